@@ -107,6 +107,8 @@ void freeBlock(void* block) noexcept {
 
 uint64_t refusedRequests() noexcept { return ledger.refused(); }
 
+void countRefusedRequest() noexcept { ledger.refusal(); }
+
 uint32_t liveBlockCount() noexcept {
   uint32_t sum = 0;
   for (const Tally& tally : tallies) sum += tally.blocks.load(std::memory_order_relaxed);

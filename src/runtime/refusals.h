@@ -9,6 +9,8 @@ namespace kx {
 
 // The requests for blocks that the heap refused on this thread so far.
 uint64_t refusedRequests() noexcept;
+// Counts a request refused to memory that the tracked blocks do not hold, such as the raster code's.
+void countRefusedRequest() noexcept;
 
 // Tells whether the heap refused a block on this thread while the watch lived. A step that meets a refusal
 // and goes on, as a text measured as empty does, has not done what it was asked: the exported call that

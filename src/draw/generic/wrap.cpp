@@ -198,7 +198,10 @@ Result kx::PrepareWrapText(DrawEnv* env, WrapInfo& info, const char* text) {
     // The glyph routine reads the text that it then replaces.
     char utf8[kWrapBlockSize];
     std::memcpy(utf8, copy, span.bytes + 1);
-    DevBmp_GetGlyphIndices(env, bitmapTextState(env).face, utf8, static_cast<uint32_t*>(info.text), nullptr);
+    // A face that does not convert leaves the indices as they are; FreeType's lack of memory ends the wrap.
+    const KxResult converted = DevBmp_GetGlyphIndices(env, bitmapTextState(env).face, utf8,
+                                                      static_cast<uint32_t*>(info.text), nullptr);
+    if (converted == E00_MEM_ERROR) return E00_MEM_ERROR;
   }
   return E00_OK;
 }

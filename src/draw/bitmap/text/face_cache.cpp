@@ -9,6 +9,7 @@
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/utf8.h"
+#include "runtime/refusals.h"
 #include "runtime/settings.h"
 #include "runtime/text.h"
 
@@ -38,22 +39,33 @@ FT_Error requestFace(FTC_FaceID id, FT_Library library, FT_Pointer, FT_Face* fac
 }
 
 // FreeType's memory, every block cleared: its cache manager leaves the weight that it compares with its limit
-// unset, so that without this the manager flushes its glyphs at random or never.
-void* clearedBlock(FT_Memory, long size) { return std::calloc(1, size_t(size)); }
+// unset, so that without this the manager flushes its glyphs at random or never. A request that the heap
+// refuses counts among the thread's refusals, so that a drawing that FreeType went on without answers a lack
+// of memory.
+void* counted(void* block) {
+  if (!block) countRefusedRequest();
+  return block;
+}
+void* clearedBlock(FT_Memory, long size) { return counted(std::calloc(1, size_t(size))); }
 void releaseBlock(FT_Memory, void* block) { std::free(block); }
 void* resizedBlock(FT_Memory, long oldSize, long newSize, void* block) {
-  auto* resized = static_cast<char*>(std::realloc(block, size_t(newSize)));
+  auto* resized = static_cast<char*>(counted(std::realloc(block, size_t(newSize))));
   if (resized && newSize > oldSize) std::memset(resized + oldSize, 0, size_t(newSize - oldSize));
   return resized;
 }
 FT_MemoryRec_ clearedMemory{nullptr, clearedBlock, releaseBlock, resizedBlock};
 
-// As FT_Init_FreeType, over the cleared memory.
+// As FT_Init_FreeType, over the cleared memory. A module that FreeType could not make is left out without a
+// word, and a library without it would open no face of its kind ever after: that library is ended again.
 FT_Error startLibrary(FT_Library* library) {
   if (const FT_Error error = FT_New_Library(&clearedMemory, library)) return error;
+  const RefusalWatch memory;
   FT_Add_Default_Modules(*library);
   FT_Set_Default_Properties(*library);
-  return 0;
+  if (!memory.refused()) return 0;
+  FT_Done_Library(*library);
+  *library = nullptr;
+  return FT_Err_Out_Of_Memory;
 }
 
 // Null, or what failed.
@@ -95,16 +107,24 @@ bool opensFace(const DrawEnv* env, TextMachinery& m, const void* face) {
   const auto& entry = *static_cast<const FaceEntry*>(face);
   if (entry.opens == FaceEntry::Opens::untried) {
     const CacheLock lock(env);
+    const FreeTypeWatch watch;
     FT_Face opened = nullptr;
     const bool opens =
         requestFace(const_cast<FaceEntry*>(&entry), m.ftLibrary, nullptr, &opened) == 0 && opened;
     if (opened) FT_Done_Face(opened);
+    // A face that failed for want of memory is tried again.
+    if (!opens && watch.refused()) return false;
     entry.opens = opens ? FaceEntry::Opens::yes : FaceEntry::Opens::no;
   }
   return entry.opens == FaceEntry::Opens::yes;
 }
 
 }  // namespace
+
+Result textResult(const char* failure) {
+  if (!failure) return E00_OK;
+  return std::strcmp(failure, kFreeTypeOutOfMemory) == 0 ? E00_MEM_ERROR : E00_FATAL_ERROR;
+}
 
 TextMachinery::~TextMachinery() {
   if (ftCacheManager) FTC_Manager_Done(ftCacheManager);
@@ -127,7 +147,8 @@ uint16_t deviceDpi(const DrawEnv* env) { return env && env->dpi ? env->dpi : 96;
 int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery) {
   if (machinery.ftLibrary && machinery.ftCmapCache) return E00_OK;
   CacheLock lock(env);
-  return startFreeType(machinery) ? E00_FATAL_ERROR : E00_OK;
+  const FreeTypeWatch watch;
+  return startFreeType(machinery) ? watch.result(E00_FATAL_ERROR) : Result{E00_OK};
 }
 
 TextMachinery* readyMachinery(DrawEnv* env) {
@@ -170,7 +191,9 @@ FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_Image
   scaler.pixel = 1;
   FT_Size size = nullptr;
   const CacheLock lock(env);
-  if (FTC_Manager_LookupSize(machinery.ftCacheManager, &scaler, &size)) return nullptr;
+  const RefusalWatch memory;
+  // A size made while the heap refused FreeType may be half made.
+  if (FTC_Manager_LookupSize(machinery.ftCacheManager, &scaler, &size) || memory.refused()) return nullptr;
   return size;
 }
 
@@ -205,8 +228,10 @@ uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, uint32_t
   void* const face = const_cast<void*>(descriptor.face);
   const bool opens = opensFace(env, machinery, face);
   const CacheLock lock(env);
+  const RefusalWatch memory;
   uint32_t count = 0;
-  for (const char* p = text; p && *p && count < kMaxGlyphs; ++count) {
+  // The conversion stops where the heap refused FreeType; the caller answers the lack of memory.
+  for (const char* p = text; p && *p && count < kMaxGlyphs && !memory.refused(); ++count) {
     if (flags) flags[count] = *p == '\n' ? kGlyphLineFeed : 0;
     if (order) order[count] = int32_t(count);
     uint32_t code = 0;
@@ -226,12 +251,13 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
                             uint32_t* styleFlags) {
   *lineHeight = *ascender = *descender = 0;
   if (familyName && familyCapacity) *familyName = 0;
+  const FreeTypeWatch watch;
   TextMachinery* m = readyMachinery(env);
-  if (!m) return E00_FATAL_ERROR;
+  if (!m) return watch.result(E00_FATAL_ERROR);
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
   FT_Size size = lookupSize(env, *m, type);
-  if (!size) return E00_FATAL_ERROR;
+  if (!size) return watch.result(E00_FATAL_ERROR);
   // Whole pixels, rounded down, from the full 26.6 values.
   const int64_t above = size->metrics.ascender >> 6;
   const int64_t below = (-int64_t{size->metrics.descender}) >> 6;
@@ -253,21 +279,23 @@ KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text
                                 uint32_t* flags) try {
   CmapDesc descriptor;
   pxftSetCmapDesc(descriptor, face);
-  if (!glyphs || !openedFace(env, face)) return E00_FATAL_ERROR;
+  const FreeTypeWatch watch;
+  if (!glyphs || !openedFace(env, face)) return watch.result(E00_FATAL_ERROR);
   pxftTextToGlyphs(env, machineryOf(*bitmapOf(env)), glyphs, flags, nullptr, text, descriptor);
-  return E00_OK;
+  return watch.result(E00_OK);
 } catch (const std::bad_alloc&) {
-  return E00_FATAL_ERROR;
+  return E00_MEM_ERROR;
 }
 
 uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags) try {
+  const FreeTypeWatch watch;
   const FT_Face opened = openedFace(env, face);
-  if (!opened) return E00_FATAL_ERROR;
+  if (!opened) return watch.result(E00_FATAL_ERROR);
   if (familyName) {
     copyText({familyName, kFaceNameCharacters + 1}, textOrEmpty(opened->family_name));
   }
   if (styleFlags) *styleFlags = uint32_t(opened->style_flags);
   return E00_OK;
 } catch (const std::bad_alloc&) {
-  return E00_FATAL_ERROR;
+  return E00_MEM_ERROR;
 }

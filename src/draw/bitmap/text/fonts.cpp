@@ -46,7 +46,8 @@ void remember(FontSelection& last, const DrawEnv& env, const FontInst& font, con
           env.dpi,    GloGetTrueTypeMode(), file ? file : ""};
 }
 
-// Tries the face of a font file; answers 8 only when the face list refuses an entry.
+// Tries the face of a font file; answers 8 only when the face list refuses an entry or FreeType lacks memory,
+// and otherwise leaves a face that does not open to the built-in fonts.
 Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font, const char* file) {
   const FaceEntry* face = DevBmp_FindFace(env, file, 0);
   if (!face) return E00_MEM_ERROR;
@@ -54,9 +55,10 @@ Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font, 
   uint16_t lineHeight, ascender, descender;
   uint32_t styleFlags = 0;
   char family64[sizeof t.familyName];
-  if (pxftGetFontMetrics(env, face, t.pointSize, font.style, &lineHeight, &ascender, &descender, family64,
-                         sizeof family64, &styleFlags) != 0)
-    return E00_OK;
+  const uint16_t metrics = pxftGetFontMetrics(env, face, t.pointSize, font.style, &lineHeight, &ascender,
+                                              &descender, family64, sizeof family64, &styleFlags);
+  if (metrics == E00_MEM_ERROR) return E00_MEM_ERROR;
+  if (metrics != E00_OK) return E00_OK;
   t.trueTypeActive = 1;
   t.faceKey = face;
   t.lineHeight = lineHeight;

@@ -11,6 +11,7 @@
 
 #include "draw/bitmap/device.h"
 #include "draw/bitmap/text/line_cache.h"
+#include "runtime/refusals.h"
 
 namespace kx {
 
@@ -53,11 +54,32 @@ struct TextMachinery {
 
 TextMachinery& machineryOf(BitmapDevice& device);
 
+// What a text routine answers when FreeType was refused memory: the text of an out-of-memory result.
+inline constexpr const char* kFreeTypeOutOfMemory = "WARNING: out of memory";
+
+// Watches the thread's refused requests from its start, so that a text routine answers a lack of memory for a
+// failure, a glyph gone without or a face not opened while the heap refused FreeType, whatever FreeType
+// answered: FreeType makes do without some blocks (a module it leaves out, a glyph its cache does not
+// deliver).
+class FreeTypeWatch {
+ public:
+  bool refused() const { return heap_.refused(); }
+  // The routine's answer, a failure text or null, or the out-of-memory text.
+  const char* answer(const char* failure) const { return refused() ? kFreeTypeOutOfMemory : failure; }
+  Result result(Result code) const { return refused() ? Result{E00_MEM_ERROR} : code; }
+
+ private:
+  RefusalWatch heap_;
+};
+
+// The result code of a text routine's answer: 0 for none, 8 for the out-of-memory text, else 2.
+Result textResult(const char* failure);
+
 // Opens the first font file that a list of alternatives names ("a.ttf;b.ttc,1") and selects its Unicode map.
 // Answers 0, 1 when no file is found, 64 without memory, 150 without a usable map, or FreeType's code.
 int32_t pxFontLookup(const char* specification, FT_Library library, FT_Face* face);
 
-// Makes the FreeType objects on first use; answers 0 or 2.
+// Makes the FreeType objects on first use; answers 0, 2, or 8 when the heap refused FreeType.
 int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery);
 // The FreeType objects of a bitmap device, made on first use; null on another device or when FreeType does
 // not start.
@@ -86,12 +108,12 @@ void pxftSetCmapDesc(CmapDesc& descriptor, const void* face);
 uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, uint32_t* glyphs, uint32_t* flags,
                           int32_t* order, const char* text, const CmapDesc& descriptor);
 
-// Whole-pixel metrics of a face at a size; 0 or 2.
+// Whole-pixel metrics of a face at a size; 0, 2, or 8 when FreeType lacked memory.
 uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t style,
                             uint16_t* lineHeight, uint16_t* ascender, uint16_t* descender, char* familyName,
                             size_t familyCapacity, uint32_t* styleFlags);
 
-// The family name (kFaceNameCharacters at most, then a NUL) and style flags of a face; 0 or 2.
+// The family name (kFaceNameCharacters at most, then a NUL) and style flags of a face; 0, 2 or 8.
 inline constexpr size_t kFaceNameCharacters = 127;
 uint16_t pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags);
 

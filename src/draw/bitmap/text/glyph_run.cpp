@@ -66,8 +66,9 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
                              const int32_t* order, const uint32_t* flags) {
   const uint16_t style = font ? font->style : 0;
   const bool draws = runDraws(target, color);
+  const FreeTypeWatch watch;
   TextMachinery* ready = readyMachinery(env);
-  if (!ready) return "Error initializing FT library";
+  if (!ready) return watch.answer("Error initializing FT library");
   TextMachinery& m = *ready;
   int32_t own[kRunPolygonValues];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
@@ -77,7 +78,7 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), smoothing);
   FT_Size size = lookupSize(env, m, type);
-  if (!size) return "Error FTC_Manager_Lookup_Size";
+  if (!size) return watch.answer("Error FTC_Manager_Lookup_Size");
 
   Rotation r = pxftRotationMatrix(angle);
   FT_Vector pen{0, 0};
@@ -87,6 +88,8 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   for (uint32_t i = 0; i < count; ++i) {
     if (flags && (flags[i] & kGlyphLineFeed)) continue;
     const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[order[i]]);
+    // A face that FreeType was refused memory for is read no further.
+    if (watch.refused()) return kFreeTypeOutOfMemory;
     if (!glyph) continue;
     if (i > 0) {
       const FT_Vector k = pxftKerning(size->face, glyphs[order[i - 1]], glyphs[order[i]], r, true);
@@ -95,16 +98,16 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
     }
     GlyphBox box;
     FT_Vector advance;
-    if (const char* error = pxftGlyphMetrics(&box, &advance, glyph)) return error;
+    if (const char* error = pxftGlyphMetrics(&box, &advance, glyph)) return watch.answer(error);
     FT_Glyph copy = nullptr;
-    if (const char* error = pxftTransformGlyph(&copy, glyph, angle, r, pen)) return error;
+    if (const char* error = pxftTransformGlyph(&copy, glyph, angle, r, pen)) return watch.answer(error);
     // The copy goes on every way out, also when drawing it runs out of memory.
     const CHandle<FT_GlyphRec_, FT_Done_Glyph> owned(copy);
     FT_Vector moved{0, 0};
     const char* error = draws ? pxftRenderGlyph(&moved, copy, !(type.flags & FT_LOAD_TARGET_MONO), target,
                                                 color, x, y, 0, 0, tweens)
                               : pxftGlyphMetrics(nullptr, &moved, copy);
-    if (error) return error;
+    if (error) return watch.answer(error);
     if (polygon) pxftAccumulateBounds(bounds, box, first);
     first = false;
     if (advance.x > 0) {
@@ -120,20 +123,23 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
     }
   }
   if (!first && draws) finishLines(target, polygon, bounds, size, angle, style, color);
-  return nullptr;
+  // A glyph that the cache could not deliver for want of memory is missing from the run.
+  return watch.answer(nullptr);
 }
 
 const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
                          double points, double angle, int32_t x, int32_t y, const FontInst* font,
                          const char* text) {
   if (polygon) std::fill(polygon, polygon + kRunPolygonValues, 0);
+  const FreeTypeWatch watch;
   TextMachinery* m = readyMachinery(env);
-  if (!m) return "Error initializing FT library";
+  if (!m) return watch.answer("Error initializing FT library");
   uint32_t glyphs[kMaxGlyphs], flags[kMaxGlyphs];
   int32_t order[kMaxGlyphs];
   CmapDesc descriptor;
   pxftSetCmapDesc(descriptor, face);
   const uint32_t count = pxftTextToGlyphs(env, *m, glyphs, flags, order, text, descriptor);
+  if (watch.refused()) return kFreeTypeOutOfMemory;
   return pxftDrawGlyphRun(env, target, polygon, color, face, points, angle, x, y, font, glyphs, count, order,
                           nullptr);
 }
@@ -167,13 +173,14 @@ const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygo
 KxResult pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
   const BitmapDevice* device = bitmapOf(env);
   if (!device || !device->text.faceKey) return E00_INVALID_NULL_ARG;
+  const FreeTypeWatch watch;
   TextMachinery* ready = readyMachinery(env);
-  if (!ready) return E00_FATAL_ERROR;
+  if (!ready) return watch.result(E00_FATAL_ERROR);
   TextMachinery& m = *ready;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, device->text.faceKey, device->text.pointSize, deviceDpi(env), -1);
   FT_Size size = lookupSize(env, m, type);
-  if (!size) return E00_FILE_INVALIDTYPE_ERROR;
+  if (!size) return watch.result(E00_FILE_INVALIDTYPE_ERROR);
   uint32_t converted[kMaxGlyphs];
   const uint32_t* glyphs = converted;
   uint32_t count = 0;
@@ -185,17 +192,19 @@ KxResult pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
     pxftSetCmapDesc(descriptor, device->text.faceKey);
     count = pxftTextToGlyphs(env, m, converted, nullptr, nullptr, static_cast<const char*>(info.text),
                              descriptor);
+    if (watch.refused()) return E00_MEM_ERROR;
   }
   const Rotation level;
   for (uint32_t i = 0; i < count; ++i) {
     metrics[i] = {};
     const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[i]);
+    if (watch.refused()) return E00_MEM_ERROR;
     if (!glyph) continue;
     const FT_Vector k =
         i > 0 ? pxftKerning(size->face, glyphs[i - 1], glyphs[i], level, true) : FT_Vector{0, 0};
     GlyphBox box;
     FT_Vector advance;
-    if (pxftGlyphMetrics(&box, &advance, glyph)) return E00_FATAL_ERROR;
+    if (pxftGlyphMetrics(&box, &advance, glyph)) return watch.result(E00_FATAL_ERROR);
     if (advance.x > 0) {
       // Whole pixels of the 26.6 fixed-point advance and kerning.
       const FT_Pos wholeAdvance = advance.x / 64, wholeKerning = k.x / 64;
@@ -205,7 +214,7 @@ KxResult pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
       metrics[i].descent = std::max(-box.yMin, 0);
     }
   }
-  return E00_OK;
+  return watch.result(E00_OK);
 }
 
 }  // namespace kx

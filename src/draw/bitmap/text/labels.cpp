@@ -52,7 +52,8 @@ Point shadowOffsetOf(DrawEnv& env, const FontInst& font) {
 
 namespace {
 
-// Draws one line of a wrapped label; answers 0, 2 for a failure of the font rasteriser, or 11 on a cancel.
+// Draws one line of a wrapped label; answers 0, 2 for a failure of the font rasteriser, 8 when it lacked
+// memory, or 11 on a cancel.
 Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, const WrapInfo& info,
                            uint32_t line, pxColor color, int32_t x, int32_t y) {
   if (checkCancelled(env) != E00_OK) return E00_USER_BREAK;
@@ -71,7 +72,7 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
                                                       t.pointSize, 0, x, y, &font, bytes.c_str())
                                 : pxftDrawWrappedLine(&env, targetOf(device), nullptr, color, t.faceKey,
                                                       t.pointSize, t.textAngle, x, y, &font, info, line);
-  return failure ? E00_FATAL_ERROR : E00_OK;
+  return textResult(failure);
 }
 
 Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const FontInst& font,

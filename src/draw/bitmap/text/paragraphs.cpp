@@ -11,40 +11,48 @@
 namespace kx {
 namespace {
 
-void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y, const String& line,
-                  pxColor color) {
+// Only a lack of memory ends a paragraph; a line or a font that the rasteriser cannot draw is left out.
+Result memoryFailure(Result code) { return code == E00_MEM_ERROR ? code : Result{E00_OK}; }
+
+Result drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y,
+                    const String& line, pxColor color) {
   const BitmapText& t = device.text;
-  if (!t.trueTypeActive) return drawCells(device, t.builtinFont, x, y, line.c_str(), color, false);
-  int32_t polygon[kRunPolygonValues];
-  if (isStacked(font)) {
-    pxftDrawStackedText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
-                        line.c_str());
-  } else {
-    pxftDrawText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
-                 line.c_str());
+  if (!t.trueTypeActive) {
+    drawCells(device, t.builtinFont, x, y, line.c_str(), color, false);
+    return E00_OK;
   }
+  int32_t polygon[kRunPolygonValues];
+  const char* failure = isStacked(font)
+                            ? pxftDrawStackedText(&env, targetOf(device), polygon, color, t.faceKey,
+                                                  t.pointSize, 0, x, y, &font, line.c_str())
+                            : pxftDrawText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0,
+                                           x, y, &font, line.c_str());
+  return memoryFailure(textResult(failure));
 }
 
 // The lines of the paragraph, laid out as every device lays them, drawn from one line below the top.
-void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
-                      const char* text, int maxLines, pxColor color) {
+Result DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
+                        const char* text, int maxLines, pxColor color) {
   const Vector<ParagraphLine> lines = layOutParagraph(env, font, text, r.right - r.left, maxLines);
   for (size_t i = 0; i < lines.size(); ++i) {
     const Point at = paragraphLineStart(font, r, lines[i], i, device.text.lineHeight);
-    drawParaLine(env, device, font, at.x, at.y, lines[i].text, color);
+    KX_TRY(drawParaLine(env, device, font, at.x, at.y, lines[i].text, color));
   }
+  return E00_OK;
 }
 
-void DrawBmpPara(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r, const char* text) {
-  if (!text || !*text) return;
-  DevBmp_SetFont(&env, &font, 0, 0);
+Result DrawBmpPara(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
+                   const char* text) {
+  if (!text || !*text) return E00_OK;
+  KX_TRY(memoryFailure(DevBmp_SetFont(&env, &font, 0, 0)));
   if (font.shadow.offsetX || font.shadow.offsetY) {
     const Point offset = shadowOffsetOf(env, font);
     const Rect moved{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
-    DrawBmpParaLines(env, device, font, moved, text, kMostParagraphLines, shadowColorOf(device, font));
+    KX_TRY(
+        DrawBmpParaLines(env, device, font, moved, text, kMostParagraphLines, shadowColorOf(device, font)));
   }
   DevBmp_SetFontColours(&env, &font);
-  DrawBmpParaLines(env, device, font, r, text, kMostParagraphLines, device.fontColor);
+  return DrawBmpParaLines(env, device, font, r, text, kMostParagraphLines, device.fontColor);
 }
 
 }  // namespace
@@ -60,8 +68,7 @@ KxResult DevBmp_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, co
   vSetRect(env, &r, box->left, box->top, box->right, box->bottom);
   if (int16_t(object) < 0 || !isVisible(font) || !device->canvas) return E00_OK;
   vdRect(env, &r);
-  DrawBmpPara(*env, *device, *font, r, text);
-  return E00_OK;
+  return DrawBmpPara(*env, *device, *font, r, text);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

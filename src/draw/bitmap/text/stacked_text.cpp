@@ -50,8 +50,9 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   const uint16_t style = font ? font->style : 0;
   const uint16_t alignment = font && font->hAlign <= KX_TEXT_RIGHT ? font->hAlign : uint16_t{KX_TEXT_LEFT};
   const bool draws = runDraws(target, color);
+  const FreeTypeWatch watch;
   TextMachinery* ready = readyMachinery(env);
-  if (!ready) return "Error initializing FT library";
+  if (!ready) return watch.answer("Error initializing FT library");
   TextMachinery& m = *ready;
   int32_t own[kRunPolygonValues];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
@@ -59,7 +60,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
   FT_Size size = lookupSize(env, m, type);
-  if (!size) return "Error FTC_Manager_Lookup_Size";
+  if (!size) return watch.answer("Error FTC_Manager_Lookup_Size");
   Rotation rotation = pxftRotationMatrix(angle);
   const int32_t lineHeight = int32_t(size->metrics.ascender - size->metrics.descender);
 
@@ -76,6 +77,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
     CmapDesc descriptor;
     pxftSetCmapDesc(descriptor, face);
     count = pxftTextToGlyphs(env, m, glyphs, flags, nullptr, text, descriptor);
+    if (watch.refused()) return kFreeTypeOutOfMemory;
   }
 
   Vector<StackGlyph> stack;
@@ -89,12 +91,14 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   for (uint32_t i = 0; i < count; ++i) {
     if (flags[i] & kGlyphLineFeed) continue;
     const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[i]);
+    // A face that FreeType was refused memory for is read no further.
+    if (watch.refused()) return kFreeTypeOutOfMemory;
     if (!glyph) continue;
     GlyphBox box;
-    if (const char* error = pxftGlyphMetrics(&box, nullptr, glyph)) return error;
+    if (const char* error = pxftGlyphMetrics(&box, nullptr, glyph)) return watch.answer(error);
     reserveFor(stack, 1);
     FT_Glyph kept = nullptr;
-    if (FT_Glyph_Copy(glyph, &kept)) return "Error FT_Glyph_Copy";
+    if (FT_Glyph_Copy(glyph, &kept)) return watch.answer("Error FT_Glyph_Copy");
     stack.push_back({kept, box});
     widest = std::max(widest, box.xMax - box.xMin);
   }
@@ -105,12 +109,13 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   TweenColors tweens;
   for (const StackGlyph& g : stack) {
     FT_Glyph copy = nullptr;
-    if (const char* error = pxftTransformGlyph(&copy, g.glyph, angle, rotation, pen)) return error;
+    if (const char* error = pxftTransformGlyph(&copy, g.glyph, angle, rotation, pen))
+      return watch.answer(error);
     if (draws) {
       if (const char* error =
               pxftRenderGlyph(nullptr, copy, true, target, color, x, y, alignment, widest, tweens)) {
         FT_Done_Glyph(copy);
-        return error;
+        return watch.answer(error);
       }
     }
     if (polygon) pxftAccumulateStackBounds(bounds, g.box, lineHeight, first, alignment, widest);
@@ -134,7 +139,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
     finishLines(target, polygon, bounds, size, angle, style & KX_FONT_STRIKE_OUT, color);
     finishLines(target, polygon, lastLine, size, angle, style & KX_FONT_UNDERLINE, color);
   }
-  return nullptr;
+  return watch.answer(nullptr);
 }
 
 }  // namespace kx
