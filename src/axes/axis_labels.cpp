@@ -593,7 +593,44 @@ void standDrawnLinesAtTheMiddle(DrawEnv* env, const FontInst& font, Placed& p) {
   xRectToBox(&p.textBox, &virtualBox);
 }
 
+// The band beside the label box where the labels of `list` stand, the room of each, and the cell that each
+// may take, with the font fitted to its cell when the axis fits its labels. A turned font draws no staggered
+// rows.
+struct LabelCell {
+  Rect band;
+  LabelRoom room;
+  int16_t width = 0, height = 0;
+  bool level = false;  // category labels standing level under or over the plot
+};
+LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord& axis, int16_t side,
+                          const Box& labelBox, const ScaleLabels& list, int32_t orientation,
+                          bool categoryLabels) {
+  const bool vertical = orientation == 1;
+  const Rect distances = GetLabelsDistance(graph);
+  LabelCell cell;
+  cell.band = labelBand(env, graph, font, axis, side, labelBox, list, vertical, distances);
+  cell.room =
+      labelRoom(env, graph, font, side, cell.band, list.count - 1, vertical, categoryLabels, distances);
+  if (GetFontAngle(font) > 0) axis.staggerRows = 0;
+  SizeAxisLabelCell(env, font, axis.staggerRows, axis.staggerRows, cell.room.cross, cell.room.slot,
+                    orientation, &cell.width, &cell.height);
+  cell.level = categoryLabels && !vertical && GetFontAngle(font) == 0;
+  const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;
+  if (axis.labelFit.autofit) fitAxisLabels(env, list, font, fitMode, cell.level, cell.width, cell.height);
+  return cell;
+}
+
 }  // namespace
+
+int16_t FittedAxisLabelSize(DrawEnv* env, GraphPtr graph, const FontInst& font, const AxisRecord& axis,
+                            int16_t side, const Box& labelBox, const ScaleLabels& list, int32_t orientation,
+                            bool categoryLabels) {
+  if (!axis.labelFit.autofit || list.count <= 1) return font.size;
+  FontInst fitted = font;
+  AxisRecord scratch = axis;
+  fittedLabelCell(env, graph, &fitted, scratch, side, labelBox, list, orientation, categoryLabels);
+  return fitted.size;
+}
 
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis) {
   return hasOutsideTicks(axis) && !isBarLikeChart(graph) ? kTickRoom : 0;
@@ -704,17 +741,12 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   const bool vertical = orientation == 1;
   const int n = list->count - 1;
   const int lines = std::max<int>(linesPerLabel, 1);
-  const Rect distances = GetLabelsDistance(graph);
-  const Rect r = labelBand(env, graph, font, *axis, side, *labelBox, *list, vertical, distances);
-  LabelRoom room = labelRoom(env, graph, font, side, r, n, vertical, categoryLabels != 0, distances);
-
-  if (GetFontAngle(font) > 0) axis->staggerRows = 0;
-  int16_t w = 0, h = 0;
-  SizeAxisLabelCell(env, font, axis->staggerRows, axis->staggerRows, room.cross, room.slot, orientation, &w,
-                    &h);
-
-  const bool level = categoryLabels && !vertical && GetFontAngle(font) == 0;
-  if (axis->labelFit.autofit) fitAxisLabels(env, *list, font, fitMode, level, w, h);
+  const LabelCell cell =
+      fittedLabelCell(env, graph, font, *axis, side, *labelBox, *list, orientation, categoryLabels != 0);
+  const Rect& r = cell.band;
+  const LabelRoom& room = cell.room;
+  int16_t w = cell.width;
+  const bool level = cell.level;
 
   const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
   if (locked && vertical) w = widestLabelCell(env, font, *list, n, w);

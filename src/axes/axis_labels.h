@@ -67,6 +67,13 @@ class DrawnAxisLabels {
 // not a lipstick or overlapping-bars chart; 0 without such ticks.
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis);
 
+// The size at which DrawAxisLabels draws the labels of `list` on `side` of `labelBox` in `font`: the size
+// fitted to their cells when the axis fits its labels, else the font's own. The font and the axis are left
+// as they are, so that a layout can reserve the room that the labels will take.
+int16_t FittedAxisLabelSize(DrawEnv* env, GraphPtr graph, const FontInst& font, const AxisRecord& axis,
+                            int16_t side, const Box& labelBox, const ScaleLabels& list, int32_t orientation,
+                            bool categoryLabels);
+
 // The width and height limits of one label cell: crossRoom across the axis, slot along it per label.
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
                        int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height);

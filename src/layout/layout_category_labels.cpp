@@ -8,6 +8,8 @@
 #include <cstring>
 #include <optional>
 
+#include "axes/axis_labels.h"
+#include "axes/category_labels.h"
 #include "axes/level_axis.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
@@ -28,6 +30,7 @@
 #include "runtime/geometry/shapes.h"
 #include "runtime/label_permissions.h"
 #include "runtime/numeric.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -175,6 +178,50 @@ struct Fitting {
     return len;
   }
 
+  // The size at which the axis draws its labels turned to `orientation`, at the step it has, beside the
+  // frame's width: fitted to their cells when the axis fits its labels, else the font's own. Under the frame
+  // the cells reach no further than the cells' most, which the room that the layout keeps for them, with
+  // the footnote's and the X title's under it, holds at the least.
+  int16_t drawnSize(uint16_t orientation) const {
+    if (!axis.labelFit.autofit) return font.size;
+    FontInst turned = font;
+    if (!fixed()) turned.orientation = orientation;
+    AxisRecord drawn = axis;
+    Box plot = frameInsetBox(g);
+    if (onLow(axis.side)) plot.bottom = plot.top;
+    ScaleLabels* list = buildCategoryAxisLabels(
+        run.env, &g, run.accessor, drawn, int32_t{plot.right} - plot.left, 0, 0, OtherLayouts::everyLabel);
+    if (!list) return font.size;
+    const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
+    const int16_t side = onLow(axis.side) ? 0 : 1;
+    return FittedAxisLabelSize(run.env, &g, turned, drawn, side, plot, *list, 0, true);
+  }
+
+  // The widest and tallest label on the device, cut and broken as the axis draws it turned.
+  Size32 turnedLabels() {
+    const int32_t len = turnedLength();
+    return measureGroupLabelsDevice(len, true, allowed.wrap);
+  }
+
+  // The room under the frame that labels of that measure take turned by 45 degrees, or 20100 when they
+  // would be longer than the picture is high.
+  int32_t turned45Height(const Size32& p, bool& fits) const {
+    const int32_t deviceHeight = std::abs(run.env->destRect.bottom - run.env->destRect.top);
+    if (p.width * 0.72 > deviceHeight) {
+      fits = false;
+      return 20100;
+    }
+    return allowed.wrap ? run.dvH(int32_t((p.width + p.height) * 0.7)) : run.dvH(int32_t(p.width * 0.72));
+  }
+
+  // The room that they take turned by 90 degrees, at most 20000.
+  int32_t turned90Height(const Size32& p, bool& fits) const {
+    const int32_t h = run.dvH(p.width) + 300;
+    if (h <= 20000) return h;
+    fits = false;
+    return 20000;
+  }
+
   // The first label, turned by 45 degrees, may reach past the super-frame's left edge: the frame moves in.
   void firstLabelOverhang() {
     char text[KX_TEXT_SIZE] = {};
@@ -307,40 +354,47 @@ struct Fitting {
     if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX += d / 2;
   }
 
+  // Labels now turned to `orientation`, at the step chosen, take under the frame the room that they take at
+  // the size the axis draws them, and 45-degree ones move the frame in as far as the first reaches past the
+  // page's left at that size. The trials judge them at the font's own size, `judged` the room they found;
+  // an axis that fits its labels draws them at the size that fits their cells, which may be smaller or
+  // larger, and where the room was kept for the other the labels ran off the picture or left a gap that the
+  // plot could have had.
+  void keepTurnedRoom(const VerticalTrial& t, uint16_t orientation, int32_t judged) {
+    const bool fitted = axis.labelFit.autofit != 0;
+    const int32_t len = fitted ? turnedLength() : 0;  // cut as the font at its own size is
+    const ScopedValue<int16_t> size(font.size, fitted ? drawnSize(orientation) : font.size);
+    bool fits = true;
+    const int32_t room = !fitted                            ? judged
+                         : orientation == KX_TEXT_TURNED_45 ? turned45Height(turnedAt(len), fits)
+                                                            : turned90Height(turnedAt(len), fits);
+    growTo(t, room);
+    if (orientation == KX_TEXT_TURNED_45) firstLabelOverhang();
+  }
+  Size32 turnedAt(int32_t len) { return measureGroupLabelsDevice(len, true, allowed.wrap); }
+
   bool tryTurned45(VerticalTrial& t) {
-    const int32_t deviceHeight = std::abs(run.env->destRect.bottom - run.env->destRect.top);
-    const int32_t len = turnedLength();
-    const Size32 p = measureGroupLabelsDevice(len, true, allowed.wrap);
+    const Size32 p = turnedLabels();
     const int32_t w45 = run.dvW(int32_t(p.height * 1.415));
-    t.h45 = 20100;
-    if (p.width * 0.72 <= deviceHeight)
-      t.h45 = allowed.wrap ? run.dvH(int32_t((p.width + p.height) * 0.7)) : run.dvH(int32_t(p.width * 0.72));
-    else
-      t.fits = false;
+    t.h45 = turned45Height(p, t.fits);
     t.r3 = double(w45) / t.slot;
     if (ruledOut(KX_TEXT_TURNED_45, KX_TEXT_TURNED_315) || !allowed.rotate45 || t.r3 > 1.0 || t.h45 > 20999)
       return false;
     turn(KX_TEXT_TURNED_45);
-    if (t.avail < t.h45) growBottom(t.h45 - t.avail);
-    firstLabelOverhang();
+    keepTurnedRoom(t, KX_TEXT_TURNED_45, t.h45);
     return true;
   }
 
   bool tryTurned90(VerticalTrial& t) {
-    const int32_t len = turnedLength();
-    const Size32 p = measureGroupLabelsDevice(len, true, allowed.wrap);
+    const Size32 p = turnedLabels();
     const int32_t w90 = run.dvW(p.height);
-    t.h90 = run.dvH(p.width) + 300;
-    if (t.h90 > 20000) {
-      t.h90 = 20000;
-      t.fits = false;
-    }
+    t.h90 = turned90Height(p, t.fits);
     t.r4 = double(w90) / t.slot;
     if (ruledOut(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270) || !allowed.rotate90 || t.r4 > 0.99 ||
         t.hlim <= t.h90)
       return false;
     turn(KX_TEXT_TURNED_90);
-    if (t.avail < t.h90) growBottom(t.h90 - t.avail);
+    keepTurnedRoom(t, KX_TEXT_TURNED_90, t.h90);
     return true;
   }
 
@@ -359,7 +413,7 @@ struct Fitting {
           axis.nLabelLayout = LabelLayout::manualStep;
           axis.nLabelStep = saturate<int16_t>(std::ceil(t.r4));
         }
-        growTo(t, t.h90);
+        keepTurnedRoom(t, KX_TEXT_TURNED_90, t.h90);
       } else if (!allowed.skip) {
         if (!allowed.truncate) {
           growTo(t, std::min(maxOrdLabel(t.slot, true, true).height, 20000));
@@ -381,8 +435,7 @@ struct Fitting {
       axis.nLabelStep = t.r3 <= 6.0 || N < 36 ? saturate<int16_t>(std::ceil(t.r3))
                                               : saturate<int16_t>(std::max(t.r3, double(sixthOfLabels)));
     }
-    growTo(t, t.h45);
-    firstLabelOverhang();
+    keepTurnedRoom(t, KX_TEXT_TURNED_45, t.h45);
   }
 
   // Plain labels at a step; level ones (or any that do not fit) take their height, and the frame gives up a

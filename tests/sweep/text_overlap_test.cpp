@@ -1935,6 +1935,57 @@ std::array<double, 4> inkBounds(InkMeter& meter, const SvgElement& text) {
   return b;
 }
 
+// A year of a host's returns by site, as a new user draws it: long series names, a long title, the months
+// as groups, laid out as a new graph is.
+GraphPtr newcomerChart(int16_t variant, const std::vector<std::string>& months, Size size) {
+  static const std::vector<std::vector<double>> rows = {
+      {0.42, 0.51, 0.47, 0.63, 0.71, 0.69, 0.75, 0.88, 0.81, 0.93, 1.02, 1.10},
+      {0.12, 0.18, 0.22, 0.25, 0.21, 0.33, 0.39, 0.36, 0.41, 0.47, 0.45, 0.52},
+      {0.05, 0.07, 0.06, 0.09, 0.11, 0.10, 0.14, 0.13, 0.17, 0.16, 0.19, 0.22}};
+  static const char* const names[] = {"North-east regional office", "South-west distribution hub",
+                                      "Central warehouse and returns"};
+  const GraphPtr graph = hostGraph(variant, rows, months);
+  for (int s = 0; s < 3; ++s) SetGraphSeriesLabel(graph, int16_t(s), names[s]);
+  SetGraphTitle(graph, "Returns per thousand orders, by site, 2026");
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// The room left under the lowest ink of the chart's category labels, down to the foot of the picture.
+double roomUnderCategoryLabels(GraphPtr graph, Size size) {
+  InkMeter meter;
+  double lowest = -INFINITY;
+  for (const SvgElement& label : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+    lowest = std::max(lowest, inkBounds(meter, label)[3]);
+  EXPECT_TRUE(std::isfinite(lowest)) << "no category label";
+  return size.height - lowest;
+}
+
+// Month names turned under the frame take the room that they are drawn in, at the size that automatic font
+// sizing fits them to: the footnote's and the X title's room stays under them, as under months that stand
+// level, and no more, where at 320 by 240 the layout kept room for "September" at the font's own size, 77
+// pixels, and the axis drew it 60 long, leaving the plot 35 pixels high over a gap.
+TEST_F(TextOverlap, TurnedCategoryLabelsTakeTheRoomTheyAreDrawnIn) {
+  const std::vector<std::string> months = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+  const std::vector<std::string> initials = {"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_LINE_ABSOLUTE})
+    for (const Size size : {Size{320, 240}, Size{333, 201}}) {
+      const GraphPtr level = newcomerChart(variant, initials, size);
+      ASSERT_EQ(ZR_PlaceDefaultElements(level, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), 0);
+      const double under = roomUnderCategoryLabels(level, size);
+      FreeGraphPtr(level);
+      const GraphPtr graph = newcomerChart(variant, months, size);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F)), "")
+          << variant << " at " << size.width;
+      for (const SvgElement& label : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+        EXPECT_TRUE(label.has("transform")) << "\"" << label.text << "\" turned, " << variant;
+      EXPECT_NEAR(roomUnderCategoryLabels(graph, size), under, 4) << variant << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // The header row of the statistics table beside a sideways box plot ("# Pts", "Mean", "IQR") stands on the
 // picture, under the title and over the table's first row, at every size, where it stood a row of the
 // table high above the plot, up over the title and off the top of a 640 by 480 picture, and at 320 by 240
