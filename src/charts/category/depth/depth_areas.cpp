@@ -217,28 +217,30 @@ Result paint(const PaintCall& c, std::span<const DepthAreaRec> slabs) {
 }
 
 // The comparators of stacked slabs: negative when `a` is painted before `b`, that is when its outline's first
-// point lies nearer the corner (cx, cy); slabs of one series are equal.
-int compareDepthAreasFrom(const DepthAreaRec& a, const DepthAreaRec& b, int64_t cx, int64_t cy) {
+// point lies nearer the corner (CornerX, CornerY); slabs of one series are equal. The corner is a constant of
+// each comparator, and the comparators are inline, so that the sort compares as quickly as by two distances.
+template <int64_t CornerX, int64_t CornerY>
+inline int compareDepthAreasFrom(const DepthAreaRec& a, const DepthAreaRec& b) {
   if (a.series == b.series) return 0;
-  const auto distance = [cx, cy](const DepthAreaRec& r) {
-    const int64_t x = r.outline[0].x - cx, y = r.outline[0].y - cy;
+  const auto distance = [](const DepthAreaRec& r) {
+    const int64_t x = r.outline[0].x - CornerX, y = r.outline[0].y - CornerY;
     return x * x + y * y;
   };
   const int64_t da = distance(a), db = distance(b);
   return da < db ? -1 : da > db ? 1 : 0;
 }
 
-int CompareDepthAreasFromBottomLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom(a, b, -kFarCorner, -kFarCorner);
+inline int CompareDepthAreasFromBottomLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom<-kFarCorner, -kFarCorner>(a, b);
 }
-int CompareDepthAreasFromBottomRight(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom(a, b, kFarCorner, -kFarCorner);
+inline int CompareDepthAreasFromBottomRight(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom<kFarCorner, -kFarCorner>(a, b);
 }
-int CompareDepthAreasFromTopLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom(a, b, -kFarCorner, kFarCorner);
+inline int CompareDepthAreasFromTopLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom<-kFarCorner, kFarCorner>(a, b);
 }
-int CompareDepthAreasFromTopRight(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom(a, b, kFarCorner, kFarCorner);
+inline int CompareDepthAreasFromTopRight(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom<kFarCorner, kFarCorner>(a, b);
 }
 
 using DepthAreaOrder = int (*)(const DepthAreaRec&, const DepthAreaRec&);
