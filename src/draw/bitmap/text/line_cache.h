@@ -34,7 +34,9 @@ class TextLineCache {
   friend Result TextLineCacheAdd(TextLineCache& cache, const DrawEnv& env, const char* text,
                                  const FontInst& font, int32_t widthLimit, int32_t lineCount,
                                  int16_t wholeLines, int32_t width, int32_t height);
-  friend void TextLineCacheFree(TextLineCache& cache) { cache.entries_.clear(); }
+  friend void TextLineCacheFree(TextLineCache& cache) {
+    while (!cache.entries_.empty()) cache.TextLineFree(cache.entries_.begin());
+  }
 
   size_t size() const { return entries_.size(); }
 
@@ -43,9 +45,13 @@ class TextLineCache {
   void forgetOtherScales(const DrawEnv& env);
   static size_t keyOf(const char* text, const FontInst& font, int32_t widthLimit, int16_t wholeLines);
 
-  std::unordered_multimap<size_t, TextLineEntry, std::hash<size_t>, std::equal_to<size_t>,
-                          TrackedAllocator<std::pair<const size_t, TextLineEntry>>>
-      entries_;
+  using Entries = std::unordered_multimap<size_t, TextLineEntry, std::hash<size_t>, std::equal_to<size_t>,
+                                          TrackedAllocator<std::pair<const size_t, TextLineEntry>>>;
+
+  // Releases one entry, its text and face name with it.
+  void TextLineFree(Entries::const_iterator entry) { entries_.erase(entry); }
+
+  Entries entries_;
   Fixed vdx_ = 0, vdy_ = 0;
   uint16_t dpi_ = 0;
 };
