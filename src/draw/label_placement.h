@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "kxsdk/device_procs.h"
@@ -36,21 +37,39 @@ constexpr int32_t kAdvanceUnits = 1000;
 // The advance of a character in thousandths of its font's height, as the common sans faces give it: narrow
 // signs, digits, small letters, and capitals and the rest, each no narrower than the face draws it. The
 // letters wider than the rest of their kind count as wide as the face draws them, so that a label of such
-// letters is not judged narrower than it stands: "W" is nearly a whole height wide. A byte that continues a
-// UTF-8 character adds nothing; a character beyond the first 128 counts as a square.
+// letters is not judged narrower than it stands: "W" is nearly a whole height wide. Each class below lists
+// its characters; a character of the first 128 that none lists advances as a capital.
+struct AdvanceClass {
+  const char* characters;
+  int32_t advance;
+};
+inline constexpr int32_t kCapitalAdvance = 722;
+inline constexpr AdvanceClass kAdvanceClasses[] = {
+    {".,:; '|", 278},
+    {"-()", 333},
+    {"W", 944},
+    {"Mm", 833},
+    {"%", 889},
+    {"@", 1015},
+    {"GOQ", 778},
+    {"w", kCapitalAdvance},
+    {"0123456789abcdefghijklnopqrstuvxyz", 556},
+};
+
+// The advances of the first 128 characters, by the classes above.
+inline constexpr auto kAsciiAdvances = [] {
+  std::array<int32_t, 128> advances{};
+  advances.fill(kCapitalAdvance);
+  for (const AdvanceClass& c : kAdvanceClasses)
+    for (const char* p = c.characters; *p; ++p) advances[static_cast<unsigned char>(*p)] = c.advance;
+  return advances;
+}();
+
+// A byte that continues a UTF-8 character adds nothing; a character beyond the first 128 counts as a square.
 constexpr int32_t nominalAdvance(unsigned char c) {
   if ((c & 0xC0) == 0x80) return 0;
   if (c >= 0x80) return kAdvanceUnits;
-  if (c == '.' || c == ',' || c == ':' || c == ';' || c == ' ' || c == '\'' || c == '|') return 278;
-  if (c == '-' || c == '(' || c == ')') return 333;
-  if (c == 'W') return 944;
-  if (c == 'M' || c == 'm') return 833;
-  if (c == '%') return 889;
-  if (c == '@') return 1015;
-  if (c == 'G' || c == 'O' || c == 'Q') return 778;
-  if (c == 'w') return 722;
-  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) return 556;
-  return 722;
+  return kAsciiAdvances[c];
 }
 
 // The nominal advances of a text's characters together, in thousandths of its font's height.
