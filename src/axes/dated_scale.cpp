@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "axes/numeric_scale.h"
+#include "format/format_index.h"
 #include "kxsdk/format.h"
 #include "runtime/numeric.h"
 
@@ -23,8 +24,7 @@ constexpr int32_t kMonthSteps[] = {1,   2,    3,    6,    12,    24,    60,    1
 // At most this many intervals, so that the labels stay few.
 constexpr double kMostIntervals = 8;
 
-// The format index of a code that carries its own decimals is in its low byte; an index is its code minus 1.
-constexpr uint16_t kFormatIndexBits = 0x00FF;
+// A format's index is its code minus 1.
 constexpr int kFirstTimeIndex = 46, kLastTimeIndex = 48, kFirstDateIndex = 49, kDateTimeIndex = 54;
 
 bool showsSeconds(const AdvFormatStruct& format) {
@@ -120,10 +120,7 @@ DatedScale datedScaleOf(const AxisDataRecord& data) {
   AdvFormatStruct format = data.labelFormat;
   uint32_t category = format.category;
   if (category == KX_FORMAT_OFF) {
-    const uint16_t code = (data.nLabelFormat & KX_FORMAT_CODE_HAS_DECIMALS) != 0
-                              ? data.nLabelFormat & kFormatIndexBits
-                              : data.nLabelFormat;
-    const int index = int{code} - 1;
+    const int index = int{partsOf(data.nLabelFormat).index} - 1;
     if (index >= kFirstTimeIndex && index <= kLastTimeIndex) {
       category = KX_FORMAT_TIME;
     } else if (index >= kFirstDateIndex && index < kDateTimeIndex) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "axes/numeric_scale.h"
+#include "format/format_index.h"
 #include "graph/graph.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
@@ -93,29 +94,12 @@ double shownAtTick(double x, double step, uint16_t log) {
              : x;
 }
 
-// A code that carries its own decimals keeps its format in the low byte and the decimals above it.
-constexpr uint16_t kFormatIndexBits = 0x00FF;
-constexpr int kDecimalsShift = 8;
-constexpr uint16_t kDecimalsBits = 0x0F;
 constexpr int kPercentDecimals = 2;  // A share shows two digits more before the separator.
 constexpr int kMostCodeDecimals = 15;
 constexpr int kScientificScaleDecimals = 1;  // What the billions' code shows of itself.
 
-// A format code taken apart: its format, and the decimals it carries (0 when it carries none).
-struct CodeParts {
-  bool ownDecimals;
-  uint16_t index;
-  int decimals;
-};
-
-CodeParts partsOf(uint16_t code) {
-  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
-  return {ownDecimals, ownDecimals ? static_cast<uint16_t>(code & kFormatIndexBits) : code,
-          ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0};
-}
-
 uint16_t codeWithDecimals(int decimals, uint16_t index) {
-  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | index);
+  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << CodeParts::kDecimalsShift | index);
 }
 
 // The code a plain format becomes, by the size of the scale.

@@ -10,6 +10,7 @@
 #include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
+#include "format/format_index.h"
 #include "graph/frame_inset.h"
 #include "graph/instances.h"
 #include "kxsdk/axes.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int32_t kPageEdge = 16383;
 // Host formats start here; their labels are not counted for decimals.
 constexpr int16_t kFirstHostFormat = 60;
-constexpr uint16_t kDecimalsFormatBit = 0x8000;
-constexpr uint16_t kDecimalsMask = 0x0F00;
 constexpr int kMostDecimals = 3;
 constexpr int kMostFormatDecimals = 15;  // bits 8 to 11 of a format word
 constexpr double kNumericXLength = 20000;
@@ -143,9 +142,10 @@ bool ticksReadApart(const AxisRecord& axis, int n, double scale) {
   return true;
 }
 
-// The codes of shares (11 to 16), which write a hundredfold value, alone or carrying their decimals.
+// The codes of shares (11 to 16), which write a hundredfold value, alone or carrying their decimals. A host's
+// own code (from 60) is never asked about.
 bool shareCode(uint16_t word) {
-  const int index = (word & kDecimalsFormatBit) != 0 ? word & 0xFF : word & 0x0FFF;
+  const int index = partsOf(word).index;
   return index >= kFirstShareCode && index <= kLastShareCode;
 }
 
@@ -529,7 +529,10 @@ void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data) {
   if (!axis || !data || int16_t(data->nLabelFormat) >= kFirstHostFormat) return;
   const int n = labelDecimals(*axis, shareCode(data->nLabelFormat));
   if (data->labelFormat.category == 1) data->labelFormat.decimals = uint32_t(n);
-  data->nLabelFormat = uint16_t((data->nLabelFormat & ~kDecimalsMask) | kDecimalsFormatBit | (n << 8));
+  constexpr int kShift = CodeParts::kDecimalsShift;
+  constexpr uint16_t kDecimalsMask = CodeParts::kDecimalsBits << kShift;
+  data->nLabelFormat =
+      uint16_t((data->nLabelFormat & ~kDecimalsMask) | KX_FORMAT_CODE_HAS_DECIMALS | (n << kShift));
 }
 
 void GetFrameInsetBox(GraphPtr graph, Box* out) {
