@@ -9,6 +9,7 @@
 #include "axes/numeric_scale.h"
 #include "charts3d/wall_labels.h"
 #include "charts3d/wireframe.h"
+#include "draw/text_limits.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -34,7 +35,6 @@ constexpr int32_t kSmallestOutline = 5000;
 
 constexpr int16_t kDefaultLabelExtent = 12000;
 constexpr int32_t kLabelPad = 200;
-constexpr uint16_t kNoWidthLimit = 32000;
 // Of the group and series labels, the first so many are always measured, later ones only when longer.
 constexpr int kAlwaysMeasured = 26;
 

@@ -6,6 +6,7 @@
 
 #include "charts3d/cube_fitting.h"
 #include "draw/env.h"
+#include "draw/text_limits.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/format.h"
 #include "layout/layout_state.h"
@@ -63,8 +64,6 @@ struct TextSize {
 };
 TextSize measureText(const LayoutRun& run, const FontInst& font, const char* text, int32_t widthLimit,
                      bool wrap);
-// A width limit that no text reaches: a text measured within it, unwrapped, stands on one line.
-inline constexpr int32_t kNoWidthLimit = 32000;
 
 // The plot frame less its insets, as the drawers fill it.
 Box frameInsetBox(const Graph& graph);

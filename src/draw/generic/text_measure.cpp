@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "draw/env.h"
+#include "draw/text_limits.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/drawing.h"
@@ -18,9 +19,6 @@ namespace {
 
 // The two double-byte Asian character sets of FontInst::charSet.
 constexpr uint16_t kDoubleByteCharSets[] = {128, 129};
-
-// Measures label lists as one unbroken line.
-constexpr uint16_t kNoWidthLimit = 32767;
 
 using DeviceMeasure = KxResult (*)(DrawEnv*, const FontInst*, const char*, uint32_t, uint16_t, int32_t*,
                                    int32_t*);
