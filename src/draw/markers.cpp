@@ -415,22 +415,48 @@ int keyOrder(Span a, Span b, bool fromHigh) {
   return 0;
 }
 
-// The order of faces for a shear: the faces away from it first, those on its side last. The axis with the
-// larger shear is the primary key, x on a tie; each axis is read from the side the shear leaves.
-struct FaceOrder {
-  bool xFirst, xFromHigh, yFromHigh;
+// The order of two faces: the primary axis decides, then the other one; where both tie, the face that reaches
+// further along the primary axis, on the side it is read from, comes first. Answers whether `a` comes first.
+template <bool xPrimary, bool primaryFromHigh, bool secondaryFromHigh>
+bool compareFaces(const Edge& a, const Edge& b) {
+  const Span a1 = spanOf(a, xPrimary), b1 = spanOf(b, xPrimary);
+  if (const int k = keyOrder(a1, b1, primaryFromHigh)) return k < 0;
+  if (const int k = keyOrder(spanOf(a, !xPrimary), spanOf(b, !xPrimary), secondaryFromHigh)) return k < 0;
+  return primaryFromHigh ? a1.hi > b1.hi : a1.lo < b1.lo;
+}
 
-  FaceOrder(int dx, int dy)
-      : xFirst(std::abs(dx) >= std::abs(dy)), xFromHigh(dx < 0), yFromHigh(dy < 0 || (dy == 0 && dx < 0)) {}
+constexpr bool kX = true, kY = false, kFromHigh = true, kFromLow = false;
 
-  bool operator()(const Edge& a, const Edge& b) const {
-    const bool high1 = xFirst ? xFromHigh : yFromHigh, high2 = xFirst ? yFromHigh : xFromHigh;
-    const Span a1 = spanOf(a, xFirst), b1 = spanOf(b, xFirst);
-    if (const int k = keyOrder(a1, b1, high1)) return k < 0;
-    if (const int k = keyOrder(spanOf(a, !xFirst), spanOf(b, !xFirst), high2)) return k < 0;
-    return high1 ? a1.hi > b1.hi : a1.lo < b1.lo;
-  }
-};
+// One comparison for each side of the shear, named by the way it leans and by its primary axis: the axis
+// with the larger shear. Each axis is read from the side the shear leaves.
+bool CompareFacesLeftDownX(const Edge& a, const Edge& b) {
+  return compareFaces<kX, kFromHigh, kFromHigh>(a, b);
+}
+bool CompareFacesLeftDownY(const Edge& a, const Edge& b) {
+  return compareFaces<kY, kFromHigh, kFromHigh>(a, b);
+}
+bool CompareFacesLeftUpX(const Edge& a, const Edge& b) { return compareFaces<kX, kFromHigh, kFromLow>(a, b); }
+bool CompareFacesLeftUpY(const Edge& a, const Edge& b) { return compareFaces<kY, kFromLow, kFromHigh>(a, b); }
+bool CompareFacesRightDownX(const Edge& a, const Edge& b) {
+  return compareFaces<kX, kFromLow, kFromHigh>(a, b);
+}
+bool CompareFacesRightDownY(const Edge& a, const Edge& b) {
+  return compareFaces<kY, kFromHigh, kFromLow>(a, b);
+}
+bool CompareFacesRightUpX(const Edge& a, const Edge& b) { return compareFaces<kX, kFromLow, kFromLow>(a, b); }
+bool CompareFacesRightUpY(const Edge& a, const Edge& b) { return compareFaces<kY, kFromLow, kFromLow>(a, b); }
+
+using FaceComparison = bool (*)(const Edge&, const Edge&);
+
+// The faces away from the shear come first, those on its side last. A shear of no height leans down when it
+// leans left, and up otherwise; x is the primary axis when both shears are as large.
+FaceComparison faceComparison(int dx, int dy) {
+  const bool xPrimary = std::abs(dx) >= std::abs(dy);
+  if (dx < 0 && dy <= 0) return xPrimary ? CompareFacesLeftDownX : CompareFacesLeftDownY;
+  if (dx < 0) return xPrimary ? CompareFacesLeftUpX : CompareFacesLeftUpY;
+  if (dy < 0) return xPrimary ? CompareFacesRightDownX : CompareFacesRightDownY;
+  return xPrimary ? CompareFacesRightUpX : CompareFacesRightUpY;
+}
 
 }  // namespace
 }  // namespace kx
@@ -485,7 +511,7 @@ KxResult ExtrudeMarker(GraphPtr graph, DrawEnv* env, AreaInst* area, LineInst* l
   Vector<Edge> edges;
   edges.reserve(static_cast<size_t>(count - 1));
   for (int i = 0; i + 1 < count; ++i) edges.push_back({points[i], points[i + 1]});
-  std::ranges::stable_sort(edges, FaceOrder(shear.x, shear.y));
+  std::ranges::stable_sort(edges, faceComparison(shear.x, shear.y));
   const auto moved = [&](Point16 p) { return Point16{clamp16(p.x + shear.x), clamp16(p.y + shear.y)}; };
   for (size_t i = 0; i < edges.size(); ++i) {
     const Edge& e = edges[i];

@@ -284,13 +284,20 @@ TEST_F(Markers, ExtrudedOutlinesPaintFarFacesFirst) {
             E00_OK);
   EXPECT_TRUE(device.calls.empty());  // one point has no edge
 
-  // Each face's first corner: the faces away from the shear come first.
+  // Each face's first corner: the faces away from the shear come first, read first along the axis of the
+  // larger shear, x when both are as large.
+  const Point left{0, 0}, top{0, 100}, right{100, 100}, bottom{100, 0};
   struct Case {
     Point16 shear;
     std::vector<Point> firsts;
   };
-  const Case cases[] = {{{10, 10}, {{0, 0}, {100, 0}, {0, 100}, {100, 100}}},     // left, bottom, top, right
-                        {{-10, -10}, {{100, 100}, {0, 100}, {100, 0}, {0, 0}}}};  // right, top, bottom, left
+  const Case cases[] = {{{10, 10}, {left, bottom, top, right}},  {{-10, -10}, {right, top, bottom, left}},
+                        {{-10, -5}, {right, top, bottom, left}}, {{-5, -10}, {top, right, left, bottom}},
+                        {{-10, 5}, {right, bottom, top, left}},  {{-5, 10}, {bottom, right, left, top}},
+                        {{10, -5}, {left, top, bottom, right}},  {{5, -10}, {top, left, right, bottom}},
+                        {{10, 5}, {left, bottom, top, right}},   {{5, 10}, {bottom, left, right, top}},
+                        {{-10, 0}, {right, top, bottom, left}},  {{10, 0}, {left, bottom, top, right}},
+                        {{0, -10}, {top, left, right, bottom}},  {{0, 10}, {bottom, left, right, top}}};
   const uint16_t red = area.color.red;
   for (const Case& c : cases) {
     graph->look.depth.ptDepthOffset = c.shear;
