@@ -10,7 +10,7 @@ KxResult spline(const double* x, const double* y, uint16_t n, double yp1, double
   using namespace kx;
   if (!x || !y || !y2) return E00_INVALID_NULL_ARG;
   if (n < 2) return E00_RANGE_ERROR;
-  Vector1 u(n - 1);
+  Vector1 u = allocVector(n - 1);
   if (yp1 > kNaturalEnd) {
     y2[1] = u[1] = 0;
   } else {

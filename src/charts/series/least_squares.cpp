@@ -214,7 +214,7 @@ double hypotenuse(double a, double b) {
 
 Result svdDecompose(double** a, int m, int n, double* w, double** v) try {
   if (m < n) return kFitTooFewRows;
-  Vector1 rv1(n);
+  Vector1 rv1 = allocVector(n);
   const double anorm = bidiagonalise(a, m, n, w, rv1.data());
   accumulateRight(a, n, rv1.data(), v);
   accumulateLeft(a, m, n, w);
@@ -295,7 +295,7 @@ KxResult svdfit(double* x, double* y, double* sig, uint16_t ndata, double* a, ui
                 double** v, double* w, double* chisq, KxBasisProc basis) try {
   using namespace kx;
   if (!x || !y || !sig || !a || !u || !v || !w || !chisq || !basis) return E00_INVALID_NULL_ARG;
-  Vector1 b(ndata), values(ma);
+  Vector1 b = allocVector(ndata), values = allocVector(ma);
   for (int i = 1; i <= ndata; ++i) {
     basis(x[i], values.data(), ma);
     const double t = 1.0 / sig[i];

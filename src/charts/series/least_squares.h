@@ -20,19 +20,23 @@ inline constexpr Result kFitTooFewRows = 14;      // fewer points than coefficie
 inline constexpr Result kFitNoConvergence = 15;   // a singular value did not converge in 30 sweeps
 inline constexpr Result kFitEqualAbscissae = 16;  // splint: the bracketing abscissae are equal
 
-// A vector indexed 1..n, in one tracked block.
-class Vector1 {
+// A vector indexed 1..n, zeroed, in one tracked block.
+template <class T>
+class OneBased {
  public:
-  explicit Vector1(int n) : cells_(static_cast<size_t>(n) + 1, 0.0) {}
-  double& operator[](int i) { return cells_[static_cast<size_t>(i)]; }
-  double operator[](int i) const { return cells_[static_cast<size_t>(i)]; }
-  double* data() { return cells_.data(); }  // Element 0 first, as the 1-based routines take it.
+  explicit OneBased(int n) : cells_(static_cast<size_t>(n) + 1, T{}) {}
+  T& operator[](int i) { return cells_[static_cast<size_t>(i)]; }
+  T operator[](int i) const { return cells_[static_cast<size_t>(i)]; }
+  T* data() { return cells_.data(); }  // Element 0 first, as the 1-based routines take it.
 
  private:
-  Vector<double> cells_;
+  Vector<T> cells_;
 };
 
-// A matrix indexed [1..rows][1..cols]: one block of cells and a table of row addresses.
+using Vector1 = OneBased<double>;
+using ShortVector1 = OneBased<int16_t>;
+
+// A matrix indexed [1..rows][1..cols], zeroed: one block of cells and a table of row addresses.
 class Matrix1 {
  public:
   Matrix1(int rows, int cols);
@@ -45,6 +49,13 @@ class Matrix1 {
   Vector<double> cells_;
   Vector<double*> rows_;
 };
+
+// The scratch vectors and matrices of the fitting, indexed from 1 as every routine here reads them. Each
+// lets go of its block when it goes out of scope, on every way out; a failed allocation throws
+// std::bad_alloc, which the routines answer as E00_MEM_ERROR.
+inline Vector1 allocVector(int n) { return Vector1(n); }
+inline ShortVector1 allocShortVector(int n) { return ShortVector1(n); }
+inline Matrix1 allocMatrix(int rows, int cols) { return Matrix1(rows, cols); }
 
 // Golub-Reinsch: a (m x n, m >= n) becomes U, w[1..n] the singular values (not sorted, none negative) and
 // v (n x n) V, with the input = U diag(w) V^T. Answers 0, kFitTooFewRows or kFitNoConvergence.

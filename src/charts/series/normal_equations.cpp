@@ -13,7 +13,7 @@ struct Pivot {
 };
 
 // The largest |a[j][k]| over rows and columns not yet pivoted; the last of equals wins.
-Result choosePivot(double** a, int n, const Vector<int>& pivots, Pivot& chosen) {
+Result choosePivot(double** a, int n, const ShortVector1& pivots, Pivot& chosen) {
   double largest = 0;
   bool found = false;
   for (int j = 1; j <= n; ++j) {
@@ -33,7 +33,7 @@ Result choosePivot(double** a, int n, const Vector<int>& pivots, Pivot& chosen) 
 }  // namespace
 
 Result gaussJordan(double** a, int n, double** b, int m) try {
-  Vector<int> pivots(static_cast<size_t>(n) + 1, 0);
+  ShortVector1 pivots = allocShortVector(n);
   Vector<Pivot> steps(static_cast<size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) {
     Pivot p;
@@ -78,8 +78,8 @@ Result linearFitNormal(const double* x, const double* y, const double* sig, int 
     if (seen == 0 && ++filled <= ma) list[filled] = static_cast<int16_t>(j);
   }
   if (filled != ma) return kFitBadParamList;
-  Matrix1 beta(ma, 1);
-  Vector1 values(ma);
+  Matrix1 beta = allocMatrix(ma, 1);
+  Vector1 values = allocVector(ma);
   for (int j = 1; j <= mfit; ++j)
     for (int k = 1; k <= mfit; ++k) covar[j][k] = 0;
   for (int i = 1; i <= ndata; ++i) {

@@ -142,8 +142,8 @@ Result fitTrendPolynomial(std::span<const double> u, std::span<const double> v, 
   fit.halfWidth = 0;
   for (const double value : u) fit.halfWidth = std::max(fit.halfWidth, std::fabs(value - fit.centre));
 
-  Matrix1 design(m, n), right(n, n);
-  Vector1 w(n), b(m), a(n);
+  Matrix1 design = allocMatrix(m, n), right = allocMatrix(n, n);
+  Vector1 w = allocVector(n), b = allocVector(m), a = allocVector(n);
   for (int i = 1; i <= m; ++i) {
     const double t = fit.halfWidth == 0 ? 0.0 : (u[i - 1] - fit.centre) / fit.halfWidth;
     double power = 1;
