@@ -132,6 +132,13 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   return title;
 }
 
+// The classic title (object 339), placed before the pie's labels and drawn after them; nothing where it is
+// switched off or found no room.
+KxResult DrawGroupTitle(PieDrawing& d, ClassicTitle& title) {
+  if (!title.shown) return E00_OK;
+  return drawTitleLabel(d, &title.font, title.box, title.text, title.absGroup, 1);
+}
+
 // ---- The classic engine ----
 
 KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
@@ -218,8 +225,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
   }
-  if (result == E00_OK && title.shown)
-    result = drawTitleLabel(d, &title.font, title.box, title.text, title.absGroup, 1);
+  if (result == E00_OK) result = DrawGroupTitle(d, title);
   return result;
 }
 

@@ -598,6 +598,11 @@ class SliceLabels {
   double explode_ = 0;
 };
 
+// A slice's value label and name label, worked out and drawn at once, with the feeler of an outside label.
+Result DrawPieSliceLabels(ClassicPie& pie, PieColumnLayout& layout, const ClassicSlice& slice) {
+  return SliceLabels(pie, layout, slice).draw();
+}
+
 // The walk counts a slice by its size, but its label shows the value with its sign.
 double signedValue(ClassicPie& pie, int index, double size) {
   double raw = 0;
@@ -666,7 +671,7 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
                                ? StdcCurValueMapped(stack, 1)
                                : signedValue(pie, index, StdcCurValue(stack));
       const ClassicSlice slice{index, series, angle, detached, value};
-      KX_TRY(SliceLabels(pie, layout, slice).draw());
+      KX_TRY(DrawPieSliceLabels(pie, layout, slice));
     }
     before = after;
   }

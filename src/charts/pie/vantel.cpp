@@ -188,6 +188,12 @@ bool DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
   return recorded;
 }
 
+// Turns the pie of group 0 so that the middle of slice k points right, at the right group: the turn of the
+// pie-bar chart, over the accessor's values of group 0.
+void RotateVantelPie(Graph& graph, DataAccessor& acc, int16_t slice) {
+  RotatePieToSlice(graph, acc, slice, nullptr, VisibleGroup(0));
+}
+
 }  // namespace
 }  // namespace kx
 
@@ -210,7 +216,7 @@ KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16
   const int ux = (right - left) / 20, uy = (top - bottom) / 8;
   int16_t k = pie.nBreakoutSlice;
   if (k < 0 || k >= nS) k = 0;
-  RotatePieToSlice(g, *acc, k, nullptr, VisibleGroup(0));
+  RotateVantelPie(g, *acc, k);
   LayoutPie(d, saturate<int16_t>((top - bottom) - 2 * uy), saturate<int16_t>((right - left) - 2 * ux), 1);
 
   ScopedValue barMode(pie.bPieBarMode, int16_t{0});
