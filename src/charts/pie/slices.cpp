@@ -431,10 +431,10 @@ SliceShape shapeOf(const PieFrame& f, const SliceJob& job, Point offset, double 
 }
 
 // The ring, crust and faces that show of a slice of a pie with depth, in painting order.
-std::vector<Piece> depthPieces(const Graph& graph, const SliceShape& g, int role, bool ring, const Ids& id) {
+std::vector<Piece> depthPieces(const Graph& graph, const SliceShape& g, bool oblique, int role, bool ring,
+                               const Ids& id) {
   std::vector<Piece> pieces;
   if (graph.look.pie.nPieDepth <= 70) return pieces;
-  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
   if (role == 6) {
     const Point a = oblique ? g.at(g.turn) : g.p0();
     const Point b = oblique ? g.at(g.turn - kPi) : g.p180();
@@ -456,21 +456,23 @@ void keepBarAnchors(PieCursor& cursor, const SliceShape& g) {
   cursor.bBarAnchors = 1;
 }
 
-KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor, const PieFrame& f,
-                       SliceJob job) {
+// What the two views of a pie paint differently.
+struct SliceView {
+  bool oblique;
+  double turn;      // where the rim turns out of sight, from which the hole's wall shows
+  double thinnest;  // a slice as narrow or narrower shows its start face in place of its top
+};
+
+// Paints one slice at its role in the view: its depth pieces, then its top and outline.
+KxResult paintSlice(PieDrawing& d, PieCursor& cursor, const PieFrame& f, const SliceJob& job,
+                    const SliceView& view) {
   Graph& graph = *d.graph;
   DataAccessor& acc = *d.accessor;
-  const Point offset = detachment(acc, job, f);
-  if (!f.draw) {
-    measureSlice(records, f, job, offset);
-    return E00_OK;
-  }
   if (job.s == job.e) return E00_OK;
   ScopedValue colorBy(graph.look.colorBy.wColorByMode, ColorBy::series);
   ScopedValue memoColorBy(graph.work.itemLooks.colorBy, static_cast<uint16_t>(ColorBy::series));
   if (f.rx < 10 || f.ry < 10) return E00_OK;
 
-  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
   const uint16_t layout = graph.look.type.nRiserLayout;
   const bool ringLayout = layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING;
   const int16_t inner =
@@ -479,14 +481,14 @@ KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor,
   const bool ring = hasHoleWithinRing(inner);
   const int16_t depth = saturate<int16_t>(graph.look.pie.nPieDepth * 4);
   const int16_t series = job.series.id();
-  const uint16_t extra = static_cast<uint16_t>(series) | (oblique ? kObliqueBit : 0);
+  const uint16_t extra = static_cast<uint16_t>(series) | (view.oblique ? kObliqueBit : 0);
   const bool whole = job.role == 6;
   const Ids id = sliceIds(graph, whole);
   AreaInst* area = nullptr;
   LineInst* line = nullptr;
   sliceLooks(graph, f.shadow, series, job.group, area, line);
 
-  const SliceShape g = shapeOf(f, job, offset, oblique ? obliqueTurn(d.env, f.rx, f.ry) : 3 * kPi / 4);
+  const SliceShape g = shapeOf(f, job, detachment(acc, job, f), view.turn);
   const Rect box{g.m.x - f.rx, g.m.y + f.ry, g.m.x + f.rx, g.m.y - f.ry};
   if (isPieBar(graph) && job.position == f.broken) keepBarAnchors(cursor, g);
   if (job.series.id() >= 0 && dataRecordOf(acc, job.series).slice.bHideSlice) return E00_OK;
@@ -498,7 +500,7 @@ KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor,
   // Equal rim points are a full turn to the primitives: a sliver whose ends meet shows only its edge.
   if (!g.full && same(g.ps(), g.pe()) && g.e - g.s < kPi) return paint(thinFace);
 
-  for (const Piece& piece : depthPieces(graph, g, job.role, ring, id)) {
+  for (const Piece& piece : depthPieces(graph, g, view.oblique, job.role, ring, id)) {
     // Between equal points only a slice that is whole may run a full turn.
     if (piece.kind != PieceKind::face && same(piece.from, piece.to) && !g.full) continue;
     KX_TRY(paint(piece));
@@ -508,10 +510,26 @@ KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor,
     const Point p = g.p0();
     return paint({PieceKind::top, p, p, 0, kPieTopId});
   }
-  const double thin = oblique ? kHalfDegree : kQuarterDegree;
-  if (g.e - g.s <= thin) return paint(thinFace);
+  if (g.e - g.s <= view.thinnest) return paint(thinFace);
   KX_TRY(paint({PieceKind::top, g.ps(), g.pe(), 0, id.top}));
   return OutlinePieSlice(d, box, g.ps(), g.pe(), job.series, job.group);
+}
+
+// The oblique view, whose depth runs up and to the right: its pieces keep to the halves of the rim that
+// show, its extra word carries the view's bit, and a slice needs half a degree for a top.
+KxResult PaintPieSliceOblique(PieDrawing& d, PieCursor& cursor, const PieFrame& f, const SliceJob& job) {
+  return paintSlice(d, cursor, f, job, {true, obliqueTurn(d.env, f.rx, f.ry), kHalfDegree});
+}
+
+// One slice at one role: measured into its label record, or painted in the pie's view.
+KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor, const PieFrame& f,
+                       const SliceJob& job) {
+  if (!f.draw) {
+    measureSlice(records, f, job, detachment(*d.accessor, job, f));
+    return E00_OK;
+  }
+  if (d.graph->pieExtras.bObliqueDepth == 1) return PaintPieSliceOblique(d, cursor, f, job);
+  return paintSlice(d, cursor, f, job, {false, 3 * kPi / 4, kQuarterDegree});
 }
 
 void SliceFractionsToAngles(const Graph& graph, std::vector<SliceSpan>& spans) {
@@ -534,6 +552,16 @@ int findCovering(const std::vector<SliceSpan>& spans, double a) {
   for (size_t i = 0; i < spans.size(); ++i)
     if (covers(spans[i], a) || covers(spans[i], b)) return static_cast<int>(i);
   return 0;
+}
+
+// The slice painted first: the one over the far point, 90 degrees, or 225 in the oblique view.
+int FindBackSlice(const Graph& graph, const std::vector<SliceSpan>& spans) {
+  return findCovering(spans, graph.pieExtras.bObliqueDepth == 1 ? 5 * kPi / 4 : kPi / 2);
+}
+
+// The slice painted last: the one over the near point, 270 degrees, or 45 in the oblique view.
+int FindFrontSlice(const Graph& graph, const std::vector<SliceSpan>& spans) {
+  return findCovering(spans, graph.pieExtras.bObliqueDepth == 1 ? kPi / 4 : 3 * kPi / 2);
 }
 
 // The colours, borders and (for the pie-bar) shapes that the slices of every series need.
@@ -597,8 +625,7 @@ template <class Paint>
 KxResult paintInOrder(const Graph& graph, const std::vector<SliceSpan>& spans, Paint paint) {
   const int count = static_cast<int>(spans.size());
   const bool oblique = graph.pieExtras.bObliqueDepth == 1;
-  const int first = findCovering(spans, oblique ? 5 * kPi / 4 : kPi / 2);
-  const int last = findCovering(spans, oblique ? kPi / 4 : 3 * kPi / 2);
+  const int first = FindBackSlice(graph, spans), last = FindFrontSlice(graph, spans);
   auto nextOf = [count](int i) { return (i + 1) % count; };
   auto previousOf = [count](int i) { return (i + count - 1) % count; };
   KX_TRY(paint(first, first == last ? 4 : 0));
