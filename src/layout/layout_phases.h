@@ -43,6 +43,9 @@ struct LayoutRun : LayoutState {
   // The Y3 title as measured for its room.
   int32_t y3TitleWidth = 0, y3TitleHeight = 0;
   bool leftTaken = false, rightTaken = false;
+  // The band between the lowest chart title and the footnote that print a text, where a side legend
+  // keeps its texts off theirs.
+  int32_t textTitlesBottom = INT32_MAX, textFootnoteTop = INT32_MIN;
 
   Box& frame() const { return graph->look.boxPlotFrame; }
   int16_t vdW(int32_t v) const;

@@ -100,6 +100,8 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
   place.fittedGapPixels = fit && hasText ? int16_t(spacing.pixels) : int16_t{0};
   if (place.show)
     run.free.top = std::min(run.free.top, box.bottom - spacing.halfMargins * run.marginHeight / 2);
+  if (place.show && hasText)
+    run.textTitlesBottom = std::min<int32_t>(run.textTitlesBottom, box.bottom - run.marginHeight);
   commitEdge(run, Side::top);
 }
 
@@ -108,12 +110,13 @@ void placeFootnote(LayoutRun& run) {
   Box& box = place.box;
   box.bottom = saturate<int16_t>(run.free.bottom);
   char text[KX_TEXT_SIZE];
-  run.summaryText(kItemFootnote, text);  // read, though its text does not size the box
+  const bool hasText = run.summaryText(kItemFootnote, text);  // read, though its text does not size the box
   box.left = saturate<int16_t>(run.free.left);
   box.right = saturate<int16_t>(run.free.right);
   box.top =
       saturate<int16_t>(int32_t{box.bottom} + std::abs(int32_t{run.graph->look.fonts.footnoteFont.size}));
   if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);
+  if (place.show && hasText) run.textFootnoteTop = int32_t{box.top} + run.marginHeight;
   commitEdge(run, Side::bottom);
 }
 
@@ -214,7 +217,12 @@ void centreLegend(LayoutRun& run) {
   Box& legend = run.graph->look.legend.boxLegend;
   if (run.legendSide == PDE_SIDE_RIGHT || run.legendSide == PDE_SIDE_LEFT) {
     const int32_t lh = height(legend);
-    legend.top = saturate<int16_t>(std::min(kEdge, frame.top - (height(frame) - lh) / 2));
+    int32_t top = std::min(kEdge, frame.top - (height(frame) - lh) / 2);
+    // A legend taller than a low frame, centred on it, reached up over the title's text (or down over the
+    // footnote's): it moves into the band between them, as far as it fits there, the title kept clear first.
+    if (top - lh < run.textFootnoteTop) top = run.textFootnoteTop + lh;
+    if (top > run.textTitlesBottom) top = std::max(run.textTitlesBottom, -kEdge + lh);
+    legend.top = saturate<int16_t>(top);
     legend.bottom = saturate<int16_t>(std::max(-kEdge, legend.top - lh));
   } else if (run.legendSide == PDE_SIDE_BOTTOM) {
     const int32_t lw = width(legend);

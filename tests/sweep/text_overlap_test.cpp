@@ -1986,6 +1986,36 @@ TEST_F(TextOverlap, TurnedCategoryLabelsTakeTheRoomTheyAreDrawnIn) {
     }
 }
 
+// A legend of long names beside a low frame, centred on it and taller than it, stays under the title's text:
+// four and five names at 333 by 201 and six at 320 by 240 reached as much as 21 pixels up into a two-line
+// title over bars, lines and areas.
+TEST_F(TextOverlap, SideLegendKeepsUnderTheTitle) {
+  const std::vector<std::string> months = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+  static const char* const names[] = {"North-east regional office",    "South-west distribution hub",
+                                      "Central warehouse and returns", "Northern depot and cross-dock",
+                                      "Online orders shipped direct",  "Southern retail stores"};
+  struct Case {
+    int series;
+    Size size;
+  };
+  for (const Case c : {Case{4, {333, 201}}, Case{5, {333, 201}}, Case{6, {320, 240}}})
+    for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+                                  KX_VARIANT_VERTICAL_AREA_ABSOLUTE}) {
+      std::vector<std::vector<double>> rows(size_t(c.series));
+      for (int s = 0; s < c.series; ++s)
+        for (int g = 0; g < 12; ++g) rows[size_t(s)].push_back(0.05 + 0.07 * g + 0.11 * s);
+      const GraphPtr graph = hostGraph(variant, rows, months);
+      for (int s = 0; s < c.series; ++s) SetGraphSeriesLabel(graph, int16_t(s), names[s]);
+      SetGraphTitle(graph, "Returns per thousand orders, by site, 2026");
+      gallery_set_page_size(graph, c.size.width, c.size.height);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size, 0x807F7F)), "")
+          << c.series << " names, variant " << variant;
+      FreeGraphPtr(graph);
+    }
+}
+
 // The header row of the statistics table beside a sideways box plot ("# Pts", "Mean", "IQR") stands on the
 // picture, under the title and over the table's first row, at every size, where it stood a row of the
 // table high above the plot, up over the title and off the top of a 640 by 480 picture, and at 320 by 240
