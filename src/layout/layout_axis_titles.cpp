@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw/nominal_text.h"
 #include "kxsdk/box_constraints.h"
@@ -361,78 +362,11 @@ struct Titles {
     box.top = saturate<int16_t>(int32_t{box.bottom} + h);
   }
 
-  void titles3D() {
-    View3D& view = look.view3D;
-    const auto wall = [&](int k) -> FontInst& { return look.aWallLabel[k].font; };
-    char text[KX_TEXT_SIZE];
-    const auto textOf = [&](uint16_t item, const char* sample) {
-      return run.summaryText(item, text) ? text : sample;
-    };
-    if (run.has(PDE_Y1_TITLE) && shown(kY1)) {
-      const char* y1 = textOf(kY1.item, kY1.sample);
-      const auto valueBox = [&](Box& box, FontInst& f, const Rect& b, bool right) {
-        f.orientation = 0;
-        const TextSize t = measure3D(f, y1, 4500);
-        const int32_t pixel = run.dvW(1);
-        // Beside the labels' outer edge, or, where a wide cube leaves the labels no room beyond it, at the
-        // free rectangle's edge, as the titles under the cube are kept.
-        if (right) {
-          box.right = saturate<int16_t>(std::min<int32_t>(b.right - mw, run.free.right));
-          box.left = saturate<int16_t>(box.right - t.width - pixel);
-        } else {
-          box.left = saturate<int16_t>(std::max<int32_t>(b.left + mw, run.free.left));
-          box.right = saturate<int16_t>(box.left + t.width + pixel);
-        }
-        // Above the labels, and never above the room that the titles and the legend left.
-        box.top = saturate<int16_t>(std::min<int32_t>(run.free.top, b.top + 2 * mw + t.height));
-        box.bottom = saturate<int16_t>(box.top - t.height - 1);
-      };
-      valueBox(view.aTitleBox3D[3], wall(kRightValueWallTitle),
-               boundsOf(KX_OBJ_AXIS3D_Y_RIGHT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_RIGHT_LABEL, -5000, 0, 3000), true);
-      valueBox(view.aTitleBox3D[2], wall(kLeftValueWallTitle),
-               boundsOf(KX_OBJ_AXIS3D_Y_LEFT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_LEFT_LABEL, -5000, -3000, 0), false);
-    }
-    if (!run.has(PDE_X_TITLE)) return;
-    FontInst& groupTitle = wall(kGroupWallTitle);
-    FontInst& seriesTitle = wall(kSeriesWallTitle);
-    Box& groupBox = view.aTitleBox3D[0];
-    Box& seriesBox = view.aTitleBox3D[1];
-    const Rect groupBounds = boundsOf(KX_OBJ_AXIS3D_Z_LABEL_LOOK, KX_OBJ_AXIS3D_Z_LABEL, 0, 0, 0);
-    const bool scatter = Is3DScatterGraph(run.g.type) != 0;
-    groupTitle.orientation = 0;
-    seriesTitle.orientation = 0;
-    // A 3D scatter chart names its series direction with the X title and its group direction with the
-    // series-axis title.
-    const char* first = textOf(kX.item, kX.sample);
-    const TextSize a = measure3D(scatter ? seriesTitle : groupTitle, first, 8000);
-    if (!scatter) {
-      groupBox.right = saturate<int16_t>(std::min<int32_t>(run.free.right, groupBounds.right + mw + a.width));
-      groupBox.left = saturate<int16_t>(groupBox.right - mw - a.width);
-      boxBelow(groupBox, groupBounds, wall(kGroupWallLabels), a.height);
-    } else {
-      seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, groupBounds.left - a.width / 2));
-      seriesBox.right = saturate<int16_t>(seriesBox.left + mw + a.width);
-      boxBelow(seriesBox, groupBounds, wall(kSeriesWallLabels), a.height);
-    }
-    const Rect seriesBounds = boundsOf(KX_OBJ_AXIS3D_X_LABEL_LOOK, KX_OBJ_AXIS3D_X_LABEL, 0, 0, 0);
-    const char* second = textOf(kItemSeriesTitle, "X1 Title j");
-    const TextSize b = measure3D(scatter ? groupTitle : seriesTitle, second, 8000);
-    if (!scatter) {
-      seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));
-      seriesBox.right = saturate<int16_t>(seriesBox.left + mw + b.width);
-      boxBelow(seriesBox, seriesBounds, wall(kSeriesWallLabels), b.height);
-    } else {
-      groupBox.right =
-          saturate<int16_t>(std::min<int32_t>(run.free.right, seriesBounds.right + mw + b.width / 2));
-      groupBox.left = saturate<int16_t>(groupBox.right - mw - b.width);
-      boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
-    }
-  }
-
-  // A title beside the cube that reaches down to one drawn under it ends above that one, and is cut there.
-  void keepTitlesBesideAboveThoseUnder3D() {
-    if (!run.has(PDE_X_TITLE) || !run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
-    View3D& view = look.view3D;
+  // The boxes of the titles under the cube that are drawn.
+  std::vector<const Box*> titlesUnder3D() const {
+    std::vector<const Box*> boxes;
+    if (!run.has(PDE_X_TITLE)) return boxes;
+    const View3D& view = look.view3D;
     const bool scatter = Is3DScatterGraph(run.g.type) != 0;
     struct Under {
       const Box& box;
@@ -443,12 +377,119 @@ struct Titles {
         {view.aTitleBox3D[0], kGroupWallTitle, scatter ? kItemScatterWallTitle : kItemGroupsTitle},
         {view.aTitleBox3D[1], kSeriesWallTitle, scatter ? kItemXTitle : kItemSeriesTitle}};
     char text[KX_TEXT_SIZE];
-    for (const Under& u : under) {
-      if (!look.aWallLabel[u.record].bShow || !run.summaryText(u.item, text)) continue;
-      for (Box* beside : {&view.aTitleBox3D[2], &view.aTitleBox3D[3]})
-        if (beside->left < u.box.right && u.box.left < beside->right && beside->bottom < u.box.top)
-          beside->bottom = saturate<int16_t>(std::min<int32_t>(beside->top, int32_t{u.box.top} + run.dvH(1)));
+    for (const Under& u : under)
+      if (look.aWallLabel[u.record].bShow && run.summaryText(u.item, text)) boxes.push_back(&u.box);
+    return boxes;
+  }
+
+  // How low a title beside the cube may reach between `left` and `right`: a pixel above a title under the
+  // cube that it would meet, or the free rectangle's bottom.
+  int32_t floorBeside(int32_t left, int32_t right) const {
+    int32_t floor = run.free.bottom;
+    for (const Box* under : titlesUnder3D())
+      if (left < under->right && under->left < right)
+        floor = std::max(floor, int32_t{under->top} + run.dvH(1));
+    return floor;
+  }
+
+  void titles3D() {
+    View3D& view = look.view3D;
+    const auto wall = [&](int k) -> FontInst& { return look.aWallLabel[k].font; };
+    char text[KX_TEXT_SIZE];
+    const auto textOf = [&](uint16_t item, const char* sample) {
+      return run.summaryText(item, text) ? text : sample;
+    };
+    if (run.has(PDE_X_TITLE)) {
+      FontInst& groupTitle = wall(kGroupWallTitle);
+      FontInst& seriesTitle = wall(kSeriesWallTitle);
+      Box& groupBox = view.aTitleBox3D[0];
+      Box& seriesBox = view.aTitleBox3D[1];
+      const Rect groupBounds = boundsOf(KX_OBJ_AXIS3D_Z_LABEL_LOOK, KX_OBJ_AXIS3D_Z_LABEL, 0, 0, 0);
+      const bool scatter = Is3DScatterGraph(run.g.type) != 0;
+      groupTitle.orientation = 0;
+      seriesTitle.orientation = 0;
+      // A 3D scatter chart names its series direction with the X title and its group direction with the
+      // series-axis title.
+      const char* first = textOf(kX.item, kX.sample);
+      const TextSize a = measure3D(scatter ? seriesTitle : groupTitle, first, 8000);
+      if (!scatter) {
+        groupBox.right =
+            saturate<int16_t>(std::min<int32_t>(run.free.right, groupBounds.right + mw + a.width));
+        groupBox.left = saturate<int16_t>(groupBox.right - mw - a.width);
+        boxBelow(groupBox, groupBounds, wall(kGroupWallLabels), a.height);
+      } else {
+        seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, groupBounds.left - a.width / 2));
+        seriesBox.right = saturate<int16_t>(seriesBox.left + mw + a.width);
+        boxBelow(seriesBox, groupBounds, wall(kSeriesWallLabels), a.height);
+      }
+      const Rect seriesBounds = boundsOf(KX_OBJ_AXIS3D_X_LABEL_LOOK, KX_OBJ_AXIS3D_X_LABEL, 0, 0, 0);
+      const char* second = textOf(kItemSeriesTitle, "X1 Title j");
+      const TextSize b = measure3D(scatter ? groupTitle : seriesTitle, second, 8000);
+      if (!scatter) {
+        seriesBox.left =
+            saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));
+        seriesBox.right = saturate<int16_t>(seriesBox.left + mw + b.width);
+        boxBelow(seriesBox, seriesBounds, wall(kSeriesWallLabels), b.height);
+      } else {
+        groupBox.right =
+            saturate<int16_t>(std::min<int32_t>(run.free.right, seriesBounds.right + mw + b.width / 2));
+        groupBox.left = saturate<int16_t>(groupBox.right - mw - b.width);
+        boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
+      }
     }
+    if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
+    const char* y1 = textOf(kY1.item, kY1.sample);
+    const Rect rightBounds =
+        boundsOf(KX_OBJ_AXIS3D_Y_RIGHT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_RIGHT_LABEL, -5000, 0, 3000);
+    const Rect leftBounds =
+        boundsOf(KX_OBJ_AXIS3D_Y_LEFT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_LEFT_LABEL, -5000, -3000, 0);
+    // Beside the labels' outer edge, or, where a wide cube leaves the labels no room beyond it, at the free
+    // rectangle's edge, as the titles under the cube are kept.
+    const int32_t rightEdge = std::min<int32_t>(rightBounds.right - mw, run.free.right);
+    const int32_t leftEdge = std::max<int32_t>(leftBounds.left + mw, run.free.left);
+    const int32_t middle = (leftEdge + rightEdge) / 2;
+    const auto valueBox = [&](Box& box, FontInst& f, const Rect& b, bool right) {
+      f.orientation = 0;
+      const int32_t pixel = run.dvW(1);
+      const auto place = [&](const TextSize& t) {
+        if (right) {
+          box.right = saturate<int16_t>(rightEdge);
+          box.left = saturate<int16_t>(box.right - t.width - pixel);
+        } else {
+          box.left = saturate<int16_t>(leftEdge);
+          box.right = saturate<int16_t>(box.left + t.width + pixel);
+        }
+        // Above the labels, and never above the room that the titles and the legend left.
+        box.top = saturate<int16_t>(std::min<int32_t>(run.free.top, b.top + 2 * mw + t.height));
+        box.bottom = saturate<int16_t>(box.top - t.height - 1);
+      };
+      constexpr int32_t kLimit = 4500;
+      place(measure3D(f, y1, kLimit));
+      // A title whose lines reach below the room beside the cube is broken over fewer, wider lines, short of
+      // the middle between the two titles beside the cube, so that it is drawn whole where that gives room.
+      const int32_t widest = (right ? rightEdge - middle : middle - leftEdge) - mw;
+      const Box narrow = box;
+      constexpr int kSteps = 24;
+      for (int step = 1; step <= kSteps && box.bottom < floorBeside(box.left, box.right); ++step) {
+        const TextSize t = measure3D(f, y1, kLimit + (widest - kLimit) * step / kSteps);
+        if (t.width > widest) break;
+        place(t);
+      }
+      if (box.bottom < floorBeside(box.left, box.right)) box = narrow;
+    };
+    valueBox(view.aTitleBox3D[3], wall(kRightValueWallTitle), rightBounds, true);
+    valueBox(view.aTitleBox3D[2], wall(kLeftValueWallTitle), leftBounds, false);
+  }
+
+  // A title beside the cube that reaches down to one drawn under it ends above that one, and is cut there.
+  void keepTitlesBesideAboveThoseUnder3D() {
+    if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
+    View3D& view = look.view3D;
+    for (const Box* under : titlesUnder3D())
+      for (Box* beside : {&view.aTitleBox3D[2], &view.aTitleBox3D[3]})
+        if (beside->left < under->right && under->left < beside->right && beside->bottom < under->top)
+          beside->bottom =
+              saturate<int16_t>(std::min<int32_t>(beside->top, int32_t{under->top} + run.dvH(1)));
   }
 };
 

@@ -61,6 +61,13 @@ constexpr Size kHostSizes[] = {{333, 201}, {600, 800}};
 // address sanitiser); the tests of single charts keep to the sizes above.
 constexpr Size kMoreSizes[] = {{640, 480}, {1024, 768}};
 
+// Every size of the sweep.
+std::vector<Size> allSizes() {
+  std::vector<Size> sizes(std::begin(kSizes), std::end(kSizes));
+  sizes.insert(sizes.end(), std::begin(kHostSizes), std::end(kHostSizes));
+  return sizes;
+}
+
 // How far two texts may cover one another, or the picture's edge: less than a pixel.
 constexpr double kCover = 1;
 
@@ -1157,7 +1164,9 @@ std::string threeDFaults(GraphPtr graph, Size size, Judge judge) {
 // lines rose over the chart's title, the titles under the cube stood on the series and group names at 320 by
 // 240, and the XYZ surface's two last floor labels, "1600" and "1600", met at the front corner at 1600 by
 // 1200. A title is broken between its words only, where a word wider than the title's width was cut to
-// "Heig..." at 480 by 360; it is cut only where a small picture leaves it no room.
+// "Heig..." at 480 by 360; it is cut only where a small picture leaves it no room. A value axis title too
+// long for the room between the chart's title and the titles under the cube takes fewer, wider lines, where
+// at 333 by 201 in 18 points it was cut to "Heigh...".
 TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
   constexpr int kRows = 15, kColumns = 20;
   std::vector<std::vector<double>> rows(kRows);
@@ -1193,7 +1202,7 @@ TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
   };
   for (const Look& look : looks)
     for (const Case& c : cases)
-      for (const Size size : kSizes) {
+      for (const Size size : allSizes()) {
         const GraphPtr graph = hostGraph(c.variant, rows, columns);
         if (c.entry) SetGraphPresetType(graph, KX_PRESET_3D, c.entry);
         for (int r = 0; r < kRows; ++r)
