@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
+#include <limits>
 #include <span>
 
 #include "draw/generic/wrap.h"
@@ -336,31 +336,70 @@ Box inkOfLines(Box box, int16_t em) {
   return box;
 }
 
+// Whether a category label turned upright covers one of the first `earlier` labels that the drawing kept,
+// those of the axes drawn before it: at the frame's corner a value axis's end label, centred on the frame's
+// edge, reaches half its height towards the category labels, and with a large font beyond where they start.
+// The label's box is turned about its anchor as the devices turn it, less the leading of a line on either
+// side.
+bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& place,
+                              size_t earlier) {
+  const int a = normalisedAngle(font);
+  if (earlier == 0 || !nearlyVertical(a)) return false;
+  const double radians = a * kPi / 180, c = std::cos(radians), s = std::sin(radians);
+  const Rect& box = place.box;
+  const Point o = place.anchor;
+  constexpr double kFar = std::numeric_limits<double>::max();
+  double left = kFar, right = -kFar, top = kFar, bottom = -kFar;
+  for (const int32_t x : {box.left, box.right})
+    for (const int32_t y : {box.top, box.bottom}) {
+      const double dx = x - o.x, dy = y - o.y;
+      const double tx = o.x + dx * c + dy * s, ty = o.y - dx * s + dy * c;
+      left = std::min(left, tx);
+      right = std::max(right, tx);
+      top = std::min(top, ty);
+      bottom = std::max(bottom, ty);
+    }
+  const double leading = std::abs(double(vdScaleHeight(env, font->size))) / 8;
+  Rect band{saturate<int32_t>(std::floor(left + leading)), saturate<int32_t>(std::floor(top)),
+            saturate<int32_t>(std::ceil(right - leading)), saturate<int32_t>(std::ceil(bottom))};
+  dvRect(env, &band);
+  Box turned{};
+  xRectToBox(&turned, &band);
+  return DrawnAxisLabels::coverAmongFirst(earlier, ShownLabels::withClearance(env, turned));
+}
+
 // The turned labels of a category axis shown so far. Two labels turned alike run side by side, as far apart
 // as their anchors stand across the direction in which they run; they cover one another where that is less
 // than the thicker one's ink, its lines' height (device units) less a quarter of the font's size for the room
-// above the capitals and below the tails.
+// above the capitals and below the tails. A label gives way as well to the labels of the axes drawn before
+// the category axis.
 class TurnedLabels {
  public:
-  // Whether the label at `anchor` stands clear of the last one shown; it is then the last one shown.
-  bool take(const DrawEnv* env, const FontInst* font, Point anchor, int32_t height) {
+  // Whether the label placed at `place` stands clear of the last one shown and of the earlier axes' labels;
+  // it is then the last one shown.
+  bool take(DrawEnv* env, const FontInst* font, const LabelPlacement& place, int32_t height) {
+    if (coversAnEarlierAxisLabel(env, font, place, earlier_)) return false;
+    const Point anchor = place.anchor;
     const double radians = normalisedAngle(font) * kPi / 180;
     const int32_t em = std::abs(int32_t{vdScaleHeight(env, font->size)});
     const int32_t ink = std::max(height - em / 4, 1);
-    if (last_) {
-      const double dx = double(anchor.x) - last_->x, dy = double(anchor.y) - last_->y;
+    if (shownOne_) {
+      const double dx = double(anchor.x) - last_.x, dy = double(anchor.y) - last_.y;
       // The device's y runs down, so the direction of the text is (cos, -sin).
       const double apart = std::fabs(dx * -std::sin(radians) - dy * std::cos(radians));
       if (apart < std::max(ink, lastInk_)) return false;
     }
     last_ = anchor;
+    shownOne_ = true;
     lastInk_ = ink;
     return true;
   }
 
  private:
-  std::optional<Point> last_;
+  Point last_{};
+  bool shownOne_ = false;
   int32_t lastInk_ = 0;
+  size_t earlier_ = DrawnAxisLabels::count();
 };
 
 // The series and group under which label i is found.
@@ -753,7 +792,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
 
   KxResult result = E00_OK;
   // A level label that would cover one shown before it gives way, as crowded category labels are thinned by
-  // the layout; a turned category label gives way to the one shown before it that it would cover.
+  // the layout; a turned category label gives way to the one shown before it that it would cover, and to a
+  // label of an axis drawn before it.
   ShownLabels own;
   ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
   TurnedLabels turnedShown;
@@ -813,7 +853,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
       givesWay =
           ends.crowded(env, p.textBox, p.text, p.font->size) || !shown.take(env, band, p.text, p.font->size);
     } else if (categoryLabels && GetFontAngle(p.font) != 0) {
-      givesWay = !turnedShown.take(env, p.font, p.place.anchor, p.height);
+      givesWay = !turnedShown.take(env, p.font, p.place, p.height);
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(thinned(p) ? ShownLabels::inked(env, p.textBox, p.text, p.font->size) : p.textBox);

@@ -56,6 +56,16 @@ class DrawnAxisLabels {
   static void keep(const Box& box) {
     if (current_) current_->boxes_.push_back(box);
   }
+  // How many the innermost scope has kept so far.
+  static size_t count() { return current_ ? current_->boxes_.size() : 0; }
+  // Whether the band covers one of the first `first` that the innermost scope kept.
+  static bool coverAmongFirst(size_t first, const Box& band) {
+    if (!current_) return false;
+    const Vector<Box>& kept = current_->boxes_;
+    for (size_t i = 0; i < first && i < kept.size(); ++i)
+      if (labelsCover(band, kept[i])) return true;
+    return false;
+  }
 
  private:
   Vector<Box> boxes_;

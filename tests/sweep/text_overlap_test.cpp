@@ -2507,10 +2507,11 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
 }
 
 // Category labels under the frame of a new graph, whose fonts fit themselves, keep apart and within the
-// picture: 500 groups, and 50 groups of names 30 characters long, at every size.
+// picture: 500 groups, and 50 groups of names 30 characters long, at every size. In the tall picture of 600
+// by 800 the value axis's "0", in a large fitted font, reached under the frame onto the first turned label.
 TEST_F(TextOverlap, FittedCategoryLabelsOfManyGroupsKeepApart) {
   for (const int groups : {50, 500})
-    for (const Size size : kSizes) {
+    for (const Size size : allSizes()) {
       std::vector<std::vector<double>> rows(2, std::vector<double>(size_t(groups)));
       std::vector<std::string> names;
       for (int g = 0; g < groups; ++g) {
