@@ -58,13 +58,14 @@ constexpr Size kHostSizes[] = {{333, 201}, {600, 800}};
 // Sizes between those, at which hosts often draw and the layout's roundings fall otherwise: the gallery's and
 // the guide's charts and the catalogue's variants with their own data and with long names are drawn at these
 // too (many groups and large values keep to the sizes above, which keeps the sweep within its time under the
-// address sanitiser); the tests of single charts keep to the sizes above.
+// address sanitiser); most tests of single charts keep to the sizes above.
 constexpr Size kMoreSizes[] = {{640, 480}, {1024, 768}};
 
-// Every size of the sweep.
+// Every size of the sweep: those above, the hosts' shapes and those between.
 std::vector<Size> allSizes() {
   std::vector<Size> sizes(std::begin(kSizes), std::end(kSizes));
   sizes.insert(sizes.end(), std::begin(kHostSizes), std::end(kHostSizes));
+  sizes.insert(sizes.end(), std::begin(kMoreSizes), std::end(kMoreSizes));
   return sizes;
 }
 
