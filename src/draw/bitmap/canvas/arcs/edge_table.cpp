@@ -36,7 +36,11 @@ void crossRow(double entry, double exit, int first, int last, OnPixel onPixel) {
 
 }  // namespace
 
-void pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax) {
+Result pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax) {
+  if (yMax < yMin) {
+    table = {};
+    return E00_INVALID_PARAMETER;
+  }
   table.yMin_ = yMin;
   table.yMax_ = yMax;
   table.yLow_ = yMax + 1;
@@ -45,6 +49,7 @@ void pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax) {
   table.coverages_.clear();
   table.used_ = 0;
   table.openAbove = false;
+  return E00_OK;
 }
 
 Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage) {
@@ -79,7 +84,8 @@ void pxEdgeTable::makeRoom(Slot& slot, int x) {
 }
 
 pxEdgeTable pxEdgeTableEllipse(int width, int height) {
-  pxEdgeTable table(-height / 2, (height - 1) / 2);
+  pxEdgeTable table;
+  if (pxEdgeTableInit(table, -height / 2, (height - 1) / 2) != E00_OK) return table;
   const auto addMirrored = [&](int x, int y, double area) {
     const auto coverage = saturate<uint8_t>(kFullCoverage * area);
     const int left = width % 2 - 1 - x, below = height % 2 - 1 - y;
@@ -95,7 +101,8 @@ pxEdgeTable pxEdgeTableEllipse(int width, int height) {
 
 pxEdgeTable pxEdgeTableRadius(int width, int height, int angle, Side side) {
   const int lastColumn = width / 2, lastRow = height / 2;
-  pxEdgeTable table(-lastRow - 1, lastRow + 1);
+  pxEdgeTable table;
+  if (pxEdgeTableInit(table, -lastRow - 1, lastRow + 1) != E00_OK) return table;
 
   // The ray is traced in the first quadrant and mirrored into its own.
   angle = normalAngle(angle);
@@ -122,7 +129,8 @@ pxEdgeTable pxEdgeTableRadius(int width, int height, int angle, Side side) {
 }
 
 pxEdgeTable pxEdgeTableLine(const pxEdgeLine& line, int yFrom, int yTo, int reach, Side side) {
-  pxEdgeTable table(yFrom, yTo);
+  pxEdgeTable table;
+  if (pxEdgeTableInit(table, yFrom, yTo) != E00_OK) return table;
   const auto xAt = [&](int y) { return line.through.x + (y - line.through.y) * line.inverseSlope; };
   for (int y = yFrom; y <= yTo; ++y) {
     const double entry = xAt(y), exit = xAt(y + 1);

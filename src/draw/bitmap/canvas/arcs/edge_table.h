@@ -28,11 +28,10 @@ struct pxEdgeRun {
 
 class pxEdgeTable {
  public:
-  // Holds no rows when yMax is below yMin.
-  pxEdgeTable(int yMin, int yMax) { pxEdgeTableInit(*this, yMin, yMax); }
-  pxEdgeTable() : pxEdgeTable(0, -1) {}
+  // Holds no rows until pxEdgeTableInit gives it some.
+  pxEdgeTable() = default;
 
-  friend void pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
+  friend Result pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
   friend Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage);
 
   // Empty for a row outside the table.
@@ -72,11 +71,14 @@ class pxEdgeTable {
   int used_ = 0;
 };
 
-// Starts the table over with no row written.
-void pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
+// Starts the table over with the rows yMin..yMax and none written. E00_INVALID_PARAMETER when yMax is below
+// yMin: the table then holds no rows, so that every row is found empty.
+Result pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
 // Extends the row's run to column x, giving every new pixel the coverage; a pixel keeps its first one.
 // E00_RANGE_ERROR for a row outside the table.
 Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage);
+
+// The builders answer a table that holds no rows when their rows would run backwards.
 
 // Both sides of an ellipse.
 pxEdgeTable pxEdgeTableEllipse(int width, int height);

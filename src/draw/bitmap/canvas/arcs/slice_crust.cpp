@@ -77,14 +77,14 @@ struct BandEnds {
 void shapeOuterBand(const Rim& rim, pxSpanList& list, int y) {
   const int farRow = y - rim.depth.up();
   cutEllipse(list, rim.outline, y);
-  if (farRow > rim.turn.y) pxSpanListKeepRight(list, rim.outline.run(Side::Left, farRow), rim.depth.dx);
-  if (farRow > -rim.turn.y) pxSpanListKeepLeft(list, rim.outline.run(Side::Right, farRow), rim.depth.dx);
+  if (farRow > rim.turn.y) pxSpanListKeepRight(list, rim.outline, Side::Left, farRow, -rim.depth.dx);
+  if (farRow > -rim.turn.y) pxSpanListKeepLeft(list, rim.outline, Side::Right, farRow, -rim.depth.dx);
 }
 
 // The wall of a hole lies within the near half of the near ellipse and outside the far one.
 void shapeHoleWall(const Rim& rim, pxSpanList& list, int y) {
-  if (y < rim.turn.y) pxSpanListKeepRight(list, rim.outline.run(Side::Left, y));
-  if (y < -rim.turn.y) pxSpanListKeepLeft(list, rim.outline.run(Side::Right, y));
+  if (y < rim.turn.y) pxSpanListKeepRight(list, rim.outline, Side::Left, y);
+  if (y < -rim.turn.y) pxSpanListKeepLeft(list, rim.outline, Side::Right, y);
   cutEllipse(list, rim.outline, y - rim.depth.up(), rim.depth.dx);
 }
 

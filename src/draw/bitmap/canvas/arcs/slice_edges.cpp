@@ -29,7 +29,7 @@ void SliceRadii::clip(pxSpanList& list, int y) const {
   if (!reachesRow(y)) pxSpanListFree(list);
   keepInside(list, start_, y);
   keepInside(list, end_, y);
-  if (inverted_) pxSpanListInvert(list);
+  if (inverted_) pxSpanListInvert(list, list.first, list.last);
 }
 
 int perpendicularAngle(pxDepth depth) {

@@ -72,8 +72,8 @@ Result pxSliceFaceFill(pxImage& canvas, const pxSliceFace& face, pxColor color) 
   area.top = std::min(area.top, std::max(outerEnd.yHigh(), innerEnd.yHigh()));
   paintRows(canvas, ellipse, area, color, [&](pxSpanList& list, int y) {
     keepInside(list, radius, y);
-    pxSpanListKeepRight(list, radius.run(Side::Right, y - depth.up()), depth.dx, Weight::Outside);
-    pxSpanListKeepLeft(list, radius.run(Side::Left, y - depth.up()), depth.dx, Weight::Outside);
+    pxSpanListKeepRight(list, radius, Side::Right, y - depth.up(), -depth.dx, Weight::Outside);
+    pxSpanListKeepLeft(list, radius, Side::Left, y - depth.up(), -depth.dx, Weight::Outside);
     keepInside(list, outerEnd, y);
     keepInside(list, innerEnd, y);
   });

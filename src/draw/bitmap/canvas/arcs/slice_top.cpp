@@ -82,7 +82,7 @@ Result pxImageSliceRadiusAA(pxImage& canvas, const pxRing& ring, int angle, pxCo
   paintRing(canvas, even, color, [&](pxSpanList& list, int y) {
     const pxEdgeRun run = radius.run(Side::Left, y);
     if (run.isEmpty()) pxSpanListFree(list);
-    pxSpanListCombine(list, run, -kMaxArcSize, kMaxArcSize, 0, Weight::Full);
+    pxSpanListCombine(list, radius, Side::Left, y, -kMaxArcSize, kMaxArcSize, 0, Weight::Full);
   });
   return E00_OK;
 } catch (const std::bad_alloc&) {

@@ -81,23 +81,33 @@ void pxSpanListCut(pxSpanList& list, int a, int b) {
   while (index < list.spans.size() && list.spans[index].x0 <= b) index = pxSpanCut(list, index, a, b);
 }
 
-void pxSpanListInvert(pxSpanList& list) {
-  list.spare.clear();
-  int next = list.first;
-  for (const pxSpan& span : list.spans) {
-    if (next < span.x0) list.spare.push_back(pxSpanNewSolid(next, span.x0 - 1));
-    next = span.x1 + 1;
-    if (span.solid) continue;
-    for (int at = span.x0 - list.first; at < next - list.first; ++at) list.coverage[at] ^= kFullCoverage;
-    list.spare.push_back(span);
+void pxSpanListInvert(pxSpanList& list, int a, int b) {
+  a = std::max(a, list.first);
+  b = std::min(b, list.last);
+  if (b < a) return;
+  const auto first = static_cast<ptrdiff_t>(splitAt(list, a));
+  const auto last = static_cast<ptrdiff_t>(splitAt(list, b + 1));
+  const auto from = list.spans.begin() + first, to = list.spans.begin() + last;
+  list.spare.assign(list.spans.begin(), from);
+  int next = a;
+  for (auto span = from; span != to; ++span) {
+    if (next < span->x0) list.spare.push_back(pxSpanNewSolid(next, span->x0 - 1));
+    next = span->x1 + 1;
+    if (span->solid) continue;
+    for (int at = span->x0 - list.first; at < next - list.first; ++at) list.coverage[at] ^= kFullCoverage;
+    list.spare.push_back(*span);
   }
-  if (next <= list.last) list.spare.push_back(pxSpanNewSolid(next, list.last));
+  if (next <= b) list.spare.push_back(pxSpanNewSolid(next, b));
+  list.spare.insert(list.spare.end(), to, list.spans.end());
   list.spans.swap(list.spare);
 }
 
-void pxSpanListCombine(pxSpanList& list, const pxEdgeRun& run, int lo, int hi, int dx, Weight weight) {
-  const int x0 = run.x0 + dx, x1 = run.x1 + dx;
-  if (list.spans.empty() || run.isEmpty() || hi < std::max(lo, x0) || x1 < lo) return;
+Result pxSpanListCombine(pxSpanList& list, const pxEdgeTable& table, Side side, int y, int lo, int hi,
+                         int shift, Weight weight) {
+  if (!table.holdsRow(y)) return E00_INVALID_PARAMETER;
+  const pxEdgeRun run = table.run(side, y);
+  const int x0 = run.x0 - shift, x1 = run.x1 - shift;
+  if (list.spans.empty() || run.isEmpty() || hi < std::max(lo, x0) || x1 < lo) return E00_OK;
   pxSpanListCut(list, lo, x0 - 1);
   pxSpanListCut(list, x1 + 1, hi);
   const size_t from = splitAt(list, x0), to = splitAt(list, std::min(x1, hi) + 1);
@@ -105,25 +115,33 @@ void pxSpanListCombine(pxSpanList& list, const pxEdgeRun& run, int lo, int hi, i
     pxSpan& span = list.spans[i];
     weigh(list, span, run.coverage + (span.x0 - x0), weight);
   }
+  return E00_OK;
 }
 
-void pxSpanListKeepRight(pxSpanList& list, const pxEdgeRun& run, int dx, Weight weight) {
-  pxSpanListCombine(list, run, std::min(list.first, run.x0 + dx), run.x1 + dx, dx, weight);
+Result pxSpanListKeepRight(pxSpanList& list, const pxEdgeTable& table, Side side, int y, int shift,
+                           Weight weight) {
+  const pxEdgeRun run = table.run(side, y);
+  return pxSpanListCombine(list, table, side, y, std::min(list.first, run.x0 - shift), run.x1 - shift, shift,
+                           weight);
 }
 
-void pxSpanListKeepLeft(pxSpanList& list, const pxEdgeRun& run, int dx, Weight weight) {
-  pxSpanListCombine(list, run, run.x0 + dx, std::max(list.last, run.x1 + dx), dx, weight);
+Result pxSpanListKeepLeft(pxSpanList& list, const pxEdgeTable& table, Side side, int y, int shift,
+                          Weight weight) {
+  const pxEdgeRun run = table.run(side, y);
+  return pxSpanListCombine(list, table, side, y, run.x0 - shift, std::max(list.last, run.x1 - shift), shift,
+                           weight);
 }
 
+// A row outside the table is not clipped by it.
 void keepInside(pxSpanList& list, const pxEdgeTable& table, int y, Weight weight) {
-  pxSpanListKeepRight(list, table.run(Side::Left, y), 0, weight);
-  pxSpanListKeepLeft(list, table.run(Side::Right, y), 0, weight);
+  pxSpanListKeepRight(list, table, Side::Left, y, 0, weight);
+  pxSpanListKeepLeft(list, table, Side::Right, y, 0, weight);
 }
 
 void cutEllipse(pxSpanList& list, const pxEdgeTable& ellipse, int y, int dx) {
   const pxEdgeRun left = ellipse.run(Side::Left, y), right = ellipse.run(Side::Right, y);
-  pxSpanListCombine(list, left, left.x0 + dx, dx - 1, dx, Weight::Outside);
-  pxSpanListCombine(list, right, dx, right.x1 + dx, dx, Weight::Outside);
+  pxSpanListCombine(list, ellipse, Side::Left, y, left.x0 + dx, dx - 1, -dx, Weight::Outside);
+  pxSpanListCombine(list, ellipse, Side::Right, y, dx, right.x1 + dx, -dx, Weight::Outside);
 }
 
 void pxSpanListDraw(pxImage& canvas, const pxSpanList& list, int dx, int row, pxColor color) {

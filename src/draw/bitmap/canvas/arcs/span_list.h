@@ -47,15 +47,20 @@ inline void pxSpanListStart(pxSpanList& list) {
 }
 // Removes the columns a..b.
 void pxSpanListCut(pxSpanList& list, int a, int b);
-// Complements the list over all columns.
-void pxSpanListInvert(pxSpanList& list);
+// Complements the list inside the columns a..b; the spans outside them stay as they are.
+void pxSpanListInvert(pxSpanList& list, int a, int b);
 
-// Removes what lies between lo and the run and between the run and hi, and weights the pixels of the run.
-// The run is moved dx columns to the right first. An empty run changes nothing.
-void pxSpanListCombine(pxSpanList& list, const pxEdgeRun& run, int lo, int hi, int dx, Weight weight);
-// What lies right of a left boundary, and left of a right one.
-void pxSpanListKeepRight(pxSpanList& list, const pxEdgeRun& run, int dx = 0, Weight weight = Weight::Inside);
-void pxSpanListKeepLeft(pxSpanList& list, const pxEdgeRun& run, int dx = 0, Weight weight = Weight::Inside);
+// Removes what lies between lo and the run of the table's row y on the side, and between the run and hi, and
+// weights the pixels of the run. The run is moved shift columns to the left first. An empty run changes
+// nothing. E00_INVALID_PARAMETER for a row outside the table, whose list is left as it was: the boundary
+// does not reach that row.
+Result pxSpanListCombine(pxSpanList& list, const pxEdgeTable& table, Side side, int y, int lo, int hi,
+                         int shift, Weight weight);
+// What lies right of a left boundary, and left of a right one. E00_INVALID_PARAMETER as pxSpanListCombine.
+Result pxSpanListKeepRight(pxSpanList& list, const pxEdgeTable& table, Side side, int y, int shift = 0,
+                           Weight weight = Weight::Inside);
+Result pxSpanListKeepLeft(pxSpanList& list, const pxEdgeTable& table, Side side, int y, int shift = 0,
+                          Weight weight = Weight::Inside);
 // Keeps what the table's left and right boundary enclose in row y.
 void keepInside(pxSpanList& list, const pxEdgeTable& table, int y, Weight weight = Weight::Inside);
 // Removes the inside of row y of an ellipse that is moved dx columns to the right.

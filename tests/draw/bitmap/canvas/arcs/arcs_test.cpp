@@ -5,9 +5,11 @@
 #include <functional>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 #include "draw/bitmap/canvas/arcs/arc_pen.h"
 #include "draw/bitmap/canvas/arcs/direct_arcs.h"
+#include "draw/bitmap/canvas/arcs/slice_edges.h"
 #include "draw/bitmap/canvas/arcs/slices.h"
 #include "draw/bitmap/canvas/arcs/span_list.h"
 #include "support/canvas_art.h"
@@ -84,7 +86,8 @@ constexpr pxAngles kSlices[] = {{0, 360},  {0, 90},    {30, 60},   {0, 180},   {
                                 {95, 180}, {340, 360}, {170, 190}, {180, 170}, {10, 0},    {260, 250}};
 
 TEST(EdgeTable, TheFirstCoverageOfAPixelStays) {
-  pxEdgeTable table(0, 1);
+  pxEdgeTable table;
+  ASSERT_EQ(pxEdgeTableInit(table, 0, 1), E00_OK);
   for (const auto& [x, coverage] : {std::pair{5, 1}, {5, 2}, {11, 3}, {3, 4}}) {
     pxEdgeTableAdd(table, Side::Left, x, 0, wrap<uint8_t>(coverage));
   }
@@ -94,6 +97,25 @@ TEST(EdgeTable, TheFirstCoverageOfAPixelStays) {
   EXPECT_THAT(std::vector(run.coverage, run.coverage + run.x1 - run.x0 + 1),
               testing::ElementsAre(4, 4, 1, 3, 3, 3, 3, 3, 3));
   EXPECT_EQ(table.yHigh(), 0);
+}
+
+// A table asked for rows that run backwards answers so and keeps none, not even those it had, and no row of
+// it is painted; so too the table of a line over such rows.
+TEST(EdgeTable, RowsThatRunBackwardsAreRefused) {
+  pxEdgeTable table;
+  ASSERT_EQ(pxEdgeTableInit(table, -2, 2), E00_OK);
+  ASSERT_EQ(pxEdgeTableAdd(table, Side::Right, 4, 0, kFullCoverage), E00_OK);
+  EXPECT_EQ(pxEdgeTableInit(table, 2, -2), E00_INVALID_PARAMETER);
+  EXPECT_TRUE(table.run(Side::Right, 0).isEmpty());
+  EXPECT_EQ(pxEdgeTableAdd(table, Side::Right, 4, 0, kFullCoverage), E00_RANGE_ERROR);
+
+  for (const pxEdgeTable& refused : {table, pxEdgeTableLine({}, 3, 1, kMiddle, Side::Left)}) {
+    EXPECT_FALSE(refused.holdsRow(0));
+    auto im = blackCanvas();
+    paintRows(*im, kCircle, areaOf(kCircle, refused), kInk,
+              [&](pxSpanList& list, int y) { keepInside(list, refused, y); });
+    EXPECT_EQ(inkedArea(*im), 0);
+  }
 }
 
 // A flat ellipse's walk overestimates the last pixel of its middle rows, and on an ellipse 2 high it would
@@ -115,7 +137,15 @@ TEST(EdgeTable, FlatEllipsesEndWhereTheirRowsDo) {
 }
 
 TEST(SpanList, CoveragesMultiplyAndInvert) {
-  constexpr uint8_t kEdge[] = {100, 128};
+  // Row 0 crosses columns 1 and 2 at 100 and 128, row 1 column 1 at 100, and row 2 column 3 at 100.
+  pxEdgeTable table;
+  ASSERT_EQ(pxEdgeTableInit(table, 0, 2), E00_OK);
+  for (const auto& [side, x, y, coverage] : {std::tuple{Side::Left, 1, 0, 100},
+                                             {Side::Left, 2, 0, 128},
+                                             {Side::Left, 1, 1, 100},
+                                             {Side::Right, 3, 2, 100}}) {
+    pxEdgeTableAdd(table, side, x, y, wrap<uint8_t>(coverage));
+  }
   pxSpanList list(0, 5);
   const auto painted = [&] {
     auto im = blackCanvas(6);
@@ -124,13 +154,36 @@ TEST(SpanList, CoveragesMultiplyAndInvert) {
     for (int x = 0; x < 6; ++x) row.push_back(im->colorAt(x, 0));
     return row;
   };
-  pxSpanListStart(list);
-  pxSpanListKeepRight(list, {1, 2, kEdge});
-  pxSpanListKeepRight(list, {1, 1, kEdge});
-  pxSpanListKeepLeft(list, {3, 3, kEdge}, 1, Weight::Outside);
+  const auto shaped = [&] {
+    pxSpanListStart(list);
+    pxSpanListKeepRight(list, table, Side::Left, 0);
+    pxSpanListKeepRight(list, table, Side::Left, 1);
+    pxSpanListKeepLeft(list, table, Side::Right, 2, -1, Weight::Outside);
+  };
+  shaped();
   EXPECT_THAT(painted(), testing::ElementsAre(0, 39, 128, 255, 155, 0));
-  pxSpanListInvert(list);
-  EXPECT_THAT(painted(), testing::ElementsAre(255, 216, 127, 0, 100, 255));
+  // A row that the table does not hold clips nothing.
+  EXPECT_EQ(pxSpanListKeepRight(list, table, Side::Left, 3), E00_INVALID_PARAMETER);
+  EXPECT_EQ(pxSpanListCombine(list, table, Side::Right, -1, 0, 5, 0, Weight::Full), E00_INVALID_PARAMETER);
+  EXPECT_THAT(painted(), testing::ElementsAre(0, 39, 128, 255, 155, 0));
+
+  const struct {
+    int a, b;
+    bool whole;  // inverts a row that starts solid
+    std::vector<int> row;
+  } inversions[] = {
+      {0, 5, false, {255, 216, 127, 0, 100, 255}}, {2, 5, false, {0, 39, 127, 0, 100, 255}},
+      {0, 0, false, {255, 39, 128, 255, 155, 0}},  {-9, 9, false, {255, 216, 127, 0, 100, 255}},
+      {2, 3, true, {255, 255, 0, 0, 255, 255}},    {3, 2, true, {255, 255, 255, 255, 255, 255}}};
+  for (const auto& test : inversions) {
+    if (test.whole) {
+      pxSpanListStart(list);
+    } else {
+      shaped();
+    }
+    pxSpanListInvert(list, test.a, test.b);
+    EXPECT_EQ(painted(), test.row) << test.a << ".." << test.b;
+  }
 }
 
 TEST(Slices, EllipsesAndRingsHaveTheirArea) {
