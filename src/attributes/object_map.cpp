@@ -178,13 +178,15 @@ LineInst* statisticLine(Call& call) {
 }
 
 enum class Road : uint8_t {
-  steps,          // Only the steps.
-  dataItem,       // The highlight cursor starts afresh.
-  riser3D,        // The area colour is a highlight's only.
-  statistic,      // The line colour may be the series' fill.
-  levelLabels,    // Nested category labels.
-  annotation,     // The graph's annotation whose id is the series.
-  annotationBox,  // The same, with the font's frame first.
+  steps,             // Only the steps.
+  dataItem,          // The highlight cursor starts afresh.
+  riser3D,           // The area colour is a highlight's only.
+  statistic,         // The line colour may be the series' fill.
+  levelLabels,       // Nested category labels.
+  annotation,        // The graph's annotation whose id is the series.
+  annotationBox,     // The same, with the font's frame first.
+  annotationSecond,  // The same annotation's second area and line, which draw its outer frame, sides or
+                     // bullets.
 };
 
 // Set-side rules.
@@ -410,10 +412,16 @@ constexpr ObjectSteps kObjects[] = {
     KX_ONE(KX_OBJ_SCATTER3D_DROP_BACK, L<LineSlot::y3Divider>),
     {KX_OBJ_RISER3D_ROUND, KX_OBJ_RISER3D_ROUND, {}, Road::riser3D},
     KX_ONE(KX_OBJ_FUNNEL_INSIDE, A<AreaSlot::funnelInside>, L<LineSlot::y4Axis>),
-    {KX_OBJ_ANNOTATION_ARC, KX_OBJ_ANNOTATION_FREEHAND, {}, Road::annotation},
-    {KX_OBJ_ANNOTATION_LINE, KX_OBJ_ANNOTATION_TEXT, {}, Road::annotation},
+    {KX_OBJ_ANNOTATION_ARC, KX_OBJ_ANNOTATION_DOUBLE_BOX, {}, Road::annotation},
+    {KX_OBJ_ANNOTATION_DOUBLE_BOX_FRAME, KX_OBJ_ANNOTATION_DOUBLE_BOX_FRAME, {}, Road::annotationSecond},
+    {KX_OBJ_ANNOTATION_ELLIPSE, KX_OBJ_ANNOTATION_FREEHAND, {}, Road::annotation},
+    {KX_OBJ_ANNOTATION_LINE, KX_OBJ_ANNOTATION_BOX_TEXT, {}, Road::annotation},
+    {KX_OBJ_ANNOTATION_BULLET, KX_OBJ_ANNOTATION_BULLET, {}, Road::annotationSecond},
+    {KX_OBJ_ANNOTATION_BULLET_TEXT, KX_OBJ_ANNOTATION_TEXT, {}, Road::annotation},
     {KX_OBJ_ANNOTATION_TEXT_BOX, KX_OBJ_ANNOTATION_TEXT_BOX, {}, Road::annotationBox},
-    {KX_OBJ_ANNOTATION_BULLET_LIST, KX_OBJ_ANNOTATION_WEDGE, {}, Road::annotation},
+    {KX_OBJ_ANNOTATION_BULLET_LIST, KX_OBJ_ANNOTATION_3D_BOX, {}, Road::annotation},
+    {KX_OBJ_ANNOTATION_3D_BOX_SIDE, KX_OBJ_ANNOTATION_3D_BOX_SIDE, {}, Road::annotationSecond},
+    {KX_OBJ_ANNOTATION_WEDGE, KX_OBJ_ANNOTATION_WEDGE, {}, Road::annotation},
     KX_RANGE(KX_OBJ_Y1_QUALITY_ZONE3, KX_OBJ_X_QUALITY_ZONE4,
              areaStep(&qualityZone<KX_OBJ_Y1_QUALITY_ZONE3, 3>),
              lineStep(&qualityOutline<KX_OBJ_Y1_QUALITY_ZONE3>)),
@@ -510,7 +518,12 @@ int16_t annotationRoad(Call& call, Road road) {
   // A text box is drawn as a label in its font's frame. A balloon, a double-framed or a 3D box made of one
   // draws its own area and line: a text box keeps what is set on its frame there too, so that the colours
   // stay when it becomes one of those, and on those the text box's object reaches their own looks.
-  if (road == Road::annotationBox && node->nodeType == KX_NODE_TEXT_BOX) {
+  // A double box's outer frame, a 3D box's sides and a list's bullets are drawn with the second looks of a
+  // text kind: a colour set on them goes there, not to the inner frame or face.
+  if (road == Road::annotationSecond && (node->text.pArea2 || node->text.pLine2)) {
+    if (node->text.pArea2) answer = areaCall(call, node->text.pArea2.get());
+    if (!answer && node->text.pLine2) answer = lineCall(call, node->text.pLine2.get());
+  } else if (road == Road::annotationBox && node->nodeType == KX_NODE_TEXT_BOX) {
     if (FontInst* font = node->pFont.get()) {
       answer = areaCall(call, &font->background);
       if (answer && call.set && node->pArea) areaCall(call, node->pArea.get());
@@ -600,7 +613,8 @@ int16_t runObject(Call& call) {
     case Road::statistic: answer = statisticRoad(call); break;
     case Road::levelLabels: answer = levelRoad(call); break;
     case Road::annotation:
-    case Road::annotationBox: answer = annotationRoad(call, row->road); break;
+    case Road::annotationBox:
+    case Road::annotationSecond: answer = annotationRoad(call, row->road); break;
   }
   if (!call.set) return answer;
   if (row->rule == Rule::wallFontSize &&

@@ -1,11 +1,14 @@
 // The attribute codes of annotations, addressed as a host addresses them: by object, with the id as series.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "annotate_fixture.h"
+#include "charts/chart_fixture.h"
 #include "graph/anode.h"
+#include "support/device_pictures.h"
 #include "support/leak_check.h"
 
 namespace kx::test {
@@ -209,6 +212,44 @@ TEST(AnnotationAttributes, ColoursThroughTheTextBoxObjectReachTheFramesDrawn) {
   const anode* node = ID2AnodeHdl(graph.get(), plain);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(channels(rgbOf(node->pFont->background.color)), channels(red));
+}
+
+// A double box's outer frame, a 3D box's sides and a list's bullets are drawn with the annotation's second
+// area and line: the colours a host sets on those objects show there, on every device, and the inner frame
+// and face keep the colours set on the text box.
+TEST(AnnotationAttributes, ColoursOfAnOuterFrameOrSidesShowThereAndNotOnTheFace) {
+  InitQRVLIB();
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  const RGB16 yellow{65535, 65535, 0}, red{65535, 0, 0}, magenta{65535, 0, 65535}, blue{0, 0, 65535};
+  const auto count = [](const Image& image, uint32_t r, uint32_t g, uint32_t b) {
+    return std::count(image.pixels.begin(), image.pixels.end(), argb(r, g, b));
+  };
+  const struct {
+    const char* name;
+    uint16_t style;
+    uint16_t outer;  // the object of the part drawn with the second looks
+  } cases[] = {{"double box", KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, KX_OBJ_ANNOTATION_DOUBLE_BOX_FRAME},
+               {"3D box", KX_ATTR_ANNOTATION_AS_3D_BOX, KX_OBJ_ANNOTATION_3D_BOX_SIDE}};
+  for (const auto& c : cases) {
+    Chart graph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{42.5, 48.1, 51.7}, {35.2, 33.9, 39.4}});
+    const uint16_t box = create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, {-12000, 10000, 0, 4000}, "Peak");
+    setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, c.style, uint16_t{1});
+    EXPECT_EQ(setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_AREA_COLOR, yellow), 1) << c.name;
+    EXPECT_EQ(setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_LINE_COLOR, red), 1) << c.name;
+    EXPECT_EQ(setAttr(graph.get(), c.outer, box, KX_ATTR_AREA_COLOR, magenta), 1) << c.name;
+    EXPECT_EQ(setAttr(graph.get(), c.outer, box, KX_ATTR_LINE_COLOR, blue), 1) << c.name;
+    RGB16 area{};
+    EXPECT_EQ(getAttr(graph.get(), c.outer, box, KX_ATTR_AREA_COLOR, area), 1) << c.name;
+    EXPECT_EQ(area.blue, magenta.blue) << c.name;
+    for (const PictureDevice device : kPictureDevices) {
+      const Image picture = devicePicture(graph.get(), device, 800, 600);
+      const std::string where = std::string(c.name) + " on " + nameOf(device);
+      EXPECT_GT(count(picture, 255, 255, 0), 5000) << where << ": the face";
+      EXPECT_GT(count(picture, 255, 0, 255), 300) << where << ": the outer frame or sides";
+      EXPECT_GT(count(picture, 255, 0, 0), 100) << where << ": the inner frame";
+    }
+  }
+  FiniQRVLIB();
 }
 
 }  // namespace
