@@ -624,6 +624,17 @@ TEST_F(RecordTable, LookRecordsFollowTheRulesOfTheirRegions) {
                  EXPECT_EQ(g.vtVisualize[3].glowColor.green, 8);
                  EXPECT_EQ(g.vtVisualize[0].nSeries, -1);
                }},
+              {"12482 fills the text item at its position, and past the last appends one",
+               joined({record(12482, words(keyed(0, 12481), {1, 2, 3, 4, 5}).text("first", KX_TEXT_SIZE)),
+                       record(12482, words(keyed(7, 12481), {6, 0, 0, 0, 0}).text("seventh", KX_TEXT_SIZE)),
+                       record(12482, words(keyed(0, 12481), {9, 0, 0, 0, 0}).text("again", KX_TEXT_SIZE))}),
+               [](const Graph& g) {
+                 ASSERT_EQ(g.stored.textItems.size(), 2u);
+                 EXPECT_EQ(g.stored.textItems[0].words[0], 9);
+                 EXPECT_STREQ(g.stored.textItems[0].text, "again");
+                 EXPECT_EQ(g.stored.textItems[1].words[0], 6);
+                 EXPECT_STREQ(g.stored.textItems[1].text, "seventh");
+               }},
               {"the 3D view's eye, matrix and scatter cube",
                joined({record(6012, keyed(0, 2097).dword(1).dword(2).dword(-512000)),
                        record(6012, keyed(0, 2110).dword(4).dword(5).dword(6)),
