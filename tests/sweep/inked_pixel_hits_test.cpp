@@ -363,10 +363,12 @@ struct PageSize {
   PageGround ground = PageGround::opaque;
 };
 // Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next, and at 320 by
-// 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600. On an opaque
-// page, and on a transparent one at two sizes, where a pixel that shows nothing shows the page. The
+// 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600, and every
+// third at 1600 by 1200, where the rings and lines of 50 and 60 units are two pixels wide or more. On an
+// opaque page, and on a transparent one at two sizes, where a pixel that shows nothing shows the page. The
 // sanitiser builds take the same pixels.
-constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
+constexpr PageSize kPageSizes[] = {
+    {1600, 1200, 3}, {800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
 constexpr PageSize kTransparentPageSizes[] = {{641, 481, 1, PageGround::transparent},
                                               {320, 240, 1, PageGround::transparent}};
 
@@ -428,12 +430,13 @@ void expectHitsAsShown(const Family& family, Chart& chart, const PageSize& size,
           if (found.kind >= 0 && (found.series == s || isText(found))) continue;
           ++wrong;
           ++misses["series " + std::to_string(s) + " found object " + std::to_string(found.object) +
-                   " of series " + std::to_string(found.series)];
+                   " of series " + std::to_string(found.series) + " kind " + std::to_string(found.kind)];
         } else if (showsPage(picture.at(x, y)) && bare(x, y)) {
           const Found found = foundAt(device, chart.get(), x, y);
           if (isPage(found, family.pageObjects)) continue;
           ++pageWrong;
-          ++misses["the page found object " + std::to_string(found.object)];
+          ++misses["the page found object " + std::to_string(found.object) + " kind " +
+                   std::to_string(found.kind)];
         }
       }
     kx_FreeDevice(device);

@@ -76,6 +76,9 @@ struct BitmapDevice : DeviceRecord {
     return canvasKind == CanvasKind::raster ? static_cast<pxImage*>(canvas) : nullptr;
   }
   bool drawsTrueColor() const { return raster() && raster()->isTrueColor(); }
+  // Whether an export draws on a true-colour canvas: a JPEG holds every colour, so it is drawn in every
+  // colour.
+  bool exportsTrueColor() const { return useRGBPalette || outputFormat == KX_OUTPUT_JPEG; }
   // Releases a canvas of the drawing, which the export canvas may have as its tile.
   void release(Owned<pxImage>& owned) {
     if (pxImage* im = raster(); im && owned && im->tile == owned.get()) pxImageSetTile(*im, nullptr);

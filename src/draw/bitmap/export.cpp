@@ -111,8 +111,7 @@ Result exportRoutine(Graph* graph, DrawEnv* env, IOStream* stream, const BitmapD
     const DrawingScope asking(graph);
     KX_TRY(checkCancelled(*env));
   }
-  // A JPEG holds every colour, so it is drawn in every colour.
-  const bool trueColor = device->useRGBPalette || device->outputFormat == KX_OUTPUT_JPEG;
+  const bool trueColor = device->exportsTrueColor();
   const Owned<pxImage> canvas = pxImageCreate(int64_t{rect.right} + 1, int64_t{rect.bottom} + 1,
                                               trueColor ? kTrueColorMode : kPaletteMode);
   if (!canvas) return E00_MEM_ERROR;

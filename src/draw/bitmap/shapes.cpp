@@ -15,6 +15,7 @@
 #include "graph/instances.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/geometry.h"
+#include "runtime/geometry/outlines.h"
 #include "runtime/geometry/shapes.h"
 
 namespace kx {
@@ -275,8 +276,10 @@ KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
   uint16_t count = 0;
   const OwnedBlock<fPoint2D> outline(AllocSlicefPoints(env, &real, &count));
   if (!outline || count < 2) return E00_OK;
-  // The last point stands in for the one before it, which lies too close.
-  outline.get()[count - 2] = outline.get()[count - 1];
+  // Below the stepped radius the outline ends in the centre and a copy of its first point, which takes the
+  // centre's place; from it on the centre is the last point, and goes: the rim alone is drawn and filled, as
+  // the other devices draw it, with no radius to its first point.
+  if (real.outer.radiusX < kSmallestSteppedRadius) outline.get()[count - 2] = outline.get()[count - 1];
   int16_t kept = wrap16(count - 1);
   const OwnedBlock<Point> points(SlicefPointsToPoints(env, &real, &kept, outline.get()));
   if (!points) return E00_OK;

@@ -24,6 +24,12 @@ inline constexpr double kDegreesPerRadian = 57.29577951308232;
 // Added to a device coordinate, it names the centre of that pixel; cairo addresses pixel corners.
 inline constexpr double kPixelCentre = 0.5;
 
+// What is added to a device coordinate to stroke a line of `width` pixels through it: odd widths are stroked
+// on pixel centres, so that they cover whole pixels.
+inline double strokeOffset(double width) {
+  return static_cast<int64_t>(width + kPixelCentre) % 2 == 1 ? kPixelCentre : 0;
+}
+
 // The device pixels that the shape being drawn covers, each value wrapped to 16 bits. Gradients and pictures
 // are laid over it.
 struct DrawnBounds {

@@ -18,11 +18,6 @@ double strokeWidth(DrawEnv& env, const LineInst* line) {
   return isVisible(line) ? DevBmc_DeviceLineWidth(&env, line->width) : 0;
 }
 
-// Odd widths are stroked on pixel centres, so that they cover whole pixels.
-double strokeOffset(double width) {
-  return static_cast<int64_t>(width + kPixelCentre) % 2 == 1 ? kPixelCentre : 0;
-}
-
 Point deviceOf(const DrawEnv& env, int32_t x, int32_t y) {
   Point point{x, y};
   vdPoint(&env, &point);

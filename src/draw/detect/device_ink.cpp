@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/device.h"
+#include "draw/cairo/device.h"
 #include "draw/env.h"
+#include "draw/vector/svg/svg_paint.h"
 #include "graph/instances.h"
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/geometry.h"
@@ -63,12 +67,38 @@ double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   return std::fmod(std::floor(width + kHalfPixel), 2) == 1 ? 0 : kHalfPixel;
 }
 
+bool bitmapLineInks(Point from, Point to, int thickness, Point pixel) {
+  return pxImageLineInks(from.x, from.y, to.x, to.y, thickness, pixel.x, pixel.y);
+}
+
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, Point pixel) {
+  const BitmapDevice* device = bitmapOf(env);
+  if (device && device->antialias && device->exportsTrueColor())
+    return pxImageAALineInks(from.x, from.y, to.x, to.y, thickness, pixel.x, pixel.y);
+  return bitmapLineInks(from, to, thickness, pixel);
+}
+
 std::optional<double> strokedPixels(const DrawEnv* env, int32_t width) {
   if (!env) return std::nullopt;
   if (env->kind == DeviceKind::cairo)
     return DevBmc_DeviceLineWidth(const_cast<DrawEnv*>(env), wrap<uint16_t>(width));
   if (env->kind != DeviceKind::vector) return std::nullopt;
   return vectorStrokePixels(env, width);
+}
+
+std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pixels) {
+  if (!env) return std::nullopt;
+  if (env->kind == DeviceKind::cairo) {
+    Point at = point;
+    vdPoint(env, &at);
+    const double offset = strokeOffset(pixels) - kHalfPixel;
+    return fPoint2D{at.x + offset, at.y + offset};
+  }
+  if (env->kind != DeviceKind::vector) return std::nullopt;
+  // The SVG writer puts a stroked path's points on the grid of the stroke's width in whole pixels.
+  const fPoint2D at = env->toDevice()(fPoint2D{double(point.x), double(point.y)});
+  const double offset = strokeOffset(std::max(1.0, pixels));
+  return fPoint2D{SvgOnGrid(at.x, offset) - kHalfPixel, SvgOnGrid(at.y, offset) - kHalfPixel};
 }
 
 std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds) {

@@ -29,6 +29,7 @@ namespace {
 static_assert(sizeof(DetNode) == 128, "a node takes 128 bytes before its extra data");
 
 constexpr uint32_t kGrowthStep = 2048;
+constexpr int kCapByte = 0xFF;  // of a line's end style
 constexpr uint32_t kSegment = 65536;
 
 constexpr uint32_t roundUp(uint32_t value, uint32_t step) { return (value + step - 1) / step * step; }
@@ -332,9 +333,9 @@ bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point poi
                     [&](double x, double y) { return degreesOf(std::atan2(-y * ry, x * rx)); });
 }
 
-// Whether a smoothing bitmap device covers the pixel of a point with the rim of an ellipse a pixel wide,
-// which it draws as the band a pixel wide just inside the ellipse that it fills, put on the pixels as a slice
-// is: its middle runs half a pixel inside that ellipse.
+// Whether a smoothing bitmap device covers the pixel of a point with the rim of an ellipse, which it draws,
+// whatever the line's width, as the band a pixel wide just inside the ellipse that it fills, put on the
+// pixels as a slice is: its middle runs half a pixel inside that ellipse.
 bool onSmoothRim(const DrawEnv& env, const DetNode& node, Point point) {
   SliceInfo record;
   if (CalcSliceInfoEllipse(&record, &node.bounds) != E00_OK) return false;
@@ -350,55 +351,42 @@ bool onSmoothRim(const DrawEnv& env, const DetNode& node, Point point) {
   return beyond && std::abs(*beyond) <= kHalfBand;
 }
 
-// Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends:
-// it steps along the major axis from the end with the smaller coordinate on it, and at step k it stands
-// round(k * rise / length) off that end on the minor axis, a half rounded away from the start.
-bool onThinDeviceLine(Point from, Point to, Point pixel) {
-  const bool steep = std::abs(int64_t{to.y} - from.y) > std::abs(int64_t{to.x} - from.x);
-  const auto major = [steep](Point p) { return int64_t{steep ? p.y : p.x}; };
-  const auto minor = [steep](Point p) { return int64_t{steep ? p.x : p.y}; };
-  if (major(from) > major(to)) std::swap(from, to);
-  const int64_t length = major(to) - major(from), rise = minor(to) - minor(from);
-  const int64_t step = major(pixel) - major(from);
-  if (step < 0 || step > length) return false;
-  if (length == 0) return minor(pixel) == minor(from);
-  const int64_t off = (2 * std::abs(rise) * step + length) / (2 * length);
-  return minor(pixel) == minor(from) + (rise < 0 ? -off : off);
-}
+// Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends.
+bool onThinDeviceLine(Point from, Point to, Point pixel) { return bitmapLineInks(from, to, 1, pixel); }
 
 bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
   return onThinDeviceLine(toDevice(start), toDevice(end), pixel);
 }
 
-// Whether the bitmap device inks the pixel of a point with the rim of an ellipse a pixel wide: it goes round
-// the ellipse through its points at every whole degree, each rounded about the centre, with lines a pixel
-// wide, so the pixel lies on one of the lines near the direction in which it stands from the centre. None
-// for a rim that the device traces otherwise.
-std::optional<bool> onThinBitmapRim(const DrawEnv& env, const DetNode& node, Point point) {
+// Whether the bitmap device inks the pixel of a point with the rim of an ellipse `thickness` pixels wide: it
+// goes round the ellipse through its points at every whole degree, each rounded about the centre, with lines
+// of that width, so the pixel lies on one of the lines near the direction in which it stands from the
+// centre.
+bool onBitmapRim(const DrawEnv& env, const DetNode& node, int thickness, Point point) {
   SliceInfo record;
   if (CalcSliceInfoEllipse(&record, &node.bounds) != E00_OK) return false;
   fSliceInfo slice;
   ifSlice(&slice, &record);
   vdfSlice(&env, &slice);
   const fEllipseInfo& e = slice.outer;
-  if (e.radiusX >= kSmallestSteppedRadius || e.radiusX <= 0 || e.radiusY <= 0) return std::nullopt;
+  if (e.radiusX <= 0 || e.radiusY <= 0) return false;
   const Point pixel = viewportOf(&env)->toDevice()(point);
   const fPoint2D centre = centerOf(e.rect);
   const auto roundAbout = [](double middle, double value) {
     return static_cast<int32_t>(std::lround(value - middle)) + static_cast<int32_t>(std::trunc(middle + 0.5));
   };
   const auto rimPoint = [&](int degrees) {
-    fPoint2D offset{};
-    FindfPtFromAngle(static_cast<int16_t>((degrees % kFullTurn + kFullTurn) % kFullTurn), e.radiusX,
-                     e.radiusY, &offset);
-    return Point{roundAbout(e.centerX, centre.x + offset.x), roundAbout(e.centerY, centre.y - offset.y)};
+    const fPoint2D at = slicefRimPoint(e, (degrees % kFullTurn + kFullTurn) % kFullTurn);
+    return Point{roundAbout(e.centerX, at.x), roundAbout(e.centerY, at.y)};
   };
   const double direction =
       degreesOf(std::atan2((centre.y - pixel.y) / e.radiusY, (pixel.x - centre.x) / e.radiusX));
   const int nearest = static_cast<int>(std::floor(direction));
-  constexpr int kReach = 3;
-  for (int degrees = nearest - kReach; degrees <= nearest + kReach; ++degrees)
-    if (onThinDeviceLine(rimPoint(degrees), rimPoint(degrees + 1), pixel)) return true;
+  // A wide line's cross-sections reach past its ends as far as the line is wide.
+  const int reach = 3 + static_cast<int>(std::ceil(kFullTurn * std::max(thickness, 1) /
+                                                   (2 * std::numbers::pi * std::min(e.radiusX, e.radiusY))));
+  for (int degrees = nearest - reach; degrees <= nearest + reach; ++degrees)
+    if (bitmapLineInks(rimPoint(degrees), rimPoint(degrees + 1), thickness, pixel)) return true;
   return false;
 }
 
@@ -453,9 +441,9 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
   }
   if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
     const LineInst* line = liveLooksOf(list, node).line;
-    if (vdScaleHeight(&env, wrap16(line ? line->width : 0)) >= 2) return std::nullopt;
+    // The smoothing device goes round the rim a pixel wide, whatever the line's width.
     if (ink == DeviceInk::smooth) return onSmoothRim(env, node, point);
-    return onThinBitmapRim(env, node, point);
+    return onBitmapRim(env, node, vdScaleHeight(&env, wrap16(line ? line->width : 0)), point);
   }
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
     return inSmoothSlice(env, node.shape.slice, point);
@@ -481,35 +469,80 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
   return count > 0 && inkedByOutline(std::span<const Point>(room.data(), count), placed, pixel);
 }
 
-double distanceToSegment(fPoint2D at, fPoint2D from, fPoint2D to) {
-  const double dx = to.x - from.x, dy = to.y - from.y, squared = dx * dx + dy * dy;
-  const double t =
-      squared == 0 ? 0 : std::clamp(((at.x - from.x) * dx + (at.y - from.y) * dy) / squared, 0.0, 1.0);
-  return std::hypot(at.x - from.x - t * dx, at.y - from.y - t * dy);
+// How far a pixel's middle lies beyond a stroke's ends and across its middle line, in pixels, along and
+// across the segment between them.
+struct StrokeOffset {
+  double beyond, across;
+};
+StrokeOffset offsetFrom(fPoint2D at, fPoint2D from, fPoint2D to) {
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  if (length == 0) return {std::hypot(at.x - from.x, at.y - from.y), 0};
+  const double along = ((at.x - from.x) * dx + (at.y - from.y) * dy) / length;
+  const double across = ((at.x - from.x) * dy - (at.y - from.y) * dx) / length;
+  return {std::max({0.0, -along, along - length}), across};
 }
 
-// Whether a device that strokes a line a pixel or so wide on pixel centres covers the pixel of a point with
-// it, along the line's ends (a line) or its centreline (a polyline); none when the device strokes otherwise
-// or the centreline is not kept.
+// Whether a stroke of `width` pixels between two points covers the pixel whose middle lies at that offset:
+// a line a pixel or so wide, and a wide one where it is rounded, out to the circle about its end, a flat end
+// only as far as the end, and a square one half its width on.
+bool coversAt(StrokeOffset offset, double width, int cap) {
+  if (width < 2 || cap == KX_CAP_ROUND) return strokeCovers(std::hypot(offset.beyond, offset.across), width);
+  return strokeCovers(offset.across, width) && strokeCovers(offset.beyond, cap == KX_CAP_SQUARE ? width : 0);
+}
+
+// Whether the cairo or vector device covers the pixel of a point with the stroke of a line (with its ends in
+// the line's cap) or a polyline (with its own two ends in the cap, its corners taken as rounded), along its
+// centreline where the device puts it; none on the other devices or when the centreline is not kept.
 std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const DetNode& node, int32_t width,
                                 Point point) {
   const std::optional<double> pixels = strokedPixels(&env, width);
   if (!pixels) return std::nullopt;
-  const Mapping toDevice = viewportOf(&env)->toDevice();
-  const fPoint2D pixel = realOf(toDevice(point));
-  const auto covers = [&](Point from, Point to) {
-    return strokeCovers(distanceToSegment(pixel, realOf(toDevice(from)), realOf(toDevice(to))), *pixels);
+  const LineInst* line = liveLooksOf(list, node).line;
+  const int cap = line ? line->endStyle & kCapByte : KX_CAP_BUTT;
+  const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
+  const auto covers = [&](Point from, Point to, int startCap, int endCap) {
+    const fPoint2D a = *strokedPoint(&env, from, *pixels), b = *strokedPoint(&env, to, *pixels);
+    const StrokeOffset offset = offsetFrom(pixel, a, b);
+    // Which end the pixel lies beyond, if either.
+    const double along = (pixel.x - a.x) * (b.x - a.x) + (pixel.y - a.y) * (b.y - a.y);
+    return coversAt(offset, *pixels, along < 0 ? startCap : endCap);
   };
   if (node.kind == KX_NODE_LINE) {
     const DetLineShape& l = node.shape.line;
-    return covers({l.x1, l.y1}, {l.x2, l.y2});
+    return covers({l.x1, l.y1}, {l.x2, l.y2}, cap, cap);
   }
   const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
   if (!centreline) return std::nullopt;
   const std::span<const Point> p = pointsOf(*centreline);
   for (size_t i = 1; i < p.size(); ++i)
-    if (covers(p[i - 1], p[i])) return true;
-  return p.size() == 1 && covers(p[0], p[0]);
+    if (covers(p[i - 1], p[i], i == 1 ? cap : KX_CAP_ROUND, i + 1 == p.size() ? cap : KX_CAP_ROUND))
+      return true;
+  return p.size() == 1 && covers(p[0], p[0], KX_CAP_ROUND, KX_CAP_ROUND);
+}
+
+// Whether the bitmap device inks the pixel of a point with a line or a polyline `thickness` pixels wide,
+// between the pixels of its ends or along its centreline. None on the other devices, for a polyline whose
+// centreline is not kept, and for a wide line whose ends the device rounds or squares off.
+std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, const DetNode& node,
+                                      int thickness, Point point) {
+  if (inkOf(&env) == DeviceInk::exact) return std::nullopt;
+  const Mapping toDevice = viewportOf(&env)->toDevice();
+  const Point pixel = toDevice(point);
+  const auto inks = [&](Point from, Point to) {
+    return bitmapLineInks(&env, toDevice(from), toDevice(to), thickness, pixel);
+  };
+  if (node.kind == KX_NODE_LINE) {
+    const LineInst* line = liveLooksOf(list, node).line;
+    if (thickness > 1 && line && (line->endStyle & kCapByte) != KX_CAP_BUTT) return std::nullopt;
+    const DetLineShape& l = node.shape.line;
+    return inks({l.x1, l.y1}, {l.x2, l.y2});
+  }
+  const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
+  if (!centreline) return std::nullopt;
+  const std::span<const Point> p = pointsOf(*centreline);
+  for (size_t i = 1; i < p.size(); ++i)
+    if (inks(p[i - 1], p[i])) return true;
+  return p.size() == 1 && inks(p[0], p[0]);
 }
 
 // Whether the cairo or vector device covers the pixel of a point with the stroke of an ellipse's rim; none on
@@ -801,10 +834,9 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
     if (const std::optional<bool> inked = inCutSlice(*env, node, point, middle)) return *inked;
     return holds(env, list, node, middle);
   }
-  // The band of a line that is inked a pixel wide reaches a pixel either side of it already. Such a line is
-  // found at the pixels that the device inks for it, so that it neither takes the pixels of what lies beside
-  // it nor misses its own end pixels: on the bitmap device the very pixels, on the others those that its
-  // stroke covers.
+  // A line is found at the pixels that the device inks for it, so that it neither takes the pixels of what
+  // lies beside it nor misses its own end pixels: on the bitmap device the very pixels, on the others those
+  // that its stroke covers.
   if (node.kind == KX_NODE_LINE || node.kind == KX_NODE_POLYLINE) {
     const LineInst* line = liveLooksOf(list, node).line;
     int16_t width = 0;
@@ -813,24 +845,12 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
     } else if (line) {
       width = static_cast<int16_t>(std::min<int>(line->width, INT16_MAX));
     }
-    if (vdScaleHeight(env, width) < 2) {
-      if (const std::optional<bool> stroked = strokedOver(*env, list, node, width, point)) return *stroked;
-      const Mapping toDevice = viewport.toDevice();
-      const Point pixel = toDevice(point);
-      if (inkOf(env) != DeviceInk::exact && node.kind == KX_NODE_LINE) {
-        const DetLineShape& l = node.shape.line;
-        return onThinLine(toDevice, {l.x1, l.y1}, {l.x2, l.y2}, pixel);
-      }
-      const PolyBlock* centreline =
-          inkOf(env) != DeviceInk::exact ? list.centrelineOf(list.offsetOf(&node)) : nullptr;
-      if (centreline) {
-        const std::span<const Point> p = pointsOf(*centreline);
-        for (size_t i = 1; i < p.size(); ++i)
-          if (onThinLine(toDevice, p[i - 1], p[i], pixel)) return true;
-        return p.size() == 1 && onThinLine(toDevice, p[0], p[0], pixel);
-      }
-      return holds(env, list, node, point);
-    }
+    if (const std::optional<bool> stroked = strokedOver(*env, list, node, width, point)) return *stroked;
+    const int thickness = vdScaleHeight(env, width);
+    if (const std::optional<bool> inked = inkedByBitmapLine(*env, list, node, thickness, point))
+      return *inked;
+    // The band of a line that is inked a pixel wide reaches a pixel either side of it already.
+    if (thickness < 2) return holds(env, list, node, point);
   }
   return std::ranges::any_of(pixelCross(viewport, point), [&](Point p) { return holds(env, list, node, p); });
 }

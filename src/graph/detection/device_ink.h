@@ -28,9 +28,23 @@ int32_t strokedLineWidth(const DrawEnv* env, int32_t width);
 // the shape's corners there. 0 on the devices that fill on pixel centres.
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line);
 
+// Whether the bitmap device inks the pixel when it strokes a line `thickness` pixels wide between the pixels
+// of its ends in a plain colour: it steps along the major axis and inks at each step a cross-section along
+// the minor one.
+bool bitmapLineInks(Point from, Point to, int thickness, Point pixel);
+// As the device of `env` inks it with a line look: the smoothing device in true colour fills a line two
+// pixels wide or more as the band between the edges of those cross-sections.
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, Point pixel);
+
 // How wide, in pixels, the cairo and vector devices stroke a line of `width` virtual units; none on the
 // other devices.
 std::optional<double> strokedPixels(const DrawEnv* env, int32_t width);
+
+// Where the cairo and vector devices put the middle line of a stroke `pixels` wide through a point, in
+// pixels, the middle of each pixel at its own coordinates (those of the pixel that a point is put on):
+// through the point's pixel, a stroke of an even number of pixels along its corner. None on the other
+// devices.
+std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pixels);
 
 // The ellipse along which the cairo and vector devices stroke the rim of an ellipse drawn in `bounds`, in
 // pixels, the middle of each pixel at its own coordinates (those of the pixel that a point is put on); none

@@ -305,6 +305,11 @@ Point* SlicefPointsToPoints(const DrawEnv*, const fSliceInfo* slice, int16_t* co
 
 namespace kx {
 
+fPoint2D slicefRimPoint(const fEllipseInfo& ellipse, int degrees) {
+  return ellipse.radiusX < kSmallestSteppedRadius ? exactPoint(ellipse, degrees)
+                                                  : tablePoint(ellipse, degrees);
+}
+
 uint16_t slicePointsInto(const SliceInfo& slice, std::span<Point> room) {
   uint16_t count = 0;
   const ListRoom<Point> given{room};

@@ -147,6 +147,37 @@ TEST_P(BitmapShapes, AHiddenObjectIsNotPainted) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutSmoothEdges, BitmapShapes, testing::Values(0, 1));
 
+// From a radius of 400 pixels on the device an ellipse's outline goes round it by the whole degrees of the
+// sine table, with its centre last: the ellipse is filled to its rim and outlined along it, with no radius to
+// its first point and no wedge left out before it, as the smaller ones are.
+TEST_P(BitmapShapes, ALargeEllipseIsFilledAndOutlinedWithoutARadius) {
+  constexpr int kLarge = 1000, kCentre = 500, kRadius = 450;
+  ASSERT_EQ(DevBmp_SetSize(device, kLarge, kLarge), E00_OK);
+  const AreaInst red = solidArea(255, 0, 0);
+  const LineInst blue = solidLine(0, 0, 255);
+  const Point16 from = at(kCentre - kRadius, kCentre - kRadius),
+                to = at(kCentre + kRadius, kCentre + kRadius);
+  const auto drawEllipse = [&](const AreaInst* area, const LineInst* line) {
+    return drawn([&](DrawEnv& env) {
+      DrawEllipse(&env, area, line, from.x, from.y, to.x, to.y, KX_OBJ_NONE, 0, 0, nullptr, 0);
+    });
+  };
+  const AreaInst none = noArea();
+  const Image filled = drawEllipse(&red, nullptr), outlined = drawEllipse(&none, &blue);
+  ASSERT_EQ(filled.width, kLarge);
+  int unfilled = 0, radius = 0;
+  // Along the first degrees above and below the centre's row, well inside the rim.
+  for (int x = kCentre + 10; x < kCentre + kRadius - 10; ++x)
+    for (int dy = -3; dy <= 3; ++dy) {
+      unfilled += filled.at(x, kCentre + dy) != argb(255, 0, 0);
+      radius += outlined.at(x, kCentre + dy) == argb(0, 0, 255);
+    }
+  EXPECT_EQ(unfilled, 0);
+  EXPECT_EQ(radius, 0);
+  // The rim is there all the same, some 2,800 pixels round, smoothed on the smoothing device.
+  EXPECT_GT(std::ranges::count_if(outlined.pixels, [](Argb pixel) { return pixel >> 24 != 0; }), 2000);
+}
+
 class BitmapLines : public BitmapDeviceTest {};
 
 TEST_F(BitmapLines, RoundEndsAreDiscsInTheLinesOwnColourFromAWidthOfThree) {

@@ -1,6 +1,7 @@
 #include "draw/bitmap/canvas/lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "draw/bitmap/canvas/fills.h"
@@ -38,6 +39,18 @@ struct Segment {
   int64_t length, rise;  // the way to the end along the two axes
 };
 
+// How many pixels the walk has climbed on the minor axis by a step after the start, and what is left over,
+// over twice the length: at step k it stands round(k * rise / length) off the start, a half rounded away
+// from it.
+struct Climbed {
+  int64_t pixels, rest;
+};
+Climbed climbedBy(const Segment& segment, int64_t step) {
+  const __int128 travelled = __int128{2} * std::abs(segment.rise) * step + segment.length;
+  const __int128 twice = __int128{2} * segment.length;
+  return {static_cast<int64_t>(travelled / twice), static_cast<int64_t>(travelled % twice)};
+}
+
 // Bresenham's walk over the steps first..last; step 0 is the start.
 template <class Visit>
 void walk(const Segment& segment, int64_t first, int64_t last, Visit visit) {
@@ -47,9 +60,9 @@ void walk(const Segment& segment, int64_t first, int64_t last, Visit visit) {
   int64_t minor = segment.minor;
   int64_t decision = 2 * climb - length;
   if (first > 0 && first <= last) {
-    const __int128 travelled = __int128{2} * climb * first + length;
-    minor += direction * static_cast<int64_t>(travelled / (__int128{2} * length));
-    decision += static_cast<int64_t>(travelled % (__int128{2} * length)) - length;
+    const Climbed climbed = climbedBy(segment, first);
+    minor += direction * climbed.pixels;
+    decision += climbed.rest - length;
   }
   for (int64_t major = segment.major + first, end = segment.major + last; major <= end; ++major) {
     visit(wrap32(segment.steep ? minor : major), wrap32(segment.steep ? major : minor));
@@ -133,10 +146,10 @@ void strokeSmooth(pxImage& im, const Segment& segment, pxColor color) {
   }
 }
 
-// A thick smooth line is a band whose two long edges are parallel and span the same lines of the scan axis:
-// the polygon scanner's fill of its corners, with the crossings stepped in whole numbers instead of divided
-// out on every line. Each line of a dense chart is such a band, a few pixels across and many lines long.
-class StrokeBand {
+// The crossings of a band's two long edges, which are parallel and span the same lines of the scan axis,
+// with those lines: the polygon scanner's crossings of its corners, stepped in whole numbers instead of
+// divided out on every line.
+class BandCrossings {
  public:
   // Up to this size the products fit easily, and the scanner's floating-point crossing never lands on the
   // other side of a whole number from the exact one, so the two agree.
@@ -144,9 +157,8 @@ class StrokeBand {
 
   // In the scan axis's terms: the minor coordinates of the two ends, their lines, which differ, and the
   // band's offsets.
-  StrokeBand(pxImage& im, ScanAxis axis, int64_t minor1, int64_t line1, int64_t minor2, int64_t line2,
-             int64_t low, int64_t high)
-      : im_(im), rows_(axis == ScanAxis::Rows), spread_(high - low) {
+  BandCrossings(int64_t minor1, int64_t line1, int64_t minor2, int64_t line2, int64_t low, int64_t high)
+      : spread_(high - low) {
     if (line1 > line2) {
       std::swap(minor1, minor2);
       std::swap(line1, line2);
@@ -163,6 +175,52 @@ class StrokeBand {
     stepQuotient_ = floorDivide(2 * run, denominator_);
     stepRemainder_ = 2 * run - stepQuotient_ * denominator_;
   }
+
+  int64_t top() const { return top_; }
+  int64_t bottom() const { return bottom_; }
+  // Whether the scanner leaves the line out: below the middle line of those it fills a vertex counts with the
+  // edges that start there, from it on with those that end.
+  bool leavesOut(int64_t line, int64_t firstLineOfEnds) const {
+    return line == (line >= firstLineOfEnds ? top_ : bottom_);
+  }
+  // The span of the line that the crossings stand at, ends included.
+  int32_t from() const { return truncated(quotient_); }
+  int32_t to() const { return truncated(quotient_ + spread_); }
+
+  void advance(int64_t lines) {
+    if (lines == 1) {
+      quotient_ += stepQuotient_;
+      remainder_ += stepRemainder_;
+      if (remainder_ >= denominator_) {
+        remainder_ -= denominator_;
+        ++quotient_;
+      }
+    } else if (lines > 0) {
+      const int64_t numerator = remainder_ + lines * stepRemainder_;
+      quotient_ += lines * stepQuotient_ + numerator / denominator_;
+      remainder_ = numerator % denominator_;
+    }
+  }
+
+ private:
+  static int64_t floorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+  // The crossing truncated towards zero, as the scanner's conversion from floating point does.
+  int32_t truncated(int64_t quotient) const { return wrap32(quotient + (quotient < 0 && remainder_ != 0)); }
+
+  int64_t spread_;
+  int64_t top_ = 0, bottom_ = 0;
+  // The low edge's crossing as floor(numerator / denominator) and what is left over.
+  int64_t denominator_ = 1, quotient_ = 0, remainder_ = 0;
+  int64_t stepQuotient_ = 0, stepRemainder_ = 0;
+};
+
+// A thick smooth line is such a band: the polygon scanner's fill of its corners. Each line of a dense chart
+// is one, a few pixels across and many lines long.
+class StrokeBand {
+ public:
+  StrokeBand(pxImage& im, ScanAxis axis, const BandCrossings& crossings)
+      : im_(im), rows_(axis == ScanAxis::Rows), crossings_(crossings) {}
 
   void fill(pxColor color) {
     if (!isPlainColor(color)) {
@@ -197,48 +255,39 @@ class StrokeBand {
   // Calls draw(line, from, to) for the band's span on each line inside the clip rectangle, ends included.
   template <class Draw>
   void forEachSpan(Draw draw) {
+    const int64_t top = crossings_.top(), bottom = crossings_.bottom();
     const int lastOfCanvas = (rows_ ? im_.sy : im_.sx) - 1;
-    const int64_t first = std::clamp<int64_t>(top_, 0, lastOfCanvas);
-    const int64_t last = std::clamp<int64_t>(bottom_, 0, lastOfCanvas);
-    // Below the middle line a vertex counts with the edges that start there, from it on with those that end.
+    const int64_t first = std::clamp<int64_t>(top, 0, lastOfCanvas);
+    const int64_t last = std::clamp<int64_t>(bottom, 0, lastOfCanvas);
     const int64_t firstLineOfEnds = (first + last) / 2;
-    int64_t line = std::max({first, top_, int64_t{rows_ ? im_.cy1 : im_.cx1}});
-    const int64_t end = std::min({last, bottom_, int64_t{rows_ ? im_.cy2 : im_.cx2}});
-    advance(line - top_);
-    for (; line <= end; ++line, advance(1)) {
-      if (line == (line >= firstLineOfEnds ? top_ : bottom_)) continue;
-      draw(wrap32(line), truncated(quotient_), truncated(quotient_ + spread_));
+    int64_t line = std::max({first, top, int64_t{rows_ ? im_.cy1 : im_.cx1}});
+    const int64_t end = std::min({last, bottom, int64_t{rows_ ? im_.cy2 : im_.cx2}});
+    crossings_.advance(line - top);
+    for (; line <= end; ++line, crossings_.advance(1)) {
+      if (crossings_.leavesOut(line, firstLineOfEnds)) continue;
+      draw(wrap32(line), crossings_.from(), crossings_.to());
     }
   }
-
-  static int64_t floorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
-
-  void advance(int64_t lines) {
-    if (lines == 1) {
-      quotient_ += stepQuotient_;
-      remainder_ += stepRemainder_;
-      if (remainder_ >= denominator_) {
-        remainder_ -= denominator_;
-        ++quotient_;
-      }
-    } else if (lines > 0) {
-      const int64_t numerator = remainder_ + lines * stepRemainder_;
-      quotient_ += lines * stepQuotient_ + numerator / denominator_;
-      remainder_ = numerator % denominator_;
-    }
-  }
-
-  // The crossing truncated towards zero, as the scanner's conversion from floating point does.
-  int32_t truncated(int64_t quotient) const { return wrap32(quotient + (quotient < 0 && remainder_ != 0)); }
 
   pxImage& im_;
   bool rows_;
-  int64_t spread_;
-  int64_t top_ = 0, bottom_ = 0;
-  // The low edge's crossing as floor(numerator / denominator) and what is left over.
-  int64_t denominator_ = 1, quotient_ = 0, remainder_ = 0;
-  int64_t stepQuotient_ = 0, stepRemainder_ = 0;
+  BandCrossings crossings_;
 };
+
+// The cross-section of a thick smooth line in pxImageAALineThick: `width` pixels from - width / 2, as
+// pxImageLine's.
+struct BandOffsets {
+  int64_t low, high;
+};
+BandOffsets bandOffsetsOf(int width) { return {-(width / 2), -(width / 2) + width - 1}; }
+
+// The band of a thick smooth line along the scan axis of its segment.
+BandCrossings bandOf(const Segment& segment, int x1, int y1, int x2, int y2, BandOffsets offsets) {
+  return segment.steep ? BandCrossings(x1, y1, x2, y2, offsets.low, offsets.high)
+                       : BandCrossings(y1, x1, y2, x2, offsets.low, offsets.high);
+}
+
+bool isSmallCoordinate(int64_t value) { return std::abs(value) <= BandCrossings::kMaxCoordinate; }
 
 }  // namespace
 
@@ -272,6 +321,18 @@ void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
   }
 }
 
+bool pxImageLineInks(int x1, int y1, int x2, int y2, int thickness, int x, int y) {
+  const Segment segment(x1, y1, x2, y2);
+  const int64_t step = (segment.steep ? y : x) - segment.major;
+  if (step < 0 || step > segment.length) return false;
+  const int64_t climbed = segment.length == 0 ? 0 : climbedBy(segment, step).pixels;
+  const int width = crossSectionOf(segment, thickness);
+  // The cross-section of the step: `width` pixels from half of them before the line's own pixel.
+  const int64_t first = segment.minor + (segment.rise < 0 ? -climbed : climbed) - width / 2;
+  const int64_t at = segment.steep ? x : y;
+  return first <= at && at < first + width;
+}
+
 void pxImageAALine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
   if (color == pxAntiAliased) color = im.AA_color;
   if (!im.isTrueColor()) return pxImageLine(im, x1, y1, x2, y2, color);
@@ -290,26 +351,38 @@ bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2) {
   const Segment segment(x1, y1, x2, y2);
   const int width = crossSectionOf(segment, im.thick);
   if (width < 2) return false;
-  // Filled one step at a time along the line, each step takes the cross-section of pxImageLine: `width`
-  // pixels from - width / 2. Spans run from edge to edge, ends included.
-  const int64_t low = -(width / 2), high = low + width - 1;
+  // Filled one step at a time along the line, each step takes the cross-section of pxImageLine. Spans run
+  // from edge to edge, ends included.
+  const auto [low, high] = bandOffsetsOf(width);
   const auto beside = [&](int x, int y, int64_t offset) {
     return segment.steep ? pxPoint{saturate<int32_t>(x + offset), y}
                          : pxPoint{x, saturate<int32_t>(y + offset)};
   };
   // The ends lie on different lines of the scan axis: a line of no length has a width of 1.
   const ScanAxis axis = segment.steep ? ScanAxis::Rows : ScanAxis::Columns;
-  const auto small = [](int64_t value) { return std::abs(value) <= StrokeBand::kMaxCoordinate; };
-  if (small(x1) && small(y1) && small(x2) && small(y2) && small(low) && small(high)) {
-    StrokeBand(im, axis, segment.steep ? x1 : y1, segment.steep ? y1 : x1, segment.steep ? x2 : y2,
-               segment.steep ? y2 : x2, low, high)
-        .fill(im.AA_color);
+  if (std::ranges::all_of(std::array<int64_t, 6>{x1, y1, x2, y2, low, high}, isSmallCoordinate)) {
+    StrokeBand(im, axis, bandOf(segment, x1, y1, x2, y2, {low, high})).fill(im.AA_color);
     return true;
   }
   const pxPoint corners[] = {beside(x1, y1, low), beside(x1, y1, high), beside(x2, y2, high),
                              beside(x2, y2, low)};
   pxImageFilledPolygonByAxis(im, corners, pxAntiAliased, axis);
   return true;
+}
+
+bool pxImageAALineInks(int x1, int y1, int x2, int y2, int thickness, int x, int y) {
+  const Segment segment(x1, y1, x2, y2);
+  const int width = crossSectionOf(segment, thickness);
+  const BandOffsets offsets = bandOffsetsOf(width);
+  if (width < 2 || !std::ranges::all_of(std::array<int64_t, 6>{x1, y1, x2, y2, offsets.low, offsets.high},
+                                        isSmallCoordinate))
+    return pxImageLineInks(x1, y1, x2, y2, thickness, x, y);
+  BandCrossings band = bandOf(segment, x1, y1, x2, y2, offsets);
+  const int64_t line = segment.steep ? y : x, at = segment.steep ? x : y;
+  if (line < band.top() || line > band.bottom() || band.leavesOut(line, (band.top() + band.bottom()) / 2))
+    return false;
+  band.advance(line - band.top());
+  return band.from() <= at && at <= band.to();
 }
 
 void pxImageLineBlend(pxImage& im, int x1, int y1, int x2, int y2, pxColor color, int opacity) {

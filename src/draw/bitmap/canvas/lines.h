@@ -11,10 +11,17 @@ namespace kx {
 bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi);
 
 void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
+// Whether pxImageLine inks the pixel (x, y) when it draws the line `thickness` pixels wide in a plain colour,
+// its ends inside the clip: the hit tests ask it for the pixels that the canvas shows.
+bool pxImageLineInks(int x1, int y1, int x2, int y2, int thickness, int x, int y);
 // Smooth on a true-colour canvas, an ordinary line on a palette canvas.
 void pxImageAALine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
 // The line as a filled quadrilateral in AA_color. False, with nothing drawn, when it is too thin for that.
 bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2);
+// As pxImageLineInks for pxImageAALine on a true-colour canvas, its ends inside the canvas: a line that
+// pxImageAALineThick fills, and for a thinner one the pixels that pxImageLine inks, which it shares with the
+// next.
+bool pxImageAALineInks(int x1, int y1, int x2, int y2, int thickness, int x, int y);
 
 // These two are always one pixel wide. The dashes are 3 pixels on, then alternately 4 off and 4 on.
 void pxImageLineBlend(pxImage& im, int x1, int y1, int x2, int y2, pxColor color, int opacity);
