@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -459,32 +460,34 @@ void colourSeries(const Family& family, Chart& chart) {
 
 class FamilyHits : public ::testing::TestWithParam<Family> {};
 
-TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
-  const Family& family = GetParam();
+// Lays out the family's chart for each of the sizes in turn and sweeps it there; then hands it to `andThen`.
+void sweepEachSize(const Family& family, std::span<const PageSize> sizes,
+                   const std::function<void(Chart&)>& andThen = {}) {
   Chart chart(family.variant, family.rows);
   family.setUp(chart);
   colourSeries(family, chart);
-  for (const PageSize& size : kPageSizes) {
+  for (const PageSize& size : sizes) {
     layOut(chart, uint16_t(size.width), uint16_t(size.height));
     expectHitsAsShown(family, chart, size, "", 100);
   }
+  if (andThen) andThen(chart);
+}
+
+TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
+  sweepEachSize(GetParam(), kPageSizes);
 }
 
 // The same on a transparent page, where a pixel that shows nothing shows what lies under the picture; a
 // test of its own, so that the sanitiser builds' shards share the sweep's time more evenly.
 TEST_P(FamilyHits, TheSameOnATransparentPage) {
   const Family& family = GetParam();
-  Chart chart(family.variant, family.rows);
-  family.setUp(chart);
-  colourSeries(family, chart);
-  for (const PageSize& size : kTransparentPageSizes) {
-    layOut(chart, uint16_t(size.width), uint16_t(size.height));
-    expectHitsAsShown(family, chart, size, "", 100);
-  }
-  // Laid out for one page and drawn on a smaller one without a new layout, as a host that resizes it draws.
-  layOut(chart, 800, 600);
-  expectHitsAsShown(family, chart, PageSize{333, 201, 1, PageGround::transparent}, " laid out for 800 by 600",
-                    100);
+  sweepEachSize(family, kTransparentPageSizes, [&](Chart& chart) {
+    // Laid out for one page and drawn on a smaller one without a new layout, as a host that resizes it
+    // draws.
+    layOut(chart, 800, 600);
+    expectHitsAsShown(family, chart, PageSize{333, 201, 1, PageGround::transparent},
+                      " laid out for 800 by 600", 100);
+  });
 }
 
 // A host that gives a new chart its page size and draws it without laying it out first: the boxes stay
