@@ -6,6 +6,7 @@
 
 #include "axes/numeric_scale.h"
 #include "draw/generic/word_breaks.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
@@ -172,21 +173,29 @@ Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, cons
 void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, const char* text,
                     const int32_t offset[2], LabelPlacement* out) {
   SetFont(env, font, 0, 0);
-  const uint16_t wrap = (font->orientation & KX_TEXT_STACKED) ? 1 : 0;
+  const Box& frame = graph->look.boxPlotFrame;
+  const bool turned = isQuarterTurned(*font);
+  // A turned title's lines keep within its box's width, or the frame's height where that is longer.
+  const int32_t length =
+      turned ? std::max(std::abs(int32_t{vdScaleWidth(env, to16(int32_t{box->right} - box->left))}),
+                        TurnedTitleLength(env, int32_t{frame.top} - frame.bottom))
+             : 0;
+  // A title on one line is not wrapped, so that no device's own measure breaks it.
+  const bool broken = turned && !staysOnOneLine(env, *font, text, length);
+  const uint16_t wrap = broken || (font->orientation & KX_TEXT_STACKED) ? 1 : 0;
   int32_t deviceWidth = 0, deviceHeight = 0;
-  const int16_t limit = wrap16(std::abs(vdScaleWidth(env, kTitleWidthLimit)));
+  const int32_t limit = broken ? length : wrap16(std::abs(vdScaleWidth(env, kTitleWidthLimit)));
   Get2DTextSize(env, font, text, static_cast<uint32_t>(limit), wrap, &deviceWidth, &deviceHeight);
   const int w = virtualWidth(env, deviceWidth) + 1, h = virtualHeight(env, deviceHeight) + 1;
-  const Box& frame = graph->look.boxPlotFrame;
   const int left = frame.left + offset[0], top = frame.top + offset[1];
   *box = {to16(left), to16(top), to16(left + w), to16(top - h)};
 
   // Only the placement moves back onto the page; the stored box keeps the title where the host put it.
   int l = box->left, t = box->top, r = box->right, b = box->bottom;
-  if (isQuarterTurned(*font)) {
+  if (turned) {
     // Its length runs along the axis; across, it is centred where the layout measured it to stand, on every
     // device alike.
-    const int across = TurnedTitleRun(env, font, text) / 2 - w / 2;
+    const int across = TurnedTitleRun(env, font, text, length) / 2 - w / 2;
     l += across, r += across;
     const int cx = l + w / 2, cy = t - h / 2;
     int dy = 0, dx = 0;
@@ -205,8 +214,12 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
   placeOnDevice(env, out, moved, {l + w / 2, t - h / 2}, wrap);
 }
 
-int32_t TurnedTitleRun(DrawEnv* env, const FontInst* font, const char* text) {
-  return virtualWidth(env, nominalTextExtent(env, *font, text).width) + 1;
+int32_t TurnedTitleLength(DrawEnv* env, int32_t height) {
+  return std::max(1, std::abs(int32_t{vdScaleHeight(env, to16(height))}));
+}
+
+int32_t TurnedTitleRun(DrawEnv* env, const FontInst* font, const char* text, int32_t length) {
+  return virtualWidth(env, nominalTextExtent(env, *font, text, length).width) + 1;
 }
 
 int16_t GetTitleLineHeight(DrawEnv* env, const FontInst* font) {

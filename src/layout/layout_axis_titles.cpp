@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/generic/wrap.h"
 #include "draw/nominal_text.h"
+#include "graph/instances.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
@@ -46,6 +48,21 @@ constexpr TitleRow kY4{&TitleLook::y4, &TextFonts::y4TitleFont, kItemY4Title, "Y
 constexpr TitleRow kY4Again{&TitleLook::y4, &TextFonts::y4TitleFont, kItemY4Title, "Y4 Title", &Look::axisY4};
 constexpr TitleRow kX{&TitleLook::x, &TextFonts::xTitleFont, kItemXTitle, "X1 Title j", &Look::axisOrd};
 
+// A title turned beside a vertical axis as the drawing sets it, its lines broken within `length` device
+// units: its height across its lines, and its run along the longest of them by the measure every device
+// shares. One that stays on one line is measured as it always was.
+TextSize measureTurnedText(const LayoutRun& run, FontInst& font, const char* text, int32_t length) {
+  if (staysOnOneLine(run.env, font, text, length)) {
+    TextSize t = measureText(run, font, text, kNoWidthLimit, false);
+    t.width = TurnedTitleRun(run.env, &font, text);
+    return t;
+  }
+  SetFont(run.env, &font, 0, 0);
+  int32_t width = 0, height = 0;
+  Get2DTextSize(run.env, &font, text, static_cast<uint32_t>(length), 1, &width, &height);
+  return {TurnedTitleRun(run.env, &font, text, length), std::abs(int32_t{run.dvH(height)})};
+}
+
 struct Titles {
   LayoutRun& run;
   Look& look;
@@ -69,17 +86,17 @@ struct Titles {
   const char* shownText(const TitleRow& row, char (&text)[KX_TEXT_SIZE]) const {
     return run.summaryText(row.item, text) ? text : row.sample;
   }
-  // A turned title's height across its axis, and, along it, the length that every device centres it by.
+  // A turned title's height across its axis, and, along it, the length that every device centres it by,
+  // with its lines broken as the drawing breaks them: within the height of the free rectangle that its room
+  // was taken from.
   TextSize measureTurnedNow(const TitleRow& row) const {
     char text[KX_TEXT_SIZE];
-    const char* shown = shownText(row, text);
-    TextSize t = measureText(run, font(row), shown, kNoWidthLimit, false);
-    t.width = TurnedTitleRun(run.env, &font(row), shown);
-    return t;
+    return measureTurnedText(run, font(row), shownText(row, text), TurnedTitleLength(run.env, alongOf(row)));
   }
   // Turns a title beside a vertical axis to face its axis, and measures it; with labels on both sides the
   // left-hand turn counts.
-  TextSize measureTurned(const TitleRow& row) const {
+  TextSize measureTurned(const TitleRow& row) {
+    keepTurned(row);
     TextSize t;
     if (onHigh(side(row))) {
       font(row).orientation = KX_TEXT_TURNED_270;
@@ -90,6 +107,20 @@ struct Titles {
       t = measureTurnedNow(row);
     }
     return t;
+  }
+  // A turned title keeps the free rectangle's height as it first took room: its lines stand within it.
+  void keepTurned(const TitleRow& row) {
+    if (turnedOf(row) || run.turnedCount == run.turnedTitles.size()) return;
+    run.turnedTitles[run.turnedCount++] = {&place(row), run.free.top, run.free.bottom};
+  }
+  const LayoutRun::TurnedTitle* turnedOf(const TitleRow& row) const {
+    for (size_t i = 0; i < run.turnedCount; ++i)
+      if (run.turnedTitles[i].place == &place(row)) return &run.turnedTitles[i];
+    return nullptr;
+  }
+  int32_t alongOf(const TitleRow& row) const {
+    const LayoutRun::TurnedTitle* turned = turnedOf(row);
+    return turned ? turned->top - turned->bottom : frameHeight();
   }
   int32_t across(int32_t h) const { return int16_t(wrap16(int32_t(mw + h * aspect))); }
 
@@ -214,6 +245,7 @@ struct Titles {
     } else {
       f.orientation = KX_TEXT_TURNED_90;
       SetFont(run.env, &f, 0, 0);
+      if (p.show) keepTurned(kX);
       const TextSize t = measureTurnedNow(kX);
       if (p.show) takeRoom(run, Side::left, wrap16(int32_t(t.height * aspect + mw)));
       run.xTitleWidth = t.width;
@@ -235,7 +267,7 @@ struct Titles {
   void offsetY1() {
     if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
     // Measured again as the title now stands.
-    const TextSize t = measure(kY1);
+    const TextSize t = run.g.vertical ? measureTurnedNow(kY1) : measure(kY1);
     TitlePlace& p = place(kY1);
     const Box& f = run.frame();
     const LayoutEdges& s = run.afterTitles;
@@ -253,13 +285,28 @@ struct Titles {
       const int32_t ch = int32_t{c.top} - c.bottom;
       p.offsetY = -(ch / 2 - t.height) / 2 - (fh - ch) / 2;
     }
+    keepWithinItsRoom(kY1, t);
     p.offsetX += s.left - f.left;
+  }
+
+  // A turned title longer than the frame is high stands within the height of the free rectangle that its
+  // room was taken from, clear of the titles above and below the chart.
+  void keepWithinItsRoom(const TitleRow& row, const TextSize& t) {
+    const LayoutRun::TurnedTitle* turned = turnedOf(row);
+    if (!turned) return;
+    TitlePlace& p = place(row);
+    const int32_t half = std::abs(int32_t{run.dvH(run.vdW(t.width))}) / 2;
+    if (2 * half > turned->top - turned->bottom) return;
+    // The middle of the title along its axis, as the placement stands it.
+    const int32_t middle = run.frame().top + p.offsetY - t.height / 2;
+    const int32_t kept = std::clamp(middle, turned->bottom + half, turned->top - half);
+    p.offsetY += kept - middle;
   }
 
   void offsetY2(const TitleRow& row) {
     if (!run.has(PDE_Y2_TITLE) || !shown(row) || run.g.polar) return;
     TitlePlace& p = place(row);
-    const TextSize t = measure(row);
+    const TextSize t = run.g.vertical ? measureTurnedNow(row) : measure(row);
     const Box& f = run.frame();
     const LayoutEdges& s = run.afterTitles;
     const int32_t fw = frameWidth(), fh = frameHeight();
@@ -271,6 +318,7 @@ struct Titles {
     }
     p.offsetY = look.type.bipolar ? -fh / 2 - (fh / 2 - t.height) / 2 : -(fh - t.height) / 2;
     if (splitAxes()) p.offsetY = splitCentre(look.*row.axis, t.height);
+    keepWithinItsRoom(row, t);
     p.offsetX += s.left - f.left;
     if (onHigh(side(row)) && look.depth.bDepthLook && GraphCanDoFake3D(run.graph)) {
       p.offsetY += look.depth.ptDepthOffset.y;
@@ -299,16 +347,23 @@ struct Titles {
     if (!run.has(PDE_X_TITLE) || !p.show) return;
     if (!run.g.vertical) {
       p.offsetY = -(frameHeight() - run.xTitleHeight) / 2;
+      keepWithinItsRoom(kX, measureTurnedNow(kX));
       p.offsetX += run.afterTitles.left - run.frame().left;
     } else {
       p.offsetX = (frameWidth() - run.xTitleWidth) / 2;
     }
   }
 
+  // A turned title's box is as wide as the length its lines keep within, which the drawing breaks it at
+  // where the frame is not higher.
   void moveBox(const TitleRow& row) {
     TitlePlace& p = place(row);
     p.box.left = saturate<int16_t>(int64_t{run.frame().left} + p.offsetX);
     p.box.top = saturate<int16_t>(int64_t{run.frame().top} + p.offsetY);
+    if (turnedOf(row) && isQuarterTurned(font(row))) {
+      const int32_t length = TurnedTitleLength(run.env, alongOf(row));
+      p.box.right = saturate<int16_t>(int32_t{p.box.left} + std::abs(int32_t{run.dvW(length + 1)}));
+    }
   }
 
   // ---- 3D titles ----

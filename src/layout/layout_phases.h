@@ -2,6 +2,7 @@
 // order; each checks its own flags and the graph's family.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "charts3d/cube_fitting.h"
@@ -46,6 +47,14 @@ struct LayoutRun : LayoutState {
   // The band between the lowest chart title and the footnote that print a text, where a side legend
   // keeps its texts off theirs.
   int32_t textTitlesBottom = INT32_MAX, textFootnoteTop = INT32_MIN;
+  // Each title turned beside the frame, with the free rectangle's top and bottom as its room was taken:
+  // its lines keep within that height, and it stands within it.
+  struct TurnedTitle {
+    const TitlePlace* place = nullptr;
+    int32_t top = 0, bottom = 0;
+  };
+  std::array<TurnedTitle, 5> turnedTitles{};
+  size_t turnedCount = 0;
 
   Box& frame() const { return graph->look.boxPlotFrame; }
   int16_t vdW(int32_t v) const;

@@ -2631,13 +2631,13 @@ TEST_F(TextOverlap, TurnedAxisTitlesStandAlikeOnEveryDevice) {
           if (ink.text == title) middles.push_back((ink.left + ink.right + 1) / 2.0);
       }
       InkMeter meter;
+      // The ink of all its lines, where the title is broken to keep within its room.
+      double left = INFINITY, right = -INFINITY;
       for (const SvgElement& text : svgExportOf(graph, size).texts({.object = c.object}))
-        for (const LineBox& box : meter.boxesOf(text)) {
-          double left = INFINITY, right = -INFINITY;
+        for (const LineBox& box : meter.boxesOf(text))
           for (const Corner corner : box.corners)
             left = std::min(left, corner.x), right = std::max(right, corner.x);
-          middles.push_back((left + right) / 2);
-        }
+      if (left < right) middles.push_back((left + right) / 2);
       ASSERT_EQ(middles.size(), 3u) << c.variant << " at " << size.width;
       const auto [least, most] = std::ranges::minmax(middles);
       // The SVG's ink is measured unhinted, as a renderer sets it, within a pixel and a half of the rasters'.
@@ -2785,6 +2785,37 @@ TEST_F(TextOverlap, TextsStandAlikeOnAnOpaqueAndAClearPage) {
     }
     FreeGraphPtr(graph);
   }
+}
+
+// A long value axis title in a host's large font beside a bar chart at 320 by 240 shows whole: the turned
+// title, longer than the frame is high, is broken over as many lines as its room takes, clear of the scale,
+// where it stood on one line cut by the picture's edges ("rainfall in millim").
+TEST_F(TextOverlap, LongValueAxisTitlesShowWholeInSmallPictures) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
+  const std::vector<std::vector<double>> rain = {{78.1, 52.4, 61.0, 44.9, 49.3, 45.2},
+                                                 {64.2, 40.8, 37.5, 52.6, 58.8, 55.1}};
+  const std::string title = "Average monthly rainfall in millimetres";
+  for (const uint16_t points : {1600, 1800, 2000})
+    for (const Size size : {Size{320, 240}, Size{480, 360}})
+      for (const bool page : {false, true}) {
+        const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rain, months);
+        if (page) gallery_set_page_size(graph, size.width, size.height);
+        LayoutFontSizes sizes{};
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES,
+                     &sizes);
+        sizes.other = points;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES,
+                     &sizes);
+        const uint16_t on = 1;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN,
+                     const_cast<uint16_t*>(&on));
+        SetGraphY1AxisTitle(graph, title.c_str());
+        const std::string at = std::to_string(points / 100) + " points at " + std::to_string(size.width) +
+                               (page ? " on its page" : "");
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
+        EXPECT_NE(drawnTexts(graph, size, PictureDevice::svg).find(title), std::string::npos) << at;
+        FreeGraphPtr(graph);
+      }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
