@@ -1551,6 +1551,45 @@ TEST_F(TextOverlap, TableTextsStayReadable) {
   }
 }
 
+// A table's column headers stand at the middle of their columns, as its values do, where they stood at the
+// left of each column; a header that the host aligns to the right of its column stays there.
+TEST_F(TextOverlap, TableHeadersStandAtTheMiddleOfTheirColumns) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr"};
+  const std::vector<std::vector<double>> sales = {{1200.5, 1310, 990.25, 1402}, {870, 905.5, 1010, 1123.75}};
+  for (const Size size : {Size{320, 240}, Size{800, 600}})
+    for (const bool right : {false, true}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_TABLE, sales, months);
+      if (right) {
+        // The column headers take the font of the pies' titles.
+        const uint16_t alignment = KX_TEXT_RIGHT;
+        ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_TITLE, KX_ALL, KX_ALL,
+                               KX_ATTR_FONT_ALIGNMENT, const_cast<uint16_t*>(&alignment)),
+                  1);
+      }
+      const SvgDocument svg = svgOf(graph, size);
+      const std::map<int, std::pair<double, double>> columns = cellSpans(svg, KX_OBJ_TABLE_CELL, true);
+      ASSERT_EQ(columns.size(), months.size()) << size.width;
+      InkMeter meter;
+      int headers = 0;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_TABLE_GROUP_LABEL})) {
+        double left = INFINITY, rightEdge = -INFINITY;
+        for (const LineBox& box : meter.boxesOf(text))
+          for (const Corner& corner : box.corners)
+            left = std::min(left, corner.x), rightEdge = std::max(rightEdge, corner.x);
+        ASSERT_TRUE(columns.contains(text.group)) << text.text;
+        const auto [start, end] = columns.at(text.group);
+        const std::string at = "\"" + text.text + "\" at " + std::to_string(size.width);
+        if (right)
+          EXPECT_GT(left - start, end - rightEdge) << at << " aligned to the right";
+        else
+          EXPECT_NEAR((left + rightEdge) / 2, (start + end) / 2, (end - start) / 16) << at;
+        ++headers;
+      }
+      EXPECT_EQ(headers, int(months.size())) << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // A table's row labels and column headers stand level in their cells whatever their length, where the
 // layout turned the category labels' font, which the row labels take, by 90 degrees for an axis that a table
 // does not have: the catalogue's table with names of 30 characters at 320 by 240, and a host's.

@@ -564,6 +564,10 @@ class CellTexts {
           // A cell's text stands at its cell's middle; a font that hangs its text from the top (as the
           // category labels' font does under an axis) would leave a row's label at the top of its row.
           if (fitted.vAlign == KX_TEXT_TOP) fitted.vAlign = KX_TEXT_MIDDLE;
+          // A column header stands over the middle of its column, as the values under it do: the fonts
+          // that the headers share with the labels beside a chart's axes start at the left, which a host
+          // turns to the right when it wants its headers there.
+          if (row == 0 && column > 0 && fitted.hAlign == KX_TEXT_LEFT) fitted.hAlign = KX_TEXT_CENTER;
           contrastWithFill(fitted, fillBehind(t_, row, column));
           const Box box = header ? across(cell, column, every) : cell.box;
           const String shown = cutToRoom(&t_.env, CellRoom(&t_.env, box), fitted, text_);
