@@ -2857,6 +2857,84 @@ TEST_F(TextOverlap, LongValueAxisTitlesShowWholeInSmallPictures) {
       }
 }
 
+// The ellipse of each pie of a multiple-pie chart in its SVG, by group: the centre where its slices meet and
+// the radii of their arcs.
+struct PieEllipse {
+  double cx = 0, cy = 0, rx = 0, ry = 0;
+};
+std::map<int, PieEllipse> pieEllipses(const SvgDocument& svg) {
+  std::map<int, PieEllipse> pies;
+  for (const SvgElement& slice : svg.shapes({.object = KX_OBJ_PIE_SLICE})) {
+    // M x,y A rx,ry turn large sweep x,y L cx,cy Z
+    std::string d = slice["d"];
+    const size_t arc = d.find('A'), line = d.find('L');
+    if (slice.name != "path" || arc == std::string::npos || line == std::string::npos) continue;
+    std::ranges::replace(d, ',', ' ');
+    PieEllipse e;
+    std::istringstream(d.substr(arc + 1)) >> e.rx >> e.ry;
+    std::istringstream(d.substr(line + 1)) >> e.cx >> e.cy;
+    pies[slice.group] = e;
+  }
+  return pies;
+}
+
+// A grid of pies is drawn in the rows that the layout planned it in, and each pie's title stands in its own
+// cell, clear of the pies of the next row: with 16 groups the layout planned four rows of four and the grid
+// drew five a row, and the titles of one row stood on the tops of the next row's pies.
+TEST_F(TextOverlap, PieGridsStandInTheRowsTheLayoutPlanned) {
+  for (const int groups : {7, 9, 10, 13, 16})
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
+      for (const uint32_t flags : {kGalleryLayoutFlags, kGalleryLayoutFlags | uint32_t{PDE_PIE}}) {
+        std::vector<std::string> regions;
+        std::vector<std::vector<double>> sales(3);
+        for (int g = 0; g < groups; ++g) {
+          regions.push_back("Region " + std::to_string(g + 1));
+          for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(150 + double((g * 37 + s * 53) % 400));
+        }
+        const GraphPtr graph = hostGraph(KX_VARIANT_MULTIPLE_PIES, sales, regions);
+        const std::string at = std::to_string(groups) + " groups at " + std::to_string(size.width) +
+                               ((flags & PDE_PIE) ? " with the pie grid laid out" : "");
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                  E00_OK);
+        int16_t perRow = 0;
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIES_PER_ROW, &perRow);
+        const SvgDocument svg = svgOf(graph, size);
+        const std::map<int, PieEllipse> pies = pieEllipses(svg);
+        ASSERT_EQ(int(pies.size()), groups) << at;
+        // The grid's rows down the picture, and its columns across it.
+        std::vector<double> rows, columns;
+        const auto take = [](std::vector<double>& places, double place) {
+          if (std::ranges::none_of(places, [&](double p) { return std::abs(p - place) < 1; }))
+            places.push_back(place);
+        };
+        for (const auto& [group, pie] : pies) take(rows, pie.cy), take(columns, pie.cx);
+        if (flags & PDE_PIE) {
+          ASSERT_GT(perRow, 0) << at;
+          EXPECT_EQ(int(columns.size()), perRow) << at;
+          EXPECT_EQ(int(rows.size()), (groups + perRow - 1) / perRow) << at << ", " << perRow << " a row";
+        }
+        // Whatever the layout planned, the grid is as near square as the pies allow.
+        const int square = int(std::ceil(std::sqrt(double(groups))));
+        EXPECT_EQ(int(columns.size()), square) << at;
+        EXPECT_EQ(int(rows.size()), (groups + square - 1) / square) << at;
+        InkMeter meter;
+        for (const SvgElement& title : svg.texts({.object = KX_OBJ_PIE_TITLE}))
+          for (const LineBox& box : meter.boxesOf(title))
+            for (const auto& [group, pie] : pies) {
+              if (group == title.group) continue;
+              double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+              for (const Corner& c : box.corners)
+                left = std::min(left, c.x), right = std::max(right, c.x), top = std::min(top, c.y),
+                bottom = std::max(bottom, c.y);
+              const bool covers = left < pie.cx + pie.rx && pie.cx - pie.rx < right &&
+                                  top < pie.cy + pie.ry && pie.cy - pie.ry < bottom;
+              EXPECT_FALSE(covers) << at << ": \"" << title.text << "\" over the pie of group " << group;
+            }
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, flags)), "") << at;
+        FreeGraphPtr(graph);
+      }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(
