@@ -182,13 +182,16 @@ enum {
    * stacks the labels from the top left of the plot; drawing sizes it to the text. */
   KX_ATTR_TREND_LABEL_BOX = 53,
   /** Box; graph. Box of the X or category axis title; a set fixes the title's offset from the top-left
-   * corner of the plot frame, and drawing sizes the box to the text. */
+   * corner of the plot frame, and drawing sizes the box to the text, breaking a title turned beside its axis
+   * between its words into lines within the box's width or the frame's height, whichever is longer. */
   KX_ATTR_X_TITLE_BOX = 54,
   /** Box; graph. Box of the Y1 axis title; a set fixes the title's offset from the top-left corner of the
-   * plot frame, and drawing sizes the box to the text. */
+   * plot frame, and drawing sizes the box to the text, breaking a title turned beside its axis between its
+   * words into lines within the box's width or the frame's height, whichever is longer. */
   KX_ATTR_Y1_TITLE_BOX = 55,
   /** Box; graph. Box of the Y2 axis title; a set fixes the title's offset from the top-left corner of the
-   * plot frame, and drawing sizes the box to the text. */
+   * plot frame, and drawing sizes the box to the text, breaking a title turned beside its axis between its
+   * words into lines within the box's width or the frame's height, whichever is longer. */
   KX_ATTR_Y2_TITLE_BOX = 56,
   /** u16; graph. Nonzero: the numeric X axis is logarithmic (base 10); its automatic scale leaves out values
    * of 0 or less, as it does empty cells. */
@@ -1520,7 +1523,8 @@ enum {
    * ticks of 3 to 5. */
   KX_ATTR_Y3_DIVISIONS = 697,
   /** Box; graph. Box of the Y3 axis title; a set fixes the title's offset from the top-left corner of the
-   * plot frame, and drawing sizes the box to the text. */
+   * plot frame, and drawing sizes the box to the text, breaking a title turned beside its axis between its
+   * words into lines within the box's width or the frame's height, whichever is longer. */
   KX_ATTR_Y3_TITLE_BOX = 698,
   /** AdvFormatStruct; graph. Number format of the scale labels of the Y3 axis; category 0 leaves the
    * choice to Y3_LABEL_FORMAT_CODE. */
@@ -1582,7 +1586,8 @@ enum {
    * ticks of 3 to 5. */
   KX_ATTR_Y4_DIVISIONS = 719,
   /** Box; graph. Box of the Y4 axis title; a set fixes the title's offset from the top-left corner of the
-   * plot frame, and drawing sizes the box to the text. */
+   * plot frame, and drawing sizes the box to the text, breaking a title turned beside its axis between its
+   * words into lines within the box's width or the frame's height, whichever is longer. */
   KX_ATTR_Y4_TITLE_BOX = 720,
   /** AdvFormatStruct; graph. Number format of the scale labels of the Y4 axis; category 0 leaves the
    * choice to Y4_LABEL_FORMAT_CODE. */
