@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "charts/pie/pie_drawers.h"
 #include "data/stacks/stacking_cursor.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -25,6 +24,12 @@ constexpr uint16_t kObjectPieValue = 418;
 void setPoints(LayoutRun& run, FontInst& font, int32_t points) {
   font.pointSize = saturate<uint16_t>(points);
   FontMapPointToVirtual(run.graph, &font, run.env, 0);
+}
+
+int piesPerRow(int n) {
+  if (n <= 1) return 1;
+  if (n <= 4) return 2;
+  return int(std::ceil(std::sqrt(double(n))));
 }
 
 // What the steps of the pie grid's layout share.

@@ -777,16 +777,10 @@ KxResult NewEngine::run() {
 
 }  // namespace
 
-int piesPerRow(int pies) {
-  if (pies <= 1) return 1;
-  if (pies <= 4) return 2;
-  return static_cast<int>(std::ceil(std::sqrt(double(pies))));
-}
-
 int pieRowCount(const Graph& graph, int groups) {
   if (groups <= 1) return 1;
   int perRow = graph.look.pie.nPiesPerRow;
-  if (perRow < 1) perRow = piesPerRow(groups);
+  if (perRow < 1) perRow = static_cast<int>(std::sqrt(double(groups)) + 1);
   return (groups + perRow - 1) / perRow;
 }
 

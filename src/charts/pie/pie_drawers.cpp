@@ -152,7 +152,7 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
     pie.nValuePlace = static_cast<PieLabelPlace>(value);
   }
   if (G < 1 || AccSeriesCount(*acc) < 1) return E00_OK;
-  if (pie.nPiesPerRow < 1) pie.nPiesPerRow = saturate<int16_t>(piesPerRow(G));
+  if (pie.nPiesPerRow < 1) pie.nPiesPerRow = saturate<int16_t>(std::sqrt(double(G)) + 1.0);
   const int perRow = pie.nPiesPerRow;
   const int rows = (G + perRow - 1) / perRow;
   const int cellWidth = (right - left) / perRow;

@@ -24,11 +24,7 @@ inline constexpr int16_t kDarkenRing = 37;
 inline constexpr int16_t kDarkenCrust = 22;
 inline constexpr int16_t kDarkenFace = 37;
 
-// The pies a row of a grid of `pies` pies that the pie look leaves to the grid: one for one pie, two for up
-// to four, else ceil(sqrt(pies)), so that a square number of pies stands in a square. The layout plans the
-// grid by it and the multiple-pie drawer draws by it.
-int piesPerRow(int pies);
-// The number of rows of pies: 1 for one group; with no pies a row in the pie look, those of piesPerRow.
+// The number of rows of pies: 1 for one group; below one pie a row, trunc(sqrt(groups) + 1) a row.
 int pieRowCount(const Graph& graph, int groups);
 // The number of groups drawn as pies: the accessor's, at most kMaxPies.
 int drawnPieGroups(const DataAccessor& acc);
