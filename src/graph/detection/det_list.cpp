@@ -382,9 +382,12 @@ bool onBitmapRim(const DrawEnv& env, const DetNode& node, int thickness, Point p
   const double direction =
       degreesOf(std::atan2((centre.y - pixel.y) / e.radiusY, (pixel.x - centre.x) / e.radiusX));
   const int nearest = static_cast<int>(std::floor(direction));
-  // A wide line's cross-sections reach past its ends as far as the line is wide.
-  const int reach = 3 + static_cast<int>(std::ceil(kFullTurn * std::max(thickness, 1) /
-                                                   (2 * std::numbers::pi * std::min(e.radiusX, e.radiusY))));
+  // The degrees either side of the nearest whose line can hold a pixel of a rim a pixel wide; a wide line's
+  // cross-sections reach past its ends as far as the line is wide.
+  constexpr int kThinReach = 3;
+  const int reach =
+      kThinReach + static_cast<int>(std::ceil(kFullTurn * std::max(thickness, 1) /
+                                              (2 * std::numbers::pi * std::min(e.radiusX, e.radiusY))));
   for (int degrees = nearest - reach; degrees <= nearest + reach; ++degrees)
     if (bitmapLineInks(rimPoint(degrees), rimPoint(degrees + 1), thickness, pixel)) return true;
   return false;

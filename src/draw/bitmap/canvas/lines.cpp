@@ -289,6 +289,13 @@ BandCrossings bandOf(const Segment& segment, int x1, int y1, int x2, int y2, Ban
 
 bool isSmallCoordinate(int64_t value) { return std::abs(value) <= BandCrossings::kMaxCoordinate; }
 
+// Whether the band of a line between those ends, with those offsets, is stepped in whole numbers; a larger
+// one is left to the polygon scanner.
+bool isSteppedBand(int x1, int y1, int x2, int y2, BandOffsets offsets) {
+  return std::ranges::all_of(std::array<int64_t, 6>{x1, y1, x2, y2, offsets.low, offsets.high},
+                             isSmallCoordinate);
+}
+
 }  // namespace
 
 bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi) {
@@ -353,15 +360,16 @@ bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2) {
   if (width < 2) return false;
   // Filled one step at a time along the line, each step takes the cross-section of pxImageLine. Spans run
   // from edge to edge, ends included.
-  const auto [low, high] = bandOffsetsOf(width);
+  const BandOffsets offsets = bandOffsetsOf(width);
+  const auto [low, high] = offsets;
   const auto beside = [&](int x, int y, int64_t offset) {
     return segment.steep ? pxPoint{saturate<int32_t>(x + offset), y}
                          : pxPoint{x, saturate<int32_t>(y + offset)};
   };
   // The ends lie on different lines of the scan axis: a line of no length has a width of 1.
   const ScanAxis axis = segment.steep ? ScanAxis::Rows : ScanAxis::Columns;
-  if (std::ranges::all_of(std::array<int64_t, 6>{x1, y1, x2, y2, low, high}, isSmallCoordinate)) {
-    StrokeBand(im, axis, bandOf(segment, x1, y1, x2, y2, {low, high})).fill(im.AA_color);
+  if (isSteppedBand(x1, y1, x2, y2, offsets)) {
+    StrokeBand(im, axis, bandOf(segment, x1, y1, x2, y2, offsets)).fill(im.AA_color);
     return true;
   }
   const pxPoint corners[] = {beside(x1, y1, low), beside(x1, y1, high), beside(x2, y2, high),
@@ -374,8 +382,7 @@ bool pxImageAALineInks(int x1, int y1, int x2, int y2, int thickness, int x, int
   const Segment segment(x1, y1, x2, y2);
   const int width = crossSectionOf(segment, thickness);
   const BandOffsets offsets = bandOffsetsOf(width);
-  if (width < 2 || !std::ranges::all_of(std::array<int64_t, 6>{x1, y1, x2, y2, offsets.low, offsets.high},
-                                        isSmallCoordinate))
+  if (width < 2 || !isSteppedBand(x1, y1, x2, y2, offsets))
     return pxImageLineInks(x1, y1, x2, y2, thickness, x, y);
   BandCrossings band = bandOf(segment, x1, y1, x2, y2, offsets);
   const int64_t line = segment.steep ? y : x, at = segment.steep ? x : y;
