@@ -10,8 +10,8 @@ namespace kx {
 // A path through the points, with the area's fill and the line's stroke. A closed one ends where it began;
 // one whose fill shows is closed too. Answers the code of the primitive that stopped it, or that of
 // pathFinishAndPaint.
-Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
-                    const LineInst* line, const AreaInst* area, bool close);
+Result VecEmitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
+                       const LineInst* line, const AreaInst* area, bool close);
 
 // A closed polygon, unless the object is hidden or neither look paints. Answers 0.
 Result VecFillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,

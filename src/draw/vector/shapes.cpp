@@ -19,13 +19,26 @@ using P = VectorDrawPrimitives;
 
 constexpr Rect kWholeVirtualRect{-KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX};
 
-// A rectangle or an ellipse: a stroke only with a line, so that a shape without one has no outline.
+// The outline of a rectangle or an ellipse drawn without a line: none, whatever its area, so that no stroke
+// of an earlier shape is left on it.
+void VecOutlineFromArea(DrawEnv& env, VectorDevice& device) { applyLine(env, device, nullptr); }
+
+// A rectangle or an ellipse, by the primitive `slot`: a stroke only with a line.
 template <auto slot>
 void emitBox(DrawEnv& env, VectorDevice& device, const fRect& box, const AreaInst* area,
              const LineInst* line) {
   applyArea(env, device, area);
-  applyLine(env, device, line);
+  if (line) {
+    applyLine(env, device, line);
+  } else {
+    VecOutlineFromArea(env, device);
+  }
   device.call<slot>(box.left, box.top, box.right, box.bottom, &device.lineColor, &device.fill);
+}
+
+void VecEmitRectangle(DrawEnv& env, VectorDevice& device, const fRect& box, const AreaInst* area,
+                      const LineInst* line) {
+  emitBox<&P::Rectangle>(env, device, box, area, line);
 }
 
 Result drawBoxShape(DrawEnv* env, const AreaInst* area, const LineInst* line, const fRect& box,
@@ -33,7 +46,7 @@ Result drawBoxShape(DrawEnv* env, const AreaInst* area, const LineInst* line, co
   return withVector(env, [&](VectorDevice& device) {
     device.beginGroup(object, series, group);
     if (isHidden(object) || !eitherVisible(area, line)) return Result{E00_OK};
-    emitBox<&P::Rectangle>(*env, device, box, area, line);
+    VecEmitRectangle(*env, device, box, area, line);
     return Result{E00_OK};
   });
 }
@@ -51,7 +64,7 @@ Result drawPointsShape(DrawEnv* env, const AreaInst* area, const LineInst* line,
     });
     device.beginGroup(object, series, group);
     if (polygon) return VecFillPolygon(*env, device, converted, line, area, object);
-    emitPolyPath(*env, device, converted, line, nullptr, false);
+    VecEmitPolyPath(*env, device, converted, line, nullptr, false);
     return Result{E00_OK};
   });
 }
@@ -179,8 +192,8 @@ void emitRoundedRect(DrawEnv& env, VectorDevice& device, const fRect& edges, dou
 
 }  // namespace
 
-Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
-                    const LineInst* line, const AreaInst* area, bool close) {
+Result VecEmitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
+                       const LineInst* line, const AreaInst* area, bool close) {
   if (points.empty()) return E00_OK;
   applyArea(env, device, area);
   applyLine(env, device, line);
@@ -195,7 +208,7 @@ Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D
 Result VecFillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
                       const LineInst* line, const AreaInst* area, uint16_t object) {
   if (isHidden(object) || !eitherVisible(area, line)) return E00_OK;
-  emitPolyPath(env, device, points, line, area, true);
+  VecEmitPolyPath(env, device, points, line, area, true);
   return E00_OK;
 }
 

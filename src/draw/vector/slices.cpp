@@ -122,8 +122,20 @@ Result emitOutlinePolygon(DrawEnv& env, VectorDevice& device, const Shape& shape
   uint16_t count = 0;
   const OwnedBlock<fPoint2D> points(alloc(&env, &shape, &count));
   if (!points) return E00_MEM_ERROR;
-  emitPolyPath(env, device, {points.get(), count}, line, area, true);
+  VecEmitPolyPath(env, device, {points.get(), count}, line, area, true);
   return E00_OK;
+}
+
+// The outline points fill a hollow slice as the whole wedge, as the slice path does.
+Result VecSliceAsPolygon(DrawEnv& env, VectorDevice& device, fSliceInfo slice, const AreaInst* area,
+                         const LineInst* line) {
+  slice.innerPercent = filledPercent(slice.innerPercent);
+  return emitOutlinePolygon(env, device, slice, AllocSlicefPoints, area, line);
+}
+
+Result VecCrustAsPolygon(DrawEnv& env, VectorDevice& device, const fCrustInfo& crust, const AreaInst* area,
+                         const LineInst* line) {
+  return emitOutlinePolygon(env, device, crust, AllocCrustfPoints, area, line);
 }
 
 // The slice that the points bound on the box's ellipse, in real device units; CalcSliceInfo's code.
@@ -144,9 +156,9 @@ void emitClosedPath(VectorDevice& device, Outline outline) {
   device.call<&P::pathFinishAndPaint>(&device.lineColor, &device.fill);
 }
 
-Result emitCrust(DrawEnv& env, VectorDevice& device, const AreaInst* area, const LineInst* line,
-                 const Rect& box, const Point& start, const Point& end, int16_t depth, int16_t fillPercent,
-                 int16_t rim, uint16_t object, bool oblique) {
+Result VecEmitCrust(DrawEnv& env, VectorDevice& device, const AreaInst* area, const LineInst* line,
+                    const Rect& box, const Point& start, const Point& end, int16_t depth, int16_t fillPercent,
+                    int16_t rim, uint16_t object, bool oblique) {
   CrustInfo whole{};
   whole.depthDirection = oblique ? KX_DEPTH_OBLIQUE : KX_DEPTH_DOWN;
   KX_TRY(CalcCrustInfo(&whole, rim, &box, &start, &end, fillPercent, depth));
@@ -158,7 +170,7 @@ Result emitCrust(DrawEnv& env, VectorDevice& device, const AreaInst* area, const
   vdfCrust(&env, &crust);
   applyArea(env, device, area);
   applyLine(env, device, line);
-  if (!drawsArcs(device)) return emitOutlinePolygon(env, device, crust, AllocCrustfPoints, area, line);
+  if (!drawsArcs(device)) return VecCrustAsPolygon(env, device, crust, area, line);
   emitClosedPath(device, [&] { emitCrustOutline(device, crust); });
   return E00_OK;
 }
@@ -178,10 +190,7 @@ KxResult DevVec_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* li
     device.beginGroup(object, series, group);
     applyArea(*env, device, area);
     applyLine(*env, device, line);
-    if (!drawsArcs(device)) {
-      slice.innerPercent = filledPercent(slice.innerPercent);
-      return emitOutlinePolygon(*env, device, slice, AllocSlicefPoints, area, line);
-    }
+    if (!drawsArcs(device)) return VecSliceAsPolygon(*env, device, slice, area, line);
     emitClosedPath(device, [&] { emitSliceOutline(device, slice); });
     return Result{E00_OK};
   });
@@ -215,7 +224,7 @@ KxResult DevVec_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
     if (!box || !rim) return Result{E00_INVALID_NULL_ARG};
     const auto corners =
         sliceFaceCorners(*env, *box, *rim, depth, fillPercent, hasObliqueDepth(extra, extraSize));
-    return emitPolyPath(*env, device, corners, line, area, true);
+    return VecEmitPolyPath(*env, device, corners, line, area, true);
   });
 }
 
@@ -228,8 +237,8 @@ KxResult DevVec_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineIns
     const bool oblique = hasObliqueDepth(extra, extraSize);
     if (!oblique && isCrustBehindPie(*box, *start, *end)) return Result{E00_OK};
     if (start->x == end->x && start->y == end->y) return Result{E00_OK};
-    return emitCrust(*env, device, area, line, *box, *start, *end, depth, fillPercent, KX_RIM_OUTER, object,
-                     oblique);
+    return VecEmitCrust(*env, device, area, line, *box, *start, *end, depth, fillPercent, KX_RIM_OUTER,
+                        object, oblique);
   });
 }
 
@@ -239,7 +248,7 @@ KxResult DevVec_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst
   return withVector(env, [&](VectorDevice& device) {
     device.beginGroup(object, series, group);
     if (!box || !start || !end) return Result{E00_INVALID_NULL_ARG};
-    return emitCrust(*env, device, area, line, *box, *start, *end, depth, fillPercent, KX_RIM_HOLE, object,
-                     hasObliqueDepth(extra, extraSize));
+    return VecEmitCrust(*env, device, area, line, *box, *start, *end, depth, fillPercent, KX_RIM_HOLE, object,
+                        hasObliqueDepth(extra, extraSize));
   });
 }
