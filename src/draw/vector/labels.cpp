@@ -25,12 +25,13 @@ using P = VectorDrawPrimitives;
 // drawTextBox's alignment codes, by FontInst::hAlign.
 constexpr int32_t kTextBoxAlignment[] = {0, 2, 1};
 
-Result emitString(const DrawEnv& env, const VectorDevice& device, std::string_view line, fPoint2D at,
-                  double angle, const VectorColor& color) {
+// One line of text from its anchor; its first kLongestRun bytes. drawString's code, or 0 without it.
+Result VecEmitString(const DrawEnv& env, const VectorDevice& device, std::string_view line, fPoint2D at,
+                     double size, double angle, const VectorColor& color) {
   std::array<char, kLongestRun + 1> buffer;
   copyText(buffer, line);
-  return device.call<&P::drawString>(PrimitiveText(env, buffer.data()).get(), at.x, at.y, device.fontSize,
-                                     angle, nullptr, &color.red);
+  return device.call<&P::drawString>(PrimitiveText(env, buffer.data()).get(), at.x, at.y, size, angle,
+                                     nullptr, &color.red);
 }
 
 // Lines of text at their anchors, their shadow first; stops at the first failure.
@@ -45,15 +46,15 @@ Result emitLines(DrawEnv& env, VectorDevice& device, const FontInst& font,
     const VectorColor color = fromChannels(shadow.red, shadow.green, shadow.blue, KX_OPAQUE_ALPHA);
     const fPoint2D offset{vdfScaleWidth(&env, shadow.offsetX), vdfScaleHeight(&env, shadow.offsetY)};
     for (size_t i = 0; i < lines.size() && answer == E00_OK; ++i) {
-      answer =
-          emitString(env, device, lines[i], {anchors[i].x + offset.x, anchors[i].y + offset.y}, angle, color);
+      answer = VecEmitString(env, device, lines[i], {anchors[i].x + offset.x, anchors[i].y + offset.y},
+                             device.fontSize, angle, color);
     }
     constexpr int kToByte = 257;
     EndTransparentPolyEx(&env, shadow.red / kToByte, shadow.green / kToByte, shadow.blue / kToByte);
     DevVec_SetFontColours(&env, &font);
   }
   for (size_t i = 0; i < lines.size() && answer == E00_OK; ++i) {
-    answer = emitString(env, device, lines[i], anchors[i], angle, device.textColor);
+    answer = VecEmitString(env, device, lines[i], anchors[i], device.fontSize, angle, device.textColor);
   }
   return answer;
 }
@@ -65,8 +66,8 @@ struct TextBox {
 };
 
 // The lines of a label and where each starts, turned with the text about the anchor.
-Result emitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font, const Rect& placed,
-                     std::string_view text, const std::optional<LabelPlacement>& placement) {
+Result VecEmitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font, const Rect& placed,
+                        std::string_view text, const std::optional<LabelPlacement>& placement) {
   const TextBox box = placement ? TextBox{{double(placement->anchor.x), double(placement->anchor.y)},
                                           placement->box,
                                           placement->wrap != 0}
@@ -75,7 +76,7 @@ Result emitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font, c
   const int32_t width = widthOf(r);
   const Vector<TextLine> lines = !box.wrap && text.find('\n') == std::string_view::npos
                                      ? Vector<TextLine>{{0, text.size(), {width, 0}}}
-                                     : wrapLines(env, &font, text, width, box.wrap ? 1 : 0);
+                                     : VecWrapLines(env, &font, text, width, box.wrap ? 1 : 0);
   const int32_t lineHeight = device.fontHeight;
   const int32_t count = static_cast<int32_t>(lines.size());
   ScratchArray<fPoint2D> anchors(lines.size());
@@ -142,16 +143,16 @@ void emitParagraph(DrawEnv& env, VectorDevice& device, const FontInst& font, con
   emitLines(env, device, font, texts, anchors, 0);
 }
 
-// A table without drawString may still take the paragraph whole.
-Result emitTextBox(const VectorDevice& device, const FontInst& font, const Rect& rect, const char* text) {
-  if (font.hAlign >= std::size(kTextBoxAlignment)) return E00_OK;
+// A table without drawString may still take the paragraph whole, in the font's colour. drawTextBox's code;
+// E00_FATAL_ERROR for an alignment that it has no code for or a table without it.
+Result VecEmitTextBox(const VectorDevice& device, const FontInst& font, const Rect& rect, const char* text) {
+  if (font.hAlign >= std::size(kTextBoxAlignment) || !device.has<&P::drawTextBox>()) return E00_FATAL_ERROR;
   VectorColor color;
   VecColorToRGBA(&font.color, color);
   const double lift = device.fontHeight - device.fontAscender;
-  device.call<&P::drawTextBox>(text, rect.left - lift, rect.top - lift, double(rect.right - rect.left),
-                               double(rect.top - rect.bottom), kTextBoxAlignment[font.hAlign],
-                               device.fontSize, nullptr, &color.red);
-  return E00_OK;
+  return device.call<&P::drawTextBox>(text, rect.left - lift, rect.top - lift, double(rect.right - rect.left),
+                                      double(rect.top - rect.bottom), kTextBoxAlignment[font.hAlign],
+                                      device.fontSize, nullptr, &color.red);
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     std::optional<LabelPlacement> shown = placement;
     if (shown) shown->box = geometry.placed;
     const bool stacked = font->orientation == KX_TEXT_STACKED;
-    return emitLabelText(*env, device, *font, geometry.placed, text, stacked ? std::nullopt : shown);
+    return VecEmitLabelText(*env, device, *font, geometry.placed, text, stacked ? std::nullopt : shown);
   });
 }
 
@@ -200,8 +201,11 @@ KxResult DevVec_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, co
     vSetRect(env, &rect, box->left, box->top, box->right, box->bottom);
     vdRect(env, &rect);
     if (!text || !*text) return Result{E00_OK};
-    if (!device.has<&P::drawString>()) return emitTextBox(device, *font, rect, text);
-    emitParagraph(*env, device, *font, rect, text);
+    if (device.has<&P::drawString>()) {
+      emitParagraph(*env, device, *font, rect, text);
+    } else {
+      VecEmitTextBox(device, *font, rect, text);
+    }
     return Result{E00_OK};
   });
 }

@@ -21,9 +21,15 @@ using P = VectorDrawPrimitives;
 
 int16_t roundMetric(double value) { return truncate16(std::floor(value + 0.5)); }
 
+// Whether a run of the text stays within |widthLimit| on the measure that every device breaks lines by, so
+// that it stands on one line.
+bool VecRunFits(const DrawEnv& env, const FontInst& font, const char* run, int32_t widthLimit) {
+  return staysOnOneLine(&env, font, run, widthLimit);
+}
+
 }  // namespace
 
-Point measureRun(DrawEnv& env, const FontInst* font, std::string_view run) {
+Point VecMeasureRun(DrawEnv& env, const FontInst* font, std::string_view run) {
   if (run.empty()) return {};
   std::array<char, kLongestRun + 1> buffer;
   copyText(buffer, run);
@@ -32,8 +38,8 @@ Point measureRun(DrawEnv& env, const FontInst* font, std::string_view run) {
   return {width, height};
 }
 
-Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,
-                           uint16_t wrap) {
+Vector<TextLine> VecWrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,
+                              uint16_t wrap) {
   Vector<TextLine> lines;
   if (!font) return lines;
   // The lines every device breaks the label into, each measured here.
@@ -50,7 +56,7 @@ Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view 
     const bool alone = (i == 0 || broken.line[i - 1].offset < first) &&
                        (i + 1 == broken.count || broken.line[i + 1].offset > end);
     if (alone) offset = first, length = end - first;
-    lines.push_back({offset, length, measureRun(env, font, text.substr(offset, length))});
+    lines.push_back({offset, length, VecMeasureRun(env, font, text.substr(offset, length))});
   }
   return lines;
 }
@@ -131,7 +137,7 @@ KxResult DevVec_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     SetFont(env, font, 0, 0);
     const int32_t lineHeight = GetFontMetricHeight(env);
     const std::string_view whole(text);
-    const Point size = measureRun(*env, font, whole.substr(0, std::min(whole.size(), kLongestRun)));
+    const Point size = VecMeasureRun(*env, font, whole.substr(0, std::min(whole.size(), kLongestRun)));
     w = size.x;
     h = lineBased ? std::max(size.y, lineHeight) : size.y;
     const uint16_t frame = font ? font->fancyBox.style : uint16_t{KX_FRAME_NONE};
@@ -140,9 +146,9 @@ KxResult DevVec_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     const int64_t limit = saturate<int32_t>(widthLimit);
     const int32_t within = saturate<int32_t>(frame ? limit - margin : limit);
     const bool breaks = whole.find('\n') != std::string_view::npos ||
-                        (wrap && font && !staysOnOneLine(env, *font, text, within));
+                        (wrap && font && !VecRunFits(*env, *font, text, within));
     if (breaks && !stacked) {
-      const Vector<TextLine> lines = wrapLines(*env, font, whole, within, wrap);
+      const Vector<TextLine> lines = VecWrapLines(*env, font, whole, within, wrap);
       const int32_t count = static_cast<int32_t>(lines.size());
       w = 0;
       for (const TextLine& line : lines) w = std::max(w, line.size.x);

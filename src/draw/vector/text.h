@@ -19,11 +19,11 @@ struct TextLine {
 };
 
 // The size of a run of the text through the device's GetStringDimensions. Nothing for a length below 1.
-Point measureRun(DrawEnv& env, const FontInst* font, std::string_view run);
+Point VecMeasureRun(DrawEnv& env, const FontInst* font, std::string_view run);
 
 // The lines that every device breaks a label into (nominalLabelLines): at line feeds and, with `wrap`, after
 // the blanks that keep each within `widthLimit`; each measured through the primitives.
-Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,
-                           uint16_t wrap);
+Vector<TextLine> VecWrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,
+                              uint16_t wrap);
 
 }  // namespace kx
