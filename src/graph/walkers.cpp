@@ -1,8 +1,11 @@
 // Hosts count on the order of these lists, since a callback knows a look only by its index.
 #include "graph/walkers.h"
 
+#include <optional>
+
 #include "graph/anode.h"
 #include "graph/graph.h"
+#include "runtime/numeric.h"
 #include "runtime/scope.h"
 
 namespace kx {
@@ -187,20 +190,48 @@ bool isLive(const Graph& graph, const Inst* wanted) {
 }
 
 template <class Inst>
-void walkForHost(Graph* graph, int16_t (*callback)(Graph*, Inst*, void*, uint16_t), void* user) {
-  if (!graph || !callback) return;
-  uint16_t index = 0;
-  const auto call = [&](Inst* look) { return callback(graph, look, user, index++) != 0; };
-  if (!walkList<Inst>(*graph, Reach::hostWalk, call)) return;
+using HostCallback = int16_t (*)(Graph*, Inst*, void*, uint16_t);
 
-  // A missing font takes up an index without a call, and the callback's answers no longer count.
-  if constexpr (kIsPartOfFonts<Inst>) {
-    walkList<FontInst>(*graph, Reach::hostWalk, [&](FontInst* font) {
-      if (font) callback(graph, &partOf<Inst>(*font), user, index);
-      ++index;
-      return true;
-    });
-  }
+// Answers the number of calls made, or nothing when the callback stopped the walk.
+template <class Inst>
+std::optional<uint16_t> walkForHost(Graph& graph, HostCallback<Inst> callback, void* user) {
+  uint16_t index = 0;
+  const auto call = [&](Inst* look) { return callback(&graph, look, user, index++) != 0; };
+  if (!walkList<Inst>(graph, Reach::hostWalk, call)) return std::nullopt;
+  return index;
+}
+
+// An area or line walk that goes on into the fonts: its callback, the callback's data, and the calls made
+// before the fonts, which the indexes of the fonts continue.
+template <class Inst>
+struct FontPartForward {
+  HostCallback<Inst> callback;
+  void* user;
+  uint16_t base;
+};
+
+// A missing font takes up an index without a call, and the callback's answers no longer count.
+template <class Inst>
+int16_t passFontPart(Graph* graph, FontInst* font, void* forward, uint16_t index) {
+  const auto& pass = *static_cast<const FontPartForward<Inst>*>(forward);
+  if (font) pass.callback(graph, &partOf<Inst>(*font), pass.user, wrap<uint16_t>(pass.base + index));
+  return 1;
+}
+
+int16_t PassFontBackArea(Graph* graph, FontInst* font, void* forward, uint16_t index) {
+  return passFontPart<AreaInst>(graph, font, forward, index);
+}
+int16_t PassFontBorderLine(Graph* graph, FontInst* font, void* forward, uint16_t index) {
+  return passFontPart<LineInst>(graph, font, forward, index);
+}
+
+template <class Inst>
+void walkThenFontParts(Graph* graph, HostCallback<Inst> callback, void* user, KxFontCallback passOn) {
+  if (!graph || !callback) return;
+  const auto calls = walkForHost(*graph, callback, user);
+  if (!calls) return;
+  FontPartForward<Inst> forward{callback, user, *calls};
+  WalkFonts(graph, passOn, &forward);
 }
 
 }  // namespace
@@ -223,6 +254,12 @@ bool isLiveInstance(const Graph& graph, const FontInst* font) { return isLive(gr
 
 using namespace kx;
 
-void WalkAreas(GraphPtr graph, KxAreaCallback callback, void* user) { walkForHost(graph, callback, user); }
-void WalkLines(GraphPtr graph, KxLineCallback callback, void* user) { walkForHost(graph, callback, user); }
-void WalkFonts(GraphPtr graph, KxFontCallback callback, void* user) { walkForHost(graph, callback, user); }
+void WalkAreas(GraphPtr graph, KxAreaCallback callback, void* user) {
+  walkThenFontParts(graph, callback, user, PassFontBackArea);
+}
+void WalkLines(GraphPtr graph, KxLineCallback callback, void* user) {
+  walkThenFontParts(graph, callback, user, PassFontBorderLine);
+}
+void WalkFonts(GraphPtr graph, KxFontCallback callback, void* user) {
+  if (graph && callback) walkForHost(*graph, callback, user);
+}
