@@ -60,6 +60,12 @@ class VarArray : public Vector<T> {
   const T* find(ptrdiff_t index) const noexcept { return has(index) ? this->data() + index : nullptr; }
 };
 
+// An array that was never grown counts none.
+template <class T>
+int GetVarArrayCount(const VarArray<T>& array) noexcept {
+  return array.count();
+}
+
 // Makes room for `more` elements, at least doubling the capacity when it must grow, so that the pushes that
 // follow cannot throw and a run of them copies each element a bounded number of times.
 template <class T>

@@ -11,8 +11,8 @@ namespace {
 
 // Hidden series among the records that exist of the first `series`, and hidden groups likewise.
 void leaveOutHidden(const DLObj& dataLook, int16_t& series, int16_t& groups) {
-  const int records = std::min<int>(series, dataLook.series.count());
-  const int words = std::min<int>(groups, dataLook.groupHidden.count());
+  const int records = std::min<int>(series, GetVarArrayCount(dataLook.series));
+  const int words = std::min<int>(groups, GetVarArrayCount(dataLook.groupHidden));
   int hiddenSeries = 0, hiddenGroups = 0;
   for (int s = 0; s < records; ++s)
     hiddenSeries += dataLook.series[static_cast<size_t>(s)].bSeriesHidden != 0;
@@ -103,7 +103,7 @@ uint16_t IsGroupLegal(Graph* graph, uint16_t group) {
 }
 
 KxResult AssignDualY(uint16_t seriesCount, DLObj& dataLook) {
-  const int n = std::min<int>(dataLook.series.count(), seriesCount);
+  const int n = std::min<int>(GetVarArrayCount(dataLook.series), seriesCount);
   if (n < 2) return E00_SINGLE_SERIES;
   const auto records = std::span(dataLook.series).first(static_cast<size_t>(n));
   const uint16_t first = records[0].yAxis;

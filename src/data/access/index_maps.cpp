@@ -11,10 +11,24 @@ int stackClassOf(const DataSerDepLook& record) {
   return record.stackClass == 1 || record.stackClass == 2 ? record.stackClass : 0;
 }
 
+// An index outside the map comes back as it was.
 template <class Index>
 Index mapped(const VarArray<uint16_t>& map, int index) {
-  const uint16_t* entry = map.empty() ? nullptr : map.find(index);
+  const uint16_t* entry = map.find(index);
   return Index(entry ? *entry : index);
+}
+
+// The procedures of the index maps. Without a map nothing is hidden, and an index is its own absolute index.
+AbsoluteSeries Con2AbsNull(int index) { return AbsoluteSeries(index); }
+AbsoluteGroup GroupCon2AbsNull(int index) { return AbsoluteGroup(index); }
+AbsoluteSeries Con2AbsWithArray(const DataAccessor& acc, int index) {
+  return mapped<AbsoluteSeries>(acc.seriesMap, index);
+}
+AbsoluteGroup GroupCon2AbsWithArray(const DataAccessor& acc, int index) {
+  return mapped<AbsoluteGroup>(acc.groupMap, index);
+}
+AbsoluteSeries LegendCon2AbsWithArray(const DataAccessor& acc, int index) {
+  return mapped<AbsoluteSeries>(acc.legendMap, index);
 }
 
 }  // namespace
@@ -37,17 +51,17 @@ uint16_t groupFlagOf(const DataAccessor& acc, AbsoluteGroup group) {
 }
 
 AbsoluteSeries toAbsolute(const DataAccessor& acc, VisibleSeries series) {
-  return mapped<AbsoluteSeries>(acc.seriesMap, series.value());
+  return acc.seriesMap.empty() ? Con2AbsNull(series.value()) : Con2AbsWithArray(acc, series.value());
 }
 
 AbsoluteGroup toAbsolute(const DataAccessor& acc, VisibleGroup group) {
-  return mapped<AbsoluteGroup>(acc.groupMap, group.value());
+  return acc.groupMap.empty() ? GroupCon2AbsNull(group.value()) : GroupCon2AbsWithArray(acc, group.value());
 }
 
 // Without a legend map the legend shows every visible series.
 AbsoluteSeries legendToAbsolute(const DataAccessor& acc, int entry) {
   if (acc.legendMap.empty()) return toAbsolute(acc, VisibleSeries(entry));
-  return mapped<AbsoluteSeries>(acc.legendMap, entry);
+  return LegendCon2AbsWithArray(acc, entry);
 }
 
 int seriesAxisOf(const DataAccessor& acc, AbsoluteSeries series) {

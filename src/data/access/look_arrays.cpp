@@ -23,7 +23,7 @@ std::atomic<uint16_t> gSaveMinimum{16}, gSaveMaximum{9999};
 // changes; an entry that cannot be made ends the growth with the complete entries kept.
 template <class T, class Make>
 Result grow(VarArray<T>& array, int count, Make make) {
-  const int old = array.count();
+  const int old = GetVarArrayCount(array);
   if (old >= count) return E00_OK;
   try {
     array.reserve(static_cast<size_t>(count));
@@ -40,7 +40,7 @@ Result grow(VarArray<T>& array, int count, Make make) {
 
 template <class T>
 Result trim(VarArray<T>& array, int count) {
-  if (array.count() > count) array.erase(array.begin() + std::max(count, 0), array.end());
+  if (GetVarArrayCount(array) > count) array.erase(array.begin() + std::max(count, 0), array.end());
   return E00_OK;
 }
 
@@ -160,7 +160,7 @@ Result TrimVARARRAYS(Graph& graph) {
   return trim(look.series.apSeriesArea, n);
 }
 
-int GetSeriesMemoryObjectCount(const Graph& graph) { return graph.look.series.records.count(); }
+int GetSeriesMemoryObjectCount(const Graph& graph) { return GetVarArrayCount(graph.look.series.records); }
 
 bool IsMemoryArrayIndexValid(const Graph& graph, int index) {
   return index >= 0 && index < GetSeriesMemoryObjectCount(graph);
