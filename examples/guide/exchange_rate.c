@@ -2,15 +2,6 @@
  * report. Writes exchange_rate.png, and exchange_rate_800x600 and exchange_rate_320x240 on each device. */
 #include "sizes.h"
 
-/* The day number of a date: day 1 is 1 January 1900, and 1900 counts as a leap year, so from March 1900 on
- * it is the count of days since 30 December 1899. */
-static double day_number(int year, int month, int day) {
-  const int y = month <= 2 ? year - 1 : year, era = (y >= 0 ? y : y - 399) / 400, yoe = y - era * 400;
-  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int days = era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468; /* since 1 January 1970 */
-  return days + 25569.0;
-}
-
 /* The closing rate of each Friday from 2 January to 29 May 2026. */
 static const double kRates[22] = {1.0312, 1.0288, 1.0345, 1.0401, 1.0376, 1.0452, 1.0498, 1.0471,
                                   1.0533, 1.0612, 1.0587, 1.0645, 1.0702, 1.0668, 1.0731, 1.0794,
@@ -21,7 +12,7 @@ int main(void) {
   /* A scatter chart, two columns a point: (day number, rate). */
   double points[2 * 22];
   for (int week = 0; week < 22; ++week) {
-    points[2 * week] = day_number(2026, 1, 2) + 7 * week;
+    points[2 * week] = guide_day_number(2026, 1, 2) + 7 * week;
     points[2 * week + 1] = kRates[week];
   }
   static const char* const kSeries[] = {"EUR in USD"};

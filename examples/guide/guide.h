@@ -49,6 +49,15 @@ static inline GraphPtr guide_table(const char* title, int16_t seriesCount, int16
   return graph;
 }
 
+/* The day number of a date: day 1 is 1 January 1900, and 1900 counts as a leap year, so from March 1900 on
+ * it is the count of days since 30 December 1899. */
+static inline double guide_day_number(int year, int month, int day) {
+  const int y = month <= 2 ? year - 1 : year, era = (y >= 0 ? y : y - 399) / 400, yoe = y - era * 400;
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int days = era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468; /* since 1 January 1970 */
+  return days + 25569.0;
+}
+
 /* One attribute and its value, for a list of settings of one object. */
 typedef struct {
   uint16_t code;
