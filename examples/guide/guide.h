@@ -3,6 +3,7 @@
 #define KX_EXAMPLES_GUIDE_H
 
 #include <kxsdk/kxsdk.h>
+#include <stdlib.h>
 #include <string.h>
 
 /* Pushing: the graph keeps its own copy of every value and label. Series are rows, groups are columns. */
@@ -141,6 +142,33 @@ static inline GraphPtr guide_labelled_chart(const char* title, int16_t seriesCou
   CreateRisers(graph, (uint16_t)seriesCount);
   ChangeGraphType(graph, variant);
   guide_look(graph, seriesCount);
+  return graph;
+}
+
+/* A 3D XYZ surface of a grid of heights in the family programs' look: the point of row r and column c stands
+ * at z = rowsAt[r] and x = columnsAt[c], heights[r * columns + c] high. Each row is a series of `columns`
+ * points, three columns a point, (z, x, y), as in a 3D scatter chart; data format 2 (values 0, 1 and 2) makes
+ * the three columns one item, where the default would count every column as an item, so that a row of 20
+ * points would have 60 items, the last 40 of them empty. */
+static inline GraphPtr guide_xyz_surface(const char* title, int16_t rows, int16_t columns,
+                                         const double* rowsAt, const double* columnsAt,
+                                         const double* heights) {
+  double* points = malloc(sizeof(double) * 3 * (size_t)rows * (size_t)columns);
+  if (!points) return NULL;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      double* point = points + 3 * (r * columns + c);
+      point[0] = rowsAt[r];
+      point[1] = columnsAt[c];
+      point[2] = heights[r * columns + c];
+    }
+  GraphPtr graph = guide_table(title, rows, (int16_t)(3 * columns), points, NULL, NULL);
+  free(points);
+  if (!graph) return NULL;
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
+  const uint16_t triples = 2;
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &triples);
+  guide_look(graph, rows);
   return graph;
 }
 

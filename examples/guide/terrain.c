@@ -29,24 +29,14 @@ static const double kHeights[15 * 20] = {
 
 int main(void) {
   if (!guide_start()) return 1;
-  /* Three columns a point, (z, x, y) as in a 3D scatter chart: metres north, metres east and the height.
-   * Each row of the survey is a series of 20 points. */
-  static double points[15 * 60];
-  for (int r = 0; r < 15; ++r)
-    for (int c = 0; c < 20; ++c) {
-      points[r * 60 + 3 * c] = 20.0 * r;
-      points[r * 60 + 3 * c + 1] = 20.0 * c;
-      points[r * 60 + 3 * c + 2] = kHeights[r * 20 + c];
-    }
-  GraphPtr graph = guide_table("Survey of the north field (m above sea level)", 15, 60, points, NULL, NULL);
+  /* Each row of the survey is a series of 20 points, (z, x, y) as in a 3D scatter chart: metres north,
+   * metres east and the height, each point at its own x and z on the floor's scales. */
+  double north[15], east[20];
+  for (int r = 0; r < 15; ++r) north[r] = 20.0 * r;
+  for (int c = 0; c < 20; ++c) east[c] = 20.0 * c;
+  GraphPtr graph =
+      guide_xyz_surface("Survey of the north field (m above sea level)", 15, 20, north, east, kHeights);
   if (!graph) return 1;
-  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
-  /* Data format 2 (values 0, 1 and 2) makes the three columns one item: the default counts every column as
-   * an item, so that a row would have 60 items, the last 40 of them empty. Each point stands at its own x
-   * and z on the floor's scales. */
-  const uint16_t triples = 2;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &triples);
-  guide_look(graph, 15);
   /* One colour for the whole surface: each strip between two rows takes the later row's colour. */
   const RGB16 earth = {0x7A7A, 0x9B9B, 0x5656};
   for (int16_t s = 0; s < 15; ++s) {
