@@ -325,15 +325,29 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
   return room;
 }
 
-// A label of font height `em` broken over lines is judged by its lines' ink, a quarter of a height within its
-// box at the top and the bottom, where its box takes in the space between lines that neighbours may share.
+// A label of font height `em` (virtual units) whose box holds more than two heights is broken over lines.
+bool brokenOverLines(const Box& box, int16_t em) {
+  return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
+}
+
+// A label broken over lines is judged by its lines' ink: from the capitals of its first line, an eighth of a
+// height below the top of its box, down to the tails of its last line, which reach the bottom of its box.
+// Neighbours share the leading above a line, but not the room below a line that ends the label: the tails
+// of "q" or "y" stand there, on the capitals of the next label when the two boxes overlap.
 Box inkOfLines(Box box, int16_t em) {
-  const int32_t height = std::abs(int32_t{em});
-  if (distanceBetween(box.top, box.bottom) <= 2 * height) return box;
-  const int16_t inset = saturate<int16_t>(height / 4);
-  box.top = saturate<int16_t>(box.top - inset);
-  box.bottom = saturate<int16_t>(box.bottom + inset);
+  box.top = saturate<int16_t>(box.top - std::abs(int32_t{em}) / 8);
   return box;
+}
+
+// Whether a level category label beside a vertical axis covers none of those shown so far; when it
+// does not, it is shown from now on. A label broken over lines is judged by its lines' ink, a label of one
+// line by the band its line inks.
+bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, const Box& box, const char* text, int16_t em) {
+  if (!brokenOverLines(box, em)) return shown.take(env, box, text, em);
+  const Box band = inkOfLines(box, em);
+  if (shown.covers(band)) return false;
+  shown.keep(band);
+  return true;
 }
 
 // Whether a category label turned upright covers one of the first `earlier` labels that the drawing kept,
@@ -849,9 +863,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
-      const Box band = categoryLabels ? inkOfLines(p.textBox, p.font->size) : p.textBox;
-      givesWay =
-          ends.crowded(env, p.textBox, p.text, p.font->size) || !shown.take(env, band, p.text, p.font->size);
+      givesWay = ends.crowded(env, p.textBox, p.text, p.font->size) ||
+                 !(categoryLabels ? takeCategoryLabel(env, shown, p.textBox, p.text, p.font->size)
+                                  : shown.take(env, p.textBox, p.text, p.font->size));
     } else if (categoryLabels && GetFontAngle(p.font) != 0) {
       givesWay = !turnedShown.take(env, p.font, p.place, p.height);
     }

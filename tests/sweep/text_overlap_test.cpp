@@ -48,12 +48,12 @@ struct Size {
   int width, height;
 };
 constexpr Size kSizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
-// The shapes of pictures that hosts draw beside those, wide and low or tall, at which every chart is drawn
-// too; under the address sanitiser, which draws some ten times slower, the low one alone.
+// The shapes of pictures that hosts draw beside those, wide and low, tall or small and square, at which every
+// chart is drawn too; under the address sanitiser, which draws some ten times slower, the low one alone.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr Size kHostSizes[] = {{333, 201}};
 #else
-constexpr Size kHostSizes[] = {{333, 201}, {600, 800}};
+constexpr Size kHostSizes[] = {{333, 201}, {600, 800}, {300, 300}};
 #endif
 // Sizes between those, at which hosts often draw and the layout's roundings fall otherwise: the gallery's and
 // the guide's charts and the catalogue's variants with their own data and with long names are drawn at these
