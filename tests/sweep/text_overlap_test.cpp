@@ -983,14 +983,16 @@ TEST_F(TextOverlap, CategoryLabelsUnderTheFrameKeepWithinThePicture) {
 }
 
 // Beside a horizontal chart a category label that would cover one drawn before it gives way, as a crowded
-// value label does: names broken over three lines in slots that hold two, and 500 groups that the layout's
-// skip leaves a line too close.
+// value label does: names broken over three lines in slots that hold two, 500 groups that the layout's skip
+// leaves a line too close, and twelve names broken over two lines in slots lower than one, which were judged
+// as lines of one and each printed over the next by 13 pixels.
 TEST_F(TextOverlap, CategoryLabelsBesideAHorizontalChartGiveWay) {
   const std::vector<std::string> names = {"Q1 2026 1 of the quarterly rep", "Q2 2026 2 of the quarterly rep",
                                           "Q3 2026 3 of the quarterly rep", "Q4 2026 4 of the quarterly rep"};
-  std::vector<std::string> many;
+  std::vector<std::string> many, regions;
   for (int g = 0; g < 500; ++g) many.push_back("G" + std::to_string(g + 1));
-  for (const auto& groups : {names, many}) {
+  for (int g = 0; g < 12; ++g) regions.push_back("Sales region " + std::to_string(g + 1));
+  for (const auto& groups : {names, many, regions}) {
     std::vector<std::vector<double>> rows(3);
     for (size_t g = 0; g < groups.size(); ++g)
       for (size_t s = 0; s < rows.size(); ++s) rows[s].push_back(20 + double((g * 7 + s * 5) % 40));
