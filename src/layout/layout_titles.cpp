@@ -184,7 +184,8 @@ Result layOutLegend(LayoutRun& run) {
   // could seem to stand beside it.
   const int16_t side = run.legendSide;
   KX_TRY(countCumulativeSeries(run));
-  if (placeLegend(run, side) == E00_USER_BREAK) return E00_USER_BREAK;
+  const int32_t room = std::min(kEdge, run.textTitlesBottom) - std::max(-kEdge, run.textFootnoteTop);
+  if (placeLegend(run, side, room) == E00_USER_BREAK) return E00_USER_BREAK;
   if (Is2DHistogram(run.g.type)) {
     if (run.has(PDE_GROW_FRAME)) commitEdge(run, Side::right);
     return E00_OK;

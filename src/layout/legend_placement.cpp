@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "graph/device_binding.h"
 #include "graph/drawing_guard.h"
@@ -72,6 +73,88 @@ KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, int16_t width)
   return BuildLegendEntries(state.env, graph, *state.accessor, info, 1);
 }
 
+// The length that cuts labels to what fits `deviceLength` in the font with the suffix: at least 3 characters.
+uint16_t lengthWithin(LayoutState& state, TruncatedLabels which, int16_t deviceLength, const FontInst& font) {
+  Graph& graph = *state.graph;
+  char suffix[16] = {};
+  uint16_t length = 0;
+  (which == TruncatedLabels::groups ? GetGroupLabelTruncation : GetSeriesLabelTruncation)(&graph, &length,
+                                                                                          suffix);
+  // Compared signed: a suffix longer than the room leaves the least length, not a huge one.
+  return uint16_t(std::max<int>(
+      int(CalculateTruncationPoint(state.env, deviceLength, &font)) - int(strlen(suffix)), kLeastTruncation));
+}
+
+// How a legend is measured for its side, and the room it keeps within when it gives way.
+struct LegendRoom {
+  int16_t widthLimit, heightLimit;
+  int16_t columns;       // Asked for at each measure.
+  int maxColumns;        // The most it may spread over before it gives way.
+  int32_t height;        // The most it may take.
+  int16_t unwrappedCut;  // The width that labels which do not wrap are cut to: the least a cut leaves.
+};
+
+KxResult measureFor(LayoutState& state, LegendInfo& info, const LegendRoom& fit, Measure& m) {
+  Graph& graph = *state.graph;
+  graph.look.legend.columns = fit.columns;
+  graph.legend.rows = 0;
+  return measureGrid(state, info, fit.widthLimit, fit.heightLimit, m);
+}
+
+// The legend measured again with its series labels cut to `length`.
+KxResult measureCutTo(LayoutState& state, LegendInfo& info, const LegendRoom& fit, uint16_t length,
+                      Measure& m) {
+  Graph& graph = *state.graph;
+  setTruncationLength(state, TruncatedLabels::series, length);
+  FreeLegendEntries(graph, info);
+  KX_TRY(BuildLegendEntries(state.env, graph, *state.accessor, info, 1));
+  if (info.count < 1) return E00_OK;
+  return measureFor(state, info, fit, m);
+}
+
+// A legend taller than its room (beside the frame, the room between the texts of the titles and of the
+// footnote; under it, the height it is measured for), or beside the frame over more than one column, would
+// print over other texts or take the plot's room: it gives way. Its labels are cut as little further as keeps
+// it within the room, though no shorter than the labels of a legend that does not wrap are cut; where that
+// length still does not hold it, its grid keeps within the room's height as its outer box, over as many
+// columns as the picture's width holds, and the entries beyond those are left out.
+KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendRoom& fit, Measure& m) {
+  const auto fits = [&] { return m.columns <= fit.maxColumns && int64_t{m.height} <= fit.height; };
+  if (fits() || info.pieTotal) return E00_OK;
+  Graph& graph = *state.graph;
+  if (legendMayTruncate()) {
+    uint16_t longest = 0;
+    GetSeriesLabelTruncation(&graph, &longest, nullptr);
+    const uint16_t shortest = std::min(
+        longest, lengthWithin(state, TruncatedLabels::series, vdScaleWidth(state.env, fit.unwrappedCut),
+                              graph.look.fonts.legendFont));
+    uint16_t best = 0;
+    for (int lo = shortest, hi = int(longest) - 1; lo <= hi;) {
+      const int mid = (lo + hi) / 2;
+      KX_TRY(measureCutTo(state, info, fit, uint16_t(mid), m));
+      if (info.count < 1) return E00_OK;
+      if (fits()) {
+        best = uint16_t(mid);
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    KX_TRY(measureCutTo(state, info, fit, best > 0 ? best : shortest, m));
+    if (info.count < 1 || fits()) return E00_OK;
+  }
+  // The grid within the room: lowered by a row's height at a time until the margins fit too.
+  Box& outer = graph.layout.superFrame;
+  const Box kept = outer;
+  const ScopeExit restore([&] { outer = kept; });
+  const int cell = std::max<int>(graph.legend.cellHeight, 1);
+  for (int32_t limit = fit.height; limit > cell && int64_t{m.height} > fit.height; limit -= cell) {
+    outer.bottom = saturate<int16_t>(int32_t{outer.top} - limit);
+    KX_TRY(measureFor(state, info, fit, m));
+  }
+  return E00_OK;
+}
+
 }  // namespace
 
 uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* font) {
@@ -96,19 +179,12 @@ void setTruncationLength(LayoutState& state, TruncatedLabels which, uint16_t len
 
 uint16_t applyTruncation(LayoutState& state, TruncatedLabels which, int16_t deviceLength,
                          const FontInst& font) {
-  Graph& graph = *state.graph;
-  char suffix[16] = {};
-  uint16_t length = 0;
-  (which == TruncatedLabels::groups ? GetGroupLabelTruncation : GetSeriesLabelTruncation)(&graph, &length,
-                                                                                          suffix);
-  // Compared signed: a suffix longer than the room leaves the least length, not a huge one.
-  const int n = std::max<int>(
-      int(CalculateTruncationPoint(state.env, deviceLength, &font)) - int(strlen(suffix)), kLeastTruncation);
-  setTruncationLength(state, which, uint16_t(n));
-  return uint16_t(n);
+  const uint16_t n = lengthWithin(state, which, deviceLength, font);
+  setTruncationLength(state, which, n);
+  return n;
 }
 
-KxResult placeLegend(LayoutState& state, int16_t side) {
+KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> sideRoom) {
   Graph& graph = *state.graph;
   DataAccessor& acc = *state.accessor;
   if (legendMayTruncate()) {
@@ -148,6 +224,10 @@ KxResult placeLegend(LayoutState& state, int16_t side) {
       if (info.count < 1) return E00_OK;
       KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
     }
+    if (sideRoom) {
+      KX_TRY(giveWayToRoom(state, info, {kSideWidth, kSideHeight, 1, 1, *sideRoom, kSideCut}, m));
+      if (info.count < 1) return E00_OK;
+    }
     const int W = int(m.width), H = int(m.height);
     if (side == 0) {
       box.right = saturate<int16_t>(state.outer.right);
@@ -175,6 +255,11 @@ KxResult placeLegend(LayoutState& state, int16_t side) {
       KX_TRY(truncateAndRebuild(state, info, wrap ? kBottomWrappedCut : kBottomCut));
       if (info.count < 1) return E00_OK;
       KX_TRY(fullWidth());
+    }
+    if (sideRoom) {
+      KX_TRY(giveWayToRoom(
+          state, info, {outerWidth, kBottomHeight, info.count, info.count, kBottomTallest, kBottomCut}, m));
+      if (info.count < 1) return E00_OK;
     }
     const int W = int(m.width), H = int(m.height);
     const int bottom = state.outer.bottom;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "layout/layout_state.h"
 
@@ -9,8 +10,11 @@ namespace kx {
 
 // Sizes the legend for a side of the plot frame (0 right, 1 left, 2 below) within the state's outer
 // rectangle, shrinking its font or cutting its labels as the permissions allow, and moves its box there.
-// Answers 0, E00_MEM_ERROR when the entries cannot be built, or E00_USER_BREAK with the box left alone.
-KxResult placeLegend(LayoutState& state, int16_t side);
+// Within a layout run, `sideRoom` is the height that the titles' and the footnote's texts leave a legend
+// beside the frame: a legend that does not keep within it, or within the height it is measured for under the
+// frame, gives way (its labels cut further, its entries beyond the room left out). Answers 0, E00_MEM_ERROR
+// when the entries cannot be built, or E00_USER_BREAK with the box left alone.
+KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> sideRoom = std::nullopt);
 
 // How many characters of the font fit `length` device units, judged by the width of "a"; 255 when that
 // has no width.

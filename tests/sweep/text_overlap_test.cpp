@@ -787,8 +787,10 @@ std::string faultLines(const Faults& faults) {
 }
 
 // Every fault of the graph laid out as a new graph lays out, at the size, on every device.
-Faults faultsOnEveryDevice(GraphPtr graph, Size size, uint32_t flags = kGalleryLayoutFlags) {
-  EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+Faults faultsOnEveryDevice(GraphPtr graph, Size size, uint32_t flags = kGalleryLayoutFlags,
+                           int16_t legendSide = PDE_SIDE_RIGHT) {
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, legendSide, uint16_t(size.width), uint16_t(size.height)),
+            E00_OK);
   if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
     static int drawn = 0;
     rowName = "host " + std::to_string(++drawn);
@@ -2063,6 +2065,115 @@ TEST_F(TextOverlap, SideLegendKeepsUnderTheTitle) {
       gallery_set_page_size(graph, c.size.width, c.size.height);
       EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size, 0x807F7F)), "")
           << c.series << " names, variant " << variant;
+      FreeGraphPtr(graph);
+    }
+}
+
+// Each legend entry of the SVG export, its lines joined, against the series' names: shown whole, or a start
+// of the name ended with "..."; one line for each entry that does not read so.
+std::string legendNamesNotWholeOrCut(const SvgDocument& svg, const std::vector<std::string>& names) {
+  std::map<int, std::string> shown;
+  for (const SvgElement& line : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
+    std::string& entry = shown[line.series];
+    entry += (entry.empty() ? "" : " ") + line.text;
+  }
+  std::string faults;
+  for (const auto& [series, text] : shown) {
+    const std::string& name = names.at(size_t(series));
+    const bool cut = text.ends_with("...") && name.starts_with(text.substr(0, text.size() - 3));
+    if (text != name && !cut) faults += "\n  \"" + text + "\" stands for \"" + name + "\"";
+  }
+  return faults;
+}
+
+// Six and twelve long names in a legend on any side of a small chart: the legend keeps under the title's text
+// and within the picture, its names whole or cut with "..." (entries that no cut leaves room for are left
+// out), where six names beside the frame at 333 by 201 reached 8 pixels up into a two-line title, twelve
+// beside it spread over two columns and left the plot too narrow for its scale labels, and twelve under it
+// left the plot too low for its month names.
+TEST_F(TextOverlap, LegendOfManyLongNamesKeepsUnderTheTitle) {
+  const std::vector<std::string> months = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+  const std::vector<std::string> names = {
+      "North-east regional office",    "South-west distribution hub",  "Central warehouse and returns",
+      "Northern depot and cross-dock", "Online orders shipped direct", "Southern retail stores",
+      "Eastern parcel lockers",        "Western click and collect",    "Airport duty-free concession",
+      "Harbour freight terminal",      "Inner-city courier service",   "Rural post office counters"};
+  for (const int count : {6, 12})
+    for (const Size size : {Size{333, 201}, Size{320, 240}, Size{300, 300}})
+      for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
+        for (const int16_t variant :
+             {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_LINE_ABSOLUTE}) {
+          std::vector<std::vector<double>> rows(static_cast<size_t>(count));
+          for (int s = 0; s < count; ++s)
+            for (int g = 0; g < 12; ++g) rows[size_t(s)].push_back(0.05 + 0.07 * g + 0.11 * s);
+          const GraphPtr graph = hostGraph(variant, rows, months);
+          for (int s = 0; s < count; ++s) SetGraphSeriesLabel(graph, int16_t(s), names[size_t(s)].c_str());
+          SetGraphTitle(graph, "Returns per thousand orders, by site, 2026");
+          gallery_set_page_size(graph, size.width, size.height);
+          const std::string at = std::to_string(count) + " names at " + std::to_string(size.width) + " by " +
+                                 std::to_string(size.height) + ", side " + std::to_string(side) +
+                                 ", variant " + std::to_string(variant);
+          EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, side)), "") << at;
+          EXPECT_EQ(legendNamesNotWholeOrCut(svgOf(graph, size), names), "") << at;
+          FreeGraphPtr(graph);
+        }
+}
+
+// Legend names of 30 characters, one a single word wider than the legend's cells, beside and under the frame
+// at 640 by 480 and 320 by 240: each shows whole or cut with "...", and its ink keeps within the legend's
+// frame and the picture on every device.
+TEST_F(TextOverlap, LegendNamesKeepWithinTheLegend) {
+  const std::vector<std::string> names = {"North-east regional office one", "South-west distribution centre",
+                                          "Quarterlyreportofthenorthernre", "Harbour freight terminal south"};
+  const std::vector<std::string> quarters = {"Q1", "Q2", "Q3", "Q4"};
+  const std::vector<std::vector<double>> rows = {{3, 4, 5, 6}, {2, 3, 4, 3}, {5, 4, 6, 7}, {1, 2, 2, 3}};
+  // A text drawn for the legend: a name, or a start of one ended with "...".
+  const auto isLegendText = [&](const std::string& text) {
+    return std::ranges::any_of(names, [&](const std::string& name) {
+      return text == name || (text.ends_with("...") && name.starts_with(text.substr(0, text.size() - 3)));
+    });
+  };
+  for (const Size size : {Size{640, 480}, Size{320, 240}})
+    for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_BOTTOM}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, quarters);
+      for (size_t s = 0; s < names.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), names[s].c_str());
+      SetGraphTitle(graph, "Revenue by site (million EUR)");
+      // A framed legend, so that its frame is drawn.
+      const uint16_t dark[] = {0x4040, 0x4040, 0x4040};
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_LEGEND, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
+                   const_cast<uint16_t*>(dark));
+      gallery_set_page_size(graph, size.width, size.height);
+      const std::string at = std::to_string(size.width) + " by " + std::to_string(size.height) + ", side " +
+                             std::to_string(side);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, side)), "") << at;
+      const SvgDocument svg = svgOf(graph, size);
+      EXPECT_EQ(legendNamesNotWholeOrCut(svg, names), "") << at;
+      std::optional<LineBox> frame;
+      for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_LEGEND}))
+        if (!frame) frame = boundsOf(shape, "legend");
+      ASSERT_TRUE(frame) << at;
+      const double left = frame->corners[0].x - 1, top = frame->corners[0].y - 1;
+      const double right = frame->corners[2].x + 1, bottom = frame->corners[2].y + 1;
+      InkMeter meter;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
+        const auto [l, t, r, b] = inkBounds(meter, text);
+        EXPECT_TRUE(l >= left && t >= top && r <= right && b <= bottom)
+            << "\"" << text.text << "\" beyond the legend's frame on svg at " << at;
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_OK;
+        int shown = 0;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+          if (!isLegendText(ink.text)) continue;
+          ++shown;
+          EXPECT_TRUE(ink.left >= left && ink.top >= top && ink.right <= right && ink.bottom <= bottom)
+              << "\"" << ink.text << "\" beyond the legend's frame on " << nameOf(device) << " at " << at;
+        }
+        EXPECT_EQ(exported, E00_OK) << at;
+        EXPECT_EQ(shown, int(names.size())) << nameOf(device) << " at " << at;
+      }
       FreeGraphPtr(graph);
     }
 }
