@@ -2659,6 +2659,43 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
       }
 }
 
+// The category labels of 50 and 500 groups named as a host names its regions, under the frame of a new graph
+// (fonts fitted) and of the gallery's house style (fonts kept), in a tall, a small and a large picture: each
+// label's lines, joined, are its name whole or a start of it ended with "...", and no text covers another or
+// leaves the picture.
+TEST_F(TextOverlap, CategoryLabelsOfManyGroupsShowWholeOrCut) {
+  for (const int groups : {50, 500})
+    for (const Size size : {Size{600, 800}, Size{320, 240}, Size{1600, 1200}})
+      for (const bool house : {false, true}) {
+        std::vector<std::vector<double>> rows(2, std::vector<double>(size_t(groups)));
+        std::vector<std::string> names;
+        for (int g = 0; g < groups; ++g) {
+          names.push_back((g % 2 ? "Southern region " : "Northern region ") + std::to_string(g + 1));
+          rows[0][size_t(g)] = 120 + (g * 37) % 90;
+          rows[1][size_t(g)] = 80 + (g * 53) % 70;
+        }
+        const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+        gallery_set_page_size(graph, size.width, size.height);
+        if (house) house_style(graph, 2);
+        const std::string at = std::to_string(groups) + " groups at " + std::to_string(size.width) + " by " +
+                               std::to_string(size.height) + (house ? ", house style" : ", new graph");
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
+        std::map<int, std::string> shown;
+        for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL})) {
+          std::string& label = shown[line.group];
+          label += (label.empty() ? "" : " ") + line.text;
+        }
+        EXPECT_FALSE(shown.empty()) << at;
+        for (const auto& [group, text] : shown) {
+          ASSERT_TRUE(group >= 0 && group < groups) << at;
+          const std::string& name = names[size_t(group)];
+          const bool cut = text.ends_with("...") && name.starts_with(text.substr(0, text.size() - 3));
+          EXPECT_TRUE(text == name || cut) << "\"" << text << "\" stands for \"" << name << "\", " << at;
+        }
+        FreeGraphPtr(graph);
+      }
+}
+
 // Category labels under the frame of a new graph, whose fonts fit themselves, keep apart and within the
 // picture: 500 groups, and 50 groups of names 30 characters long, at every size. In the tall picture of 600
 // by 800 the value axis's "0", in a large fitted font, reached under the frame onto the first turned label.
