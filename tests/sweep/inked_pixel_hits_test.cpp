@@ -564,14 +564,199 @@ TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {
   }
 }
 
-std::string familyName(const ::testing::TestParamInfo<Family>& info) {
+// ---- Dashed lines ----
+
+// A line that a host dashes, in a colour of its own: which element (the object and series of its look), in
+// what dash style and how many pixels wide.
+struct Dashed {
+  uint16_t object;
+  int16_t series;
+  uint16_t dash;
+  int pixels;
+  Rgb colour;
+};
+
+// The line chart's series lines in the palette's colours, its value grid, a mean line, a linear trend and an
+// annotation line across the plot, each dashed.
+struct DashedChart {
+  const char* name;
+  std::vector<Dashed> lines;
+};
+
+constexpr Rgb kGridColour{0x9090, 0x9090, 0x9090}, kMeanColour{0xC0C0, 0x2020, 0x2020},
+    kTrendColour{0x2020, 0xA0A0, 0xC0C0}, kAnnotationColour{0x6060, 0x3030, 0x0000};
+
+// The lines that each chart dashes, in this order.
+struct LineElement {
+  uint16_t object;
+  int16_t series;
+  Rgb colour;
+};
+const LineElement kDashedElements[] = {{KX_OBJ_SERIES_LINE, 0, kPalette[0]},
+                                       {KX_OBJ_SERIES_LINE, 1, kPalette[1]},
+                                       {KX_OBJ_SERIES_LINE, 2, kPalette[2]},
+                                       {KX_OBJ_Y1_MAJOR_GRID, -3, kGridColour},
+                                       {KX_OBJ_MEAN_LINE, 0, kMeanColour},
+                                       {KX_OBJ_TREND_LINEAR, 1, kTrendColour},
+                                       {KX_OBJ_ANNOTATION_LINE, 0, kAnnotationColour}};
+
+// The chart whose lines take these dash styles and widths in pixels, in the order of kDashedElements.
+DashedChart dashedChart(const char* name, std::initializer_list<std::pair<uint16_t, int>> dashes) {
+  DashedChart chart{name, {}};
+  const LineElement* element = kDashedElements;
+  for (const auto& [dash, pixels] : dashes) {
+    chart.lines.push_back({element->object, element->series, dash, pixels, element->colour});
+    ++element;
+  }
+  return chart;
+}
+
+const DashedChart kDashedCharts[] = {
+    dashedChart("styles 1 to 7", {{1, 4}, {2, 1}, {3, 2}, {4, 1}, {5, 2}, {6, 4}, {7, 4}}),
+    dashedChart("styles 8 to 14", {{8, 2}, {9, 4}, {10, 1}, {11, 2}, {12, 4}, {13, 1}, {14, 2}}),
+    dashedChart("style 15 and others at other widths",
+                {{15, 1}, {1, 2}, {9, 4}, {2, 4}, {6, 1}, {3, 2}, {5, 1}}),
+};
+
+// Gives each line its colour, dash and width in virtual units for the page size, the annotation line running
+// across the plot from its bottom left to its top right; answers the annotation's id.
+uint16_t dashLines(Chart& chart, const DashedChart& dashed, int width, int height, uint16_t annotation) {
+  DrawEnv* sizer = kx_AllocDevice(KX_DEVICE_BITMAP);
+  EXPECT_EQ(kx_SetSize(sizer, uint16_t(width), uint16_t(height)), E00_OK);
+  for (const Dashed& line : dashed.lines) {
+    const uint16_t units = uint16_t(dvScaleHeight(sizer, int16_t(line.pixels)));
+    EXPECT_EQ(vdScaleHeight(sizer, int16_t(units)), line.pixels);
+    if (line.object == KX_OBJ_ANNOTATION_LINE) {
+      if (!annotation)
+        annotation = CreateAnode(chart.get(), KX_OBJ_ANNOTATION_LINE, nullptr, nullptr, nullptr, nullptr,
+                                 {-9000, -7000}, {9000, 6000});
+      for (const auto& [code, value] :
+           {std::pair<uint16_t, uint16_t>{KX_ATTR_LINE_DASH, line.dash}, {KX_ATTR_LINE_WIDTH, units}})
+        EXPECT_EQ(SetGraphAttr(chart.get(), KX_LAYER_ANNOTATIONS, line.object, int16_t(annotation), KX_ALL,
+                               code, const_cast<uint16_t*>(&value)),
+                  1);
+      Rgb colour = line.colour;
+      EXPECT_EQ(SetGraphAttr(chart.get(), KX_LAYER_ANNOTATIONS, line.object, int16_t(annotation), KX_ALL,
+                             KX_ATTR_LINE_COLOR, &colour),
+                1);
+      continue;
+    }
+    EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, line.colour, line.object, line.series), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_LINE_WIDTH, units, line.object, line.series), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_LINE_DASH, line.dash, line.object, line.series), 1);
+  }
+  kx_FreeDevice(sizer);
+  return annotation;
+}
+
+// Whether a hit found the line: a series' line is found as its data line, a grid line by its object alone.
+bool isLine(const Dashed& line, const Found& found) {
+  switch (line.object) {
+    case KX_OBJ_SERIES_LINE: return found.object == KX_OBJ_DATA_LINE && found.series == line.series;
+    case KX_OBJ_MEAN_LINE:
+    case KX_OBJ_TREND_LINEAR: return found.object == line.object && found.series == line.series;
+    default: return found.object == line.object;
+  }
+}
+
+class DashedLineHits : public ::testing::TestWithParam<DashedChart> {};
+
+// A host that dashes lines finds each at every pixel of its colour, and nothing drawn at the pixels of the
+// bare page between its dashes, on every device: the plain bitmap device and the smoothing one in both its
+// colour modes step their dash pattern along a line's pixels, running on from one segment of a polyline to
+// the next and scaled by the line's width; the cairo device dashes by length along the path in pixels, the
+// SVG one in line widths.
+TEST_P(DashedLineHits, EachIsFoundOnItsDashesAndNotInItsGaps) {
+  const DashedChart& dashed = GetParam();
+  const Rows rows = {
+      {42.5, 48.1, 51.7, 38.3, 55.0}, {25.2, 33.9, 29.4, 44.0, 36.1}, {11.8, 16.4, 20.1, 26.9, 18.0}};
+  Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, rows);
+  for (int16_t s = 0; s < 3; ++s) chart.color(s, kPalette[s]);
+  // The statistic lines in colours of their own, not their series' fill.
+  EXPECT_EQ(chart.set(KX_ATTR_TREND_USES_SERIES_COLOR, uint16_t{0}), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MEAN_LINE, uint16_t{1}, KX_OBJ_DATA_ITEM, 0), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_TREND_LINEAR, uint16_t{1}, KX_OBJ_DATA_ITEM, 1), 1);
+  uint16_t annotation = 0;
+  for (const PageSize& size :
+       {PageSize{800, 600, 2}, PageSize{1600, 1200, 3}, PageSize{641, 481, 1}, PageSize{320, 240, 1}}) {
+    layOut(chart, uint16_t(size.width), uint16_t(size.height));
+    annotation = dashLines(chart, dashed, size.width, size.height, annotation);
+    for (const Output output : kOutputs) {
+      const std::string where =
+          std::string(dashed.name) + " at " + std::to_string(size.width) + " on " + nameOf(output);
+      const Image picture = exported(chart.get(), output, size.width, size.height, size.ground);
+      ASSERT_EQ(picture.width, size.width) << where;
+      DrawEnv* device = dryRun(chart.get(), output, size.width, size.height, size.ground);
+      ASSERT_NE(device, nullptr) << where;
+      const Argb page = picture.at(0, 0);
+      const auto lineOf = [&](Argb pixel) {
+        for (size_t k = 0; k < dashed.lines.size(); ++k)
+          if (pixel == dashed.lines[k].colour.argb()) return int(k);
+        return -1;
+      };
+      const auto bare = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && picture.at(nx, ny) != page)
+              return false;
+          }
+        return true;
+      };
+      std::vector<int> inked(dashed.lines.size()), missed(dashed.lines.size()), inGaps(dashed.lines.size());
+      std::map<std::string, int> misses;
+      for (int y = 0; y < picture.height; y += size.stride)
+        for (int x = 0; x < picture.width; x += size.stride) {
+          const int k = lineOf(picture.at(x, y));
+          if (k >= 0) {
+            const Dashed& line = dashed.lines[k];
+            ++inked[k];
+            const Found found = foundAt(device, chart.get(), x, y);
+            // A series' markers and its legend swatch show its colour too.
+            const bool marker = line.object == KX_OBJ_SERIES_LINE && found.series == line.series &&
+                                (found.object == KX_OBJ_DATA_MARKER || found.object == KX_OBJ_SERIES_LINE);
+            if (isLine(line, found) || marker || isText(found)) continue;
+            ++missed[k];
+            ++misses["the line of dash " + std::to_string(line.dash) + " found object " +
+                     std::to_string(found.object)];
+          } else if (picture.at(x, y) == page && bare(x, y)) {
+            const Found found = foundAt(device, chart.get(), x, y);
+            if (isPage(found, {})) continue;
+            for (size_t j = 0; j < dashed.lines.size(); ++j) inGaps[j] += isLine(dashed.lines[j], found);
+            ++misses["the page found object " + std::to_string(found.object) + " of series " +
+                     std::to_string(found.series)];
+          }
+        }
+      kx_FreeDevice(device);
+      std::string report;
+      for (size_t k = 0; k < dashed.lines.size(); ++k)
+        report += "\n  dash " + std::to_string(dashed.lines[k].dash) + ", " +
+                  std::to_string(dashed.lines[k].pixels) + " px: " + std::to_string(missed[k]) + " of " +
+                  std::to_string(inked[k]) + " inked pixels miss, " + std::to_string(inGaps[k]) +
+                  " gap pixels find it";
+      for (const auto& [what, count] : misses) report += "\n  " + std::to_string(count) + " times " + what;
+      // The devices that smooth their edges show a slanted line a pixel wide in none of its own colour.
+      for (size_t k = 0; k < dashed.lines.size(); ++k) {
+        if (output == Output::bitmap || dashed.lines[k].pixels > 1) {
+          EXPECT_GT(inked[k], 10) << where << " dash " << dashed.lines[k].dash << report;
+        }
+      }
+      EXPECT_TRUE(misses.empty()) << where << report;
+    }
+  }
+}
+
+// A case's name, its letters and digits, as a test's.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   std::string name;
   for (const char c : std::string(info.param.name))
     if (std::isalnum(static_cast<unsigned char>(c))) name += c;
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyHits, ::testing::ValuesIn(kFamilies), familyName);
+INSTANTIATE_TEST_SUITE_P(Styles, DashedLineHits, ::testing::ValuesIn(kDashedCharts), caseName<DashedChart>);
+INSTANTIATE_TEST_SUITE_P(Families, FamilyHits, ::testing::ValuesIn(kFamilies), caseName<Family>);
 
 }  // namespace
 }  // namespace kx::test

@@ -114,10 +114,14 @@ pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t b
   return resolve(canvas, canvasColorOf(RGB16{red, green, blue}));
 }
 
-void DevBmp_SetLineStyle(pxImage& canvas, uint16_t style, pxColor on, pxColor off) {
+pxStyleRuns bmpLineStyleRuns(uint16_t style, int thickness) {
   DashPattern pattern;
   GetLineDashPattern(pattern, wrap16(style));
-  pxImageSetStyle(canvas, canvas.thick, pattern.lengths, on, off);
+  return {thickness, pattern.lengths};
+}
+
+void DevBmp_SetLineStyle(pxImage& canvas, uint16_t style, pxColor on, pxColor off) {
+  pxImageSetStyle(canvas, bmpLineStyleRuns(style, canvas.thick), on, off);
 }
 
 }  // namespace kx

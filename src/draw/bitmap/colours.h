@@ -28,6 +28,8 @@ bool bmpStretchesPicture(const EffectEntry& entry);
 // The colour of three 16-bit channels on the canvas: exact, else new, else the nearest.
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue);
 
+// The dash style of a line look's style number on a canvas of the thickness: its runs scaled by it.
+pxStyleRuns bmpLineStyleRuns(uint16_t style, int thickness);
 // Installs a dash style in the canvas's thickness.
 void DevBmp_SetLineStyle(pxImage& canvas, uint16_t style, pxColor on, pxColor off);
 

@@ -10,6 +10,7 @@
 #include "draw/env.h"
 #include "draw/generic/drawn_face.h"
 #include "kxsdk/cairo_device.h"
+#include "runtime/geometry/stroke_dashes.h"
 #include "runtime/memory.h"
 
 // The drawing-call identity of a procedure that reads none of it.
@@ -47,6 +48,9 @@ void BoundsSetRect(DrawnBounds& bounds, double l, double t, double r, double b);
 // Grows the bounds to hold the extreme points of the ellipse that lie strictly within the arc; angles in
 // degrees, counter-clockwise on the screen. The arc's own ends are the caller's.
 void BoundsAddArc(DrawnBounds& bounds, double cx, double cy, double rx, double ry, double start, double end);
+
+// The dashes of a line style, in pixels whatever the line's width; none for the solid style 0.
+StrokeDashes cairoDashesOf(uint16_t style);
 
 struct CairoDevice final : DeviceRecord {
   static constexpr DeviceKind kKind = DeviceKind::cairo;

@@ -273,26 +273,31 @@ Result applyEffect(DrawEnv& env, CairoDevice& device, const AreaInst& area, cons
 }
 
 void applyDash(cairo_t* cr, uint16_t style) {
-  DashPattern pattern;
-  if (style != 0) GetLineDashPattern(pattern, wrap16(style));
-  std::array<double, 32> lengths{};
-  const size_t count = std::min(pattern.lengths.size(), lengths.size());
-  double sum = 0;
-  bool negative = false;
-  for (size_t i = 0; i < count; ++i) {
-    lengths[i] = pattern.lengths[i];
-    sum += lengths[i];
-    negative |= lengths[i] < 0;
-  }
-  // Dashes that cairo refuses would stop the context for good.
-  if (count == 0 || sum <= 0 || negative) {
-    cairo_set_dash(cr, nullptr, 0, 0);
-  } else {
-    cairo_set_dash(cr, lengths.data(), static_cast<int>(count), 0);
-  }
+  const StrokeDashes dashes = cairoDashesOf(style);
+  cairo_set_dash(cr, dashes.solid() ? nullptr : dashes.lengths.data(), static_cast<int>(dashes.count),
+                 dashes.offset);
 }
 
 }  // namespace
+
+StrokeDashes cairoDashesOf(uint16_t style) {
+  StrokeDashes dashes;
+  if (style == 0) return dashes;
+  DashPattern pattern;
+  GetLineDashPattern(pattern, wrap16(style));
+  const size_t count = std::min(pattern.lengths.size(), dashes.lengths.size());
+  double sum = 0;
+  bool negative = false;
+  for (size_t i = 0; i < count; ++i) {
+    dashes.lengths[i] = pattern.lengths[i];
+    sum += dashes.lengths[i];
+    negative |= dashes.lengths[i] < 0;
+  }
+  // Dashes that cairo refuses would stop the context for good.
+  if (sum > 0 && !negative) dashes.count = count;
+  return dashes;
+}
+
 }  // namespace kx
 
 using namespace kx;

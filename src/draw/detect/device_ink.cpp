@@ -5,14 +5,17 @@
 #include <cmath>
 
 #include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/colours.h"
 #include "draw/bitmap/device.h"
 #include "draw/cairo/device.h"
 #include "draw/env.h"
+#include "draw/vector/paint.h"
 #include "draw/vector/svg/svg_paint.h"
 #include "graph/instances.h"
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/geometry.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/viewport.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -78,12 +81,33 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, Poi
   return bitmapLineInks(from, to, thickness, pixel);
 }
 
+bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
+                          Point pixel) {
+  const Mapping toDevice = viewportOf(env)->toDevice();
+  const pxStyleRuns style = bmpLineStyleRuns(dash, thickness);
+  uint64_t entry = 0;  // at the first step of the segment
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Point from = toDevice(points[i - 1]), to = toDevice(points[i]);
+    if (pxImageStyledLineInks(from.x, from.y, to.x, to.y, thickness, style, entry, pixel.x, pixel.y))
+      return true;
+    entry += pxImageLineStyleEntries(from.x, from.y, to.x, to.y);
+  }
+  return false;
+}
+
 std::optional<double> strokedPixels(const DrawEnv* env, int32_t width) {
   if (!env) return std::nullopt;
   if (env->kind == DeviceKind::cairo)
     return DevBmc_DeviceLineWidth(const_cast<DrawEnv*>(env), wrap<uint16_t>(width));
   if (env->kind != DeviceKind::vector) return std::nullopt;
   return vectorStrokePixels(env, width);
+}
+
+StrokeDashes strokedDashes(const DrawEnv* env, uint16_t dash, double pixels) {
+  if (!env) return {};
+  if (env->kind == DeviceKind::cairo) return cairoDashesOf(dash);
+  if (env->kind == DeviceKind::vector) return vectorDashesOf(dash, pixels);
+  return {};
 }
 
 std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pixels) {
@@ -99,6 +123,13 @@ std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pix
   const fPoint2D at = env->toDevice()(fPoint2D{double(point.x), double(point.y)});
   const double offset = strokeOffset(std::max(1.0, pixels));
   return fPoint2D{SvgOnGrid(at.x, offset) - kHalfPixel, SvgOnGrid(at.y, offset) - kHalfPixel};
+}
+
+std::optional<fPoint2D> strokedVertex(const DrawEnv* env, Point point, double pixels) {
+  if (!env || env->kind != DeviceKind::cairo) return strokedPoint(env, point, pixels);
+  Point at = point;
+  vdPoint(env, &at);
+  return fPoint2D{double(at.x), double(at.y)};
 }
 
 std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds) {

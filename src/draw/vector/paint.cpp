@@ -58,18 +58,22 @@ void applyEffect(const DrawEnv& env, VectorFill& fill, const EffectEntry& layer)
 
 }  // namespace
 
-// Sends the dashes of a line style, which are lengths in line widths.
-void VecApplyDash(const VectorDevice& device, uint16_t style, double width) {
-  if (style == 0) {
-    device.call<&VectorDrawPrimitives::pathSetDash>(0, 0, nullptr);
-    return;
-  }
+// A line style's lengths are in line widths.
+StrokeDashes vectorDashesOf(uint16_t style, double width) {
+  StrokeDashes dashes;
+  if (style == 0) return dashes;
   DashPattern pattern;
   GetLineDashPattern(pattern, wrap16(style));
-  std::array<double, kMostDashes> lengths{};
-  const size_t count = std::min(pattern.lengths.size(), kMostDashes);
-  for (size_t i = 0; i < count; ++i) lengths[i] = pattern.lengths[i] * width;
-  device.call<&VectorDrawPrimitives::pathSetDash>(0, static_cast<int32_t>(count), lengths.data());
+  dashes.count = std::min(pattern.lengths.size(), kMostDashes);
+  for (size_t i = 0; i < dashes.count; ++i) dashes.lengths[i] = pattern.lengths[i] * width;
+  return dashes;
+}
+
+void VecApplyDash(const VectorDevice& device, uint16_t style, double width) {
+  const StrokeDashes dashes = vectorDashesOf(style, width);
+  device.call<&VectorDrawPrimitives::pathSetDash>(static_cast<int32_t>(dashes.offset),
+                                                  static_cast<int32_t>(dashes.count),
+                                                  dashes.solid() ? nullptr : dashes.lengths.data());
 }
 
 VectorColor fromChannels(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity) {

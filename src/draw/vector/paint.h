@@ -2,6 +2,7 @@
 #pragma once
 
 #include "draw/vector/device.h"
+#include "runtime/geometry/stroke_dashes.h"
 
 namespace kx {
 
@@ -15,8 +16,10 @@ Result VecColorToRGBA(const ColorInst* color, VectorColor& rgba);
 // A gradient in virtual units, moved to device units; any other is as it was.
 GradientRecord VecGradientToDevice(const DrawEnv& env, const GradientRecord& record);
 
-// Sends the dashes of line style `style` to the primitives, its lengths times the line width `width` in
-// device units; none for the solid style 0.
+// The dashes of line style `style`, its lengths times the line width `width` in device units, offset 0; none
+// for the solid style 0.
+StrokeDashes vectorDashesOf(uint16_t style, double width);
+// Sends them to the primitives.
 void VecApplyDash(const VectorDevice& device, uint16_t style, double width);
 
 // The fill of later shapes. Answers 1 for an area, but 0 for a hatch without background and for none.

@@ -477,25 +477,76 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
 struct StrokeOffset {
   double beyond, across;
 };
+
+// How far along the line from one point towards the other the foot of a point lies, in pixels.
+double offsetAlong(fPoint2D at, fPoint2D from, fPoint2D to) {
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  return length == 0 ? 0 : ((at.x - from.x) * dx + (at.y - from.y) * dy) / length;
+}
+
 StrokeOffset offsetFrom(fPoint2D at, fPoint2D from, fPoint2D to) {
   const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
   if (length == 0) return {std::hypot(at.x - from.x, at.y - from.y), 0};
-  const double along = ((at.x - from.x) * dx + (at.y - from.y) * dy) / length;
+  const double along = offsetAlong(at, from, to);
   const double across = ((at.x - from.x) * dy - (at.y - from.y) * dx) / length;
   return {std::max({0.0, -along, along - length}), across};
 }
 
-// Whether a stroke of `width` pixels between two points covers the pixel whose middle lies at that offset:
-// a line a pixel or so wide, and a wide one where it is rounded, out to the circle about its end, a flat end
-// only as far as the end, and a square one half its width on.
-bool coversAt(StrokeOffset offset, double width, int cap) {
-  if (width < 2 || cap == KX_CAP_ROUND) return strokeCovers(std::hypot(offset.beyond, offset.across), width);
+// Whether a stroke of `width` pixels between two points, its end in the cap, covers the pixel whose middle
+// lies at that offset: a rounded end out to the circle about it, a flat end only as far as the end, and a
+// square one half its width on.
+bool coversWithCap(StrokeOffset offset, double width, int cap) {
+  if (cap == KX_CAP_ROUND) return strokeCovers(std::hypot(offset.beyond, offset.across), width);
   return strokeCovers(offset.across, width) && strokeCovers(offset.beyond, cap == KX_CAP_SQUARE ? width : 0);
+}
+
+// The same for a line's own ends, where a line a pixel or so wide is taken as rounded.
+bool coversAt(StrokeOffset offset, double width, int cap) {
+  return coversWithCap(offset, width, width < 2 ? KX_CAP_ROUND : cap);
+}
+
+// Whether the dashes of a stroke `width` pixels wide along the points (pixels, the middle of each pixel at
+// its own coordinates) that `vertexAt` gives for 0 to count - 1 cover the pixel: each dash in the line's cap
+// where a gap cuts it, and where it runs round a corner, flat at the corner on either side with the round
+// join's wedge between, beyond the one segment's end and short of the next one's start.
+template <class VertexAt>
+bool dashesCover(const StrokeDashes& dashes, size_t count, VertexAt vertexAt, double width, int cap,
+                 fPoint2D pixel) {
+  double start = 0;  // along the path to the segment's start
+  for (size_t i = 1; i < count; ++i) {
+    const fPoint2D a = vertexAt(i - 1), b = vertexAt(i);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const auto pointAt = [&](double along) {
+      const double t = length == 0 ? 0 : along / length;
+      return fPoint2D{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    };
+    const bool corner = i + 1 < count;
+    const double at = start + offsetAlong(pixel, a, b), reach = width + 1;
+    bool covered = false;
+    dashes.forEachDashMeeting(at - reach, at + reach, [&](double dashStart, double dashEnd) {
+      // A piece of no length, where a dash only touches the segment, shows nothing.
+      constexpr double kTouch = 1e-9;
+      const double low = std::max(dashStart - start, 0.0), high = std::min(dashEnd - start, length);
+      if (covered || high - low < kTouch) return;
+      const fPoint2D p = pointAt(low), q = pointAt(high);
+      const bool beforeLow = (pixel.x - p.x) * (q.x - p.x) + (pixel.y - p.y) * (q.y - p.y) < 0;
+      const bool capped = beforeLow ? low > 0 || i == 1 : high < length || !corner;
+      covered = coversWithCap(offsetFrom(pixel, p, q), width, capped ? cap : KX_CAP_BUTT);
+      if (covered || !corner || high < length) return;
+      const fPoint2D c = vertexAt(i + 1);
+      covered = offsetAlong(pixel, a, b) >= length && offsetAlong(pixel, b, c) <= 0 &&
+                strokeCovers(std::hypot(pixel.x - b.x, pixel.y - b.y), width);
+    });
+    if (covered) return true;
+    start += length;
+  }
+  return false;
 }
 
 // Whether the cairo or vector device covers the pixel of a point with the stroke of a line (with its ends in
 // the line's cap) or a polyline (with its own two ends in the cap, its corners taken as rounded), along its
-// centreline where the device puts it; none on the other devices or when the centreline is not kept.
+// centreline where the device puts it, and of a dashed one with its dashes; none on the other devices or
+// when the centreline is not kept.
 std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const DetNode& node, int32_t width,
                                 Point point) {
   const std::optional<double> pixels = strokedPixels(&env, width);
@@ -503,8 +554,12 @@ std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const D
   const LineInst* line = liveLooksOf(list, node).line;
   const int cap = line ? line->endStyle & kCapByte : KX_CAP_BUTT;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
+  const StrokeDashes dashes = strokedDashes(&env, line ? line->dashStyle : 0, *pixels);
+  const auto placed = [&](Point at) {
+    return *(node.kind == KX_NODE_LINE ? strokedPoint : strokedVertex)(&env, at, *pixels);
+  };
   const auto covers = [&](Point from, Point to, int startCap, int endCap) {
-    const fPoint2D a = *strokedPoint(&env, from, *pixels), b = *strokedPoint(&env, to, *pixels);
+    const fPoint2D a = placed(from), b = placed(to);
     const StrokeOffset offset = offsetFrom(pixel, a, b);
     // Which end the pixel lies beyond, if either.
     const double along = (pixel.x - a.x) * (b.x - a.x) + (pixel.y - a.y) * (b.y - a.y);
@@ -512,11 +567,18 @@ std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const D
   };
   if (node.kind == KX_NODE_LINE) {
     const DetLineShape& l = node.shape.line;
-    return covers({l.x1, l.y1}, {l.x2, l.y2}, cap, cap);
+    const std::array<Point, 2> ends{{{l.x1, l.y1}, {l.x2, l.y2}}};
+    if (!dashes.solid())
+      return dashesCover(
+          dashes, ends.size(), [&](size_t i) { return placed(ends[i]); }, *pixels, cap, pixel);
+    return covers(ends[0], ends[1], cap, cap);
   }
   const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
   if (!centreline) return std::nullopt;
   const std::span<const Point> p = pointsOf(*centreline);
+  if (!dashes.solid())
+    return dashesCover(
+        dashes, p.size(), [&](size_t i) { return placed(p[i]); }, *pixels, cap, pixel);
   for (size_t i = 1; i < p.size(); ++i)
     if (covers(p[i - 1], p[i], i == 1 ? cap : KX_CAP_ROUND, i + 1 == p.size() ? cap : KX_CAP_ROUND))
       return true;
@@ -534,15 +596,19 @@ std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, c
   const auto inks = [&](Point from, Point to) {
     return bitmapLineInks(&env, toDevice(from), toDevice(to), thickness, pixel);
   };
+  const LineInst* line = liveLooksOf(list, node).line;
+  const uint16_t dash = line ? line->dashStyle : 0;
   if (node.kind == KX_NODE_LINE) {
-    const LineInst* line = liveLooksOf(list, node).line;
     if (thickness > 1 && line && (line->endStyle & kCapByte) != KX_CAP_BUTT) return std::nullopt;
     const DetLineShape& l = node.shape.line;
-    return inks({l.x1, l.y1}, {l.x2, l.y2});
+    const std::array<Point, 2> ends{{{l.x1, l.y1}, {l.x2, l.y2}}};
+    if (dash != 0) return bitmapDashedLineInks(&env, ends, thickness, dash, pixel);
+    return inks(ends[0], ends[1]);
   }
   const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
   if (!centreline) return std::nullopt;
   const std::span<const Point> p = pointsOf(*centreline);
+  if (dash != 0) return bitmapDashedLineInks(&env, p, thickness, dash, pixel);
   for (size_t i = 1; i < p.size(); ++i)
     if (inks(p[i - 1], p[i])) return true;
   return p.size() == 1 && inks(p[0], p[0]);

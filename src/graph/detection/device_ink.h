@@ -2,11 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "kxsdk/base.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
 #include "kxsdk/slices.h"
+#include "runtime/geometry/stroke_dashes.h"
 
 namespace kx {
 
@@ -36,15 +38,28 @@ bool bitmapLineInks(Point from, Point to, int thickness, Point pixel);
 // pixels wide or more as the band between the edges of those cross-sections.
 bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, Point pixel);
 
+// As the bitmap device inks it with a dashed line look of dash style `dash`, drawn through the points
+// (virtual units) one segment after another: it steps the dash pattern, scaled by the thickness, along the
+// pixels of each segment, running on from one to the next, and smooths no dashed line.
+bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
+                          Point pixel);
+
 // How wide, in pixels, the cairo and vector devices stroke a line of `width` virtual units; none on the
 // other devices.
 std::optional<double> strokedPixels(const DrawEnv* env, int32_t width);
+
+// The dashes, in pixels along the path from its start, of the stroke that the cairo and vector devices give a
+// line of dash style `dash`, `pixels` wide; solid on the other devices.
+StrokeDashes strokedDashes(const DrawEnv* env, uint16_t dash, double pixels);
 
 // Where the cairo and vector devices put the middle line of a stroke `pixels` wide through a point, in
 // pixels, the middle of each pixel at its own coordinates (those of the pixel that a point is put on):
 // through the point's pixel, a stroke of an even number of pixels along its corner. None on the other
 // devices.
 std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pixels);
+// As strokedPoint for a point of a polyline or a polygon, which the cairo device puts through the middle of
+// its pixel whatever the stroke's width.
+std::optional<fPoint2D> strokedVertex(const DrawEnv* env, Point point, double pixels);
 
 // The ellipse along which the cairo and vector devices stroke the rim of an ellipse drawn in `bounds`, in
 // pixels, the middle of each pixel at its own coordinates (those of the pixel that a point is put on); none

@@ -59,14 +59,31 @@ void pxImageSetClip(pxImage& im, int x1, int y1, int x2, int y2) {
   im.cy2 = std::clamp(y2, 0, im.sy - 1);
 }
 
-void pxImageSetStyle(pxImage& im, int unit, std::span<const int8_t> runs, pxColor on, pxColor off) {
-  const size_t steps = std::clamp(unit, 1, kLongestStyleUnit);
+pxStyleRuns::pxStyleRuns(int unit, std::span<const int8_t> runs)
+    : unit_(std::clamp(unit, 1, kLongestStyleUnit)), runs_(runs) {
+  forEachRun([this](size_t entries) { length_ += entries; });
+}
+
+bool pxStyleRuns::isOnAt(uint64_t entry) const {
+  if (length_ == 0) return true;
+  uint64_t left = entry % length_;
+  bool on = true, reached = false;
+  forEachRun([&](size_t entries) {
+    reached = reached || left < entries;
+    if (reached) return;
+    left -= entries;
+    on = !on;
+  });
+  return on;
+}
+
+void pxImageSetStyle(pxImage& im, const pxStyleRuns& style, pxColor on, pxColor off) {
   im.style.clear();
   im.stylePos = 0;
-  for (const int8_t run : runs) {
-    im.style.insert(im.style.end(), steps * saturate<uint8_t>(run), on);
+  style.forEachRun([&](size_t entries) {
+    im.style.insert(im.style.end(), entries, on);
     std::swap(on, off);
-  }
+  });
 }
 
 void pxImageSetBrush(pxImage& im, const pxImage* brush) {

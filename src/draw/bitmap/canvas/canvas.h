@@ -131,8 +131,31 @@ inline void pxImageSetAntiAliased(pxImage& im, pxColor color) {
   if (color != pxAntiAliased) im.AA_color = color;
 }
 inline void pxImageInterlace(pxImage& im, int flag) { im.interlace = flag; }
-// A dash style whose runs are alternately on and off, each `unit` times its length.
-void pxImageSetStyle(pxImage& im, int unit, std::span<const int8_t> runs, pxColor on, pxColor off);
+// The dash style that pxImageSetStyle makes of runs that are alternately on and off, each `unit` times its
+// length, told entry by entry without making it: a hit test asks which of the steps along a line show the on
+// colour.
+class pxStyleRuns {
+ public:
+  pxStyleRuns(int unit, std::span<const int8_t> runs);
+  size_t length() const { return length_; }
+  // Whether the entry, counted on from the style's first and round again past its last, is of a run of the
+  // on colour. Every entry is when the style is empty.
+  bool isOnAt(uint64_t entry) const;
+  // Entries of each run, in order.
+  template <class Visit>
+  void forEachRun(Visit visit) const {
+    for (const int8_t run : runs_) visit(unit_ * saturate<uint8_t>(run));
+  }
+
+ private:
+  size_t unit_;
+  std::span<const int8_t> runs_;
+  size_t length_ = 0;
+};
+void pxImageSetStyle(pxImage& im, const pxStyleRuns& style, pxColor on, pxColor off);
+inline void pxImageSetStyle(pxImage& im, int unit, std::span<const int8_t> runs, pxColor on, pxColor off) {
+  pxImageSetStyle(im, pxStyleRuns(unit, runs), on, off);
+}
 // The brush and the tile must outlive their use; null removes them.
 void pxImageSetBrush(pxImage& im, const pxImage* brush);
 void pxImageSetTile(pxImage& im, const pxImage* tile);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "draw/bitmap/canvas/fills.h"
 #include "draw/bitmap/canvas/pixels.h"
@@ -296,6 +297,23 @@ bool isSteppedBand(int x1, int y1, int x2, int y2, BandOffsets offsets) {
                              isSmallCoordinate);
 }
 
+// The steps of pxImageLine's walk along the segment, which it takes a style entry for each.
+int64_t stepsOf(const Segment& segment) { return segment.length + 1; }
+
+// The step of pxImageLine's walk whose cross-section inks the pixel (x, y) when it draws the segment
+// `thickness` pixels wide; none for a pixel that it leaves.
+std::optional<int64_t> stepInking(const Segment& segment, int thickness, int x, int y) {
+  const int64_t step = (segment.steep ? y : x) - segment.major;
+  if (step < 0 || step >= stepsOf(segment)) return std::nullopt;
+  const int64_t climbed = segment.length == 0 ? 0 : climbedBy(segment, step).pixels;
+  const int width = crossSectionOf(segment, thickness);
+  // The cross-section of the step: `width` pixels from half of them before the line's own pixel.
+  const int64_t first = segment.minor + (segment.rise < 0 ? -climbed : climbed) - width / 2;
+  const int64_t at = segment.steep ? x : y;
+  if (first <= at && at < first + width) return step;
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi) {
@@ -329,15 +347,17 @@ void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
 }
 
 bool pxImageLineInks(int x1, int y1, int x2, int y2, int thickness, int x, int y) {
-  const Segment segment(x1, y1, x2, y2);
-  const int64_t step = (segment.steep ? y : x) - segment.major;
-  if (step < 0 || step > segment.length) return false;
-  const int64_t climbed = segment.length == 0 ? 0 : climbedBy(segment, step).pixels;
-  const int width = crossSectionOf(segment, thickness);
-  // The cross-section of the step: `width` pixels from half of them before the line's own pixel.
-  const int64_t first = segment.minor + (segment.rise < 0 ? -climbed : climbed) - width / 2;
-  const int64_t at = segment.steep ? x : y;
-  return first <= at && at < first + width;
+  return stepInking(Segment(x1, y1, x2, y2), thickness, x, y).has_value();
+}
+
+uint64_t pxImageLineStyleEntries(int x1, int y1, int x2, int y2) {
+  return uint64_t(stepsOf(Segment(x1, y1, x2, y2)));
+}
+
+bool pxImageStyledLineInks(int x1, int y1, int x2, int y2, int thickness, const pxStyleRuns& style,
+                           uint64_t entry, int x, int y) {
+  const std::optional<int64_t> step = stepInking(Segment(x1, y1, x2, y2), thickness, x, y);
+  return step && style.isOnAt(entry + uint64_t(*step));
 }
 
 void pxImageAALine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {

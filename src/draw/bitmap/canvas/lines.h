@@ -14,6 +14,14 @@ void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
 // Whether pxImageLine inks the pixel (x, y) when it draws the line `thickness` pixels wide in a plain colour,
 // its ends inside the clip: the hit tests ask it for the pixels that the canvas shows.
 bool pxImageLineInks(int x1, int y1, int x2, int y2, int thickness, int x, int y);
+// The style entries that pxImageLine takes when it draws the line in pxStyled, its ends inside the clip: one
+// for each step along it, from its end with the smaller coordinate along its longer axis, whose whole
+// cross-section shows that entry.
+uint64_t pxImageLineStyleEntries(int x1, int y1, int x2, int y2);
+// As pxImageLineInks for pxImageLine in pxStyled, with its style made of `style` and at its entry `entry`
+// when the line starts: the pixels of the steps whose entries lie in on runs.
+bool pxImageStyledLineInks(int x1, int y1, int x2, int y2, int thickness, const pxStyleRuns& style,
+                           uint64_t entry, int x, int y);
 // Smooth on a true-colour canvas, an ordinary line on a palette canvas.
 void pxImageAALine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
 // The line as a filled quadrilateral in AA_color. False, with nothing drawn, when it is too thin for that.

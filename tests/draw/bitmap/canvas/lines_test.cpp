@@ -5,6 +5,9 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "draw/bitmap/canvas/copy.h"
 #include "draw/bitmap/canvas/fills.h"
@@ -124,6 +127,49 @@ TEST(Lines, WideSmoothLinesFillTheQuadrilateralOfTheirEndCrossSections) {
     ASSERT_EQ(artOf(*smooth), artOf(*polygon))
         << thickness << ": " << x1 << "," << y1 << " to " << x2 << "," << y2 << (clipped ? " clipped" : "");
   }
+}
+
+// The hit tests' account of a dashed polyline, which takes each segment from its end with the smaller
+// coordinate along its longer axis and runs its style on from one segment to the next, names the very pixels
+// that the canvas draws, at every thickness and whichever way the segments run.
+TEST(Lines, AStyledPolylineInksThePixelsThatItsStyleNames) {
+  constexpr int kSide = 40;
+  const std::array<int8_t, 2> dashDot{3, 2};
+  const std::array<int8_t, 6> dashDotDot{9, 3, 3, 3, 3, 3};
+  const std::span<const int8_t> patterns[] = {dashDot, dashDotDot};
+  std::mt19937 random(11);
+  const auto inside = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+  int gaps = 0;
+  for (int i = 0; i < 300; ++i) {
+    const int thickness = inside(1, 5);
+    const pxStyleRuns style(thickness, patterns[i % 2]);
+    std::vector<pxPoint> points(size_t(inside(2, 5)));
+    for (pxPoint& point : points) point = {inside(0, kSide - 1), inside(0, kSide - 1)};
+    auto im = artCanvas(kSide, kSide);
+    pxImageSetThickness(*im, thickness);
+    pxImageSetStyle(*im, style, 1, pxTransparent);
+    for (size_t k = 1; k < points.size(); ++k)
+      pxImageLine(*im, points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, pxStyled);
+    Art told(kSide, std::string(kSide, '.'));
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        uint64_t entry = 0;
+        for (size_t k = 1; k < points.size() && told[y][x] == '.'; ++k) {
+          const pxPoint a = points[k - 1], b = points[k];
+          if (pxImageStyledLineInks(a.x, a.y, b.x, b.y, thickness, style, entry, x, y)) told[y][x] = '1';
+          entry += pxImageLineStyleEntries(a.x, a.y, b.x, b.y);
+        }
+        gaps += told[y][x] == '.' && [&] {
+          for (size_t k = 1; k < points.size(); ++k)
+            if (pxImageLineInks(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, thickness, x, y))
+              return true;
+          return false;
+        }();
+      }
+    ASSERT_EQ(artOf(*im), told) << i << ": thickness " << thickness << ", " << points.size() << " points";
+  }
+  // The style leaves pixels of the solid line undrawn.
+  EXPECT_GT(gaps, 1000);
 }
 
 TEST(Lines, DashedLinesStartWithAShortDash) {
