@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <span>
 
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/highlights/highlights.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr int16_t kTickRoom = 300;           // Virtual units that outside ticks take beside the plot.
 constexpr int32_t kBarChartTickRoom = 3;     // Device units, on lipstick and overlapping-bars charts.
 constexpr int16_t kSideWrapWidth = 7000;     // The widest cell of a wrapping vertical category axis.
+constexpr char kCutMark[] = "...";           // Ends a label cut to its room.
 constexpr int16_t kLowCrossRoom = 12000;     // Below a horizontal axis.
 constexpr int16_t kTurnedCrossRoom = 14000;  // The same for turned labels that may not wrap.
 constexpr int16_t kLargestFittedSize = 1500;
@@ -341,11 +344,22 @@ Box inkOfLines(Box box, int16_t em) {
 
 // Whether a level category label beside a vertical axis covers none of those shown so far; when it
 // does not, it is shown from now on. A label broken over lines is judged by its lines' ink, a label of one
-// line by the band its line inks.
-bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, const Box& box, const char* text, int16_t em) {
-  if (!brokenOverLines(box, em)) return shown.take(env, box, text, em);
+// line by the band its line inks. The tails of a line's "g", "p", "q" or "y" reach a fifth of a height
+// below that band, where the capitals of a label broken over lines that starts under it stand: such a label
+// gives way to those tails too (`tails`, the bands of the labels of one line down to their tails), where
+// "Brittany" stood on "Centre-Val de Loire" by a pixel.
+bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tails, const Box& box,
+                       const char* text, int16_t em) {
+  if (!brokenOverLines(box, em)) {
+    if (!shown.take(env, box, text, em)) return false;
+    Box band = ShownLabels::inked(env, box, text, em);
+    if (text && std::strpbrk(text, "()[]{},;|_gjpqy"))
+      band.bottom = saturate<int16_t>(int32_t{band.bottom} - std::abs(int32_t{em}) / 5);
+    tails.keep(band);
+    return true;
+  }
   const Box band = inkOfLines(box, em);
-  if (shown.covers(band)) return false;
+  if (shown.covers(band) || tails.covers(band)) return false;
   shown.keep(band);
   return true;
 }
@@ -583,15 +597,17 @@ void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_
 // shrink below the least fitted size as far as the size that the layout found room for, where the least
 // fitted size would run them into one another on a large page. Each keeps the whole cell to be measured in,
 // so that a label that a device draws a little wider than the widest by the common measure stays on one line,
-// where it broke and stood on the other row. Other labels fit their whole cells.
+// where it broke and stood on the other row. Other labels fit their whole cells; category labels beside a
+// vertical axis shrink as far as the size that the layout found room for too, where at the least fitted size
+// a name with no space to break at would run past the room beside the frame, off the picture.
 void fitAxisLabels(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, bool level,
-                   int16_t& w, int16_t& h) {
+                   bool besideAxis, int16_t& w, int16_t& h) {
   const auto leastFitted = static_cast<int16_t>(GloGetMinAutofitSize());
+  const int16_t smallest = std::min<int16_t>(leastFitted, saturate<int16_t>(std::abs(int32_t{font->size})));
   if (!level) {
-    fitLabelFont(env, list, font, fitMode, 1, leastFitted, w, h);
+    fitLabelFont(env, list, font, fitMode, 1, besideAxis ? smallest : leastFitted, w, h);
     return;
   }
-  const int16_t smallest = std::min<int16_t>(leastFitted, saturate<int16_t>(std::abs(int32_t{font->size})));
   const int16_t cellWidth = w;
   fitLabelFont(env, list, font, fitMode, labelFitRatio(), smallest, w, h);
   w = cellWidth;
@@ -669,7 +685,8 @@ LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, FontInst* font, AxisReco
                     orientation, &cell.width, &cell.height);
   cell.level = categoryLabels && !vertical && GetFontAngle(font) == 0;
   const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;
-  if (axis.labelFit.autofit) fitAxisLabels(env, list, font, fitMode, cell.level, cell.width, cell.height);
+  if (axis.labelFit.autofit)
+    fitAxisLabels(env, list, font, fitMode, cell.level, categoryLabels && vertical, cell.width, cell.height);
   return cell;
 }
 
@@ -811,7 +828,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   ShownLabels own;
   ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
   TurnedLabels turnedShown;
+  ShownLabels tails;  // the labels of one line shown so far, down to their tails
   const bool barLike = isBarLikeChart(graph);
+  Vector<String> cuts(static_cast<size_t>(n), String());  // the labels cut to their room
   const auto placeLabel = [&](int i, int16_t staggerRow) {
     Placed p{.place = labelPlacement({}, {}, fitMode),
              .textBox = {},
@@ -825,6 +844,17 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     SetFont(env, p.font, 0, 0);
     int32_t tw = 0, th = 0;
     Get2DTextSize(env, p.font, p.text, std::max<int16_t>(w, 0), fitMode, &tw, &th);
+    // A category label beside a vertical axis breaks within its room; one with a word longer than the room is
+    // cut to the room, where it ran past the room beside the frame and off the picture.
+    if (categoryLabels && vertical && w > 0 && tw > w) {
+      cuts[size_t(i)] = longestFittingStart(p.text, kCutMark, [&](const char* start) {
+        int32_t cw = 0, ch = 0;
+        Get2DTextSize(env, p.font, start, w, fitMode, &cw, &ch);
+        return cw <= w;
+      });
+      p.text = cuts[size_t(i)].c_str();
+      Get2DTextSize(env, p.font, p.text, w, fitMode, &tw, &th);
+    }
     const int32_t textWidth = tw;
     p.height = th;
     if ((tw > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical)) tw = w;
@@ -864,7 +894,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
       givesWay = ends.crowded(env, p.textBox, p.text, p.font->size) ||
-                 !(categoryLabels ? takeCategoryLabel(env, shown, p.textBox, p.text, p.font->size)
+                 !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.textBox, p.text, p.font->size)
                                   : shown.take(env, p.textBox, p.text, p.font->size));
     } else if (categoryLabels && GetFontAngle(p.font) != 0) {
       givesWay = !turnedShown.take(env, p.font, p.place, p.height);

@@ -176,10 +176,10 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
   const Box& frame = graph->look.boxPlotFrame;
   const bool turned = isQuarterTurned(*font);
   // A turned title's lines keep within its box's width, or the frame's height where that is longer.
-  const int32_t length =
-      turned ? std::max(std::abs(int32_t{vdScaleWidth(env, to16(int32_t{box->right} - box->left))}),
-                        TurnedTitleLength(env, int32_t{frame.top} - frame.bottom))
-             : 0;
+  const int32_t given = int32_t{box->right} - box->left;
+  const int32_t length = turned ? std::max(std::abs(int32_t{vdScaleWidth(env, to16(given))}),
+                                           TurnedTitleLength(env, int32_t{frame.top} - frame.bottom))
+                                : 0;
   // A title on one line is not wrapped, so that no device's own measure breaks it.
   const bool broken = turned && !staysOnOneLine(env, *font, text, length);
   const uint16_t wrap = broken || (font->orientation & KX_TEXT_STACKED) ? 1 : 0;
@@ -212,6 +212,9 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
   }
   const Box moved{to16(l), to16(t), to16(r), to16(b)};
   placeOnDevice(env, out, moved, {l + w / 2, t - h / 2}, wrap);
+  // A turned title's box keeps the length its lines were broken within, so that the next drawing, on this
+  // device or another, breaks them at the same length rather than at the width the text took here.
+  if (turned && given > w) box->right = to16(left + given);
 }
 
 int32_t TurnedTitleLength(DrawEnv* env, int32_t height) {

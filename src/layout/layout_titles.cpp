@@ -145,6 +145,21 @@ Result countCumulativeSeries(LayoutRun& run) {
   return E00_OK;
 }
 
+// A spectral map's legend beside the frame holds its bands and their scale, not its series: the drawer stands
+// the bands in the legend's middle fifth and the scale's labels, in the Y1 labels' font, in the two fifths
+// on their side. The legend is as wide as that takes, and no wider than the series were measured; it keeps
+// the height they were measured to.
+void fitBandLegend(LayoutRun& run, int16_t side) {
+  if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return;
+  Box& legend = run.graph->look.legend.boxLegend;
+  const int32_t labels = widestBandScaleLabel(run) + 2 * run.marginWidth;
+  const int32_t fitted = std::min(width(legend), labels * 5 / 2);
+  if (side == PDE_SIDE_RIGHT)
+    legend.left = saturate<int16_t>(int32_t{legend.right} - fitted);
+  else
+    legend.right = saturate<int16_t>(int32_t{legend.left} + fitted);
+}
+
 }  // namespace
 
 void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
@@ -185,7 +200,16 @@ Result layOutLegend(LayoutRun& run) {
   const int16_t side = run.legendSide;
   KX_TRY(countCumulativeSeries(run));
   const int32_t room = std::min(kEdge, run.textTitlesBottom) - std::max(-kEdge, run.textFootnoteTop);
+  const bool bands = run.g.type == KX_TYPE_SPECTRAL_MAP;
+  // The series names that a spectral map's legend never shows are not cut to fit it: its rows show them.
+  const auto rowNames = graph.look.seriesTruncation;
+  const auto rowNamesRead = run.accessor->seriesTruncation;
   if (placeLegend(run, side, room) == E00_USER_BREAK) return E00_USER_BREAK;
+  if (bands) {
+    graph.look.seriesTruncation = rowNames;
+    run.accessor->seriesTruncation = rowNamesRead;
+    fitBandLegend(run, side);
+  }
   if (Is2DHistogram(run.g.type)) {
     if (run.has(PDE_GROW_FRAME)) commitEdge(run, Side::right);
     return E00_OK;

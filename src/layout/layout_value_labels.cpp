@@ -19,6 +19,7 @@
 #include "kxsdk/layout.h"
 #include "kxsdk/objects.h"
 #include "layout/layout_phases.h"
+#include "runtime/label_permissions.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -33,6 +34,8 @@ constexpr int kMostFormatDecimals = 15;  // bits 8 to 11 of a format word
 constexpr double kNumericXLength = 20000;
 constexpr int kFirstShareCode = 11;
 constexpr int kLastShareCode = 16;
+// The widest that the names beside a vertical category axis stand when they may wrap, in virtual units.
+constexpr int32_t kRowNameWrapWidth = 7000;
 constexpr double kShareScale = 100;  // a share's label writes its value in hundredths
 
 bool stackedLayout(const Graph& g) {
@@ -219,18 +222,23 @@ void roomBeside(LayoutRun& run, const AxisRecord& axis, Sample s) {
 }
 
 // A spectral map draws no Y1 scale beside its grid: the left side carries the names of its rows, the series,
-// in the second category axis's font.
+// in the second category axis's font. Where labels beside a vertical category axis may wrap, the names are
+// measured broken within the width that the axis breaks them within, a share of the page, as the labels
+// beside a horizontal chart's category axis are: a long name takes more lines, not more of the grid's width.
 Sample widestRowName(LayoutRun& run, Sample s) {
   const FontInst* font = run.graph->look.axisOrd2.pFont;
   if (!font) return s;
+  const bool wrap = groupLabelPermissions().sideWrap;
+  const int32_t limit = wrap ? kRowNameWrapWidth : kNoWidthLimit;
   DataAccessor& acc = *run.accessor;
   for (int series = 0; series < AccSeriesCount(acc); ++series) {
     char text[KX_TEXT_SIZE] = {};
     if (AccSetCurSeries(acc, VisibleSeries(series)) != E00_OK ||
         AccSeriesItemAsString(acc, text, kItemLabel, run.g.lcid) != E00_OK)
       continue;
-    const TextSize t = measureText(run, *font, text, kNoWidthLimit, false);
-    s.width = std::max(s.width, t.width);
+    const TextSize t = measureText(run, *font, text, limit, wrap);
+    // A name with no space to break at within the share is fitted or cut there by the axis.
+    s.width = std::max(s.width, std::min(t.width, limit));
     s.height = std::max(s.height, t.height);
   }
   return s;
@@ -515,6 +523,18 @@ int32_t widestBinLabel(LayoutRun& run) {
   scaleAxis(run, axis, data, AxisId::x);
   int32_t width = 0, height = 0;
   return MeasureNumAxisLabels(run, axis, data, width, height) < 0 ? 0 : width;
+}
+
+int32_t widestBandScaleLabel(LayoutRun& run) {
+  Graph& g = *run.graph;
+  // Copies scaled as the drawer scales the bands' axis; the graph's own records are left alone.
+  AxisRecord axis = g.look.axisY1;
+  AxisDataRecord data = g.dataLook.dataY1;
+  scaleAxis(run, axis, data, AxisId::y1);
+  return measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL,
+                        {shown(data, axis.fScaleMax), shown(data, axis.fScaleMin),
+                         shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2), firstStepValue(data, axis)})
+      .width;
 }
 
 Box frameInsetBox(const Graph& graph) {

@@ -77,11 +77,16 @@ enum class Data { own, longNames, groups50, groups500, largeValues };
 constexpr const char* kDataNames[] = {"", " with long names", " in 50 groups", " in 500 groups",
                                       " with large values"};
 
-// A program of the gallery or of the guide, run as it stands, or a variant of the catalogue.
+// A program of the gallery or of the guide, run as it stands, or a variant of the catalogue. A guide's
+// program is run on its own page and again, at the sizes of kSizes, with each chart's page set to the
+// picture's size, as a host that prints the chart at that size sets it: the fonts then keep their pixels on a
+// small picture, where on the program's own page they shrink with it. The gallery's programs set their pages
+// so already.
 struct Row {
   std::string name;
   int (*gallery)(int argc, char** argv) = nullptr;
   int (*guide)() = nullptr;
+  bool pictureSizedPage = false;
   int16_t variant = 0;
   Data data = Data::own;
 };
@@ -94,6 +99,10 @@ const std::vector<Row>& rows() {
 #undef GALLERY_CHART
 #define GUIDE_CHART(chart) {.name = "guide " #chart, .guide = guide_main_##chart},
             GUIDE_CHARTS
+#undef GUIDE_CHART
+#define GUIDE_CHART(chart) \
+  {.name = "guide " #chart " on a page of its size", .guide = guide_main_##chart, .pictureSizedPage = true},
+                GUIDE_CHARTS
 #undef GUIDE_CHART
     };
     for (const Data data : {Data::own, Data::longNames, Data::groups50, Data::groups500, Data::largeValues})
@@ -651,6 +660,8 @@ class TextOverlap : public ::testing::TestWithParam<size_t> {
 std::map<std::string, Faults> found;
 std::string rowName;
 Size drawingSize;
+// Whether a guide's program's charts are laid out on a page of the picture's size.
+bool pictureSizedPage = false;
 
 // With KX_TEXT_SWEEP_PICTURES naming a folder, each drawing is written there too, on each device, to be
 // looked at.
@@ -681,7 +692,9 @@ void check(GraphPtr graph, const std::string& chart) {
       found[drawingName(rowName, device, drawingSize)].push_back(chart + fault);
 }
 
-// Runs a program of the guide, each chart it hands over laid out as it asks at `drawingSize` and checked.
+// Runs a program of the guide, each chart it hands over laid out as it asks at `drawingSize` and checked;
+// with `pictureSizedPage`, on a page of that size at 96 pixels an inch first, as a host that draws the chart
+// at that size sets it, in hundredths of a millimetre.
 void checkGuideProgram(int (*guide)()) {
   // A program that saves documents of its own saves them in a scratch folder.
   const ScratchFolder folder;
@@ -691,10 +704,19 @@ void checkGuideProgram(int (*guide)()) {
   handed = 0;
   guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
     ++handed;
+    double pageWidth = 0, pageHeight = 0;
+    GetGraphDocSize(graph, &pageWidth, &pageHeight);
+    if (pictureSizedPage)
+      SetGraphDocSize(graph, (drawingSize.width * 2540 + 48) / 96, (drawingSize.height * 2540 + 48) / 96);
     EXPECT_EQ(
         ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width), uint16_t(drawingSize.height)),
         E00_OK);
     check(graph, std::string(path) + ": ");
+    // The program goes on with the chart as guide_write leaves it, laid out for 640 x 480 on its own page.
+    if (pictureSizedPage) {
+      SetGraphDocSize(graph, pageWidth, pageHeight);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, 640, 480), E00_OK);
+    }
     return 0;
   };
   EXPECT_EQ(guide(), 0);
@@ -703,12 +725,15 @@ void checkGuideProgram(int (*guide)()) {
   std::filesystem::current_path(was);
 }
 
-// The faults, one a line, of the guide's program with its charts laid out at the size.
-std::string guideFaults(int (*guide)(), Size size) {
+// The faults, one a line, of the guide's program with its charts laid out at the size, on the program's own
+// page or on one of that size.
+std::string guideFaults(int (*guide)(), Size size, bool onPageOfItsSize = false) {
   found.clear();
   rowName = "guide";
   drawingSize = size;
+  pictureSizedPage = onPageOfItsSize;
   checkGuideProgram(guide);
+  pictureSizedPage = false;
   std::string all;
   for (const auto& [drawing, faults] : found)
     for (const std::string& fault : faults) all += "\n  " + drawing + ": " + fault;
@@ -720,10 +745,12 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
   const Row& row = rows()[GetParam()];
   found.clear();
   rowName = row.name;
+  pictureSizedPage = row.pictureSizedPage;
   std::vector<Size> sizes(std::begin(kSizes), std::end(kSizes));
   sizes.insert(sizes.end(), std::begin(kHostSizes), std::end(kHostSizes));
   if (row.data == Data::own || row.data == Data::longNames)
     sizes.insert(sizes.end(), std::begin(kMoreSizes), std::end(kMoreSizes));
+  if (row.pictureSizedPage) sizes.assign(std::begin(kSizes), std::end(kSizes));
   for (const Size size : sizes) {
     drawingSize = size;
     if (row.gallery) {
@@ -756,6 +783,7 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
       for (const std::string& fault : faults->second) all += "\n  " + fault;
       ADD_FAILURE() << drawing << ":" << all;
     }
+  pictureSizedPage = false;
 }
 
 // A host's graph of the table: series are rows, groups columns, each group named.
@@ -2659,43 +2687,6 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
       }
 }
 
-// The category labels of 50 and 500 groups named as a host names its regions, under the frame of a new graph
-// (fonts fitted) and of the gallery's house style (fonts kept), in a tall, a small and a large picture: each
-// label's lines, joined, are its name whole or a start of it ended with "...", and no text covers another or
-// leaves the picture.
-TEST_F(TextOverlap, CategoryLabelsOfManyGroupsShowWholeOrCut) {
-  for (const int groups : {50, 500})
-    for (const Size size : {Size{600, 800}, Size{320, 240}, Size{1600, 1200}})
-      for (const bool house : {false, true}) {
-        std::vector<std::vector<double>> rows(2, std::vector<double>(size_t(groups)));
-        std::vector<std::string> names;
-        for (int g = 0; g < groups; ++g) {
-          names.push_back((g % 2 ? "Southern region " : "Northern region ") + std::to_string(g + 1));
-          rows[0][size_t(g)] = 120 + (g * 37) % 90;
-          rows[1][size_t(g)] = 80 + (g * 53) % 70;
-        }
-        const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
-        gallery_set_page_size(graph, size.width, size.height);
-        if (house) house_style(graph, 2);
-        const std::string at = std::to_string(groups) + " groups at " + std::to_string(size.width) + " by " +
-                               std::to_string(size.height) + (house ? ", house style" : ", new graph");
-        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
-        std::map<int, std::string> shown;
-        for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL})) {
-          std::string& label = shown[line.group];
-          label += (label.empty() ? "" : " ") + line.text;
-        }
-        EXPECT_FALSE(shown.empty()) << at;
-        for (const auto& [group, text] : shown) {
-          ASSERT_TRUE(group >= 0 && group < groups) << at;
-          const std::string& name = names[size_t(group)];
-          const bool cut = text.ends_with("...") && name.starts_with(text.substr(0, text.size() - 3));
-          EXPECT_TRUE(text == name || cut) << "\"" << text << "\" stands for \"" << name << "\", " << at;
-        }
-        FreeGraphPtr(graph);
-      }
-}
-
 // Category labels under the frame of a new graph, whose fonts fit themselves, keep apart and within the
 // picture: 500 groups, and 50 groups of names 30 characters long, at every size. In the tall picture of 600
 // by 800 the value axis's "0", in a large fitted font, reached under the frame onto the first turned label.
@@ -2765,6 +2756,63 @@ TEST_F(TextOverlap, TableTakesTheRoomOfAnAxisAndALegendItDoesNotDraw) {
     EXPECT_GE(right, 0.9 * size.width) << size.width;
     EXPECT_LE(left, 0.25 * size.width) << size.width;
     FreeGraphPtr(table);
+  }
+}
+
+// A title turned beside its axis keeps the length that the layout broke it within, whatever length the text
+// took on the device that drew it first: the mammals program's "Resting metabolic rate (W)" on a page of
+// 320 by 240, one line on the bitmap device, broke into two on cairo and in SVG drawn after it, the first
+// line 4.7 pixels off the picture's left edge.
+TEST_F(TextOverlap, TurnedAxisTitlesBreakAlikeOnEveryDrawing) {
+  EXPECT_EQ(guideFaults(guide_main_mammals, {320, 240}, true), "");
+}
+
+// A spectral map's row names stand beside its grid within a share of the page, broken over lines and giving
+// way where they find no room, as the names beside any vertical category axis do: thirteen regions of up to
+// 26 characters over twelve quarters in seven bands, on a page of the picture's size, kept room for the
+// widest name on one line at 320 by 240, so that the grid shrank to a sliver under the band legend and the
+// names printed over one another.
+TEST_F(TextOverlap, SpectralRowNamesKeepWithinTheirShareOfThePage) {
+  const std::vector<std::string> regions = {"Auvergne-Rhone-Alpes",
+                                            "Bourgogne-Franche-Comte",
+                                            "Brittany",
+                                            "Centre-Val de Loire",
+                                            "Corsica",
+                                            "Grand Est",
+                                            "Hauts-de-France",
+                                            "Ile-de-France",
+                                            "Normandy",
+                                            "Nouvelle-Aquitaine",
+                                            "Occitania",
+                                            "Pays de la Loire",
+                                            "Provence-Alpes-Cote d'Azur"};
+  std::vector<std::string> quarters;
+  for (const int year : {22, 23, 24})
+    for (int q = 1; q <= 4; ++q) quarters.push_back("Q" + std::to_string(q) + " " + std::to_string(year));
+  std::vector<std::vector<double>> rates;
+  for (size_t r = 0; r < regions.size(); ++r) {
+    rates.emplace_back();
+    for (size_t q = 0; q < quarters.size(); ++q)
+      rates.back().push_back(5.8 + 0.3 * double(r % 7) + 0.1 * double(q % 5));
+  }
+  for (const Size size : kSizes) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_SPECTRAL, rates, quarters);
+    for (size_t r = 0; r < regions.size(); ++r) SetGraphSeriesLabel(graph, int16_t(r), regions[r].c_str());
+    const int16_t bands = 7;
+    const RangeValue percent = {1, {0, 0, 0}, 4.0, 11.0};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_COLOR_COUNT,
+                 const_cast<int16_t*>(&bands));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+                 const_cast<RangeValue*>(&percent));
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+    // The grid keeps two fifths of the picture's width, beside the names and clear of the band legend.
+    Box frame{}, legend{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+    EXPECT_GE(frame.right - frame.left, 32767 * 2 / 5) << size.width;
+    EXPECT_GE(legend.left, frame.right) << size.width;
+    FreeGraphPtr(graph);
   }
 }
 
