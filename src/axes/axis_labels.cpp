@@ -364,6 +364,22 @@ bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tail
   return true;
 }
 
+// The text of a label in a cell `w` device units wide, measured there, breaking within it when `wrap`. A
+// category label beside a vertical axis (`cutToRoom`) with a word longer than the cell is cut to the cell,
+// kept in `cut`, where it ran past the room beside the frame and off the picture.
+const char* withinRoom(DrawEnv* env, const FontInst* font, const char* text, int16_t w, uint16_t wrap,
+                       bool cutToRoom, String& cut, int32_t& tw, int32_t& th) {
+  Get2DTextSize(env, font, text, std::max<int16_t>(w, 0), wrap, &tw, &th);
+  if (!cutToRoom || w <= 0 || tw <= w) return text;
+  cut = longestFittingStart(text, kCutMark, [&](const char* start) {
+    int32_t cw = 0, ch = 0;
+    Get2DTextSize(env, font, start, w, wrap, &cw, &ch);
+    return cw <= w;
+  });
+  Get2DTextSize(env, font, cut.c_str(), w, wrap, &tw, &th);
+  return cut.c_str();
+}
+
 // Whether a category label turned upright covers one of the first `earlier` labels that the drawing kept,
 // those of the axes drawn before it: at the frame's corner a value axis's end label, centred on the frame's
 // edge, reaches half its height towards the category labels, and with a large font beyond where they start.
@@ -843,18 +859,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     SetFont(env, p.font, 0, 0);
     int32_t tw = 0, th = 0;
-    Get2DTextSize(env, p.font, p.text, std::max<int16_t>(w, 0), fitMode, &tw, &th);
-    // A category label beside a vertical axis breaks within its room; one with a word longer than the room is
-    // cut to the room, where it ran past the room beside the frame and off the picture.
-    if (categoryLabels && vertical && w > 0 && tw > w) {
-      cuts[size_t(i)] = longestFittingStart(p.text, kCutMark, [&](const char* start) {
-        int32_t cw = 0, ch = 0;
-        Get2DTextSize(env, p.font, start, w, fitMode, &cw, &ch);
-        return cw <= w;
-      });
-      p.text = cuts[size_t(i)].c_str();
-      Get2DTextSize(env, p.font, p.text, w, fitMode, &tw, &th);
-    }
+    p.text = withinRoom(env, p.font, p.text, w, fitMode, categoryLabels && vertical, cuts[size_t(i)], tw, th);
     const int32_t textWidth = tw;
     p.height = th;
     if ((tw > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical)) tw = w;

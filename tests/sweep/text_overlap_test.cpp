@@ -2767,25 +2767,27 @@ TEST_F(TextOverlap, TurnedAxisTitlesBreakAlikeOnEveryDrawing) {
   EXPECT_EQ(guideFaults(guide_main_mammals, {320, 240}, true), "");
 }
 
-// A spectral map's row names stand beside its grid within a share of the page, broken over lines and giving
-// way where they find no room, as the names beside any vertical category axis do: thirteen regions of up to
-// 26 characters over twelve quarters in seven bands, on a page of the picture's size, kept room for the
-// widest name on one line at 320 by 240, so that the grid shrank to a sliver under the band legend and the
-// names printed over one another.
+// A spectral map's row names stand beside its grid within a share of the page, broken over lines, cut where
+// a word is longer than the share, and giving way where they find no room, as the names beside any vertical
+// category axis do; its band legend is as wide as its scale. Thirteen German states over twelve quarters in
+// seven bands, on a page of the picture's size and with the fonts a new graph fits to their room: the layout
+// kept room for the widest name on one line and the legend for the names it never shows, so that at 320 by
+// 240 the grid shrank to a sliver under the legend and the names printed over one another, and at 1600 by
+// 1200 the names, fitted no smaller than the least fitted size, ran off the picture's left edge.
 TEST_F(TextOverlap, SpectralRowNamesKeepWithinTheirShareOfThePage) {
-  const std::vector<std::string> regions = {"Auvergne-Rhone-Alpes",
-                                            "Bourgogne-Franche-Comte",
-                                            "Brittany",
-                                            "Centre-Val de Loire",
-                                            "Corsica",
-                                            "Grand Est",
-                                            "Hauts-de-France",
-                                            "Ile-de-France",
-                                            "Normandy",
-                                            "Nouvelle-Aquitaine",
-                                            "Occitania",
-                                            "Pays de la Loire",
-                                            "Provence-Alpes-Cote d'Azur"};
+  const std::vector<std::string> regions = {"Baden-Wuerttemberg",
+                                            "Bavaria",
+                                            "Brandenburg",
+                                            "Hesse",
+                                            "Lower Saxony",
+                                            "Mecklenburg-Vorpommern",
+                                            "North Rhine-Westphalia",
+                                            "Rhineland-Palatinate",
+                                            "Saarland",
+                                            "Saxony",
+                                            "Saxony-Anhalt",
+                                            "Schleswig-Holstein",
+                                            "Thuringia"};
   std::vector<std::string> quarters;
   for (const int year : {22, 23, 24})
     for (int q = 1; q <= 4; ++q) quarters.push_back("Q" + std::to_string(q) + " " + std::to_string(year));
