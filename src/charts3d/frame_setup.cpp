@@ -90,29 +90,51 @@ CubeRecord& cubeOf(Graph& graph) {
 
 }  // namespace
 
-Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric) {
+NumericAxes3D NumericAxesOf(uint16_t type) {
+  switch (type) {
+    case KX_TYPE_3D_SCATTER:
+    case KX_TYPE_3D_XYZ_SURFACE: return {.x = true, .z = true};
+    case KX_TYPE_3D_XY_COLUMN_LINE: return {.x = true};
+    case KX_TYPE_3D_XY_ROW_LINE: return {.z = true};
+    default: return {};
+  }
+}
+
+Result Range3DAxis(Graph& graph, uint16_t axis) {
   Look& look = graph.look;
   DLObj& data = graph.dataLook;
+  switch (axis) {
+    case kCubeX:
+      SetRawRange(&look.axisX, &data.dataX, 0);
+      return InitNumAxis(&look.axisX, &data.dataX, 0, 0, 0);
+    case kCubeY:
+      SetRawRange(&look.axisY1, &data.dataY1, 0);
+      return InitNumAxis(&look.axisY1, &data.dataY1, 0, 1, 0);
+    default:
+      SetRawRange(&look.axisZ, &data.dataZ, 0);
+      look.axisZ.bDescending = 1;  // counted from the back
+      return InitNumAxis(&look.axisZ, &data.dataZ, 0, 0, 0);
+  }
+}
+
+Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric) {
+  Look& look = graph.look;
   CubeRecord& cube = cubeOf(graph);
   if (numeric.x) {
-    SetRawRange(&look.axisX, &data.dataX, 0);
-    KX_TRY(InitNumAxis(&look.axisX, &data.dataX, 0, 0, 0));
+    KX_TRY(Range3DAxis(graph, kCubeX));
     cube.axisIndexCount[0] = look.axisX.nMajor;
   } else {
     cube.axisIndexCount[0] = static_cast<int16_t>(AccSeriesCount(acc) - 1);
   }
-  SetRawRange(&look.axisY1, &data.dataY1, 0);
-  KX_TRY(InitNumAxis(&look.axisY1, &data.dataY1, 0, 1, 0));
+  KX_TRY(Range3DAxis(graph, kCubeY));
   cube.axisIndexCount[1] = look.axisY1.nMajor;
   if (numeric.z) {
-    SetRawRange(&look.axisZ, &data.dataZ, 0);
-    look.axisZ.bDescending = 1;
-    KX_TRY(InitNumAxis(&look.axisZ, &data.dataZ, 0, 0, 0));
+    KX_TRY(Range3DAxis(graph, kCubeZ));
     cube.axisIndexCount[2] = look.axisZ.nMajor;
   } else {
     cube.axisIndexCount[2] = static_cast<int16_t>(AccGroupsCount(acc) - 1);
   }
-  data.dataY2 = data.dataY1;
+  graph.dataLook.dataY2 = graph.dataLook.dataY1;
   return E00_OK;
 }
 

@@ -75,16 +75,6 @@ WallState Get3DWallState(Graph& graph, Object3D* wall, BoxFace inner, Wall3D sw)
   return Get3DFaceVisibility(graph, wall, inner) < 1 ? WallState::afterRisers : WallState::beforeRisers;
 }
 
-NumericAxes3D numericAxesOf(uint16_t type) {
-  switch (type) {
-    case KX_TYPE_3D_SCATTER:
-    case KX_TYPE_3D_XYZ_SURFACE: return {.x = true, .z = true};
-    case KX_TYPE_3D_XY_COLUMN_LINE: return {.x = true};
-    case KX_TYPE_3D_XY_ROW_LINE: return {.z = true};
-    default: return {};
-  }
-}
-
 // The front, top and right faces of the whole cube are the visible ones.
 Result testStandardView(Graph& graph) {
   const View3D& view = graph.look.view3D;
@@ -116,7 +106,7 @@ Result drawLabelSides(DrawEnv& env, Graph& graph, DataAccessor& acc, const Numer
 Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc, bool titled) {
   View3D& view = graph.look.view3D;
   const uint16_t type = graph.look.type.nGraphType;
-  const NumericAxes3D numeric = numericAxesOf(type);
+  const NumericAxes3D numeric = NumericAxesOf(type);
   CubeRecord& cube = *graph.work.pCube;
   for (ScaleLabels*& list : cube.scaleLabels) list = nullptr;
   Wall walls[3];

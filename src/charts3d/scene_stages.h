@@ -13,6 +13,12 @@ namespace kx {
 
 class ShownLabels;
 
+// The numeric axes of a 3D graph type: the floor's two of the scatter and the XYZ surface, x of the XY column
+// line, z of the XY row line.
+NumericAxes3D NumericAxesOf(uint16_t type);
+// Sets the range and the divisions of the cube's axis x, y or z (0, 1, 2) from its data, as every scene
+// does; the z axis runs from the back. Answers the scaling's result.
+Result Range3DAxis(Graph& graph, uint16_t axis);
 // The ranges of the cube's numeric axes and the axis index counts; the first failure of the scaling.
 Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
 // Cube units per data unit of an axis that spans `length`; 1 where the axis has no range.

@@ -208,6 +208,13 @@ Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent, int& 
   return labelRect(at, corner, extent.x, extent.y);
 }
 
+// How far apart labels of two scales stand at the least, across and up: half a line of the font of height
+// `em`, in the virtual units that measure widths and heights.
+Point apartFrom(const DrawEnv& env, int16_t em) {
+  em = saturate<int16_t>(std::abs(int32_t{em}));
+  return {truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, em)) / 2), em / 2};
+}
+
 bool withinPage(const DrawEnv& env, const Rect& r) {
   const Rect& page = env.virtualRect;
   return r.left >= page.left && r.right <= page.right && r.bottom >= page.bottom && r.top <= page.top;
@@ -306,7 +313,13 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const Held y = corner == 2 || corner == 3 ? Held::low : Held::high;
   const Box band = ShownLabels::inkedFrom(&call.env, box, text, drawn->size, x, y);
   if (!moved && call.shown.covers(band)) return checkCancelled(call.env);
-  call.shown.keep(band);
+  // Where two numeric scales meet at a corner of the cube, a number that would stand close by one of the
+  // other scale, as the depth's "0" under the value scale's "0", gives way: a reader could not tell which
+  // scale it reads. A name reads as its axis's.
+  const int scale = call.numeric ? call.record : ShownLabels::kNoOwner;
+  if (!moved && call.numeric && call.shown.crowds(band, scale, apartFrom(call.env, drawn->size)))
+    return checkCancelled(call.env);
+  call.shown.keep(band, scale);
   if (call.found) {
     call.found->keep(band);
     return checkCancelled(call.env);
@@ -417,6 +430,9 @@ ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis
     return BuildOrdScaleLabels(&acc, 0, kLabelLength, axis == kCubeX ? kSeriesNames : kGroupNames,
                                GetGraphLCID(&graph));
   }
+  // The walls thin a scale by the axis's label step themselves, a label in so many: the list holds every
+  // division, as the grid that the walls cut at the labels' places does.
+  const ScopedValue everyDivision(record.nLabelStep, int16_t{0});
   auto build = record.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels;
   return build(&graph, &acc, &record, kLabelLength, data.bLogScale, data.nLabelFormat, &data.labelFormat);
 }

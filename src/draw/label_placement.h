@@ -153,7 +153,21 @@ class ShownLabels {
   bool covers(const Box& band) const {
     return std::ranges::any_of(shown_, [&band](const Box& shown) { return labelsCover(band, shown); });
   }
-  void keep(const Box& band) { shown_.push_back(band); }
+  // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
+  static constexpr int kNoOwner = -1;
+  void keep(const Box& band, int owner = kNoOwner) {
+    shown_.push_back(band);
+    owners_.push_back(owner);
+  }
+  // Whether a band of `owner` stands less than `apart` (virtual units across and up) from one that another
+  // owner kept: two labels of different scales so close that a reader would take them for one scale's.
+  bool crowds(const Box& band, int owner, Point apart) const {
+    const Box wide{saturate<int16_t>(band.left - apart.x), saturate<int16_t>(band.top + apart.y),
+                   saturate<int16_t>(band.right + apart.x), saturate<int16_t>(band.bottom - apart.y)};
+    for (size_t i = 0; i < shown_.size(); ++i)
+      if (owners_[i] != kNoOwner && owners_[i] != owner && labelsCover(wide, shown_[i])) return true;
+    return false;
+  }
 
   // Whether the label of font height `em` in `box` covers none shown so far on the device; when it does
   // not, it is shown from now on.
@@ -166,6 +180,7 @@ class ShownLabels {
 
  private:
   Vector<Box> shown_;
+  Vector<int> owners_;
 };
 
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label

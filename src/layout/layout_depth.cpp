@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "charts3d/scene_stages.h"
+#include "charts3d/wall_labels.h"
 #include "charts3d/wireframe.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
@@ -127,8 +129,13 @@ void fit3DCube(LayoutRun& run) {
 void set3DLabelSkips(LayoutRun& run) {
   if (!run.has(PDE_X_LABELS) || !run.g.threeD) return;
   Graph& graph = *run.graph;
-  const bool scatter = Is3DScatterGraph(run.g.type) != 0;
-  const int32_t a = scatter ? 3 : run.g.groups, b = scatter ? 3 : run.g.series;
+  // A numeric axis of the floor, as the XY lines, the XYZ surface and the scatter have, labels the divisions
+  // of its scale, ranged here as the scene ranges it, and not the series or the groups.
+  const NumericAxes3D numeric = NumericAxesOf(run.g.type);
+  const auto labels = [&](uint16_t axis, bool isNumeric, int32_t names) {
+    if (!isNumeric || Range3DAxis(graph, axis) != E00_OK) return names;
+    return int32_t{(axis == kCubeX ? graph.look.axisX : graph.look.axisZ).nMajor} + 2;
+  };
   Point seriesEnd{}, common{}, groupEnd{};
   GetWireFrameLabelInfo(&graph, &seriesEnd, &common, &groupEnd);
   const auto skip = [&](const FontInst& font, int32_t count, int32_t span) {
@@ -139,9 +146,10 @@ void set3DLabelSkips(LayoutRun& run) {
     if (k > 5) k += count / 8;
     return saturate<int16_t>(k);
   };
-  graph.look.axisZ.nLabelStep = skip(graph.look.aWallLabel[kGroupWallLabels].font, a, groupEnd.y - common.y);
-  graph.look.axisX.nLabelStep =
-      skip(graph.look.aWallLabel[kSeriesWallLabels].font, b, seriesEnd.y - common.y);
+  graph.look.axisZ.nLabelStep = skip(graph.look.aWallLabel[kGroupWallLabels].font,
+                                     labels(kCubeZ, numeric.z, run.g.groups), groupEnd.y - common.y);
+  graph.look.axisX.nLabelStep = skip(graph.look.aWallLabel[kSeriesWallLabels].font,
+                                     labels(kCubeX, numeric.x, run.g.series), seriesEnd.y - common.y);
 }
 
 void placeDataText(LayoutRun& run) {

@@ -396,6 +396,7 @@ class InkRecorder {
     bool turned = false;
     Rect box{};      // The one the device placed the text by.
     Point anchor{};  // The point it is turned about.
+    int object = -1;
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
   };
@@ -478,7 +479,8 @@ class InkRecorder {
 
   // Draws the text through `draw` (with the font it is given) and keeps the pixels it changed.
   template <class Draw>
-  KxResult record(const FontInst* font, Rect box, Point anchor, const char* text, Draw draw) {
+  KxResult record(const FontInst* font, Rect box, Point anchor, const char* text, uint16_t object,
+                  Draw draw) {
     Surface s = surface();
     if (!font || !text || !*text || (!s.raster && !s.data)) return draw(font);
     // Any turn about the anchor stays within the box's diagonal of it.
@@ -497,7 +499,7 @@ class InkRecorder {
     bare.background.bevel.kind = KX_BEVEL_NONE;
     KxResult result = draw(framed ? &bare : font);
     s = surface();
-    Ink ink{.text = text, .turned = font->orientation != 0, .box = box, .anchor = anchor};
+    Ink ink{.text = text, .turned = font->orientation != 0, .box = box, .anchor = anchor, .object = object};
     size_t i = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x, ++i) {
@@ -538,7 +540,7 @@ class InkRecorder {
     const Point anchor =
         placement ? placement->anchor
                   : Point{(deviceBox.left + deviceBox.right) / 2, (deviceBox.top + deviceBox.bottom) / 2};
-    return self.record(font, deviceBox, anchor, text, [&](const FontInst* drawn) {
+    return self.record(font, deviceBox, anchor, text, object, [&](const FontInst* drawn) {
       // The device writes the text's place into the placement: each drawing starts from the one it was given.
       LabelPlacement copy{};
       if (placement) copy = *placement;
@@ -558,7 +560,7 @@ class InkRecorder {
     vSetRect(env, &deviceBox, box->left, box->top, box->right, box->bottom);
     vdRect(env, &deviceBox);
     const Point anchor{(deviceBox.left + deviceBox.right) / 2, (deviceBox.top + deviceBox.bottom) / 2};
-    return self.record(font, deviceBox, anchor, text, [&](const FontInst* drawn) {
+    return self.record(font, deviceBox, anchor, text, object, [&](const FontInst* drawn) {
       return self.original_->drawPara(env, drawn, area, line, box, text, object, series, group, extra,
                                       extraSize);
     });
@@ -3055,6 +3057,143 @@ TEST_F(TextOverlap, LongValueAxisTitlesShowWholeInSmallPictures) {
         EXPECT_NE(drawnTexts(graph, size, PictureDevice::svg).find(title), std::string::npos) << at;
         FreeGraphPtr(graph);
       }
+}
+
+// A scale label of a 3D wall as a device inks it: its object, its text and its ink's box in pixels.
+struct WallInk {
+  int object;
+  std::string text;
+  double left, top, right, bottom;
+};
+
+constexpr int kWallLabelObjects[] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL, KX_OBJ_AXIS3D_Y_LEFT_LABEL,
+                                     KX_OBJ_AXIS3D_Y_RIGHT_LABEL};
+
+// The scale labels that the device draws of the graph as it stands.
+std::vector<WallInk> wallInks(GraphPtr graph, Size size, PictureDevice device) {
+  std::vector<WallInk> inks;
+  const auto isWallLabel = [](int object) { return std::ranges::count(kWallLabelObjects, object) > 0; };
+  if (device == PictureDevice::svg) {
+    InkMeter meter;
+    for (const SvgElement& text : svgExportOf(graph, size).texts())
+      if (isWallLabel(text.object)) {
+        const std::array<double, 4> b = inkBounds(meter, text);
+        inks.push_back({text.object, text.text, b[0], b[1], b[2], b[3]});
+      }
+    return inks;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (isWallLabel(ink.object))
+      inks.push_back(
+          {ink.object, ink.text, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
+  EXPECT_EQ(exported, E00_OK);
+  return inks;
+}
+
+// Power curves of three wind turbines, in kW at 14 wind speeds from 3 to 25 m/s, as a host charts them in 3D
+// with the wind speed on a numeric axis of the floor: a ribbon a turbine along the groups (the XY row line,
+// items (power, speed)) or along the series (the XY column line, a series a speed, items (speed, power)), or
+// a surface or a cloud of points over the speed and the rotor's diameter (items (diameter, speed, power)).
+GraphPtr turbineChart(uint16_t entry, Size size) {
+  static constexpr double kSpeeds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20, 25};
+  static constexpr double kRotors[3] = {90, 120, 150};
+  static constexpr double kRated[3] = {2000, 3600, 6200};
+  static const char* const kTurbines[3] = {"2.0 MW, 90 m rotor", "3.6 MW, 120 m rotor",
+                                           "6.2 MW, 150 m rotor"};
+  // A power curve climbs with the cube of the speed up to the rated power.
+  const auto power = [](int t, int i) {
+    return std::round(std::min(kRated[t], kRated[t] * std::pow((kSpeeds[i] - 2.0) / 10.0, 3)));
+  };
+  const bool columns = entry == KX_ENTRY_3D_XY_COLUMN_LINE;
+  const bool triples = entry == KX_ENTRY_3D_XYZ_SURFACE || entry == KX_ENTRY_3D_SCATTER;
+  const int series = columns ? 14 : 3, values = columns ? 2 : triples ? 3 : 2;
+  const int items = columns ? 3 : 14;
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = int16_t(series);
+  info.groupCount = int16_t(items * values);
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int s = 0; s < series; ++s)
+    for (int i = 0; i < items; ++i) {
+      const int t = columns ? i : s, speed = columns ? s : i;
+      const std::vector<double> item = columns   ? std::vector{kSpeeds[speed], power(t, speed)}
+                                       : triples ? std::vector{kRotors[t], kSpeeds[speed], power(t, speed)}
+                                                 : std::vector{power(t, speed), kSpeeds[speed]};
+      for (int v = 0; v < values; ++v)
+        SetGraphRowColData(graph, int16_t(s), int16_t(i * values + v), item[size_t(v)]);
+    }
+  for (int s = 0; s < series; ++s)
+    SetGraphSeriesLabel(graph, int16_t(s),
+                        columns ? (std::to_string(int(kSpeeds[s])) + " m/s").c_str() : kTurbines[s]);
+  CreateRisers(graph, uint16_t(series));
+  SetGraphPresetType(graph, KX_PRESET_3D, entry);
+  if (triples) {
+    const uint16_t format = 2;  // the three columns of a point are one item
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                 const_cast<uint16_t*>(&format));
+  }
+  SetGraphTitle(graph, "Power curves of three turbines (kW)");
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// The numbers of a numeric axis's labels, in their order along the axis, read from its texts.
+std::vector<double> scaleValues(const std::vector<WallInk>& inks, int object) {
+  std::vector<double> values;
+  for (const WallInk& ink : inks)
+    if (ink.object == object) values.push_back(std::strtod(ink.text.c_str(), nullptr));
+  std::ranges::sort(values);
+  return values;
+}
+
+// The wind speed on a numeric axis of a 3D chart's floor, 3 to 25 m/s: its scale shows three values at least
+// at 800 by 600 and larger, evenly stepped, where the XY row line showed a single label
+// ("16" at 800 by 600) because the axis's label step was worked out for its 28 columns and then taken twice,
+// once by the scale and once by the wall; at 320 by 240 each numeric axis shows a label at least. Two labels
+// of different axes never stand over one another, where at 320 by 240 the depth's "0" stood under the value
+// scale's "0" at the back corner of the right wall: one is half a line apart from the other, or beside it.
+TEST_F(TextOverlap, ThreeDNumericFloorAxesShowAReadableScale) {
+  struct Case {
+    const char* name;
+    uint16_t entry;
+    std::vector<int> numeric;  // the wall label objects of the floor's numeric axes
+  };
+  const Case cases[] = {
+      {"XY row line", KX_ENTRY_3D_XY_ROW_LINE, {KX_OBJ_AXIS3D_Z_LABEL}},
+      {"XY column line", KX_ENTRY_3D_XY_COLUMN_LINE, {KX_OBJ_AXIS3D_X_LABEL}},
+      {"XYZ surface", KX_ENTRY_3D_XYZ_SURFACE, {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}},
+      {"3D scatter", KX_ENTRY_3D_SCATTER, {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}}};
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = turbineChart(c.entry, size);
+      const std::string at = std::string(c.name) + " at " + std::to_string(size.width);
+      EXPECT_EQ(threeDFaults(graph, size, [](const std::string&) { return std::vector<std::string>{}; }), "")
+          << at;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string on = at + " on " + nameOf(device);
+        const std::vector<WallInk> inks = wallInks(graph, size, device);
+        for (const int object : c.numeric) {
+          const std::vector<double> values = scaleValues(inks, object);
+          EXPECT_GE(values.size(), size.width < 800 ? 1u : 3u) << on << ", object " << object;
+          for (size_t i = 2; i < values.size(); ++i)
+            EXPECT_DOUBLE_EQ(values[i] - values[i - 1], values[1] - values[0]) << on << ", object " << object;
+        }
+        for (size_t i = 0; i < inks.size(); ++i)
+          for (size_t j = i + 1; j < inks.size(); ++j) {
+            const WallInk &a = inks[i], &b = inks[j];
+            if (a.object == b.object) continue;
+            // Apart by half the height of the lower of the two texts, across or along.
+            const double room = std::min(a.bottom - a.top, b.bottom - b.top) / 2;
+            const bool apart = std::max(a.left, b.left) - std::min(a.right, b.right) >= room ||
+                               std::max(a.top, b.top) - std::min(a.bottom, b.bottom) >= room;
+            EXPECT_TRUE(apart) << on << ": \"" << a.text << "\" (object " << a.object << ") and \"" << b.text
+                               << "\" (object " << b.object << ") stand over one another";
+          }
+      }
+      FreeGraphPtr(graph);
+    }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
