@@ -39,7 +39,7 @@ void ChunkTable::insert(Entry entry) noexcept {
 }
 
 size_t ChunkTable::firstAtOrAfter(ChunkKey key) const {
-  const auto before = [key](const Entry& entry) { return entry.key < key; };
+  const auto before = [key](const Entry& entry) { return CompareChunkKeys(entry.key, key) < 0; };
   return static_cast<size_t>(std::partition_point(entries_.begin(), entries_.end(), before) -
                              entries_.begin());
 }

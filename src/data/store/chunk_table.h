@@ -43,6 +43,12 @@ class ChunkKey {
   int64_t bits_;
 };
 
+// 1 when key a sorts after key b, -1 when before it, 0 for the same chunk.
+constexpr int CompareChunkKeys(ChunkKey a, ChunkKey b) {
+  const auto order = a <=> b;
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
 // Chunks are never removed: those of a disposed page serve the next page that gets its id.
 class ChunkTable {
  public:
