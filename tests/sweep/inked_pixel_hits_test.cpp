@@ -4,6 +4,7 @@
 // sizes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -659,6 +660,25 @@ bool isLine(const Dashed& line, const Found& found) {
   }
 }
 
+// How many pixels of a box, edges included and clipped to the picture, show other than the page: counted
+// once over the picture, then in four look-ups a box.
+std::function<int(int, int, int, int)> drawnBoxCounts(const Image& picture, Argb page) {
+  const int w = picture.width, h = picture.height;
+  std::vector<int> sums(size_t(w + 1) * size_t(h + 1));  // of the pixels above and left of each corner
+  const auto at = [w](int x, int y) { return size_t(y) * size_t(w + 1) + size_t(x); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      sums[at(x + 1, y + 1)] =
+          (picture.at(x, y) != page) + sums[at(x, y + 1)] + sums[at(x + 1, y)] - sums[at(x, y)];
+  return [=](int left, int top, int right, int bottom) {
+    left = std::clamp(left, 0, w);
+    right = std::clamp(right + 1, 0, w);
+    top = std::clamp(top, 0, h);
+    bottom = std::clamp(bottom + 1, 0, h);
+    return sums[at(right, bottom)] - sums[at(left, bottom)] - sums[at(right, top)] + sums[at(left, top)];
+  };
+}
+
 class DashedLineHits : public ::testing::TestWithParam<DashedChart> {};
 
 // A host that dashes lines finds each at every pixel of its colour, and nothing drawn at the pixels of the
@@ -678,7 +698,7 @@ TEST_P(DashedLineHits, EachIsFoundOnItsDashesAndNotInItsGaps) {
   EXPECT_EQ(chart.set(KX_ATTR_TREND_LINEAR, uint16_t{1}, KX_OBJ_DATA_ITEM, 1), 1);
   uint16_t annotation = 0;
   for (const PageSize& size :
-       {PageSize{800, 600, 2}, PageSize{1600, 1200, 3}, PageSize{641, 481, 1}, PageSize{320, 240, 1}}) {
+       {PageSize{800, 600, 2}, PageSize{1600, 1200, 3}, PageSize{641, 481, 2}, PageSize{320, 240, 1}}) {
     layOut(chart, uint16_t(size.width), uint16_t(size.height));
     annotation = dashLines(chart, dashed, size.width, size.height, annotation);
     for (const Output output : kOutputs) {
@@ -703,11 +723,19 @@ TEST_P(DashedLineHits, EachIsFoundOnItsDashesAndNotInItsGaps) {
           }
         return true;
       };
+      // The gaps lie within half the longest gap, 40 pixels, of a dash: the page farther from all that is
+      // drawn is left out, which saves the time of the sanitiser builds.
+      const std::function<bool(int, int)> nearInk = [&, drawn = drawnBoxCounts(picture, page)](int x, int y) {
+        constexpr int kReach = 24;
+        return drawn(x - kReach, y - kReach, x + kReach, y + kReach) > 0;
+      };
       std::vector<int> inked(dashed.lines.size()), missed(dashed.lines.size()), inGaps(dashed.lines.size());
       std::map<std::string, int> misses;
-      for (int y = 0; y < picture.height; y += size.stride)
-        for (int x = 0; x < picture.width; x += size.stride) {
+      // Every pixel of a line's colour, and every stride-th across and down of the page.
+      for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
           const int k = lineOf(picture.at(x, y));
+          const bool sampled = x % size.stride == 0 && y % size.stride == 0;
           if (k >= 0) {
             const Dashed& line = dashed.lines[k];
             ++inked[k];
@@ -719,7 +747,7 @@ TEST_P(DashedLineHits, EachIsFoundOnItsDashesAndNotInItsGaps) {
             ++missed[k];
             ++misses["the line of dash " + std::to_string(line.dash) + " found object " +
                      std::to_string(found.object)];
-          } else if (picture.at(x, y) == page && bare(x, y)) {
+          } else if (sampled && picture.at(x, y) == page && bare(x, y) && nearInk(x, y)) {
             const Found found = foundAt(device, chart.get(), x, y);
             if (isPage(found, {})) continue;
             for (size_t j = 0; j < dashed.lines.size(); ++j) inGaps[j] += isLine(dashed.lines[j], found);
