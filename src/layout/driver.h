@@ -1,6 +1,7 @@
 // The drawing driver: the three layers of a drawing and the pieces that the graph layer draws round a chart.
 #pragma once
 
+#include "axes/axis_titles.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
 #include "graph/graph.h"
@@ -35,25 +36,8 @@ String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* 
 // Fits the stored title box to its wrapped text and draws it.
 Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, const char* text, uint16_t object,
                       int16_t series, int16_t group);
-// Sizes an axis title's box from the frame's top-left corner and its offset; the placement is kept on the
-// virtual page, the box is not. The placement of a title turned by a quarter is centred TurnedTitleRun / 2
-// right of the offset, wherever the device's own measure makes its text end; such a title is broken between
-// its words into lines no longer than its box is wide, or than the frame is high where that is longer.
-void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, const char* text,
-                    const int32_t offset[2], LabelPlacement* out);
-// The length, in device units, that the lines of a title turned by a quarter keep within beside a frame
-// `height` virtual units high: a title longer than its axis is broken rather than run off the page.
-int32_t TurnedTitleLength(DrawEnv* env, int32_t height);
-// How far a title turned by a quarter runs along its axis, in virtual units, by the nominal measure that
-// every device takes alike, its longest line when it is broken within `length` device units (0: one line):
-// the layout stands the title across its room by this length, so that a device whose text runs longer or
-// shorter still draws it on the line the layout kept for it.
-int32_t TurnedTitleRun(DrawEnv* env, const FontInst* font, const char* text, int32_t length = 0);
 // The height of one line of a title, with the margin of its label frame, in virtual units.
 int16_t GetTitleLineHeight(DrawEnv* env, const FontInst* font);
-// Places a Y title level above the top of its axis within `area`.
-void PlaceAxisTitleAtAxisTop(DrawEnv* env, Graph* graph, const AxisRecord* axis, const FontInst* font,
-                             LabelPlacement* out, const Box* area);
 
 // Records how far the error bars of the visible series reach, for FindLimits. Answers 0.
 Result PreCalcErrorBars(Graph* graph, DataAccessor* acc);

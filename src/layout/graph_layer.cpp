@@ -29,24 +29,6 @@ namespace {
 // Series names on the chart are measured at most this wide.
 constexpr uint16_t kSeriesNameWidthLimit = 8000;
 
-struct AxisTitleRow {
-  TitlePlace TitleLook::*place;
-  OwnedFont TextFonts::*font;
-  uint16_t text;
-  uint16_t object;
-  AxisRecord Look::*axis;  // null for the X title
-  uint16_t dualBit;        // the Y axis is in use with this bit of the dual-axis word; 0 always
-};
-
-constexpr AxisTitleRow kXTitle{
-    &TitleLook::x, &TextFonts::xTitleFont, kItemXTitle, KX_OBJ_X_TITLE, nullptr, 0};
-// Y1 to Y4.
-constexpr AxisTitleRow kYTitles[] = {
-    {&TitleLook::y1, &TextFonts::y1TitleFont, kItemY1Title, KX_OBJ_Y1_TITLE, &Look::axisY1, 0},
-    {&TitleLook::y2, &TextFonts::y2TitleFont, kItemY2Title, KX_OBJ_Y2_TITLE, &Look::axisY2, KX_DUAL_Y2},
-    {&TitleLook::y3, &TextFonts::y3TitleFont, kItemY3Title, KX_OBJ_Y3_TITLE, &Look::axisY3, KX_DUAL_Y3},
-    {&TitleLook::y4, &TextFonts::y4TitleFont, kItemY4Title, KX_OBJ_Y4_TITLE, &Look::axisY4, KX_DUAL_Y4},
-};
 constexpr uint16_t kAnyDualAxis = KX_DUAL_Y2 | KX_DUAL_Y3 | KX_DUAL_Y4;
 
 struct ChartTitleRow {
@@ -98,9 +80,7 @@ struct GraphPass {
   }
 
   AxisRecord& axisOf(const AxisTitleRow& row) const { return graph.look.*row.axis; }
-  bool standsAtTop(const AxisTitleRow& row) const {
-    return row.axis && axisOf(row).titleAtTop && orientation == 1;
-  }
+  bool standsAtTop(const AxisTitleRow& row) const { return standsAtAxisTop(graph, row); }
 };
 
 Result bindLooks(GraphPass& p, int series, int allSeries, int groups) {
@@ -238,10 +218,8 @@ Result drawAxisTitle(GraphPass& p, const AxisTitleRow& row, int k) {
 }
 
 void drawAxisTitles(GraphPass& p) {
-  const bool stock = Is2DStockGraph(p.type) != 0;
   auto draw = [&](const AxisTitleRow& row, int k) {
-    if (row.dualBit && !(p.dualAxes() & row.dualBit) && !stock) return;
-    if (!(p.look().titles.*row.place).show || !p.fetch(row.text) || p.result != E00_OK) return;
+    if (!axisTitleShown(p.graph, row) || !p.fetch(row.text) || p.result != E00_OK) return;
     p.result = drawAxisTitle(p, row, k);
   };
   draw(kXTitle, -1);

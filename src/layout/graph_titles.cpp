@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "axes/numeric_scale.h"
+#include "axes/axis_titles.h"
 #include "draw/generic/word_breaks.h"
-#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
@@ -23,8 +23,6 @@
 namespace kx {
 namespace {
 
-// Titles are measured without a width limit worth the name.
-constexpr int16_t kTitleWidthLimit = 32000;
 // A title is kept this far inside the virtual page.
 constexpr int kPageLimit = 16382;
 // A chart title takes at most this share of the page's height; a longer one ends in the mark.
@@ -35,26 +33,6 @@ constexpr int kBandLabelStrip = 1000;
 
 int16_t to16(int value) { return saturate<int16_t>(value); }
 
-// A length in device units as virtual units, whichever way the device's axes run.
-int16_t virtualWidth(DrawEnv* env, int32_t width) { return wrap16(std::abs(dvScaleWidth(env, to16(width)))); }
-int16_t virtualHeight(DrawEnv* env, int32_t height) {
-  return wrap16(std::abs(dvScaleHeight(env, to16(height))));
-}
-
-// Fills the placement from a virtual box and anchor.
-void placeOnDevice(DrawEnv* env, LabelPlacement* out, const Box& box, Point anchor, uint16_t wrap) {
-  Rect deviceBox = toRect(box);
-  vdRect(env, &deviceBox);
-  vdPoint(env, &anchor);
-  *out = labelPlacement(anchor, deviceBox, wrap);
-}
-
-// The shift that brings [low, high] inside the page, or 0.
-int shiftInside(int low, int high) {
-  if (low < -kPageLimit) return -kPageLimit - low;
-  if (high > kPageLimit) return kPageLimit - high;
-  return 0;
-}
 
 TitlePlace* chartTitlePlace(Graph& graph, uint16_t object) {
   TitleLook& titles = graph.look.titles;
@@ -75,11 +53,11 @@ Box drawnTitleBox(DrawEnv* env, const TitlePlace& place, const FontInst* font, c
   SetFont(env, font, 0, 0);
   uint16_t textWidth = 0;
   Get2DTextSizeVirtual(env, font, text, kChartTitleWidthLimit, 1, &textWidth, nullptr);
-  const int needed = textWidth + 2 * virtualWidth(env, place.fittedGapPixels);
+  const int needed = textWidth + 2 * virtualWidthOf(env, place.fittedGapPixels);
   if (needed <= box.right - box.left) return box;
   const int width = std::min(needed, 2 * kPageLimit);
   const int left = (box.left + box.right) / 2 - width / 2;
-  const int shift = shiftInside(left, left + width);
+  const int shift = shiftOntoTitlePage(left, left + width);
   box.left = to16(left + shift);
   box.right = to16(left + width + shift);
   return box;
@@ -170,80 +148,13 @@ Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, cons
   return DrawLabel(env, font, &drawn, shown.c_str(), object, series, group, &placement, sizeof placement);
 }
 
-void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, const char* text,
-                    const int32_t offset[2], LabelPlacement* out) {
-  SetFont(env, font, 0, 0);
-  const Box& frame = graph->look.boxPlotFrame;
-  const bool turned = isQuarterTurned(*font);
-  // A turned title's lines keep within its box's width, or the frame's height where that is longer.
-  const int32_t given = int32_t{box->right} - box->left;
-  const int32_t length = turned ? std::max(std::abs(int32_t{vdScaleWidth(env, to16(given))}),
-                                           TurnedTitleLength(env, int32_t{frame.top} - frame.bottom))
-                                : 0;
-  // A title on one line is not wrapped, so that no device's own measure breaks it.
-  const bool broken = turned && !staysOnOneLine(env, *font, text, length);
-  const uint16_t wrap = broken || (font->orientation & KX_TEXT_STACKED) ? 1 : 0;
-  int32_t deviceWidth = 0, deviceHeight = 0;
-  const int32_t limit = broken ? length : wrap16(std::abs(vdScaleWidth(env, kTitleWidthLimit)));
-  Get2DTextSize(env, font, text, static_cast<uint32_t>(limit), wrap, &deviceWidth, &deviceHeight);
-  const int w = virtualWidth(env, deviceWidth) + 1, h = virtualHeight(env, deviceHeight) + 1;
-  const int left = frame.left + offset[0], top = frame.top + offset[1];
-  *box = {to16(left), to16(top), to16(left + w), to16(top - h)};
-
-  // Only the placement moves back onto the page; the stored box keeps the title where the host put it.
-  int l = box->left, t = box->top, r = box->right, b = box->bottom;
-  if (turned) {
-    // Its length runs along the axis; across, it is centred where the layout measured it to stand, on every
-    // device alike.
-    const int across = TurnedTitleRun(env, font, text, length) / 2 - w / 2;
-    l += across, r += across;
-    const int cx = l + w / 2, cy = t - h / 2;
-    int dy = 0, dx = 0;
-    if (cy - w / 2 < -kPageLimit)
-      dy = -kPageLimit - (cy - w / 2);
-    else if (cy + w / 2 > kPageLimit)
-      dy = kPageLimit - (cy + w / 2);
-    if (cx + h / 2 > kPageLimit) dx = kPageLimit - (cx + h / 2);
-    l += dx, r += dx, t += dy, b += dy;
-  } else {
-    const int dy = shiftInside(std::min(t, b), std::max(t, b));
-    const int dx = shiftInside(std::min(l, r), std::max(l, r));
-    l += dx, r += dx, t += dy, b += dy;
-  }
-  const Box moved{to16(l), to16(t), to16(r), to16(b)};
-  placeOnDevice(env, out, moved, {l + w / 2, t - h / 2}, wrap);
-  // A turned title's box keeps the length its lines were broken within, so that the next drawing, on this
-  // device or another, breaks them at the same length rather than at the width the text took here.
-  if (turned && given > w) box->right = to16(left + given);
-}
-
-int32_t TurnedTitleLength(DrawEnv* env, int32_t height) {
-  return std::max(1, std::abs(int32_t{vdScaleHeight(env, to16(height))}));
-}
-
-int32_t TurnedTitleRun(DrawEnv* env, const FontInst* font, const char* text, int32_t length) {
-  return virtualWidth(env, nominalTextExtent(env, *font, text, length).width) + 1;
-}
-
 int16_t GetTitleLineHeight(DrawEnv* env, const FontInst* font) {
   SetFont(env, font, 0, 0);
   const uint16_t metric = GetFontMetricHeight(env);
-  int height = virtualHeight(env, metric);
+  int height = virtualHeightOf(env, metric);
   if (font->fancyBox.style != 0)
-    height += virtualHeight(env, static_cast<int32_t>(metric * FancyBoxMarginFactor(font->fancyBox.style)));
+    height += virtualHeightOf(env, static_cast<int32_t>(metric * FancyBoxMarginFactor(font->fancyBox.style)));
   return to16(height);
-}
-
-void PlaceAxisTitleAtAxisTop(DrawEnv* env, Graph* graph, const AxisRecord* axis, const FontInst* font,
-                             LabelPlacement* out, const Box* area) {
-  (void)graph;
-  *out = {};
-  SetFont(env, font, 0, 0);
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, "WWW", kTitleWidthLimit, 0, &w, &h);
-  const int y = to16(static_cast<int>((area->top - area->bottom) * axis->bandEnd / 100.0)) + area->bottom;
-  const Box box{area->left, to16(y), area->right, to16(y - static_cast<int>(h * 1.05))};
-  placeOnDevice(env, out, box, {area->left + w / 2, y - h / 2}, 0);
 }
 
 }  // namespace kx
