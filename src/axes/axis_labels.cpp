@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <span>
+#include <optional>
 
+#include "axes/axis_titles.h"
+#include "data/access/accessor.h"
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/text_cut.h"
@@ -257,61 +259,84 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
   return r;
 }
 
-// The top, on the device, of the level axis title that the layout stands under the frame beyond the labels
-// there (the X title of a vertical chart; the value axes' titles of a horizontal one), or the device's
-// bottom when none stands there.
-int32_t underFrameTitleTop(DrawEnv* env, GraphPtr graph, const Rect& deviceFrameBottomBand) {
-  const Look& look = graph->look;
-  const TitleLook& titles = look.titles;
-  const TextFonts& fonts = look.fonts;
-  const bool verticalChart = GetGraphOrientation(graph) == 1;
-  struct Beneath {
-    const TitlePlace& place;
-    const FontInst& font;
-  };
-  const Beneath vertical[] = {{titles.x, fonts.xTitleFont}};
-  const Beneath horizontal[] = {{titles.y1, fonts.y1TitleFont}, {titles.y2, fonts.y2TitleFont}};
-  const std::span<const Beneath> beneath =
-      verticalChart ? std::span<const Beneath>(vertical) : std::span<const Beneath>(horizontal);
-  int32_t top = deviceRect(env).bottom;
-  for (const Beneath& b : beneath) {
-    if (!b.place.show || b.font.orientation != 0) continue;
-    if (&b.place == &titles.y2 && !look.type.bDualAxes && !look.type.bipolar) continue;
-    Point corner{saturate<int16_t>(int64_t{look.boxPlotFrame.left} + b.place.offsetX),
-                 saturate<int16_t>(int64_t{look.boxPlotFrame.top} + b.place.offsetY)};
-    vdPoint(env, &corner);
-    if (corner.y > deviceFrameBottomBand.bottom) top = std::min(top, corner.y);
+// The nearest edge, on the device, of the axis titles that the drawing stands beyond the scale labels of
+// `side` (past `near`, the edge of the band that the labels stand on, and level with the band along the
+// axis): the right edge of those left of a vertical axis's low side, the left edge of those right of its high
+// side, the top of those under a horizontal axis and the bottom of those over it; none where none stands
+// there. Each title is placed as the graph layer places it.
+std::optional<int32_t> titleEdgeBeyond(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t side,
+                                       bool vertical, const Rect& band, int32_t near) {
+  if (!acc) return std::nullopt;
+  const bool low = side == 0;
+  std::optional<int32_t> edge;
+  char text[KX_TEXT_SIZE];
+  for (const AxisTitleRow* row : {&kXTitle, &kYTitles[0], &kYTitles[1], &kYTitles[2], &kYTitles[3]}) {
+    if (!axisTitleShown(*graph, *row) || standsAtAxisTop(*graph, *row)) continue;
+    text[0] = '\0';
+    if (AccSummaryItemAsString(*acc, text, row->text, GetGraphLCID(graph)) != E00_OK || !text[0]) continue;
+    const TitlePlace& place = graph->look.titles.*row->place;
+    const FontInst& font = graph->look.fonts.*row->font;
+    Box box = place.box;
+    const int32_t offset[2] = {place.offsetX, place.offsetY};
+    LabelPlacement placed{};
+    PlaceAxisTitle(env, graph, &font, &box, text, offset, &placed);
+    // A title turned by a quarter stands about its anchor across its box's height.
+    Rect ink = placed.box;
+    if (isQuarterTurned(font)) {
+      const int32_t across = (ink.bottom - ink.top) / 2, along = (ink.right - ink.left) / 2;
+      ink = {placed.anchor.x - across, placed.anchor.y - along, placed.anchor.x + across,
+             placed.anchor.y + along};
+    }
+    const int32_t middle = vertical ? (ink.left + ink.right) / 2 : (ink.top + ink.bottom) / 2;
+    const bool level = vertical ? ink.top < band.bottom && band.top < ink.bottom
+                                : ink.left < band.right && band.left < ink.right;
+    const bool beyond = low == vertical ? middle < near : middle > near;
+    if (!level || !beyond) continue;
+    const int32_t facing = vertical ? (low ? ink.right : ink.left) : (low ? ink.top : ink.bottom);
+    // The nearest: the one furthest right of those on the left, and so on.
+    if (!edge || (vertical == low ? facing > *edge : facing < *edge)) edge = facing;
   }
-  return top;
+  return edge;
 }
 
-LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t side, const Rect& r, int n,
-                    bool vertical, bool categoryLabels, const Rect& distances) {
+LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontInst* font, int16_t side,
+                    const Rect& r, int n, bool vertical, bool categoryLabels, bool fitted,
+                    const Rect& distances) {
   const Rect d = deviceRect(env);
   LabelRoom room;
   int32_t cross = 0;
+  // Scale labels fitted to their cells, which the layout gave the room they take at their own size, reach
+  // no further than the title that it stood beyond them, and keep from it the distance they keep from the
+  // frame, so that grown to their cells they keep clear of it. `near` is where the labels stand, `to` the
+  // room up to the device's edge.
+  const auto upToTitle = [&](int32_t near, int32_t gap, int32_t to) {
+    if (categoryLabels || !fitted) return to;
+    const std::optional<int32_t> edge = titleEdgeBeyond(env, graph, acc, side, vertical, r, near);
+    return edge ? std::min(to, std::max(std::abs(near - *edge) - gap, 1)) : to;
+  };
   if (vertical) {
     if (side == 0) {
-      cross = (r.left - d.left) - vdW(env, distances.left);
+      const int32_t gap = vdW(env, distances.left);
+      cross = upToTitle(r.left - gap, gap, (r.left - d.left) - gap);
       if (categoryLabels && groupLabelPermissions().sideWrap)
         cross = std::min<int32_t>(vdW(env, kSideWrapWidth), cross);
     } else {
-      cross = (d.right - r.right) - vdW(env, distances.right);
+      const int32_t gap = vdW(env, distances.right);
+      cross = upToTitle(r.right + gap, gap, (d.right - r.right) - gap);
     }
     const int32_t wholeSlot = std::abs(r.top - r.bottom) / n;
     room.slot = wholeSlot;
   } else {
     if (side == 0) {
-      // No more than the picture holds below the band, so that labels fitted to their cells keep within it;
-      // and scale labels, which the layout gave the room they take at their own size, no further than the
-      // title that it stood beyond them, so that grown to their cells they keep clear of it.
-      const int32_t floor = categoryLabels ? d.bottom : underFrameTitleTop(env, graph, r);
-      const int32_t below = floor - (r.bottom + vdH(env, distances.bottom));
+      // No more than the picture holds below the band, so that labels fitted to their cells keep within it.
+      const int32_t gap = vdH(env, distances.bottom);
+      const int32_t below = upToTitle(r.bottom + gap, gap, d.bottom - (r.bottom + gap));
       cross =
           std::min<int32_t>(vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom), std::max(below, 1));
     } else {
       const double aspect = GetDeviceAspect(env);
-      cross = (r.top - d.top) - vdH(env, truncate32(distances.top / aspect));
+      const int32_t gap = vdH(env, truncate32(distances.top / aspect));
+      cross = upToTitle(r.top - gap, gap, (r.top - d.top) - gap);
     }
     const int32_t wholeSlot = std::abs(r.right - r.left) / n;
     room.slot = wholeSlot;
@@ -615,13 +640,15 @@ void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_
 // so that a label that a device draws a little wider than the widest by the common measure stays on one line,
 // where it broke and stood on the other row. Other labels fit their whole cells; category labels beside a
 // vertical axis shrink as far as the size that the layout found room for too, where at the least fitted size
-// a name with no space to break at would run past the room beside the frame, off the picture.
+// a name with no space to break at would run past the room beside the frame, off the picture, and so do scale
+// labels where their cell, which ends at the title beyond them or at the picture's edge, does not hold them
+// at the least fitted size.
 void fitAxisLabels(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, bool level,
-                   bool besideAxis, int16_t& w, int16_t& h) {
+                   bool shrinks, int16_t& w, int16_t& h) {
   const auto leastFitted = static_cast<int16_t>(GloGetMinAutofitSize());
   const int16_t smallest = std::min<int16_t>(leastFitted, saturate<int16_t>(std::abs(int32_t{font->size})));
   if (!level) {
-    fitLabelFont(env, list, font, fitMode, 1, besideAxis ? smallest : leastFitted, w, h);
+    fitLabelFont(env, list, font, fitMode, 1, shrinks ? smallest : leastFitted, w, h);
     return;
   }
   const int16_t cellWidth = w;
@@ -687,22 +714,22 @@ struct LabelCell {
   int16_t width = 0, height = 0;
   bool level = false;  // category labels standing level under or over the plot
 };
-LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord& axis, int16_t side,
-                          const Box& labelBox, const ScaleLabels& list, int32_t orientation,
+LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontInst* font, AxisRecord& axis,
+                          int16_t side, const Box& labelBox, const ScaleLabels& list, int32_t orientation,
                           bool categoryLabels) {
   const bool vertical = orientation == 1;
   const Rect distances = GetLabelsDistance(graph);
   LabelCell cell;
   cell.band = labelBand(env, graph, font, axis, side, labelBox, list, vertical, distances);
-  cell.room =
-      labelRoom(env, graph, font, side, cell.band, list.count - 1, vertical, categoryLabels, distances);
+  cell.room = labelRoom(env, graph, acc, font, side, cell.band, list.count - 1, vertical, categoryLabels,
+                        axis.labelFit.autofit != 0, distances);
   if (GetFontAngle(font) > 0) axis.staggerRows = 0;
   SizeAxisLabelCell(env, font, axis.staggerRows, axis.staggerRows, cell.room.cross, cell.room.slot,
                     orientation, &cell.width, &cell.height);
   cell.level = categoryLabels && !vertical && GetFontAngle(font) == 0;
   const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;
   if (axis.labelFit.autofit)
-    fitAxisLabels(env, list, font, fitMode, cell.level, categoryLabels && vertical, cell.width, cell.height);
+    fitAxisLabels(env, list, font, fitMode, cell.level, !categoryLabels || vertical, cell.width, cell.height);
   return cell;
 }
 
@@ -714,7 +741,7 @@ int16_t FittedAxisLabelSize(DrawEnv* env, GraphPtr graph, const FontInst& font, 
   if (!axis.labelFit.autofit || list.count <= 1) return font.size;
   FontInst fitted = font;
   AxisRecord scratch = axis;
-  fittedLabelCell(env, graph, &fitted, scratch, side, labelBox, list, orientation, categoryLabels);
+  fittedLabelCell(env, graph, nullptr, &fitted, scratch, side, labelBox, list, orientation, categoryLabels);
   return fitted.size;
 }
 
@@ -817,7 +844,7 @@ thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
 
 KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
                         int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
-                        int16_t linesPerLabel, DataAccessor*, int16_t, int16_t, int16_t categoryLabels) {
+                        int16_t linesPerLabel, DataAccessor* acc, int16_t, int16_t, int16_t categoryLabels) {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!env || !graph || !font || !axis || !labelBox) return E00_INVALID_NULL_ARG;
@@ -828,7 +855,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   const int n = list->count - 1;
   const int lines = std::max<int>(linesPerLabel, 1);
   const LabelCell cell =
-      fittedLabelCell(env, graph, font, *axis, side, *labelBox, *list, orientation, categoryLabels != 0);
+      fittedLabelCell(env, graph, acc, font, *axis, side, *labelBox, *list, orientation, categoryLabels != 0);
   const Rect& r = cell.band;
   const LabelRoom& room = cell.room;
   int16_t w = cell.width;

@@ -52,7 +52,9 @@ bool standsAtAxisTop(const Graph& graph, const AxisTitleRow& row) {
   return row.axis && (graph.look.*row.axis).titleAtTop && GetGraphOrientation(&graph) == 1;
 }
 
-int16_t virtualWidthOf(DrawEnv* env, int32_t width) { return wrap16(std::abs(dvScaleWidth(env, to16(width)))); }
+int16_t virtualWidthOf(DrawEnv* env, int32_t width) {
+  return wrap16(std::abs(dvScaleWidth(env, to16(width))));
+}
 int16_t virtualHeightOf(DrawEnv* env, int32_t height) {
   return wrap16(std::abs(dvScaleHeight(env, to16(height))));
 }

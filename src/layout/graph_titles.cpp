@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "axes/numeric_scale.h"
 #include "axes/axis_titles.h"
+#include "axes/numeric_scale.h"
 #include "draw/generic/word_breaks.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
@@ -32,7 +32,6 @@ constexpr char kTitleCutMark[] = "...";
 constexpr int kBandLabelStrip = 1000;
 
 int16_t to16(int value) { return saturate<int16_t>(value); }
-
 
 TitlePlace* chartTitlePlace(Graph& graph, uint16_t object) {
   TitleLook& titles = graph.look.titles;

@@ -1928,6 +1928,146 @@ TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
   }
 }
 
+// How many pixels stand clear between the ink of the texts of `labels` and that of `title` on the device:
+// on a raster, the least count of whole pixels between an inked pixel of each; in the SVG, the least
+// distance between the inked boxes of their lines. Infinite where the device draws none of either.
+double clearBetween(GraphPtr graph, Size size, PictureDevice device, uint16_t labels, uint16_t title) {
+  double least = INFINITY;
+  if (device == PictureDevice::svg) {
+    const SvgDocument svg = svgOf(graph, size);
+    InkMeter meter;
+    std::vector<LineBox> titleBoxes;
+    for (const SvgElement& text : svg.texts({.object = title}))
+      for (const LineBox& box : meter.boxesOf(text)) titleBoxes.push_back(box);
+    for (const SvgElement& text : svg.texts({.object = labels}))
+      for (const LineBox& box : meter.boxesOf(text))
+        for (const LineBox& t : titleBoxes) least = std::min(least, -depthOfCover(box, t));
+    return least;
+  }
+  KxResult exported = E00_OK;
+  const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
+  EXPECT_EQ(exported, E00_OK);
+  std::vector<const InkRecorder::Ink*> titles;
+  for (const InkRecorder::Ink& ink : inks)
+    if (ink.object == title) titles.push_back(&ink);
+  for (const InkRecorder::Ink& ink : inks) {
+    if (ink.object != labels) continue;
+    for (const InkRecorder::Ink* t : titles) {
+      const int apart =
+          std::max({t->left - ink.right, ink.left - t->right, t->top - ink.bottom, ink.top - t->bottom}) - 1;
+      if (apart >= least) continue;
+      for (const auto& [x, y] : ink.pixels)
+        for (const auto& [tx, ty] : t->pixels)
+          least = std::min(least, double(std::max(std::abs(tx - x), std::abs(ty - y)) - 1));
+    }
+  }
+  return least;
+}
+
+// A value scale beside a turned axis title, or under a level one, whose labels grow to fit their cells,
+// keeps a clear pixel from the title's ink at every size on every device, and within the picture: the
+// labels' cell ends short of the title, where it reached to the picture's edge across the title's room. A
+// host that gives the page's size has its fonts held in points, small beside a large picture: there the
+// least fitted size ran "-400,000,000" over "Turnover (EUR)" at 480 by 360 and the scale of billions off the
+// picture at 1600 by 1200, where the labels now shrink to the size that the layout kept room for.
+TEST_F(TextOverlap, FittedScaleLabelsKeepClearOfTheTitleBeyondThem) {
+  const uint16_t on = 1;
+  const auto show = [&](GraphPtr graph, uint16_t attr) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr, const_cast<uint16_t*>(&on));
+  };
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<std::vector<double>> turnover(2);
+  for (size_t s = 0; s < turnover.size(); ++s)
+    for (size_t m = 0; m < months.size(); ++m)
+      turnover[s].push_back((s == 0 ? 1.23456789e9 : -9.8765432e8) * std::sin(0.5 + double(m)) + 0.125);
+  struct Pair {
+    uint16_t labels, title;
+  };
+  struct Case {
+    const char* name;
+    std::function<GraphPtr()> make;
+    std::vector<Pair> pairs;
+  };
+  const auto horizontalScatter = [&](std::vector<double> pairs) {
+    const GraphPtr graph =
+        hostGraph(KX_VARIANT_XY_SCATTER, {pairs}, std::vector<std::string>(pairs.size(), ""));
+    const uint16_t horizontal = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
+                 const_cast<uint16_t*>(&horizontal));
+    titleScatter(graph, "Height and weight", "Height (cm)", "Weight (kg)");
+    return graph;
+  };
+  // Grouped digits, which write a billion in full.
+  const uint16_t grouped = 5;
+  // The turnover of the months, its scales in grouped digits, under its title.
+  const auto titledTurnover = [&](int16_t variant) {
+    const GraphPtr graph = hostGraph(variant, turnover, months);
+    for (const uint16_t attr : {KX_ATTR_Y1_LABEL_FORMAT_CODE, KX_ATTR_Y2_LABEL_FORMAT_CODE})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                   const_cast<uint16_t*>(&grouped));
+    show(graph, KX_ATTR_Y1_TITLE_SHOWN);
+    SetGraphY1AxisTitle(graph, "Turnover (EUR)");
+    return graph;
+  };
+  std::vector<double> large;
+  for (int i = 0; i < 12; ++i) large.insert(large.end(), {-1.2345e9 + 2.1e8 * i + 0.25, 88 + 3.5 * i});
+  const Case cases[] = {
+      {"horizontal scatter",
+       [&] {
+         return horizontalScatter({188, 88, 192, 94, 185, 84, 196, 120, 190, 91, 183, 86, 194, 97, 187, 89});
+       },
+       {{KX_OBJ_X_LABEL, KX_OBJ_X_TITLE}, {KX_OBJ_Y1_LABEL, KX_OBJ_Y1_TITLE}}},
+      {"horizontal scatter of billions",
+       [&] {
+         const GraphPtr graph = horizontalScatter(large);
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE,
+                      const_cast<uint16_t*>(&grouped));
+         return graph;
+       },
+       {{KX_OBJ_X_LABEL, KX_OBJ_X_TITLE}, {KX_OBJ_Y1_LABEL, KX_OBJ_Y1_TITLE}}},
+      {"lines of billions",
+       [&] { return titledTurnover(KX_VARIANT_VERTICAL_LINE_ABSOLUTE); },
+       {{KX_OBJ_Y1_LABEL, KX_OBJ_Y1_TITLE}}},
+      {"two value axes of billions",
+       [&] {
+         const GraphPtr graph = titledTurnover(KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE);
+         const uint16_t second = 1;
+         const int16_t right = 1;
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_SERIES_AXIS,
+                      const_cast<uint16_t*>(&second));
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_SIDE,
+                      const_cast<int16_t*>(&right));
+         show(graph, KX_ATTR_Y2_TITLE_SHOWN);
+         SetGraphY2AxisTitle(graph, "Costs (EUR)");
+         return graph;
+       },
+       {{KX_OBJ_Y1_LABEL, KX_OBJ_Y1_TITLE}, {KX_OBJ_Y2_LABEL, KX_OBJ_Y2_TITLE}}},
+      {"horizontal bars of billions",
+       [&] { return titledTurnover(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE); },
+       {{KX_OBJ_Y1_LABEL, KX_OBJ_Y1_TITLE}}},
+  };
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{333, 201}, Size{480, 360}, Size{640, 480}, Size{641, 481},
+                            Size{800, 600}, Size{1600, 1200}})
+      for (const bool page : {false, true}) {
+        const GraphPtr graph = c.make();
+        if (page) gallery_set_page_size(graph, size.width, size.height);
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+            << c.name << (page ? " on its page" : "") << " at " << size.width;
+        for (const PictureDevice device : kPictureDevices)
+          for (const Pair& p : c.pairs) {
+            const double clear = clearBetween(graph, size, device, p.labels, p.title);
+            EXPECT_TRUE(std::isfinite(clear))
+                << c.name << ": no labels " << p.labels << " or title " << p.title;
+            EXPECT_GE(clear, 1) << c.name << (page ? " on its page" : "") << " at " << size.width << "x"
+                                << size.height << " on " << nameOf(device) << ": labels " << p.labels
+                                << " and title " << p.title;
+          }
+        FreeGraphPtr(graph);
+      }
+}
+
 // Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
 // two rows and broken over two lines each, the layout keeps room for the lines (at 800 by 600 the second row
 // ran off the foot of the picture), and a label turned by 45 degrees that would cover the one before it gives
