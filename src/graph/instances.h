@@ -44,6 +44,11 @@ constexpr bool isVisible(const Inst* look) {
   return look && isVisible(look->color);
 }
 
+// The two halves of a line's end style: how its ends are capped (KX_CAP_...) and its corners joined
+// (KX_JOIN_...).
+constexpr int capOf(const LineInst& line) { return line.endStyle & 0xFF; }
+constexpr int joinOf(const LineInst& line) { return line.endStyle >> 8; }
+
 constexpr bool hasShadow(const DropShadowInst& shadow) { return shadow.offsetX != 0 || shadow.offsetY != 0; }
 
 // The entry that paints the colour, or null for a plain one.

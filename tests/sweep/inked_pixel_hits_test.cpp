@@ -367,11 +367,12 @@ struct PageSize {
 // Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next, and at 320 by
 // 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600, and every
 // third at 1600 by 1200, where the rings and lines of 50 and 60 units are two pixels wide or more. On an
-// opaque page, and on a transparent one at two sizes, where a pixel that shows nothing shows the page. The
-// sanitiser builds take the same pixels.
+// opaque page, and on a transparent one at three sizes, where a pixel that shows nothing shows the page.
+// The sanitiser builds take the same pixels.
 constexpr PageSize kPageSizes[] = {
     {1600, 1200, 3}, {800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
-constexpr PageSize kTransparentPageSizes[] = {{641, 481, 1, PageGround::transparent},
+constexpr PageSize kTransparentPageSizes[] = {{1600, 1200, 3, PageGround::transparent},
+                                              {641, 481, 1, PageGround::transparent},
                                               {320, 240, 1, PageGround::transparent}};
 
 const char* nameOf(PageGround ground) {
@@ -564,6 +565,51 @@ TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {
     }
   }
 }
+
+// A host that gives its series lines, drawn without markers, six pixels wide at 1600 by 1200 and three at
+// 800 by 600, round or square ends or sharp corners mitred or bevelled, by their looks: the legend's
+// swatches are lines with those ends, which the bitmap device caps with discs or takes on by half their
+// width and the SVG document leaves flat, and the series lines are polylines with those corners, which
+// the cairo device joins as the look says and the SVG document rounds. Each is found where the device
+// shows it, its caps and mitres too, and not beside it.
+struct LineEnds {
+  const char* name;
+  uint16_t endStyle;
+};
+const LineEnds kLineEnds[] = {{"RoundEnds", KX_CAP_ROUND},
+                              {"SquareEnds", KX_CAP_SQUARE},
+                              {"MitredCorners", KX_JOIN_MITER << 8},
+                              {"BevelledCorners", KX_JOIN_BEVEL << 8}};
+
+// One style a test, so that the sanitiser builds' shards share them.
+class WideLineHits : public ::testing::TestWithParam<LineEnds> {};
+
+TEST_P(WideLineHits, AreFoundAtTheirEndsAndCornersAsEachDeviceShowsThem) {
+  const uint16_t endStyle = GetParam().endStyle;
+  const Family family{
+      "wide lines",
+      KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+      {{20, 90, 15, 85, 25}, {60, 10, 70, 5, 55}, {40, 45, 95, 40, 45}},
+      [endStyle](Chart& chart) {
+        EXPECT_EQ(chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{KX_INDEX_EVERY, 2}), 1);
+        for (int16_t s = 0; s < 3; ++s) {
+          chart.seriesLine(s, kPalette[s], 165);
+          GetDataSerLine(chart.get(), 0, s)->endStyle = endStyle;
+        }
+      }};
+  Chart chart(family.variant, family.rows);
+  family.setUp(chart);
+  colourSeries(family, chart);
+  const std::string how = std::string(" with ") + GetParam().name;
+  for (const PageSize& size : {PageSize{1600, 1200, 2}, PageSize{800, 600, 1}}) {
+    layOut(chart, uint16_t(size.width), uint16_t(size.height));
+    expectHitsAsShown(family, chart, size, how.c_str(), 100);
+  }
+}
+
+std::string lineEndsName(const ::testing::TestParamInfo<LineEnds>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Styles, WideLineHits, ::testing::ValuesIn(kLineEnds), lineEndsName);
 
 // ---- Dashed lines ----
 

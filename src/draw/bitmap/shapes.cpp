@@ -8,6 +8,7 @@
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/canvas/spans.h"
 #include "draw/bitmap/colours.h"
+#include "draw/bitmap/line_ends.h"
 #include "draw/bitmap/paint.h"
 #include "draw/bitmap/paths.h"
 #include "draw/generic/scratch_array.h"
@@ -20,8 +21,6 @@
 
 namespace kx {
 namespace {
-
-constexpr uint16_t kCapMask = 0xFF;
 
 class RectShape final : public ShapeOps {
  public:
@@ -116,17 +115,6 @@ ScratchArray<pxPoint> devicePoints(const DrawEnv& env, int16_t count, const Poin
                                [&](Point16 point) { return toDevice(toPoint(point)); });
 }
 
-// A line's ends pushed out by half its width, for square caps.
-void extendEnds(Point& from, Point& to, int width) {
-  const double dx = to.x - from.x, dy = to.y - from.y;
-  const double length = dx == 0 && dy == 0 ? 1.0 : std::sqrt(dx * dx + dy * dy);
-  const double factor = width / 2.0 / length;
-  const auto ox = static_cast<int32_t>(std::trunc(factor * dx)),
-             oy = static_cast<int32_t>(std::trunc(factor * dy));
-  from = {from.x - ox, from.y - oy};
-  to = {to.x + ox, to.y + oy};
-}
-
 // A rectangle of pixels with its corners rounded by quarter ellipses of the given radii, as a path.
 std::array<PathElement, 5> roundedOutline(const Rect& rect, double rx, double ry) {
   const double left = rect.left + rx, right = rect.right - rx, top = rect.top + ry, bottom = rect.bottom - ry;
@@ -140,6 +128,23 @@ std::array<PathElement, 5> roundedOutline(const Rect& rect, double rx, double ry
 }
 
 }  // namespace
+
+BitmapLineEnds bmpLineEnds(Point from, Point to, int width, int cap) {
+  if (width <= 1) return {from, to};
+  if (cap == KX_CAP_ROUND) return {from, to, width > 2};
+  if (cap != KX_CAP_SQUARE) return {from, to};
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double length = dx == 0 && dy == 0 ? 1.0 : std::sqrt(dx * dx + dy * dy);
+  const double factor = width / 2.0 / length;
+  const auto ox = static_cast<int32_t>(std::trunc(factor * dx)),
+             oy = static_cast<int32_t>(std::trunc(factor * dy));
+  return {{from.x - ox, from.y - oy}, {to.x + ox, to.y + oy}};
+}
+
+bool bmpEndDiscInks(Point end, int width, int lines, Point pixel) {
+  return pxImageFilledArcInks(end.x, end.y, width, width, 0, kFullTurn, lines, pixel.x, pixel.y);
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -150,24 +155,17 @@ KxResult DevBmp_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
   if (!line) return E00_INVALID_NULL_ARG;
   const Primitive primitive = bmpBeginPrimitive(env, nullptr, line, object);
   if (!primitive) return primitive.answer;
-  Point from = devicePoint(*env, x1, y1), to = devicePoint(*env, x2, y2);
+  const Point from = devicePoint(*env, x1, y1), to = devicePoint(*env, x2, y2);
   const int width = vdScaleHeight(env, wrap16(line->width));
   if (DevBmp_SetLineColours(env, line) != 1) return E00_OK;
   pxImage& canvas = *primitive.canvas;
   const pxColor color = primitive.device->lineColor;
-  if (width > 1) {
-    switch (line->endStyle & kCapMask) {
-      case KX_CAP_ROUND:
-        if (width > 2) {
-          pxImageFilledArc(canvas, from.x, from.y, width, width, 0, kFullTurn, color);
-          pxImageFilledArc(canvas, to.x, to.y, width, width, 0, kFullTurn, color);
-        }
-        break;
-      case KX_CAP_SQUARE: extendEnds(from, to, width); break;
-      default: break;
-    }
+  const BitmapLineEnds ends = bmpLineEnds(from, to, width, capOf(*line));
+  if (ends.discs) {
+    pxImageFilledArc(canvas, from.x, from.y, width, width, 0, kFullTurn, color);
+    pxImageFilledArc(canvas, to.x, to.y, width, width, 0, kFullTurn, color);
   }
-  pxImageLine(canvas, from.x, from.y, to.x, to.y, color);
+  pxImageLine(canvas, ends.from.x, ends.from.y, ends.to.x, ends.to.y, color);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

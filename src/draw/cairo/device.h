@@ -24,6 +24,9 @@ using CairoPattern = CHandle<cairo_pattern_t, cairo_pattern_destroy>;
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
 // Added to a device coordinate, it names the centre of that pixel; cairo addresses pixel corners.
 inline constexpr double kPixelCentre = 0.5;
+// A mitred corner whose tip would lie farther from the corner than this many half-widths of its line is
+// bevelled.
+inline constexpr double kMitreLimit = 10;
 
 // What is added to a device coordinate to stroke a line of `width` pixels through it: odd widths are stroked
 // on pixel centres, so that they cover whole pixels.

@@ -12,6 +12,7 @@
 #include "draw/generic/preset_gradient.h"
 #include "draw/generic/visibility.h"
 #include "graph/graph.h"
+#include "graph/instances.h"
 #include "kxsdk/effect_block.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/pictures.h"
@@ -327,13 +328,14 @@ KxResult DevBmc_SetLineColours(DrawEnv* env, const LineInst* line) {
     if (!isVisible(line)) return Result{E00_OK};
     cairo_t* cr = device.cr();
     cairo_set_line_width(cr, DevBmc_DeviceLineWidth(env, line->width));
-    const int cap = line->endStyle & 0xFF, join = line->endStyle >> 8;
+    const int cap = capOf(*line), join = joinOf(*line);
     cairo_set_line_cap(cr, cap == KX_CAP_ROUND    ? CAIRO_LINE_CAP_ROUND
                            : cap == KX_CAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
                                                   : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, join == KX_JOIN_ROUND   ? CAIRO_LINE_JOIN_ROUND
                             : join == KX_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
                                                     : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, kMitreLimit);
     applyDash(cr, line->dashStyle);
     DevBmc_SetSourceColour(cr, &line->color);
     return Result{E00_OK};

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/device.h"
+#include "draw/bitmap/line_ends.h"
 #include "draw/cairo/device.h"
 #include "draw/env.h"
 #include "draw/vector/paint.h"
@@ -94,6 +96,23 @@ bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int
   }
   return false;
 }
+
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, Point pixel) {
+  const BitmapLineEnds ends = bmpLineEnds(from, to, thickness, cap);
+  if (bitmapLineInks(env, ends.from, ends.to, thickness, pixel)) return true;
+  const int lines = std::numeric_limits<int>::max();  // the discs inside the canvas
+  return ends.discs &&
+         (bmpEndDiscInks(from, thickness, lines, pixel) || bmpEndDiscInks(to, thickness, lines, pixel));
+}
+
+StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line) {
+  if (!line || (env && env->kind == DeviceKind::vector)) return {KX_CAP_BUTT, KX_JOIN_ROUND, kMitreLimit};
+  // Cairo mitres every corner that is neither round nor bevelled.
+  const int join = joinOf(*line);
+  return {capOf(*line), join == KX_JOIN_ROUND || join == KX_JOIN_BEVEL ? join : KX_JOIN_MITER, kMitreLimit};
+}
+
+bool mitresCorners(const DrawEnv* env) { return env && env->kind == DeviceKind::cairo; }
 
 std::optional<double> strokedPixels(const DrawEnv* env, int32_t width) {
   if (!env) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <numbers>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "graph/detection/device_ink.h"
 #include "graph/graph.h"
+#include "graph/instances.h"
 #include "graph/walkers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
@@ -22,6 +24,7 @@
 #include "runtime/geometry/shapes.h"
 #include "runtime/geometry/slice_holes.h"
 #include "runtime/geometry/viewport.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -29,7 +32,6 @@ namespace {
 static_assert(sizeof(DetNode) == 128, "a node takes 128 bytes before its extra data");
 
 constexpr uint32_t kGrowthStep = 2048;
-constexpr int kCapByte = 0xFF;  // of a line's end style
 constexpr uint32_t kSegment = 65536;
 
 constexpr uint32_t roundUp(uint32_t value, uint32_t step) { return (value + step - 1) / step * step; }
@@ -66,10 +68,8 @@ Rect grown(Rect rect, int32_t by) {
 // Whether a stroke of `width` pixels covers more of a pixel than a sliver along its edge, the middle of the
 // pixel lying `distance` pixels from the stroke's middle line: a pixel that the stroke only grazes shows what
 // lies beneath it, and a click there finds that.
-bool strokeCovers(double distance, double width) {
-  constexpr double kHalfPixel = 0.5, kSliver = 1.0 / 8;
-  return std::abs(distance) <= width / 2 + kHalfPixel - kSliver;
-}
+constexpr double kCoverReach = 0.5 - 1.0 / 8;  // half a pixel, less the sliver
+bool strokeCovers(double distance, double width) { return std::abs(distance) <= width / 2 + kCoverReach; }
 
 fPoint2D realOf(Point point) { return {static_cast<double>(point.x), static_cast<double>(point.y)}; }
 
@@ -543,16 +543,61 @@ bool dashesCover(const StrokeDashes& dashes, size_t count, VertexAt vertexAt, do
   return false;
 }
 
-// Whether the cairo or vector device covers the pixel of a point with the stroke of a line (with its ends in
-// the line's cap) or a polyline (with its own two ends in the cap, its corners taken as rounded), along its
-// centreline where the device puts it, and of a dashed one with its dashes; none on the other devices or
-// when the centreline is not kept.
+// Whether the middle of a pixel lies within a sliver's reach of the convex polygon of the corners.
+bool nearConvex(std::span<const fPoint2D> corners, fPoint2D at) {
+  const auto cross = [](fPoint2D o, fPoint2D a, fPoint2D b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  bool left = true, right = true;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const fPoint2D a = corners[i], b = corners[(i + 1) % corners.size()];
+    const double side = cross(a, b, at);
+    left = left && side >= 0;
+    right = right && side <= 0;
+    const StrokeOffset offset = offsetFrom(at, a, b);
+    nearest = std::min(nearest, std::hypot(offset.beyond, offset.across));
+  }
+  return left || right || nearest <= kCoverReach;
+}
+
+// Whether the corner that a stroke `pixels` wide makes at `corner`, coming from `from` and going on to `to`,
+// covers the pixel beyond the two strokes' flat ends: the triangle that a bevel fills on the outer side, or
+// the mitre's quadrilateral out to where the strokes' outer edges meet, a bevel where that lies beyond the
+// limit. A round corner is the round ends of the two strokes.
+bool coversCorner(fPoint2D from, fPoint2D corner, fPoint2D to, const StrokeEnds& ends, double pixels,
+                  fPoint2D pixel) {
+  const auto unit = [](fPoint2D a, fPoint2D b) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    return fPoint2D{(b.x - a.x) / length, (b.y - a.y) / length};
+  };
+  const fPoint2D u = unit(from, corner), v = unit(corner, to);
+  const double turn = u.x * v.y - u.y * v.x, straight = u.x * v.x + u.y * v.y;
+  if (!std::isfinite(turn) || turn == 0) return false;
+  // The outer side: away from where the stroke goes on, and from where it came.
+  const double sign = turn > 0 ? 1 : -1, h = pixels / 2;
+  const fPoint2D in{sign * u.y, -sign * u.x}, out{sign * v.y, -sign * v.x};
+  const fPoint2D a{corner.x + h * in.x, corner.y + h * in.y}, b{corner.x + h * out.x, corner.y + h * out.y};
+  if (ends.join == KX_JOIN_MITER && std::sqrt(2 / (1 + straight)) <= ends.mitreLimit) {
+    const double reach = h / (1 + straight);
+    const fPoint2D tip{corner.x + reach * (in.x + out.x), corner.y + reach * (in.y + out.y)};
+    const std::array<fPoint2D, 4> mitre{corner, a, tip, b};
+    return nearConvex(mitre, pixel);
+  }
+  const std::array<fPoint2D, 3> bevel{corner, a, b};
+  return nearConvex(bevel, pixel);
+}
+
+// Whether the cairo or vector device covers the pixel of a point with the stroke of a line or a polyline,
+// along its centreline where the device puts it, with the ends and corners that the device gives it, and of
+// a dashed one with its dashes; none on the other devices or when the centreline is not kept.
 std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const DetNode& node, int32_t width,
                                 Point point) {
   const std::optional<double> pixels = strokedPixels(&env, width);
   if (!pixels) return std::nullopt;
   const LineInst* line = liveLooksOf(list, node).line;
-  const int cap = line ? line->endStyle & kCapByte : KX_CAP_BUTT;
+  const StrokeEnds ends = strokedEnds(&env, line);
+  const int cap = ends.cap;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
   const StrokeDashes dashes = strokedDashes(&env, line ? line->dashStyle : 0, *pixels);
   const auto placed = [&](Point at) {
@@ -567,11 +612,11 @@ std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const D
   };
   if (node.kind == KX_NODE_LINE) {
     const DetLineShape& l = node.shape.line;
-    const std::array<Point, 2> ends{{{l.x1, l.y1}, {l.x2, l.y2}}};
+    const std::array<Point, 2> points{{{l.x1, l.y1}, {l.x2, l.y2}}};
     if (!dashes.solid())
       return dashesCover(
-          dashes, ends.size(), [&](size_t i) { return placed(ends[i]); }, *pixels, cap, pixel);
-    return covers(ends[0], ends[1], cap, cap);
+          dashes, points.size(), [&](size_t i) { return placed(points[i]); }, *pixels, cap, pixel);
+    return covers(points[0], points[1], cap, cap);
   }
   const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
   if (!centreline) return std::nullopt;
@@ -579,15 +624,27 @@ std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const D
   if (!dashes.solid())
     return dashesCover(
         dashes, p.size(), [&](size_t i) { return placed(p[i]); }, *pixels, cap, pixel);
+  if (p.size() == 1) return covers(p[0], p[0], KX_CAP_ROUND, KX_CAP_ROUND);
+  // Round corners are the strokes' round ends; the others are flat ends with the corner between them.
+  const int inner = ends.join == KX_JOIN_ROUND ? KX_CAP_ROUND : KX_CAP_BUTT;
   for (size_t i = 1; i < p.size(); ++i)
-    if (covers(p[i - 1], p[i], i == 1 ? cap : KX_CAP_ROUND, i + 1 == p.size() ? cap : KX_CAP_ROUND))
-      return true;
-  return p.size() == 1 && covers(p[0], p[0], KX_CAP_ROUND, KX_CAP_ROUND);
+    if (covers(p[i - 1], p[i], i == 1 ? cap : inner, i + 1 == p.size() ? cap : inner)) return true;
+  if (ends.join == KX_JOIN_ROUND) return false;
+  // The corners between the points that differ, as the device skips a stroke of no length.
+  std::optional<fPoint2D> before, corner;
+  for (const Point& next : p) {
+    const fPoint2D q = placed(next);
+    if (corner && q.x == corner->x && q.y == corner->y) continue;
+    if (before && corner && coversCorner(*before, *corner, q, ends, *pixels, pixel)) return true;
+    before = corner;
+    corner = q;
+  }
+  return false;
 }
 
 // Whether the bitmap device inks the pixel of a point with a line or a polyline `thickness` pixels wide,
-// between the pixels of its ends or along its centreline. None on the other devices, for a polyline whose
-// centreline is not kept, and for a wide line whose ends the device rounds or squares off.
+// between the pixels of its ends, with the ends of its cap, or along its centreline. None on the other
+// devices and for a polyline whose centreline is not kept.
 std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, const DetNode& node,
                                       int thickness, Point point) {
   if (inkOf(&env) == DeviceInk::exact) return std::nullopt;
@@ -599,11 +656,11 @@ std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, c
   const LineInst* line = liveLooksOf(list, node).line;
   const uint16_t dash = line ? line->dashStyle : 0;
   if (node.kind == KX_NODE_LINE) {
-    if (thickness > 1 && line && (line->endStyle & kCapByte) != KX_CAP_BUTT) return std::nullopt;
     const DetLineShape& l = node.shape.line;
     const std::array<Point, 2> ends{{{l.x1, l.y1}, {l.x2, l.y2}}};
     if (dash != 0) return bitmapDashedLineInks(&env, ends, thickness, dash, pixel);
-    return inks(ends[0], ends[1]);
+    return bitmapLineInks(&env, toDevice(ends[0]), toDevice(ends[1]), thickness,
+                          line ? capOf(*line) : KX_CAP_BUTT, pixel);
   }
   const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
   if (!centreline) return std::nullopt;
@@ -650,6 +707,46 @@ Point middleOf(const DrawEnv& env, Point point, const LineInst* line) {
 constexpr bool isFilledShape(int16_t kind) {
   return kind == KX_NODE_POLYGON || kind == KX_NODE_WEDGE || kind == KX_NODE_WEDGE_CRUST ||
          kind == KX_NODE_ELLIPSE || kind == KX_NODE_PATH;
+}
+
+// The width in virtual units that a line or a polyline is drawn with.
+int16_t lineWidthOf(const DetList& list, const DetNode& node) {
+  if (node.kind == KX_NODE_LINE) return node.shape.line.width;
+  const LineInst* line = liveLooksOf(list, node).line;
+  return line ? static_cast<int16_t>(std::min<int>(line->width, INT16_MAX)) : int16_t{0};
+}
+
+// The width of a line or a polyline in virtual units, as the node has it: a line keeps its width, and a
+// polyline's outline runs half its width beside its first point.
+int32_t nodeLineWidth(const DetNode& node) {
+  if (node.kind == KX_NODE_LINE) return node.shape.line.width;
+  const PolyBlock* outline = polygonOf(node);
+  if (!outline || pointsOf(*outline).size() < 2) return 0;
+  const std::span<const Point> o = pointsOf(*outline);
+  return static_cast<int32_t>(2 * std::hypot(double(o[1].x) - o[0].x, double(o[1].y) - o[0].y));
+}
+
+// Whether a point beyond the bounds of a line's or a polyline's outline lies within the reach of what the
+// device shows of it there, two pixels wide or more: its caps and corners reach on from its ends and
+// corners by half its width, the cross-sections of the bitmap device's wide line by up to its width, and a
+// mitred corner's tip as far as the mitre limit lets it. The look is asked for only near the line.
+bool withinStrokeReach(const DrawEnv& env, const DetList& list, const DetNode& node, Point point,
+                       const Rect& around) {
+  if (node.kind != KX_NODE_LINE && node.kind != KX_NODE_POLYLINE) return false;
+  const int32_t width = nodeLineWidth(node);
+  if (vdfScaleHeight(&env, wrap16(width)) < 2) return false;
+  const auto grownBy = [&](double reach) {
+    const auto by = saturate<int16_t>(std::ceil(reach));
+    const int32_t across = dvScaleWidth(&env, by), down = dvScaleHeight(&env, by);
+    const Rect r{around.left - across, around.top + down, around.right + across, around.bottom - down};
+    return xPtInRect(&point, &r) != 0;
+  };
+  const double pixels = strokedPixels(&env, width).value_or(vdfScaleHeight(&env, wrap16(width)));
+  if (grownBy(pixels)) return true;
+  if (node.kind != KX_NODE_POLYLINE || !mitresCorners(&env)) return false;
+  const StrokeEnds ends = strokedEnds(&env, nullptr);
+  return grownBy(ends.mitreLimit * pixels / 2) &&
+         strokedEnds(&env, liveLooksOf(list, node).line).join == KX_JOIN_MITER;
 }
 
 bool holds(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
@@ -892,7 +989,7 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   const int32_t across = beyondPixel(viewport.dvx), down = beyondPixel(viewport.dvy);
   const Rect& b = node.bounds;
   const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};
-  if (!xPtInRect(&point, &around)) return false;
+  if (!xPtInRect(&point, &around) && !withinStrokeReach(*env, list, node, point, around)) return false;
   if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
     if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, list, node, point)) return *inked;
   }
@@ -907,13 +1004,7 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   // lies beside it nor misses its own end pixels: on the bitmap device the very pixels, on the others those
   // that its stroke covers.
   if (node.kind == KX_NODE_LINE || node.kind == KX_NODE_POLYLINE) {
-    const LineInst* line = liveLooksOf(list, node).line;
-    int16_t width = 0;
-    if (node.kind == KX_NODE_LINE) {
-      width = node.shape.line.width;
-    } else if (line) {
-      width = static_cast<int16_t>(std::min<int>(line->width, INT16_MAX));
-    }
+    const int16_t width = lineWidthOf(list, node);
     if (const std::optional<bool> stroked = strokedOver(*env, list, node, width, point)) return *stroked;
     const int thickness = vdScaleHeight(env, width);
     if (const std::optional<bool> inked = inkedByBitmapLine(*env, list, node, thickness, point))

@@ -44,6 +44,24 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, Poi
 bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
                           Point pixel);
 
+// As the device of `env` inks it with a line look whose ends have the cap (KX_CAP_...): a line two pixels
+// wide or more with round ends gets a disc about each end, and one with square ends runs on by half its
+// width.
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, Point pixel);
+
+// How the cairo and vector devices end and join the strokes of a line look (KX_CAP_... and KX_JOIN_...):
+// the cairo device as its end style says, the vector device with flat ends and round corners, which its
+// document sets for every shape. A mitred corner is bevelled where its tip would reach farther from the
+// corner than `mitreLimit` half-widths of the line.
+struct StrokeEnds {
+  int cap, join;
+  double mitreLimit;
+};
+StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line);
+// Whether the device joins the corners of a polyline as the look's end style says, so that it may mitre
+// them: the cairo device.
+bool mitresCorners(const DrawEnv* env);
+
 // How wide, in pixels, the cairo and vector devices stroke a line of `width` virtual units; none on the
 // other devices.
 std::optional<double> strokedPixels(const DrawEnv* env, int32_t width);

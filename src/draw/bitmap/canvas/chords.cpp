@@ -1,9 +1,11 @@
 // Elliptic arcs as chords of one degree each.
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "draw/bitmap/canvas/fills.h"
 #include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/canvas/polygon_scanner.h"
 #include "runtime/geometry/shapes.h"
 
 namespace kx {
@@ -68,6 +70,19 @@ void pxImageFilledArc(pxImage& im, int cx, int cy, int w, int h, int start, int 
     const pxPoint triangle[] = {from, to, {cx, cy}};
     pxImageFilledPolygon(im, triangle, color);
   });
+}
+
+bool pxImageFilledArcInks(int cx, int cy, int w, int h, int start, int end, int lines, int x, int y) {
+  // No chord reaches farther from the centre than the radius.
+  if (std::abs(int64_t{x} - cx) > std::abs(int64_t{w}) / 2 + 1 ||
+      std::abs(int64_t{y} - cy) > std::abs(int64_t{h}) / 2 + 1)
+    return false;
+  bool inked = false;
+  forEachChord({cx, cy}, w, h, start, end, [&](pxPoint from, pxPoint to) {
+    const pxPoint triangle[] = {from, to, {cx, cy}};
+    inked = inked || pxPolygonInks(triangle, lines, x, y);
+  });
+  return inked;
 }
 
 }  // namespace kx

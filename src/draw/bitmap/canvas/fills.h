@@ -26,6 +26,9 @@ void pxImageFilledContoursBlend(pxImage& im, std::span<const pxPoint> points,
 void pxImageFilledPolygonByLines(pxImage& im, std::span<const pxPoint> points, pxColor color);
 // A pie slice, with the angles of pxImageArc.
 void pxImageFilledArc(pxImage& im, int cx, int cy, int w, int h, int start, int end, pxColor color);
+// Whether pxImageFilledArc inks the pixel (x, y) in a plain colour on a canvas `lines` rows high, the slice
+// inside the clip.
+bool pxImageFilledArcInks(int cx, int cy, int w, int h, int start, int end, int lines, int x, int y);
 
 // The angle is 0 (`from` at the left), 90 (at the top), 180 or 270; any other counts as 90.
 void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle);

@@ -1,8 +1,35 @@
 #include "draw/bitmap/canvas/polygon_scanner.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 namespace kx {
+namespace {
+
+// Where the edge crosses the scanline.
+int32_t crossingOf(const PolygonEdge& edge, int line, CrossingRule rule) {
+  const int64_t height = int64_t{edge.yb} - edge.ya;
+  const int64_t width = int64_t{edge.xb} - edge.xa;
+  const int64_t descent = int64_t{line} - edge.ya;
+  if (rule == CrossingRule::HalfUp) {
+    return truncate32(static_cast<double>(descent) * static_cast<double>(width) /
+                          static_cast<double>(height) +
+                      edge.xa + 0.5);
+  }
+  // Both factors are below 2^32, so the unsigned product and the added half fit.
+  const uint64_t travelled = static_cast<uint64_t>(descent) * std::abs(width);
+  const auto offset = static_cast<int64_t>((travelled + height / 2) / height);
+  return wrap32(width < 0 ? edge.xa - offset : edge.xa + offset);
+}
+
+// Whether a scanline through one of an edge's ends crosses the edge: where ends count, the edge that ends
+// on the line does and the one that starts there does not; elsewhere the other way round.
+bool crossesAt(const PolygonEdge& edge, int line, bool endsCount) {
+  return line != (endsCount ? edge.ya : edge.yb);
+}
+
+}  // namespace
 
 PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points, VertexRule vertexRule,
                                CrossingRule crossingRule, ScanAxis axis)
@@ -47,18 +74,7 @@ PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points,
 }
 
 int32_t PolygonScanner::crossing(const PolygonEdge& edge, int line) const {
-  const int64_t height = int64_t{edge.yb} - edge.ya;
-  const int64_t width = int64_t{edge.xb} - edge.xa;
-  const int64_t descent = int64_t{line} - edge.ya;
-  if (crossingRule_ == CrossingRule::HalfUp) {
-    return truncate32(static_cast<double>(descent) * static_cast<double>(width) /
-                          static_cast<double>(height) +
-                      edge.xa + 0.5);
-  }
-  // Both factors are below 2^32, so the unsigned product and the added half fit.
-  const uint64_t travelled = static_cast<uint64_t>(descent) * std::abs(width);
-  const auto offset = static_cast<int64_t>((travelled + height / 2) / height);
-  return wrap32(width < 0 ? edge.xa - offset : edge.xa + offset);
+  return crossingOf(edge, line, crossingRule_);
 }
 
 // Into pxCompareInt's order. A dense area chart crosses a line more often than the line has pixels: then
@@ -86,7 +102,7 @@ std::span<const int32_t> PolygonScanner::crossingsOf(int line) {
     const PolygonEdge edge = edges_[i];
     if (edge.yb < line) {
       edges_[i] = edges_[activeBegin_++];
-    } else if (line != (endsCount ? edge.ya : edge.yb)) {
+    } else if (crossesAt(edge, line, endsCount)) {
       crossings_[count++] = crossing(edge, line);
     }
   }
@@ -97,6 +113,36 @@ std::span<const int32_t> PolygonScanner::crossingsOf(int line) {
     std::swap(crossings[0], crossings[1]);
   }
   return crossings;
+}
+
+}  // namespace kx
+
+namespace kx {
+
+bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y) {
+  constexpr size_t kMostCrossings = 8;
+  if (points.empty() || points.size() > kMostCrossings || lines <= 0) return false;
+  const auto [top, bottom] = std::ranges::minmax(points | std::views::transform(&pxPoint::y));
+  const int first = std::clamp(top, 0, lines - 1), last = std::clamp(bottom, 0, lines - 1);
+  if (y < first || y > last) return false;
+  const bool endsCount = y >= (int64_t{first} + last) / 2;
+  std::array<int32_t, kMostCrossings> crossings{};
+  size_t count = 0;
+  pxPoint previous = points.back();
+  for (const pxPoint point : points) {
+    const PolygonEdge edge = previous.y < point.y ? PolygonEdge{previous.x, previous.y, point.x, point.y}
+                                                  : PolygonEdge{point.x, point.y, previous.x, previous.y};
+    previous = point;
+    if (edge.ya == edge.yb || y < edge.ya || y > edge.yb || !crossesAt(edge, y, endsCount)) continue;
+    // Kept in order as they come: there are few.
+    size_t i = count++;
+    const int32_t x0 = crossingOf(edge, y, CrossingRule::HalfUp);
+    for (; i > 0 && crossings[i - 1] > x0; --i) crossings[i] = crossings[i - 1];
+    crossings[i] = x0;
+  }
+  for (size_t i = 1; i < count; i += 2)
+    if (crossings[i - 1] <= x && x <= crossings[i]) return true;
+  return false;
 }
 
 }  // namespace kx

@@ -58,4 +58,8 @@ class PolygonScanner {
   int64_t firstLineOfEnds_ = 0;  // from here on, a vertex counts with the edge that ends in it
 };
 
+// Whether pxImageFilledPolygon inks the pixel (x, y) when it fills the polygon, of at most eight corners, on
+// a canvas `lines` rows high: the hit tests ask it for the pixels of a small shape that the canvas shows.
+bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y);
+
 }  // namespace kx

@@ -1,0 +1,21 @@
+// How the bitmap device ends a line two pixels wide or more, by the cap of its end style.
+#pragma once
+
+#include "kxsdk/geometry.h"
+
+namespace kx {
+
+// The ends that the device strokes the line between, and whether it puts a disc as wide as the line about
+// each: a round end is such a disc from three pixels wide on, and a square end takes the line on by half its
+// width at each end. A flat end, or a line a pixel wide, is stroked between its own ends.
+struct BitmapLineEnds {
+  Point from, to;
+  bool discs = false;
+};
+BitmapLineEnds bmpLineEnds(Point from, Point to, int width, int cap);
+
+// Whether the disc that the device puts about an end of a line `width` pixels wide inks the pixel, on a
+// canvas `lines` rows high.
+bool bmpEndDiscInks(Point end, int width, int lines, Point pixel);
+
+}  // namespace kx
