@@ -405,6 +405,28 @@ const char* withinRoom(DrawEnv* env, const FontInst* font, const char* text, int
   return cut.c_str();
 }
 
+// The box that `box` takes once the device turns it by the font's angle about `anchor` (device units, y
+// down), as the devices turn a label's text.
+struct TurnedExtent {
+  double left, top, right, bottom;
+};
+
+TurnedExtent turnedExtent(const FontInst* font, const Rect& box, Point anchor) {
+  const double radians = normalisedAngle(font) * kPi / 180, c = std::cos(radians), s = std::sin(radians);
+  constexpr double kFar = std::numeric_limits<double>::max();
+  TurnedExtent e{kFar, kFar, -kFar, -kFar};
+  for (const int32_t x : {box.left, box.right})
+    for (const int32_t y : {box.top, box.bottom}) {
+      const double dx = x - anchor.x, dy = y - anchor.y;
+      const double tx = anchor.x + dx * c + dy * s, ty = anchor.y - dx * s + dy * c;
+      e.left = std::min(e.left, tx);
+      e.right = std::max(e.right, tx);
+      e.top = std::min(e.top, ty);
+      e.bottom = std::max(e.bottom, ty);
+    }
+  return e;
+}
+
 // Whether a category label turned upright covers one of the first `earlier` labels that the drawing kept,
 // those of the axes drawn before it: at the frame's corner a value axis's end label, centred on the frame's
 // edge, reaches half its height towards the category labels, and with a large font beyond where they start.
@@ -414,23 +436,10 @@ bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPla
                               size_t earlier) {
   const int a = normalisedAngle(font);
   if (earlier == 0 || !nearlyVertical(a)) return false;
-  const double radians = a * kPi / 180, c = std::cos(radians), s = std::sin(radians);
-  const Rect& box = place.box;
-  const Point o = place.anchor;
-  constexpr double kFar = std::numeric_limits<double>::max();
-  double left = kFar, right = -kFar, top = kFar, bottom = -kFar;
-  for (const int32_t x : {box.left, box.right})
-    for (const int32_t y : {box.top, box.bottom}) {
-      const double dx = x - o.x, dy = y - o.y;
-      const double tx = o.x + dx * c + dy * s, ty = o.y - dx * s + dy * c;
-      left = std::min(left, tx);
-      right = std::max(right, tx);
-      top = std::min(top, ty);
-      bottom = std::max(bottom, ty);
-    }
+  const TurnedExtent e = turnedExtent(font, place.box, place.anchor);
   const double leading = std::abs(double(vdScaleHeight(env, font->size))) / 8;
-  Rect band{saturate<int32_t>(std::floor(left + leading)), saturate<int32_t>(std::floor(top)),
-            saturate<int32_t>(std::ceil(right - leading)), saturate<int32_t>(std::ceil(bottom))};
+  Rect band{saturate<int32_t>(std::floor(e.left + leading)), saturate<int32_t>(std::floor(e.top)),
+            saturate<int32_t>(std::ceil(e.right - leading)), saturate<int32_t>(std::ceil(e.bottom))};
   dvRect(env, &band);
   Box turned{};
   xRectToBox(&turned, &band);
@@ -586,13 +595,18 @@ bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, in
 
 // Moves the first or last value label of any other chart along the axis until it stands on the device, a
 // pixel clear of its edge, where it would be cut at the picture's edge and show another number. A text wider
-// than its box runs on from the box's left edge for its whole width `textWidth`.
-void keepEndLabelOnDevice(DrawEnv* env, LabelPlacement& place, bool vertical, int i, int n,
-                          int32_t textWidth) {
+// than its box runs on from the box's left edge for its whole width `textWidth`. The label takes the room
+// its text takes once the device turns it: a label turned upright is a line high along a level axis, not
+// its whole length.
+void keepEndLabelOnDevice(DrawEnv* env, const FontInst* font, LabelPlacement& place, bool vertical, int i,
+                          int n, int32_t textWidth) {
   if (i != 0 && i != n - 1) return;
   const Rect d = deviceRect(env);
-  const int32_t low = vertical ? place.box.top : place.box.left;
-  const int32_t high = vertical ? place.box.bottom : std::max<int32_t>(place.box.right, low + textWidth);
+  Rect text = place.box;
+  text.right = std::max<int32_t>(text.right, text.left + textWidth);
+  const TurnedExtent e = turnedExtent(font, text, place.anchor);
+  const auto low = saturate<int32_t>(std::floor((vertical ? e.top : e.left) + 0.5));
+  const auto high = saturate<int32_t>(std::floor((vertical ? e.bottom : e.right) + 0.5));
   const int32_t first = (vertical ? d.top : d.left) + 1, last = (vertical ? d.bottom : d.right) - 1;
   int32_t shift = 0;
   if (low < first) {
@@ -895,7 +909,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                    &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap, categoryLabels, p.text,
                    static_cast<int16_t>(axis->labelsInside));
     p.visible = !barLike || keepsEdgeLabel(env, p.place, vertical, i, n, edgeLabels);
-    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p.place, vertical, i, n, textWidth);
+    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p.font, p.place, vertical, i, n, textWidth);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     Rect virtualBox = p.place.box;
     dvRect(env, &virtualBox);

@@ -3355,6 +3355,82 @@ std::vector<size_t> drawings() {
   return all;
 }
 
+// The horizontal middles of the inks of the texts that the device draws of the graph and that `wanted`
+// accepts, in the order drawn.
+template <class Wanted>
+std::vector<double> inkMiddles(GraphPtr graph, Size size, PictureDevice kind, Wanted wanted) {
+  std::vector<double> middles;
+  if (kind != PictureDevice::svg) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, kind, exported))
+      if (wanted(ink.text) && ink.right >= ink.left) middles.push_back((ink.left + ink.right + 1) / 2.0);
+    EXPECT_EQ(exported, E00_OK);
+    return middles;
+  }
+  InkMeter meter;
+  for (const SvgElement& text : svgExportOf(graph, size).texts())
+    for (const LineBox& box : meter.boxesOf(text)) {
+      if (!wanted(box.text)) continue;
+      double left = INFINITY, right = -INFINITY;
+      for (const Corner& c : box.corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+      }
+      middles.push_back((left + right) / 2);
+    }
+  return middles;
+}
+
+// Four years of a river's daily flow on a date axis, its labels turned: the last one, "Jan 25", stands at
+// its tick as the ones before it stand at theirs, where it was moved in by the length of its text as though
+// it ran level, 17 pixels left of its tick at 320 by 240 and against "Jul 24".
+TEST_F(TextOverlap, TurnedEndLabelsOfADateAxisStandAtTheirTicks) {
+  // Day numbers of 1 January and 1 July from 2021 to 2025 (days since 30 December 1899).
+  const std::vector<double> ticks = {44197, 44378, 44562, 44743, 44927, 45108, 45292, 45474, 45658};
+  std::vector<double> row;
+  for (int d = 0; d <= 1460; d += 4) {
+    row.push_back(ticks.front() + d);
+    row.push_back(20 + 80 * std::exp(-std::pow(std::fmod(d, 365.25) / 365.25 - 0.45, 2) / 0.008));
+  }
+  const auto dated = [](const std::string& text) {
+    return text.size() == 6 && (text.starts_with("Jan ") || text.starts_with("Jul "));
+  };
+  struct Case {
+    const char* turn;
+    uint16_t orientation;  // 0: as the layout turns them
+  };
+  for (const Case& turn : {Case{"by the layout", 0}, Case{"by 90 degrees", 2}, Case{"by 270 degrees", 4},
+                           Case{"by 45 degrees", 5}})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_XY_SCATTER, {row}, std::vector<std::string>(row.size()));
+      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      const uint16_t monthAndYear = 52, legendOff = 0;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE,
+                   const_cast<uint16_t*>(&monthAndYear));
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_FLAGS,
+                   const_cast<uint16_t*>(&legendOff));
+      if (turn.orientation)
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                     const_cast<uint16_t*>(&turn.orientation));
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string where = std::string("turned ") + turn.turn + " on " + nameOf(device) + " at " +
+                                  std::to_string(size.width);
+        const std::vector<double> middles = inkMiddles(graph, size, device, dated);
+        ASSERT_EQ(middles.size(), ticks.size()) << where;
+        // The labels of January before the last stand as far apart as their dates (a label turned by 45
+        // degrees inks its middle by the length of its month's name): they place where the last should.
+        const size_t last = ticks.size() - 1, year = last - 2;
+        const double perDay = (middles[year] - middles[0]) / (ticks[year] - ticks[0]);
+        const double expected = middles[year] + perDay * (ticks[last] - ticks[year]);
+        EXPECT_NEAR(middles[last], expected, 3) << where;
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), testName);
 
 }  // namespace
