@@ -309,6 +309,8 @@ TEST(LookRoundTrip, LooksThatAHostSetsOnElementsComeBackFromASavedDocument) {
 // A partial save carries the looks of its filter's groups in the short forms of their records (inline faces,
 // the short axis, pie and polar records) and nothing of the others.
 TEST(LookRoundTrip, APartialSaveCarriesItsGroupsInTheirShortRecords) {
+  // Before the check: the first data pushed makes the shared store's own blocks, which live on.
+  doc::graphWithData();
   LeakCheck leaks;
   struct Case {
     uint32_t filter;
