@@ -13,8 +13,10 @@ build: packages
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET)
 
+# The presets run four test programs at a time; a machine of more processors runs one for every two of them.
+TEST_JOBS ?= $(shell n=$$(( $$(nproc) / 2 )); echo $$(( n > 4 ? n : 4 )))
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) --parallel $(TEST_JOBS)
 
 # The tests of many threads at once, under the thread sanitiser.
 threads: packages
