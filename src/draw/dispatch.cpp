@@ -83,6 +83,9 @@ KxResult SetLineColors(DrawEnv* env, const LineInst* line) {
 
 KxResult GetClipRect(DrawEnv* env, Rect* clip) { return dispatch<&DeviceProcs::getClipRect>(env, clip); }
 KxResult SetClipRect(DrawEnv* env, const Rect* clip) {
+  // Kept in every draw mode: a dry run clips nothing, and the detection nodes recorded under the clip are
+  // found where the drawing shows them.
+  if (env) env->clip = clip ? std::optional<Rect>(*clip) : std::nullopt;
   return dispatch<&DeviceProcs::setClipRect>(env, clip);
 }
 

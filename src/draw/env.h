@@ -1,6 +1,7 @@
 // The draw environment: what every device has, and the record that only its own kind understands.
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "kxsdk/device_procs.h"
@@ -73,6 +74,7 @@ struct DrawEnv : Viewport {
   uint16_t currentFancyStyle = 0;   // Of the current font; set by a device's setFont.
 
   const Rect* scopedClip = nullptr;    // Of the innermost ClipScope.
+  std::optional<Rect> clip;            // Of the last SetClipRect, virtual; the nodes drawn under it keep it.
   TextSizeStore* textSizes = nullptr;  // Of the innermost TextSizeScope: Get2DTextSize answers from it.
 
   // Only kept for the host.

@@ -725,6 +725,80 @@ std::function<int(int, int, int, int)> drawnBoxCounts(const Image& picture, Argb
   };
 }
 
+// Sweeps the chart, whose lines `dashLines` has given their looks, on every output at one size: each line is
+// found at every pixel of its colour, and nothing drawn at the pixels of the bare page near ink.
+void expectLinesFoundWhereShown(Chart& chart, std::span<const Dashed> lines, const PageSize& size,
+                                const std::string& name) {
+  for (const Output output : kOutputs) {
+    const std::string where = name + " at " + std::to_string(size.width) + " on " + nameOf(output);
+    const Image picture = exported(chart.get(), output, size.width, size.height, size.ground);
+    ASSERT_EQ(picture.width, size.width) << where;
+    DrawEnv* device = dryRun(chart.get(), output, size.width, size.height, size.ground);
+    ASSERT_NE(device, nullptr) << where;
+    const Argb page = picture.at(0, 0);
+    const auto lineOf = [&](Argb pixel) {
+      for (size_t k = 0; k < lines.size(); ++k)
+        if (pixel == lines[k].colour.argb()) return int(k);
+      return -1;
+    };
+    const auto bare = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && picture.at(nx, ny) != page)
+            return false;
+        }
+      return true;
+    };
+    // The gaps lie within half the longest gap, 40 pixels, of a dash: the page farther from all that is
+    // drawn is left out, which saves the time of the sanitiser builds.
+    const std::function<bool(int, int)> nearInk = [&, drawn = drawnBoxCounts(picture, page)](int x, int y) {
+      constexpr int kReach = 24;
+      return drawn(x - kReach, y - kReach, x + kReach, y + kReach) > 0;
+    };
+    std::vector<int> inked(lines.size()), missed(lines.size()), inGaps(lines.size());
+    std::map<std::string, int> misses;
+    // Every pixel of a line's colour, and every stride-th across and down of the page.
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const int k = lineOf(picture.at(x, y));
+        const bool sampled = x % size.stride == 0 && y % size.stride == 0;
+        if (k >= 0) {
+          const Dashed& line = lines[k];
+          ++inked[k];
+          const Found found = foundAt(device, chart.get(), x, y);
+          // A series' markers and its legend swatch show its colour too.
+          const bool marker = line.object == KX_OBJ_SERIES_LINE && found.series == line.series &&
+                              (found.object == KX_OBJ_DATA_MARKER || found.object == KX_OBJ_SERIES_LINE);
+          if (isLine(line, found) || marker || isText(found)) continue;
+          ++missed[k];
+          ++misses["the line of dash " + std::to_string(line.dash) + " found object " +
+                   std::to_string(found.object)];
+        } else if (sampled && picture.at(x, y) == page && bare(x, y) && nearInk(x, y)) {
+          const Found found = foundAt(device, chart.get(), x, y);
+          if (isPage(found, {})) continue;
+          for (size_t j = 0; j < lines.size(); ++j) inGaps[j] += isLine(lines[j], found);
+          ++misses["the page found object " + std::to_string(found.object) + " of series " +
+                   std::to_string(found.series)];
+        }
+      }
+    kx_FreeDevice(device);
+    std::string report;
+    for (size_t k = 0; k < lines.size(); ++k)
+      report += "\n  dash " + std::to_string(lines[k].dash) + ", " + std::to_string(lines[k].pixels) +
+                " px: " + std::to_string(missed[k]) + " of " + std::to_string(inked[k]) +
+                " inked pixels miss, " + std::to_string(inGaps[k]) + " gap pixels find it";
+    for (const auto& [what, count] : misses) report += "\n  " + std::to_string(count) + " times " + what;
+    // The devices that smooth their edges show a slanted line a pixel wide in none of its own colour.
+    for (size_t k = 0; k < lines.size(); ++k) {
+      if (output == Output::bitmap || lines[k].pixels > 1) {
+        EXPECT_GT(inked[k], 10) << where << " dash " << lines[k].dash << report;
+      }
+    }
+    EXPECT_TRUE(misses.empty()) << where << report;
+  }
+}
+
 class DashedLineHits : public ::testing::TestWithParam<DashedChart> {};
 
 // A host that dashes lines finds each at every pixel of its colour, and nothing drawn at the pixels of the
@@ -747,89 +821,78 @@ TEST_P(DashedLineHits, EachIsFoundOnItsDashesAndNotInItsGaps) {
        {PageSize{800, 600, 2}, PageSize{1600, 1200, 3}, PageSize{641, 481, 2}, PageSize{320, 240, 1}}) {
     layOut(chart, uint16_t(size.width), uint16_t(size.height));
     annotation = dashLines(chart, dashed, size.width, size.height, annotation);
-    for (const Output output : kOutputs) {
-      const std::string where =
-          std::string(dashed.name) + " at " + std::to_string(size.width) + " on " + nameOf(output);
-      const Image picture = exported(chart.get(), output, size.width, size.height, size.ground);
-      ASSERT_EQ(picture.width, size.width) << where;
-      DrawEnv* device = dryRun(chart.get(), output, size.width, size.height, size.ground);
-      ASSERT_NE(device, nullptr) << where;
-      const Argb page = picture.at(0, 0);
-      const auto lineOf = [&](Argb pixel) {
-        for (size_t k = 0; k < dashed.lines.size(); ++k)
-          if (pixel == dashed.lines[k].colour.argb()) return int(k);
-        return -1;
-      };
-      const auto bare = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && picture.at(nx, ny) != page)
-              return false;
-          }
-        return true;
-      };
-      // The gaps lie within half the longest gap, 40 pixels, of a dash: the page farther from all that is
-      // drawn is left out, which saves the time of the sanitiser builds.
-      const std::function<bool(int, int)> nearInk = [&, drawn = drawnBoxCounts(picture, page)](int x, int y) {
-        constexpr int kReach = 24;
-        return drawn(x - kReach, y - kReach, x + kReach, y + kReach) > 0;
-      };
-      std::vector<int> inked(dashed.lines.size()), missed(dashed.lines.size()), inGaps(dashed.lines.size());
-      std::map<std::string, int> misses;
-      // Every pixel of a line's colour, and every stride-th across and down of the page.
-      for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-          const int k = lineOf(picture.at(x, y));
-          const bool sampled = x % size.stride == 0 && y % size.stride == 0;
-          if (k >= 0) {
-            const Dashed& line = dashed.lines[k];
-            ++inked[k];
-            const Found found = foundAt(device, chart.get(), x, y);
-            // A series' markers and its legend swatch show its colour too.
-            const bool marker = line.object == KX_OBJ_SERIES_LINE && found.series == line.series &&
-                                (found.object == KX_OBJ_DATA_MARKER || found.object == KX_OBJ_SERIES_LINE);
-            if (isLine(line, found) || marker || isText(found)) continue;
-            ++missed[k];
-            ++misses["the line of dash " + std::to_string(line.dash) + " found object " +
-                     std::to_string(found.object)];
-          } else if (sampled && picture.at(x, y) == page && bare(x, y) && nearInk(x, y)) {
-            const Found found = foundAt(device, chart.get(), x, y);
-            if (isPage(found, {})) continue;
-            for (size_t j = 0; j < dashed.lines.size(); ++j) inGaps[j] += isLine(dashed.lines[j], found);
-            ++misses["the page found object " + std::to_string(found.object) + " of series " +
-                     std::to_string(found.series)];
-          }
-        }
-      kx_FreeDevice(device);
-      std::string report;
-      for (size_t k = 0; k < dashed.lines.size(); ++k)
-        report += "\n  dash " + std::to_string(dashed.lines[k].dash) + ", " +
-                  std::to_string(dashed.lines[k].pixels) + " px: " + std::to_string(missed[k]) + " of " +
-                  std::to_string(inked[k]) + " inked pixels miss, " + std::to_string(inGaps[k]) +
-                  " gap pixels find it";
-      for (const auto& [what, count] : misses) report += "\n  " + std::to_string(count) + " times " + what;
-      // The devices that smooth their edges show a slanted line a pixel wide in none of its own colour.
-      for (size_t k = 0; k < dashed.lines.size(); ++k) {
-        if (output == Output::bitmap || dashed.lines[k].pixels > 1) {
-          EXPECT_GT(inked[k], 10) << where << " dash " << dashed.lines[k].dash << report;
-        }
-      }
-      EXPECT_TRUE(misses.empty()) << where << report;
-    }
+    expectLinesFoundWhereShown(chart, dashed.lines, size, dashed.name);
+  }
+}
+
+// The lines of a chart of another kind: a line chart whose series run past the value range that the host
+// gives, which the plot's edge cuts them at.
+struct LinesOfAChart {
+  DashedChart dashed;
+  int16_t variant;
+  Rows rows;
+  std::function<void(Chart&)> setUp = [](Chart&) {};
+};
+
+Dashed seriesLine(int16_t series, uint16_t dash, int pixels) {
+  return {KX_OBJ_SERIES_LINE, series, dash, pixels, kPalette[series]};
+}
+
+// Values of 20 to 60 shown, of which the series run past both ends, drawn where they fall and cut at the
+// plot's edge.
+void rangeOf20To60(Chart& chart) {
+  chart.valueRange(20, 60);
+  EXPECT_EQ(chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, uint16_t{2}), 1);
+}
+
+const Rows kBeyondTheRange = {
+    {42.5, 78.1, 51.7, 8.3, 55.0}, {25.2, 33.9, 69.4, 44.0, 12.1}, {11.8, 36.4, 20.1, 66.9, 48.0}};
+
+const LinesOfAChart kLinesOfCharts[] = {
+    {{"solid lines past the range", {seriesLine(0, 0, 1), seriesLine(1, 0, 2), seriesLine(2, 0, 4)}},
+     KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+     kBeyondTheRange,
+     rangeOf20To60},
+    {{"dashed lines past the range", {seriesLine(0, 2, 1), seriesLine(1, 6, 2), seriesLine(2, 9, 4)}},
+     KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+     kBeyondTheRange,
+     rangeOf20To60},
+};
+
+class LinesOfChartHits : public ::testing::TestWithParam<LinesOfAChart> {};
+
+// A line cut at the plot's edge is found where it is drawn and not beyond the cut, on the bitmap device as
+// its canvas cuts it, which may take the cut end off the exact line, with its pattern starting at the cut
+// as the drawing's does; a marker beyond the edge is not found either.
+TEST_P(LinesOfChartHits, AreFoundWhereTheyAreDrawnAndNotBesideThem) {
+  const LinesOfAChart& c = GetParam();
+  Chart chart(c.variant, c.rows);
+  c.setUp(chart);
+  for (int16_t s = 0; s < int16_t(c.rows.size()); ++s) chart.color(s, kPalette[s]);
+  for (const PageSize& size : {PageSize{800, 600, 2}, PageSize{641, 481, 1}, PageSize{320, 240, 1}}) {
+    layOut(chart, uint16_t(size.width), uint16_t(size.height));
+    dashLines(chart, c.dashed, size.width, size.height, 0);
+    expectLinesFoundWhereShown(chart, c.dashed.lines, size, c.dashed.name);
   }
 }
 
 // A case's name, its letters and digits, as a test's.
+std::string testNameOf(const std::string& name) {
+  std::string letters;
+  for (const char c : name)
+    if (std::isalnum(static_cast<unsigned char>(c))) letters += c;
+  return letters;
+}
 template <class Case>
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (const char c : std::string(info.param.name))
-    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-  return name;
+  return testNameOf(info.param.name);
+}
+std::string linesOfAChartName(const ::testing::TestParamInfo<LinesOfAChart>& info) {
+  return testNameOf(info.param.dashed.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DashedLineHits, ::testing::ValuesIn(kDashedCharts), caseName<DashedChart>);
+INSTANTIATE_TEST_SUITE_P(Charts, LinesOfChartHits, ::testing::ValuesIn(kLinesOfCharts), linesOfAChartName);
 INSTANTIATE_TEST_SUITE_P(Families, FamilyHits, ::testing::ValuesIn(kFamilies), caseName<Family>);
 
 }  // namespace

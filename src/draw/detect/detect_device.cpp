@@ -38,8 +38,10 @@ namespace kx {
 EnvDetection detectionOf(DrawEnv* env) {
   if (!env || !env->detects()) return {};
   const Looks& named = env->recordedLooks;
-  return {env->detListSlot,   env->graph ? env->graph : env->boundGraph, named.area, named.line, named.font,
-          env->recordsHitArea};
+  return {env->detListSlot, env->graph ? env->graph : env->boundGraph,
+          named.area,       named.line,
+          named.font,       env->recordsHitArea,
+          env->clip};
 }
 
 }  // namespace kx

@@ -7,7 +7,8 @@ namespace kx {
 
 DetectTarget detectTargetOf(DrawEnv* env) {
   const EnvDetection detection = detectionOf(env);
-  return {detection.slot, detection.graph, detection.area, detection.line, detection.font, detection.hitArea};
+  return {detection.slot, detection.graph,   detection.area, detection.line,
+          detection.font, detection.hitArea, detection.clip};
 }
 
 }  // namespace kx

@@ -2,8 +2,10 @@
 #include "graph/detection/device_ink.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/colours.h"
@@ -76,32 +78,82 @@ bool bitmapLineInks(Point from, Point to, int thickness, Point pixel) {
   return pxImageLineInks(from.x, from.y, to.x, to.y, thickness, pixel.x, pixel.y);
 }
 
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, Point pixel) {
+Rect pixelsDrawnWithin(const DrawEnv* env, const Rect* clip) {
+  constexpr int32_t kFar = std::numeric_limits<int32_t>::max();
+  const bool bitmap = env && env->kind == DeviceKind::bitmap;
+  Rect within =
+      bitmap ? Rect{0, 0, env->destRect.right, env->destRect.bottom} : Rect{-kFar, -kFar, kFar, kFar};
+  if (!env || !clip) return within;
+  if (env->kind == DeviceKind::vector) {
+    fRect box = toRealRect(*clip);
+    vdfRect(env, &box);
+    // The clip's rectangle runs from its left edge to a pixel beyond its right one.
+    return {saturate<int32_t>(std::ceil(std::min(box.left, box.right) - kHalfPixel)),
+            saturate<int32_t>(std::ceil(std::min(box.top, box.bottom) - kHalfPixel)),
+            saturate<int32_t>(std::floor(std::max(box.left, box.right) + kHalfPixel)),
+            saturate<int32_t>(std::floor(std::max(box.top, box.bottom) + kHalfPixel))};
+  }
+  Rect box = *clip;
+  vdRect(env, &box);
+  return {std::max(std::min(box.left, box.right), within.left),
+          std::max(std::min(box.top, box.bottom), within.top),
+          std::min(std::max(box.left, box.right), within.right),
+          std::min(std::max(box.top, box.bottom), within.bottom)};
+}
+
+namespace {
+
+bool holdsPixel(const Rect& within, Point pixel) {
+  return within.left <= pixel.x && pixel.x <= within.right && within.top <= pixel.y &&
+         pixel.y <= within.bottom;
+}
+
+// The ends of the segment as the canvas cuts it to the pixels `within` before it draws it; none when nothing
+// of it is left.
+std::optional<std::array<Point, 2>> cutTo(const Rect& within, Point from, Point to) {
+  if (!pxClipLine(within, from.x, from.y, to.x, to.y)) return std::nullopt;
+  return std::array<Point, 2>{from, to};
+}
+
+}  // namespace
+
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, const Rect& within,
+                    Point pixel) {
+  const std::optional<std::array<Point, 2>> cut = cutTo(within, from, to);
+  if (!cut || !holdsPixel(within, pixel)) return false;
+  const auto [a, b] = *cut;
   const BitmapDevice* device = bitmapOf(env);
   if (device && device->antialias && device->exportsTrueColor())
-    return pxImageAALineInks(from.x, from.y, to.x, to.y, thickness, pixel.x, pixel.y);
-  return bitmapLineInks(from, to, thickness, pixel);
+    return pxImageAALineInks(a.x, a.y, b.x, b.y, thickness, pixel.x, pixel.y);
+  return bitmapLineInks(a, b, thickness, pixel);
 }
 
 bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
-                          Point pixel) {
+                          const Rect& within, Point pixel) {
   const Mapping toDevice = viewportOf(env)->toDevice();
   const pxStyleRuns style = bmpLineStyleRuns(dash, thickness);
+  const bool inside = holdsPixel(within, pixel);
   uint64_t entry = 0;  // at the first step of the segment
   for (size_t i = 1; i < points.size(); ++i) {
-    const Point from = toDevice(points[i - 1]), to = toDevice(points[i]);
-    if (pxImageStyledLineInks(from.x, from.y, to.x, to.y, thickness, style, entry, pixel.x, pixel.y))
+    // A segment that the cut leaves nothing of takes no entries.
+    const std::optional<std::array<Point, 2>> cut =
+        cutTo(within, toDevice(points[i - 1]), toDevice(points[i]));
+    if (!cut) continue;
+    const auto [from, to] = *cut;
+    if (inside &&
+        pxImageStyledLineInks(from.x, from.y, to.x, to.y, thickness, style, entry, pixel.x, pixel.y))
       return true;
     entry += pxImageLineStyleEntries(from.x, from.y, to.x, to.y);
   }
   return false;
 }
 
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, Point pixel) {
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, const Rect& within,
+                    Point pixel) {
   const BitmapLineEnds ends = bmpLineEnds(from, to, thickness, cap);
-  if (bitmapLineInks(env, ends.from, ends.to, thickness, pixel)) return true;
+  if (bitmapLineInks(env, ends.from, ends.to, thickness, within, pixel)) return true;
   const int lines = std::numeric_limits<int>::max();  // the discs inside the canvas
-  return ends.discs &&
+  return ends.discs && holdsPixel(within, pixel) &&
          (bmpEndDiscInks(from, thickness, lines, pixel) || bmpEndDiscInks(to, thickness, lines, pixel));
 }
 

@@ -1,6 +1,8 @@
 // What a device holds for the detection lists, in terms that need not know the device.
 #pragma once
 
+#include <optional>
+
 #include "kxsdk/detection.h"
 
 namespace kx {
@@ -11,7 +13,8 @@ struct EnvDetection {
   const AreaInst* area = nullptr;  // Those that a drawer named with RecordedAs.
   const LineInst* line = nullptr;
   const FontInst* font = nullptr;
-  bool hitArea = false;  // Named with HitAreaOnly.
+  bool hitArea = false;      // Named with HitAreaOnly.
+  std::optional<Rect> clip;  // That of the last SetClipRect.
 };
 
 EnvDetection detectionOf(DrawEnv* env);

@@ -650,22 +650,24 @@ std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, c
   if (inkOf(&env) == DeviceInk::exact) return std::nullopt;
   const Mapping toDevice = viewportOf(&env)->toDevice();
   const Point pixel = toDevice(point);
+  const uint32_t offset = list.offsetOf(&node);
+  const Rect within = pixelsDrawnWithin(&env, list.clipOf(offset));
   const auto inks = [&](Point from, Point to) {
-    return bitmapLineInks(&env, toDevice(from), toDevice(to), thickness, pixel);
+    return bitmapLineInks(&env, toDevice(from), toDevice(to), thickness, within, pixel);
   };
   const LineInst* line = liveLooksOf(list, node).line;
   const uint16_t dash = line ? line->dashStyle : 0;
   if (node.kind == KX_NODE_LINE) {
     const DetLineShape& l = node.shape.line;
     const std::array<Point, 2> ends{{{l.x1, l.y1}, {l.x2, l.y2}}};
-    if (dash != 0) return bitmapDashedLineInks(&env, ends, thickness, dash, pixel);
+    if (dash != 0) return bitmapDashedLineInks(&env, ends, thickness, dash, within, pixel);
     return bitmapLineInks(&env, toDevice(ends[0]), toDevice(ends[1]), thickness,
-                          line ? capOf(*line) : KX_CAP_BUTT, pixel);
+                          line ? capOf(*line) : KX_CAP_BUTT, within, pixel);
   }
-  const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
+  const PolyBlock* centreline = list.centrelineOf(offset);
   if (!centreline) return std::nullopt;
   const std::span<const Point> p = pointsOf(*centreline);
-  if (dash != 0) return bitmapDashedLineInks(&env, p, thickness, dash, pixel);
+  if (dash != 0) return bitmapDashedLineInks(&env, p, thickness, dash, within, pixel);
   for (size_t i = 1; i < p.size(); ++i)
     if (inks(p[i - 1], p[i])) return true;
   return p.size() == 1 && inks(p[0], p[0]);
@@ -843,7 +845,8 @@ Inst* DetList::ownLook(Inst* look) {
   return look;
 }
 
-uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra, Ink ink) {
+uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra, Ink ink,
+                       const std::optional<Rect>& clip) {
   const uint32_t size = roundUp(sizeof(DetNode) + static_cast<uint32_t>(extra.size()), 8);
   DetListHeader grownHeader = header_;
   if (size >= header_.free) {
@@ -878,6 +881,11 @@ uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra, In
   grownHeader.free -= size;
   grownHeader.next += size;
   // The last steps that may throw.
+  if (clip) {
+    clips_.insert_or_assign(offset, *clip);
+  } else {
+    clips_.erase(offset);
+  }
   if (ink == Ink::none) uninked_.insert(offset);
   if (ink == Ink::hitArea) hitAreas_.insert(offset);
   header_ = grownHeader;
@@ -904,6 +912,7 @@ void DetList::remove(uint32_t offset) noexcept {
   uninked_.erase(offset);
   hitAreas_.erase(offset);
   centrelines_.erase(offset);
+  clips_.erase(offset);
 }
 
 void DetList::keepCentreline(uint32_t offset, PolyBlock* points) noexcept {
@@ -917,6 +926,11 @@ void DetList::keepCentreline(uint32_t offset, PolyBlock* points) noexcept {
 const PolyBlock* DetList::centrelineOf(uint32_t offset) const {
   const auto found = centrelines_.find(offset);
   return found == centrelines_.end() ? nullptr : found->second.get();
+}
+
+const Rect* DetList::clipOf(uint32_t offset) const {
+  const auto found = clips_.find(offset);
+  return found == clips_.end() ? nullptr : &found->second;
 }
 
 bool isLiveList(const DetList* list) noexcept {
@@ -990,6 +1004,13 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   const Rect& b = node.bounds;
   const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};
   if (!xPtInRect(&point, &around) && !withinStrokeReach(*env, list, node, point, around)) return false;
+  // What a drawer drew under a clip shows only within it.
+  if (const Rect* clip = list.clipOf(list.offsetOf(&node))) {
+    const Rect within = pixelsDrawnWithin(env, clip);
+    const Point pixel = viewport.toDevice()(point);
+    if (pixel.x < within.left || pixel.x > within.right || pixel.y < within.top || pixel.y > within.bottom)
+      return false;
+  }
   if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
     if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, list, node, point)) return *inked;
   }

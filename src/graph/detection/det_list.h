@@ -1,6 +1,7 @@
 // The nodes that a drawing recorded on one layer. `for (DetNode& node : list)` visits them newest first.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "graph/element_id.h"
@@ -82,8 +83,10 @@ struct DetList {
 
   // Adds the newest node, with what its shape owns, and answers the bytes that it takes. Looks that are not
   // the graph's own are left out. Every node stays on the chain for the finders by ids; what a hit test
-  // finds of it follows `ink`. Without memory it throws and changes nothing.
-  uint32_t push(const DetNode& node, std::span<const std::byte> extra, Ink ink = Ink::shown);
+  // finds of it follows `ink`, and it is found only within the clip that it was drawn under, if any.
+  // Without memory it throws and changes nothing.
+  uint32_t push(const DetNode& node, std::span<const std::byte> extra, Ink ink = Ink::shown,
+                const std::optional<Rect>& clip = std::nullopt);
   Ink inkOf(uint32_t offset) const {
     return uninked_.contains(offset) ? Ink::none : hitAreas_.contains(offset) ? Ink::hitArea : Ink::shown;
   }
@@ -93,6 +96,8 @@ struct DetList {
   void keepCentreline(uint32_t offset, PolyBlock* points) noexcept;
   // Those points, or null.
   const PolyBlock* centrelineOf(uint32_t offset) const;
+  // The clip, in virtual units, that the node at the offset was drawn under, or null.
+  const Rect* clipOf(uint32_t offset) const;
   void remove(uint32_t offset) noexcept;
   // Forgets what the list found in the graph, which may have changed since: each drawing looks afresh.
   void forgetLooks() noexcept {
@@ -115,6 +120,7 @@ struct DetList {
   HashSet<uint32_t> uninked_;   // The offsets of the nodes that no hit test finds.
   HashSet<uint32_t> hitAreas_;  // Those of the nodes that show nothing but are found where nothing shows.
   HashMap<uint32_t, OwnedPolygon> centrelines_;
+  HashMap<uint32_t, Rect> clips_;
   LookSet ownLooks_;       // Those found in the graph, which is slow to search.
   LookSet foreignLooks_;   // Those searched for in vain, so that a drawer's own constant costs one search.
   bool gathered_ = false;  // Whether ownLooks_ has had all of the graph's looks.
@@ -129,7 +135,8 @@ struct DetectTarget {
   const AreaInst* recordedArea = nullptr;
   const LineInst* recordedLine = nullptr;
   const FontInst* recordedFont = nullptr;
-  bool hitArea = false;  // The drawer draws the shape nowhere (see HitAreaOnly).
+  bool hitArea = false;      // The drawer draws the shape nowhere (see HitAreaOnly).
+  std::optional<Rect> clip;  // The rectangle, in virtual units, that the drawing is confined to.
 };
 DetectTarget detectTargetOf(DrawEnv* env);
 

@@ -427,7 +427,7 @@ KxResult InsertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t se
       try {
         return (*target.slot)
             ->push(node, {static_cast<const std::byte*>(extra), extraSize},
-                   inkOf(kind, area, line, font, target.hitArea));
+                   inkOf(kind, area, line, font, target.hitArea), target.clip);
       } catch (...) {
         if (kind == KX_NODE_LINE) FreePolyHandle(node.shape.line.outline);
         if (kind == KX_NODE_POLYLINE) FreePolyHandle(node.shape.polygon);

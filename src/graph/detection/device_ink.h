@@ -30,24 +30,33 @@ int32_t strokedLineWidth(const DrawEnv* env, int32_t width);
 // the shape's corners there. 0 on the devices that fill on pixel centres.
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line);
 
+// The pixels, edges included, within which the device shows what it draws under a clip rectangle given in
+// virtual units, or under none: the bitmap device draws within its canvas and the clip's pixels on it, the
+// cairo device within the clip's pixels, and the vector device's picture shows a pixel whose middle lies
+// within the clip's exact rectangle; without a clip those two are not bounded.
+Rect pixelsDrawnWithin(const DrawEnv* env, const Rect* clip);
+
 // Whether the bitmap device inks the pixel when it strokes a line `thickness` pixels wide between the pixels
 // of its ends in a plain colour: it steps along the major axis and inks at each step a cross-section along
 // the minor one.
 bool bitmapLineInks(Point from, Point to, int thickness, Point pixel);
-// As the device of `env` inks it with a line look: the smoothing device in true colour fills a line two
-// pixels wide or more as the band between the edges of those cross-sections.
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, Point pixel);
+// As the device of `env` inks it with a line look, drawing within the pixels `within`: it cuts the line at
+// their edges first, which may take its ends off the exact line, and the smoothing device in true colour
+// fills a line two pixels wide or more as the band between the edges of those cross-sections.
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, const Rect& within, Point pixel);
 
 // As the bitmap device inks it with a dashed line look of dash style `dash`, drawn through the points
-// (virtual units) one segment after another: it steps the dash pattern, scaled by the thickness, along the
-// pixels of each segment, running on from one to the next, and smooths no dashed line.
+// (virtual units) one segment after another within the pixels `within`: it steps the dash pattern, scaled by
+// the thickness, along the pixels of each segment as cut at their edges, running on from one to the next,
+// and smooths no dashed line.
 bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
-                          Point pixel);
+                          const Rect& within, Point pixel);
 
-// As the device of `env` inks it with a line look whose ends have the cap (KX_CAP_...): a line two pixels
-// wide or more with round ends gets a disc about each end, and one with square ends runs on by half its
-// width.
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, Point pixel);
+// As the device of `env` inks it with a line look whose ends have the cap (KX_CAP_...), within the pixels
+// `within`: a line two pixels wide or more with round ends gets a disc about each end, and one with square
+// ends runs on by half its width.
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, const Rect& within,
+                    Point pixel);
 
 // How the cairo and vector devices end and join the strokes of a line look (KX_CAP_... and KX_JOIN_...):
 // the cairo device as its end style says, the vector device with flat ends and round corners, which its

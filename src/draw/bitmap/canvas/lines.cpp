@@ -90,9 +90,7 @@ void walkInReach(const pxImage& im, const Segment& segment, Visit visit, Skip sk
 }
 
 bool clipLine(const pxImage& im, int& x1, int& y1, int& x2, int& y2) {
-  if (im.inClip(x1, y1) && im.inClip(x2, y2)) return true;
-  return im.cx1 <= im.cx2 && im.cy1 <= im.cy2 && clip_1d(x1, y1, x2, y2, im.cx1, im.cx2) &&
-         clip_1d(y1, x1, y2, x2, im.cy1, im.cy2);
+  return pxClipLine(pxImageGetClip(im), x1, y1, x2, y2);
 }
 
 // The stroke measured along the minor axis. The divisor is never below cos 45 degrees.
@@ -328,6 +326,15 @@ bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi) {
   pullIn(a0, b0);
   pullIn(a1, b1);
   return true;
+}
+
+bool pxClipLine(const Rect& clip, int& x1, int& y1, int& x2, int& y2) {
+  const auto inside = [&](int x, int y) {
+    return clip.left <= x && x <= clip.right && clip.top <= y && y <= clip.bottom;
+  };
+  if (inside(x1, y1) && inside(x2, y2)) return true;
+  return clip.left <= clip.right && clip.top <= clip.bottom &&
+         clip_1d(x1, y1, x2, y2, clip.left, clip.right) && clip_1d(y1, x1, y2, x2, clip.top, clip.bottom);
 }
 
 void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {

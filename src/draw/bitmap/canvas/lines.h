@@ -9,6 +9,9 @@ namespace kx {
 
 // Cuts the segment (a0, b0)-(a1, b1) to lo <= a <= hi. False when nothing of it is left.
 bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi);
+// Cuts the segment to the clip rectangle (edges included) as the line operations do before they draw it,
+// which may take its ends off the exact line; false when nothing of it is left.
+bool pxClipLine(const Rect& clip, int& x1, int& y1, int& x2, int& y2);
 
 void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
 // Whether pxImageLine inks the pixel (x, y) when it draws the line `thickness` pixels wide in a plain colour,
