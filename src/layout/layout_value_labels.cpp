@@ -10,6 +10,7 @@
 #include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
+#include "charts/special/stock.h"
 #include "format/format_index.h"
 #include "graph/frame_inset.h"
 #include "graph/instances.h"
@@ -418,13 +419,19 @@ void makeRoomForValueLabels(LayoutRun& run) {
   if (!flat(run) || run.g.polar || run.g.type == KX_TYPE_TABLE) return;
   const Look& look = g.look;
   // A bipolar chart's second band carries the second axis's labels, with or without a second axis of its own.
-  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY2) &&
-      (look.type.bDualAxes != 0 || look.type.bipolar != 0 || run.g.stock))
+  // A stock chart's other axes are those of its extra panes: room is kept for the scales that it draws, and
+  // none beside the frame for a scale that is never drawn there.
+  const auto drawn = [&](AxisId axis) {
+    return run.g.stock ? stockDrawsScale(g, axis)
+                       : axis == AxisId::y2 && (look.type.bDualAxes != 0 || look.type.bipolar != 0);
+  };
+  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY2) && drawn(AxisId::y2))
     roomForOtherAxis(run, AxisId::y2, look.type.nRiserLayout == KX_LAYOUT_PERCENT,
                      paretoWithDual(run) ? 1.0 : 0.0);
-  if (!run.g.stock) return;
-  if (run.has(PDE_Y1_LABELS) && labelsShown(look.axisY3)) roomForOtherAxis(run, AxisId::y3, false, 0);
-  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY4)) roomForOtherAxis(run, AxisId::y4, false, 0);
+  if (run.has(PDE_Y1_LABELS) && labelsShown(look.axisY3) && drawn(AxisId::y3))
+    roomForOtherAxis(run, AxisId::y3, false, 0);
+  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY4) && drawn(AxisId::y4))
+    roomForOtherAxis(run, AxisId::y4, false, 0);
 }
 
 // Builds the scale labels of the X axis `axis` with its data record and measures them: answers how many

@@ -109,7 +109,8 @@ KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   Look& look = g.look;
   DLObj& dl = g.dataLook;
   const int16_t width = saturate<int16_t>(int32_t{right} - left);
-  const bool dual = look.type.bDualAxes != 0;
+  // A second value axis, for the series that the host gives it.
+  const bool dual = stockDrawsScale(g, AxisId::y2);
 
   OrdSpacingRecord spacing;
   SetOrdSpacing(env, &g, &acc, &spacing, 1, static_cast<int16_t>(groups), width, 0);

@@ -9,6 +9,7 @@
 #include "axes/axis_space.h"
 #include "charts/special/special_frame.h"
 #include "data/access/accessor.h"
+#include "graph/axis_identity.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "runtime/result.h"
@@ -21,6 +22,12 @@ inline constexpr uint16_t kFirstPaneValue = 4;
 inline constexpr int kExtraPanes = 3;
 // The lower wick reaches this far into the body, in virtual units.
 inline constexpr int16_t kWickOverlap = 25;
+
+// Whether the stock or the candlestick chart of the graph draws the scale of the value axis in the flat
+// look: Y1 always; the stock chart the axis of each extra pane that is shown, and Y2, the second pane's, also
+// while the graph has a second value axis; the candlestick chart Y2 while the graph has a second value axis.
+// The layout keeps room beside the frame for these scales alone.
+bool stockDrawsScale(const Graph& graph, AxisId axis);
 
 // 1 when the data layout carries value k at all.
 bool layoutHas(const DataAccessor& accessor, uint16_t k);

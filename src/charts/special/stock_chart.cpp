@@ -32,13 +32,14 @@ constexpr int16_t kLargestCircle = 1000;  // virtual units of half the circle's 
 constexpr int32_t kSmallestCircle = 3;    // device units
 
 struct PaneAxis {
+  AxisId id;
   AxisRecord Look::*axis;
   AxisDataRecord DLObj::*data;
   uint16_t dualBit;
 };
-constexpr PaneAxis kPaneAxes[kExtraPanes] = {{&Look::axisY2, &DLObj::dataY2, KX_DUAL_Y2},
-                                             {&Look::axisY3, &DLObj::dataY3, KX_DUAL_Y3},
-                                             {&Look::axisY4, &DLObj::dataY4, KX_DUAL_Y4}};
+constexpr PaneAxis kPaneAxes[kExtraPanes] = {{AxisId::y2, &Look::axisY2, &DLObj::dataY2, KX_DUAL_Y2},
+                                             {AxisId::y3, &Look::axisY3, &DLObj::dataY3, KX_DUAL_Y3},
+                                             {AxisId::y4, &Look::axisY4, &DLObj::dataY4, KX_DUAL_Y4}};
 
 // One drawing's working state.
 struct Stock {
@@ -141,7 +142,7 @@ Result drawFrameAxes(Stock& s) {
   }
   KX_TRY(DoNumAxis(&s.acc, s.env, &s.g, &look.axisY1, &s.g.dataLook.dataY1, &s.priceBox, 0, 1));
   KX_TRY(DoAxisBodyLine(s.env, &s.g, &look.axisY1, &s.priceBox, 1));
-  if (look.type.bDualAxes & KX_DUAL_Y2) {
+  if (stockDrawsScale(s.g, AxisId::y2)) {
     KX_TRY(DoNumAxis(&s.acc, s.env, &s.g, &look.axisY2, &s.g.dataLook.dataY2, &s.panes[0].box, 0, 1));
     KX_TRY(DoAxisBodyLine(s.env, &s.g, &look.axisY2, &s.panes[0].box, 1));
   }
@@ -315,6 +316,18 @@ Result drawPricePane(Stock& s) {
 }
 
 }  // namespace
+
+bool stockDrawsScale(const Graph& graph, AxisId axis) {
+  if (axis == AxisId::y1) return true;
+  const uint16_t dual = graph.look.type.bDualAxes;
+  if (graph.look.type.nGraphType == KX_TYPE_CANDLESTICK) return axis == AxisId::y2 && dual != 0;
+  for (int p = 0; p < kExtraPanes; ++p) {
+    if (kPaneAxes[p].id != axis) continue;
+    return graph.look.stock.panes[p].shown != 0 || (axis == AxisId::y2 && (dual & KX_DUAL_Y2) != 0);
+  }
+  return false;
+}
+
 }  // namespace kx
 
 using namespace kx;
