@@ -57,6 +57,17 @@ int16_t sideOf(const LayoutRun& run, int16_t requested) {
   return PDE_SIDE_RIGHT;
 }
 
+// The band between the lowest chart title and the footnote that print a text, where a side legend keeps its
+// texts off theirs, from the box of each: as this run places it or, in a run that leaves it alone (as the
+// legend's recalculation does), as it stands.
+void bandUnderTitleText(LayoutRun& run, const TitlePlace& place, bool hasText, bool footnote) {
+  if (!place.show || !hasText) return;
+  if (footnote)
+    run.textFootnoteTop = int32_t{place.box.top} + run.marginHeight;
+  else
+    run.textTitlesBottom = std::min<int32_t>(run.textTitlesBottom, place.box.bottom - run.marginHeight);
+}
+
 void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSpacing& spacing) {
   const bool fit = run.has(PDE_FIT_TITLE_WIDTH);
   Box& box = place.box;
@@ -100,8 +111,7 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
   place.fittedGapPixels = fit && hasText ? int16_t(spacing.pixels) : int16_t{0};
   if (place.show)
     run.free.top = std::min(run.free.top, box.bottom - spacing.halfMargins * run.marginHeight / 2);
-  if (place.show && hasText)
-    run.textTitlesBottom = std::min<int32_t>(run.textTitlesBottom, box.bottom - run.marginHeight);
+  bandUnderTitleText(run, place, hasText, false);
   commitEdge(run, Side::top);
 }
 
@@ -116,7 +126,7 @@ void placeFootnote(LayoutRun& run) {
   box.top =
       saturate<int16_t>(int32_t{box.bottom} + std::abs(int32_t{run.graph->look.fonts.footnoteFont.size}));
   if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);
-  if (place.show && hasText) run.textFootnoteTop = int32_t{box.top} + run.marginHeight;
+  bandUnderTitleText(run, place, hasText, true);
   commitEdge(run, Side::bottom);
 }
 
@@ -185,9 +195,22 @@ void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
 
 void layOutTitles(LayoutRun& run) {
   Look& look = run.graph->look;
-  if (run.has(PDE_TITLE)) placeTitle(run, look.titles.title, look.fonts.titleFont, kTitleSpacing);
-  if (run.has(PDE_SUBTITLE)) placeTitle(run, look.titles.subtitle, look.fonts.subtitleFont, kSubtitleSpacing);
-  if (run.has(PDE_FOOTNOTE)) placeFootnote(run);
+  char text[KX_TEXT_SIZE];
+  const auto asItStands = [&](const TitlePlace& place, uint16_t item, bool footnote) {
+    bandUnderTitleText(run, place, run.summaryText(item, text), footnote);
+  };
+  if (run.has(PDE_TITLE))
+    placeTitle(run, look.titles.title, look.fonts.titleFont, kTitleSpacing);
+  else
+    asItStands(look.titles.title, kItemTitle, false);
+  if (run.has(PDE_SUBTITLE))
+    placeTitle(run, look.titles.subtitle, look.fonts.subtitleFont, kSubtitleSpacing);
+  else
+    asItStands(look.titles.subtitle, kItemSubtitle, false);
+  if (run.has(PDE_FOOTNOTE))
+    placeFootnote(run);
+  else
+    asItStands(look.titles.footnote, kItemFootnote, true);
 }
 
 Result layOutLegend(LayoutRun& run) {

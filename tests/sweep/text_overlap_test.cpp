@@ -816,11 +816,18 @@ std::string faultLines(const Faults& faults) {
   return all;
 }
 
+Faults faultsAsLaidOut(GraphPtr graph, Size size);
+
 // Every fault of the graph laid out as a new graph lays out, at the size, on every device.
 Faults faultsOnEveryDevice(GraphPtr graph, Size size, uint32_t flags = kGalleryLayoutFlags,
                            int16_t legendSide = PDE_SIDE_RIGHT) {
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, legendSide, uint16_t(size.width), uint16_t(size.height)),
             E00_OK);
+  return faultsAsLaidOut(graph, size);
+}
+
+// Every fault of the graph as it is laid out now, at the size, on every device.
+Faults faultsAsLaidOut(GraphPtr graph, Size size) {
   if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
     static int drawn = 0;
     rowName = "host " + std::to_string(++drawn);
@@ -2256,20 +2263,24 @@ std::string legendNamesNotWholeOrCut(const SvgDocument& svg, const std::vector<s
   return faults;
 }
 
+// The months of a year, and twelve long names of sites that a legend lists.
+const std::vector<std::string> kMonthNames = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+const std::vector<std::string> kSiteNames = {
+    "North-east regional office",    "South-west distribution hub",  "Central warehouse and returns",
+    "Northern depot and cross-dock", "Online orders shipped direct", "Southern retail stores",
+    "Eastern parcel lockers",        "Western click and collect",    "Airport duty-free concession",
+    "Harbour freight terminal",      "Inner-city courier service",   "Rural post office counters"};
+
 // Six and twelve long names in a legend on any side of a small chart: the legend keeps under the title's text
 // and within the picture, its names whole or cut with "..." (entries that no cut leaves room for are left
 // out), where six names beside the frame at 333 by 201 reached 8 pixels up into a two-line title, twelve
 // beside it spread over two columns and left the plot too narrow for its scale labels, and twelve under it
 // left the plot too low for its month names.
 TEST_F(TextOverlap, LegendOfManyLongNamesKeepsUnderTheTitle) {
-  const std::vector<std::string> months = {"January",   "February", "March",    "April",
-                                           "May",       "June",     "July",     "August",
-                                           "September", "October",  "November", "December"};
-  const std::vector<std::string> names = {
-      "North-east regional office",    "South-west distribution hub",  "Central warehouse and returns",
-      "Northern depot and cross-dock", "Online orders shipped direct", "Southern retail stores",
-      "Eastern parcel lockers",        "Western click and collect",    "Airport duty-free concession",
-      "Harbour freight terminal",      "Inner-city courier service",   "Rural post office counters"};
+  const std::vector<std::string>& months = kMonthNames;
+  const std::vector<std::string>& names = kSiteNames;
   for (const int count : {6, 12})
     for (const Size size : {Size{333, 201}, Size{320, 240}, Size{300, 300}})
       for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
@@ -2286,6 +2297,43 @@ TEST_F(TextOverlap, LegendOfManyLongNamesKeepsUnderTheTitle) {
                                  std::to_string(size.height) + ", side " + std::to_string(side) +
                                  ", variant " + std::to_string(variant);
           EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, side)), "") << at;
+          EXPECT_EQ(legendNamesNotWholeOrCut(svgOf(graph, size), names), "") << at;
+          FreeGraphPtr(graph);
+        }
+}
+
+// A host that lays its chart out and then has the legend fitted again by RecalcLegend, after giving its
+// series their long names or with the names it was laid out with: the legend keeps within the room a layout
+// gives it, under the title's text and clear of the plot's texts, its names whole or cut with "...", where
+// the recalculation measured it against the whole page.
+TEST_F(TextOverlap, RecalculatedLegendKeepsUnderTheTitle) {
+  const std::vector<std::string>& months = kMonthNames;
+  const std::vector<std::string>& names = kSiteNames;
+  for (const bool renamed : {false, true})
+    for (const int count : {6, 12})
+      for (const Size size : {Size{333, 201}, Size{320, 240}})
+        for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM}) {
+          std::vector<std::vector<double>> rows(static_cast<size_t>(count));
+          for (int s = 0; s < count; ++s)
+            for (int g = 0; g < 12; ++g) rows[size_t(s)].push_back(0.05 + 0.07 * g + 0.11 * s);
+          const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, months);
+          const auto name = [&] {
+            for (int s = 0; s < count; ++s) SetGraphSeriesLabel(graph, int16_t(s), names[size_t(s)].c_str());
+          };
+          if (!renamed) name();
+          SetGraphTitle(graph, "Returns per thousand orders, by site, 2026");
+          gallery_set_page_size(graph, size.width, size.height);
+          const uint16_t w = uint16_t(size.width), h = uint16_t(size.height);
+          ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, uint16_t(side), w, h), E00_OK);
+          if (renamed) name();
+          DrawEnv* device = ZR_RecalcLegend(graph, w, h);
+          ASSERT_NE(device, nullptr);
+          kx_FreeDevice(device);
+          const std::string at = std::to_string(count) +
+                                 (renamed ? " names given after the layout" : " names") + " at " +
+                                 std::to_string(size.width) + " by " + std::to_string(size.height) +
+                                 ", side " + std::to_string(side);
+          EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << at;
           EXPECT_EQ(legendNamesNotWholeOrCut(svgOf(graph, size), names), "") << at;
           FreeGraphPtr(graph);
         }
