@@ -24,6 +24,7 @@
 
 #include "draw/bitmap/device.h"
 #include "draw/cairo/device.h"
+#include "draw/generic/label_box.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/scratch_folder.h"
@@ -330,6 +331,103 @@ std::string leaveFault(const std::string& text, double beyond) {
   return line;
 }
 
+// A paragraph as the detection list records it: its box.
+std::array<Corner, 4> cornersOf(const Rect& r) {
+  return {{{double(r.left), double(r.top)},
+           {double(r.right), double(r.top)},
+           {double(r.right), double(r.bottom)},
+           {double(r.left), double(r.bottom)}}};
+}
+// The run of a label's line as the detection list records its box, along the middle of it: the device's own
+// measure of its text, aligned in its box by the font, and turned with the font about its anchor; none for
+// a turned label of several lines.
+std::array<Corner, 4> laidOutLabel(DrawEnv* env, const FontInst& font, const Rect& box, uint16_t wrap,
+                                   Point anchor, const char* text) {
+  int32_t width = 0, height = 0, lineWidth = 0, lineHeight = 0;
+  Get2DTextSize(env, &font, text, uint32_t(std::abs(box.right - box.left)), wrap, &width, &height);
+  const int angle = GetFontAngle(&font);
+  // Turned, the box of lines of unlike lengths reaches past their ends: their ink tells where they stand.
+  if (angle != 0) {
+    Get2DTextSize(env, &font, text, 0, 0, &lineWidth, &lineHeight);
+    if (height > lineHeight) return {};
+  }
+  const Rect r = layOutLabel(font, box, {width, height}, 0).text;
+  const int32_t middle = r.top + (r.bottom - r.top) / 2;
+  std::array<Point, 4> points{{{r.left, middle}, {r.right, middle}, {r.right, middle}, {r.left, middle}}};
+  if (angle != 0) RotatePointsAroundCenter(points.data(), anchor, angle, 4);
+  std::array<Corner, 4> corners{};
+  for (size_t i = 0; i < 4; ++i) corners[i] = {double(points[i].x), double(points[i].y)};
+  return corners;
+}
+
+// A label's box on the device, and the point it is turned about: those of its placement, or its box's.
+std::pair<Rect, Point> deviceBoxOf(DrawEnv* env, const Box& box, const LabelPlacement* placement) {
+  if (placement) return {placement->box, placement->anchor};
+  Rect r{};
+  vSetRect(env, &r, box.left, box.top, box.right, box.bottom);
+  vdRect(env, &r);
+  return {r, Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}};
+}
+
+// Stands in for a device's two text procedures while it lives, and puts the device's own back.
+class TextProcsWrap {
+ public:
+  TextProcsWrap(DrawEnv* env, decltype(DeviceProcs::drawLabel) label, decltype(DeviceProcs::drawPara) para)
+      : env_(env), original_(env->drawProcs) {
+    procs_ = *original_;
+    procs_.drawLabel = label;
+    procs_.drawPara = para;
+    env->drawProcs = &procs_;
+  }
+  ~TextProcsWrap() { env_->drawProcs = original_; }
+  TextProcsWrap(const TextProcsWrap&) = delete;
+  TextProcsWrap& operator=(const TextProcsWrap&) = delete;
+
+  const DeviceProcs& original() const { return *original_; }
+
+ private:
+  DrawEnv* env_;
+  const DeviceProcs* original_;
+  DeviceProcs procs_{};
+};
+
+// The texts that a device draws, each as laid out.
+class LaidOutRecorder {
+ public:
+  explicit LaidOutRecorder(DrawEnv* env) : wrap_(env, drawLabel, drawPara) { recording_ = this; }
+  ~LaidOutRecorder() { recording_ = nullptr; }
+  LaidOutRecorder(const LaidOutRecorder&) = delete;
+  LaidOutRecorder& operator=(const LaidOutRecorder&) = delete;
+
+  std::vector<LineBox> texts;
+
+ private:
+  static KxResult drawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                            uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
+    LaidOutRecorder& self = *recording_;
+    const auto* placement =
+        extra && extraSize == sizeof(LabelPlacement) ? static_cast<const LabelPlacement*>(extra) : nullptr;
+    if (box && font && text && *text && int16_t(object) >= 0) {
+      const auto [deviceBox, anchor] = deviceBoxOf(env, *box, placement);
+      self.texts.push_back(
+          {text, laidOutLabel(env, *font, deviceBox, placement ? placement->wrap : 0, anchor, text)});
+    }
+    return self.wrap_.original().drawLabel(env, font, box, text, object, series, group, extra, extraSize);
+  }
+  static KxResult drawPara(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
+                           const Box* box, const char* text, uint16_t object, int16_t series, int16_t group,
+                           const void* extra, uint16_t extraSize) {
+    LaidOutRecorder& self = *recording_;
+    if (box && font && text && *text && int16_t(object) >= 0)
+      self.texts.push_back({text, cornersOf(deviceBoxOf(env, *box, nullptr).first)});
+    return self.wrap_.original().drawPara(env, font, area, line, box, text, object, series, group, extra,
+                                          extraSize);
+  }
+
+  static inline LaidOutRecorder* recording_ = nullptr;
+  TextProcsWrap wrap_;
+};
+
 // The faults of the graph's SVG export.
 Faults svgFaults(GraphPtr graph, Size size) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
@@ -339,7 +437,13 @@ Faults svgFaults(GraphPtr graph, Size size) {
   EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_SVG), E00_OK);
   void* buffer = nullptr;
   uint32_t bytes = 0;
-  const KxResult exported = kx_ExportToMemory(graph, device, &buffer, &bytes);
+  std::vector<LineBox> laidOut;
+  KxResult exported = E00_OK;
+  {
+    const LaidOutRecorder recorder(device);
+    exported = kx_ExportToMemory(graph, device, &buffer, &bytes);
+    laidOut = recorder.texts;
+  }
   const std::string svg(static_cast<const char*>(buffer), buffer ? bytes : 0);
   if (buffer) kx_FreeMemory(device, buffer);
   kx_FreeDevice(device);
@@ -373,6 +477,10 @@ Faults svgFaults(GraphPtr graph, Size size) {
       }
     }
   }
+  // A text may be cut where no ink leaves the picture, at its first glyph's start or its last one's end.
+  for (const LineBox& text : laidOut)
+    if (const double beyond = overreach(text, size); beyond >= kCover)
+      faults.push_back(leaveFault(text.text, beyond) + " as laid out");
   for (size_t i = 0; i < placed.size(); ++i) {
     const double beyond = overreach(placed[i].box, size);
     if (beyond >= kCover) faults.push_back(leaveFault(placed[i].box.text, beyond));
@@ -399,19 +507,15 @@ class InkRecorder {
     int object = -1;
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
+    // The box that the text is laid out in, as the detection list records it, whether inked or not.
+    std::array<Corner, 4> laidOut{};
   };
 
-  InkRecorder(DrawEnv* env, PictureDevice device) : env_(env), device_(device), original_(env->drawProcs) {
-    procs_ = *original_;
-    procs_.drawLabel = drawLabel;
-    procs_.drawPara = drawPara;
-    env->drawProcs = &procs_;
+  InkRecorder(DrawEnv* env, PictureDevice device)
+      : env_(env), device_(device), wrap_(env, drawLabel, drawPara) {
     recording_ = this;
   }
-  ~InkRecorder() {
-    env_->drawProcs = original_;
-    recording_ = nullptr;
-  }
+  ~InkRecorder() { recording_ = nullptr; }
   InkRecorder(const InkRecorder&) = delete;
   InkRecorder& operator=(const InkRecorder&) = delete;
 
@@ -480,7 +584,7 @@ class InkRecorder {
   // Draws the text through `draw` (with the font it is given) and keeps the pixels it changed.
   template <class Draw>
   KxResult record(const FontInst* font, Rect box, Point anchor, const char* text, uint16_t object,
-                  Draw draw) {
+                  const std::array<Corner, 4>& laidOut, Draw draw) {
     Surface s = surface();
     if (!font || !text || !*text || (!s.raster && !s.data)) return draw(font);
     // Any turn about the anchor stays within the box's diagonal of it.
@@ -499,7 +603,12 @@ class InkRecorder {
     bare.background.bevel.kind = KX_BEVEL_NONE;
     KxResult result = draw(framed ? &bare : font);
     s = surface();
-    Ink ink{.text = text, .turned = font->orientation != 0, .box = box, .anchor = anchor, .object = object};
+    Ink ink{.text = text,
+            .turned = font->orientation != 0,
+            .box = box,
+            .anchor = anchor,
+            .object = object,
+            .laidOut = laidOut};
     size_t i = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x, ++i) {
@@ -527,25 +636,19 @@ class InkRecorder {
                             uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
     InkRecorder& self = *recording_;
     if (!box || int16_t(object) < 0)
-      return self.original_->drawLabel(env, font, box, text, object, series, group, extra, extraSize);
+      return self.wrap_.original().drawLabel(env, font, box, text, object, series, group, extra, extraSize);
     const auto* placement =
         extra && extraSize == sizeof(LabelPlacement) ? static_cast<const LabelPlacement*>(extra) : nullptr;
-    Rect deviceBox{};
-    if (placement) {
-      deviceBox = placement->box;
-    } else {
-      vSetRect(env, &deviceBox, box->left, box->top, box->right, box->bottom);
-      vdRect(env, &deviceBox);
-    }
-    const Point anchor =
-        placement ? placement->anchor
-                  : Point{(deviceBox.left + deviceBox.right) / 2, (deviceBox.top + deviceBox.bottom) / 2};
-    return self.record(font, deviceBox, anchor, text, object, [&](const FontInst* drawn) {
+    const auto [deviceBox, anchor] = deviceBoxOf(env, *box, placement);
+    const std::array<Corner, 4> laidOut =
+        font && text ? laidOutLabel(env, *font, deviceBox, placement ? placement->wrap : 0, anchor, text)
+                     : std::array<Corner, 4>{};
+    return self.record(font, deviceBox, anchor, text, object, laidOut, [&](const FontInst* drawn) {
       // The device writes the text's place into the placement: each drawing starts from the one it was given.
       LabelPlacement copy{};
       if (placement) copy = *placement;
-      return self.original_->drawLabel(env, drawn, box, text, object, series, group,
-                                       placement ? &copy : extra, extraSize);
+      return self.wrap_.original().drawLabel(env, drawn, box, text, object, series, group,
+                                             placement ? &copy : extra, extraSize);
     });
   }
 
@@ -554,23 +657,20 @@ class InkRecorder {
                            const void* extra, uint16_t extraSize) {
     InkRecorder& self = *recording_;
     if (!box)
-      return self.original_->drawPara(env, font, area, line, box, text, object, series, group, extra,
-                                      extraSize);
-    Rect deviceBox{};
-    vSetRect(env, &deviceBox, box->left, box->top, box->right, box->bottom);
-    vdRect(env, &deviceBox);
-    const Point anchor{(deviceBox.left + deviceBox.right) / 2, (deviceBox.top + deviceBox.bottom) / 2};
-    return self.record(font, deviceBox, anchor, text, object, [&](const FontInst* drawn) {
-      return self.original_->drawPara(env, drawn, area, line, box, text, object, series, group, extra,
-                                      extraSize);
-    });
+      return self.wrap_.original().drawPara(env, font, area, line, box, text, object, series, group, extra,
+                                            extraSize);
+    const auto [deviceBox, anchor] = deviceBoxOf(env, *box, nullptr);
+    return self.record(font, deviceBox, anchor, text, object, cornersOf(deviceBox),
+                       [&](const FontInst* drawn) {
+                         return self.wrap_.original().drawPara(env, drawn, area, line, box, text, object,
+                                                               series, group, extra, extraSize);
+                       });
   }
 
   static inline InkRecorder* recording_ = nullptr;
   DrawEnv* env_;
   PictureDevice device_;
-  const DeviceProcs* original_;
-  DeviceProcs procs_{};
+  TextProcsWrap wrap_;
 };
 
 // How far two inks cover one another: for texts set level, the least of the widths and heights that their
@@ -626,6 +726,10 @@ Faults inkFaults(const std::vector<InkRecorder::Ink>& inks, Size size) {
         ink.box.left < 0 || ink.box.top < 0 || ink.box.right > size.width || ink.box.bottom > size.height;
     if (touches && (beyond || ink.turned))
       faults.push_back("\"" + ink.text + "\" is cut by the picture's edge");
+    // A text may be cut where no ink touches the edge: at a gap between its glyphs, or with its first glyphs
+    // wholly outside.
+    const double laidOutBeyond = overreach(LineBox{ink.text, ink.laidOut}, size);
+    if (laidOutBeyond >= kCover) faults.push_back(leaveFault(ink.text, laidOutBeyond) + " as laid out");
     for (size_t j = i + 1; j < inks.size(); ++j) {
       const double depth = inkCover(ink, inks[j]);
       if (depth >= kCover) faults.push_back(coverFault(ink.text, inks[j].text, depth));
@@ -1969,6 +2073,59 @@ double clearBetween(GraphPtr graph, Size size, PictureDevice device, uint16_t la
     }
   }
   return least;
+}
+
+// The raster judge finds a text cut by the picture where its ink does not touch the edge: its first glyphs
+// wholly outside, the edge in the gap after them. A text laid out within the picture is not found.
+TEST_F(TextOverlap, ATextLaidOutPastTheEdgeIsFoundWhereItsInkKeepsOffIt) {
+  const Size size{200, 100};
+  InkRecorder::Ink ink{.text = "0.000000000008"};
+  for (int x = 3; x < 150; x += 2) ink.pixels.emplace_back(x, 50);
+  ink.left = 3, ink.right = 149, ink.top = ink.bottom = 50;
+  const auto run = [](double from, double to) {
+    return std::array<Corner, 4>{{{from, 50}, {to, 50}, {to, 50}, {from, 50}}};
+  };
+  ink.laidOut = run(-9, 150);
+  EXPECT_EQ(faultLines(inkFaults({ink}, size)),
+            "\n  \"0.000000000008\" leaves the picture by 9.0 pixels as laid out");
+  ink.laidOut = run(0, 150);
+  EXPECT_EQ(faultLines(inkFaults({ink}, size)), "");
+}
+
+// Value labels of tiny values, of billions with decimals and of negative tiny values, with data labels on,
+// stand whole within the picture on every device, as a new graph lays them out and with the page given: on a
+// large page of its size the scale's labels grown to their cells, which end at the picture's edge, ran off it
+// by their first glyph on the raster devices ("0.000000000008" read "000000000008" at 1600 by 1200), whose
+// glyphs stand on whole pixels and so run a little longer than the nominal measure that fitted them.
+TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
+  const std::vector<std::string> groups = {"A", "B", "C", "D", "E", "F"};
+  const std::vector<std::pair<std::string, std::vector<std::vector<double>>>> tables = {
+      {"tiny", {{3e-12, 4e-12, 5e-12, 6e-12, 8e-12, 9e-12}}},
+      {"negative tiny", {{-3e-12, -4e-12, -5e-12, -6e-12, -8e-12, -9e-12}}},
+      {"billions", {{1.23456e9, 2.5e9, 3.75e9, 4.125e9, 5.5e9, 6.2e9}}}};
+  const Size sizes[] = {{320, 240}, {800, 600}, {1200, 900}, {1600, 1200}};
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_LINE_ABSOLUTE})
+    for (const auto& [name, rows] : tables)
+      for (const bool pageGiven : {false, true})
+        for (const Size size : sizes) {
+          const GraphPtr graph = hostGraph(variant, rows, groups);
+          const uint16_t values = 1;
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                       const_cast<uint16_t*>(&values));
+          SetGraphTitle(graph, "Leakage");
+          if (pageGiven) gallery_set_page_size(graph, size.width, size.height);
+          Faults cut;
+          for (const std::string& fault : faultsOnEveryDevice(graph, size))
+            if (fault.find("leaves the picture") != std::string::npos ||
+                fault.find("cut by") != std::string::npos)
+              cut.push_back(fault);
+          if (!cut.empty())
+            all += "\n" + std::string(kx_GetGraphTypeName(variant)) + " of " + name +
+                   (pageGiven ? " on a page of its size" : "") + faultLines(cut);
+          FreeGraphPtr(graph);
+        }
+  EXPECT_EQ(all, "");
 }
 
 // A value scale beside a turned axis title, or under a level one, whose labels grow to fit their cells,

@@ -231,6 +231,9 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
   if (!negative && !p.lipstick && !p.overlapping) {
     if (box.top > kVirtualHalf) moveBox(box, 0, kVirtualHalf - box.top);
     if (box.bottom < -kVirtualHalf) moveBox(box, 0, -kVirtualHalf - box.bottom);
+    // So too across: a label beyond the picture's side is cut there and reads as another text.
+    if (box.right > kVirtualHalf) moveBox(box, kVirtualHalf - box.right, 0);
+    if (box.left < -kVirtualHalf) moveBox(box, -kVirtualHalf - box.left, 0);
   }
   if (rotated) {
     const auto d = static_cast<int32_t>((w / aspect) / 2 - h / 2.0);

@@ -77,6 +77,18 @@ void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, u
     search.sizeFor(estimate);
   }
   Point extent = search.measured();
+  // A device that sets each glyph on whole pixels may draw the label longer than the nominal measure found
+  // it: a label grown to the whole of its box then runs past the box's end, off the picture where the box
+  // ends at its edge, by a glyph's start or end. Where the nominal size fits, it steps down by a pixel of
+  // height until the device's own measure holds the label's length too, never below the least size.
+  const auto along = [&](const Point& p) { return isQuarterTurned(*font) ? p.y : p.x; };
+  if (search.fits()) {
+    estimate = std::min<int32_t>(estimate, vdScaleHeight(env, font->size));
+    while (along(extent) > along(box) && font->size > minimum && estimate - 1 >= kSmallestHeight) {
+      search.sizeFor(--estimate);
+      extent = search.measured();
+    }
+  }
   dvScalePoint(env, &extent);
   *width = wrap<uint16_t>(extent.x);
   *height = wrap<uint16_t>(extent.y);
