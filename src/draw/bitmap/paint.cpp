@@ -7,6 +7,7 @@
 #include "draw/bitmap/canvas/fills.h"
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/colours.h"
+#include "draw/generic/visibility.h"
 #include "draw/ids.h"
 #include "kxsdk/bitmap_device.h"
 #include "runtime/numeric.h"
@@ -49,6 +50,22 @@ class SliceAAShape final : public ShapeOps {
 
  private:
   CanvasSlice slice_;
+};
+
+// A whole ellipse filled without an outline, smoothed over the pixels of its box, edge rows and columns
+// included, at its own size, odd or even, as the plain fill and the other devices cover them.
+class FilledEllipseAAShape final : public ShapeOps {
+ public:
+  explicit FilledEllipseAAShape(const pxRing& ring) : ring_(ring) {}
+
+  Rect bounds() const override { return pxSliceBounds(ring_, kWhole); }
+  void fill(pxImage& canvas, pxColor color) const override { pxSliceSpansFill(canvas, ring_, kWhole, color); }
+  void outline(pxImage&, pxColor) const override {}
+  bool blends() const override { return false; }
+
+ private:
+  static constexpr pxAngles kWhole{};
+  pxRing ring_;
 };
 
 bool hasDrawableLook(const AreaInst* area, const LineInst* line) {
@@ -133,6 +150,19 @@ void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* ar
 void bmpFillSliceAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                     const fSliceInfo& slice) {
   paintShape(env, primitive, area, line, SliceAAShape(smoothSliceOf(slice)));
+}
+
+void bmpFillEllipseAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                      const fSliceInfo& ellipse, const Rect& pixels) {
+  if (isVisible(line)) return paintShape(env, primitive, area, line, SliceAAShape(smoothSliceOf(ellipse)));
+  // The rasteriser fills the columns from half the width left of the centre's pixel to one fewer right of
+  // it, and the rows from one fewer than half the height above it to half below, since it counts its rows
+  // upwards: this centre puts the first and last of each on the box's edges.
+  const int left = std::min(pixels.left, pixels.right), top = std::min(pixels.top, pixels.bottom);
+  const int width = std::abs(pixels.right - pixels.left) + 1,
+            height = std::abs(pixels.bottom - pixels.top) + 1;
+  const pxEllipse covered{left + width / 2, top + (height - 1) / 2, width, height};
+  paintShape(env, primitive, area, line, FilledEllipseAAShape({covered}));
 }
 
 }  // namespace kx

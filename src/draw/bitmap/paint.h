@@ -68,5 +68,9 @@ void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* ar
                     const fSliceInfo& slice, std::span<const pxPoint> points);
 void bmpFillSliceAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                     const fSliceInfo& slice);
+// A whole ellipse, anti-aliased; one without an outline covers the pixels of its box, `pixels`, edges
+// included, as the plain fill does.
+void bmpFillEllipseAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                      const fSliceInfo& ellipse, const Rect& pixels);
 
 }  // namespace kx

@@ -268,7 +268,7 @@ KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
   vdfSlice(env, &real);
   vdSlice(env, &slice);
   if (primitive.device->antialias) {
-    bmpFillSliceAA(*env, primitive, area, line, real);
+    bmpFillEllipseAA(*env, primitive, area, line, real, slice.outer.rect);
     return E00_OK;
   }
   uint16_t count = 0;

@@ -142,6 +142,9 @@ KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* lin
 KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                             int16_t top, int16_t right, int16_t bottom, KX_IGNORED_IDS) {
   return withCairo(env, [&](CairoDevice& device) {
+    // A fill without an outline covers its edge columns and rows as on the other devices, as a rectangle's
+    // does, so that a small marker keeps its size; an outline runs through their middles.
+    const int grow = strokeWidth(*env, line) == 0 ? 1 : 0;
     const double width = vdScaleWidth(env, wrap16(std::abs(left - right + 1)));
     const double height = vdScaleHeight(env, wrap16(std::abs(top - bottom + 1)));
     Rect box{left, top, right, bottom};
@@ -152,9 +155,10 @@ KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
     if (width <= 0 || height <= 0) return Result{E00_OK};
     const double cx = (box.left + box.right) / 2.0 + kPixelCentre;
     const double cy = (box.top + box.bottom) / 2.0 + kPixelCentre;
+    const double across = width + grow, up = height + grow;
     // A circle under a vertical scale, so that the outline keeps one width all round.
-    cairo_scale(device.cr(), 1, height / width);
-    cairo_arc(device.cr(), cx, cy * width / height, width / 2, 0, 2 * kPi);
+    cairo_scale(device.cr(), 1, up / across);
+    cairo_arc(device.cr(), cx, cy * across / up, across / 2, 0, 2 * kPi);
     cairo_identity_matrix(device.cr());
     fillAndStroke(*env, device, area, line);
     return Result{E00_OK};

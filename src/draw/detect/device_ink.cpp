@@ -13,6 +13,7 @@
 #include "draw/bitmap/line_ends.h"
 #include "draw/cairo/device.h"
 #include "draw/env.h"
+#include "draw/vector/emit.h"
 #include "draw/vector/paint.h"
 #include "draw/vector/svg/svg_paint.h"
 #include "graph/instances.h"
@@ -44,15 +45,14 @@ StrokedEllipse cairoRim(const DrawEnv* env, const Rect& bounds) {
   return {{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0}, width / 2, height / 2};
 }
 
-// The vector device puts the ellipse where the box lies exactly, a unit more to the left and above.
+// The vector device strokes the ellipse where the box lies exactly, through the middles of its edge pixels.
 StrokedEllipse vectorRim(const DrawEnv* env, const Rect& bounds) {
   fRect box = toRealRect(bounds);
   vdfRect(env, &box);
-  const double left = std::min(box.left, box.right) - 1, right = std::max(box.left, box.right);
-  const double top = std::min(box.top, box.bottom) - 1, bottom = std::max(box.top, box.bottom);
-  return {{(left + right) / 2 - kHalfPixel, (top + bottom) / 2 - kHalfPixel},
-          (right - left) / 2,
-          (bottom - top) / 2};
+  const fRect rim = VecEllipseOnPixels(box, true);
+  return {{(rim.left + rim.right) / 2 - kHalfPixel, (rim.top + rim.bottom) / 2 - kHalfPixel},
+          (rim.right - rim.left) / 2,
+          (rim.bottom - rim.top) / 2};
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ Result VecEmitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoin
 Result VecFillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
                       const LineInst* line, const AreaInst* area, uint16_t object);
 
+// The bounds of an ellipse whose box in device units is `box`, on the pixels where the raster devices draw
+// it: a fill covers the box's edge rows and columns, and an outline runs through their middles, so that a
+// small marker keeps its size and its place on every device.
+fRect VecEllipseOnPixels(const fRect& box, bool outlined);
+
 // Whether the table can draw the arcs of slices; if not, they go out as polygons.
 bool drawsArcs(const VectorDevice& device);
 

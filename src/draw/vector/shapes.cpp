@@ -205,6 +205,14 @@ Result VecEmitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoin
   return device.call<&P::pathFinishAndPaint>(&device.lineColor, &device.fill);
 }
 
+fRect VecEllipseOnPixels(const fRect& box, bool outlined) {
+  constexpr double kPixelMiddle = 0.5;
+  const double left = std::min(box.left, box.right), right = std::max(box.left, box.right);
+  const double top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
+  const double before = outlined ? kPixelMiddle : 0, after = outlined ? kPixelMiddle : 1;
+  return {left + before, top + before, right + after, bottom + after};
+}
+
 Result VecFillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
                       const LineInst* line, const AreaInst* area, uint16_t object) {
   if (isHidden(object) || !eitherVisible(area, line)) return E00_OK;
@@ -295,9 +303,7 @@ KxResult DevVec_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
     vSetRect(env, &rect, left, top, right, bottom);
     fRect box = toRealRect(rect);
     vdfRect(env, &box);
-    box.left -= 1;
-    box.top -= 1;
-    emitBox<&P::Ellipse>(*env, device, box, area, line);
+    emitBox<&P::Ellipse>(*env, device, VecEllipseOnPixels(box, isVisible(line)), area, line);
     return Result{E00_OK};
   });
 }

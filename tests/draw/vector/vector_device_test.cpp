@@ -401,10 +401,10 @@ TEST_F(VectorFixture, ABoxWithoutALineHasNoOutlineAfterOneWithIt) {
   recorder.calls.clear();
   DevVec_DrawEllipse(env, &blue, nullptr, -16383, 16383, 16383, -16383, 1, 0, 0, nullptr, 0);
   ASSERT_EQ(recorder.callsTo("Ellipse").size(), 1u);
-  // Its box in device units, the left and top a unit further out.
+  // Its box in device units, the right and bottom a unit further out: the fill covers the edge pixels.
   const auto ellipse = recorder.callsTo("Ellipse")[0].values;
-  EXPECT_THAT(ellipse, ElementsAre(-1, -1, ::testing::DoubleNear(638.961, 1e-3),
-                                   ::testing::DoubleNear(478.971, 1e-3)));
+  EXPECT_THAT(ellipse,
+              ElementsAre(0, 0, ::testing::DoubleNear(639.961, 1e-3), ::testing::DoubleNear(479.971, 1e-3)));
   EXPECT_EQ(recorder.callsTo("Ellipse")[0].line.alpha, 0);
   recorder.calls.clear();
   DevVec_DrawRect(env, &blue, nullptr, 0, 0, 5, 5, 0x8000, 0, 0, nullptr, 0);
