@@ -234,11 +234,26 @@ Tally tallyHits(GraphPtr graph, Output output, int width, int height, int stride
       const Found found = foundAt(device, graph, x, y);
       if (accepted(found, colour)) continue;
       if (tally.wrong++ == 0)
-        tally.first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") finds object " +
-                      std::to_string(found.object);
+        tally.first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") of colour " +
+                      std::to_string(colour) + " finds object " + std::to_string(found.object) +
+                      " of series " + std::to_string(found.series);
     }
   kx_FreeDevice(device);
   return tally;
+}
+
+// What hits find at every pixel that shows one of the palette's first three colours, each of which is to find
+// its series or a text over it.
+Tally tallySeriesHits(GraphPtr graph, Output output, int width, int height) {
+  const auto colourOf = [](Argb pixel) {
+    for (int s = 0; s < 3; ++s)
+      if (pixel == kPalette[s].argb()) return s;
+    return -1;
+  };
+  const auto ofItsSeries = [](const Found& found, int s) {
+    return found.kind >= 0 && (found.series == s || isText(found));
+  };
+  return tallyHits(graph, output, width, height, 1, colourOf, ofItsSeries);
 }
 
 // A line of width 0 is found at every pixel of its colour where each device strokes it: the SVG device 72
@@ -251,19 +266,11 @@ TEST(InkedPixelHits, ALineOfWidthZeroIsFoundWhereEachDeviceStrokesIt) {
     chart.color(s, kPalette[s]);
     chart.seriesLine(s, kPalette[s], 0);
   }
-  const auto colourOf = [](Argb pixel) {
-    for (int s = 0; s < 3; ++s)
-      if (pixel == kPalette[s].argb()) return s;
-    return -1;
-  };
-  const auto ofItsSeries = [](const Found& found, int s) {
-    return found.kind >= 0 && (found.series == s || isText(found));
-  };
   for (const auto& [width, height] : {std::pair{641, 481}, std::pair{1600, 1200}}) {
     layOut(chart, uint16_t(width), uint16_t(height));
     for (const Output output : kOutputs) {
       const std::string where = std::to_string(width) + " on " + nameOf(output);
-      const Tally t = tallyHits(chart.get(), output, width, height, 1, colourOf, ofItsSeries);
+      const Tally t = tallySeriesHits(chart.get(), output, width, height);
       EXPECT_GT(t.shown, 300) << where;
       EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
     }
@@ -284,6 +291,21 @@ using Rows = std::vector<std::vector<double>>;
 const Rows kSales = {{42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}};
 const Rows kScores = {{6, 8, 7, 6, 9}, {9, 6, 3, 4, 7}, {4, 6, 10, 7, 8}};
 const Rows kSlices = {{4}, {3}, {2}, {1}};
+
+// Three series of daily values, each a season with noise of its own; with `emptyDays` one series in turn
+// lacks a day every five weeks or so.
+Rows threeSeriesOfDays(int days, bool emptyDays) {
+  Rows rows(3);
+  for (int s = 0; s < 3; ++s) {
+    uint32_t seed = 977 + 31 * s;
+    for (int day = 0; day < days; ++day) {
+      seed = seed * 1103515245 + 12345;
+      rows[s].push_back(20 + 8 * std::sin((day + 40 * s) * 2 * 3.14159265 / 90) + (seed >> 8) % 700 / 100.0);
+    }
+  }
+  for (int day = 17; emptyDays && day < days; day += 37) rows[day % 3][day] = std::nan("");
+  return rows;
+}
 
 void linesInTheirColours(Chart& chart) {
   for (int16_t s = 0; s < 3; ++s) chart.seriesLine(s, kPalette[s], 60);
@@ -518,6 +540,25 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
                 E00_OK);
     }
     expectHitsAsShown(family, chart, size, " without a layout", 10);
+  }
+}
+
+// Three series of 300 days stacked as areas, with and without empty days: each area's top edge is the
+// bottom edge of the one above, with a corner in nearly every column, and the plain bitmap device fills
+// every row of a polygon from crossing to crossing by its scan rule. A pixel of a series' colour finds
+// that series, on the shared edges too.
+TEST(InkedPixelHits, StackedAreasOfManyDaysAreFoundAlongTheirSharedEdges) {
+  const Rows rows = threeSeriesOfDays(300, false), gaps = threeSeriesOfDays(300, true);
+  for (const auto& [name, data] : {std::pair{"no empty days", rows}, std::pair{"empty days", gaps}}) {
+    Chart chart(KX_VARIANT_VERTICAL_AREA_STACKED, data);
+    for (int16_t s = 0; s < 3; ++s) chart.color(s, kPalette[s]);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{641, 481}, std::pair{320, 240}}) {
+      layOut(chart, uint16_t(width), uint16_t(height));
+      const std::string where = std::string(name) + " at " + std::to_string(width);
+      const Tally t = tallySeriesHits(chart.get(), Output::bitmap, width, height);
+      EXPECT_GT(t.shown, 5000) << where;
+      EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
+    }
   }
 }
 

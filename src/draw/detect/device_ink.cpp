@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/canvas/polygon_scanner.h"
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/device.h"
 #include "draw/bitmap/line_ends.h"
@@ -25,6 +26,9 @@
 
 namespace kx {
 namespace {
+
+// The rows of the canvas that an export of the device draws on, from the top of the page.
+int canvasRows(const DrawEnv* env) { return viewportOf(env)->destRect.bottom + 1; }
 
 // A pixel covers from its point to the next, so its middle lies half a pixel on.
 constexpr double kHalfPixel = 0.5;
@@ -72,6 +76,16 @@ double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   // As the device strokes it, the outline to whole pixels.
   const double width = vectorStrokePixels(env, line->width);
   return std::fmod(std::floor(width + kHalfPixel), 2) == 1 ? 0 : kHalfPixel;
+}
+
+bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel) {
+  const Mapping toDevice = viewportOf(env)->toDevice();
+  return pxPolygonInks(
+      corners.size(), [&](size_t i) { return toDevice(corners[i]); }, canvasRows(env), pixel.x, pixel.y);
+}
+
+bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel) {
+  return pxPolygonInks(corners, canvasRows(env), pixel.x, pixel.y);
 }
 
 bool bitmapLineInks(Point from, Point to, int thickness, Point pixel) {

@@ -217,11 +217,10 @@ std::array<Point, 5> pixelCross(const Viewport& viewport, Point point) {
           {point.x, edgeOfPixel(toDevice.y, point.y, -1, down)}};
 }
 
-// Whether the bitmap device inks a pixel when it fills the polygon of these corners, each put on its pixel by
-// `toPixel`: it fills each row from the pixel nearest to where the row crosses the polygon's edge to the
-// nearest one where it crosses again, a crossing halfway between two pixels going to the right one, so the
-// pixel is inked when the middle of its row meets the polygon from the pixel's left edge to just short of its
-// right edge.
+// Whether the middle of a pixel's row meets the polygon of these corners, each put on its pixel by `toPixel`,
+// from the pixel's left edge to just short of its right edge: the smoothing bitmap device fills a side face's
+// rows so, from the pixel nearest to where the row crosses the face's edge to the nearest one where it
+// crosses again, a crossing halfway between two pixels going to the right one.
 template <class ToPixel>
 bool inkedByOutline(std::span<const Point> corners, ToPixel toPixel, Point pixel) {
   const auto corner = [&](Point vertex) { return realOf(toPixel(vertex)); };
@@ -433,7 +432,7 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
     const std::span<const Point> corners = pointsOf(*polygonOf(node));
     if (ink == DeviceInk::smooth && isObliqueFace(node, corners))
       return inkedBySmoothFace(toDevice, corners, pixel);
-    if (inkedByOutline(corners, toDevice, pixel)) return true;
+    if (bitmapPolygonInks(&env, corners, pixel)) return true;
     // A smoothing device goes round the polygon's edges in its colour after filling it, a pixel wide: in
     // whole pixels on a canvas of a palette, which a true-colour canvas shares between two pixels.
     if (ink != DeviceInk::smooth || corners.empty()) return false;
@@ -468,8 +467,7 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
     vdCrust(&env, &crust);
     count = crustPointsInto(crust, room);
   }
-  const auto placed = [](Point at) { return at; };
-  return count > 0 && inkedByOutline(std::span<const Point>(room.data(), count), placed, pixel);
+  return bitmapPixelPolygonInks(&env, std::span<const Point>(room.data(), count), pixel);
 }
 
 // How far a pixel's middle lies beyond a stroke's ends and across its middle line, in pixels, along and

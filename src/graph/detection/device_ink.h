@@ -36,6 +36,13 @@ double pixelMiddleOffset(const DrawEnv* env, const LineInst* line);
 // within the clip's exact rectangle; without a clip those two are not bounded.
 Rect pixelsDrawnWithin(const DrawEnv* env, const Rect* clip);
 
+// Whether the bitmap device inks the pixel when it fills the polygon of these corners (virtual units), each
+// put on its pixel: row by row, from each crossing of the row with the polygon's edges to the next, by the
+// scan rule of its canvas, which is as many rows high as the device.
+bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel);
+// The same for corners that stand on their pixels.
+bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel);
+
 // Whether the bitmap device inks the pixel when it strokes a line `thickness` pixels wide between the pixels
 // of its ends in a plain colour: it steps along the major axis and inks at each step a cross-section along
 // the minor one.

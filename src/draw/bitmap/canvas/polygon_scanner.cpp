@@ -1,13 +1,9 @@
 #include "draw/bitmap/canvas/polygon_scanner.h"
 
 #include <algorithm>
-#include <array>
-#include <ranges>
 
 namespace kx {
-namespace {
 
-// Where the edge crosses the scanline.
 int32_t crossingOf(const PolygonEdge& edge, int line, CrossingRule rule) {
   const int64_t height = int64_t{edge.yb} - edge.ya;
   const int64_t width = int64_t{edge.xb} - edge.xa;
@@ -23,13 +19,13 @@ int32_t crossingOf(const PolygonEdge& edge, int line, CrossingRule rule) {
   return wrap32(width < 0 ? edge.xa - offset : edge.xa + offset);
 }
 
-// Whether a scanline through one of an edge's ends crosses the edge: where ends count, the edge that ends
-// on the line does and the one that starts there does not; elsewhere the other way round.
-bool crossesAt(const PolygonEdge& edge, int line, bool endsCount) {
-  return line != (endsCount ? edge.ya : edge.yb);
+ScanLines scanLinesOf(int top, int bottom, int lines, VertexRule vertexRule) {
+  ScanLines scan;
+  scan.first = std::clamp(top, 0, lines - 1);
+  scan.last = std::clamp(bottom, 0, lines - 1);
+  scan.firstLineOfEnds = vertexRule == VertexRule::Halves ? (int64_t{scan.first} + scan.last) / 2 : bottom;
+  return scan;
 }
-
-}  // namespace
 
 PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points, VertexRule vertexRule,
                                CrossingRule crossingRule, ScanAxis axis)
@@ -56,8 +52,7 @@ PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points,
     pxPoint previous = oriented(contour.back());
     for (const pxPoint vertex : contour) {
       const pxPoint point = oriented(vertex);
-      if (previous.y < point.y) edges_.push_back({previous.x, previous.y, point.x, point.y});
-      if (previous.y > point.y) edges_.push_back({point.x, point.y, previous.x, previous.y});
+      if (const std::optional<PolygonEdge> edge = scannedEdge(previous, point)) edges_.push_back(*edge);
       top = std::min(top, point.y);
       bottom = std::max(bottom, point.y);
       previous = point;
@@ -67,10 +62,7 @@ PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points,
             [](const PolygonEdge& a, const PolygonEdge& b) { return a.ya < b.ya; });
   if (crossings_.size() < edges_.size()) crossings_.resize(edges_.size());
 
-  const int lastOfCanvas = (axis == ScanAxis::Rows ? im.sy : im.sx) - 1;
-  first_ = std::clamp(top, 0, lastOfCanvas);
-  last_ = std::clamp(bottom, 0, lastOfCanvas);
-  firstLineOfEnds_ = vertexRule == VertexRule::Halves ? (int64_t{first_} + last_) / 2 : bottom;
+  lines_ = scanLinesOf(top, bottom, axis == ScanAxis::Rows ? im.sy : im.sx, vertexRule);
 }
 
 int32_t PolygonScanner::crossing(const PolygonEdge& edge, int line) const {
@@ -96,7 +88,7 @@ void PolygonScanner::sortCrossings(std::span<int32_t> crossings) {
 
 std::span<const int32_t> PolygonScanner::crossingsOf(int line) {
   while (activeEnd_ < edges_.size() && edges_[activeEnd_].ya <= line) ++activeEnd_;
-  const bool endsCount = line >= firstLineOfEnds_;
+  const bool endsCount = lines_.endsCount(line);
   size_t count = 0;
   for (size_t i = activeBegin_; i < activeEnd_; ++i) {
     const PolygonEdge edge = edges_[i];
@@ -113,36 +105,6 @@ std::span<const int32_t> PolygonScanner::crossingsOf(int line) {
     std::swap(crossings[0], crossings[1]);
   }
   return crossings;
-}
-
-}  // namespace kx
-
-namespace kx {
-
-bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y) {
-  constexpr size_t kMostCrossings = 8;
-  if (points.empty() || points.size() > kMostCrossings || lines <= 0) return false;
-  const auto [top, bottom] = std::ranges::minmax(points | std::views::transform(&pxPoint::y));
-  const int first = std::clamp(top, 0, lines - 1), last = std::clamp(bottom, 0, lines - 1);
-  if (y < first || y > last) return false;
-  const bool endsCount = y >= (int64_t{first} + last) / 2;
-  std::array<int32_t, kMostCrossings> crossings{};
-  size_t count = 0;
-  pxPoint previous = points.back();
-  for (const pxPoint point : points) {
-    const PolygonEdge edge = previous.y < point.y ? PolygonEdge{previous.x, previous.y, point.x, point.y}
-                                                  : PolygonEdge{point.x, point.y, previous.x, previous.y};
-    previous = point;
-    if (edge.ya == edge.yb || y < edge.ya || y > edge.yb || !crossesAt(edge, y, endsCount)) continue;
-    // Kept in order as they come: there are few.
-    size_t i = count++;
-    const int32_t x0 = crossingOf(edge, y, CrossingRule::HalfUp);
-    for (; i > 0 && crossings[i - 1] > x0; --i) crossings[i] = crossings[i - 1];
-    crossings[i] = x0;
-  }
-  for (size_t i = 1; i < count; i += 2)
-    if (crossings[i - 1] <= x && x <= crossings[i]) return true;
-  return false;
 }
 
 }  // namespace kx

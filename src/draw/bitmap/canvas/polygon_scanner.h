@@ -1,6 +1,9 @@
 // Turns a polygon into the spans of its scanlines, by the even-odd rule.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <span>
 
 #include "draw/bitmap/canvas/canvas.h"
@@ -23,6 +26,32 @@ enum class CrossingRule {
 // The order of a scanline's crossings, ascending: first minus second, wide enough not to overflow.
 constexpr int64_t pxCompareInt(int32_t first, int32_t second) { return int64_t{first} - second; }
 
+// The lines that a scan covers: the polygon's extent on the scan axis, from `top` to `bottom`, clamped to a
+// canvas `lines` long, and the line from which a vertex counts with the edge that ends in it.
+struct ScanLines {
+  int first = 0, last = -1;
+  int64_t firstLineOfEnds = 0;
+  bool endsCount(int line) const { return line >= firstLineOfEnds; }
+};
+ScanLines scanLinesOf(int top, int bottom, int lines, VertexRule vertexRule);
+
+// The edge between two corners, its first end the one with the smaller y; none for a level edge, which no
+// scanline crosses.
+constexpr std::optional<PolygonEdge> scannedEdge(pxPoint from, pxPoint to) {
+  if (from.y < to.y) return PolygonEdge{from.x, from.y, to.x, to.y};
+  if (from.y > to.y) return PolygonEdge{to.x, to.y, from.x, from.y};
+  return std::nullopt;
+}
+
+// Whether a scanline through one of an edge's ends crosses the edge: where ends count, the edge that ends
+// on the line does and the one that starts there does not; elsewhere the other way round.
+constexpr bool crossesAt(const PolygonEdge& edge, int line, bool endsCount) {
+  return line != (endsCount ? edge.ya : edge.yb);
+}
+
+// Where the edge crosses the scanline.
+int32_t crossingOf(const PolygonEdge& edge, int line, CrossingRule rule);
+
 // For columns, x and y exchange roles throughout. It works in the canvas's scratch: one at a time.
 class PolygonScanner {
  public:
@@ -33,8 +62,8 @@ class PolygonScanner {
                  VertexRule vertexRule, CrossingRule crossingRule, ScanAxis axis = ScanAxis::Rows);
 
   // The polygon's extent on the scan axis, clamped to the canvas.
-  int firstLine() const { return first_; }
-  int lastLine() const { return last_; }
+  int firstLine() const { return lines_.first; }
+  int lastLine() const { return lines_.last; }
 
   // Calls draw(from, to) for each span of the line, left to right. Lines must be asked for in rising order.
   template <class Draw>
@@ -54,12 +83,54 @@ class PolygonScanner {
   Vector<int32_t>& crossings_;
   Vector<uint32_t> tally_;  // how often each pixel is crossed
   CrossingRule crossingRule_;
-  int first_ = 0, last_ = -1;
-  int64_t firstLineOfEnds_ = 0;  // from here on, a vertex counts with the edge that ends in it
+  ScanLines lines_;
 };
 
-// Whether pxImageFilledPolygon inks the pixel (x, y) when it fills the polygon, of at most eight corners, on
-// a canvas `lines` rows high: the hit tests ask it for the pixels of a small shape that the canvas shows.
-bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y);
+// How the crossings of a row lie about a pixel of it. The row's spans pair its crossings in ascending order,
+// first with second and so on: the pixel lies in one when an odd number of crossings lies left of it and
+// another follows, or when a span starts at it.
+struct CrossingsAbout {
+  int x;
+  size_t crossings = 0, left = 0, at = 0;
+
+  void add(int32_t crossing) {
+    ++crossings;
+    left += crossing < x;
+    at += crossing == x;
+  }
+  bool inSpan() const { return left % 2 == 1 ? left < crossings : at > 0 && left + 1 < crossings; }
+};
+
+// Whether pxImageFilledPolygon inks the pixel (x, y) when it fills the polygon of `count` corners, corner i
+// being cornerAt(i), on a canvas `lines` rows high: the hit tests ask it for the pixels that the canvas
+// shows. It scans the one row alone, in one pass over the corners, and takes no memory: the crossings are
+// counted under both turns of the vertex rule, since the polygon's extent, which picks one, is known only
+// at the end.
+template <class CornerAt>
+bool pxPolygonInks(size_t count, CornerAt cornerAt, int lines, int x, int y) {
+  if (count == 0 || lines <= 0) return false;
+  CrossingsAbout whereStartsCount{x}, whereEndsCount{x};
+  pxPoint previous = cornerAt(count - 1);
+  int top = previous.y, bottom = previous.y;
+  for (size_t i = 0; i < count; ++i) {
+    const pxPoint corner = cornerAt(i);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+    const std::optional<PolygonEdge> edge = scannedEdge(previous, corner);
+    previous = corner;
+    if (!edge || y < edge->ya || y > edge->yb) continue;
+    const int32_t crossing = crossingOf(*edge, y, CrossingRule::HalfUp);
+    if (crossesAt(*edge, y, false)) whereStartsCount.add(crossing);
+    if (crossesAt(*edge, y, true)) whereEndsCount.add(crossing);
+  }
+  const ScanLines scan = scanLinesOf(top, bottom, lines, VertexRule::Halves);
+  if (y < scan.first || y > scan.last) return false;
+  return (scan.endsCount(y) ? whereEndsCount : whereStartsCount).inSpan();
+}
+
+inline bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y) {
+  return pxPolygonInks(
+      points.size(), [points](size_t i) { return points[i]; }, lines, x, y);
+}
 
 }  // namespace kx

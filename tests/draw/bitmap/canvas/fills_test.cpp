@@ -6,6 +6,7 @@
 #include <random>
 
 #include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/canvas/polygon_scanner.h"
 #include "support/canvas_art.h"
 
 namespace kx::test {
@@ -43,6 +44,35 @@ TEST(Fills, PolygonsAgreeWithASlowScan) {
     auto im = artCanvas(20, 20);
     pxImageFilledPolygon(*im, points, 1);
     ASSERT_EQ(artOf(*im), fillSlowly(points, 20));
+  }
+}
+
+// A polygon of any number of corners, partly off the canvas, and an area's outline of many days, whose
+// corners stand in nearly every column and whose rows meet its edges many times: the pixels that the fill
+// paints are those that the hit tests are told it inks.
+TEST(Fills, APolygonInksThePixelsThatItsFillPaints) {
+  constexpr int kWidth = 47, kHeight = 31;
+  std::mt19937 random(7);
+  const auto inside = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+  for (int i = 0; i < 400; ++i) {
+    std::vector<pxPoint> points;
+    if (i % 2 == 0) {
+      points.resize(size_t(inside(1, 400)));
+      for (pxPoint& point : points) point = {inside(-8, kWidth + 8), inside(-8, kHeight + 8)};
+    } else {
+      // Its top at a corner a column or less apart, its bottom straight or stepped as the area below's top.
+      const int days = inside(2, 300), base = inside(-4, kHeight + 4);
+      for (int day = 0; day < days; ++day) points.push_back({day * kWidth / days, inside(-4, kHeight + 4)});
+      for (int day = days - 1; day >= 0; --day)
+        points.push_back({day * kWidth / days, i % 4 == 1 ? base : inside(base, kHeight + 4)});
+    }
+    auto im = artCanvas(kWidth, kHeight);
+    pxImageFilledPolygon(*im, points, 1);
+    Art told(kHeight, std::string(kWidth, '.'));
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (pxPolygonInks(points, kHeight, x, y)) told[y][x] = '1';
+    ASSERT_EQ(artOf(*im), told) << i << ": " << points.size() << " corners";
   }
 }
 
