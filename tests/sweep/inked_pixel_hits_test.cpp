@@ -13,6 +13,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -557,6 +558,40 @@ TEST(InkedPixelHits, StackedAreasOfManyDaysAreFoundAlongTheirSharedEdges) {
       const std::string where = std::string(name) + " at " + std::to_string(width);
       const Tally t = tallySeriesHits(chart.get(), Output::bitmap, width, height);
       EXPECT_GT(t.shown, 5000) << where;
+      EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
+    }
+  }
+}
+
+// Lines about two and a half pixels wide, with markers at every second point, laid out with the guide's
+// flags, whose first or last points lie a pixel apart: the SVG document and the cairo device end them flat,
+// and the pixel beside one line's end corner and beyond it, which the corner only grazes, shows the line
+// drawn before, whose pixel it is.
+TEST(InkedPixelHits, APixelThatALineEndsBesideShowsTheLineBeneath) {
+  for (const auto& [seed, width, height] : {std::tuple{100u, 333, 201}, std::tuple{124u, 320, 240}}) {
+    Rows rows(3);
+    uint32_t r = seed * 7919;
+    for (auto& row : rows)
+      for (int g = 0; g < 6; ++g) {
+        r = r * 1103515245 + 12345;
+        row.push_back(10 + (r >> 8) % 9000 / 100.0);
+      }
+    Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, rows);
+    for (int16_t s = 0; s < 3; ++s) chart.color(s, kPalette[s]);
+    EXPECT_EQ(chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{KX_INDEX_EVERY, 2}), 1);
+    SetGraphDocSize(chart.get(), width * 2540.0 / 96, height * 2540.0 / 96);
+    constexpr uint32_t kGuideFlags = 0x807F7F;
+    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), kGuideFlags, 0, uint16_t(width), uint16_t(height)),
+              E00_OK);
+    DrawEnv* sizer = kx_AllocDevice(KX_DEVICE_BITMAP);
+    EXPECT_EQ(kx_SetSize(sizer, uint16_t(width), uint16_t(height)), E00_OK);
+    const auto units = uint16_t(dvScaleHeight(sizer, 2) * 6 / 5);
+    kx_FreeDevice(sizer);
+    for (int16_t s = 0; s < 3; ++s) chart.seriesLine(s, kPalette[s], units);
+    for (const Output output : {Output::svg, Output::cairo}) {
+      const std::string where = std::to_string(width) + " on " + nameOf(output);
+      const Tally t = tallySeriesHits(chart.get(), output, width, height);
+      EXPECT_GT(t.shown, 300) << where;
       EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
     }
   }

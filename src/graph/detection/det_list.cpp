@@ -492,10 +492,14 @@ StrokeOffset offsetFrom(fPoint2D at, fPoint2D from, fPoint2D to) {
 
 // Whether a stroke of `width` pixels between two points, its end in the cap, covers the pixel whose middle
 // lies at that offset: a rounded end out to the circle about it, a flat end only as far as the end, and a
-// square one half its width on.
+// square one half its width on. Beside a flat or square end's corner the pixel is covered within the reach
+// of the corner itself: one that lies beyond the end and beside the stroke, each by nearly the reach, holds
+// no more than a speck of the corner and shows what lies beneath it.
 bool coversWithCap(StrokeOffset offset, double width, int cap) {
   if (cap == KX_CAP_ROUND) return strokeCovers(std::hypot(offset.beyond, offset.across), width);
-  return strokeCovers(offset.across, width) && strokeCovers(offset.beyond, cap == KX_CAP_SQUARE ? width : 0);
+  const double beside = std::max(0.0, std::abs(offset.across) - width / 2);
+  const double beyond = std::max(0.0, offset.beyond - (cap == KX_CAP_SQUARE ? width / 2 : 0));
+  return std::hypot(beside, beyond) <= kCoverReach;
 }
 
 // The same for a line's own ends, where a line a pixel or so wide is taken as rounded.
