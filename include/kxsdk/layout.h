@@ -47,7 +47,8 @@ KX_API KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, u
  * transparent. Else 0. */
 KX_API uint16_t IsGraphBackgroundVisible(GraphPtr graph);
 
-/** As DrawTheGraph, but only rebuilds the detection lists. */
+/** As DrawTheGraph, but only rebuilds the detection lists. A cairo device measures texts only while a drawing
+ * is begun (kx_DrawBegin): before it, the answer is E00_FATAL_ERROR and the lists stay as they were. */
 KX_API KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                                uint16_t drawAnnotations);
 
@@ -74,7 +75,8 @@ enum {
 
 /** Places and sizes the elements that `flags` names to suit the device, with a legend on `legendSide` (a
  * PDE_SIDE_ constant), measuring on `env`. Answers a result code: E00_INVALID_PARAMETER from a host's
- * callback while the same graph is being laid out or drawn. */
+ * callback while the same graph is being laid out or drawn; E00_FATAL_ERROR, changing nothing, on a cairo
+ * device whose drawing is not begun (kx_DrawBegin), which measures no text. */
 KX_API KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide);
 
 /** Switches the automatic layout on (nonzero) or off for the process; it is on at first. Answers the previous

@@ -19,6 +19,9 @@ struct DeviceRecord {
   virtual ~DeviceRecord() = default;
   // Whether the device smooths the edges of what it paints.
   virtual bool smoothsEdges() const { return false; }
+  // Whether the device can measure texts now; a device that cannot lays out and records every text as
+  // taking no room.
+  virtual bool measuresTexts() const { return true; }
 };
 
 struct Looks {
@@ -46,6 +49,7 @@ struct DrawEnv : Viewport {
   bool detects() const { return drawMode == KX_MODE_DETECT || drawMode == KX_MODE_DRAW_AND_DETECT; }
   // A bitmap device with smooth edges, on which the pies draw their depth obliquely.
   bool isAntialiasedBitmap() const { return kind == DeviceKind::bitmap && record && record->smoothsEdges(); }
+  bool measuresTexts() const { return !record || record->measuresTexts(); }
 
   uint16_t drawMode = KX_MODE_DRAW_AND_DETECT;
   DeviceKind kind = DeviceKind::none;

@@ -8,6 +8,7 @@
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
 #include "data/sheet/graph_sheet.h"
+#include "draw/env.h"
 #include "graph/device_binding.h"
 #include "graph/drawing_guard.h"
 #include "kxsdk/draw_env.h"
@@ -288,6 +289,8 @@ KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int1
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   if (refusedWhileDrawn(graph)) return kBusyGraph;
+  // A layout that measured every text as taking no room would leave the graph laid out for no picture.
+  if (!env->measuresTexts()) return E00_FATAL_ERROR;
   const DrawingScope laying(graph);
   return placeDefaultElements(env, *graph, flags, legendSide, false);
 }

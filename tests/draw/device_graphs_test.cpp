@@ -90,10 +90,20 @@ const Call kCalls[] = {
        DrawTheGraph(g.device, g.graph, 1, 1, 1);
        kx_DrawEnd(g.device);
      }},
-    {"DryRunTheGraph", false, true, [](const Given& g) { DryRunTheGraph(g.device, g.graph, 1, 1, 1); }},
+    // A cairo device measures texts, for a dry run or a layout, only within a drawing.
+    {"DryRunTheGraph", false, true,
+     [](const Given& g) {
+       kx_DrawBegin(g.device);
+       DryRunTheGraph(g.device, g.graph, 1, 1, 1);
+       kx_DrawEnd(g.device);
+     }},
     {"kx_ExportToMemory", false, true, [](const Given& g) { exportOn(g.device, g.graph); }},
     {"PlaceDefaultElements", false, false,
-     [](const Given& g) { PlaceDefaultElements(g.device, g.graph, PDE_LEGEND | PDE_TITLE, PDE_SIDE_RIGHT); }},
+     [](const Given& g) {
+       kx_DrawBegin(g.device);
+       PlaceDefaultElements(g.device, g.graph, PDE_LEGEND | PDE_TITLE, PDE_SIDE_RIGHT);
+       kx_DrawEnd(g.device);
+     }},
     {"RecalcLegend", false, false, [](const Given& g) { RecalcLegend(g.device, g.graph); }},
     {"ConvertPointSizesToVirtual", false, false,
      [](const Given& g) { ConvertPointSizesToVirtual(g.graph, g.device); }},

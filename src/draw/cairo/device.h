@@ -84,6 +84,8 @@ struct CairoDevice final : DeviceRecord {
   Vector<HeldPicture> pictures;
 
   cairo_t* cr() const { return context.get(); }
+  // Texts are measured on the context, which a begun drawing holds.
+  bool measuresTexts() const override { return cr() != nullptr; }
   void forgetPicture();
   void endDrawing();
 };

@@ -1,9 +1,13 @@
 // The cairo device's life cycle, its settings, and what it answers outside a drawing or for another device.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "cairo_canvas.h"
+#include "charts/chart_fixture.h"
 #include "draw/cairo/device.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/kxsdk.h"
 #include "kxsdk/vector_device.h"
 #include "support/leak_check.h"
 
@@ -123,6 +127,62 @@ TEST(CairoDevice, WithoutADrawingNothingPaintsAndTextMeasuresNothing) {
   EXPECT_EQ(DevBmc_ExportToMemory(nullptr, env, nullptr, &size), E00_INVALID_NULL_ARG);
   FreeFontInst(font);
   DevBmc_FreeDevice(env);
+}
+
+// The legend swatches of a stacked area chart that a dry run on `device` found, on a grid of virtual points.
+int swatchHits(DrawEnv* device, GraphPtr graph) {
+  int hits = 0;
+  for (int16_t y = -16000; y <= 16000; y += 200)
+    for (int16_t x = -16000; x <= 16000; x += 200) {
+      const Point at{x, y};
+      DetNodeRef ref{};
+      if (FindDetNode(device, graph, &at, &ref) != 1) continue;
+      hits += GetDetNodeObjectID(LockDetNodeRef(&ref)) == KX_OBJ_DATA_ITEM;
+      UnlockDetNodeRef(&ref);
+    }
+  return hits;
+}
+
+// The device measures texts on the context of a begun drawing: before it, a layout would place every text as
+// taking no room and a dry run record the legend without its swatches, so both refuse and change nothing.
+class CairoDeviceChart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  void TearDown() override { FiniQRVLIB(); }
+};
+
+TEST_F(CairoDeviceChart, LaysOutAndDryRunsOnlyWhileADrawingIsBegun) {
+  const Chart chart(KX_VARIANT_VERTICAL_AREA_STACKED, {{10, 11, 12, 13}, {13, 14, 15, 16}, {16, 17, 18, 19}});
+  GraphPtr graph = chart.get();
+  for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(graph, s, std::array{"North", "South", "West"}[s]);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, PDE_SIDE_RIGHT, kWidth, kHeight), E00_OK);
+  DrawEnv* bitmap = ZR_DryRunTheGraph(graph, 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(bitmap, nullptr);
+  const int bitmapSwatches = swatchHits(bitmap, graph);
+  ASSERT_GT(bitmapSwatches, 0);
+  Box legend{}, after{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+
+  DrawEnv* cairo = kx_AllocDevice(KX_DEVICE_CAIRO);
+  ASSERT_EQ(kx_SetSize(cairo, kWidth, kHeight), E00_OK);
+  EXPECT_EQ(PlaceDefaultElements(cairo, graph, 0x807F7F, PDE_SIDE_LEFT), E00_FATAL_ERROR);
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &after);
+  EXPECT_EQ(after.left, legend.left);
+  EXPECT_EQ(DryRunTheGraph(cairo, graph, 1, 1, 1), E00_FATAL_ERROR);
+  EXPECT_EQ(swatchHits(bitmap, graph), bitmapSwatches) << "the bitmap's lists stay";
+
+  ASSERT_EQ(kx_DrawBegin(cairo), E00_OK);
+  EXPECT_EQ(DryRunTheGraph(cairo, graph, 1, 1, 1), E00_OK);
+  EXPECT_NEAR(swatchHits(cairo, graph), bitmapSwatches, bitmapSwatches / 4);
+  EXPECT_EQ(PlaceDefaultElements(cairo, graph, 0x807F7F, PDE_SIDE_LEFT), E00_OK);
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &after);
+  EXPECT_LT(after.left, legend.left) << "the legend moves to the left";
+  EXPECT_EQ(kx_DrawEnd(cairo), E00_OK);
+  kx_FreeDevice(cairo);
+  kx_FreeDevice(bitmap);
 }
 
 }  // namespace
