@@ -46,7 +46,7 @@ int main(void) {
   set(g, KX_OBJ_BACKGROUND, KX_ATTR_X_TITLE_SHOWN, &off);
   set(g, KX_OBJ_BACKGROUND, KX_ATTR_Y1_TITLE_SHOWN, &off);
 
-  ZR_PlaceDefaultElements(g, 0x807F7F, 0, 800, 600); /* every element, legend on the right */
+  ZR_PlaceDefaultElements(g, 0x807F7F, 0, 800, 600); /* the guide's layout flags, legend on the right */
   KxResult result = ExportPNG_24_AA(g, "hello.png", 800, 600, 0, NULL, 1);
 
   FreeGraphPtr(g);

@@ -123,7 +123,9 @@ KX_API KxResult JoinHoriz(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t 
 KX_API KxResult JoinVert(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t matchWidth);
 /** Makes the other items touch the first on the nearest side, as long as it is along that side. */
 KX_API KxResult JoinToFirst(DrawEnv* env, GraphPtr graph, SelList* list);
-/** Gives the other items the first's width, height or both about their own centres. */
+/** Gives the other items the first's width, height or both about their own centres. A text box annotation
+ * keeps the width, but the next drawing gives it the height of its text wrapped to that width, as every
+ * drawing does. */
 KX_API KxResult MakeSameSize(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t width, uint16_t height);
 
 /** Maps the rectangle in proportion from one rectangle to the other, in place. Across a `from` of no width

@@ -66,7 +66,9 @@ typedef struct DetNode {
   AreaInst* area;
   /** The line it was drawn with, or null; it dangles once the graph drops it. */
   LineInst* line;
-  /** The font it was drawn with, or null; it dangles once the graph drops it. */
+  /** The font it was drawn with, or null; it dangles once the graph drops it. Null for a text drawn in a font
+   * made for the drawing: a table's cells and labels, a radar's or polar chart's scale labels, a pie's group
+   * label. */
   FontInst* font;
   union {
     DetLineShape line;

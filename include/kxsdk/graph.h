@@ -66,7 +66,8 @@ KX_API void SetGraphDocSize(GraphPtr graph, double width, double height);
 /** Answers the limit of SetRiserDetNodeLimit, 1024 in a new graph. */
 KX_API uint16_t GetRiserDetNodeLimit(GraphPtr graph);
 
-/** Data items are not recorded for hit tests when series times groups exceed `limit`. */
+/** Data items are not recorded for hit tests when series times groups exceed `limit`; a histogram counts its
+ * bins, and a scatter, bubble or polar chart the points that it draws, not the columns that hold them. */
 KX_API void SetRiserDetNodeLimit(GraphPtr graph, uint16_t limit);
 
 KX_END_DECLS

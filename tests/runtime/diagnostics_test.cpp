@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "kxsdk/annotations.h"
+#include "kxsdk/kxsdk.h"
 #include "kxsdk/library.h"
 #include "platform/files.h"
 #include "runtime/debug_log.h"
@@ -11,10 +12,12 @@
 namespace kx {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Eq;
 using testing::ExitedWithCode;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(ErrorTexts, FallBackOnTheSymbol) {
@@ -60,13 +63,18 @@ class DebugLogDeathTest : public testing::Test {
  protected:
   void expectRun(const char* variable, const char* value, int (*body)(), int answer,
                  const std::string& console = "") {
+    expectRunMatching(variable, value, body, answer, Eq(console));
+  }
+  template <class Console>
+  void expectRunMatching(const char* variable, const char* value, int (*body)(), int answer,
+                         const Console& console) {
     const auto run = [&] {
       unsetenv("WANTLOG");
       unsetenv("WANTAUX");
       setenv(variable, value, 1);
       _exit(chdir(folder.root().c_str()) == 0 && InitUtil() == 0 ? body() : -1);
     };
-    EXPECT_EXIT(run(), ExitedWithCode(answer), Eq(console));
+    EXPECT_EXIT(run(), ExitedWithCode(answer), console);
   }
 
   static int logTwoLines() { return DebugPrintf("a\n%s", "b"); }
@@ -142,6 +150,38 @@ TEST_F(DebugLogDeathTest, HearsEveryReportedError) {
   EXPECT_THAT(log, EndsWith("\r\n"));
   const auto reportOne = [] { return static_cast<int>(xReportError(nullptr, 1284, 2, 0, nullptr, 0)); };
   expectRun("WANTAUX", "1", reportOne, 0, "Error 1284 EAN_BADGRAPH, severity 2, in ? line 0\r\n");
+}
+
+// What the README promises a host: each failure reported to the error callback, a null graph given to the
+// annotation engine, an export of a type that the graph layer does not draw and the host's own report, is
+// written to the log file with WANTLOG and to standard error with WANTAUX.
+TEST_F(DebugLogDeathTest, WritesWhatAHostMeetsWhereItAskedFor) {
+  const auto host = [] {
+    InitQRVLIB();
+    xReportError(nullptr, E00_MEM_ERROR, KX_SEVERITY_ALERT, 0, "host.c", 7);
+    const KxResult nullGraph = FunctionAna(nullptr, nullptr, 0, nullptr);
+    GraphPtr contour = AllocGraphPtr();
+    GraphDataInfo info{};
+    info.seriesCount = 2;
+    info.groupCount = 2;
+    info.sendFlag = 1;
+    SetGraphDataInfo(contour, &info);
+    for (int16_t cell = 0; cell < 4; ++cell) SetGraphRowColData(contour, cell / 2, cell % 2, cell + 1.0);
+    SetGraphPresetType(contour, KX_PRESET_SPECIAL, KX_ENTRY_CONTOUR);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    const KxResult undrawn = ExportPNGToMemory_24(contour, &buffer, &size, 320, 240, 0, nullptr);
+    FreeGraphPtr(contour);
+    FiniQRVLIB();
+    return nullGraph == E00_INVALID_NULL_ARG && undrawn == E00_FATAL_ERROR && !buffer ? 0 : 1;
+  };
+  const auto logged = AllOf(HasSubstr("Error 8 E00_MEM_ERROR, severity 1, in host.c line 7\r\n"),
+                            HasSubstr("Error 1284 EAN_BADGRAPH, severity 2, in "),
+                            HasSubstr("Error 1546 EAC_NOTIMPLEMENTED, severity 2, in "));
+  expectRunMatching("WANTAUX", "1", host, 0, logged);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.root()));
+  expectRun("WANTLOG", "1", host, 0);
+  EXPECT_THAT(folder.read("qrvlib.000"), logged);
 }
 
 }  // namespace
