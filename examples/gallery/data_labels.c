@@ -12,5 +12,10 @@ int main(int argc, char** argv) {
   if (!graph) return gallery_finish(NULL, 1);
   uint16_t valueLabels = 1; /* the value alone */
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &valueLabels);
-  return gallery_finish(graph, gallery_write(graph, "data-labels", argc, argv));
+  /* The layout puts each label inside the end of its bar, where black text is hard to read on the dark
+   * bars; placement 4, set after it, puts the labels beyond the ends, on the page. */
+  if (gallery_lay_out(graph)) return gallery_finish(graph, 1);
+  int16_t beyondTheEnd = 4;
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y1_DATA_LABEL_PLACEMENT, &beyondTheEnd);
+  return gallery_finish(graph, gallery_write_laid_out(graph, "data-labels", argc, argv));
 }

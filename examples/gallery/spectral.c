@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_COLOR_COUNT, &bands);
   RangeValue range = {1, {0, 0, 0}, 0.0, 100.0};
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y1_RANGE, &range);
-  /* A ramp from green towards red over the five bands. */
-  static const uint16_t kFrom[3] = {0x2E2E, 0x9C9C, 0x4A4A}, kTo[3] = {0xE0E0, 0x2020, 0x2020};
+  /* A ramp from green towards red over the five bands, light enough for the black values on the cells. */
+  static const uint16_t kFrom[3] = {0x5A5A, 0xB8B8, 0x6A6A}, kTo[3] = {0xF0F0, 0x5050, 0x4040};
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_COLOR_RAMP_START, (void*)kFrom);
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_COLOR_RAMP_END, (void*)kTo);
   uint16_t apply = 0;

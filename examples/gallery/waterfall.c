@@ -20,5 +20,8 @@ int main(int argc, char** argv) {
   SetGraphAttr(graph, 1, KX_OBJ_CONNECTOR, -3, -3, KX_ATTR_LINE_WIDTH, &width);
   uint16_t labels = 1 | 8; /* values, and the totals of the groups that start at 0 */
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+  /* The labels are black, inside the steps and above the totals alike: a light blue keeps them readable. */
+  SeriesColorValue lightBlue = {0, 0x9D9D, 0xBBBB, 0xE0E0};
+  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SERIES_COLOR, &lightBlue);
   return gallery_finish(graph, gallery_write(graph, "waterfall", argc, argv));
 }

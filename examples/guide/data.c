@@ -84,6 +84,14 @@ static GraphPtr scatter_chart(void) {
   SetGraphTitle(graph, "Scatter");
   CreateRisers(graph, 1);
   ChangeGraphType(graph, KX_VARIANT_XY_SCATTER);
+  /* A new scatter chart joins its points with the series line, which is white: draw the markers alone
+   * (display mode 1), at a size that shows (in virtual units). */
+  const SeriesWordValue markers = {0, 1};
+  const int16_t markerSize = 450;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, 0, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
+               (void*)&markers);
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE,
+               (void*)&markerSize);
   return graph;
 }
 

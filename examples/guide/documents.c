@@ -5,10 +5,16 @@
 #include "guide.h"
 #include "look_file.h"
 
-static GraphPtr make_chart(const double* values, int16_t variant) {
+static GraphPtr make_chart(const char* series, const double* values, int16_t variant) {
+  static const char* const kMonths[3] = {"Jan", "Feb", "Mar"};
   GraphPtr graph = guide_pushed_graph(1, 3); /* a load reads data only into a graph that keeps its own */
   if (!graph) return NULL;
-  for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph, 0, g, values[g]);
+  /* The names are data: a whole document carries them, a look file leaves the graph's own. */
+  SetGraphSeriesLabel(graph, 0, series);
+  for (int16_t g = 0; g < 3; ++g) {
+    SetGraphRowColData(graph, 0, g, values[g]);
+    SetGraphGroupsLabel(graph, g, kMonths[g]);
+  }
   CreateRisers(graph, 1);
   ChangeGraphType(graph, variant);
   /* A new series line is white (see Styling): give it the ink that a look file then carries. */
@@ -22,11 +28,12 @@ int main(void) {
   if (InitQRVLIB() != E00_OK) return 1;
   GloSetDefaultFontName("LiberationSans-Regular.ttf");
   const double first[3] = {3, 5, 4}, second[3] = {7, 2, 6};
-  GraphPtr original = make_chart(first, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
-  GraphPtr copy = make_chart(second, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
-  GraphPtr restyled = make_chart(second, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  GraphPtr original = make_chart("Orders", first, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
+  GraphPtr copy = make_chart("Returns", second, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  GraphPtr restyled = make_chart("Returns", second, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
   if (!original || !copy || !restyled) return 1;
   SetGraphTitle(original, "Saved and loaded");
+  SetGraphTitle(restyled, "Restyled by a look file");
 
   /* A whole document: type, looks, texts and data. The file is made in memory first, so a failed save leaves
    * an older file of the name as it was. */
@@ -40,8 +47,10 @@ int main(void) {
   if (result == E00_OK) result = Load_TIFFGraph(restyled, KX_LOAD_LOOK, "documents.ovk");
 
   double value = 0;
+  char name[64] = "";
   GetGraphRowColData(copy, 0, 1, &value);
-  printf("loaded: %g (saved 5); restyled keeps its data\n", value);
+  GetGraphSeriesLabel(copy, 0, name);
+  printf("loaded: %g (saved 5), series \"%s\"; restyled keeps its data\n", value, name);
 
   if (result == E00_OK) {
     ZR_PlaceDefaultElements(restyled, 0x807F7F, 0, 640, 480);
@@ -51,5 +60,5 @@ int main(void) {
   FreeGraphPtr(copy);
   FreeGraphPtr(restyled);
   FiniQRVLIB();
-  return result == E00_OK && value == 5 ? 0 : 1;
+  return result == E00_OK && value == 5 && strcmp(name, "Orders") == 0 ? 0 : 1;
 }

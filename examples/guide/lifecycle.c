@@ -8,9 +8,17 @@
 /* One thread's work: a graph of its own, built, drawn and freed on this thread. */
 static void* draw_chart(void* argument) {
   const int index = *(const int*)argument;
+  static const char* const kMonths[3] = {"Jan", "Feb", "Mar"};
   GraphPtr graph = guide_pushed_graph(1, 3);
   if (!graph) return (void*)1;
-  for (int16_t group = 0; group < 3; ++group) SetGraphRowColData(graph, 0, group, 10.0 * (group + 1 + index));
+  char title[32];
+  snprintf(title, sizeof title, "Drawn on thread %d", index + 1);
+  SetGraphTitle(graph, title);
+  SetGraphSeriesLabel(graph, 0, "Orders"); /* the legend's entry */
+  for (int16_t group = 0; group < 3; ++group) {
+    SetGraphRowColData(graph, 0, group, 10.0 * (group + 1 + index));
+    SetGraphGroupsLabel(graph, group, kMonths[group]);
+  }
   CreateRisers(graph, 1);
   ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
   ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480); /* every element, legend on the right */

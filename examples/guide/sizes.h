@@ -1,5 +1,7 @@
 /* A report's chart at the sizes it is printed at: a page of 800 x 600 and one of 320 x 240 pixels, each laid
- * out for itself and drawn by the raster device, cairo and SVG. */
+ * out for itself and drawn by the raster device, cairo and SVG. The texts keep their sizes in points on each
+ * page; a chart laid out on the other programs' 640 x 480 page and exported at 320 x 240 would draw them at
+ * half their pixels. */
 #ifndef KX_EXAMPLES_GUIDE_SIZES_H
 #define KX_EXAMPLES_GUIDE_SIZES_H
 

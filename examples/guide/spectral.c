@@ -12,9 +12,10 @@ int main(void) {
   GraphPtr graph = guide_chart("Machine load (%)", 4, 6, kLoad, kMachines, kShifts, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
   /* The value axis is cut into COLOR_COUNT bands, each in a series colour: five bands of 20 % from green
-   * to red, set from a ramp (guide_ramp of guide.h), each cell with its value. */
+   * to red, set from a ramp (guide_ramp of guide.h), each cell with its value. The values print in black,
+   * so the ramp keeps to light colours. */
   const uint16_t values = 1;
-  const RGB16 green = {0x2E2E, 0x9C9C, 0x4A4A}, red = {0xE0E0, 0x2020, 0x2020};
+  const RGB16 green = {0x5A5A, 0xB8B8, 0x6A6A}, red = {0xF0F0, 0x5050, 0x4040};
   guide_ramp(graph, 5, 0.0, 100.0, green, red);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values);
   int failed = guide_write(graph, "spectral.png", 0);

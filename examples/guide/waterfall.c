@@ -19,5 +19,9 @@ int main(void) {
   guide_set(graph, KX_OBJ_CONNECTOR, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
   guide_set(graph, KX_OBJ_CONNECTOR, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values);
+  /* The labels print in black, inside the steps and above the totals in one font: a light blue step keeps
+   * both readable. */
+  const SeriesColorValue lightBlue = {0, 0x9D9D, 0xBBBB, 0xE0E0};
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &lightBlue);
   return guide_finish(graph, "waterfall.png", 0);
 }
