@@ -183,6 +183,47 @@ TEST_F(RoundTrip, AGraphWithoutTheSendFlagReadsNoData) {
   EXPECT_TRUE(saved(look.get()) != document);
 }
 
+// The names of a chart are data: a whole document brings back its series and group names and its title, as
+// its legend and axis show them, into a new graph; a look file leaves the names of the graph it restyles.
+TEST_F(RoundTrip, NamesComeBackWithAWholeDocumentAndStayThroughALook) {
+  const std::string longName(120, 'n');
+  const std::vector<std::string> series = {"Orders", "Z\xC3\xBCrich branch", longName};
+  const std::vector<std::string> groups = {"Jan", "", "Mar 2026"};
+  const auto named = [&](const std::vector<std::string>& seriesNames, const char* title) {
+    GraphHandle graph = chart("Bars", 3, 3);
+    for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(graph.get(), s, seriesNames[size_t(s)].c_str());
+    for (int16_t g = 0; g < 3; ++g) SetGraphGroupsLabel(graph.get(), g, groups[size_t(g)].c_str());
+    SetGraphTitle(graph.get(), title);
+    return graph;
+  };
+  const auto expectNames = [&](GraphPtr graph, const std::vector<std::string>& seriesNames, const char* title,
+                               const char* what) {
+    char text[512];
+    for (int16_t s = 0; s < 3; ++s) {
+      std::memset(text, 0, sizeof text);
+      GetGraphSeriesLabel(graph, s, text);
+      EXPECT_EQ(text, seriesNames[size_t(s)]) << what << ": series " << s;
+    }
+    for (int16_t g = 0; g < 3; ++g) {
+      std::memset(text, 0, sizeof text);
+      GetGraphGroupsLabel(graph, g, text);
+      EXPECT_EQ(text, groups[size_t(g)]) << what << ": group " << g;
+    }
+    std::memset(text, 0, sizeof text);
+    GetGraphTitle(graph, text);
+    EXPECT_STREQ(text, title) << what;
+  };
+  const GraphHandle source = named(series, "Saved");
+  const GraphHandle whole = doc::receivingGraph();
+  ASSERT_EQ(loaded(whole.get(), saved(source.get())), E00_OK);
+  expectNames(whole.get(), series, "Saved", "a whole document");
+
+  const std::vector<std::string> own = {"North", "Central", "South"};
+  const GraphHandle restyled = named(own, "Restyled");
+  ASSERT_EQ(loaded(restyled.get(), saved(source.get(), KX_LOAD_LOOK), KX_LOAD_LOOK), E00_OK);
+  expectNames(restyled.get(), own, "Restyled", "a look file");
+}
+
 // A graph that has been through one save and load, so that what a round trip changes on purpose is done.
 GraphHandle loadedOnce(const char* type, int series, int groups) {
   const GraphHandle source = chart(type, series, groups);
