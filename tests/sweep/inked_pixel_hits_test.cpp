@@ -697,6 +697,7 @@ struct Dashed {
   uint16_t dash;
   int pixels;
   Rgb colour;
+  bool rim = false;  // the rim of an ellipse
 };
 
 // The line chart's series lines in the palette's colours, its value grid, a mean line, a linear trend and an
@@ -865,9 +866,11 @@ void expectLinesFoundWhereShown(Chart& chart, std::span<const Dashed> lines, con
                 " px: " + std::to_string(missed[k]) + " of " + std::to_string(inked[k]) +
                 " inked pixels miss, " + std::to_string(inGaps[k]) + " gap pixels find it";
     for (const auto& [what, count] : misses) report += "\n  " + std::to_string(count) + " times " + what;
-    // The devices that smooth their edges show a slanted line a pixel wide in none of its own colour.
+    // The devices that smooth their edges show a slanted line a pixel wide in none of its own colour, and the
+    // smoothing bitmap device draws a rim a pixel wide whatever its width.
     for (size_t k = 0; k < lines.size(); ++k) {
-      if (output == Output::bitmap || lines[k].pixels > 1) {
+      const int shown = smooths(output) && lines[k].rim ? 1 : lines[k].pixels;
+      if (output == Output::bitmap || shown > 1) {
         EXPECT_GT(inked[k], 10) << where << " dash " << lines[k].dash << report;
       }
     }
@@ -901,8 +904,8 @@ TEST_P(DashedLineHits, EachIsFoundOnItsDashesAndNotInItsGaps) {
   }
 }
 
-// The lines of a chart of another kind: a line chart whose series run past the value range that the host
-// gives, which the plot's edge cuts them at.
+// The lines of a chart of another kind: a polar or radar chart whose rings a host dashes, and a line chart
+// whose series run past the value range that the host gives, which the plot's edge cuts them at.
 struct LinesOfAChart {
   DashedChart dashed;
   int16_t variant;
@@ -910,9 +913,23 @@ struct LinesOfAChart {
   std::function<void(Chart&)> setUp = [](Chart&) {};
 };
 
+Dashed ring(uint16_t dash, int pixels) { return {KX_OBJ_Y1_MAJOR_GRID, -3, dash, pixels, kGridColour, true}; }
+// The rings of a polygon grid, which are polylines through the spokes.
+Dashed polygonRing(uint16_t dash, int pixels) {
+  return {KX_OBJ_Y1_MAJOR_GRID, -3, dash, pixels, kGridColour};
+}
 Dashed seriesLine(int16_t series, uint16_t dash, int pixels) {
   return {KX_OBJ_SERIES_LINE, series, dash, pixels, kPalette[series]};
 }
+
+// The rings, and the chart's series lines solid and a pixel wide in their colours.
+DashedChart rings(const char* name, Dashed grid, int16_t series) {
+  DashedChart chart{name, {grid}};
+  for (int16_t s = 0; s < series; ++s) chart.lines.push_back(seriesLine(s, 0, 1));
+  return chart;
+}
+
+void polygonGrid(Chart& chart) { EXPECT_EQ(chart.set(KX_ATTR_POLAR_POLYGON_GRID, int16_t{1}), 1); }
 
 // Values of 20 to 60 shown, of which the series run past both ends, drawn where they fall and cut at the
 // plot's edge.
@@ -921,10 +938,17 @@ void rangeOf20To60(Chart& chart) {
   EXPECT_EQ(chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, uint16_t{2}), 1);
 }
 
+const Rows kPolarItems = {{0, 60, 90, 80, 180, 40, 270, 70}, {45, 30, 135, 50, 225, 90, 315, 20}};
 const Rows kBeyondTheRange = {
     {42.5, 78.1, 51.7, 8.3, 55.0}, {25.2, 33.9, 69.4, 44.0, 12.1}, {11.8, 36.4, 20.1, 66.9, 48.0}};
 
 const LinesOfAChart kLinesOfCharts[] = {
+    {rings("polar rings of dash 2 a pixel wide", ring(2, 1), 2), KX_VARIANT_POLAR, kPolarItems},
+    {rings("polar rings of dash 6 two pixels wide", ring(6, 2), 2), KX_VARIANT_POLAR, kPolarItems},
+    {rings("radar rings of dash 3 a pixel wide", ring(3, 1), 3), KX_VARIANT_RADAR_LINE, kScores},
+    {rings("radar rings of dash 9 two pixels wide", ring(9, 2), 3), KX_VARIANT_RADAR_LINE, kScores},
+    {rings("radar polygon rings of dash 5 two pixels wide", polygonRing(5, 2), 3), KX_VARIANT_RADAR_LINE,
+     kScores, polygonGrid},
     {{"solid lines past the range", {seriesLine(0, 0, 1), seriesLine(1, 0, 2), seriesLine(2, 0, 4)}},
      KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
      kBeyondTheRange,
@@ -937,9 +961,12 @@ const LinesOfAChart kLinesOfCharts[] = {
 
 class LinesOfChartHits : public ::testing::TestWithParam<LinesOfAChart> {};
 
-// A line cut at the plot's edge is found where it is drawn and not beyond the cut, on the bitmap device as
-// its canvas cuts it, which may take the cut end off the exact line, with its pattern starting at the cut
-// as the drawing's does; a marker beyond the edge is not found either.
+// A ring is found on its dashes and not in its gaps, as each device dashes it: the plain bitmap device steps
+// its pattern along the corners of the ellipse's outline, and cairo and the SVG document dash by length
+// round the ellipse from its point at 0 degrees. A line cut at the plot's edge is found where it is drawn
+// and not beyond the cut, on the bitmap device as its canvas cuts it, which may take the cut end off the
+// exact line, with its pattern starting at the cut as the drawing's does; a marker beyond the edge is not
+// found either.
 TEST_P(LinesOfChartHits, AreFoundWhereTheyAreDrawnAndNotBesideThem) {
   const LinesOfAChart& c = GetParam();
   Chart chart(c.variant, c.rows);

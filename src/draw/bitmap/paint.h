@@ -63,6 +63,12 @@ pxAngles rayAnglesOf(pxAngles angles, const pxEllipse& ellipse);
 // The slice as the smooth rasterisers take it: its angles are rays.
 CanvasSlice smoothSliceOf(const fSliceInfo& slice);
 
+// The corners that the device goes round, without smoothing, for an ellipse of the slice (in pixels): the
+// outline's points at every whole degree, or at every column below the stepped radius, without the centre,
+// each put on its pixel about the centre and none twice in a row; their number in `count`. Null without
+// memory or corners.
+OwnedBlock<Point> bmpEllipseCorners(const DrawEnv& env, const fSliceInfo& ellipse, size_t& count);
+
 // An ellipse or slice through its outline points, or anti-aliased.
 void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                     const fSliceInfo& slice, std::span<const pxPoint> points);

@@ -141,6 +141,21 @@ BitmapLineEnds bmpLineEnds(Point from, Point to, int width, int cap) {
   return {{from.x - ox, from.y - oy}, {to.x + ox, to.y + oy}};
 }
 
+OwnedBlock<Point> bmpEllipseCorners(const DrawEnv& env, const fSliceInfo& ellipse, size_t& count) {
+  count = 0;
+  uint16_t made = 0;
+  const OwnedBlock<fPoint2D> outline(AllocSlicefPoints(&env, &ellipse, &made));
+  if (!outline || made < 2) return nullptr;
+  // Below the stepped radius the outline ends in the centre and a copy of its first point, which takes the
+  // centre's place; from it on the centre is the last point, and goes: the rim alone is drawn and filled, as
+  // the other devices draw it, with no radius to its first point.
+  if (ellipse.outer.radiusX < kSmallestSteppedRadius) outline.get()[made - 2] = outline.get()[made - 1];
+  int16_t kept = wrap16(made - 1);
+  OwnedBlock<Point> points(SlicefPointsToPoints(&env, &ellipse, &kept, outline.get()));
+  if (points) count = static_cast<size_t>(std::max<int16_t>(kept, 0));
+  return points;
+}
+
 bool bmpEndDiscInks(Point end, int width, int lines, Point pixel) {
   return pxImageFilledArcInks(end.x, end.y, width, width, 0, kFullTurn, lines, pixel.x, pixel.y);
 }
@@ -271,18 +286,10 @@ KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
     bmpFillEllipseAA(*env, primitive, area, line, real, slice.outer.rect);
     return E00_OK;
   }
-  uint16_t count = 0;
-  const OwnedBlock<fPoint2D> outline(AllocSlicefPoints(env, &real, &count));
-  if (!outline || count < 2) return E00_OK;
-  // Below the stepped radius the outline ends in the centre and a copy of its first point, which takes the
-  // centre's place; from it on the centre is the last point, and goes: the rim alone is drawn and filled, as
-  // the other devices draw it, with no radius to its first point.
-  if (real.outer.radiusX < kSmallestSteppedRadius) outline.get()[count - 2] = outline.get()[count - 1];
-  int16_t kept = wrap16(count - 1);
-  const OwnedBlock<Point> points(SlicefPointsToPoints(env, &real, &kept, outline.get()));
+  size_t count = 0;
+  const OwnedBlock<Point> points = bmpEllipseCorners(*env, real, count);
   if (!points) return E00_OK;
-  bmpFillOutline(*env, primitive, area, line, real,
-                 {points.get(), static_cast<size_t>(std::max<int16_t>(kept, 0))});
+  bmpFillOutline(*env, primitive, area, line, real, {points.get(), count});
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

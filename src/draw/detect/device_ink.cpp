@@ -7,11 +7,13 @@
 #include <limits>
 #include <optional>
 
+#include "draw/bitmap/canvas/arcs/slices.h"
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/canvas/polygon_scanner.h"
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/device.h"
 #include "draw/bitmap/line_ends.h"
+#include "draw/bitmap/paint.h"
 #include "draw/cairo/device.h"
 #include "draw/env.h"
 #include "draw/vector/emit.h"
@@ -142,16 +144,21 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, con
   return bitmapLineInks(a, b, thickness, pixel);
 }
 
-bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
-                          const Rect& within, Point pixel) {
-  const Mapping toDevice = viewportOf(env)->toDevice();
+namespace {
+
+// Whether the canvas inks the pixel when it draws, in dash style `dash` and `thickness` pixels wide within
+// the pixels `within`, the segments (pixels) that `segmentAt` gives for 0 to count - 1, one after another:
+// each cut at the edges of `within`, the pattern, scaled by the thickness, running on from one to the next.
+template <class SegmentAt>
+bool dashedSegmentsInk(uint16_t dash, int thickness, size_t count, SegmentAt segmentAt, const Rect& within,
+                       Point pixel) {
   const pxStyleRuns style = bmpLineStyleRuns(dash, thickness);
   const bool inside = holdsPixel(within, pixel);
   uint64_t entry = 0;  // at the first step of the segment
-  for (size_t i = 1; i < points.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
+    const std::array<Point, 2> ends = segmentAt(i);
     // A segment that the cut leaves nothing of takes no entries.
-    const std::optional<std::array<Point, 2>> cut =
-        cutTo(within, toDevice(points[i - 1]), toDevice(points[i]));
+    const std::optional<std::array<Point, 2>> cut = cutTo(within, ends[0], ends[1]);
     if (!cut) continue;
     const auto [from, to] = *cut;
     if (inside &&
@@ -160,6 +167,55 @@ bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int
     entry += pxImageLineStyleEntries(from.x, from.y, to.x, to.y);
   }
   return false;
+}
+
+}  // namespace
+
+bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
+                          const Rect& within, Point pixel) {
+  const Mapping toDevice = viewportOf(env)->toDevice();
+  const auto segmentAt = [&](size_t i) {
+    return std::array<Point, 2>{toDevice(points[i]), toDevice(points[i + 1])};
+  };
+  return dashedSegmentsInk(dash, thickness, points.empty() ? 0 : points.size() - 1, segmentAt, within, pixel);
+}
+
+namespace {
+
+// The ellipse drawn in `bounds` (virtual units) as a whole slice in pixels, as the bitmap device draws it.
+std::optional<fSliceInfo> bitmapEllipseOf(const DrawEnv* env, const Rect& bounds) {
+  SliceInfo record;
+  if (!env || CalcSliceInfoEllipse(&record, &bounds) != E00_OK) return std::nullopt;
+  fSliceInfo ellipse;
+  ifSlice(&ellipse, &record);
+  vdfSlice(env, &ellipse);
+  return ellipse;
+}
+
+}  // namespace
+
+bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
+                         const Rect& within, Point pixel) {
+  const std::optional<fSliceInfo> ellipse = bitmapEllipseOf(env, bounds);
+  if (!ellipse) return false;
+  const std::optional<uint64_t> entry =
+      pxEllipseOutlineAAStyleEntry(within, smoothSliceOf(*ellipse).ring.outer, pixel.x, pixel.y);
+  return entry && bmpLineStyleRuns(dash, thickness).isOnAt(*entry);
+}
+
+bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
+                         const Rect& within, Point pixel) {
+  const std::optional<fSliceInfo> ellipse = bitmapEllipseOf(env, bounds);
+  if (!ellipse) return false;
+  size_t count = 0;
+  const OwnedBlock<Point> corners = bmpEllipseCorners(*env, *ellipse, count);
+  if (!corners || count == 0) return false;
+  const Point* c = corners.get();
+  // As the canvas goes round a polygon: from its first corner to its last, then from corner to corner.
+  const auto segmentAt = [&](size_t i) {
+    return i == 0 ? std::array<Point, 2>{c[0], c[count - 1]} : std::array<Point, 2>{c[i - 1], c[i]};
+  };
+  return dashedSegmentsInk(dash, thickness, count, segmentAt, within, pixel);
 }
 
 bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, const Rect& within,

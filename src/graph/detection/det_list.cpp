@@ -419,6 +419,12 @@ bool inkedBySmoothFace(const Mapping& toDevice, std::span<const Point> corners, 
   return false;
 }
 
+// How many pixels wide the bitmap device draws the rim of an ellipse.
+int rimThickness(const DrawEnv& env, const DetList& list, const DetNode& node) {
+  const LineInst* line = liveLooksOf(list, node).line;
+  return vdScaleHeight(&env, wrap16(line ? line->width : 0));
+}
+
 // Whether the bitmap device inks the pixel of a point when it fills a polygon, or when it fills a slice or
 // its wall without smoothing their edges, which it fills as the polygons of their outlines on the device;
 // nothing for the shapes that it fills otherwise. The outline is written on the stack: a hit test takes no
@@ -443,9 +449,16 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
   }
   if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
     const LineInst* line = liveLooksOf(list, node).line;
+    const int thickness = rimThickness(env, list, node);
+    const uint16_t dash = line ? line->dashStyle : 0;
+    const auto within = [&] { return pixelsDrawnWithin(&env, list.clipOf(list.offsetOf(&node))); };
     // The smoothing device goes round the rim a pixel wide, whatever the line's width.
-    if (ink == DeviceInk::smooth) return onSmoothRim(env, node, point);
-    return onBitmapRim(env, node, vdScaleHeight(&env, wrap16(line ? line->width : 0)), point);
+    if (ink == DeviceInk::smooth)
+      return onSmoothRim(env, node, point) &&
+             (dash == 0 || smoothDashedRimInks(&env, node.bounds, thickness, dash, within(), pixel));
+    // The dashes ink some of the pixels that the whole rim would.
+    return onBitmapRim(env, node, thickness, point) &&
+           (dash == 0 || bitmapDashedRimInks(&env, node.bounds, thickness, dash, within(), pixel));
   }
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
     return inSmoothSlice(env, node.shape.slice, point);
@@ -675,8 +688,50 @@ std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, c
   return p.size() == 1 && inks(p[0], p[0]);
 }
 
-// Whether the cairo or vector device covers the pixel of a point with the stroke of an ellipse's rim; none on
-// the other devices.
+// How far along the rim of an ellipse the foot of a pixel lies, in pixels from the rim's point at 0 degrees
+// towards the bottom of the picture, as the cairo and vector devices stroke it; and the rim's whole length.
+struct RimPlace {
+  double along, length;
+};
+RimPlace placeOnRim(const StrokedEllipse& ellipse, fPoint2D pixel) {
+  const double rx = ellipse.radiusX, ry = ellipse.radiusY;
+  const double turn = 2 * std::numbers::pi;
+  double at = std::atan2((pixel.y - ellipse.centre.y) / ry, (pixel.x - ellipse.centre.x) / rx);
+  if (at < 0) at += turn;
+  // Simpson's rule over how fast the rim's point moves with the angle that it is drawn by.
+  const auto speed = [&](double angle) { return std::hypot(rx * std::sin(angle), ry * std::cos(angle)); };
+  const auto lengthTo = [&](double angle) {
+    constexpr int kSteps = 64;
+    const double step = angle / kSteps;
+    double sum = speed(0) + speed(angle);
+    for (int i = 1; i < kSteps; ++i) sum += (i % 2 == 1 ? 4 : 2) * speed(i * step);
+    return sum * step / 3;
+  };
+  return {lengthTo(at), lengthTo(turn)};
+}
+
+// Whether the dashes of the stroke round an ellipse's rim, `width` pixels wide, cover the pixel whose middle
+// lies `across` from the stroke's middle line, each dash in the line's cap: the stroke goes once round from
+// the rim's point at 0 degrees, so a pixel near there may be covered by the dash that ends the round.
+bool dashesCoverRim(const StrokeDashes& dashes, const StrokedEllipse& ellipse, double width, int cap,
+                    double across, fPoint2D pixel) {
+  const RimPlace place = placeOnRim(ellipse, pixel);
+  const double reach = width + 1;
+  bool covered = false;
+  for (const double round : {-place.length, 0.0, place.length}) {
+    const double at = place.along + round;
+    dashes.forEachDashMeeting(at - reach, at + reach, [&](double dashStart, double dashEnd) {
+      constexpr double kTouch = 1e-9;
+      const double low = std::max(dashStart, 0.0), high = std::min(dashEnd, place.length);
+      if (covered || high - low < kTouch) return;
+      covered = coversWithCap({std::max({0.0, low - at, at - high}), across}, width, cap);
+    });
+  }
+  return covered;
+}
+
+// Whether the cairo or vector device covers the pixel of a point with the stroke of an ellipse's rim, and of
+// a dashed one with its dashes; none on the other devices.
 std::optional<bool> onStrokedRim(const DrawEnv& env, const DetList& list, const DetNode& node, Point point) {
   const std::optional<StrokedEllipse> ellipse = strokedEllipse(&env, node.bounds);
   const LineInst* line = liveLooksOf(list, node).line;
@@ -685,7 +740,11 @@ std::optional<bool> onStrokedRim(const DrawEnv& env, const DetList& list, const 
   if (ellipse->radiusX <= 0 || ellipse->radiusY <= 0) return false;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
   const std::optional<double> beyond = beyondRim(pixel, ellipse->centre, ellipse->radiusX, ellipse->radiusY);
-  return strokeCovers(beyond ? *beyond : std::min(ellipse->radiusX, ellipse->radiusY), *pixels);
+  const double across = beyond ? *beyond : std::min(ellipse->radiusX, ellipse->radiusY);
+  if (!strokeCovers(across, *pixels)) return false;
+  const StrokeDashes dashes = strokedDashes(&env, line ? line->dashStyle : 0, *pixels);
+  return dashes.solid() ||
+         dashesCoverRim(dashes, *ellipse, *pixels, strokedEnds(&env, line).cap, across, pixel);
 }
 
 // The middle of the pixel that shows a point.
@@ -1000,9 +1059,11 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
     if (const std::optional<bool> stroked = onStrokedRim(*env, list, node, point)) return *stroked;
   }
-  // A point far outside the bounds is refused before the pixel around it is found.
+  // A point far outside the bounds is refused before the pixel around it is found. The bitmap device's rim of
+  // an ellipse reaches a pixel beyond it, and its cross-sections as far again as the line is wide.
   const Viewport& viewport = *viewportOf(env);
-  const int32_t across = beyondPixel(viewport.dvx), down = beyondPixel(viewport.dvy);
+  const int32_t pixels = node.kind == KX_NODE_UNFILLED_ELLIPSE ? 2 + rimThickness(*env, list, node) : 1;
+  const int32_t across = pixels * beyondPixel(viewport.dvx), down = pixels * beyondPixel(viewport.dvy);
   const Rect& b = node.bounds;
   const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};
   if (!xPtInRect(&point, &around) && !withinStrokeReach(*env, list, node, point, around)) return false;

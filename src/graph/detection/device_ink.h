@@ -59,6 +59,20 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, con
 bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int thickness, uint16_t dash,
                           const Rect& within, Point pixel);
 
+// As the bitmap device inks it when it goes round the rim of an ellipse drawn in `bounds` (virtual units)
+// without smoothing, with a dashed line look of dash style `dash`, within the pixels `within`: along the
+// corners of the ellipse's outline from the first to the last and then from each to the next, the pattern
+// running on from one segment to the next as along a polyline.
+bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
+                         const Rect& within, Point pixel);
+
+// As the smoothing bitmap device inks it when it goes round the rim of an ellipse drawn in `bounds` (virtual
+// units) with a dashed line look of dash style `dash`, `thickness` pixels wide, within the pixels `within`:
+// it paints the band a pixel wide just inside the ellipse that it fills, row by row from the top, and each
+// pixel that the band covers at all takes the pattern's next entry.
+bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
+                         const Rect& within, Point pixel);
+
 // As the device of `env` inks it with a line look whose ends have the cap (KX_CAP_...), within the pixels
 // `within`: a line two pixels wide or more with round ends gets a disc about each end, and one with square
 // ends runs on by half its width.

@@ -1,6 +1,7 @@
 #include "draw/bitmap/canvas/arcs/slice_edges.h"
 #include "draw/bitmap/canvas/arcs/slices.h"
 #include "draw/bitmap/canvas/lines.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -13,22 +14,37 @@ pxEllipse grown(const pxEllipse& ellipse, int by) {
   return ellipse.resized(ellipse.width + by, ellipse.height + by);
 }
 
-// Paints what shapeRow leaves of the ring's rows.
-template <class ShapeRow>
-void paintRing(pxImage& canvas, const pxRing& ring, pxColor color, ShapeRow shapeRow) {
+// Hands what shapeRow leaves of the ring's rows that the clip shows to visitRow, as shapeRows does.
+template <class ShapeRow, class VisitRow>
+void shapeRing(const Rect& clip, const pxRing& ring, ShapeRow shapeRow, VisitRow visitRow) {
   const pxEdgeTable outer = pxEdgeTableEllipse(ring.outer.width, ring.outer.height);
   const pxEdgeTable hole =
       ring.hasHole() ? pxEdgeTableEllipse(ring.innerWidth, ring.innerHeight) : pxEdgeTable();
-  paintRows(canvas, ring.outer, areaOf(ring.outer, outer), color, [&](pxSpanList& list, int y) {
-    shapeRow(list, y);
-    keepInside(list, outer, y);
-    cutEllipse(list, hole, y);
+  shapeRows(
+      clip, ring.outer, areaOf(ring.outer, outer),
+      [&](pxSpanList& list, int y) {
+        shapeRow(list, y);
+        keepInside(list, outer, y);
+        cutEllipse(list, hole, y);
+      },
+      visitRow);
+}
+
+// Paints what shapeRow leaves of the ring's rows.
+template <class ShapeRow>
+void paintRing(pxImage& canvas, const pxRing& ring, pxColor color, ShapeRow shapeRow) {
+  shapeRing(pxImageGetClip(canvas), ring, shapeRow, [&](const pxSpanList& list, int row) {
+    pxSpanListDraw(canvas, list, ring.outer.cx, row, color);
+    return true;
   });
 }
 
+// The band just inside the ellipse as fillBand paints it.
+pxRing bandOf(const pxEllipse& ellipse) { return {ellipse, ellipse.width - kBand, ellipse.height - kBand}; }
+
 // The band just inside the ellipse.
 Result fillBand(pxImage& canvas, const pxEllipse& ellipse, pxAngles angles, pxColor color) {
-  return pxSliceSpansFill(canvas, {ellipse, ellipse.width - kBand, ellipse.height - kBand}, angles, color);
+  return pxSliceSpansFill(canvas, bandOf(ellipse), angles, color);
 }
 
 // From the band around the hole, or from the centre, to the band along the rim.
@@ -73,6 +89,31 @@ Result pxImageSliceOutlineAA(pxImage& canvas, const pxRing& ring, pxAngles angle
   const pxEllipse inner = grown(even.hole(), kBand);
   return inner.width < outer.width && inner.height < outer.height ? fillBand(canvas, inner, angles, color)
                                                                   : outerBand;
+}
+
+std::optional<uint64_t> pxEllipseOutlineAAStyleEntry(const Rect& clip, const pxEllipse& ellipse, int x,
+                                                     int y) try {
+  const pxEllipse outer = ellipse.evened();
+  if (!outer.isDrawable() || outer.width < kSmallestOutlined || outer.height < kSmallestOutlined)
+    return std::nullopt;
+  const pxRing band = bandOf(outer);
+  if (!band.outer.isDrawable() || x < clip.left || x > clip.right || y < clip.top || y > clip.bottom)
+    return std::nullopt;
+  uint64_t before = 0;
+  std::optional<uint64_t> entry;
+  shapeRing(
+      clip, band, [](pxSpanList&, int) {},
+      [&](const pxSpanList& list, int row) {
+        const int column = row < y ? list.last + 1 : saturate<int>(int64_t{x} - band.outer.cx);
+        const pxSpanListPainted painted = pxSpanListPaintedTo(list, column);
+        before += painted.before;
+        if (row < y) return true;
+        if (painted.at) entry = before;
+        return false;
+      });
+  return entry;
+} catch (const std::bad_alloc&) {
+  return std::nullopt;
 }
 
 Result pxImageSliceRadiusAA(pxImage& canvas, const pxRing& ring, int angle, pxColor color) try {

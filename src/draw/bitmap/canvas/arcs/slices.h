@@ -2,6 +2,9 @@
 // even size, and colours may be special ones. Results are E00_OK or E00_MEM_ERROR.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "draw/bitmap/canvas/arcs/ellipse.h"
 #include "draw/bitmap/canvas/color.h"
 #include "runtime/result.h"
@@ -19,6 +22,12 @@ Result pxSliceSpansFill(pxImage& canvas, const pxRing& ring, pxAngles angles, px
 // The arcs, one pixel wide, and the two radii in the canvas's thickness and style.
 Result pxImageSliceOutlineAA(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color,
                              bool noRadii);
+// The style entry, counted from the first that it takes, that pxImageSliceOutlineAA takes in pxStyled at the
+// canvas pixel (x, y) when it goes round the rim of a whole ellipse within the clip: it paints the band a
+// pixel wide just inside the ellipse row by row from the top, each row from the left, and each pixel that
+// the band covers at all takes the next entry. None for a pixel that it does not paint.
+std::optional<uint64_t> pxEllipseOutlineAAStyleEntry(const Rect& clip, const pxEllipse& ellipse, int x,
+                                                     int y);
 
 // The pixels that one radius crosses between the hole and the rim.
 Result pxImageSliceRadiusAA(pxImage& canvas, const pxRing& ring, int angle, pxColor color);

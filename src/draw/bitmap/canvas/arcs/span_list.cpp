@@ -157,11 +157,27 @@ void pxSpanListDraw(pxImage& canvas, const pxSpanList& list, int dx, int row, px
   }
 }
 
-TableArea visiblePart(const pxImage& canvas, const pxEllipse& centre, TableArea area) {
+TableArea visiblePart(const Rect& clip, const pxEllipse& centre, TableArea area) {
   const auto minus = [](int64_t a, int b) { return saturate<int>(a - b); };
   return {
-      std::max(area.left, minus(canvas.cx1, centre.cx)), std::min(area.right, minus(canvas.cx2, centre.cx)),
-      std::max(area.bottom, minus(centre.cy, canvas.cy2)), std::min(area.top, minus(centre.cy, canvas.cy1))};
+      std::max(area.left, minus(clip.left, centre.cx)), std::min(area.right, minus(clip.right, centre.cx)),
+      std::max(area.bottom, minus(centre.cy, clip.bottom)), std::min(area.top, minus(centre.cy, clip.top))};
+}
+
+pxSpanListPainted pxSpanListPaintedTo(const pxSpanList& list, int column) {
+  pxSpanListPainted painted{0, false};
+  for (const pxSpan& span : list.spans) {
+    if (span.x0 > column) break;
+    const int last = std::min(span.x1, column - 1);
+    if (span.solid) {
+      painted.before += uint64_t(std::max(last - span.x0 + 1, 0));
+      painted.at = painted.at || span.x1 >= column;
+      continue;
+    }
+    for (int at = span.x0; at <= last; ++at) painted.before += list.coverage[at - list.first] != 0;
+    if (span.x1 >= column) painted.at = list.coverage[column - list.first] != 0;
+  }
+  return painted;
 }
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "draw/bitmap/canvas/arcs/edge_table.h"
 #include "draw/bitmap/canvas/arcs/ellipse.h"
@@ -75,20 +76,38 @@ struct TableArea {
 };
 
 // The part of the area that the clip rectangle shows when it is placed at the ellipse's centre.
-TableArea visiblePart(const pxImage& canvas, const pxEllipse& centre, TableArea area);
+TableArea visiblePart(const Rect& clip, const pxEllipse& centre, TableArea area);
 
-// From the top down, starts each visible row of the area solid, lets shapeRow(list, y) shape it, and paints
-// it.
-template <class ShapeRow>
-void paintRows(pxImage& canvas, const pxEllipse& centre, TableArea area, pxColor color, ShapeRow shapeRow) {
-  area = visiblePart(canvas, centre, area);
+// From the top down, starts each row of the area that the clip shows solid, lets shapeRow(list, y) shape
+// it, and hands it to visitRow(list, canvas row), which answers whether to go on.
+template <class ShapeRow, class VisitRow>
+void shapeRows(const Rect& clip, const pxEllipse& centre, TableArea area, ShapeRow shapeRow,
+               VisitRow visitRow) {
+  area = visiblePart(clip, centre, area);
   if (area.right < area.left) return;
   pxSpanList list(area.left, area.right);
   for (int y = area.top; y >= area.bottom; --y) {
     pxSpanListStart(list);
     shapeRow(list, y);
-    pxSpanListDraw(canvas, list, centre.cx, centre.cy - y, color);
+    if (!visitRow(std::as_const(list), centre.cy - y)) return;
   }
 }
+
+// The same, painting each row.
+template <class ShapeRow>
+void paintRows(pxImage& canvas, const pxEllipse& centre, TableArea area, pxColor color, ShapeRow shapeRow) {
+  shapeRows(pxImageGetClip(canvas), centre, area, shapeRow, [&](const pxSpanList& list, int row) {
+    pxSpanListDraw(canvas, list, centre.cx, row, color);
+    return true;
+  });
+}
+
+// How many pixels pxSpanListDraw paints of the row's columns left of the column, and whether it paints that
+// column: every column of a solid span and each other one that the shape covers at all.
+struct pxSpanListPainted {
+  uint64_t before;
+  bool at;
+};
+pxSpanListPainted pxSpanListPaintedTo(const pxSpanList& list, int column);
 
 }  // namespace kx
