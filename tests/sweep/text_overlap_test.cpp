@@ -338,20 +338,27 @@ std::array<Corner, 4> cornersOf(const Rect& r) {
            {double(r.right), double(r.bottom)},
            {double(r.left), double(r.bottom)}}};
 }
-// The run of a label's line as the detection list records its box, along the middle of it: the device's own
-// measure of its text, aligned in its box by the font, and turned with the font about its anchor; none for
-// a turned label of several lines.
+// The run of a label's line as the detection list records its text's box, along the middle of it: the box
+// that the device reports it set the text in (`reported`), or else the device's own measure of the text,
+// aligned in the label's box by the font; turned with the font about its anchor. None for a turned label of
+// several lines.
 std::array<Corner, 4> laidOutLabel(DrawEnv* env, const FontInst& font, const Rect& box, uint16_t wrap,
-                                   Point anchor, const char* text) {
-  int32_t width = 0, height = 0, lineWidth = 0, lineHeight = 0;
-  Get2DTextSize(env, &font, text, uint32_t(std::abs(box.right - box.left)), wrap, &width, &height);
+                                   Point anchor, const char* text, const Rect* reported = nullptr) {
+  Rect r{};
+  if (reported) {
+    r = *reported;
+  } else {
+    int32_t width = 0, height = 0;
+    Get2DTextSize(env, &font, text, uint32_t(std::abs(box.right - box.left)), wrap, &width, &height);
+    r = layOutLabel(font, box, {width, height}, 0).text;
+  }
   const int angle = GetFontAngle(&font);
   // Turned, the box of lines of unlike lengths reaches past their ends: their ink tells where they stand.
   if (angle != 0) {
+    int32_t lineWidth = 0, lineHeight = 0;
     Get2DTextSize(env, &font, text, 0, 0, &lineWidth, &lineHeight);
-    if (height > lineHeight) return {};
+    if (r.bottom - r.top > lineHeight) return {};
   }
-  const Rect r = layOutLabel(font, box, {width, height}, 0).text;
   const int32_t middle = r.top + (r.bottom - r.top) / 2;
   std::array<Point, 4> points{{{r.left, middle}, {r.right, middle}, {r.right, middle}, {r.left, middle}}};
   if (angle != 0) RotatePointsAroundCenter(points.data(), anchor, angle, 4);
@@ -407,12 +414,15 @@ class LaidOutRecorder {
     LaidOutRecorder& self = *recording_;
     const auto* placement =
         extra && extraSize == sizeof(LabelPlacement) ? static_cast<const LabelPlacement*>(extra) : nullptr;
-    if (box && font && text && *text && int16_t(object) >= 0) {
-      const auto [deviceBox, anchor] = deviceBoxOf(env, *box, placement);
-      self.texts.push_back(
-          {text, laidOutLabel(env, *font, deviceBox, placement ? placement->wrap : 0, anchor, text)});
-    }
-    return self.wrap_.original().drawLabel(env, font, box, text, object, series, group, extra, extraSize);
+    const bool recorded = box && font && text && *text && int16_t(object) >= 0;
+    const auto [deviceBox, anchor] = recorded ? deviceBoxOf(env, *box, placement) : std::pair<Rect, Point>{};
+    const KxResult result =
+        self.wrap_.original().drawLabel(env, font, box, text, object, series, group, extra, extraSize);
+    // The vector device reports in the placement the box that it set the text in.
+    if (recorded)
+      self.texts.push_back({text, laidOutLabel(env, *font, deviceBox, placement ? placement->wrap : 0, anchor,
+                                               text, placement ? &placement->box : nullptr)});
+    return result;
   }
   static KxResult drawPara(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
                            const Box* box, const char* text, uint16_t object, int16_t series, int16_t group,
@@ -640,15 +650,19 @@ class InkRecorder {
     const auto* placement =
         extra && extraSize == sizeof(LabelPlacement) ? static_cast<const LabelPlacement*>(extra) : nullptr;
     const auto [deviceBox, anchor] = deviceBoxOf(env, *box, placement);
-    const std::array<Corner, 4> laidOut =
-        font && text ? laidOutLabel(env, *font, deviceBox, placement ? placement->wrap : 0, anchor, text)
-                     : std::array<Corner, 4>{};
+    std::array<Corner, 4> laidOut{};
     return self.record(font, deviceBox, anchor, text, object, laidOut, [&](const FontInst* drawn) {
       // The device writes the text's place into the placement: each drawing starts from the one it was given.
       LabelPlacement copy{};
       if (placement) copy = *placement;
-      return self.wrap_.original().drawLabel(env, drawn, box, text, object, series, group,
-                                             placement ? &copy : extra, extraSize);
+      const KxResult result = self.wrap_.original().drawLabel(env, drawn, box, text, object, series, group,
+                                                              placement ? &copy : extra, extraSize);
+      // The bitmap device reports there where it set the text; cairo's is measured.
+      const bool reported = placement && self.device_ == PictureDevice::bitmap;
+      if (drawn && text)
+        laidOut = laidOutLabel(env, *drawn, deviceBox, placement ? placement->wrap : 0, anchor, text,
+                               reported ? &copy.box : nullptr);
+      return result;
     });
   }
 
