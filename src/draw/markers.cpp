@@ -93,6 +93,7 @@ class Marker {
   }
 
   KxResult draw(uint16_t shape) {
+    if (underAPixel() && takesItsBoxUnderAPixel(shape)) return boxUnderAPixel(shape);
     const MarkerOutline outline = markerOutline(shape);
     switch (shape) {
       case 0: {
@@ -142,6 +143,24 @@ class Marker {
   }
 
  private:
+  // A box narrower and lower than a pixel on the device shows no shape: every device would round the shape
+  // away or leave a faint speck of it, while a rectangle covers the pixels of its box on every device.
+  bool underAPixel() const {
+    return std::abs(vdfScaleWidth(env_, clamp16(int32_t{box_.right} - box_.left))) < 1 &&
+           std::abs(vdfScaleHeight(env_, clamp16(int32_t{box_.top} - box_.bottom))) < 1;
+  }
+  // The shapes drawn in their box with the marker's looks, which a box under a pixel draws as the rectangle
+  // marker does, so that the point stays visible: not the hidden box, the character or the chart icons,
+  // which reach beyond the box in looks of their own.
+  static bool takesItsBoxUnderAPixel(uint16_t shape) { return shape > 1 && shape != 29 && shape < 55; }
+  // The rectangle of the box; the shapes of lines alone draw it in their line alone.
+  KxResult boxUnderAPixel(uint16_t shape) {
+    const bool linesAlone = (shape >= 42 && shape <= 44) || shape == 46;
+    if (!linesAlone) return rect();
+    const AreaInst unfilled{};
+    return drawRect(&unfilled, line_, box_.left, box_.top, box_.right, box_.bottom);
+  }
+
   uint16_t objectFor(bool hidden) const { return hidden ? kHidden : ids_.object; }
   KxResult drawRect(const AreaInst* area, const LineInst* line, int32_t l, int32_t t, int32_t r, int32_t b,
                     bool hidden = false) {

@@ -263,6 +263,9 @@ TEST(ScatterLegend3D, ShowsTheCommonShapeWhenEveryItemTakesIt) {
     EXPECT_EQ(BindShapes(*graph, 2), E00_OK);
     graph->look.series.awSeriesShape[0] = first;
     test::RecordingDevice device;
+    // A picture large enough for a legend marker to show its shape.
+    const Rect pixels{0, 0, 800, 600};
+    DESetDestRect(device.env(), &pixels);
     EXPECT_EQ(Draw3DScatterLegend(*device.env(), *graph, *bound.acc), E00_OK);
     EXPECT_EQ(graph->look.series.awSeriesShape[0], first);
     std::vector<std::pair<std::string, std::vector<Point>>> calls;
