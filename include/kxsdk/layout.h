@@ -57,7 +57,8 @@ KX_API KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph,
 KX_API DetList* SwapDetListHandle(GraphPtr graph, int16_t layer, DetList* list);
 
 /** Measures the graph in a dry run on `env` and pulls whatever reaches beyond its super-frame box back
- * inside: the frame's edges of a 2D chart, the view of a 3D one. Answers 1 when it changed either, else 0. */
+ * inside: the frame's edges of a 2D chart, the view of a 3D one. Answers 1 when it changed either, else 0;
+ * a dry run that fails (as on a cairo device whose drawing is not begun) changes nothing. */
 KX_API uint16_t AdjustToKeepChartOnScreen(DrawEnv* env, GraphPtr graph);
 
 /** Stores in `bounds` the extent, in virtual units, of the frame and of the labels round it as the last
@@ -117,7 +118,8 @@ KX_API void MeasureGroupLabelsDevice(GraphPtr graph, DrawEnv* env, DataAccessor*
  * same, or 1.2 times the level before when each level has its own font. */
 KX_API void SetMDLevelFontSizes(DrawEnv* env, GraphPtr graph, uint16_t size);
 
-/** Fits the legend to its entries again. */
+/** Fits the legend to its entries again; on a cairo device whose drawing is not begun, which measures no
+ * text, it changes nothing. */
 KX_API void RecalcLegend(DrawEnv* env, GraphPtr graph);
 
 KX_END_DECLS

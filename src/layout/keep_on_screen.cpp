@@ -231,7 +231,8 @@ uint16_t AdjustToKeepChartOnScreen(DrawEnv* env, GraphPtr graph) try {
   if (!graph || !env) return 0;
   Rect limits = kx::toRect(graph->layout.superFrame);
   const kx::AlignedFonts aligned(*graph);
-  DryRunTheGraph(env, graph, 1, 1, 1);
+  // Bounds read from the lists of an earlier drawing would move the frame for a chart as it was then.
+  if (DryRunTheGraph(env, graph, 1, 1, 1) != E00_OK) return 0;
   Rect bounds{};
   GetSuperFrameBounds(graph, env, &bounds);
   if (bounds.bottom < kx::kLowBottom) bounds.bottom -= kx::kLowBottomAllowance;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "draw/env.h"
 #include "graph/device_binding.h"
 #include "graph/drawing_guard.h"
 #include "kxsdk/draw_env.h"
@@ -301,6 +302,8 @@ KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
 void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || refusedWhileDrawn(graph)) return;
+  // A legend fitted to texts that the device measures as taking no room would fit no picture.
+  if (!env->measuresTexts()) return;
   const DrawingScope laying(graph);
   Graph& g = *graph;
   DEClearFontSlot(env);

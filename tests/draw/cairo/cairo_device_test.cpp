@@ -185,5 +185,49 @@ TEST_F(CairoDeviceChart, LaysOutAndDryRunsOnlyWhileADrawingIsBegun) {
   kx_FreeDevice(bitmap);
 }
 
+// What keeps the chart on screen or refits its legend measures it on the device; on a device whose drawing
+// has ended, whose texts measure nothing, both leave the graph as it was, where they took the room of an
+// earlier drawing's labels or placed every text as taking none.
+TEST_F(CairoDeviceChart, KeepsTheChartOnScreenAndRefitsTheLegendOnlyWhileADrawingIsBegun) {
+  Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{1200, 3400, 5600}, {2100, 4300, 6500}});
+  GraphPtr graph = chart.get();
+  for (int16_t s = 0; s < 2; ++s) SetGraphSeriesLabel(graph, s, std::array{"Northern depots", "Southern"}[s]);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, PDE_SIDE_RIGHT, kWidth, kHeight), E00_OK);
+  // The value labels stand left of a frame at the super-frame's left edge, beyond it.
+  Box frame{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
+  frame.left = -15700;
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, frame);
+  Box legend{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+  const auto frameNow = [&] {
+    Box now{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &now);
+    return now;
+  };
+  const auto legendNow = [&] {
+    Box now{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &now);
+    return now;
+  };
+
+  DrawEnv* cairo = kx_AllocDevice(KX_DEVICE_CAIRO);
+  ASSERT_EQ(kx_SetSize(cairo, kWidth, kHeight), E00_OK);
+  ASSERT_EQ(kx_DrawBegin(cairo), E00_OK);
+  ASSERT_EQ(DrawTheGraph(cairo, graph, 1, 1, 1), E00_OK);
+  ASSERT_EQ(kx_DrawEnd(cairo), E00_OK);
+  EXPECT_EQ(AdjustToKeepChartOnScreen(cairo, graph), 0);
+  EXPECT_EQ(frameNow().left, -15700) << "the labels of the ended drawing moved the frame";
+  RecalcLegend(cairo, graph);
+  const auto edges = [](const Box& b) { return std::array<int, 4>{b.left, b.top, b.right, b.bottom}; };
+  EXPECT_EQ(edges(legendNow()), edges(legend)) << "the legend was refitted to texts of no size";
+
+  ASSERT_EQ(kx_DrawBegin(cairo), E00_OK);
+  EXPECT_EQ(AdjustToKeepChartOnScreen(cairo, graph), 1);
+  EXPECT_GT(frameNow().left, -15700);
+  EXPECT_EQ(kx_DrawEnd(cairo), E00_OK);
+  kx_FreeDevice(cairo);
+}
+
 }  // namespace
 }  // namespace kx::test
