@@ -8,8 +8,15 @@ set -euo pipefail
 
 programs=$1
 output=$2
-mkdir -p "$output" "$output/looks" "$output/catalogue"
-rm -f "$output"/*.png "$output"/*.svg "$output"/*.html "$output"/looks/*.ovk "$output"/catalogue/*
+if [[ -z $output ]]; then
+  echo "gallery: no output folder given" >&2
+  exit 2
+fi
+# Each run starts from empty folders of its own, so that no picture of a program that is gone, or of another
+# checkout, stays and shows in the index. Only the folders and the kinds of file that the run writes go.
+rm -rf "$output/looks" "$output/catalogue" "$output/guide"
+mkdir -p "$output" "$output/looks" "$output/catalogue" "$output/guide"
+rm -f "$output"/*.png "$output"/*.svg "$output"/*.html
 
 failed=0
 names=()
@@ -35,7 +42,6 @@ hello=$(realpath "$programs/hello")
   failed=1
 }
 # The programs of the host guide write their files into a folder of their own.
-mkdir -p "$output/guide"
 for program in "$programs"/guide/guide_*; do
   [[ -x $program ]] || continue
   program=$(realpath "$program")
