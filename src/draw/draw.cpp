@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "draw/bitmap/line_ends.h"
+#include "graph/instances.h"
+#include "kxsdk/geometry.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/numeric.h"
 
 // The last five arguments of a drawing call.
 #define KX_SPREAD(ids) (ids).object, (ids).series, (ids).group, (ids).extra(), (ids).extraSize()
@@ -12,6 +16,18 @@ namespace kx {
 
 Result drawLine(DrawEnv& env, const LineInst* line, Point16 from, Point16 to, const DrawIds& ids) {
   return DrawLine(&env, line, from.x, from.y, to.x, to.y, KX_SPREAD(ids));
+}
+
+int lineEndReach(const DrawEnv& env, const LineInst& line) {
+  if (!isVisible(&line)) return 0;
+  // Both raster devices stroke a line as many pixels wide as its width comes to on the device's height.
+  const int width = std::max<int>(vdScaleHeight(&env, wrap16(line.width)), 1);
+  const int half = (width + 1) / 2;
+  const int cap = capOf(line);
+  if (env.kind == DeviceKind::cairo) return cap == KX_CAP_ROUND || cap == KX_CAP_SQUARE ? half : 0;
+  if (env.kind != DeviceKind::bitmap) return 0;
+  const BitmapLineEnds ends = bmpLineEnds({0, 0}, {width, 0}, width, cap);
+  return ends.discs ? half : -ends.from.x;
 }
 
 Result drawPolyline(DrawEnv& env, const LineInst* line, Points points, const DrawIds& ids) {

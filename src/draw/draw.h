@@ -20,6 +20,10 @@ inline constexpr size_t kMaxPolygonPoints = INT16_MAX;
 // ---- Lines and shapes. A null area is no fill and a null line no outline. ----
 
 Result drawLine(DrawEnv& env, const LineInst* line, Point16 from, Point16 to, const DrawIds& ids = {});
+// How many pixels the device's stroke of a level or upright line of the look runs on past each of its ends:
+// about half its width where the device ends it round or square, none where it ends it flat (the vector
+// device ends every line flat).
+int lineEndReach(const DrawEnv& env, const LineInst& line);
 // Of any length.
 Result drawPolyline(DrawEnv& env, const LineInst* line, Points points, const DrawIds& ids = {});
 Result drawArc(DrawEnv& env, const LineInst* line, const Rect& box, Point start, Point end,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "draw/draw.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/device_procs.h"
@@ -200,6 +201,21 @@ struct CellPass {
   uint16_t vAlign = 0;
 };
 
+struct SwatchLine {
+  int left, right;
+};
+
+// Where an entry's line through its swatch ends: a quarter of the swatch's width and a unit beyond each side.
+// A round or square end runs on past the line's end, towards the text, so the line is drawn shorter by that
+// end's reach on the device, and its ink keeps to that room as a flat-ended line's does; it keeps a pixel of
+// its own, on which the ends of a line wider than its room still stand.
+SwatchLine swatchLineOf(DrawEnv& env, const LineInst& line, const Box& swatch) {
+  const int q = xWidthOfBox(&swatch) / 4 + 1;
+  const int room = std::max(0, (xWidthOfBox(&swatch) + 2 * q) / 2 - dvScaleWidth(&env, 1));
+  const int reach = std::clamp<int>(dvScaleWidth(&env, wrap16(lineEndReach(env, line))), 0, room);
+  return {swatch.left - q + reach, swatch.right + q - reach};
+}
+
 // One entry: its line through the swatch, its marker or coloured swatch, its text and a pie's columns.
 KxResult drawEntry(const CellPass& pass, int index, const Box& swatch, const Box& text) {
   DrawEnv* env = pass.env;
@@ -207,10 +223,10 @@ KxResult drawEntry(const CellPass& pass, int index, const Box& swatch, const Box
   LegendInfo& info = pass.info;
   const LegendEntry& entry = info.entries[index];
   if (entry.kind != SwatchKind::area && entry.line) {
-    const int q = xWidthOfBox(&swatch) / 4 + 1;
+    const SwatchLine span = swatchLineOf(*env, *entry.line, swatch);
     const int middle = (swatch.top + swatch.bottom) / 2;
-    DrawLine(env, entry.line, saturate<int16_t>(swatch.left - q), saturate<int16_t>(middle),
-             saturate<int16_t>(swatch.right + q), saturate<int16_t>(middle), entry.object,
+    DrawLine(env, entry.line, saturate<int16_t>(span.left), saturate<int16_t>(middle),
+             saturate<int16_t>(span.right), saturate<int16_t>(middle), entry.object,
              graph.look.legend.listsSeries ? entry.series : entry.group, KX_ALL, nullptr, 0);
   }
   if (entry.kind != SwatchKind::line) {
