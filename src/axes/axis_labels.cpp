@@ -508,12 +508,30 @@ int16_t widestLabelCell(DrawEnv* env, const FontInst* font, const ScaleLabels& l
 struct Placed {
   LabelPlacement place;
   Box textBox;
+  Box judged;  // the box that its text takes, by which it gives way: it runs on past a box narrower than it
   const char* text;
   FontInst* font;
   LabelIds ids;
   bool visible;
   int32_t height = 0;  // of its lines, in device units
 };
+
+// The virtual box that a label's text takes on the device, from the box it is placed in (device units): a
+// text wider than its box runs on from the box's left edge for its whole width `textWidth`.
+Box boxOfText(DrawEnv* env, Rect box, int32_t textWidth) {
+  box.right = std::max<int32_t>(box.right, box.left + textWidth);
+  dvRect(env, &box);
+  Box text{};
+  xRectToBox(&text, &box);
+  return text;
+}
+
+// The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`).
+template <class Thinned>
+ScaleBand judgedBand(const DrawEnv* env, const Placed& p, Thinned thinned) {
+  if (!p.visible || !thinned(p)) return {};
+  return ScaleBand(env, p.judged, p.text, p.font->size);
+}
 
 // The two ends of a value scale, held before the labels between them, so that the labels show the whole
 // range it spans: a label between gives way to an end it would cover, and on an axis of odd steps, where the
@@ -538,7 +556,7 @@ class ScaleEnds {
   }
   // Shows the end's label from now on, unless it covers one shown already.
   void hold(int end, const DrawEnv* env, ShownLabels& shown, const Box& box, const char* text, int16_t em) {
-    held_[size_t(end)] = shown.take(env, box, text, em);
+    held_[size_t(end)] = shown.takeOnScale(env, box, text, em);
     band_[size_t(end)] = ShownLabels::inked(env, box, text, em);
   }
   bool held(int end) const { return held_[size_t(end)]; }
@@ -656,18 +674,29 @@ void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_
 // vertical axis shrink as far as the size that the layout found room for too, where at the least fitted size
 // a name with no space to break at would run past the room beside the frame, off the picture, and so do scale
 // labels where their cell, which ends at the title beyond them or at the picture's edge, does not hold them
-// at the least fitted size.
+// at the least fitted size. Labels that stand side by side along a horizontal axis (`sideBySide`) keep the
+// gap of their scale from their neighbours too.
 void fitAxisLabels(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, bool level,
-                   bool shrinks, int16_t& w, int16_t& h) {
+                   bool shrinks, bool sideBySide, int16_t& w, int16_t& h) {
   const auto leastFitted = static_cast<int16_t>(GloGetMinAutofitSize());
   const int16_t smallest = std::min<int16_t>(leastFitted, saturate<int16_t>(std::abs(int32_t{font->size})));
-  if (!level) {
-    fitLabelFont(env, list, font, fitMode, 1, shrinks ? smallest : leastFitted, w, h);
-    return;
+  const double share = level ? labelFitRatio() : 1;
+  const int16_t least = level || shrinks ? smallest : leastFitted;
+  const int16_t cellWidth = w, cellHeight = h;
+  fitLabelFont(env, list, font, fitMode, share, least, w, h);
+  // Labels side by side along the axis, grown to their share, may leave less than the gap of their scale at
+  // the size they grew to: they fit within the share that leaves the gap at that size, and the smaller size
+  // that takes keeps it too.
+  if (sideBySide) {
+    const double apart = levelLabelShare(env, dvScaleWidth(env, cellWidth), share, font->size,
+                                         holdsWordSpace(list.texts, list.count - 1));
+    if (apart < share) {
+      w = cellWidth;
+      h = cellHeight;
+      fitLabelFont(env, list, font, fitMode, apart, least, w, h);
+    }
   }
-  const int16_t cellWidth = w;
-  fitLabelFont(env, list, font, fitMode, labelFitRatio(), smallest, w, h);
-  w = cellWidth;
+  if (level) w = cellWidth;
 }
 
 // The lines that every device breaks a label into in a box `width` wide (nominalLabelLines), and the width of
@@ -743,7 +772,8 @@ LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontI
   cell.level = categoryLabels && !vertical && GetFontAngle(font) == 0;
   const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;
   if (axis.labelFit.autofit)
-    fitAxisLabels(env, list, font, fitMode, cell.level, !categoryLabels || vertical, cell.width, cell.height);
+    fitAxisLabels(env, list, font, fitMode, cell.level, !categoryLabels || vertical,
+                  !vertical && GetFontAngle(font) == 0, cell.width, cell.height);
   return cell;
 }
 
@@ -914,6 +944,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     Rect virtualBox = p.place.box;
     dvRect(env, &virtualBox);
     xRectToBox(&p.textBox, &virtualBox);
+    p.judged = boxOfText(env, p.place.box, textWidth);
     return p;
   };
   const auto thinned = [&](const Placed& p) {
@@ -923,10 +954,13 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
+  const int step = categoryLabels ? 1 : evenStep(n, ends.endOf(n - 1) == 1, [&](int i) {
+    return judgedBand(env, placeLabel(i, rowOf(i)), thinned);
+  });
   for (const int i : {0, n - 1}) {
     if (ends.endOf(i) < 0) continue;
     const Placed p = placeLabel(i, rowOf(i));
-    if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p.textBox, p.text, p.font->size);
+    if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p.judged, p.text, p.font->size);
   }
   for (int i = 0; i < n && result == E00_OK; ++i) {
     Placed p = placeLabel(i, rowOf(i));
@@ -939,14 +973,14 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
-      givesWay = ends.crowded(env, p.textBox, p.text, p.font->size) ||
-                 !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.textBox, p.text, p.font->size)
-                                  : shown.take(env, p.textBox, p.text, p.font->size));
+      givesWay = i % step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
+                 !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.judged, p.text, p.font->size)
+                                  : shown.takeOnScale(env, p.judged, p.text, p.font->size));
     } else if (categoryLabels && GetFontAngle(p.font) != 0) {
       givesWay = !turnedShown.take(env, p.font, p.place, p.height);
     }
     if (givesWay) continue;
-    DrawnAxisLabels::keep(thinned(p) ? ShownLabels::inked(env, p.textBox, p.text, p.font->size) : p.textBox);
+    DrawnAxisLabels::keep(thinned(p) ? ShownLabels::inked(env, p.judged, p.text, p.font->size) : p.textBox);
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     if (level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);

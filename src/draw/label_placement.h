@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "kxsdk/device_procs.h"
 #include "kxsdk/drawing.h"
@@ -89,6 +91,38 @@ constexpr T halfInkedHeight(T em) {
   return em * 3 / 8;
 }
 
+// Whether a text holds a space between two of its words.
+inline bool holdsWordSpace(const char* text) {
+  if (!text) return false;
+  const char* first = text + std::strspn(text, " ");
+  const char* space = std::strchr(first, ' ');
+  return space && space[std::strspn(space, " ")] != '\0';
+}
+
+// Whether any of `n` texts does.
+inline bool holdsWordSpace(const char* const* texts, int n) {
+  return texts && std::any_of(texts, texts + std::max(n, 0), [](const char* t) { return holdsWordSpace(t); });
+}
+
+// Two neighbouring labels of one scale that stand side by side on a line keep clear between them at least a
+// space of their font, so that "10 12 14" does not read as one number "101214"; where either of them holds a
+// space between its own words, two spaces, so that the gap between two labels is wider than the gaps within
+// one and "Q1 2026 Q2 2026" reads as two labels rather than four words. In virtual units as widths measure
+// them, for the font height `em` (virtual units, which measure heights).
+inline int32_t scaleLabelGap(const DrawEnv* env, int16_t em, bool wordSpaced) {
+  const int32_t spaces = wordSpaced ? 2 : 1;
+  const double wide = dvfScaleWidth(env, vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{em}))));
+  return saturate<int32_t>(std::ceil(wide * spaces * nominalAdvance(' ') / kAdvanceUnits));
+}
+
+// The share of a slot `slot` wide (virtual units) that the widest level label of a scale may fill, with the
+// labels of the slots beside it as wide: `share` at most (the label fit ratio), and no more than leaves the
+// gap between neighbours at the font height `em`.
+inline double levelLabelShare(const DrawEnv* env, int32_t slot, double share, int16_t em, bool wordSpaced) {
+  if (slot <= 0) return share;
+  return std::max(0.0, std::min(share, 1.0 - double(scaleLabelGap(env, em, wordSpaced)) / slot));
+}
+
 // The labels shown so far, among which a label that would cover one gives way. A label is judged by the
 // band that the digits and capitals of its line ink about the middle of its box, from its font's height:
 // three quarters of the height high (or the box's height, should a device measure the line lower), and as
@@ -153,11 +187,28 @@ class ShownLabels {
   bool covers(const Box& band) const {
     return std::ranges::any_of(shown_, [&band](const Box& shown) { return labelsCover(band, shown); });
   }
+  // Whether two bands of labels of one scale, each with the gap that its label keeps along its line
+  // (scaleLabelGap), stand too close: they cover one another, or they stand on one line (their heights
+  // overlap) with less than the larger of the two gaps clear between them. Across their lines, one above the
+  // other, they only may not cover one another.
+  static bool crowd(const Box& a, int32_t gapA, const Box& b, int32_t gapB) {
+    if (labelsCover(a, b)) return true;
+    const bool oneLine = a.bottom < b.top && b.bottom < a.top;
+    const int32_t clear = std::max(int32_t{b.left} - a.right, int32_t{a.left} - b.right);
+    return oneLine && clear < std::max(gapA, gapB);
+  }
+  // Whether a band with its gap crowds one of those shown so far; a band kept without a gap keeps none.
+  bool crowdsOnScale(const Box& band, int32_t gap) const {
+    for (size_t i = 0; i < shown_.size(); ++i)
+      if (crowd(band, gap, shown_[i], gaps_[i])) return true;
+    return false;
+  }
   // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
   static constexpr int kNoOwner = -1;
-  void keep(const Box& band, int owner = kNoOwner) {
+  void keep(const Box& band, int owner = kNoOwner, int32_t gap = 0) {
     shown_.push_back(band);
     owners_.push_back(owner);
+    gaps_.push_back(gap);
   }
   // Whether a band of `owner` stands less than `apart` (virtual units across and up) from one that another
   // owner kept: two labels of different scales so close that a reader would take them for one scale's.
@@ -177,11 +228,56 @@ class ShownLabels {
     keep(band);
     return true;
   }
+  // The same for a label of a scale, which also keeps its gap along its line from those shown so far.
+  bool takeOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    const Box band = inked(env, box, text, em);
+    const int32_t gap = scaleLabelGap(env, em, holdsWordSpace(text));
+    if (crowdsOnScale(band, gap)) return false;
+    keep(band, kNoOwner, gap);
+    return true;
+  }
 
  private:
   Vector<Box> shown_;
   Vector<int> owners_;
+  Vector<int32_t> gaps_;
 };
+
+// The band of a value scale's label with the gap it keeps along its line; a label that is not judged has
+// none.
+struct ScaleBand {
+  Box band{};
+  int32_t gap = 0;
+  bool judged = false;
+  ScaleBand() = default;
+  ScaleBand(const DrawEnv* env, const Box& box, const char* text, int16_t em)
+      : band(ShownLabels::inked(env, box, text, em)),
+        gap(scaleLabelGap(env, em, holdsWordSpace(text))),
+        judged(true) {}
+};
+
+// The step at which the labels of a value scale are shown: the least at which each label kept, every step-th
+// from the first, stands clear of the next one kept (ShownLabels::crowd), so that where labels must give way
+// those shown stay evenly stepped, where a label giving way to the one before it left steps of one, two and
+// one. `bandOf` gives label i's band. The far end, when the scale holds it (`farEnd`), is kept as well: the
+// last label kept before it stands clear of it too, so that the step to the end is never longer than the
+// others.
+template <class BandOf>
+int evenStep(int n, bool farEnd, BandOf bandOf) {
+  Vector<ScaleBand> bands;
+  for (int i = 0; i < n; ++i) bands.push_back(bandOf(i));
+  const auto clear = [&](int i, int j) {
+    const ScaleBand &a = bands[size_t(i)], &b = bands[size_t(j)];
+    return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap);
+  };
+  for (int step = 1; step < n; ++step) {
+    int i = 0;
+    while (i + step < n && clear(i, i + step)) i += step;
+    if (i + step < n) continue;
+    if (!farEnd || i == n - 1 || clear(i, n - 1)) return step;
+  }
+  return std::max(n, 1);
+}
 
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label
 // that would cover one gives way. Each is judged in device units by the band that its line inks, as long as

@@ -14,6 +14,7 @@
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
+#include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/chart_drawers.h"
@@ -71,6 +72,17 @@ Size32 measureGroupLabels(DrawEnv* env, DataAccessor& acc, const FontInst& font,
     most.height = std::max(most.height, h);
   }
   return most;
+}
+
+// Whether any of the first `groups` group labels holds a space between two of its words.
+bool groupLabelsHoldWordSpace(DataAccessor& acc, int groups, uint32_t lcid) {
+  char text[KX_TEXT_SIZE];
+  for (int group = 0; group < groups; ++group) {
+    text[0] = '\0';
+    AccSetCurGroups(acc, VisibleGroup(group));
+    if (AccGroupsItemAsString(acc, text, kItemLabel, lcid) == E00_OK && holdsWordSpace(text)) return true;
+  }
+  return false;
 }
 
 // Level 0 of the nested labels gets `size`; each further level with a font the same, or 1.2 times the level
@@ -238,6 +250,14 @@ struct Fitting {
     if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
   }
 
+  // The share of a cell `cell` wide that a level label may fill: the label fit ratio, less the gap that
+  // keeps it apart from its neighbours at the font's own size.
+  std::optional<bool> wordSpaced;
+  double levelShare(int32_t cell) {
+    if (!wordSpaced) wordSpaced = groupLabelsHoldWordSpace(*run.accessor, run.g.groups, run.g.lcid);
+    return levelLabelShare(run.env, cell, fitRatio, font.size, *wordSpaced);
+  }
+
   // Every fitting starts from plain labels on one row, whatever an earlier layout chose.
   void plainRow() {
     axis.nLabelLayout = LabelLayout::plain;
@@ -295,7 +315,7 @@ struct Fitting {
     const Size32 plain = maxOrdLabel(t.slot, true, true);
     const int32_t row = rowHeight(plain, maxOrdLabel(t.slot, true, false));
     t.r1 = double(plain.width) / t.slot;
-    if (ruledOut(0, KX_TEXT_TURNED_180) || t.r1 > fitRatio || t.hlim <= row) return false;
+    if (ruledOut(0, KX_TEXT_TURNED_180) || t.r1 > levelShare(t.slot) || t.hlim <= row) return false;
     if (!fixed()) level();
     if (t.avail < row) {
       if (t.low) growBottom(row - t.avail);
@@ -324,7 +344,8 @@ struct Fitting {
     // Each row as high as its labels stand, broken at the width of their cells as the axis breaks them.
     const int32_t row = rowHeight(maxOrdLabel(w2, true, true), staggered);
     const int32_t h2s = 2 * row + 100;
-    if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
+    if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > levelShare(pair()) || t.hlim <= h2s)
+      return false;
     axis.staggerRows = 2;
     if (t.avail < h2s) {
       if (t.low) growBottom(h2s - t.avail);

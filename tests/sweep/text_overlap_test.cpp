@@ -437,6 +437,60 @@ class LaidOutRecorder {
   static inline LaidOutRecorder* recording_ = nullptr;
   TextProcsWrap wrap_;
 };
+// A level label of a scale as it is inked: its scale (the object id of its labels and the side of the axis
+// they stand on), its font's height and its ink's bounds, in pixels.
+struct ScaleLabelInk {
+  std::string text;
+  int object, side;
+  bool spaced;  // the label, on one line or over several, holds a space between two of its words
+  double em, left, top, right, bottom;
+};
+
+// Whether a text holds a space, or a break, between two of its words.
+bool holdsWordSpace(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+  return first != std::string::npos && text.find(' ', first) < last;
+}
+
+// The labels that the axes draw along their scales, by object id.
+bool labelsAScale(int object) {
+  constexpr int kScales[] = {KX_OBJ_CATEGORY_LABEL, KX_OBJ_CATEGORY2_LABEL, KX_OBJ_X_LABEL, KX_OBJ_Y1_LABEL,
+                             KX_OBJ_Y2_LABEL,       KX_OBJ_Y3_LABEL,        KX_OBJ_Y4_LABEL};
+  return std::ranges::find(kScales, object) != std::end(kScales);
+}
+
+// The side of the axis that a scale label of series id `series` stands on: the far side counts its labels
+// from -1998 down.
+int sideOfScaleLabel(int series) { return series <= -1998 ? 1 : 0; }
+
+// Two neighbouring labels of one scale that stand on one line keep at least a space of their font clear
+// between their inks, so that they read as two: "10 12", not "1012"; two spaces where either holds a space of
+// its own, so that "Q1 2026 Q2 2026" reads as two labels. Each space may come out a pixel short, where a
+// device sets the glyphs on whole pixels. The space of the common sans faces is 0.278 of the font's height.
+double leastScaleGap(double em, bool spaced) {
+  const int spaces = spaced ? 2 : 1;
+  return spaces * (0.278 * em - 1);
+}
+
+// The pairs of labels of one scale on one line that stand closer than that.
+Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
+  Faults faults;
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const ScaleLabelInk &a = labels[i], &b = labels[j];
+      if (a.object != b.object || a.side != b.side) continue;
+      if (std::min(a.bottom, b.bottom) <= std::max(a.top, b.top)) continue;  // on lines of their own
+      const double clear = std::max(b.left - a.right, a.left - b.right);
+      const double least = leastScaleGap(std::min(a.em, b.em), a.spaced || b.spaced);
+      if (clear >= least) continue;
+      char line[512];
+      std::snprintf(line, sizeof line, "\"%s\" and \"%s\" of one scale stand %.1f pixels apart, under %.1f",
+                    a.text.c_str(), b.text.c_str(), clear, least);
+      faults.push_back(line);
+    }
+  return faults;
+}
 
 // The faults of the graph's SVG export.
 Faults svgFaults(GraphPtr graph, Size size) {
@@ -491,6 +545,21 @@ Faults svgFaults(GraphPtr graph, Size size) {
   for (const LineBox& text : laidOut)
     if (const double beyond = overreach(text, size); beyond >= kCover)
       faults.push_back(leaveFault(text.text, beyond) + " as laid out");
+  std::vector<ScaleLabelInk> scaleLabels;
+  for (const Placed& text : placed) {
+    const SvgElement& element = texts[text.text];
+    if (!labelsAScale(element.object) || matrixOf(element)[1] != 0) continue;
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Corner c : text.box.corners) {
+      left = std::min(left, c.x), right = std::max(right, c.x);
+      top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+    }
+    scaleLabels.push_back({text.box.text, element.object, sideOfScaleLabel(element.series),
+                           holdsWordSpace(element.text), element.number("font-size"), left, top, right,
+                           bottom});
+  }
+  const Faults crowded = crowdedScaleFaults(scaleLabels);
+  faults.insert(faults.end(), crowded.begin(), crowded.end());
   for (size_t i = 0; i < placed.size(); ++i) {
     const double beyond = overreach(placed[i].box, size);
     if (beyond >= kCover) faults.push_back(leaveFault(placed[i].box.text, beyond));
@@ -514,7 +583,8 @@ class InkRecorder {
     bool turned = false;
     Rect box{};      // The one the device placed the text by.
     Point anchor{};  // The point it is turned about.
-    int object = -1;
+    int object = -1, series = 0;
+    double em = 0;  // The font's height, in pixels.
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
     // The box that the text is laid out in, as the detection list records it, whether inked or not.
@@ -594,7 +664,7 @@ class InkRecorder {
   // Draws the text through `draw` (with the font it is given) and keeps the pixels it changed.
   template <class Draw>
   KxResult record(const FontInst* font, Rect box, Point anchor, const char* text, uint16_t object,
-                  const std::array<Corner, 4>& laidOut, Draw draw) {
+                  int16_t series, const std::array<Corner, 4>& laidOut, Draw draw) {
     Surface s = surface();
     if (!font || !text || !*text || (!s.raster && !s.data)) return draw(font);
     // Any turn about the anchor stays within the box's diagonal of it.
@@ -618,6 +688,8 @@ class InkRecorder {
             .box = box,
             .anchor = anchor,
             .object = object,
+            .series = series,
+            .em = std::abs(vdfScaleHeight(env_, font->size)),
             .laidOut = laidOut};
     size_t i = 0;
     for (int y = top; y < bottom; ++y)
@@ -651,7 +723,7 @@ class InkRecorder {
         extra && extraSize == sizeof(LabelPlacement) ? static_cast<const LabelPlacement*>(extra) : nullptr;
     const auto [deviceBox, anchor] = deviceBoxOf(env, *box, placement);
     std::array<Corner, 4> laidOut{};
-    return self.record(font, deviceBox, anchor, text, object, laidOut, [&](const FontInst* drawn) {
+    return self.record(font, deviceBox, anchor, text, object, series, laidOut, [&](const FontInst* drawn) {
       // The device writes the text's place into the placement: each drawing starts from the one it was given.
       LabelPlacement copy{};
       if (placement) copy = *placement;
@@ -674,7 +746,7 @@ class InkRecorder {
       return self.wrap_.original().drawPara(env, font, area, line, box, text, object, series, group, extra,
                                             extraSize);
     const auto [deviceBox, anchor] = deviceBoxOf(env, *box, nullptr);
-    return self.record(font, deviceBox, anchor, text, object, cornersOf(deviceBox),
+    return self.record(font, deviceBox, anchor, text, object, series, cornersOf(deviceBox),
                        [&](const FontInst* drawn) {
                          return self.wrap_.original().drawPara(env, drawn, area, line, box, text, object,
                                                                series, group, extra, extraSize);
@@ -749,6 +821,14 @@ Faults inkFaults(const std::vector<InkRecorder::Ink>& inks, Size size) {
       if (depth >= kCover) faults.push_back(coverFault(ink.text, inks[j].text, depth));
     }
   }
+  // A pixel's column of ink is clear of another's by the columns between them.
+  std::vector<ScaleLabelInk> scaleLabels;
+  for (const InkRecorder::Ink& ink : inks)
+    if (labelsAScale(ink.object) && !ink.turned)
+      scaleLabels.push_back({ink.text, ink.object, sideOfScaleLabel(ink.series), holdsWordSpace(ink.text),
+                             ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
+  const Faults crowded = crowdedScaleFaults(scaleLabels);
+  faults.insert(faults.end(), crowded.begin(), crowded.end());
   return faults;
 }
 
@@ -3553,6 +3633,126 @@ TEST_F(TextOverlap, ThreeDNumericFloorAxesShowAReadableScale) {
       }
       FreeGraphPtr(graph);
     }
+}
+
+// The numbers of a value scale's labels that the SVG export shows, from left to right.
+std::vector<double> scaleNumbers(const SvgDocument& svg, int object) {
+  std::vector<std::pair<double, double>> placed;
+  for (const SvgElement& text : svg.texts({.object = object})) {
+    std::string digits = text.text;
+    std::erase_if(digits, [](char c) { return c == ',' || c == '%'; });
+    placed.emplace_back(matrixOf(text)[4], std::strtod(digits.c_str(), nullptr));
+  }
+  std::ranges::sort(placed);
+  std::vector<double> numbers;
+  for (const auto& [x, number] : placed) numbers.push_back(number);
+  return numbers;
+}
+
+// Neighbouring labels of one scale that stand side by side keep a space of their font clear between them,
+// two where they hold spaces of their own, and a label that cannot gives way as its axis lets it: a value
+// scale of 10 to 18 by 1 across a horizontal bar chart read "1012141618" with a pixel between its numbers, a
+// percent scale "20%40%60%", quarters under the frame "Q1 2026 Q2 2026". The labels of a value scale that
+// give way leave the others evenly stepped, from one end of the scale to the other.
+TEST_F(TextOverlap, NeighbouringScaleLabelsKeepASpaceApart) {
+  const std::vector<std::string> regions = {"North", "East", "South", "West"};
+  const std::vector<std::string> longRegions = {"Northern highlands and islands",
+                                                "Eastern coast and its ports",
+                                                "Southern plains and the delta", "Western mountain valleys"};
+  std::vector<std::string> quarters;
+  for (const int year : {2026, 2027})
+    for (int q = 1; q <= 4; ++q) quarters.push_back("Q" + std::to_string(q) + " " + std::to_string(year));
+  std::vector<std::vector<double>> temperatures(3), shares(4), revenue(3);
+  for (size_t g = 0; g < regions.size(); ++g) {
+    for (size_t s = 0; s < 3; ++s) temperatures[s].push_back(10.4 + 1.9 * double(g) + 0.6 * double(s));
+    for (size_t s = 0; s < 4; ++s) shares[s].push_back(10.0 + 7.0 * double((g + s) % 4));
+  }
+  for (size_t s = 0; s < 3; ++s)
+    for (size_t q = 0; q < quarters.size(); ++q)
+      revenue[s].push_back(40.0 + 3.5 * double(q) - 4.0 * double(s));
+  const std::vector<std::string> fourQuarters(quarters.begin(), quarters.begin() + 4);
+  std::vector<std::vector<double>> regionRevenue(3);
+  for (size_t s = 0; s < 3; ++s)
+    for (size_t q = 0; q < 4; ++q) regionRevenue[s].push_back(revenue[s][q]);
+  std::vector<std::string> weeks;
+  std::vector<std::vector<double>> visits(1);
+  for (int w = 1; w <= 50; ++w) {
+    weeks.push_back("W" + std::to_string(w));
+    visits[0].push_back(1200 + 35.0 * (w % 9));
+  }
+  // A small bar chart of each series' own, side by side.
+  const auto multiBar = [](GraphPtr graph) {
+    ASSERT_NE(SetGraphPresetType(graph, 5, 23), 0);
+    uint16_t valuesPerItem = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                 &valuesPerItem);
+  };
+  struct Case {
+    const char* name;
+    int16_t variant;
+    const std::vector<std::vector<double>>& rows;
+    const std::vector<std::string>& groups;
+    int valueLabels;                     // the object of the value scale across the picture, or 0
+    double low = 0, high = 0, step = 0;  // its range, when it is given
+    std::function<void(GraphPtr)> shape = nullptr;
+  };
+  const Case cases[] = {
+      {"temperatures 10 to 18 by 1", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, temperatures, regions,
+       KX_OBJ_Y1_LABEL, 10, 18, 1},
+      {"temperatures 10 to 18 by 0.5", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, temperatures, regions,
+       KX_OBJ_Y1_LABEL, 10, 18, 0.5},
+      {"temperatures of regions of long names", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, temperatures,
+       longRegions, KX_OBJ_Y1_LABEL, 10, 18, 1},
+      {"shares in percent", KX_VARIANT_HORIZONTAL_BAR_PERCENT, shares, regions, KX_OBJ_Y1_LABEL},
+      {"shares of regions of long names", KX_VARIANT_HORIZONTAL_BAR_PERCENT, shares, longRegions,
+       KX_OBJ_Y1_LABEL},
+      {"quarterly revenue", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, revenue, quarters, 0},
+      {"quarterly revenue of each region", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, regionRevenue, fourQuarters,
+       0, 0, 0, 0, multiBar},
+      {"weekly visits", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, visits, weeks, 0},
+  };
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{300, 300}})
+      for (const bool housed : {false, true}) {
+        const GraphPtr graph = hostGraph(c.variant, c.rows, c.groups);
+        if (c.step > 0) {
+          const RangeValue range = {1, {0, 0, 0}, c.low, c.high};
+          const MajorStepValue step = {1, {0, 0, 0}, c.step};
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+                       const_cast<RangeValue*>(&range));
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_MAJOR_STEP,
+                       const_cast<MajorStepValue*>(&step));
+        }
+        if (c.shape) c.shape(graph);
+        // As a new graph lays it out, or in the gallery's house style, titled, on its page of the size.
+        if (housed) {
+          gallery_set_page_size(graph, size.width, size.height);
+          house_style(graph, int(c.rows.size()));
+          SetGraphTitle(graph, c.name);
+        }
+        const std::string where =
+            std::string(c.name) + " at " + std::to_string(size.width) + (housed ? " in the house style" : "");
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << where;
+        if (c.valueLabels) {
+          const std::vector<double> shown = scaleNumbers(svgExportOf(graph, size), c.valueLabels);
+          ASSERT_GE(shown.size(), 2u) << where;
+          std::string numbers;
+          for (const double n : shown) numbers += " " + std::to_string(n);
+          if (c.step > 0) {
+            EXPECT_EQ(shown.front(), c.low) << where << ":" << numbers;
+            EXPECT_EQ(shown.back(), c.high) << where << ":" << numbers;
+          }
+          // Evenly stepped; the last step, to the far end, may be shorter where the label before the end gave
+          // way to it.
+          for (size_t i = 2; i + 1 < shown.size(); ++i)
+            EXPECT_NEAR(shown[i] - shown[i - 1], shown[1] - shown[0], 1e-9) << where << ":" << numbers;
+          if (shown.size() >= 3) {
+            EXPECT_LE(shown.back() - shown[shown.size() - 2], shown[1] - shown[0] + 1e-9)
+                << where << ":" << numbers;
+          }
+        }
+        FreeGraphPtr(graph);
+      }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {

@@ -131,7 +131,7 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
   // A drawing leaves the font as the graph holds it, so that every drawing places the labels alike.
   const ScopedValue keepAcross(font.hAlign), keepDown(font.vAlign);
   Box box = place(context, scale.angle(v), w, h, closing, font);
-  if (!labels.shown.take(env, box, text, font.size)) return E00_OK;
+  if (!labels.shown.takeOnScale(env, box, text, font.size)) return E00_OK;
   if (labels.boxes) labels.boxes->push_back(box);
   Rect device{box.left, box.top, box.right, box.bottom};
   vdRect(env, &device);

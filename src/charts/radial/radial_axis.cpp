@@ -283,6 +283,23 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   return label;
 }
 
+// Each entry of the scale's list, which has left out the end labels already, with its own text, that stands
+// clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
+// give way, those shown stay evenly stepped, the outermost kept as well where it keeps clear.
+void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const ScaleLabels& list,
+                     const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels) {
+  const int n = list.count - 1;
+  const int step = evenStep(n, true, [&](int i) {
+    const RadialLabel label = placeLabel(s, circle, list, i, column);
+    return ScaleBand(env, label.box, label.text, label.font.size);
+  });
+  for (int i = 0; i < n; ++i) {
+    if (i % step != 0 && i != n - 1) continue;
+    const RadialLabel label = placeLabel(s, circle, list, i, column);
+    if (shown.takeOnScale(env, label.box, label.text, label.font.size) && labels) labels->push_back(label);
+  }
+}
+
 // The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
 // axis shows them.
 void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Box& circle,
@@ -292,15 +309,12 @@ void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, con
   const Scale s = scaleOf(accessor, env, graph, &axis, circle, 0);
   if (!(s.length > 0)) return;
   LabelList list(buildScale(graph, accessor, &axis, &graph->dataLook.dataY1, s.length));
-  if (!list) return;
-  for (int i = 0; i < list->count - 1; ++i) {
-    const RadialLabel label = placeLabel(s, circle, *list, i, column);
-    shown.take(env, label.box, label.text, label.font.size);
-  }
+  if (list) takeScaleLabels(env, s, circle, *list, column, shown, nullptr);
 }
 
 // The tick labels that the axis shows, where they stand. A label that would cover one shown before it, of
-// this axis, of the first or of a polar chart's angle axis, gives way, as crowded category labels do.
+// this axis, of the first or of a polar chart's angle axis, gives way, as crowded category labels do, and so
+// does one that would stand on a line with one of them closer than the gap of its scale.
 Vector<RadialLabel> shownLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Scale& s,
                                 const ScaleLabels& list, const Box& circle, int16_t secondAxis,
                                 const LabelColumn& column) {
@@ -308,11 +322,7 @@ Vector<RadialLabel> shownLabels(DataAccessor* accessor, DrawEnv* env, Graph* gra
   if (graph->look.type.nGraphType == KX_TYPE_POLAR) TakeAngleAxisLabels(accessor, env, graph, shown);
   if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown);
   Vector<RadialLabel> labels;
-  // Each entry of the list, which has left out the end labels already, with its own text.
-  for (int i = 0; i < list.count - 1; ++i) {
-    RadialLabel label = placeLabel(s, circle, list, i, column);
-    if (shown.take(env, label.box, label.text, label.font.size)) labels.push_back(label);
-  }
+  takeScaleLabels(env, s, circle, list, column, shown, &labels);
   return labels;
 }
 

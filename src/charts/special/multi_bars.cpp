@@ -7,6 +7,7 @@
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
 #include "draw/font_fit.h"
+#include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
@@ -101,9 +102,16 @@ class CellLabels {
     axis_.nSkipFirst = axis_.skipLast = 0;
     axis_.staggerRows = 0;
     if (!allowed.fixedOrientation) font_.orientation = 0;
+    // A level label also keeps the gap of its scale from the next one, at the size it is tried at.
+    const bool spaced =
+        std::ranges::any_of(texts_, [](const std::string& t) { return holdsWordSpace(t.c_str()); });
+    const auto acrossAt = [&](int n) {
+      return std::min<int32_t>(
+          across * n, int32_t(whole * n * levelLabelShare(env, slot * n, ratio, font_.size, spaced)));
+    };
     const auto level = [&] {
       const Extent e = measure(whole, true);
-      return e.width <= across && e.height <= down;
+      return e.width <= acrossAt(1) && e.height <= down;
     };
     const auto turned = [&] {
       const Extent e = measure(0, false);
@@ -131,7 +139,7 @@ class CellLabels {
     }
     const auto levelIn = [&](int n) {
       const Extent e = measure(whole * n, true);
-      return e.width <= across * n && e.height <= down;
+      return e.width <= acrossAt(n) && e.height <= down;
     };
     axis_.nLabelLayout = LabelLayout::manualStep;
     for (int n = 2; n <= groups; ++n) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <new>
 
+#include "axes/axis_labels.h"
 #include "axes/numeric_scale.h"
 #include "charts/category/category_series.h"
 #include "charts/category/depth/depth_frame.h"
@@ -140,6 +141,8 @@ Result drawFrameAxes(Stock& s) {
     for (int p = 0; p < kExtraPanes; ++p) s.list.axes[p + 1] = &s.panes[p].space;
     return ImageFrameCube(&s.g, s.env, &s.acc, s.list.axes, 1);
   }
+  // The price and the volume scales stand one above the other on the same side, where their bands meet.
+  const SharedAxisLabels together;
   KX_TRY(DoNumAxis(&s.acc, s.env, &s.g, &look.axisY1, &s.g.dataLook.dataY1, &s.priceBox, 0, 1));
   KX_TRY(DoAxisBodyLine(s.env, &s.g, &look.axisY1, &s.priceBox, 1));
   if (stockDrawsScale(s.g, AxisId::y2)) {
