@@ -647,30 +647,36 @@ TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {
 // swatches are lines with those ends, which the bitmap device caps with discs or takes on by half their
 // width and the SVG document leaves flat, and the series lines are polylines with those corners, which
 // the cairo device joins as the look says and the SVG document rounds. Each is found where the device
-// shows it, its caps and mitres too, and not beside it.
+// shows it, its caps and mitres too, and not beside it. Dashed, the bitmap device steps its style over the
+// discs before the line and along a square end's longer line, and the cairo device caps and joins each
+// dash.
 struct LineEnds {
   const char* name;
   uint16_t endStyle;
+  uint16_t dash = 0;
 };
 const LineEnds kLineEnds[] = {{"RoundEnds", KX_CAP_ROUND},
                               {"SquareEnds", KX_CAP_SQUARE},
                               {"MitredCorners", KX_JOIN_MITER << 8},
-                              {"BevelledCorners", KX_JOIN_BEVEL << 8}};
+                              {"BevelledCorners", KX_JOIN_BEVEL << 8},
+                              {"DashedRoundEndsMitredCorners", KX_CAP_ROUND | KX_JOIN_MITER << 8, 1},
+                              {"DashedSquareEndsBevelledCorners", KX_CAP_SQUARE | KX_JOIN_BEVEL << 8, 1}};
 
 // One style a test, so that the sanitiser builds' shards share them.
 class WideLineHits : public ::testing::TestWithParam<LineEnds> {};
 
 TEST_P(WideLineHits, AreFoundAtTheirEndsAndCornersAsEachDeviceShowsThem) {
-  const uint16_t endStyle = GetParam().endStyle;
+  const LineEnds ends = GetParam();
   const Family family{
       "wide lines",
       KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
       {{20, 90, 15, 85, 25}, {60, 10, 70, 5, 55}, {40, 45, 95, 40, 45}},
-      [endStyle](Chart& chart) {
+      [ends](Chart& chart) {
         EXPECT_EQ(chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{KX_INDEX_EVERY, 2}), 1);
         for (int16_t s = 0; s < 3; ++s) {
           chart.seriesLine(s, kPalette[s], 165);
-          GetDataSerLine(chart.get(), 0, s)->endStyle = endStyle;
+          GetDataSerLine(chart.get(), 0, s)->endStyle = ends.endStyle;
+          EXPECT_EQ(chart.set(KX_ATTR_LINE_DASH, ends.dash, KX_OBJ_SERIES_LINE, s), 1);
         }
       }};
   Chart chart(family.variant, family.rows);

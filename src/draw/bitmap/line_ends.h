@@ -1,6 +1,7 @@
 // How the bitmap device ends a line two pixels wide or more, by the cap of its end style.
 #pragma once
 
+#include "draw/bitmap/canvas/fills.h"
 #include "kxsdk/geometry.h"
 
 namespace kx {
@@ -17,5 +18,10 @@ BitmapLineEnds bmpLineEnds(Point from, Point to, int width, int cap);
 // Whether the disc that the device puts about an end of a line `width` pixels wide inks the pixel, on a
 // canvas `lines` rows high.
 bool bmpEndDiscInks(Point end, int width, int lines, Point pixel);
+// The same for a dashed line drawn within the pixels `within`, whose style stands at `entry` when the disc is
+// filled: the device fills the disc of the line's first end, then that of its last, before the line between
+// them, in the one style.
+pxStyledFill bmpEndDiscInks(Point end, int width, int lines, const Rect& within, const pxStyleRuns& style,
+                            uint64_t entry, Point pixel);
 
 }  // namespace kx

@@ -160,6 +160,12 @@ bool bmpEndDiscInks(Point end, int width, int lines, Point pixel) {
   return pxImageFilledArcInks(end.x, end.y, width, width, 0, kFullTurn, lines, pixel.x, pixel.y);
 }
 
+pxStyledFill bmpEndDiscInks(Point end, int width, int lines, const Rect& within, const pxStyleRuns& style,
+                            uint64_t entry, Point pixel) {
+  return pxImageStyledFilledArcInks(end.x, end.y, width, width, 0, kFullTurn, lines, within, style, entry,
+                                    pixel.x, pixel.y);
+}
+
 }  // namespace kx
 
 using namespace kx;

@@ -25,8 +25,14 @@ inline constexpr double kDegreesPerRadian = 57.29577951308232;
 // Added to a device coordinate, it names the centre of that pixel; cairo addresses pixel corners.
 inline constexpr double kPixelCentre = 0.5;
 // A mitred corner whose tip would lie farther from the corner than this many half-widths of its line is
-// bevelled.
+// bevelled: cairo's own limit, which the device leaves as each drawing's new context has it.
 inline constexpr double kMitreLimit = 10;
+
+// How the device ends and joins the strokes of a line look: the cap of its end style's low byte, round or
+// square, else flat (KX_CAP_...), and the join of its high byte, round or bevelled, else mitred
+// (KX_JOIN_...).
+int cairoCapOf(const LineInst& line);
+int cairoJoinOf(const LineInst& line);
 
 // What is added to a device coordinate to stroke a line of `width` pixels through it: odd widths are stroked
 // on pixel centres, so that they cover whole pixels.

@@ -299,6 +299,16 @@ StrokeDashes cairoDashesOf(uint16_t style) {
   return dashes;
 }
 
+int cairoCapOf(const LineInst& line) {
+  const int cap = capOf(line);
+  return cap == KX_CAP_ROUND || cap == KX_CAP_SQUARE ? cap : KX_CAP_BUTT;
+}
+
+int cairoJoinOf(const LineInst& line) {
+  const int join = joinOf(line);
+  return join == KX_JOIN_ROUND || join == KX_JOIN_BEVEL ? join : KX_JOIN_MITER;
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -328,14 +338,13 @@ KxResult DevBmc_SetLineColours(DrawEnv* env, const LineInst* line) {
     if (!isVisible(line)) return Result{E00_OK};
     cairo_t* cr = device.cr();
     cairo_set_line_width(cr, DevBmc_DeviceLineWidth(env, line->width));
-    const int cap = capOf(*line), join = joinOf(*line);
+    const int cap = cairoCapOf(*line), join = cairoJoinOf(*line);
     cairo_set_line_cap(cr, cap == KX_CAP_ROUND    ? CAIRO_LINE_CAP_ROUND
                            : cap == KX_CAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
                                                   : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, join == KX_JOIN_ROUND   ? CAIRO_LINE_JOIN_ROUND
                             : join == KX_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
                                                     : CAIRO_LINE_JOIN_MITER);
-    cairo_set_miter_limit(cr, kMitreLimit);
     applyDash(cr, line->dashStyle);
     DevBmc_SetSourceColour(cr, &line->color);
     return Result{E00_OK};

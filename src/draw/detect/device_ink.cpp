@@ -218,20 +218,33 @@ bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, 
   return dashedSegmentsInk(dash, thickness, count, segmentAt, within, pixel);
 }
 
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, const Rect& within,
-                    Point pixel) {
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, uint16_t dash,
+                    const Rect& within, Point pixel) {
   const BitmapLineEnds ends = bmpLineEnds(from, to, thickness, cap);
-  if (bitmapLineInks(env, ends.from, ends.to, thickness, within, pixel)) return true;
   const int lines = std::numeric_limits<int>::max();  // the discs inside the canvas
-  return ends.discs && holdsPixel(within, pixel) &&
-         (bmpEndDiscInks(from, thickness, lines, pixel) || bmpEndDiscInks(to, thickness, lines, pixel));
+  if (dash == 0) {
+    if (bitmapLineInks(env, ends.from, ends.to, thickness, within, pixel)) return true;
+    return ends.discs && holdsPixel(within, pixel) &&
+           (bmpEndDiscInks(from, thickness, lines, pixel) || bmpEndDiscInks(to, thickness, lines, pixel));
+  }
+  const pxStyleRuns style = bmpLineStyleRuns(dash, thickness);
+  uint64_t entry = 0;
+  if (ends.discs) {
+    for (const Point end : {from, to}) {
+      const pxStyledFill disc = bmpEndDiscInks(end, thickness, lines, within, style, entry, pixel);
+      if (disc.inked) return true;
+      entry = disc.next;
+    }
+  }
+  const std::optional<std::array<Point, 2>> cut = cutTo(within, ends.from, ends.to);
+  if (!cut || !holdsPixel(within, pixel)) return false;
+  const auto [a, b] = *cut;
+  return pxImageStyledLineInks(a.x, a.y, b.x, b.y, thickness, style, entry, pixel.x, pixel.y);
 }
 
 StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line) {
   if (!line || (env && env->kind == DeviceKind::vector)) return {KX_CAP_BUTT, KX_JOIN_ROUND, kMitreLimit};
-  // Cairo mitres every corner that is neither round nor bevelled.
-  const int join = joinOf(*line);
-  return {capOf(*line), join == KX_JOIN_ROUND || join == KX_JOIN_BEVEL ? join : KX_JOIN_MITER, kMitreLimit};
+  return {cairoCapOf(*line), cairoJoinOf(*line), kMitreLimit};
 }
 
 bool mitresCorners(const DrawEnv* env) { return env && env->kind == DeviceKind::cairo; }

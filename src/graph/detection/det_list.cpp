@@ -520,44 +520,6 @@ bool coversAt(StrokeOffset offset, double width, int cap) {
   return coversWithCap(offset, width, width < 2 ? KX_CAP_ROUND : cap);
 }
 
-// Whether the dashes of a stroke `width` pixels wide along the points (pixels, the middle of each pixel at
-// its own coordinates) that `vertexAt` gives for 0 to count - 1 cover the pixel: each dash in the line's cap
-// where a gap cuts it, and where it runs round a corner, flat at the corner on either side with the round
-// join's wedge between, beyond the one segment's end and short of the next one's start.
-template <class VertexAt>
-bool dashesCover(const StrokeDashes& dashes, size_t count, VertexAt vertexAt, double width, int cap,
-                 fPoint2D pixel) {
-  double start = 0;  // along the path to the segment's start
-  for (size_t i = 1; i < count; ++i) {
-    const fPoint2D a = vertexAt(i - 1), b = vertexAt(i);
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    const auto pointAt = [&](double along) {
-      const double t = length == 0 ? 0 : along / length;
-      return fPoint2D{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-    };
-    const bool corner = i + 1 < count;
-    const double at = start + offsetAlong(pixel, a, b), reach = width + 1;
-    bool covered = false;
-    dashes.forEachDashMeeting(at - reach, at + reach, [&](double dashStart, double dashEnd) {
-      // A piece of no length, where a dash only touches the segment, shows nothing.
-      constexpr double kTouch = 1e-9;
-      const double low = std::max(dashStart - start, 0.0), high = std::min(dashEnd - start, length);
-      if (covered || high - low < kTouch) return;
-      const fPoint2D p = pointAt(low), q = pointAt(high);
-      const bool beforeLow = (pixel.x - p.x) * (q.x - p.x) + (pixel.y - p.y) * (q.y - p.y) < 0;
-      const bool capped = beforeLow ? low > 0 || i == 1 : high < length || !corner;
-      covered = coversWithCap(offsetFrom(pixel, p, q), width, capped ? cap : KX_CAP_BUTT);
-      if (covered || !corner || high < length) return;
-      const fPoint2D c = vertexAt(i + 1);
-      covered = offsetAlong(pixel, a, b) >= length && offsetAlong(pixel, b, c) <= 0 &&
-                strokeCovers(std::hypot(pixel.x - b.x, pixel.y - b.y), width);
-    });
-    if (covered) return true;
-    start += length;
-  }
-  return false;
-}
-
 // Whether the middle of a pixel lies within a sliver's reach of the convex polygon of the corners.
 bool nearConvex(std::span<const fPoint2D> corners, fPoint2D at) {
   const auto cross = [](fPoint2D o, fPoint2D a, fPoint2D b) {
@@ -577,11 +539,16 @@ bool nearConvex(std::span<const fPoint2D> corners, fPoint2D at) {
 }
 
 // Whether the corner that a stroke `pixels` wide makes at `corner`, coming from `from` and going on to `to`,
-// covers the pixel beyond the two strokes' flat ends: the triangle that a bevel fills on the outer side, or
-// the mitre's quadrilateral out to where the strokes' outer edges meet, a bevel where that lies beyond the
-// limit. A round corner is the round ends of the two strokes.
+// covers the pixel beyond the two strokes' flat ends: the wedge of the circle about the corner that lies
+// beyond the one stroke's end and short of the other's start for a round join, the triangle that a bevel
+// fills on the outer side, or the mitre's quadrilateral out to where the strokes' outer edges meet, a bevel
+// where that lies beyond the limit.
 bool coversCorner(fPoint2D from, fPoint2D corner, fPoint2D to, const StrokeEnds& ends, double pixels,
                   fPoint2D pixel) {
+  if (ends.join == KX_JOIN_ROUND)
+    return offsetAlong(pixel, from, corner) >= std::hypot(corner.x - from.x, corner.y - from.y) &&
+           offsetAlong(pixel, corner, to) <= 0 &&
+           strokeCovers(std::hypot(pixel.x - corner.x, pixel.y - corner.y), pixels);
   const auto unit = [](fPoint2D a, fPoint2D b) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     return fPoint2D{(b.x - a.x) / length, (b.y - a.y) / length};
@@ -603,6 +570,42 @@ bool coversCorner(fPoint2D from, fPoint2D corner, fPoint2D to, const StrokeEnds&
   return nearConvex(bevel, pixel);
 }
 
+// Whether the dashes of a stroke `width` pixels wide along the points (pixels, the middle of each pixel at
+// its own coordinates) that `vertexAt` gives for 0 to count - 1 cover the pixel: each dash in the line's cap
+// where a gap cuts it, and where it runs round a corner, flat at the corner on either side with the join
+// between.
+template <class VertexAt>
+bool dashesCover(const StrokeDashes& dashes, size_t count, VertexAt vertexAt, double width,
+                 const StrokeEnds& ends, fPoint2D pixel) {
+  double start = 0;  // along the path to the segment's start
+  for (size_t i = 1; i < count; ++i) {
+    const fPoint2D a = vertexAt(i - 1), b = vertexAt(i);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const auto pointAt = [&](double along) {
+      const double t = length == 0 ? 0 : along / length;
+      return fPoint2D{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    };
+    const bool corner = i + 1 < count;
+    const double at = start + offsetAlong(pixel, a, b), reach = width + 1;
+    bool covered = false;
+    dashes.forEachDashMeeting(at - reach, at + reach, [&](double dashStart, double dashEnd) {
+      // A piece of no length, where a dash only touches the segment, shows nothing.
+      constexpr double kTouch = 1e-9;
+      const double low = std::max(dashStart - start, 0.0), high = std::min(dashEnd - start, length);
+      if (covered || high - low < kTouch) return;
+      const fPoint2D p = pointAt(low), q = pointAt(high);
+      const bool beforeLow = (pixel.x - p.x) * (q.x - p.x) + (pixel.y - p.y) * (q.y - p.y) < 0;
+      const bool capped = beforeLow ? low > 0 || i == 1 : high < length || !corner;
+      covered = coversWithCap(offsetFrom(pixel, p, q), width, capped ? ends.cap : KX_CAP_BUTT);
+      if (covered || !corner || high < length) return;
+      covered = coversCorner(a, b, vertexAt(i + 1), ends, width, pixel);
+    });
+    if (covered) return true;
+    start += length;
+  }
+  return false;
+}
+
 // Whether the cairo or vector device covers the pixel of a point with the stroke of a line or a polyline,
 // along its centreline where the device puts it, with the ends and corners that the device gives it, and of
 // a dashed one with its dashes; none on the other devices or when the centreline is not kept.
@@ -612,7 +615,6 @@ std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const D
   if (!pixels) return std::nullopt;
   const LineInst* line = liveLooksOf(list, node).line;
   const StrokeEnds ends = strokedEnds(&env, line);
-  const int cap = ends.cap;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
   const StrokeDashes dashes = strokedDashes(&env, line ? line->dashStyle : 0, *pixels);
   const auto placed = [&](Point at) {
@@ -630,21 +632,20 @@ std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const D
     const std::array<Point, 2> points{{{l.x1, l.y1}, {l.x2, l.y2}}};
     if (!dashes.solid())
       return dashesCover(
-          dashes, points.size(), [&](size_t i) { return placed(points[i]); }, *pixels, cap, pixel);
-    return covers(points[0], points[1], cap, cap);
+          dashes, points.size(), [&](size_t i) { return placed(points[i]); }, *pixels, ends, pixel);
+    return covers(points[0], points[1], ends.cap, ends.cap);
   }
   const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
   if (!centreline) return std::nullopt;
   const std::span<const Point> p = pointsOf(*centreline);
   if (!dashes.solid())
     return dashesCover(
-        dashes, p.size(), [&](size_t i) { return placed(p[i]); }, *pixels, cap, pixel);
+        dashes, p.size(), [&](size_t i) { return placed(p[i]); }, *pixels, ends, pixel);
   if (p.size() == 1) return covers(p[0], p[0], KX_CAP_ROUND, KX_CAP_ROUND);
-  // Round corners are the strokes' round ends; the others are flat ends with the corner between them.
-  const int inner = ends.join == KX_JOIN_ROUND ? KX_CAP_ROUND : KX_CAP_BUTT;
+  // Flat ends at the corners, with the corners between them.
   for (size_t i = 1; i < p.size(); ++i)
-    if (covers(p[i - 1], p[i], i == 1 ? cap : inner, i + 1 == p.size() ? cap : inner)) return true;
-  if (ends.join == KX_JOIN_ROUND) return false;
+    if (covers(p[i - 1], p[i], i == 1 ? ends.cap : KX_CAP_BUTT, i + 1 == p.size() ? ends.cap : KX_CAP_BUTT))
+      return true;
   // The corners between the points that differ, as the device skips a stroke of no length.
   std::optional<fPoint2D> before, corner;
   for (const Point& next : p) {
@@ -674,10 +675,8 @@ std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, c
   const uint16_t dash = line ? line->dashStyle : 0;
   if (node.kind == KX_NODE_LINE) {
     const DetLineShape& l = node.shape.line;
-    const std::array<Point, 2> ends{{{l.x1, l.y1}, {l.x2, l.y2}}};
-    if (dash != 0) return bitmapDashedLineInks(&env, ends, thickness, dash, within, pixel);
-    return bitmapLineInks(&env, toDevice(ends[0]), toDevice(ends[1]), thickness,
-                          line ? capOf(*line) : KX_CAP_BUTT, within, pixel);
+    return bitmapLineInks(&env, toDevice(Point{l.x1, l.y1}), toDevice(Point{l.x2, l.y2}), thickness,
+                          line ? capOf(*line) : KX_CAP_BUTT, dash, within, pixel);
   }
   const PolyBlock* centreline = list.centrelineOf(offset);
   if (!centreline) return std::nullopt;
@@ -772,16 +771,19 @@ constexpr bool isFilledShape(int16_t kind) {
          kind == KX_NODE_ELLIPSE || kind == KX_NODE_PATH;
 }
 
-// The width in virtual units that a line or a polyline is drawn with.
+// The width in virtual units that a line or a polyline is drawn with: a line's own, a polyline's look's. The
+// hit tests stroke it at this width.
 int16_t lineWidthOf(const DetList& list, const DetNode& node) {
   if (node.kind == KX_NODE_LINE) return node.shape.line.width;
   const LineInst* line = liveLooksOf(list, node).line;
   return line ? static_cast<int16_t>(std::min<int>(line->width, INT16_MAX)) : int16_t{0};
 }
 
-// The width of a line or a polyline in virtual units, as the node has it: a line keeps its width, and a
-// polyline's outline runs half its width beside its first point.
-int32_t nodeLineWidth(const DetNode& node) {
+// The width in virtual units that the outline of a line or a polyline was made for, read from the node with
+// no look-up of its look: a line keeps its width, and a polyline's outline runs half its width beside its
+// first point. It bounds how far beyond the outline's bounds a cap or a corner may reach, cheaply for the
+// points far from every line; the stroke itself is tested at lineWidthOf.
+int32_t outlineWidthOf(const DetNode& node) {
   if (node.kind == KX_NODE_LINE) return node.shape.line.width;
   const PolyBlock* outline = polygonOf(node);
   if (!outline || pointsOf(*outline).size() < 2) return 0;
@@ -796,7 +798,7 @@ int32_t nodeLineWidth(const DetNode& node) {
 bool withinStrokeReach(const DrawEnv& env, const DetList& list, const DetNode& node, Point point,
                        const Rect& around) {
   if (node.kind != KX_NODE_LINE && node.kind != KX_NODE_POLYLINE) return false;
-  const int32_t width = nodeLineWidth(node);
+  const int32_t width = outlineWidthOf(node);
   if (vdfScaleHeight(&env, wrap16(width)) < 2) return false;
   const auto grownBy = [&](double reach) {
     const auto by = saturate<int16_t>(std::ceil(reach));

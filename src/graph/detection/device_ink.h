@@ -73,11 +73,13 @@ bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, 
 bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
                          const Rect& within, Point pixel);
 
-// As the device of `env` inks it with a line look whose ends have the cap (KX_CAP_...), within the pixels
-// `within`: a line two pixels wide or more with round ends gets a disc about each end, and one with square
-// ends runs on by half its width.
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, const Rect& within,
-                    Point pixel);
+// As the device of `env` inks it with a line look whose ends have the cap (KX_CAP_...) and of dash style
+// `dash`, within the pixels `within`: a line two pixels wide or more with round ends gets a disc about each
+// end, and one with square ends runs on by half its width. A dashed one steps its pattern over the discs
+// first, pixel by pixel as the canvas fills them, then on along the line between its ends as cut at the
+// edges of those pixels.
+bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, uint16_t dash,
+                    const Rect& within, Point pixel);
 
 // How the cairo and vector devices end and join the strokes of a line look (KX_CAP_... and KX_JOIN_...):
 // the cairo device as its end style says, the vector device with flat ends and round corners, which its

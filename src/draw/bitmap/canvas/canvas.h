@@ -133,7 +133,7 @@ inline void pxImageSetAntiAliased(pxImage& im, pxColor color) {
 inline void pxImageInterlace(pxImage& im, int flag) { im.interlace = flag; }
 // The dash style that pxImageSetStyle makes of runs that are alternately on and off, each `unit` times its
 // length, told entry by entry without making it: a hit test asks which of the steps along a line show the on
-// colour.
+// colour. It only looks at the runs, which must outlive it, as the dash table's do.
 class pxStyleRuns {
  public:
   pxStyleRuns(int unit, std::span<const int8_t> runs);

@@ -1,4 +1,5 @@
 // Elliptic arcs as chords of one degree each.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -83,6 +84,28 @@ bool pxImageFilledArcInks(int cx, int cy, int w, int h, int start, int end, int 
     inked = inked || pxPolygonInks(triangle, lines, x, y);
   });
   return inked;
+}
+
+pxStyledFill pxImageStyledFilledArcInks(int cx, int cy, int w, int h, int start, int end, int lines,
+                                        const Rect& clip, const pxStyleRuns& style, uint64_t entry, int x,
+                                        int y) {
+  pxStyledFill fill{false, entry};
+  forEachChord({cx, cy}, w, h, start, end, [&](pxPoint from, pxPoint to) {
+    const std::array<pxPoint, 3> triangle{from, to, pxPoint{cx, cy}};
+    const auto [top, bottom] = std::minmax({from.y, to.y, cy});
+    const int last = std::min(bottom, clip.bottom);
+    for (int row = std::max(top, clip.top); row <= last; ++row) {
+      pxTriangleRowSpans(triangle, lines, row, [&](int64_t first, int64_t final) {
+        const int64_t left = std::max<int64_t>(first, clip.left),
+                      right = std::min<int64_t>(final, clip.right);
+        if (right < left) return;
+        if (row == y && left <= x && x <= right)
+          fill.inked = fill.inked || style.isOnAt(fill.next + static_cast<uint64_t>(x - left));
+        fill.next += static_cast<uint64_t>(right - left + 1);
+      });
+    }
+  });
+  return fill;
 }
 
 }  // namespace kx

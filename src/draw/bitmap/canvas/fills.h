@@ -29,6 +29,18 @@ void pxImageFilledArc(pxImage& im, int cx, int cy, int w, int h, int start, int 
 // Whether pxImageFilledArc inks the pixel (x, y) in a plain colour on a canvas `lines` rows high, the slice
 // inside the clip.
 bool pxImageFilledArcInks(int cx, int cy, int w, int h, int start, int end, int lines, int x, int y);
+// As pxImageFilledArcInks for pxImageFilledArc in pxStyled, its style made of `style` and at its entry
+// `entry` when the fill starts, under the clip rectangle `clip`: whether the pixel is inked by an entry of an
+// on run, and the entry that the next drawing starts at. Every chord's triangle takes an entry for each pixel
+// of its spans inside the clip, row by row from the top and left to right, where it fills pixels that another
+// has filled too.
+struct pxStyledFill {
+  bool inked;
+  uint64_t next;
+};
+pxStyledFill pxImageStyledFilledArcInks(int cx, int cy, int w, int h, int start, int end, int lines,
+                                        const Rect& clip, const pxStyleRuns& style, uint64_t entry, int x,
+                                        int y);
 
 // The angle is 0 (`from` at the left), 90 (at the top), 180 or 270; any other counts as 90.
 void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle);

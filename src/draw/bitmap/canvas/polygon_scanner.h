@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -126,6 +127,30 @@ bool pxPolygonInks(size_t count, CornerAt cornerAt, int lines, int x, int y) {
   const ScanLines scan = scanLinesOf(top, bottom, lines, VertexRule::Halves);
   if (y < scan.first || y > scan.last) return false;
   return (scan.endsCount(y) ? whereEndsCount : whereStartsCount).inSpan();
+}
+
+// Calls span(from, to) for each span, left to right and ends included, that pxImageFilledPolygon fills on
+// row y of the triangle on a canvas `lines` rows high, the triangle inside the clip: the hit tests step a
+// style over them as the canvas does.
+template <class Span>
+void pxTriangleRowSpans(std::span<const pxPoint, 3> corners, int lines, int y, Span span) {
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+  const ScanLines scan = scanLinesOf(top, bottom, lines, VertexRule::Halves);
+  if (y < scan.first || y > scan.last) return;
+  std::array<int32_t, 3> crossings{};
+  size_t count = 0;
+  pxPoint previous = corners[2];
+  for (const pxPoint corner : corners) {
+    const std::optional<PolygonEdge> edge = scannedEdge(previous, corner);
+    previous = corner;
+    if (!edge || y < edge->ya || y > edge->yb || !crossesAt(*edge, y, scan.endsCount(y))) continue;
+    // Kept in order as they come: there are at most three.
+    size_t i = count++;
+    const int32_t crossing = crossingOf(*edge, y, CrossingRule::HalfUp);
+    for (; i > 0 && crossings[i - 1] > crossing; --i) crossings[i] = crossings[i - 1];
+    crossings[i] = crossing;
+  }
+  for (size_t i = 1; i < count; i += 2) span(crossings[i - 1], crossings[i]);
 }
 
 inline bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/canvas/polygon_scanner.h"
@@ -113,6 +114,48 @@ TEST(Fills, AFilledArcRunsTowardsTheBottom) {
       }
     }
   }
+}
+
+// The hit tests' account of a dashed disc, such as the round end of a wide dashed line, names the very pixels
+// that the canvas inks and the entry of the style that the canvas takes up next, at widths of 1 to 12, from
+// any entry, and whole on the canvas or cut by the clip.
+TEST(Fills, AStyledDiscInksThePixelsThatItsStyleNames) {
+  constexpr int kSide = 24;
+  // A dash and a gap, and dashes of three lengths.
+  const std::vector<std::vector<int8_t>> patterns = {{3, 2}, {9, 3, 5, 2, 1, 4}};
+  std::mt19937 random(5);
+  int gaps = 0;
+  for (int i = 0; i < 48; ++i) {
+    const int width = 1 + i % 12, unit = 1 + static_cast<int>(random() % 4);
+    const pxStyleRuns style(unit, patterns[size_t(i / 12) % patterns.size()]);
+    const int cx = width / 2 + 1 + static_cast<int>(random() % (kSide - width - 2)),
+              cy = width / 2 + 1 + static_cast<int>(random() % (kSide - width - 2));
+    const uint64_t entry = random() % style.length();
+    const auto cut = [&] { return static_cast<int>(random() % uint32_t(width / 2 + 2)); };
+    const Rect clip =
+        i % 2 == 0 ? Rect{0, 0, kSide - 1, kSide - 1} : Rect{cx - cut(), cy - cut(), cx + cut(), cy + cut()};
+    auto im = artCanvas(kSide, kSide);
+    pxImageSetClip(*im, clip.left, clip.top, clip.right, clip.bottom);
+    pxImageSetStyle(*im, style, 1, pxTransparent);
+    im->stylePos = entry;
+    pxImageFilledArc(*im, cx, cy, width, width, 0, 360, pxStyled);
+    Art told(kSide, std::string(kSide, '.'));
+    uint64_t next = 0;
+    // Around the disc: the canvas inks nothing farther out, which the pictures' comparison sees.
+    for (int y = cy - width / 2 - 1; y <= cy + width / 2 + 1; ++y)
+      for (int x = cx - width / 2 - 1; x <= cx + width / 2 + 1; ++x) {
+        const pxStyledFill fill =
+            pxImageStyledFilledArcInks(cx, cy, width, width, 0, 360, kSide, clip, style, entry, x, y);
+        if (fill.inked) told[y][x] = '1';
+        gaps += !fill.inked && i % 2 == 0 && pxImageFilledArcInks(cx, cy, width, width, 0, 360, kSide, x, y);
+        next = fill.next;
+      }
+    ASSERT_EQ(artOf(*im), told) << i << ": width " << width << ", unit " << unit << ", from entry " << entry
+                                << (i % 2 ? ", cut" : "");
+    EXPECT_EQ(next % style.length(), im->stylePos) << i << ": width " << width;
+  }
+  // The style leaves pixels of the plain disc undrawn.
+  EXPECT_GT(gaps, 40);
 }
 
 TEST(Fills, GradientsFollowTheirDirection) {
