@@ -147,7 +147,10 @@ class ShownLabels {
   }
 
   // Which edge of a label's box its placement holds: the box reaches from it as far as the device measures
-  // the text, so the band stands off that edge by its own nominal size, one height high.
+  // the text, so the band stands off that edge by its own nominal size, one height high. Up and down, the
+  // ink stands on the line's baseline near the box's foot, so a box held at its top is judged from its foot
+  // too: judged from its top, the band stood above the ink of a box taller than its font, and the label
+  // under another overprinted it by a pixel.
   enum class Held : int8_t { low, middle, high };
   static Box inkedFrom(const DrawEnv* env, const Box& box, const char* text, int16_t em, Held x, Held y) {
     const Box band = inked(env, box, text, em);
@@ -159,7 +162,7 @@ class ShownLabels {
     if (x == Held::low) cx = int32_t{box.left} + halfWidth;
     if (x == Held::high) cx = int32_t{box.right} - halfWidth;
     if (y == Held::low) cy = int32_t{box.bottom} + height / 2;
-    if (y == Held::high) cy = int32_t{box.top} - height / 2;
+    if (y == Held::high) cy = int32_t{box.bottom} + height / 2;
     return {saturate<int16_t>(cx - halfWidth), saturate<int16_t>(cy + halfHeight),
             saturate<int16_t>(cx + halfWidth), saturate<int16_t>(cy - halfHeight)};
   }

@@ -2222,6 +2222,23 @@ TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
   EXPECT_EQ(all, "");
 }
 
+// The label of a negative value stands under its point, its box held at its top: at 320 by 240 its ink shared
+// a row with the scale label under it ("-0.000000000003" over "-0.000000000004") on the bitmap and cairo
+// devices, where the band that it gives way by was taken from its box's top and stood above its ink.
+TEST_F(TextOverlap, NegativeValuesLabelsUnderTheirPointsKeepOffTheScale) {
+  const std::vector<std::string> groups = {"A", "B", "C", "D", "E", "F"};
+  const std::vector<std::vector<double>> rows = {{-3e-12, -4e-12, -5e-12, -6e-12, -8e-12, -9e-12}};
+  const uint16_t values = 1;
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, rows, groups);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                 const_cast<uint16_t*>(&values));
+    SetGraphTitle(graph, "Leakage");
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A value scale beside a turned axis title, or under a level one, whose labels grow to fit their cells,
 // keeps a clear pixel from the title's ink at every size on every device, and within the picture: the
 // labels' cell ends short of the title, where it reached to the picture's edge across the title's room. A
