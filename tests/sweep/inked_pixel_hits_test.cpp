@@ -660,7 +660,7 @@ const LineEnds kLineEnds[] = {{"RoundEnds", KX_CAP_ROUND},
                               {"MitredCorners", KX_JOIN_MITER << 8},
                               {"BevelledCorners", KX_JOIN_BEVEL << 8},
                               {"DashedRoundEndsMitredCorners", KX_CAP_ROUND | KX_JOIN_MITER << 8, 1},
-                              {"DashedSquareEndsBevelledCorners", KX_CAP_SQUARE | KX_JOIN_BEVEL << 8, 1}};
+                              {"DashedSquareEndsBevelledCorners", KX_CAP_SQUARE | KX_JOIN_BEVEL << 8, 2}};
 
 // One style a test, so that the sanitiser builds' shards share them.
 class WideLineHits : public ::testing::TestWithParam<LineEnds> {};

@@ -589,10 +589,16 @@ bool dashesCover(const StrokeDashes& dashes, size_t count, VertexAt vertexAt, do
     const double at = start + offsetAlong(pixel, a, b), reach = width + 1;
     bool covered = false;
     dashes.forEachDashMeeting(at - reach, at + reach, [&](double dashStart, double dashEnd) {
-      // A piece of no length, where a dash only touches the segment, shows nothing.
+      // A piece of no length, where a dash only touches the segment, shows nothing, but for a dash that
+      // starts at the line's very end, which the device caps there.
       constexpr double kTouch = 1e-9;
       const double low = std::max(dashStart - start, 0.0), high = std::min(dashEnd - start, length);
-      if (covered || high - low < kTouch) return;
+      if (covered) return;
+      if (high - low < kTouch) {
+        if (!corner && ends.cap != KX_CAP_BUTT && length > 0 && std::abs(dashStart - start - length) < kTouch)
+          covered = coversWithCap(offsetFrom(pixel, pointAt(length - kTouch), b), width, ends.cap);
+        return;
+      }
       const fPoint2D p = pointAt(low), q = pointAt(high);
       const bool beforeLow = (pixel.x - p.x) * (q.x - p.x) + (pixel.y - p.y) * (q.y - p.y) < 0;
       const bool capped = beforeLow ? low > 0 || i == 1 : high < length || !corner;
