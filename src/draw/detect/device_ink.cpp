@@ -124,24 +124,27 @@ bool holdsPixel(const Rect& within, Point pixel) {
          pixel.y <= within.bottom;
 }
 
-// The ends of the segment as the canvas cuts it to the pixels `within` before it draws it; none when nothing
+// The ends of a segment as the canvas cuts it to the pixels `within` before it draws it, and whether anything
 // of it is left.
-std::optional<std::array<Point, 2>> cutTo(const Rect& within, Point from, Point to) {
-  if (!pxClipLine(within, from.x, from.y, to.x, to.y)) return std::nullopt;
-  return std::array<Point, 2>{from, to};
+struct CutSegment {
+  bool kept;
+  Point from, to;
+};
+CutSegment cutTo(const Rect& within, Point from, Point to) {
+  const bool kept = pxClipLine(within, from.x, from.y, to.x, to.y);
+  return {kept, from, to};
 }
 
 }  // namespace
 
 bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, const Rect& within,
                     Point pixel) {
-  const std::optional<std::array<Point, 2>> cut = cutTo(within, from, to);
-  if (!cut || !holdsPixel(within, pixel)) return false;
-  const auto [a, b] = *cut;
+  const CutSegment cut = cutTo(within, from, to);
+  if (!cut.kept || !holdsPixel(within, pixel)) return false;
   const BitmapDevice* device = bitmapOf(env);
   if (device && device->antialias && device->exportsTrueColor())
-    return pxImageAALineInks(a.x, a.y, b.x, b.y, thickness, pixel.x, pixel.y);
-  return bitmapLineInks(a, b, thickness, pixel);
+    return pxImageAALineInks(cut.from.x, cut.from.y, cut.to.x, cut.to.y, thickness, pixel.x, pixel.y);
+  return bitmapLineInks(cut.from, cut.to, thickness, pixel);
 }
 
 namespace {
@@ -158,9 +161,9 @@ bool dashedSegmentsInk(uint16_t dash, int thickness, size_t count, SegmentAt seg
   for (size_t i = 0; i < count; ++i) {
     const std::array<Point, 2> ends = segmentAt(i);
     // A segment that the cut leaves nothing of takes no entries.
-    const std::optional<std::array<Point, 2>> cut = cutTo(within, ends[0], ends[1]);
-    if (!cut) continue;
-    const auto [from, to] = *cut;
+    const CutSegment cut = cutTo(within, ends[0], ends[1]);
+    if (!cut.kept) continue;
+    const Point from = cut.from, to = cut.to;
     if (inside &&
         pxImageStyledLineInks(from.x, from.y, to.x, to.y, thickness, style, entry, pixel.x, pixel.y))
       return true;
@@ -236,10 +239,10 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int
       entry = disc.next;
     }
   }
-  const std::optional<std::array<Point, 2>> cut = cutTo(within, ends.from, ends.to);
-  if (!cut || !holdsPixel(within, pixel)) return false;
-  const auto [a, b] = *cut;
-  return pxImageStyledLineInks(a.x, a.y, b.x, b.y, thickness, style, entry, pixel.x, pixel.y);
+  const CutSegment cut = cutTo(within, ends.from, ends.to);
+  if (!cut.kept || !holdsPixel(within, pixel)) return false;
+  return pxImageStyledLineInks(cut.from.x, cut.from.y, cut.to.x, cut.to.y, thickness, style, entry, pixel.x,
+                               pixel.y);
 }
 
 StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line) {
