@@ -2,8 +2,8 @@
 """Runs clang-tidy over the sources under src/ that a build's compile commands name, some at a time.
 
 Prints the findings of each file that has any, then one line for the whole run that also names the files
-that took longest. A file still being read after the time allowed is read again without the checks whose
-time has no bound, which is said; one still being read then is stopped and counts as failed, so that one
+that took longest. A file still being read after the time allowed, or on which clang-tidy crashes, is read
+again without the checks whose time has no bound, which is said; one still being read then is stopped and counts as failed, so that one
 stuck run cannot hold up the rest. Exits 1 when any file has a finding or failed.
 """
 import argparse
@@ -31,12 +31,15 @@ def sources(build, root):
 
 
 def tidy_once(binary, build, seconds, path, extra):
-    """Answers whether the file failed and what clang-tidy said, or None when it ran out of time."""
+    """Answers whether the file failed and what clang-tidy said, or None when it ran out of time or crashed."""
     try:
         command = [binary, "-p", build, "-quiet", "--use-color=false", *extra, path]
         run = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=seconds,
                              stdin=subprocess.DEVNULL, check=False)
     except subprocess.TimeoutExpired:
+        return None
+    if run.returncode < 0 and not extra:
+        # Killed by a signal: clang-tidy itself crashed, as its optional-access check does on some functions.
         return None
     said = [line for line in (run.stdout + run.stderr).splitlines() if not CHATTER.match(line)]
     failed = run.returncode != 0
@@ -52,14 +55,14 @@ def tidy(binary, build, seconds, path):
     shortened = outcome is None
     if shortened:
         # The solver of the optional-access check may run for an hour on a function that it reads in seconds
-        # on another run: the file is read again without it, and that is said.
+        # on another run, or crash: the file is read again without it, and that is said.
         left_out = ", ".join(UNBOUNDED_CHECKS)
         without = "--checks=" + ",".join("-" + check for check in UNBOUNDED_CHECKS)
         outcome = tidy_once(binary, build, seconds, path, [without])
         if outcome is None:
             outcome = True, [f"{path}: still being read after {seconds} s, also without {left_out}"]
         else:
-            outcome[1].insert(0, f"{path}: read without {left_out}, which had not ended after {seconds} s")
+            outcome[1].insert(0, f"{path}: read without {left_out}, which had crashed or not ended after {seconds} s")
     failed, said = outcome
     return path, failed, said, time.monotonic() - started, shortened
 
