@@ -75,8 +75,8 @@ KX_API KxResult kx_SetDrawPrimitives(DrawEnv* device, const struct VectorDrawPri
 /** Binds nothing. Answers 0 on a bitmap or vector device. */
 KX_API KxResult kx_BindDC(DrawEnv* device, void* context, uint32_t flags);
 
-/** Readies the device for exports. A cairo device measures texts only from here to kx_DrawEnd, so a layout or
- * a dry run on it comes after this too. */
+/** Readies the device for exports. A cairo device measures texts only from here to kx_DrawEnd, so a layout, a
+ * dry run or a drawing in the detection mode on it comes after this too. */
 KX_API KxResult kx_DrawBegin(DrawEnv* device);
 /** Releases what kx_DrawBegin took. */
 KX_API KxResult kx_DrawEnd(DrawEnv* device);

@@ -39,7 +39,8 @@ enum {
 
 /** Draws the layers whose switches are not 0, from back to front. Answers 0 or the first failure; a call from
  * a host's callback while the same graph is being laid out or drawn answers E00_INVALID_PARAMETER (see the
- * guide's Data). */
+ * guide's Data). A cairo device measures texts only while a drawing is begun (kx_DrawBegin): before it, in
+ * any draw mode, the answer is E00_FATAL_ERROR and the graph's detection lists stay as they were. */
 KX_API KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                              uint16_t drawAnnotations);
 
@@ -47,8 +48,8 @@ KX_API KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, u
  * transparent. Else 0. */
 KX_API uint16_t IsGraphBackgroundVisible(GraphPtr graph);
 
-/** As DrawTheGraph, but only rebuilds the detection lists. A cairo device measures texts only while a drawing
- * is begun (kx_DrawBegin): before it, the answer is E00_FATAL_ERROR and the lists stay as they were. */
+/** As DrawTheGraph in the detection mode, but only rebuilds the detection lists; on a cairo device whose
+ * drawing is not begun, it too answers E00_FATAL_ERROR and the lists stay as they were. */
 KX_API KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                                uint16_t drawAnnotations);
 

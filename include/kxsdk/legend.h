@@ -34,7 +34,8 @@ KX_API KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* bo
 KX_API KxResult AdjustLegendRatio(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, LegendInfo* info);
 
 /** Sizes and places the legend beside the plot frame: 0 right, 1 left, 2 below. Answers 0, E00_MEM_ERROR or
- * E00_USER_BREAK. */
+ * E00_USER_BREAK; E00_FATAL_ERROR, changing nothing, on a cairo device whose drawing is not begun
+ * (kx_DrawBegin), which measures no text. */
 KX_API KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t side);
 
 /**

@@ -93,6 +93,9 @@ KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t
                       uint16_t drawAnnotations) try {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
+  // Lists recorded with every text taking no room would answer clicks that the picture does not show, and
+  // they would take the place of the lists that the graph keeps from its last drawing.
+  if (!env->measuresTexts()) return E00_FATAL_ERROR;
   if (kx::refusedWhileDrawn(graph)) return kx::kBusyGraph;
   const kx::DrawingScope drawing(graph);
   const kx::RefusalWatch memory;
@@ -106,8 +109,6 @@ KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16
                         uint16_t drawAnnotations) {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
-  // Lists recorded with every text taking no room would answer clicks that the picture does not show.
-  if (!env->measuresTexts()) return E00_FATAL_ERROR;
   uint16_t mode = KX_MODE_DRAW_AND_DETECT;
   DEGetDrawMode(env, &mode);
   DESetDrawMode(env, KX_MODE_DETECT);

@@ -293,6 +293,8 @@ using namespace kx;
 KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t side) try {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  // A legend sized to texts that the device measures as taking no room would fit no picture.
+  if (!env->measuresTexts()) return E00_FATAL_ERROR;
   LayoutState state = placementState(env, *graph, accessor);
   return placeLegend(state, side);
 } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 
 #include "cairo_canvas.h"
 #include "charts/chart_fixture.h"
+#include "data/chart_data.h"
 #include "draw/cairo/device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/kxsdk.h"
@@ -144,7 +145,8 @@ int swatchHits(DrawEnv* device, GraphPtr graph) {
 }
 
 // The device measures texts on the context of a begun drawing: before it, a layout would place every text as
-// taking no room and a dry run record the legend without its swatches, so both refuse and change nothing.
+// taking no room and a detecting drawing record the legend without its swatches, so each refuses and changes
+// nothing, whether it is a dry run or a drawing in any draw mode, its own detection mode among them.
 class CairoDeviceChart : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,8 +173,24 @@ TEST_F(CairoDeviceChart, LaysOutAndDryRunsOnlyWhileADrawingIsBegun) {
   EXPECT_EQ(PlaceDefaultElements(cairo, graph, 0x807F7F, PDE_SIDE_LEFT), E00_FATAL_ERROR);
   GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &after);
   EXPECT_EQ(after.left, legend.left);
+  {
+    testing::Bound bound(*graph);
+    ASSERT_EQ(bound.result, E00_OK);
+    EXPECT_EQ(PlaceDefaultLegend(cairo, graph, bound.acc.get(), PDE_SIDE_LEFT), E00_FATAL_ERROR);
+  }
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &after);
+  EXPECT_EQ(after.left, legend.left);
+  EXPECT_EQ(after.bottom, legend.bottom);
   EXPECT_EQ(DryRunTheGraph(cairo, graph, 1, 1, 1), E00_FATAL_ERROR);
   EXPECT_EQ(swatchHits(bitmap, graph), bitmapSwatches) << "the bitmap's lists stay";
+  uint16_t mode = 0;
+  DEGetDrawMode(cairo, &mode);
+  for (const uint16_t drawMode : {KX_MODE_DETECT, KX_MODE_DRAW_AND_DETECT, KX_MODE_DRAW}) {
+    DESetDrawMode(cairo, drawMode);
+    EXPECT_EQ(DrawTheGraph(cairo, graph, 1, 1, 1), E00_FATAL_ERROR) << drawMode;
+    EXPECT_EQ(swatchHits(bitmap, graph), bitmapSwatches) << "the bitmap's lists stay, mode " << drawMode;
+  }
+  DESetDrawMode(cairo, mode);
 
   ASSERT_EQ(kx_DrawBegin(cairo), E00_OK);
   EXPECT_EQ(DryRunTheGraph(cairo, graph, 1, 1, 1), E00_OK);
