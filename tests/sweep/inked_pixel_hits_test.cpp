@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -245,10 +246,15 @@ Tally tallyHits(GraphPtr graph, Output output, int width, int height, int stride
 
 // What hits find at every pixel that shows one of the palette's first three colours, each of which is to find
 // its series or a text over it.
-Tally tallySeriesHits(GraphPtr graph, Output output, int width, int height) {
-  const auto colourOf = [](Argb pixel) {
+Tally tallySeriesHits(GraphPtr graph, Output output, int width, int height, int tolerance = 0) {
+  const auto near = [tolerance](Argb pixel, Argb colour) {
+    for (int shift = 0; shift < 32; shift += 8)
+      if (std::abs(int((pixel >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+  };
+  const auto colourOf = [&](Argb pixel) {
     for (int s = 0; s < 3; ++s)
-      if (pixel == kPalette[s].argb()) return s;
+      if (near(pixel, kPalette[s].argb())) return s;
     return -1;
   };
   const auto ofItsSeries = [](const Found& found, int s) {
@@ -546,17 +552,50 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
 
 // Three series of 300 days stacked as areas, with and without empty days: each area's top edge is the
 // bottom edge of the one above, with a corner in nearly every column, and the plain bitmap device fills
-// every row of a polygon from crossing to crossing by its scan rule. A pixel of a series' colour finds
-// that series, on the shared edges too.
+// every row of a polygon from crossing to crossing by its scan rule, which for a see-through area is the
+// rule of the fill that mixes it in; the smoothing device mixes such an area in the same way, and goes
+// round no edge of it. A pixel of a series' colour, or of the colour that an area nearly opaque mixes to,
+// finds that series, on the shared edges too.
 TEST(InkedPixelHits, StackedAreasOfManyDaysAreFoundAlongTheirSharedEdges) {
   const Rows rows = threeSeriesOfDays(300, false), gaps = threeSeriesOfDays(300, true);
-  for (const auto& [name, data] : {std::pair{"no empty days", rows}, std::pair{"empty days", gaps}}) {
+  for (const auto& [name, data, opacity, output] :
+       {std::tuple{"no empty days", rows, 255, Output::bitmap},
+        std::tuple{"empty days", gaps, 255, Output::bitmap},
+        std::tuple{"see-through areas", rows, 254, Output::bitmap},
+        std::tuple{"see-through areas smoothed", rows, 254, Output::antialiasedTrueColour}}) {
     Chart chart(KX_VARIANT_VERTICAL_AREA_STACKED, data);
-    for (int16_t s = 0; s < 3; ++s) chart.color(s, kPalette[s]);
+    for (int16_t s = 0; s < 3; ++s) {
+      chart.color(s, kPalette[s]);
+      EXPECT_EQ(chart.set(KX_ATTR_AREA_OPACITY, uint16_t(opacity), KX_OBJ_DATA_ITEM, s), 1);
+    }
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{641, 481}, std::pair{320, 240}}) {
       layOut(chart, uint16_t(width), uint16_t(height));
       const std::string where = std::string(name) + " at " + std::to_string(width);
-      const Tally t = tallySeriesHits(chart.get(), Output::bitmap, width, height);
+      // Mixed in at 254, a colour is a step or two off the series' own.
+      const Tally t = tallySeriesHits(chart.get(), output, width, height, opacity == 255 ? 0 : 2);
+      EXPECT_GT(t.shown, 5000) << where;
+      EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
+    }
+  }
+}
+
+// See-through slices of pies and rings on the plain bitmap device, which fills each as the polygon of its
+// outline by the rule of the fill that mixes it in: a pixel of the colour that a slice mixes to finds the
+// slice, at its edges too.
+TEST(InkedPixelHits, SeeThroughSlicesAreFoundAlongTheirEdges) {
+  for (const auto& [name, variant, rows] :
+       {std::tuple{"pie", KX_VARIANT_PIE, Rows{{42.5}, {35.2}, {21.8}}},
+        std::tuple{"ring", KX_VARIANT_RING_PIE, Rows{{42.5}, {35.2}, {21.8}}},
+        std::tuple{"pies", KX_VARIANT_MULTIPLE_PIES, kSales}}) {
+    Chart chart(variant, rows);
+    for (int16_t s = 0; s < 3; ++s) {
+      chart.color(s, kPalette[s]);
+      EXPECT_EQ(chart.set(KX_ATTR_AREA_OPACITY, uint16_t{254}, KX_OBJ_DATA_ITEM, s), 1);
+    }
+    for (const auto& [width, height] : {std::pair{641, 481}, std::pair{320, 240}}) {
+      layOut(chart, uint16_t(width), uint16_t(height));
+      const std::string where = std::string(name) + " at " + std::to_string(width);
+      const Tally t = tallySeriesHits(chart.get(), Output::bitmap, width, height, 2);
       EXPECT_GT(t.shown, 5000) << where;
       EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
     }

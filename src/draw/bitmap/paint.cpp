@@ -84,6 +84,14 @@ Primitive bmpBeginPrimitive(DrawEnv* env, const AreaInst* area, const LineInst* 
   return {.device = device, .canvas = device->raster()};
 }
 
+bool bmpBlendsArea(const AreaInst& area) {
+  return area.color.opacity < KX_OPAQUE_ALPHA && !bmpMixesOwnColours(area);
+}
+
+ScanRules bmpPolygonScanRules(const AreaInst* area) {
+  return area && bmpBlendsArea(*area) ? kBlendedFillScan : kOpaqueFillScan;
+}
+
 void paintShape(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                 const ShapeOps& shape) {
   BitmapDevice& device = *primitive.device;
@@ -91,9 +99,8 @@ void paintShape(DrawEnv& env, const Primitive& primitive, const AreaInst* area, 
   const bool areaDrawable = DevBmp_SetAreaColours(&env, area) == 1;
   const bool lineDrawable = DevBmp_SetLineColours(&env, line) == 1;
   if (areaDrawable) {
-    const uint16_t opacity = area->color.opacity;
-    if (opacity < KX_OPAQUE_ALPHA && shape.blends() && !bmpMixesOwnColours(*area)) {
-      shape.blend(canvas, device.areaColor, opacity);
+    if (shape.blends() && bmpBlendsArea(*area)) {
+      shape.blend(canvas, device.areaColor, area->color.opacity);
     } else if (!shape.paintsPicture(env, device, *area)) {
       pxColor color = device.areaColor;
       bmpFillColor(env, device, fillsFromBox(*area) ? shape.bounds() : Rect{}, *area, color);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "draw/bitmap/canvas/arcs/ellipse.h"
+#include "draw/bitmap/canvas/polygon_scanner.h"
 #include "draw/bitmap/device.h"
 #include "kxsdk/slices.h"
 
@@ -37,6 +38,12 @@ class ShapeOps {
   // For an opaque area: true when the shape painted it with a picture of its own.
   virtual bool paintsPicture(DrawEnv&, BitmapDevice&, const AreaInst&) const { return false; }
 };
+
+// Whether the device mixes an area into what lies under a shape that can mix, rather than filling it
+// opaque: a see-through area of its plain colour.
+bool bmpBlendsArea(const AreaInst& area);
+// The rules by which the device scans a polygon that it fills in the area, mixed in or opaque.
+ScanRules bmpPolygonScanRules(const AreaInst* area);
 
 // Applies both looks, then fills with a drawable area and outlines with a drawable line.
 void paintShape(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,

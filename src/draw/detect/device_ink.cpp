@@ -80,15 +80,20 @@ double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   return std::fmod(std::floor(width + kHalfPixel), 2) == 1 ? 0 : kHalfPixel;
 }
 
-bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel) {
+bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area,
+                       Point pixel) {
   const Mapping toDevice = viewportOf(env)->toDevice();
   return pxPolygonInks(
-      corners.size(), [&](size_t i) { return toDevice(corners[i]); }, canvasRows(env), pixel.x, pixel.y);
+      corners.size(), [&](size_t i) { return toDevice(corners[i]); }, canvasRows(env), pixel.x, pixel.y,
+      bmpPolygonScanRules(area));
 }
 
-bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel) {
-  return pxPolygonInks(corners, canvasRows(env), pixel.x, pixel.y);
+bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area,
+                            Point pixel) {
+  return pxPolygonInks(corners, canvasRows(env), pixel.x, pixel.y, bmpPolygonScanRules(area));
 }
+
+bool bitmapBlendsArea(const AreaInst* area) { return area && bmpBlendsArea(*area); }
 
 bool bitmapLineInks(Point from, Point to, int thickness, Point pixel) {
   return pxImageLineInks(from.x, from.y, to.x, to.y, thickness, pixel.x, pixel.y);

@@ -438,10 +438,11 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
     const std::span<const Point> corners = pointsOf(*polygonOf(node));
     if (ink == DeviceInk::smooth && isObliqueFace(node, corners))
       return inkedBySmoothFace(toDevice, corners, pixel);
-    if (bitmapPolygonInks(&env, corners, pixel)) return true;
-    // A smoothing device goes round the polygon's edges in its colour after filling it, a pixel wide: in
-    // whole pixels on a canvas of a palette, which a true-colour canvas shares between two pixels.
-    if (ink != DeviceInk::smooth || corners.empty()) return false;
+    const AreaInst* area = liveLooksOf(list, node).area;
+    if (bitmapPolygonInks(&env, corners, area, pixel)) return true;
+    // A smoothing device goes round the polygon's edges in its colour after filling it opaque, a pixel wide:
+    // in whole pixels on a canvas of a palette, which a true-colour canvas shares between two pixels.
+    if (ink != DeviceInk::smooth || corners.empty() || bitmapBlendsArea(area)) return false;
     if (onThinLine(toDevice, corners.back(), corners.front(), pixel)) return true;
     for (size_t i = 1; i < corners.size(); ++i)
       if (onThinLine(toDevice, corners[i - 1], corners[i], pixel)) return true;
@@ -480,7 +481,8 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
     vdCrust(&env, &crust);
     count = crustPointsInto(crust, room);
   }
-  return bitmapPixelPolygonInks(&env, std::span<const Point>(room.data(), count), pixel);
+  return bitmapPixelPolygonInks(&env, std::span<const Point>(room.data(), count),
+                                liveLooksOf(list, node).area, pixel);
 }
 
 // How far a pixel's middle lies beyond a stroke's ends and across its middle line, in pixels, along and

@@ -37,11 +37,15 @@ double pixelMiddleOffset(const DrawEnv* env, const LineInst* line);
 Rect pixelsDrawnWithin(const DrawEnv* env, const Rect* clip);
 
 // Whether the bitmap device inks the pixel when it fills the polygon of these corners (virtual units), each
-// put on its pixel: row by row, from each crossing of the row with the polygon's edges to the next, by the
-// scan rule of its canvas, which is as many rows high as the device.
-bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel);
+// put on its pixel, in the area: row by row, from each crossing of the row with the polygon's edges to the
+// next, by the scan rule of its canvas, which is as many rows high as the device, for a fill that mixes a
+// see-through area in or for an opaque one.
+bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area, Point pixel);
 // The same for corners that stand on their pixels.
-bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, Point pixel);
+bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area,
+                            Point pixel);
+// Whether the bitmap device mixes the area into what lies under a polygon, rather than filling it opaque.
+bool bitmapBlendsArea(const AreaInst* area);
 
 // Whether the bitmap device inks the pixel when it strokes a line `thickness` pixels wide between the pixels
 // of its ends in a plain colour: it steps along the major axis and inks at each step a cross-section along

@@ -81,7 +81,7 @@ bool pxImageFilledArcInks(int cx, int cy, int w, int h, int start, int end, int 
   bool inked = false;
   forEachChord({cx, cy}, w, h, start, end, [&](pxPoint from, pxPoint to) {
     const pxPoint triangle[] = {from, to, {cx, cy}};
-    inked = inked || pxPolygonInks(triangle, lines, x, y);
+    inked = inked || pxPolygonInks(triangle, lines, x, y, kOpaqueFillScan);
   });
   return inked;
 }

@@ -81,7 +81,7 @@ void diagonalGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16
 
 void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle) {
   const Ramp ramp(from, to, angle);
-  PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp, ramp.axis);
+  PolygonScanner scanner(im, points, kOpaqueFillScan.vertex, kOpaqueFillScan.crossing, ramp.axis);
   const int range = scanner.lastLine() - scanner.firstLine() + 1;
   for (int k = 0; k < range; ++k) {
     const int line = scanner.firstLine() + k;

@@ -24,6 +24,14 @@ enum class CrossingRule {
   AwayFromStart,  // to the nearest, with halves away from the x of the edge's start
 };
 
+// The rules by which a fill scans a polygon: an opaque fill by halves, a blended one by its last line.
+struct ScanRules {
+  VertexRule vertex;
+  CrossingRule crossing;
+};
+inline constexpr ScanRules kOpaqueFillScan{VertexRule::Halves, CrossingRule::HalfUp};
+inline constexpr ScanRules kBlendedFillScan{VertexRule::LastLine, CrossingRule::AwayFromStart};
+
 // The order of a scanline's crossings, ascending: first minus second, wide enough not to overflow.
 constexpr int64_t pxCompareInt(int32_t first, int32_t second) { return int64_t{first} - second; }
 
@@ -102,13 +110,13 @@ struct CrossingsAbout {
   bool inSpan() const { return left % 2 == 1 ? left < crossings : at > 0 && left + 1 < crossings; }
 };
 
-// Whether pxImageFilledPolygon inks the pixel (x, y) when it fills the polygon of `count` corners, corner i
-// being cornerAt(i), on a canvas `lines` rows high: the hit tests ask it for the pixels that the canvas
-// shows. It scans the one row alone, in one pass over the corners, and takes no memory: the crossings are
-// counted under both turns of the vertex rule, since the polygon's extent, which picks one, is known only
+// Whether a fill that scans by `rules` inks the pixel (x, y) when it fills the polygon of `count` corners,
+// corner i being cornerAt(i), on a canvas `lines` rows high: the hit tests ask it for the pixels that the
+// canvas shows. It scans the one row alone, in one pass over the corners, and takes no memory: the crossings
+// are counted under both turns of the vertex rule, since the polygon's extent, which picks one, is known only
 // at the end.
 template <class CornerAt>
-bool pxPolygonInks(size_t count, CornerAt cornerAt, int lines, int x, int y) {
+bool pxPolygonInks(size_t count, CornerAt cornerAt, int lines, int x, int y, ScanRules rules) {
   if (count == 0 || lines <= 0) return false;
   CrossingsAbout whereStartsCount{x}, whereEndsCount{x};
   pxPoint previous = cornerAt(count - 1);
@@ -120,11 +128,11 @@ bool pxPolygonInks(size_t count, CornerAt cornerAt, int lines, int x, int y) {
     const std::optional<PolygonEdge> edge = scannedEdge(previous, corner);
     previous = corner;
     if (!edge || y < edge->ya || y > edge->yb) continue;
-    const int32_t crossing = crossingOf(*edge, y, CrossingRule::HalfUp);
+    const int32_t crossing = crossingOf(*edge, y, rules.crossing);
     if (crossesAt(*edge, y, false)) whereStartsCount.add(crossing);
     if (crossesAt(*edge, y, true)) whereEndsCount.add(crossing);
   }
-  const ScanLines scan = scanLinesOf(top, bottom, lines, VertexRule::Halves);
+  const ScanLines scan = scanLinesOf(top, bottom, lines, rules.vertex);
   if (y < scan.first || y > scan.last) return false;
   return (scan.endsCount(y) ? whereEndsCount : whereStartsCount).inSpan();
 }
@@ -135,7 +143,7 @@ bool pxPolygonInks(size_t count, CornerAt cornerAt, int lines, int x, int y) {
 template <class Span>
 void pxTriangleRowSpans(std::span<const pxPoint, 3> corners, int lines, int y, Span span) {
   const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-  const ScanLines scan = scanLinesOf(top, bottom, lines, VertexRule::Halves);
+  const ScanLines scan = scanLinesOf(top, bottom, lines, kOpaqueFillScan.vertex);
   if (y < scan.first || y > scan.last) return;
   std::array<int32_t, 3> crossings{};
   size_t count = 0;
@@ -146,16 +154,16 @@ void pxTriangleRowSpans(std::span<const pxPoint, 3> corners, int lines, int y, S
     if (!edge || y < edge->ya || y > edge->yb || !crossesAt(*edge, y, scan.endsCount(y))) continue;
     // Kept in order as they come: there are at most three.
     size_t i = count++;
-    const int32_t crossing = crossingOf(*edge, y, CrossingRule::HalfUp);
+    const int32_t crossing = crossingOf(*edge, y, kOpaqueFillScan.crossing);
     for (; i > 0 && crossings[i - 1] > crossing; --i) crossings[i] = crossings[i - 1];
     crossings[i] = crossing;
   }
   for (size_t i = 1; i < count; i += 2) span(crossings[i - 1], crossings[i]);
 }
 
-inline bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y) {
+inline bool pxPolygonInks(std::span<const pxPoint> points, int lines, int x, int y, ScanRules rules) {
   return pxPolygonInks(
-      points.size(), [points](size_t i) { return points[i]; }, lines, x, y);
+      points.size(), [points](size_t i) { return points[i]; }, lines, x, y, rules);
 }
 
 }  // namespace kx

@@ -57,7 +57,7 @@ void pxImageFilledPolygon(pxImage& im, std::span<const pxPoint> points, pxColor 
 }
 
 void pxImageFilledPolygonByAxis(pxImage& im, std::span<const pxPoint> points, pxColor color, ScanAxis axis) {
-  PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp, axis);
+  PolygonScanner scanner(im, points, kOpaqueFillScan.vertex, kOpaqueFillScan.crossing, axis);
   fillScanned(im, scanner, color, axis);
 }
 
@@ -67,13 +67,13 @@ void pxImageFilledPolygonAA(pxImage& im, std::span<const pxPoint> points, pxColo
 }
 
 void pxImageFilledPolygonBlend(pxImage& im, std::span<const pxPoint> points, pxColor color, int opacity) {
-  PolygonScanner scanner(im, points, VertexRule::LastLine, CrossingRule::AwayFromStart);
+  PolygonScanner scanner(im, points, kBlendedFillScan.vertex, kBlendedFillScan.crossing);
   blendScanned(im, scanner, color, opacity);
 }
 
 void pxImageFilledContours(pxImage& im, std::span<const pxPoint> points, std::span<const size_t> contourEnds,
                            pxColor color) {
-  PolygonScanner scanner(im, points, contourEnds, VertexRule::Halves, CrossingRule::HalfUp);
+  PolygonScanner scanner(im, points, contourEnds, kOpaqueFillScan.vertex, kOpaqueFillScan.crossing);
   fillScanned(im, scanner, color, ScanAxis::Rows);
 }
 
@@ -85,7 +85,7 @@ void pxImageFilledContoursAA(pxImage& im, std::span<const pxPoint> points,
 
 void pxImageFilledContoursBlend(pxImage& im, std::span<const pxPoint> points,
                                 std::span<const size_t> contourEnds, pxColor color, int opacity) {
-  PolygonScanner scanner(im, points, contourEnds, VertexRule::LastLine, CrossingRule::AwayFromStart);
+  PolygonScanner scanner(im, points, contourEnds, kBlendedFillScan.vertex, kBlendedFillScan.crossing);
   blendScanned(im, scanner, color, opacity);
 }
 

@@ -50,8 +50,15 @@ TEST(Fills, PolygonsAgreeWithASlowScan) {
 
 // A polygon of any number of corners, partly off the canvas, and an area's outline of many days, whose
 // corners stand in nearly every column and whose rows meet its edges many times: the pixels that the fill
-// paints are those that the hit tests are told it inks.
+// paints are those that the hit tests are told it inks, for the opaque fill and for the one that mixes a
+// see-through colour in, which scan by different rules.
 TEST(Fills, APolygonInksThePixelsThatItsFillPaints) {
+  using Fill = void (*)(pxImage&, std::span<const pxPoint>, pxColor);
+  const Fill blend = [](pxImage& im, auto points, pxColor color) {
+    pxImageFilledPolygonBlend(im, points, color, 255);
+  };
+  const std::pair<Fill, ScanRules> fills[] = {{pxImageFilledPolygon, kOpaqueFillScan},
+                                              {blend, kBlendedFillScan}};
   constexpr int kWidth = 47, kHeight = 31;
   std::mt19937 random(7);
   const auto inside = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
@@ -67,13 +74,15 @@ TEST(Fills, APolygonInksThePixelsThatItsFillPaints) {
       for (int day = days - 1; day >= 0; --day)
         points.push_back({day * kWidth / days, i % 4 == 1 ? base : inside(base, kHeight + 4)});
     }
-    auto im = artCanvas(kWidth, kHeight);
-    pxImageFilledPolygon(*im, points, 1);
-    Art told(kHeight, std::string(kWidth, '.'));
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
-        if (pxPolygonInks(points, kHeight, x, y)) told[y][x] = '1';
-    ASSERT_EQ(artOf(*im), told) << i << ": " << points.size() << " corners";
+    for (const auto& [fill, rules] : fills) {
+      auto im = artCanvas(kWidth, kHeight);
+      fill(*im, points, 1);
+      Art told(kHeight, std::string(kWidth, '.'));
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+          if (pxPolygonInks(points, kHeight, x, y, rules)) told[y][x] = '1';
+      ASSERT_EQ(artOf(*im), told) << i << ": " << points.size() << " corners, fill " << (fill == blend);
+    }
   }
 }
 
