@@ -954,11 +954,11 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
-  const int step = categoryLabels ? 1 : evenStep(n, ends.endOf(n - 1) == 1, [&](int i) {
+  const EvenStep even = categoryLabels ? EvenStep{} : evenStep(n, ends.endOf(n - 1) == 1, [&](int i) {
     return judgedBand(env, placeLabel(i, rowOf(i)), thinned);
   });
   for (const int i : {0, n - 1}) {
-    if (ends.endOf(i) < 0) continue;
+    if (ends.endOf(i) < 0 || (ends.endOf(i) == 1 && !even.farEnd)) continue;
     const Placed p = placeLabel(i, rowOf(i));
     if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p.judged, p.text, p.font->size);
   }
@@ -973,7 +973,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
-      givesWay = i % step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
+      givesWay = i % even.step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
                  !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.judged, p.text, p.font->size)
                                   : shown.takeOnScale(env, p.judged, p.text, p.font->size));
     } else if (categoryLabels && GetFontAngle(p.font) != 0) {

@@ -233,11 +233,13 @@ class ShownLabels {
   }
   // The same for a label of a scale, which also keeps its gap along its line from those shown so far.
   bool takeOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
-    const Box band = inked(env, box, text, em);
-    const int32_t gap = scaleLabelGap(env, em, holdsWordSpace(text));
-    if (crowdsOnScale(band, gap)) return false;
-    keep(band, kNoOwner, gap);
+    if (!clearOnScale(env, box, text, em)) return false;
+    keep(inked(env, box, text, em), kNoOwner, scaleLabelGap(env, em, holdsWordSpace(text)));
     return true;
+  }
+  // Whether that label would stand clear of those shown so far, keeping its gap.
+  bool clearOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
+    return !crowdsOnScale(inked(env, box, text, em), scaleLabelGap(env, em, holdsWordSpace(text)));
   }
 
  private:
@@ -262,11 +264,15 @@ struct ScaleBand {
 // The step at which the labels of a value scale are shown: the least at which each label kept, every step-th
 // from the first, stands clear of the next one kept (ShownLabels::crowd), so that where labels must give way
 // those shown stay evenly stepped, where a label giving way to the one before it left steps of one, two and
-// one. `bandOf` gives label i's band. The far end, when the scale holds it (`farEnd`), is kept as well: the
-// last label kept before it stands clear of it too, so that the step to the end is never longer than the
-// others.
+// one. `bandOf` gives label i's band; a label that is not judged, as one that gives way to another scale's,
+// stands clear of any. The far end, when the scale holds it (`farEnd`), is kept only where the step lands on
+// it: a shorter last step would read as another step of the scale.
+struct EvenStep {
+  int step = 1;
+  bool farEnd = false;  // the far end is kept
+};
 template <class BandOf>
-int evenStep(int n, bool farEnd, BandOf bandOf) {
+EvenStep evenStep(int n, bool farEnd, BandOf bandOf) {
   Vector<ScaleBand> bands;
   for (int i = 0; i < n; ++i) bands.push_back(bandOf(i));
   const auto clear = [&](int i, int j) {
@@ -276,10 +282,9 @@ int evenStep(int n, bool farEnd, BandOf bandOf) {
   for (int step = 1; step < n; ++step) {
     int i = 0;
     while (i + step < n && clear(i, i + step)) i += step;
-    if (i + step < n) continue;
-    if (!farEnd || i == n - 1 || clear(i, n - 1)) return step;
+    if (i + step >= n) return {step, farEnd && i == n - 1};
   }
-  return std::max(n, 1);
+  return {std::max(n, 1), false};
 }
 
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label

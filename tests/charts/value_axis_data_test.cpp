@@ -176,16 +176,20 @@ TEST(ValueScale, ReadsAsItsData) {
       EXPECT_NE(texts[i], texts[i - 1]) << testing::PrintToString(texts);
       EXPECT_LT(shown[i - 1], shown[i]) << testing::PrintToString(texts);
     }
-    const double lo = shown.front(), hi = shown.back();
+    // The scale runs from its first label to its far end, which is labelled where the labels' step lands on
+    // it; short of it, the last label stands less than a step below it.
+    double min = 0, max = 0;
+    EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
+    const double lo = shown.front(), hi = max;
     const auto [least, most] = std::minmax_element(k.values.begin(), k.values.end());
     EXPECT_LE(lo, *least) << testing::PrintToString(texts);
     EXPECT_GE(hi, *most) << testing::PrintToString(texts);
-
-    double min = 0, max = 0;
-    EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
     const double slack = k.log ? 1e-9 * hi : 1e-9 * (hi - lo);
     EXPECT_NEAR(min, lo, k.log ? 1e-9 * lo : slack);
-    EXPECT_NEAR(max, hi, slack);
+    const auto apart = [&](double a, double b) { return k.log ? std::log10(b / a) : b - a; };
+    EXPECT_GE(apart(shown.back(), hi), -1e-9) << testing::PrintToString(texts);
+    EXPECT_LT(apart(shown.back(), hi), apart(shown[0], shown[1]) - 1e-9 * std::abs(apart(shown[0], shown[1])))
+        << testing::PrintToString(texts);
 
     for (const uint32_t device : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
       SCOPED_TRACE(device);
@@ -732,7 +736,7 @@ std::vector<std::string> logarithmicLabels(Chart& chart, uint16_t code = 0) {
 // The labels of a logarithmic axis are all in one form: powers of ten in full while they all fit the plain
 // range and a code's fifteen decimals, else every one of them as "1E+NN", where 1 to 1e300 wrote
 // "100000000" between "1" and "1e+16". Each label is the power of ten of its tick, the first the lowest and
-// the last the highest. An end at the largest double reads as that end.
+// the last the highest where the labels' step lands on it. An end at the largest double reads as that end.
 TEST(ValueScale, LogarithmicLabelsShareOneForm) {
   const struct Case {
     std::vector<double> values;
@@ -754,14 +758,17 @@ TEST(ValueScale, LogarithmicLabelsShareOneForm) {
     const std::vector<std::string> texts = logarithmicLabels(chart, c.code);
     ASSERT_GE(texts.size(), 2U);
     EXPECT_EQ(texts.front(), powerText(c.lowest, c.scientific));
-    EXPECT_EQ(texts.back(), powerText(c.highest, c.scientific));
+    std::vector<int> powers;
     int previous = c.lowest - 1;
     for (const std::string& t : texts) {
       int p = previous + 1;
       while (p <= c.highest && powerText(p, c.scientific) != t) ++p;
       EXPECT_LE(p, c.highest) << t << " is no later power of ten in " << testing::PrintToString(texts);
+      powers.push_back(p);
       previous = p;
     }
+    // The last is the highest, or, where the labels' step does not land on it, less than a step below it.
+    EXPECT_GT(powers.back() + (powers[1] - powers[0]), c.highest) << testing::PrintToString(texts);
   }
 
   // The top decade of 1e300 to 1.7e308 ends at the largest power of ten that a double holds, 10^308.2547:

@@ -3666,6 +3666,21 @@ std::vector<double> scaleNumbers(const SvgDocument& svg, int object) {
   return numbers;
 }
 
+std::string numberList(const std::vector<double>& numbers) {
+  std::string list;
+  for (const double n : numbers) list += " " + std::to_string(n);
+  return list;
+}
+
+// Where the numbers shown of a scale, in order, are not evenly stepped, the last step included: the numbers,
+// else nothing.
+std::string unevenSteps(const std::vector<double>& shown) {
+  for (size_t i = 2; i < shown.size(); ++i)
+    if (std::abs((shown[i] - shown[i - 1]) - (shown[1] - shown[0])) > 1e-9)
+      return "uneven:" + numberList(shown);
+  return "";
+}
+
 // Neighbouring labels of one scale that stand side by side keep a space of their font clear between them,
 // two where they hold spaces of their own, and a label that cannot gives way as its axis lets it: a value
 // scale of 10 to 18 by 1 across a horizontal bar chart read "1012141618" with a pixel between its numbers, a
@@ -3759,17 +3774,94 @@ TEST_F(TextOverlap, NeighbouringScaleLabelsKeepASpaceApart) {
             EXPECT_EQ(shown.front(), c.low) << where << ":" << numbers;
             EXPECT_EQ(shown.back(), c.high) << where << ":" << numbers;
           }
-          // Evenly stepped; the last step, to the far end, may be shorter where the label before the end gave
-          // way to it.
-          for (size_t i = 2; i + 1 < shown.size(); ++i)
-            EXPECT_NEAR(shown[i] - shown[i - 1], shown[1] - shown[0], 1e-9) << where << ":" << numbers;
-          if (shown.size() >= 3) {
-            EXPECT_LE(shown.back() - shown[shown.size() - 2], shown[1] - shown[0] + 1e-9)
-                << where << ":" << numbers;
-          }
+          EXPECT_EQ(unevenSteps(shown), "") << where;
         }
         FreeGraphPtr(graph);
       }
+}
+
+// The charts drawn at 320 by 240 whose value scales gave way unevenly, "0% 60% 100%" or "0, 6, 10", or a
+// polar's radius scale thinned to "0, 40" beside an angle label that took its outermost "70": every scale is
+// evenly stepped to its last label shown, and each shows at least as many labels as stood clear there, such
+// as the polar's "0, 20, 40, 60".
+TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
+  struct Scale {
+    int object;
+    size_t least;  // the labels that stand clear at this size
+  };
+  struct Case {
+    const char* name;
+    int16_t variant;  // of the catalogue; else the guide's radial charts on a page of the picture's size
+    Data data;
+    std::vector<Scale> scales;
+  };
+  const Case cases[] = {
+      {"horizontal percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
+      {"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
+      {"horizontal percent lines of large values",
+       KX_VARIANT_HORIZONTAL_LINE_PERCENT,
+       Data::largeValues,
+       {{KX_OBJ_Y1_LABEL, 2}}},
+      {"polar", KX_VARIANT_POLAR, Data::own, {{KX_OBJ_Y1_LABEL, 4}}},
+      {"polar of two axes",
+       KX_VARIANT_DUAL_AXIS_POLAR,
+       Data::own,
+       {{KX_OBJ_Y1_LABEL, 3}, {KX_OBJ_Y2_LABEL, 2}}},
+      {"radar lines of two axes",
+       KX_VARIANT_DUAL_AXIS_RADAR_LINE,
+       Data::own,
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 2}}},
+      {"stacked radar areas of two axes",
+       KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
+       Data::own,
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 2}}},
+      {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 3}}},
+  };
+  const Size size{320, 240};
+  static std::vector<SvgDocument> svgs;
+  for (const Case& c : cases) {
+    svgs.clear();
+    if (c.variant >= 0) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(c.variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, c.data);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << c.name;
+      svgs.push_back(svgExportOf(graph, size));
+      FreeGraphPtr(graph);
+    } else {
+      const ScratchFolder folder;
+      const std::filesystem::path was = std::filesystem::current_path();
+      std::filesystem::current_path(folder.root());
+      guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+        SetGraphDocSize(graph, (320 * 2540 + 48) / 96, (240 * 2540 + 48) / 96);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, 320, 240), E00_OK);
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, {320, 240})), "") << "guide radial";
+        svgs.push_back(svgExportOf(graph, {320, 240}));
+        return 0;
+      };
+      EXPECT_EQ(guide_main_radial(), 0);
+      guide_writer = nullptr;
+      std::filesystem::current_path(was);
+    }
+    ASSERT_FALSE(svgs.empty()) << c.name;
+    for (size_t chart = 0; chart < svgs.size(); ++chart)
+      for (const Scale& scale : c.scales) {
+        std::vector<double> shown = scaleNumbers(svgs[chart], scale.object);
+        std::ranges::sort(shown);
+        const std::string where = std::string(c.name) + " " + std::to_string(c.variant) + " chart " +
+                                  std::to_string(chart) + " object " + std::to_string(scale.object);
+        EXPECT_GE(shown.size(), scale.least) << where << ":" << numberList(shown);
+        EXPECT_EQ(unevenSteps(shown), "") << where;
+        // Each of these scales starts at 0: a label kept is a step's multiple, where the second radar scale
+        // read "6, 10", stepped by 3 from its 0 that gave way to the first scale's, and its far end.
+        if (shown.size() >= 2) {
+          const double step = shown[1] - shown[0];
+          EXPECT_NEAR(std::remainder(shown[0], step), 0, 1e-9) << where << ":" << numberList(shown);
+        }
+      }
+  }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {

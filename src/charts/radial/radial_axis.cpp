@@ -285,16 +285,21 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
 
 // Each entry of the scale's list, which has left out the end labels already, with its own text, that stands
 // clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
-// give way, those shown stay evenly stepped, the outermost kept as well where it keeps clear.
+// give way, those shown stay evenly stepped, the outermost kept as well where the step lands on it.
 void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const ScaleLabels& list,
                      const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels) {
   const int n = list.count - 1;
-  const int step = evenStep(n, true, [&](int i) {
+  // A label that gives way to another scale's or to an angle label is not shown, and sets no step.
+  const auto showable = [&](int i) {
     const RadialLabel label = placeLabel(s, circle, list, i, column);
-    return ScaleBand(env, label.box, label.text, label.font.size);
+    return shown.clearOnScale(env, label.box, label.text, label.font.size);
+  };
+  const EvenStep even = evenStep(n, n > 0 && showable(n - 1), [&](int i) {
+    const RadialLabel label = placeLabel(s, circle, list, i, column);
+    return showable(i) ? ScaleBand(env, label.box, label.text, label.font.size) : ScaleBand();
   });
   for (int i = 0; i < n; ++i) {
-    if (i % step != 0 && i != n - 1) continue;
+    if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
     const RadialLabel label = placeLabel(s, circle, list, i, column);
     if (shown.takeOnScale(env, label.box, label.text, label.font.size) && labels) labels->push_back(label);
   }
