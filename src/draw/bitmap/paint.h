@@ -71,9 +71,9 @@ pxAngles rayAnglesOf(pxAngles angles, const pxEllipse& ellipse);
 CanvasSlice smoothSliceOf(const fSliceInfo& slice);
 
 // The corners that the device goes round, without smoothing, for an ellipse of the slice (in pixels): the
-// outline's points at every whole degree, or at every column below the stepped radius, without the centre,
-// each put on its pixel about the centre and none twice in a row; their number in `count`. Null without
-// memory or corners.
+// outline's points at every whole degree (exact below the stepped radius, from it on the sine table's),
+// without the centre, each put on its pixel about the centre and none twice in a row; their number in
+// `count`. Null without memory or corners.
 OwnedBlock<Point> bmpEllipseCorners(const DrawEnv& env, const fSliceInfo& ellipse, size_t& count);
 
 // An ellipse or slice through its outline points, or anti-aliased.

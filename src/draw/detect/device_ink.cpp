@@ -88,14 +88,14 @@ bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, const
       bmpPolygonScanRules(area));
 }
 
-bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area,
-                            Point pixel) {
-  return pxPolygonInks(corners, canvasRows(env), pixel.x, pixel.y, bmpPolygonScanRules(area));
+bool bitmapOutlineInks(const DrawEnv* env, std::span<const Point> outline, const AreaInst* area,
+                       Point pixel) {
+  return pxPolygonInks(outline, canvasRows(env), pixel.x, pixel.y, bmpPolygonScanRules(area));
 }
 
 bool bitmapBlendsArea(const AreaInst* area) { return area && bmpBlendsArea(*area); }
 
-bool bitmapLineInks(Point from, Point to, int thickness, Point pixel) {
+bool canvasLineInks(Point from, Point to, int thickness, Point pixel) {
   return pxImageLineInks(from.x, from.y, to.x, to.y, thickness, pixel.x, pixel.y);
 }
 
@@ -142,14 +142,14 @@ CutSegment cutTo(const Rect& within, Point from, Point to) {
 
 }  // namespace
 
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, const Rect& within,
-                    Point pixel) {
+bool bitmapSegmentInks(const DrawEnv* env, Point from, Point to, int thickness, const Rect& within,
+                       Point pixel) {
   const CutSegment cut = cutTo(within, from, to);
   if (!cut.kept || !holdsPixel(within, pixel)) return false;
   const BitmapDevice* device = bitmapOf(env);
   if (device && device->antialias && device->exportsTrueColor())
     return pxImageAALineInks(cut.from.x, cut.from.y, cut.to.x, cut.to.y, thickness, pixel.x, pixel.y);
-  return bitmapLineInks(cut.from, cut.to, thickness, pixel);
+  return canvasLineInks(cut.from, cut.to, thickness, pixel);
 }
 
 namespace {
@@ -231,7 +231,7 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int
   const BitmapLineEnds ends = bmpLineEnds(from, to, thickness, cap);
   const int lines = std::numeric_limits<int>::max();  // the discs inside the canvas
   if (dash == 0) {
-    if (bitmapLineInks(env, ends.from, ends.to, thickness, within, pixel)) return true;
+    if (bitmapSegmentInks(env, ends.from, ends.to, thickness, within, pixel)) return true;
     return ends.discs && holdsPixel(within, pixel) &&
            (bmpEndDiscInks(from, thickness, lines, pixel) || bmpEndDiscInks(to, thickness, lines, pixel));
   }
@@ -251,11 +251,14 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int
 }
 
 StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line) {
-  if (!line || (env && env->kind == DeviceKind::vector)) return {KX_CAP_BUTT, KX_JOIN_ROUND, kMitreLimit};
-  return {cairoCapOf(*line), cairoJoinOf(*line), kMitreLimit};
+  if (!line || (env && env->kind == DeviceKind::vector))
+    return {KX_CAP_BUTT, KX_JOIN_ROUND, mitreLimitOf(env)};
+  return {cairoCapOf(*line), cairoJoinOf(*line), mitreLimitOf(env)};
 }
 
 bool mitresCorners(const DrawEnv* env) { return env && env->kind == DeviceKind::cairo; }
+
+double mitreLimitOf(const DrawEnv*) { return kMitreLimit; }
 
 std::optional<double> strokedPixels(const DrawEnv* env, int32_t width) {
   if (!env) return std::nullopt;

@@ -222,7 +222,7 @@ std::array<Point, 5> pixelCross(const Viewport& viewport, Point point) {
 // rows so, from the pixel nearest to where the row crosses the face's edge to the nearest one where it
 // crosses again, a crossing halfway between two pixels going to the right one.
 template <class ToPixel>
-bool inkedByOutline(std::span<const Point> corners, ToPixel toPixel, Point pixel) {
+bool inSmoothFaceRows(std::span<const Point> corners, ToPixel toPixel, Point pixel) {
   const auto corner = [&](Point vertex) { return realOf(toPixel(vertex)); };
   constexpr double kShortOfEdge = 0.5 - 1.0 / 1024;
   const double x = pixel.x, y = pixel.y;
@@ -351,7 +351,7 @@ bool onSmoothRim(const DrawEnv& env, const DetNode& node, Point point) {
 }
 
 // Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends.
-bool onThinDeviceLine(Point from, Point to, Point pixel) { return bitmapLineInks(from, to, 1, pixel); }
+bool onThinDeviceLine(Point from, Point to, Point pixel) { return canvasLineInks(from, to, 1, pixel); }
 
 bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
   return onThinDeviceLine(toDevice(start), toDevice(end), pixel);
@@ -388,7 +388,7 @@ bool onBitmapRim(const DrawEnv& env, const DetNode& node, int thickness, Point p
       kThinReach + static_cast<int>(std::ceil(kFullTurn * std::max(thickness, 1) /
                                               (2 * std::numbers::pi * std::min(e.radiusX, e.radiusY))));
   for (int degrees = nearest - reach; degrees <= nearest + reach; ++degrees)
-    if (bitmapLineInks(rimPoint(degrees), rimPoint(degrees + 1), thickness, pixel)) return true;
+    if (canvasLineInks(rimPoint(degrees), rimPoint(degrees + 1), thickness, pixel)) return true;
   return false;
 }
 
@@ -411,7 +411,7 @@ bool inkedBySmoothFace(const Mapping& toDevice, std::span<const Point> corners, 
   std::ranges::transform(corners, at.begin(), [&](Point corner) { return toDevice(corner); });
   const auto [left, right] = std::ranges::minmax(at | std::views::transform(&Point::x));
   const auto [top, bottom] = std::ranges::minmax(at | std::views::transform(&Point::y));
-  if (pixel.x < right && inkedByOutline(corners, toDevice, pixel)) return true;
+  if (pixel.x < right && inSmoothFaceRows(corners, toDevice, pixel)) return true;
   const bool level = std::abs(int64_t{at[1].x} - at[0].x) > std::abs(int64_t{at[1].y} - at[0].y);
   if (level ? pixel.x <= left || pixel.x >= right : pixel.y <= top || pixel.y >= bottom) return false;
   for (size_t i = 0; i < at.size(); ++i)
@@ -481,8 +481,8 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
     vdCrust(&env, &crust);
     count = crustPointsInto(crust, room);
   }
-  return bitmapPixelPolygonInks(&env, std::span<const Point>(room.data(), count),
-                                liveLooksOf(list, node).area, pixel);
+  return bitmapOutlineInks(&env, std::span<const Point>(room.data(), count), liveLooksOf(list, node).area,
+                           pixel);
 }
 
 // How far a pixel's middle lies beyond a stroke's ends and across its middle line, in pixels, along and
@@ -677,7 +677,7 @@ std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, c
   const uint32_t offset = list.offsetOf(&node);
   const Rect within = pixelsDrawnWithin(&env, list.clipOf(offset));
   const auto inks = [&](Point from, Point to) {
-    return bitmapLineInks(&env, toDevice(from), toDevice(to), thickness, within, pixel);
+    return bitmapSegmentInks(&env, toDevice(from), toDevice(to), thickness, within, pixel);
   };
   const LineInst* line = liveLooksOf(list, node).line;
   const uint16_t dash = line ? line->dashStyle : 0;
@@ -817,8 +817,7 @@ bool withinStrokeReach(const DrawEnv& env, const DetList& list, const DetNode& n
   const double pixels = strokedPixels(&env, width).value_or(vdfScaleHeight(&env, wrap16(width)));
   if (grownBy(pixels)) return true;
   if (node.kind != KX_NODE_POLYLINE || !mitresCorners(&env)) return false;
-  const StrokeEnds ends = strokedEnds(&env, nullptr);
-  return grownBy(ends.mitreLimit * pixels / 2) &&
+  return grownBy(mitreLimitOf(&env) * pixels / 2) &&
          strokedEnds(&env, liveLooksOf(list, node).line).join == KX_JOIN_MITER;
 }
 

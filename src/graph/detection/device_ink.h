@@ -41,20 +41,22 @@ Rect pixelsDrawnWithin(const DrawEnv* env, const Rect* clip);
 // next, by the scan rule of its canvas, which is as many rows high as the device, for a fill that mixes a
 // see-through area in or for an opaque one.
 bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area, Point pixel);
-// The same for corners that stand on their pixels.
-bool bitmapPixelPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area,
-                            Point pixel);
+// The same for the outline of a slice or of its wall, whose corners the device has already put on pixels.
+bool bitmapOutlineInks(const DrawEnv* env, std::span<const Point> outline, const AreaInst* area, Point pixel);
 // Whether the bitmap device mixes the area into what lies under a polygon, rather than filling it opaque.
 bool bitmapBlendsArea(const AreaInst* area);
 
 // Whether the bitmap device inks the pixel when it strokes a line `thickness` pixels wide between the pixels
 // of its ends in a plain colour: it steps along the major axis and inks at each step a cross-section along
 // the minor one.
-bool bitmapLineInks(Point from, Point to, int thickness, Point pixel);
-// As the device of `env` inks it with a line look, drawing within the pixels `within`: it cuts the line at
-// their edges first, which may take its ends off the exact line, and the smoothing device in true colour
-// fills a line two pixels wide or more as the band between the edges of those cross-sections.
-bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, const Rect& within, Point pixel);
+bool canvasLineInks(Point from, Point to, int thickness, Point pixel);
+// As the device of `env` inks a solid segment between the pixels of its ends, drawing within the pixels
+// `within`, with no ends of its own (a segment of a polyline, or a line between the ends that its cap sets):
+// it cuts the segment at their edges first, which may take its ends off the exact line, and the smoothing
+// device in true colour fills a segment two pixels wide or more as the band between the edges of those
+// cross-sections.
+bool bitmapSegmentInks(const DrawEnv* env, Point from, Point to, int thickness, const Rect& within,
+                       Point pixel);
 
 // As the bitmap device inks it with a dashed line look of dash style `dash`, drawn through the points
 // (virtual units) one segment after another within the pixels `within`: it steps the dash pattern, scaled by
@@ -77,11 +79,11 @@ bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, 
 bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
                          const Rect& within, Point pixel);
 
-// As the device of `env` inks it with a line look whose ends have the cap (KX_CAP_...) and of dash style
-// `dash`, within the pixels `within`: a line two pixels wide or more with round ends gets a disc about each
-// end, and one with square ends runs on by half its width. A dashed one steps its pattern over the discs
-// first, pixel by pixel as the canvas fills them, then on along the line between its ends as cut at the
-// edges of those pixels.
+// As the device of `env` inks a line between the pixels of its ends, drawn on its own with a line look whose
+// ends have the cap (KX_CAP_...) and of dash style `dash`, within the pixels `within`: a line two pixels wide
+// or more with round ends gets a disc about each end, and one with square ends runs on by half its width. A
+// dashed one steps its pattern over the discs first, pixel by pixel as the canvas fills them, then on along
+// the line between its ends as cut at the edges of those pixels.
 bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, uint16_t dash,
                     const Rect& within, Point pixel);
 
@@ -97,6 +99,9 @@ StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line);
 // Whether the device joins the corners of a polyline as the look's end style says, so that it may mitre
 // them: the cairo device.
 bool mitresCorners(const DrawEnv* env);
+// How far from a corner, in half-widths of the line, the tip of a mitred corner may reach before the device
+// bevels the corner instead.
+double mitreLimitOf(const DrawEnv* env);
 
 // How wide, in pixels, the cairo and vector devices stroke a line of `width` virtual units; none on the
 // other devices.
