@@ -154,15 +154,14 @@ bool bitmapSegmentInks(const DrawEnv* env, Point from, Point to, int thickness, 
 
 namespace {
 
-// Whether the canvas inks the pixel when it draws, in dash style `dash` and `thickness` pixels wide within
-// the pixels `within`, the segments (pixels) that `segmentAt` gives for 0 to count - 1, one after another:
-// each cut at the edges of `within`, the pattern, scaled by the thickness, running on from one to the next.
+// Whether the canvas inks the pixel when it draws, in the dash style `style` (scaled by the thickness) and
+// `thickness` pixels wide within the pixels `within`, the segments (pixels) that `segmentAt` gives for 0 to
+// count - 1, one after another: each cut at the edges of `within`, the pattern running on from one to the
+// next from the entry `entry` on.
 template <class SegmentAt>
-bool dashedSegmentsInk(uint16_t dash, int thickness, size_t count, SegmentAt segmentAt, const Rect& within,
-                       Point pixel) {
-  const pxStyleRuns style = bmpLineStyleRuns(dash, thickness);
+bool dashedSegmentsInk(const pxStyleRuns& style, uint64_t entry, int thickness, size_t count,
+                       SegmentAt segmentAt, const Rect& within, Point pixel) {
   const bool inside = holdsPixel(within, pixel);
-  uint64_t entry = 0;  // at the first step of the segment
   for (size_t i = 0; i < count; ++i) {
     const std::array<Point, 2> ends = segmentAt(i);
     // A segment that the cut leaves nothing of takes no entries.
@@ -172,7 +171,7 @@ bool dashedSegmentsInk(uint16_t dash, int thickness, size_t count, SegmentAt seg
     if (inside &&
         pxImageStyledLineInks(from.x, from.y, to.x, to.y, thickness, style, entry, pixel.x, pixel.y))
       return true;
-    entry += pxImageLineStyleEntries(from.x, from.y, to.x, to.y);
+    entry += pxImageLineStyleEntries(from.x, from.y, to.x, to.y);  // at the first step of the next
   }
   return false;
 }
@@ -185,7 +184,8 @@ bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int
   const auto segmentAt = [&](size_t i) {
     return std::array<Point, 2>{toDevice(points[i]), toDevice(points[i + 1])};
   };
-  return dashedSegmentsInk(dash, thickness, points.empty() ? 0 : points.size() - 1, segmentAt, within, pixel);
+  return dashedSegmentsInk(bmpLineStyleRuns(dash, thickness), 0, thickness,
+                           points.empty() ? 0 : points.size() - 1, segmentAt, within, pixel);
 }
 
 namespace {
@@ -223,7 +223,7 @@ bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, 
   const auto segmentAt = [&](size_t i) {
     return i == 0 ? std::array<Point, 2>{c[0], c[count - 1]} : std::array<Point, 2>{c[i - 1], c[i]};
   };
-  return dashedSegmentsInk(dash, thickness, count, segmentAt, within, pixel);
+  return dashedSegmentsInk(bmpLineStyleRuns(dash, thickness), 0, thickness, count, segmentAt, within, pixel);
 }
 
 bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, uint16_t dash,
@@ -244,10 +244,8 @@ bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int
       entry = disc.next;
     }
   }
-  const CutSegment cut = cutTo(within, ends.from, ends.to);
-  if (!cut.kept || !holdsPixel(within, pixel)) return false;
-  return pxImageStyledLineInks(cut.from.x, cut.from.y, cut.to.x, cut.to.y, thickness, style, entry, pixel.x,
-                               pixel.y);
+  const auto line = [&](size_t) { return std::array<Point, 2>{ends.from, ends.to}; };
+  return dashedSegmentsInk(style, entry, thickness, 1, line, within, pixel);
 }
 
 StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line) {
