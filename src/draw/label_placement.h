@@ -266,7 +266,9 @@ struct ScaleBand {
 // those shown stay evenly stepped, where a label giving way to the one before it left steps of one, two and
 // one. `bandOf` gives label i's band; a label that is not judged, as one that gives way to another scale's,
 // stands clear of any. The far end, when the scale holds it (`farEnd`), is kept only where the step lands on
-// it: a shorter last step would read as another step of the scale.
+// it: a shorter last step would read as another step of the scale. Where the least step misses it, a
+// coarser step that shows as many labels and lands on it is taken, so that a scale of 0 to 60 by 20 with
+// room for two labels reads "0 60", not "0 40".
 struct EvenStep {
   int step = 1;
   bool farEnd = false;  // the far end is kept
@@ -279,10 +281,21 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf) {
     const ScaleBand &a = bands[size_t(i)], &b = bands[size_t(j)];
     return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap);
   };
-  for (int step = 1; step < n; ++step) {
+  // The last label kept at a step, when each kept label stands clear of the next one; else -1.
+  const auto lastKept = [&](int step) {
     int i = 0;
     while (i + step < n && clear(i, i + step)) i += step;
-    if (i + step >= n) return {step, farEnd && i == n - 1};
+    return i + step >= n ? i : -1;
+  };
+  for (int step = 1; step < n; ++step) {
+    const int last = lastKept(step);
+    if (last < 0) continue;
+    if (!farEnd || last == n - 1) return {step, farEnd};
+    const int shown = last / step + 1;
+    for (int coarser = step + 1; coarser < n; ++coarser)
+      if ((n - 1) % coarser == 0 && (n - 1) / coarser + 1 == shown && lastKept(coarser) == n - 1)
+        return {coarser, true};
+    return {step, false};
   }
   return {std::max(n, 1), false};
 }

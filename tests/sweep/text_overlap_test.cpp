@@ -3783,19 +3783,45 @@ TEST_F(TextOverlap, NeighbouringScaleLabelsKeepASpaceApart) {
 // The charts drawn at 320 by 240 whose value scales gave way unevenly, "0% 60% 100%" or "0, 6, 10", or a
 // polar's radius scale thinned to "0, 40" beside an angle label that took its outermost "70": every scale is
 // evenly stepped to its last label shown, and each shows at least as many labels as stood clear there, such
-// as the polar's "0, 20, 40, 60".
+// as the polar's "0, 20, 40, 60". A scale with room for two labels ends at its top where a step that lands on
+// it shows as many, where long names left "0 40" of a scale of 0 to 60 and "0 1.2E+09" of one to 1.6E+09.
 TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
   struct Scale {
     int object;
-    size_t least;  // the labels that stand clear at this size
+    size_t least;      // the labels that stand clear at this size
+    double top = NAN;  // the last label, the scale's top, where it is given
   };
   struct Case {
     const char* name;
     int16_t variant;  // of the catalogue; else the guide's radial charts on a page of the picture's size
     Data data;
     std::vector<Scale> scales;
+    Size size{320, 240};
   };
   const Case cases[] = {
+      {"bipolar areas",
+       KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_ABSOLUTE,
+       Data::longNames,
+       {{KX_OBJ_Y1_LABEL, 2, 60}, {KX_OBJ_Y2_LABEL, 2, 60}}},
+      {"stacked bipolar bars",
+       KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_STACKED,
+       Data::longNames,
+       {{KX_OBJ_Y1_LABEL, 2, 60}, {KX_OBJ_Y2_LABEL, 2, 120}}},
+      {"bipolar bars at 300",
+       KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_ABSOLUTE,
+       Data::longNames,
+       {{KX_OBJ_Y1_LABEL, 2, 60}, {KX_OBJ_Y2_LABEL, 2, 60}},
+       {300, 300}},
+      {"areas", KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE, Data::largeValues, {{KX_OBJ_Y1_LABEL, 2, 1.6e9}}},
+      {"percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 100}}},
+      {"Gantt chart", KX_VARIANT_GANTT, Data::largeValues, {{KX_OBJ_Y1_LABEL, 2, 2.4e9}}},
+      {"spectral map at 300", KX_VARIANT_SPECTRAL, Data::own, {{KX_OBJ_Y1_LABEL, 2, 120}}, {300, 300}},
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 10}}},
+      {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 24}}},
+      {"stacked radar areas",
+       KX_VARIANT_RADAR_STACKED_AREA,
+       Data::largeValues,
+       {{KX_OBJ_Y1_LABEL, 3, 3.2e9}}},
       {"horizontal percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
       {"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
       {"horizontal percent lines of large values",
@@ -3817,9 +3843,9 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 2}}},
       {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 3}}},
   };
-  const Size size{320, 240};
   static std::vector<SvgDocument> svgs;
   for (const Case& c : cases) {
+    const Size size = c.size;
     svgs.clear();
     if (c.variant >= 0) {
       int trueDepth = 0;
@@ -3850,10 +3876,14 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       for (const Scale& scale : c.scales) {
         std::vector<double> shown = scaleNumbers(svgs[chart], scale.object);
         std::ranges::sort(shown);
-        const std::string where = std::string(c.name) + " " + std::to_string(c.variant) + " chart " +
-                                  std::to_string(chart) + " object " + std::to_string(scale.object);
+        const std::string where = std::string(c.name) + kDataNames[int(c.data)] + " " +
+                                  std::to_string(c.variant) + " chart " + std::to_string(chart) + " object " +
+                                  std::to_string(scale.object);
         EXPECT_GE(shown.size(), scale.least) << where << ":" << numberList(shown);
         EXPECT_EQ(unevenSteps(shown), "") << where;
+        if (!std::isnan(scale.top) && !shown.empty()) {
+          EXPECT_NEAR(shown.back(), scale.top, 1e-9 * scale.top) << where << ":" << numberList(shown);
+        }
         // Each of these scales starts at 0: a label kept is a step's multiple, where the second radar scale
         // read "6, 10", stepped by 3 from its 0 that gave way to the first scale's, and its far end.
         if (shown.size() >= 2) {
