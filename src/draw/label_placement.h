@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -189,6 +190,19 @@ class ShownLabels {
   // Whether a band covers one of those shown so far.
   bool covers(const Box& band) const {
     return std::ranges::any_of(shown_, [&band](const Box& shown) { return labelsCover(band, shown); });
+  }
+  // The place of each band shown, in the order kept; `kNone` names none.
+  static constexpr size_t kNone = SIZE_MAX;
+  size_t count() const { return shown_.size(); }
+  // Whether a band covers one of those shown so far or stands less than a pixel off it (withClearance), so
+  // that the two would round their ink onto one row; the band at `edgeToEdge`, which it was just set against
+  // edge to edge, it may touch. A band of no width or height inks nothing and keeps no clearance.
+  bool coversWithClearance(const DrawEnv* env, const Box& band, size_t edgeToEdge = kNone) const {
+    const bool inks = band.left < band.right && band.bottom < band.top;
+    const Box clear = inks ? withClearance(env, band) : band;
+    for (size_t i = 0; i < shown_.size(); ++i)
+      if (labelsCover(i == edgeToEdge ? band : clear, shown_[i])) return true;
+    return false;
   }
   // Whether two bands of labels of one scale, each with the gap that its label keeps along its line
   // (scaleLabelGap), stand too close: they cover one another, or they stand on one line (their heights

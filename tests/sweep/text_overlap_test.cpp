@@ -2190,7 +2190,10 @@ TEST_F(TextOverlap, ATextLaidOutPastTheEdgeIsFoundWhereItsInkKeepsOffIt) {
 // stand whole within the picture on every device, as a new graph lays them out and with the page given: on a
 // large page of its size the scale's labels grown to their cells, which end at the picture's edge, ran off it
 // by their first glyph on the raster devices ("0.000000000008" read "000000000008" at 1600 by 1200), whose
-// glyphs stand on whole pixels and so run a little longer than the nominal measure that fitted them.
+// glyphs stand on whole pixels and so run a little longer than the nominal measure that fitted them. Nor does
+// any text print over another: at 320 by 240 a line's data label shared a row of ink with the text above it,
+// a scale label or its neighbour's label ("0.000000000004" over "0.000000000003", "3750000000" over
+// "4125000000"), where the two give-way bands stood less than a pixel apart.
 TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
   const std::vector<std::string> groups = {"A", "B", "C", "D", "E", "F"};
   const std::vector<std::pair<std::string, std::vector<std::vector<double>>>> tables = {
@@ -2209,14 +2212,10 @@ TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
                        const_cast<uint16_t*>(&values));
           SetGraphTitle(graph, "Leakage");
           if (pageGiven) gallery_set_page_size(graph, size.width, size.height);
-          Faults cut;
-          for (const std::string& fault : faultsOnEveryDevice(graph, size))
-            if (fault.find("leaves the picture") != std::string::npos ||
-                fault.find("cut by") != std::string::npos)
-              cut.push_back(fault);
-          if (!cut.empty())
+          const Faults faults = faultsOnEveryDevice(graph, size);
+          if (!faults.empty())
             all += "\n" + std::string(kx_GetGraphTypeName(variant)) + " of " + name +
-                   (pageGiven ? " on a page of its size" : "") + faultLines(cut);
+                   (pageGiven ? " on a page of its size" : "") + faultLines(faults);
           FreeGraphPtr(graph);
         }
   EXPECT_EQ(all, "");

@@ -76,6 +76,8 @@ struct Pass {
   uint16_t objectId;
   bool valueWanted;
   Vector<Box> groupBoxes;
+  // Where among the labels shown the band of the label in each group's box stands, if it was drawn.
+  Vector<size_t> groupShown;
   Rect recent[2]{};
   unsigned recentCount = 0;
   // The labels drawn so far, which a later one may not cover.
@@ -204,6 +206,8 @@ bool suppressed(Pass& p, VisibleSeries s, VisibleGroup g) {
 struct Placed {
   Box box;
   int16_t xCode, yCode;
+  bool stored = false;                     // the box is its group's from now on
+  size_t edgeToEdge = ShownLabels::kNone;  // the shown band of the label it was stacked on
 };
 
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool negative,
@@ -244,9 +248,12 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     const Point16 shear = p.g.look.depth.ptDepthOffset;
     moveBox(box, shear.x, shear.y);
   }
-  if (p.sideBySide && p.vertical && isLevel(font)) {
+  size_t edgeToEdge = ShownLabels::kNone;
+  const bool stacks = p.sideBySide && p.vertical && isLevel(font);
+  if (stacks) {
     // Labels of one group stack up instead of covering each other.
     Box& stored = p.groupBoxes[static_cast<size_t>(g.value())];
+    size_t& storedShown = p.groupShown[static_cast<size_t>(g.value())];
     const int16_t pad = isEmpty(stored) ? int16_t{0} : dvScaleWidth(p.env, 1);
     const int32_t left = std::max(box.left - pad, stored.left - pad),
                   right = std::min(box.right + pad, stored.right + pad);
@@ -260,10 +267,12 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
         box.bottom = stored.top;
         box.top = coord(box.bottom + height);
       }
+      edgeToEdge = storedShown;
     }
     stored = box;
+    storedShown = ShownLabels::kNone;
   }
-  return {box, xCode, yCode};
+  return {box, xCode, yCode, stacks, edgeToEdge};
 }
 
 // The edge of a label's span that its placement code holds: the start for codes 2 and 4, the end for 1 and
@@ -323,14 +332,16 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   const bool moved = FixupIfLabelWasMoved(&p.g, p.objectId, a.id(), ag.id(), &box,
                                           &p.g.look.fonts.fntDataText, p.env, p.text);
   // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
-  // as the labels of a crowded value axis do. One the user moved stands where it was put.
+  // as the labels of a crowded value axis do, and so does one less than a pixel off another, whose ink would
+  // share a row with it; only the label of its group that it was just stacked on may touch it edge to edge.
+  // One the user moved stands where it was put.
   const Box band = bandOf(p, font, held, box);
   const bool diagonal = font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315;
   const DiagonalLabels::Band slanted =
       DiagonalLabels::band(p.env, box, p.text, font.size, font.orientation == KX_TEXT_TURNED_45);
   if (!moved &&
       (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) || p.diagonals.covers(p.env, slanted)
-                : p.shown.covers(band)))
+                : p.shown.coversWithClearance(p.env, band, held.edgeToEdge)))
     return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
@@ -370,10 +381,12 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   drawn = true;
   // A turned label is judged by its own band by the labels turned like it, by the box that holds it by the
   // rest.
-  if (diagonal)
+  if (diagonal) {
     p.diagonals.keep(slanted);
-  else
+  } else {
+    if (held.stored) p.groupShown[static_cast<size_t>(g.value())] = p.shown.count();
     p.shown.keep(band);
+  }
   return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
 }
 
@@ -507,6 +520,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          (flags & (kDataTextValue | kDataTextSizeValue | kDataTextYValue)) != 0,
          {}};
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
+  p.groupShown.assign(p.groupBoxes.size(), ShownLabels::kNone);
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
     for (const Box& box : *before) p.shown.keep(box);
   // Data that lie in no data page have no entries to choose among.
