@@ -271,6 +271,11 @@ TEST(DetectDevice, LongPolylinesAreKeptAsTheirBounds) {
 TEST(DetectDevice, SlicesSidesAndHiddenCrusts) {
   Detecting detecting(DevGen_AllocDevice(nullptr));
   DrawEnv* env = detecting.env;
+  // A pixel for each virtual unit: a side face is placed as the devices draw it, with its depth in whole
+  // pixels.
+  const Rect virtualUnits{-16383, 16383, 16383, -16383}, pixels{0, 0, 32766, 32766};
+  ASSERT_EQ(DESetVirtRect(env, &virtualUnits), E00_OK);
+  ASSERT_EQ(DESetDestRect(env, &pixels), E00_OK);
   const Rect box{-1000, 1000, 1000, -1000};
   const Point rim{1000, 0};
   DrawSliceFace(env, &kArea, nullptr, &box, &rim, 100, 100, 30, 0, 0, nullptr, 0);
@@ -283,10 +288,13 @@ TEST(DetectDevice, SlicesSidesAndHiddenCrusts) {
   ASSERT_EQ(nodes.size(), 3u);
   EXPECT_EQ(nodes[0]->objectID, 33);
   EXPECT_EQ(nodes[0]->kind, KX_NODE_WEDGE_CRUST);
-  const auto firstPoint = [](const DetNode* node) { return pointsOf(*node->shape.polygon)[0]; };
-  EXPECT_EQ(firstPoint(nodes[2]), (Point{0, 0}));    // Without a hole, from the centre.
-  EXPECT_EQ(firstPoint(nodes[1]), (Point{600, 0}));  // 60 percent of the way to the rim.
-  EXPECT_EQ(pointsOf(*nodes[2]->shape.polygon)[2], (Point{1000, -100}));
+  const auto corner = [](const DetNode* node, int i) { return pointsOf(*node->shape.polygon)[i]; };
+  // From the rim inwards, then back along the depth, which hangs down.
+  EXPECT_EQ(corner(nodes[2], 0), (Point{1000, 0}));
+  EXPECT_EQ(corner(nodes[2], 1), (Point{0, 0}));    // Without a hole, from the centre.
+  EXPECT_EQ(corner(nodes[1], 1), (Point{600, 0}));  // 60 percent of the way to the rim.
+  EXPECT_EQ(corner(nodes[2], 2), (Point{0, -100}));
+  EXPECT_EQ(corner(nodes[2], 3), (Point{1000, -100}));
   DevGen_FreeDevice(env);
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "charts/chart_fixture.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/svg_document.h"
 
 namespace kx::test {
 namespace {
@@ -678,6 +680,134 @@ TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {
       EXPECT_GT(t.shown, 500) << where;
       EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
     }
+  }
+}
+
+// ---- The walls of pies ----
+
+// The colour of a slice's cut face, and of a ring's inner wall: the slice's own moved toward black by 37 per
+// cent.
+Argb wallColour(const Rgb& c) {
+  const auto darker = [](uint16_t v) { return uint16_t(v - v * 37 / 100); };
+  return Rgb{darker(c.red), darker(c.green), darker(c.blue)}.argb();
+}
+
+// Which slice's wall colour the pixel shows, within a step of rounding, or -1.
+int wallOf(Argb pixel, int slices) {
+  for (int s = 0; s < slices; ++s) {
+    const Argb wall = wallColour(kPalette[s]);
+    bool near = true;
+    for (int shift = 0; shift < 32 && near; shift += 8)
+      near = std::abs(int((pixel >> shift) & 0xFF) - int((wall >> shift) & 0xFF)) <= 1;
+    if (near) return s;
+  }
+  return -1;
+}
+
+// The SVG document that the device writes of the chart.
+std::string svgOf(GraphPtr graph, int width, int height) {
+  DrawEnv* env = kx_AllocDevice(KX_DEVICE_SVG);
+  EXPECT_EQ(kx_SetSize(env, uint16_t(width), uint16_t(height)), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(env, KX_OUTPUT_SVG), E00_OK);
+  EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, env, &buffer, &size), E00_OK);
+  kx_DrawEnd(env);
+  std::string bytes(static_cast<const char*>(buffer), size);
+  kx_FreeMemory(env, buffer);
+  kx_FreeDevice(env);
+  return bytes;
+}
+
+// The colour of an SVG fill written "#rrggbb"; none for any other.
+std::optional<Argb> fillColour(const std::string& fill) {
+  unsigned rgb = 0;
+  if (fill.size() != 7 || std::sscanf(fill.c_str(), "#%6x", &rgb) != 1) return std::nullopt;
+  return 0xFF000000u | rgb;
+}
+
+// Pies in depth whose walls show: beside a slice that stands away from the pie, on both sides of a hidden
+// slice, in a grid of pies and in a pie-bar's pie; in the round view, and in the oblique view of the
+// smoothing bitmap device. A click on a slice's cut face finds that slice's side face, whichever edge of the
+// slice it stands at, on every device, and the SVG document marks every wall as a side face of its slice.
+// The outputs that smooth their edges, the smoothing bitmap and librsvg's rendering of the SVG, are judged
+// inside the faces, where a pixel's four neighbours show the same wall.
+TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
+  const auto away = [](std::vector<int16_t> slices, uint16_t percent) {
+    return [slices = std::move(slices), percent](Chart& chart) {
+      for (const int16_t s : slices)
+        EXPECT_EQ(chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{s, percent}, KX_OBJ_PIE_SLICE, s), 1);
+    };
+  };
+  const Rows pies = {{4, 2, 5}, {3, 3, 1}, {2, 4, 2}};
+  const Family families[] = {
+      {"a pie with one slice away", KX_VARIANT_PIE, kSlices, away({3}, 15)},
+      {"a pie with every slice away", KX_VARIANT_PIE, kSlices, away({0, 1, 2, 3}, 10)},
+      {"a tilted pie with a hidden slice", KX_VARIANT_PIE, kSlices,
+       [](Chart& chart) {
+         EXPECT_EQ(chart.set(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{1, 1}, KX_OBJ_PIE_SLICE, 1), 1);
+         EXPECT_EQ(chart.set(KX_ATTR_PIE_TILT, int16_t{40}), 1);
+       }},
+      {"pies with a slice away", KX_VARIANT_MULTIPLE_PIES, pies, away({1}, 15)},
+      // The last series holds the totals, which the pie leaves out.
+      {"a pie-bar", KX_VARIANT_PIE_BAR, {pies[0], pies[1], pies[2], {9, 9, 8}}, away({1}, 15)},
+  };
+  constexpr int kW = 800, kH = 600;
+  for (const Family& family : families) {
+    Chart chart(family.variant, family.rows);
+    family.setUp(chart);
+    colourSeries(family, chart);
+    chart.hideLegend();
+    layOut(chart, kW, kH);
+    const int slices = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
+    const auto theSideFace = [](const Found& found, int s) {
+      return isText(found) || (found.object == KX_OBJ_PIE_SIDE && found.series == s);
+    };
+    for (const Output output : {Output::bitmap, Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
+      const std::string where = std::string(family.name) + " on " + nameOf(output);
+      const bool inside = smooths(output) || output == Output::svg;
+      const Image picture = exported(chart.get(), output, kW, kH);
+      const auto wallAt = [&](int x, int y) {
+        const int s = wallOf(picture.at(x, y), slices);
+        if (s < 0 || !inside) return s;
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= kW || ny >= kH || wallOf(picture.at(nx, ny), slices) != s) return -1;
+        }
+        return s;
+      };
+      DrawEnv* device = dryRun(chart.get(), output, kW, kH);
+      ASSERT_NE(device, nullptr) << where;
+      int shown = 0, wrong = 0;
+      std::string first;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const int s = wallAt(x, y);
+          if (s < 0) continue;
+          ++shown;
+          const Found found = foundAt(device, chart.get(), x, y);
+          if (theSideFace(found, s) || wrong++) continue;
+          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") of the wall of slice " +
+                  std::to_string(s) + " finds object " + std::to_string(found.object) + " of series " +
+                  std::to_string(found.series);
+        }
+      kx_FreeDevice(device);
+      EXPECT_GT(shown, 200) << where;
+      EXPECT_EQ(wrong, 0) << where << ": " << wrong << " of " << shown << " pixels, first " << first;
+    }
+    const SvgDocument svg(svgOf(chart.get(), kW, kH));
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    int walls = 0;
+    for (const SvgElement& shape : svg.shapes()) {
+      const std::optional<Argb> fill = fillColour(shape["fill"]);
+      const int s = fill ? wallOf(*fill, slices) : -1;
+      if (s < 0) continue;
+      ++walls;
+      EXPECT_EQ(shape.object, KX_OBJ_PIE_SIDE) << family.name << ": a wall of slice " << s << " in the SVG";
+      EXPECT_EQ(shape.series, s) << family.name << ": a wall of slice " << s << " in the SVG";
+    }
+    EXPECT_GE(walls, 3) << family.name;
   }
 }
 

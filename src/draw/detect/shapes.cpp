@@ -40,14 +40,6 @@ Rect boundsOf(Points points) {
   return bounds;
 }
 
-// The point on the way from the centre to the rim where a slice with a hole begins.
-Point16 innerPointOf(const Rect& box, const Point& rim, int16_t fillPercent) {
-  const Point center = centerOf(box);
-  const double part = (KX_SLICE_NO_HOLE - fillPercent) / double{KX_SLICE_NO_HOLE};
-  return {wrap16(center.x - truncate32((int64_t{center.x} - rim.x) * part)),
-          wrap16(center.y - truncate32((int64_t{center.y} - rim.y) * part))};
-}
-
 Result recordCrust(DrawEnv& env, int16_t rim, const AreaInst* area, const LineInst* line, const Rect* box,
                    const Point* start, const Point* end, int16_t depth, int16_t fillPercent, KX_DRAW_IDS) {
   CrustInfo crust{};
@@ -97,18 +89,12 @@ KxResult DevDet_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* li
 KxResult DevDet_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                               const Point* rim, int16_t depth, int16_t fillPercent, KX_DRAW_IDS) {
   if (!env || !box || !rim) return E00_INVALID_NULL_ARG;
-  const Point16 inner = innerPointOf(*box, *rim, fillPercent);
-  const Point16 edge = toPoint16(*rim);
-  const bool oblique = hasObliqueDepth(extra, extraSize);
-  // The devices take an oblique depth in pixels, as far across as up; in virtual units the two differ
-  // unless the page's pixels are as many virtual units wide as high.
-  const double diagonal = vdfScaleHeight(env, depth) * std::cos(std::numbers::pi / 4);
-  const double across = oblique ? dvfScaleWidth(env, diagonal) : 0;
-  const double up = oblique ? dvfScaleHeight(env, diagonal) : -depth;
-  const auto moved = [&](Point16 point) {
-    return Point16{wrap16(point.x + truncate32(across)), wrap16(point.y + truncate32(up))};
-  };
-  const Point16 face[] = {inner, edge, moved(edge), moved(inner)};
+  // The face that the devices draw, its corners placed on the device and taken back to virtual units as the
+  // bitmap device takes them, so that a click finds it at the very pixels that show it.
+  const auto corners =
+      sliceFaceCorners(*env, *box, *rim, depth, fillPercent, hasObliqueDepth(extra, extraSize));
+  Point16 face[std::tuple_size_v<decltype(corners)>];
+  for (size_t i = 0; i < corners.size(); ++i) dvfPoint16(env, &face[i], &corners[i]);
   return DevDet_DrawPolygon(env, area, line, nullptr, std::size(face), face, KX_PASS_IDS, 0);
 }
 
