@@ -212,7 +212,26 @@ bool fitHeight(Graph& graph, Margins m, const Rect& t) {
   return acted;
 }
 
-Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc) {
+// How wide the widest group and series names reach beyond the cube, and how high the tallest are.
+struct NameExtents {
+  int16_t groupWidth = kDefaultLabelExtent, groupHeight = kDefaultLabelExtent;
+  int16_t seriesWidth = kDefaultLabelExtent, seriesHeight = kDefaultLabelExtent;
+};
+
+NameExtents measureNames(Graph& graph, DrawEnv& env, DataAccessor& acc, bool broken) {
+  NameExtents e;
+  // Broken, a name takes at most the default width, over as many lines as it needs.
+  const uint16_t limit = broken ? 1 : 0, wrap = broken ? 1 : 0;
+  Measure3DGroupLabels(&graph, &env, &acc, &e.groupWidth, &e.groupHeight, limit, wrap);
+  Measure3DSeriesLabels(&graph, &env, &acc, &e.seriesWidth, &e.seriesHeight, limit, wrap);
+  return e;
+}
+
+// The share of the room's width that names set on one line must leave the cube; where they would leave it
+// less, they are measured broken over lines.
+constexpr int32_t kCubeShareOfRoom = 4;  // a quarter
+
+Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc, const Rect& room) {
   Look& look = graph.look;
   DLObj& data = graph.dataLook;
   SetRawRange(&look.axisY1, &data.dataY1, 0);
@@ -220,32 +239,39 @@ Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc) {
   const Extent values = axisEndLabels(graph, env, look.axisY1, data.dataY1, KX_OBJ_Y1_LABEL,
                                       look.aWallLabel[kLeftValueWallLabels].font);
   const int32_t vw = values.width + kLabelPad;
-  int16_t gw = kDefaultLabelExtent, gh = kDefaultLabelExtent, sw = kDefaultLabelExtent,
-          sh = kDefaultLabelExtent;
-  if (!Is3DScatterGraph(look.type.nGraphType)) {
-    // Measured on one line, as the walls draw them: a name broken at the default width here would leave the
-    // cube too little room for the name the walls then set whole.
-    Measure3DGroupLabels(&graph, &env, &acc, &gw, &gh, 0, 0);
-    Measure3DSeriesLabels(&graph, &env, &acc, &sw, &sh, 0, 0);
-  } else {
-    const Extent x = axisEndLabels(graph, env, look.axisX, data.dataX, KX_OBJ_AXIS3D_X_LABEL,
-                                   look.aWallLabel[kSeriesWallLabels].font);
-    const Extent z = axisEndLabels(graph, env, look.axisZ, data.dataZ, KX_OBJ_AXIS3D_Z_LABEL,
-                                   look.aWallLabel[kGroupWallLabels].font);
-    sw = static_cast<int16_t>(std::min<int32_t>(x.width + kLabelPad, INT16_MAX));
-    sh = static_cast<int16_t>(std::min<int32_t>(x.height + kLabelPad, INT16_MAX));
-    gw = static_cast<int16_t>(std::min<int32_t>(z.width + kLabelPad, INT16_MAX));
-    gh = static_cast<int16_t>(std::min<int32_t>(z.height + kLabelPad, INT16_MAX));
-  }
   // The series and group labels hang below the floor's front edges, set off from them by the records'
   // offsets; the value labels stand centred on the top of the walls.
   const auto offset = [&](int record) {
     return std::abs(int32_t{look.aWallLabel[record].nOffset}) * kWallLabelOffsetStep;
   };
-  const int32_t below = std::max(sh + offset(kSeriesWallLabels), gh + offset(kGroupWallLabels));
-  return {std::max<int32_t>(sw - kLabelPad, vw + kLabelPad),
-          std::max<int32_t>(gw - kLabelPad, vw + kLabelPad), values.height / 2 + kLabelPad,
-          below + kLabelPad};
+  const auto margins = [&](const NameExtents& e) {
+    const int32_t below =
+        std::max(e.seriesHeight + offset(kSeriesWallLabels), e.groupHeight + offset(kGroupWallLabels));
+    return Margins{std::max<int32_t>(e.seriesWidth - kLabelPad, vw + kLabelPad),
+                   std::max<int32_t>(e.groupWidth - kLabelPad, vw + kLabelPad), values.height / 2 + kLabelPad,
+                   below + kLabelPad};
+  };
+  if (Is3DScatterGraph(look.type.nGraphType)) {
+    const Extent x = axisEndLabels(graph, env, look.axisX, data.dataX, KX_OBJ_AXIS3D_X_LABEL,
+                                   look.aWallLabel[kSeriesWallLabels].font);
+    const Extent z = axisEndLabels(graph, env, look.axisZ, data.dataZ, KX_OBJ_AXIS3D_Z_LABEL,
+                                   look.aWallLabel[kGroupWallLabels].font);
+    const auto padded = [](int32_t extent) {
+      return static_cast<int16_t>(std::min<int32_t>(extent + kLabelPad, INT16_MAX));
+    };
+    return margins({.groupWidth = padded(z.width),
+                    .groupHeight = padded(z.height),
+                    .seriesWidth = padded(x.width),
+                    .seriesHeight = padded(x.height)});
+  }
+  // Measured on one line, as the walls set a name that fits the page beside the cube: a name broken at the
+  // default width here would leave the cube too little room for the name the walls then set whole. Long
+  // names beside a small picture would so leave the cube a speck between them: there they are measured
+  // broken at the default width, and the walls break them within the room the cube leaves them.
+  const Margins oneLine = margins(measureNames(graph, env, acc, false));
+  const int32_t width = room.right - room.left;
+  if (width - (oneLine.left + oneLine.right) >= width / kCubeShareOfRoom) return oneLine;
+  return margins(measureNames(graph, env, acc, true));
 }
 
 }  // namespace
@@ -267,8 +293,8 @@ uint16_t Adjust3DCube(Graph* graph, DrawEnv* env, DataAccessor* acc, Rect* targe
   if (!IsViewInRange(*graph)) return 0;
   // The outline must follow the view: a wireframe left on the screen would answer its old corners.
   graph->look.view3D.bWireframeShown = 0;
-  const Margins m = labelMargins(*graph, *env, *acc);
   const Rect& t = *target;
+  const Margins m = labelMargins(*graph, *env, *acc, t);
   bool acted = false, shrink = false;
   if (const Rect b = labelledOutline(*graph, m); b.left < t.left) {
     const int32_t dl = t.left - b.left, dr = t.right - b.right;

@@ -1573,6 +1573,89 @@ TEST_F(TextOverlap, ThreeDWallNamesStandOnTheLineTheCubeWasFittedTo) {
     }
 }
 
+// The scale labels that stand on the walls of a 3D chart, each as its object id and text, in the order drawn.
+std::vector<std::string> wallLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
+  constexpr int kWallLabels[] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL, KX_OBJ_AXIS3D_Y_LEFT_LABEL,
+                                 KX_OBJ_AXIS3D_Y_RIGHT_LABEL};
+  const auto onWall = [&](int object) {
+    return std::ranges::find(kWallLabels, object) != std::end(kWallLabels);
+  };
+  std::vector<std::string> labels;
+  if (device == PictureDevice::svg) {
+    // The SVG writes each line of a broken name apart, one after another under the name's ids.
+    std::tuple<int, int, int> last{};
+    for (const SvgElement& text : svgExportOf(graph, size).texts()) {
+      if (!onWall(text.object)) continue;
+      const std::tuple<int, int, int> ids{text.object, text.series, text.group};
+      if (!labels.empty() && ids == last)
+        labels.back() += " " + text.text;
+      else
+        labels.push_back(std::to_string(text.object) + " " + text.text);
+      last = ids;
+    }
+    return labels;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (onWall(ink.object)) labels.push_back(std::to_string(ink.object) + " " + ink.text);
+  EXPECT_EQ(exported, E00_OK);
+  return labels;
+}
+
+// The box, in pixels, that the floor and the two walls of a 3D chart fill in its SVG export.
+std::array<double, 4> cubeBox(GraphPtr graph, Size size) {
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  const SvgDocument svg = svgExportOf(graph, size);
+  for (const int first : {KX_OBJ_WALL3D_FLOOR, KX_OBJ_WALL3D_LEFT, KX_OBJ_WALL3D_BACK})
+    for (int object = first; object < first + 3; ++object)
+      for (const SvgElement& shape : svg.shapes({.object = object}))
+        if (const auto box = boundsOf(shape, "wall"))
+          for (const Corner c : box->corners)
+            left = std::min(left, c.x), right = std::max(right, c.x), top = std::min(top, c.y),
+            bottom = std::max(bottom, c.y);
+  return {left, top, right, bottom};
+}
+
+// The catalogue's 3D charts with names of 30 characters in small pictures. The names give way, broken over
+// lines, before the cube does: where set on one line the two sides' names would leave the cube less than a
+// quarter of its room, the fitting takes each side's names at most as wide as its default width, 12000 of the
+// page's 32766 units, so that the cube keeps about a quarter of the picture's width (at least a fifth, with
+// the wireframe's own outline) and more of its height; it was a speck of 9 by 10 pixels at 320 by 240 and 12
+// by 18 at 300 by 300. And the walls show the same scale labels on every device: cairo, whose lines are
+// taller, showed "60" alone of the value labels that the bitmap and vector devices showed as "60" and "40".
+TEST_F(TextOverlap, ThreeDChartsWithLongNamesKeepTheirCubeAndShowTheSameLabelsOnEveryDevice) {
+  std::string all;
+  for (int16_t variant = KX_VARIANT_3D_RISER_BARS; variant <= KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS;
+       ++variant)
+    for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      ASSERT_TRUE(trueDepth);
+      reshape(graph, Data::longNames);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      char where[160];
+      std::snprintf(where, sizeof where, "\n%03d %s at %d by %d: ", variant, kx_GetGraphTypeName(variant),
+                    size.width, size.height);
+      const auto [left, top, right, bottom] = cubeBox(graph, size);
+      if (!(right - left >= size.width / 5.0 && bottom - top >= size.height / 5.0))
+        all += where + std::string("the cube fills ") + std::to_string(int(right - left)) + " by " +
+               std::to_string(int(bottom - top)) + " pixels";
+      const std::vector<std::string> bitmap = wallLabelsDrawn(graph, size, PictureDevice::bitmap);
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+        const std::vector<std::string> shown = wallLabelsDrawn(graph, size, device);
+        if (shown == bitmap) continue;
+        std::string line = where + std::string(nameOf(device)) + " shows";
+        for (const std::string& label : shown) line += " [" + label + "]";
+        line += ", the bitmap";
+        for (const std::string& label : bitmap) line += " [" + label + "]";
+        all += line;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // The SVG export of the graph at the size.
 SvgDocument svgOf(GraphPtr graph, Size size) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
