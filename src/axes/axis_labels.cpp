@@ -10,6 +10,7 @@
 
 #include "axes/axis_titles.h"
 #include "data/access/accessor.h"
+#include "draw/draw.h"
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/text_cut.h"
@@ -613,15 +614,18 @@ bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, in
 
 // Moves the first or last value label of any other chart along the axis until it stands on the device, a
 // pixel clear of its edge, where it would be cut at the picture's edge and show another number. A text wider
-// than its box runs on from the box's left edge for its whole width `textWidth`. The label takes the room
-// its text takes once the device turns it: a label turned upright is a line high along a level axis, not
-// its whole length.
-void keepEndLabelOnDevice(DrawEnv* env, const FontInst* font, LabelPlacement& place, bool vertical, int i,
-                          int n, int32_t textWidth) {
+// than its box runs on from the box's left edge for its whole width `textWidth`, and its ink as far beyond
+// that as the device inks it. The label takes the room its text takes once the device turns it: a label
+// turned upright is a line high along a level axis, not its whole length.
+void keepEndLabelOnDevice(DrawEnv* env, Placed& label, bool vertical, int i, int n, int32_t textWidth) {
   if (i != 0 && i != n - 1) return;
   const Rect d = deviceRect(env);
+  const TextOverhang ink = textInkOverhang(*env, label.text, textWidth);
+  LabelPlacement& place = label.place;
+  const FontInst* font = label.font;
   Rect text = place.box;
-  text.right = std::max<int32_t>(text.right, text.left + textWidth);
+  text.right = std::max<int32_t>(text.right, text.left + textWidth + saturate<int32_t>(std::ceil(ink.after)));
+  text.left -= saturate<int32_t>(std::ceil(ink.before));
   const TurnedExtent e = turnedExtent(font, text, place.anchor);
   const auto low = saturate<int32_t>(std::floor((vertical ? e.top : e.left) + 0.5));
   const auto high = saturate<int32_t>(std::floor((vertical ? e.bottom : e.right) + 0.5));
@@ -939,7 +943,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                    &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap, categoryLabels, p.text,
                    static_cast<int16_t>(axis->labelsInside));
     p.visible = !barLike || keepsEdgeLabel(env, p.place, vertical, i, n, edgeLabels);
-    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p.font, p.place, vertical, i, n, textWidth);
+    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, textWidth);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     Rect virtualBox = p.place.box;
     dvRect(env, &virtualBox);

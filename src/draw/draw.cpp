@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "draw/bitmap/line_ends.h"
+#include "draw/vector/text.h"
 #include "graph/instances.h"
 #include "kxsdk/geometry.h"
 #include "runtime/geometry/shapes.h"
@@ -28,6 +29,13 @@ int lineEndReach(const DrawEnv& env, const LineInst& line) {
   if (env.kind != DeviceKind::bitmap) return 0;
   const BitmapLineEnds ends = bmpLineEnds({0, 0}, {width, 0}, width, cap);
   return ends.discs ? half : -ends.from.x;
+}
+
+TextOverhang textInkOverhang(DrawEnv& env, const char* text, int32_t measured) {
+  if (env.kind != DeviceKind::vector) return {};
+  const std::optional<VecInkRun> ink = VecTextInk(env, text);
+  if (!ink || !(ink->end > ink->start)) return {};
+  return {std::max(0.0, -ink->start), std::max(0.0, ink->end - measured)};
 }
 
 Result drawPolyline(DrawEnv& env, const LineInst* line, Points points, const DrawIds& ids) {

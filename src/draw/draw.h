@@ -24,6 +24,14 @@ Result drawLine(DrawEnv& env, const LineInst* line, Point16 from, Point16 to, co
 // about half its width where the device ends it round or square, none where it ends it flat (the vector
 // device ends every line flat).
 int lineEndReach(const DrawEnv& env, const LineInst& line);
+// How far, in device units, the ink of a text in the font set last runs before the start and past the end
+// of the box that the device's measure gives it (`measured` wide, from where the device starts the text):
+// none on the raster devices, whose measure holds what they draw; in an SVG document, as a renderer inks
+// it, the first glyph's bearing past the inked width that the document's measure answers.
+struct TextOverhang {
+  double before = 0, after = 0;
+};
+TextOverhang textInkOverhang(DrawEnv& env, const char* text, int32_t measured);
 // Of any length.
 Result drawPolyline(DrawEnv& env, const LineInst* line, Points points, const DrawIds& ids = {});
 Result drawArc(DrawEnv& env, const LineInst* line, const Rect& box, Point start, Point end,

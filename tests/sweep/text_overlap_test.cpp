@@ -1355,18 +1355,19 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
 }
 
 // The graph's SVG export at the size.
-SvgDocument svgExportOf(GraphPtr graph, Size size) {
+std::string svgTextOf(GraphPtr graph, Size size) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
   kx_SetSize(device, uint16_t(size.width), uint16_t(size.height));
   kx_SetOutputFormat(device, KX_OUTPUT_SVG);
   void* buffer = nullptr;
   uint32_t bytes = 0;
   EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
-  SvgDocument document(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0));
+  std::string svg(static_cast<const char*>(buffer), buffer ? bytes : 0);
   if (buffer) kx_FreeMemory(device, buffer);
   kx_FreeDevice(device);
-  return document;
+  return svg;
 }
+SvgDocument svgExportOf(GraphPtr graph, Size size) { return SvgDocument(svgTextOf(graph, size)); }
 
 // The texts that the device draws of the graph as they stand, one after another, a blank between each two:
 // the SVG writes each line of a wrapped text apart.
@@ -2746,11 +2747,49 @@ TEST_F(TextOverlap, LegendNamesKeepWithinTheLegend) {
     }
 }
 
+// The SVG export of the graph as librsvg renders it on white, on a page grown by `margin` pixels on every
+// side with the drawing moved in by as much, so that ink beyond the picture's edges shows there: how many
+// pixels of that margin hold ink, and the farthest any reaches beyond an edge, in whole pixels.
+struct InkBeyond {
+  int pixels = 0;
+  int farthest = 0;
+};
+InkBeyond renderedInkBeyond(GraphPtr graph, Size size) {
+  constexpr int kMargin = 8;
+  std::string svg = svgTextOf(graph, size);
+  const std::string page =
+      "width='" + std::to_string(size.width) + "' height='" + std::to_string(size.height) + "'>";
+  const size_t at = svg.find(page);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no page of " << size.width << " x " << size.height;
+    return {};
+  }
+  svg.replace(at, page.size(),
+              "width='" + std::to_string(size.width + 2 * kMargin) + "' height='" +
+                  std::to_string(size.height + 2 * kMargin) + "'><g transform='translate(" +
+                  std::to_string(kMargin) + "," + std::to_string(kMargin) + ")'>");
+  svg.replace(svg.rfind("</svg>"), 6, "</g></svg>");
+  const Image image = renderedSvg(Bytes(svg.begin(), svg.end()));
+  InkBeyond beyond;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const int px = x - kMargin, py = y - kMargin;
+      const int reach = std::max({-px, -py, px + 1 - size.width, py + 1 - size.height});
+      if (reach <= 0 || (image.at(x, y) & 0xffffff) == 0xffffff) continue;
+      ++beyond.pixels;
+      beyond.farthest = std::max(beyond.farthest, reach);
+    }
+  return beyond;
+}
+
 // The header row of the statistics table beside a sideways box plot ("# Pts", "Mean", "IQR") stands on the
 // picture, under the title and over the table's first row, at every size, where it stood a row of the
 // table high above the plot, up over the title and off the top of a 640 by 480 picture, and at 320 by 240
 // was cut to nothing: four depots as a new graph draws them and as the guide's programs do (fonts kept at
-// their sizes, no subtitle, so that the plot starts under the title), and twelve months.
+// their sizes, no subtitle, so that the plot starts under the title), and twelve months. The scale's last
+// label stays on the SVG picture as librsvg inks it, where "60" and "70" at 1600 by 1200 (a 55-pixel font)
+// were kept a pixel clear by the document's measure of their ink alone, and the renderer, setting the first
+// digit's bearing of nearly three pixels before that ink, ran them a pixel past the right edge.
 TEST_F(TextOverlap, SidewaysStatisticsHeaderStandsUnderTheTitle) {
   const auto& [months, sales, spread] = twelveMonths();
   struct Case {
@@ -2794,6 +2833,12 @@ TEST_F(TextOverlap, SidewaysStatisticsHeaderStandsUnderTheTitle) {
         for (const std::string& fault : textFaults(graph, size, device))
           all += "\n  " + std::string(nameOf(device)) + ": " + fault;
       EXPECT_EQ(all, "") << c.groups.size() << " groups at " << size.width;
+      if (size.width >= 800) {
+        const InkBeyond beyond = renderedInkBeyond(graph, size);
+        EXPECT_EQ(beyond.pixels, 0) << c.groups.size() << " groups, as new " << c.asNew << ", at "
+                                    << size.width << ": ink " << beyond.farthest
+                                    << " pixels beyond the picture";
+      }
       FreeGraphPtr(graph);
     }
 }

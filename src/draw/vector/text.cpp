@@ -7,9 +7,11 @@
 
 #include "draw/generic/label_box.h"
 #include "draw/generic/wrap.h"
+#include "draw/vector/svg/svg_slots.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
+#include "kxsdk/svg.h"
 #include "kxsdk/utf8.h"
 #include "runtime/scope.h"
 #include "runtime/text.h"
@@ -36,6 +38,13 @@ Point VecMeasureRun(DrawEnv& env, const FontInst* font, std::string_view run) {
   uint16_t width = 0, height = 0;
   GetStringDimensions(&env, font, buffer.data(), &width, &height);
   return {width, height};
+}
+
+std::optional<VecInkRun> VecTextInk(DrawEnv& env, const char* text) {
+  const VectorDevice* device = vectorOf(&env);
+  if (!device || !text || device->primitives != getSvgVectorDrawPrimitives()) return std::nullopt;
+  const SvgInkRun run = svgInkRun(device->context, PrimitiveText(env, text).get());
+  return VecInkRun{run.start, run.end};
 }
 
 Vector<TextLine> VecWrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,

@@ -35,6 +35,13 @@ KxResult svg_getFontInfo(void* handle, double fontSize, double* ascent, double* 
 KxResult svg_getTextSize(void* handle, const void* text, double fontSize, double* width);
 KxResult svg_drawString(void* handle, const void* text, double x, double y, double fontSize, double angle,
                         const double* strokeColor, const double* fillColor);
+// Not a slot: where the ink of the text begins and ends after the point that drawString starts it from, in
+// the current font, over its lines: the measure of getTextSize is the inked width alone, while a renderer
+// sets the first glyph's bearing before that ink. Both 0 for no text.
+struct SvgInkRun {
+  double start = 0, end = 0;
+};
+SvgInkRun svgInkRun(void* handle, const void* text);
 
 // The slots that only leave a comment, and the clip rectangle.
 KxResult svg_drawTextBox(void* handle, const char* text, double x, double y, double width, double height,

@@ -59,15 +59,18 @@ cairo_font_extents_t wholePixelExtents(cairo_t* cairo) {
   return extents;
 }
 
-// The inked width of one line, with U+FFFD for what cairo refuses.
-double inkedWidth(SvgFontState& font, std::string_view line) {
+// The ink of one line, with U+FFFD for what cairo refuses: its width and where it starts.
+cairo_text_extents_t inkOf(SvgFontState& font, std::string_view line) {
   cairo_t* cairo = measuringContext(font);
-  if (!cairo || !measurableSize(font.size) || line.empty()) return 0;
+  if (!cairo || !measurableSize(font.size) || line.empty()) return {};
   const String text = strictUtf8(line, TextReader::cairo, kMeasuredLineSize);
   cairo_text_extents_t extents{};
   cairo_text_extents(cairo, text.c_str(), &extents);
-  return cairo_status(cairo) == CAIRO_STATUS_SUCCESS ? extents.width : 0;
+  return cairo_status(cairo) == CAIRO_STATUS_SUCCESS ? extents : cairo_text_extents_t{};
 }
+
+// The inked width of one line.
+double inkedWidth(SvgFontState& font, std::string_view line) { return inkOf(font, line).width; }
 
 struct RotationMatrix {
   double a, b, c, d;
@@ -168,6 +171,26 @@ KxResult svg_getTextSize(void* handle, const void* text, double, double* width) 
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   return E00_OK;
+}
+
+SvgInkRun svgInkRun(void* handle, const void* text) {
+  SvgContext* context = svgContext(handle);
+  if (!context || !text) return {};
+  const String cleaned = svgSlotText(*context, text);
+  SvgInkRun run;
+  bool first = true;
+  for (std::string_view rest = cleaned; !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const cairo_text_extents_t ink = inkOf(context->font, rest.substr(0, end));
+    if (ink.width > 0) {
+      run = first
+                ? SvgInkRun{ink.x_bearing, ink.x_bearing + ink.width}
+                : SvgInkRun{std::min(run.start, ink.x_bearing), std::max(run.end, ink.x_bearing + ink.width)};
+      first = false;
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return run;
 }
 
 KxResult svg_drawString(void* handle, const void* text, double x, double y, double, double angle,
