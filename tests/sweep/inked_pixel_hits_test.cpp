@@ -728,11 +728,13 @@ std::optional<Argb> fillColour(const std::string& fill) {
 }
 
 // Pies in depth whose walls show: beside a slice that stands away from the pie, on both sides of a hidden
-// slice, in a grid of pies and in a pie-bar's pie; in the round view, and in the oblique view of the
-// smoothing bitmap device. A click on a slice's cut face finds that slice's side face, whichever edge of the
-// slice it stands at, on every device, and the SVG document marks every wall as a side face of its slice.
-// The outputs that smooth their edges, the smoothing bitmap and librsvg's rendering of the SVG, are judged
-// inside the faces, where a pixel's four neighbours show the same wall.
+// slice, in a grid of pies, in a pie-bar's pie and inside a ring's hole; in the round view, and in the
+// oblique view of the smoothing bitmap device, where a ring's inner wall recedes up and to the right of its
+// hole. A click on a slice's cut face finds that slice's side face, whichever edge of the slice it stands
+// at, and one on a ring's inner wall, in the same colour, that wall, on every device; the SVG document marks
+// every wall so. The outputs that smooth their edges, the smoothing bitmap and librsvg's rendering of the
+// SVG, and a ring's walls, which meet one another edge to edge, are judged inside the walls, where a pixel's
+// four neighbours show the same wall.
 TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
   const auto away = [](std::vector<int16_t> slices, uint16_t percent) {
     return [slices = std::move(slices), percent](Chart& chart) {
@@ -749,6 +751,8 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
          EXPECT_EQ(chart.set(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{1, 1}, KX_OBJ_PIE_SLICE, 1), 1);
          EXPECT_EQ(chart.set(KX_ATTR_PIE_TILT, int16_t{40}), 1);
        }},
+      {"a ring", KX_VARIANT_RING_PIE, kSlices},
+      {"a ring with every slice away", KX_VARIANT_RING_PIE, kSlices, away({0, 1, 2, 3}, 10)},
       {"pies with a slice away", KX_VARIANT_MULTIPLE_PIES, pies, away({1}, 15)},
       // The last series holds the totals, which the pie leaves out.
       {"a pie-bar", KX_VARIANT_PIE_BAR, {pies[0], pies[1], pies[2], {9, 9, 8}}, away({1}, 15)},
@@ -761,12 +765,14 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
     chart.hideLegend();
     layOut(chart, kW, kH);
     const int slices = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
-    const auto theSideFace = [](const Found& found, int s) {
-      return isText(found) || (found.object == KX_OBJ_PIE_SIDE && found.series == s);
+    const bool ring = family.variant == KX_VARIANT_RING_PIE;
+    const auto theSideFace = [ring](const Found& found, int s) {
+      return isText(found) || (found.series == s && (found.object == KX_OBJ_PIE_SIDE ||
+                                                     (ring && found.object == KX_OBJ_PIE_RING_WALL)));
     };
     for (const Output output : {Output::bitmap, Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
       const std::string where = std::string(family.name) + " on " + nameOf(output);
-      const bool inside = smooths(output) || output == Output::svg;
+      const bool inside = ring || smooths(output) || output == Output::svg;
       const Image picture = exported(chart.get(), output, kW, kH);
       const auto wallAt = [&](int x, int y) {
         const int s = wallOf(picture.at(x, y), slices);
@@ -804,7 +810,8 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
       const int s = fill ? wallOf(*fill, slices) : -1;
       if (s < 0) continue;
       ++walls;
-      EXPECT_EQ(shape.object, KX_OBJ_PIE_SIDE) << family.name << ": a wall of slice " << s << " in the SVG";
+      EXPECT_TRUE(shape.object == KX_OBJ_PIE_SIDE || (ring && shape.object == KX_OBJ_PIE_RING_WALL))
+          << family.name << ": a wall of slice " << s << " in the SVG is object " << shape.object;
       EXPECT_EQ(shape.series, s) << family.name << ": a wall of slice " << s << " in the SVG";
     }
     EXPECT_GE(walls, 3) << family.name;

@@ -92,9 +92,10 @@ bool inSweptArc(double u, double v, double a, double b, double start, double swe
   return meets((-qb - root) / (2 * qa)) || meets((-qb + root) / (2 * qa));
 }
 
-// An oblique pie's rim recedes up and to the right, so its band is what the rim's arc sweeps along that
-// depth: a point is in it when, taken back along the depth by no more than the whole of it, it meets the
-// ellipse at a direction between the crust's angles, which run on from the start through 0 degrees. The
+// An oblique pie's rim and the rim of its hole recede up and to the right, so the band or the hole's wall is
+// what the rim's arc sweeps along that depth: a point is in it when, taken back along the depth by no more
+// than the whole of it, it meets the ellipse at a direction between the crust's angles, which run on from the
+// start through 0 degrees. The
 // devices take the depth in pixels, as far across as up, and the bitmap device to whole pixels.
 bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
   const EllipseInfo& e = crust.ellipse;
@@ -117,8 +118,7 @@ bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
 }
 
 bool inCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
-  if (crust.depthDirection == KX_DEPTH_OBLIQUE && crust.rim != KX_RIM_HOLE)
-    return inObliqueCrust(env, crust, point);
+  if (crust.depthDirection == KX_DEPTH_OBLIQUE) return inObliqueCrust(env, crust, point);
   const Rect top = crust.ellipse.rect;
   const Rect bottom{top.left, top.top - crust.depth, top.right, top.bottom - crust.depth};
   const int32_t centerY = roundFixed(crust.ellipse.centerY);
@@ -309,9 +309,10 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
   return at <= end;
 }
 
-// Whether a smoothing bitmap device covers the pixel of a point with an oblique pie's rim band: it sweeps
-// the rim of the slice's ellipse, put on the pixels as the slice's top is, up and to the right by the depth
-// in whole pixels, between the directions that reach the rim's points of the crust's angles.
+// Whether a smoothing bitmap device covers the pixel of a point with an oblique pie's rim band or the wall of
+// its hole: it sweeps the rim of the slice's ellipse or of its hole, put on the pixels as the slice's top is,
+// up and to the right by the depth in whole pixels, between the directions that reach the rim's points of the
+// crust's angles.
 bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point point) {
   fCrustInfo crust;
   ifCrust(&crust, &record);
@@ -464,7 +465,7 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
     return inSmoothSlice(env, node.shape.slice, point);
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE_CRUST &&
-      node.shape.crust.depthDirection == KX_DEPTH_OBLIQUE && node.shape.crust.rim != KX_RIM_HOLE)
+      node.shape.crust.depthDirection == KX_DEPTH_OBLIQUE)
     return inSmoothObliqueCrust(env, node.shape.crust, point);
   if (ink != DeviceInk::pixels || (node.kind != KX_NODE_WEDGE && node.kind != KX_NODE_WEDGE_CRUST))
     return std::nullopt;

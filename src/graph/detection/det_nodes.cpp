@@ -173,13 +173,18 @@ Rect crustBounds(const CrustInfo& crust) {
   const int32_t cx = roundFixed(crust.ellipse.centerX), cy = roundFixed(crust.ellipse.centerY);
   const int32_t rx = crust.ellipse.radiusX, ry = crust.ellipse.radiusY, d = crust.depth;
   const auto spans = [&](int angle) { return crust.startAngle <= angle && angle <= crust.endAngle; };
+  const auto d45 = static_cast<int32_t>(d * kSin45);
+  if (crust.rim == KX_RIM_HOLE && crust.depthDirection == KX_DEPTH_OBLIQUE) {
+    // The wall of a hole shows from 135 to 315 degrees, receding up and to the right of its rim.
+    return {spans(180) ? cx - rx : std::min(p1.x, p2.x), std::max(p1.y, p2.y) + d45,
+            std::max(p1.x, p2.x) + d45, spans(270) ? cy - ry : std::min(p1.y, p2.y)};
+  }
   if (crust.rim == KX_RIM_HOLE) {
     return {p2.x, spans(90) ? cy + ry : std::max(p1.y, p2.y), p1.x, std::min(p1.y - d, p2.y - d)};
   }
   if (crust.depthDirection == KX_DEPTH_OBLIQUE) {
     // The band of a whole visible rim runs from its lowest point at the start to its leftmost at the end; a
     // slice of the far half shows a part of it whose end may lie lower or start lie further left.
-    const auto d45 = static_cast<int32_t>(d * kSin45);
     return {std::min(p1.x, p2.x), cy + ry + d45, cx + rx + d45, std::min(p1.y, p2.y)};
   }
   return {p1.x, std::max(p1.y, p2.y), p2.x, spans(270) ? cy - ry - d : std::min(p1.y - d, p2.y - d)};
