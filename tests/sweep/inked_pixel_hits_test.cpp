@@ -662,6 +662,30 @@ TEST(InkedPixelHits, SmallRingsLaidOutTwiceAreFoundAlongTheirHoles) {
   }
 }
 
+// Charts of the table at sizes where a device puts what it fills or strokes on whole pixels otherwise than
+// the recorded shape lies. The cairo device fills a slice about its rim's centre put on whole pixels, so the
+// top row of a pie's rim and the rows along a nearly level edge between two slices lie up to half a pixel
+// off the recorded ones, and it puts each corner of a polygon on the middle of its pixel, so a radar area's
+// tip ends up to half a pixel short of or beyond the recorded one. The bitmap device draws a polar line of
+// 1.8 pixels two pixels wide, and the cross-section at a segment's end reaches a pixel beyond the band in
+// which the segment is recorded. Every pixel of a series' colour finds that series.
+TEST(InkedPixelHits, ShapesThatADevicePutsOnWholePixelsAreFoundWhereItShowsThem) {
+  for (const auto& [name, width, height, output] :
+       {std::tuple{"pie", 1103, 831, Output::cairo}, std::tuple{"pie bar", 965, 729, Output::cairo},
+        std::tuple{"radar areas", 413, 309, Output::cairo}, std::tuple{"polar", 1126, 850, Output::bitmap}}) {
+    const Family& family =
+        *std::ranges::find_if(kFamilies, [&](const Family& f) { return std::string(f.name) == name; });
+    Chart chart(family.variant, family.rows);
+    family.setUp(chart);
+    colourSeries(family, chart);
+    layOut(chart, uint16_t(width), uint16_t(height));
+    const std::string where = std::string(name) + " at " + std::to_string(width) + " on " + nameOf(output);
+    const Tally t = tallySeriesHits(chart.get(), output, width, height);
+    EXPECT_GT(t.shown, 5000) << where;
+    EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
+  }
+}
+
 // A dial's face in a colour of its own is found wherever it shows, on every device: the plain bitmap device
 // fills it as a whole slice, as the other devices do, and a click on it finds the face, not the plot frame.
 TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {

@@ -23,6 +23,7 @@
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/geometry.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_holes.h"
 #include "runtime/geometry/viewport.h"
 #include "runtime/numeric.h"
 
@@ -290,9 +291,13 @@ std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pix
 
 std::optional<fPoint2D> strokedVertex(const DrawEnv* env, Point point, double pixels) {
   if (!env || env->kind != DeviceKind::cairo) return strokedPoint(env, point, pixels);
-  Point at = point;
-  vdPoint(env, &at);
-  return fPoint2D{double(at.x), double(at.y)};
+  return filledCorner(env, point);
+}
+
+std::optional<fPoint2D> filledCorner(const DrawEnv* env, Point corner) {
+  if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
+  vdPoint(env, &corner);
+  return fPoint2D{double(corner.x), double(corner.y)};
 }
 
 std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds) {
@@ -302,18 +307,17 @@ std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bou
   return std::nullopt;
 }
 
-std::optional<StrokedEllipse> cutHole(const DrawEnv* env, const SliceInfo& slice) {
+std::optional<FilledSlice> filledSlice(const DrawEnv* env, const SliceInfo& slice) {
   if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
   fSliceInfo placed;
   ifSlice(&placed, &slice);
   vdfSlice(env, &placed);
   const double rx = placed.outer.radiusX, ry = placed.outer.radiusY;
   if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
-  const double across = std::max(placed.inner.radiusX, 0.0);
-  return StrokedEllipse{
-      {std::trunc(placed.outer.centerX + kHalfPixel), std::trunc(placed.outer.centerY + kHalfPixel)},
-      across,
-      across * ry / rx};
+  const fPoint2D centre{std::trunc(placed.outer.centerX + kHalfPixel),
+                        std::trunc(placed.outer.centerY + kHalfPixel)};
+  const double across = hasHoleWithinRing(slice.innerPercent) ? std::max(placed.inner.radiusX, 0.0) : 0;
+  return FilledSlice{{centre, rx, ry}, {centre, across, across * ry / rx}};
 }
 
 }  // namespace kx

@@ -147,22 +147,51 @@ bool inSlice(const SliceInfo& slice, Point point) {
   return inSector(slice, point);
 }
 
-// Whether a smoothing vector device shows the pixel of a point in a slice with a hole that it cuts otherwise
-// than the record has it: the cairo device cuts the hole about the rim's centre put on whole pixels, so a
-// small ring's hole lies up to half a pixel off the recorded one, and the pixels that it leaves whole in the
-// slice's colour along the hole's edge would find what lies beneath. The slice holds the pixel when the
-// pixel's middle lies in its sector and outside the hole that the device cuts. None for the slices that the
-// device cuts as recorded.
-std::optional<bool> inCutSlice(const DrawEnv& env, const DetNode& node, Point point, Point middle) {
+// Whether the cairo device shows the pixel of a point in a slice: it fills the slice about the rim's centre
+// put on whole pixels, so its rim, its edges and its hole lie up to half a pixel off the recorded ones, and a
+// pixel that it paints in the slice's colour alone, a row off a nearly level edge or inside the top of the
+// rim, would find what lies beneath or beside it. The slice holds the pixel when the pixel's middle lies in
+// the shape that the device fills: within the rim, outside the hole, and between the edges at the whole
+// degrees of the record. None on the other devices.
+std::optional<bool> inFilledSlice(const DrawEnv& env, const DetNode& node, Point point) {
+  if (node.kind != KX_NODE_WEDGE) return std::nullopt;
   const SliceInfo& slice = node.shape.slice;
-  if (node.kind != KX_NODE_WEDGE || !hasHoleUnlessHollow(slice.innerPercent)) return std::nullopt;
-  const std::optional<StrokedEllipse> hole = cutHole(&env, slice);
-  if (!hole) return std::nullopt;
-  if (!xPtInRect(&middle, &node.bounds) || !inSector(slice, middle)) return false;
-  if (hole->radiusX <= 0 || hole->radiusY <= 0) return true;
-  const Point pixel = viewportOf(&env)->toDevice()(point);
-  const double x = (pixel.x - hole->centre.x) / hole->radiusX, y = (pixel.y - hole->centre.y) / hole->radiusY;
-  return x * x + y * y > 1;
+  const std::optional<FilledSlice> filled = filledSlice(&env, slice);
+  if (!filled) return std::nullopt;
+  const StrokedEllipse& rim = filled->rim;
+  const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
+  // Across and up from the centre, in radii of the rim.
+  const double x = (pixel.x - rim.centre.x) / rim.radiusX, y = (rim.centre.y - pixel.y) / rim.radiusY;
+  const double holeRadius = filled->hole.radiusX / rim.radiusX;
+  const double reach = x * x + y * y;
+  if (reach > 1 || (holeRadius > 0 && reach <= holeRadius * holeRadius)) return false;
+  const double sweep = slice.endAngle - slice.startAngle;
+  return sweep >= kFullTurn || turned(degreesOf(std::atan2(y, x)) - slice.startAngle) <= sweep;
+}
+
+// Whether a polygon is the side face of a slice: its inner point, its rim point and the two moved by the
+// depth, with the pie drawer's depth word, negative for an oblique depth, as its extra data.
+bool isSliceFace(const DetNode& node, std::span<const Point> corners) {
+  constexpr size_t kFaceCorners = 4;
+  return corners.size() == kFaceCorners && node.extraSize == sizeof(int16_t);
+}
+
+// Whether the cairo device shows the pixel of a point in a polygon that it fills: it puts each corner on the
+// middle of its pixel, so that a corner or an edge lies up to half a pixel off the recorded one, and the tip
+// of a radar's area, which holds the middle of the pixel beyond the device's tip, would take that pixel from
+// the area that it shows. The polygon holds the pixel when the pixel's middle lies in the polygon of the
+// corners as the device puts them, or on its edge. None on the other devices, for a text's box, which the
+// device does not fill (it has a font, or no look to fill with), and for a slice's side face, which the
+// device puts where the slice's rim lies exactly.
+std::optional<bool> inFilledPolygon(const DrawEnv& env, const DetNode& node, Point point) {
+  if (node.kind != KX_NODE_POLYGON || !polygonOf(node) || node.font || (!node.area && !node.line))
+    return std::nullopt;
+  const std::span<const Point> corners = pointsOf(*polygonOf(node));
+  if (corners.empty() || !filledCorner(&env, corners.front()) || isSliceFace(node, corners))
+    return std::nullopt;
+  const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
+  return holdsPoint(
+      corners, [&](Point corner) { return filledCorner(&env, corner).value_or(fPoint2D{}); }, pixel);
 }
 
 bool inArcBand(const DetNode& node, Point point) {
@@ -393,12 +422,9 @@ bool onBitmapRim(const DrawEnv& env, const DetNode& node, int thickness, Point p
   return false;
 }
 
-// Whether a polygon is the side face of a pie drawn with an oblique depth: its inner point, its rim point and
-// the two moved by the depth, with the pie drawer's depth word, negative for an oblique depth, as its extra
-// data.
+// Whether a polygon is the side face of a pie drawn with an oblique depth.
 bool isObliqueFace(const DetNode& node, std::span<const Point> corners) {
-  constexpr size_t kFaceCorners = 4;
-  if (corners.size() != kFaceCorners || node.extraSize != sizeof(int16_t)) return false;
+  if (!isSliceFace(node, corners)) return false;
   int16_t depthWord = 0;
   std::memcpy(&depthWord, &node + 1, sizeof depthWord);
   return depthWord < 0;
@@ -808,14 +834,16 @@ bool withinStrokeReach(const DrawEnv& env, const DetList& list, const DetNode& n
                        const Rect& around) {
   if (node.kind != KX_NODE_LINE && node.kind != KX_NODE_POLYLINE) return false;
   const int32_t width = outlineWidthOf(node);
-  if (vdfScaleHeight(&env, wrap16(width)) < 2) return false;
+  // As wide as the device draws it: the bitmap device to whole pixels, so that a line of 1.8 pixels is
+  // inked two wide, its cross-sections reaching a pixel beside its own.
+  const double pixels = strokedPixels(&env, width).value_or(vdScaleHeight(&env, wrap16(width)));
+  if (pixels < 2) return false;
   const auto grownBy = [&](double reach) {
     const auto by = saturate<int16_t>(std::ceil(reach));
     const int32_t across = dvScaleWidth(&env, by), down = dvScaleHeight(&env, by);
     const Rect r{around.left - across, around.top + down, around.right + across, around.bottom - down};
     return xPtInRect(&point, &r) != 0;
   };
-  const double pixels = strokedPixels(&env, width).value_or(vdfScaleHeight(&env, wrap16(width)));
   if (grownBy(pixels)) return true;
   if (node.kind != KX_NODE_POLYLINE || !mitresCorners(&env)) return false;
   return grownBy(mitreLimitOf(&env) * pixels / 2) &&
@@ -1090,9 +1118,9 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   // A device that smooths its edges paints a pixel in the colour of a filled shape alone only where the
   // shape covers the whole pixel, so the shape that holds the pixel's middle is the one that it shows.
   if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind)) {
-    const Point middle = middleOf(*env, point, liveLooksOf(list, node).line);
-    if (const std::optional<bool> inked = inCutSlice(*env, node, point, middle)) return *inked;
-    return holds(env, list, node, middle);
+    if (const std::optional<bool> inked = inFilledSlice(*env, node, point)) return *inked;
+    if (const std::optional<bool> inked = inFilledPolygon(*env, node, point)) return *inked;
+    return holds(env, list, node, middleOf(*env, point, liveLooksOf(list, node).line));
   }
   // A line is found at the pixels that the device inks for it, so that it neither takes the pixels of what
   // lies beside it nor misses its own end pixels: on the bitmap device the very pixels, on the others those

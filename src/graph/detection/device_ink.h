@@ -119,6 +119,9 @@ std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pix
 // As strokedPoint for a point of a polyline or a polygon, which the cairo device puts through the middle of
 // its pixel whatever the stroke's width.
 std::optional<fPoint2D> strokedVertex(const DrawEnv* env, Point point, double pixels);
+// Where the cairo device puts a corner of a polygon that it fills, in pixels as strokedPoint gives them: on
+// the middle of the corner's pixel. None on the other devices.
+std::optional<fPoint2D> filledCorner(const DrawEnv* env, Point corner);
 
 // The ellipse along which the cairo and vector devices stroke the rim of an ellipse drawn in `bounds`, in
 // pixels, the middle of each pixel at its own coordinates (those of the pixel that a point is put on); none
@@ -129,9 +132,13 @@ struct StrokedEllipse {
 };
 std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds);
 
-// The hole that the cairo device cuts in a slice, in pixels as `strokedEllipse` gives them: a circle of the
-// hole's radius across, under the vertical scale of the slice's rim, about the rim's centre put on whole
-// pixels. None on the other devices and for a rim that is flat on the device.
-std::optional<StrokedEllipse> cutHole(const DrawEnv* env, const SliceInfo& slice);
+// The rim and the hole between which the cairo device fills a slice, in pixels as `strokedEllipse` gives
+// them: both about the rim's centre put on whole pixels, the rim of the slice's radii, and the hole a circle
+// of the hole's radius across under the rim's vertical scale, of no size unless the slice is a ring. None on
+// the other devices and for a rim that is flat on the device.
+struct FilledSlice {
+  StrokedEllipse rim, hole;
+};
+std::optional<FilledSlice> filledSlice(const DrawEnv* env, const SliceInfo& slice);
 
 }  // namespace kx
