@@ -93,6 +93,21 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
   return {static_cast<int32_t>(std::ceil(double(widest) * em / 1000)), lines * nominalLineHeight(env, font)};
 }
 
+int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text) {
+  if (!text) return 0;
+  const double unit = nominalEm(env, font) / kAdvanceUnits;
+  int32_t longest = 0, line = 0;
+  for (const char* c = text;; ++c) {
+    if (!*c || *c == '\n') {
+      longest = std::max(longest, line);
+      if (!*c) return longest;
+      line = 0;
+      continue;
+    }
+    line += static_cast<int32_t>(std::lround(nominalAdvance(static_cast<unsigned char>(*c)) * unit));
+  }
+}
+
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {
   const NominalExtent level = nominalTextExtent(env, font, text);
   if (!isQuarterTurned(font)) return level;

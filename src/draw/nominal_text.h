@@ -27,6 +27,10 @@ int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font);
 NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit = 0,
                                 bool breakWords = false);
 
+// The length of the text's longest line as a device that sets each character on whole pixels draws it: each
+// nominal advance rounded to the nearest whole device unit.
+int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text);
+
 // The same as it reads on the page: a text turned by a quarter is as wide as its lines are high together.
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text);
 

@@ -57,7 +57,8 @@ struct Fit {
 // The search as written: an estimate from the label's length, then steps of an eighth of it, each size
 // judged by the nominal measure that every device shares (the common sans advances of "February", 722 for the
 // capital and 556 for each small letter, in thousandths of the font's height, and a line 1.15 heights high);
-// the extent answered is the device's own measure at the size found.
+// where that fits, steps of a pixel of height down until the label's length with each character rounded
+// to the nearest whole pixel fits too; the extent answered is the device's own measure at the size found.
 Fit scriptedFit(DrawEnv* env, const char* widest, uint16_t boxWidth, uint16_t boxHeight, int16_t minimum,
                 int16_t maximum, bool upright) {
   Point box{boxWidth, boxHeight};
@@ -65,20 +66,34 @@ Fit scriptedFit(DrawEnv* env, const char* widest, uint16_t boxWidth, uint16_t bo
   const int32_t n = int32_t(std::strlen(widest));
   // Text turned upright runs along the box's height.
   const int32_t along = upright ? box.y : box.x, across = upright ? box.x : box.y;
+  const auto sizeFor = [&](int32_t height) {
+    const int16_t a = std::max(minimum, dvScaleHeight(env, int16_t(height)));
+    return a < maximum ? a : maximum;
+  };
+  const auto fitOf = [&](int16_t size) {
+    const int32_t h = std::abs(vdScaleHeight(env, size)), w = n * h / 2;
+    return upright ? Fit{size, h, w} : Fit{size, w, h};
+  };
   int32_t s = std::max(std::min(across, along / n * 5 / 2), 4);
   const int32_t step = std::max(s / 8, 1);
   for (;;) {
-    const int16_t a = std::max(minimum, dvScaleHeight(env, int16_t(s)));
-    const int16_t size = a < maximum ? a : maximum;
-    const int32_t h = std::abs(vdScaleHeight(env, size));
-    const int32_t w = n * h / 2;
+    int16_t size = sizeFor(s);
     const double em = std::abs(vdfScaleHeight(env, size));
     const double nominalWidth = std::ceil((722 + 556 * (n - 1)) * em / 1000);
     const double nominalHeight = std::ceil(em * 1150 / 1000);
     const bool fits = nominalWidth <= along && nominalHeight <= across;
-    if (fits || s - step < 4 || size < minimum || size > maximum)
-      return upright ? Fit{size, h, w} : Fit{size, w, h};
-    s -= step;
+    if (!fits && !(s - step < 4 || size < minimum || size > maximum)) {
+      s -= step;
+      continue;
+    }
+    if (!fits) return fitOf(size);
+    const auto wholePixels = [&](int16_t at) {
+      const double e = std::abs(vdfScaleHeight(env, at));
+      return std::round(722 * e / 1000) + (n - 1) * std::round(556 * e / 1000);
+    };
+    s = std::min(s, std::abs(vdScaleHeight(env, size)));
+    while (wholePixels(size) > along && size > minimum && s - 1 >= 4) size = sizeFor(--s);
+    return fitOf(size);
   }
 }
 

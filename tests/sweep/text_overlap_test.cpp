@@ -1657,6 +1657,60 @@ TEST_F(TextOverlap, ThreeDChartsWithLongNamesKeepTheirCubeAndShowTheSameLabelsOn
   EXPECT_EQ(all, "");
 }
 
+// The sizes, in pixels, at which each device draws the scale labels of the graph, by label.
+std::map<std::string, double> scaleLabelSizes(GraphPtr graph, Size size, PictureDevice device) {
+  std::map<std::string, double> sizes;
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgExportOf(graph, size).texts())
+      if (labelsAScale(text.object))
+        sizes[std::to_string(text.object) + " " + text.text] = text.number("font-size");
+    return sizes;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (labelsAScale(ink.object)) sizes[std::to_string(ink.object) + " " + ink.text] = ink.em;
+  EXPECT_EQ(exported, E00_OK);
+  return sizes;
+}
+
+// The scale labels fitted to their cells take one size on every device: the guide's scatter of measured
+// samples at 320 by 240, on a page of its size, drew its X labels 10 pixels high on the bitmap and vector
+// devices and 9 on cairo, whose own measure of "0.5", a pixel longer than the cell of 15 pixels, stepped
+// the size down once more.
+TEST_F(TextOverlap, FittedScaleLabelsTakeOneSizeOnEveryDevice) {
+  static std::string all;
+  all.clear();
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    drawingSize = size;
+    guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+      SetGraphDocSize(graph, (drawingSize.width * 2540 + 48) / 96, (drawingSize.height * 2540 + 48) / 96);
+      EXPECT_EQ(
+          ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width), uint16_t(drawingSize.height)),
+          E00_OK);
+      const auto bitmap = scaleLabelSizes(graph, drawingSize, PictureDevice::bitmap);
+      EXPECT_FALSE(bitmap.empty()) << path;
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg})
+        for (const auto& [label, pixels] : scaleLabelSizes(graph, drawingSize, device)) {
+          const auto drawn = bitmap.find(label);
+          if (drawn != bitmap.end() && std::abs(drawn->second - pixels) < 0.05) continue;
+          char line[256];
+          std::snprintf(line, sizeof line, "\n%s at %d: \"%s\" is %.2f pixels high on %s, %.2f on the bitmap",
+                        path, drawingSize.width, label.c_str(), pixels, nameOf(device),
+                        drawn == bitmap.end() ? 0.0 : drawn->second);
+          all += line;
+        }
+      return 0;
+    };
+    EXPECT_EQ(guide_main_data(), 0);
+  }
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(all, "");
+}
+
 // The SVG export of the graph at the size.
 SvgDocument svgOf(GraphPtr graph, Size size) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);

@@ -76,19 +76,20 @@ void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, u
     estimate -= step;
     search.sizeFor(estimate);
   }
-  Point extent = search.measured();
   // A device that sets each glyph on whole pixels may draw the label longer than the nominal measure found
   // it: a label grown to the whole of its box then runs past the box's end, off the picture where the box
   // ends at its edge, by a glyph's start or end. Where the nominal size fits, it steps down by a pixel of
-  // height until the device's own measure holds the label's length too, never below the least size.
-  const auto along = [&](const Point& p) { return isQuarterTurned(*font) ? p.y : p.x; };
+  // height until the label's length with every character rounded to whole pixels holds too, never below
+  // the least size. That length is the same on every device, which so take the same size, where stepping
+  // down by each device's own measure left cairo's scale labels a pixel smaller than the others'.
   if (search.fits()) {
     estimate = std::min<int32_t>(estimate, vdScaleHeight(env, font->size));
-    while (along(extent) > along(box) && font->size > minimum && estimate - 1 >= kSmallestHeight) {
+    const int32_t room = isQuarterTurned(*font) ? box.y : box.x;
+    while (wholePixelLength(env, *font, widest) > room && font->size > minimum &&
+           estimate - 1 >= kSmallestHeight)
       search.sizeFor(--estimate);
-      extent = search.measured();
-    }
   }
+  Point extent = search.measured();
   dvScalePoint(env, &extent);
   *width = wrap<uint16_t>(extent.x);
   *height = wrap<uint16_t>(extent.y);
