@@ -198,7 +198,9 @@ KX_API KxResult SetLineColors(DrawEnv* env, const LineInst* line);
 KX_API KxResult GetClipRect(DrawEnv* env, Rect* clip);
 /** Confines drawing to a rectangle; null lifts the clip. */
 KX_API KxResult SetClipRect(DrawEnv* env, const Rect* clip);
-/** Confines drawing to a path in device units; a count of 0 lifts the clip. */
+/** Confines drawing to a path in device units; a count of 0 lifts the clip. The bitmap and cairo devices
+ * put the path in the place of the clip rectangle; the vector device clips to no path and keeps the
+ * rectangle. Hit tests do not cut a shape drawn under a path by the path. */
 KX_API KxResult SetClipPath(DrawEnv* env, uint16_t count, const PathElement* elements);
 /** Passes a request to a device of the host's own. The built-in devices answer 0. */
 KX_API KxResult GenericDrawFunction(DrawEnv* env, uint16_t code, void* first, void* second, void* third,

@@ -90,6 +90,8 @@ KxResult SetClipRect(DrawEnv* env, const Rect* clip) {
 }
 
 KxResult SetClipPath(DrawEnv* env, uint16_t count, const PathElement* elements) {
+  // A device that clips to paths puts the path in the place of the clip rectangle; the nodes keep no path.
+  if (env && env->drawProcs->setClipPath) env->clip.reset();
   return dispatch<&DeviceProcs::setClipPath>(env, count, elements);
 }
 

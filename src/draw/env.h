@@ -77,8 +77,11 @@ struct DrawEnv : Viewport {
   int16_t textScalePercent = 0;     // Line spacing; set by a device's setFont.
   uint16_t currentFancyStyle = 0;   // Of the current font; set by a device's setFont.
 
-  const Rect* scopedClip = nullptr;    // Of the innermost ClipScope.
-  std::optional<Rect> clip;            // Of the last SetClipRect, virtual; the nodes drawn under it keep it.
+  // The clip that the innermost ClipScope set, to which the scope within it goes back; and the clip rectangle
+  // that the device draws within now (virtual, none after a clip path), which the nodes drawn under it keep.
+  // They differ where a drawer or a host sets a clip outside any scope.
+  const Rect* scopedClip = nullptr;
+  std::optional<Rect> clip;
   TextSizeStore* textSizes = nullptr;  // Of the innermost TextSizeScope: Get2DTextSize answers from it.
 
   // Only kept for the host.

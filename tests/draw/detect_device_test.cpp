@@ -10,6 +10,7 @@
 #include "graph/graph.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
+#include "kxsdk/device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/fancy_box.h"
 #include "kxsdk/finders.h"
@@ -18,6 +19,7 @@
 #include "kxsdk/selection.h"
 #include "runtime/geometry/poly_block.h"
 #include "support/leak_check.h"
+#include "support/path_elements.h"
 #include "support/recording_device.h"
 
 namespace kx::test {
@@ -184,6 +186,48 @@ TEST(DetectDevice, ABoxThatShowsNothingIsFoundOnlyWhereNothingShows) {
     const std::vector<uint16_t> both = {overTheBar, uint16_t(c.shows ? KX_OBJ_BAR : KX_OBJ_LEGEND)};
     EXPECT_EQ(all, both) << c.name;
     DevGen_FreeDevice(env);
+  }
+}
+
+// The bitmap and cairo devices put a clip path in the place of the clip rectangle, so a shape drawn after it,
+// with the clip lifted or within a path round the page, is found where it shows beyond the old rectangle; the
+// vector device clips to no path and keeps the rectangle. A shape drawn under the rectangle is found only
+// within it.
+TEST(DetectDevice, AShapeDrawnAfterAClipPathIsFoundWhereTheDeviceShowsIt) {
+  const PathElement page[] = {moveTo(0, 0), lineTo(1000, 0), lineTo(1000, 1000), lineTo(0, 1000),
+                              closePath()};
+  const struct {
+    uint32_t kind;
+    bool replaces;
+  } devices[] = {{KX_DEVICE_BITMAP, true}, {KX_DEVICE_CAIRO, true}, {KX_DEVICE_SVG, false}};
+  const struct {
+    const char* name;
+    uint16_t count;
+    const PathElement* path;
+  } paths[] = {{"the clip lifted", 0, nullptr}, {"a path round the page", 5, page}};
+  for (const auto& device : devices) {
+    for (const auto& c : paths) {
+      Detecting detecting(kx_AllocDevice(device.kind));
+      DrawEnv* env = detecting.env;
+      ASSERT_EQ(kx_SetSize(env, 1000, 1000), 0);
+      DESetDrawMode(env, KX_MODE_DETECT);
+      const Rect leftHalf{-16000, 16000, 0, -16000};
+      SetClipRect(env, &leftHalf);
+      DrawRect(env, &kArea, &kLine, -12000, 12000, 12000, -12000, KX_OBJ_BAR, 0, 0, nullptr, 0);
+      SetClipPath(env, c.count, c.path);
+      DrawRect(env, &kArea, &kLine, -12000, 6000, 12000, -6000, KX_OBJ_LEGEND, 0, 0, nullptr, 0);
+      const auto found = [&](Point at) {
+        DetNodeRef ref{};
+        const DetNode* node = FindDetNode(env, detecting.graph, &at, &ref) ? LockDetNodeRef(&ref) : nullptr;
+        return node ? node->objectID : 0;
+      };
+      const std::string name = std::to_string(device.kind) + ", " + c.name;
+      EXPECT_EQ(found({-6000, 10000}), KX_OBJ_BAR) << name;
+      EXPECT_EQ(found({6000, 10000}), 0) << name;
+      EXPECT_EQ(found({-6000, 0}), KX_OBJ_LEGEND) << name;
+      EXPECT_EQ(found({6000, 0}), device.replaces ? KX_OBJ_LEGEND : 0) << name;
+      kx_FreeDevice(env);
+    }
   }
 }
 
