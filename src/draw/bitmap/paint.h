@@ -75,6 +75,8 @@ CanvasSlice smoothSliceOf(const fSliceInfo& slice);
 // without the centre, each put on its pixel about the centre and none twice in a row; their number in
 // `count`. Null without memory or corners.
 OwnedBlock<Point> bmpEllipseCorners(const DrawEnv& env, const fSliceInfo& ellipse, size_t& count);
+// The corner of that outline at a whole degree, of any number of turns.
+Point bmpEllipseCornerAt(const fSliceInfo& ellipse, int degrees);
 
 // An ellipse or slice through its outline points, or anti-aliased.
 void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,

@@ -156,6 +156,11 @@ OwnedBlock<Point> bmpEllipseCorners(const DrawEnv& env, const fSliceInfo& ellips
   return points;
 }
 
+Point bmpEllipseCornerAt(const fSliceInfo& ellipse, int degrees) {
+  const int degreesInTurn = (degrees % kFullTurn + kFullTurn) % kFullTurn;
+  return pointOnPixelAbout(ellipse.outer, slicefRimPoint(ellipse.outer, degreesInTurn));
+}
+
 bool bmpEndDiscInks(Point end, int width, int lines, Point pixel) {
   return pxImageFilledArcInks(end.x, end.y, width, width, 0, kFullTurn, lines, pixel.x, pixel.y);
 }

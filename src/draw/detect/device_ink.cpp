@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "draw/bitmap/canvas/arcs/slices.h"
@@ -212,10 +213,38 @@ bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, 
   return entry && bmpLineStyleRuns(dash, thickness).isOnAt(*entry);
 }
 
-bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
-                         const Rect& within, Point pixel) {
+namespace {
+
+// Whether the lines between the corners of an ellipse's outline (pixels) that stand near the direction of the
+// pixel from the centre, `thickness` pixels wide, ink the pixel: the corners of the whole degrees of that
+// direction and either side of it, as far as a line a pixel wide can hold the pixel and a wide line's
+// cross-sections reach past its ends, which is as far as the line is wide.
+bool nearCornersInk(const fSliceInfo& ellipse, int thickness, Point pixel) {
+  const fEllipseInfo& e = ellipse.outer;
+  if (e.radiusX <= 0 || e.radiusY <= 0) return false;
+  const fPoint2D centre = centerOf(e.rect);
+  const double direction =
+      degreesOf(std::atan2((centre.y - pixel.y) / e.radiusY, (pixel.x - centre.x) / e.radiusX));
+  const int nearest = static_cast<int>(std::floor(direction));
+  constexpr int kThinReach = 3;
+  const int reach =
+      kThinReach + static_cast<int>(std::ceil(kFullTurn * std::max(thickness, 1) /
+                                              (2 * std::numbers::pi * std::min(e.radiusX, e.radiusY))));
+  for (int degrees = nearest - reach; degrees <= nearest + reach; ++degrees)
+    if (canvasLineInks(bmpEllipseCornerAt(ellipse, degrees), bmpEllipseCornerAt(ellipse, degrees + 1),
+                       thickness, pixel))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool bitmapRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash, const Rect& within,
+                   Point pixel) {
   const std::optional<fSliceInfo> ellipse = bitmapEllipseOf(env, bounds);
-  if (!ellipse) return false;
+  // The corners near the pixel stand for the whole rim, whose dashes ink some of the pixels that it does.
+  if (!ellipse || !nearCornersInk(*ellipse, thickness, pixel)) return false;
+  if (dash == 0) return true;
   size_t count = 0;
   const OwnedBlock<Point> corners = bmpEllipseCorners(*env, *ellipse, count);
   if (!corners || count == 0) return false;

@@ -387,41 +387,6 @@ bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
   return onThinDeviceLine(toDevice(start), toDevice(end), pixel);
 }
 
-// Whether the bitmap device inks the pixel of a point with the rim of an ellipse `thickness` pixels wide: it
-// goes round the ellipse through its points at every whole degree, each rounded about the centre, with lines
-// of that width, so the pixel lies on one of the lines near the direction in which it stands from the
-// centre.
-bool onBitmapRim(const DrawEnv& env, const DetNode& node, int thickness, Point point) {
-  SliceInfo record;
-  if (CalcSliceInfoEllipse(&record, &node.bounds) != E00_OK) return false;
-  fSliceInfo slice;
-  ifSlice(&slice, &record);
-  vdfSlice(&env, &slice);
-  const fEllipseInfo& e = slice.outer;
-  if (e.radiusX <= 0 || e.radiusY <= 0) return false;
-  const Point pixel = viewportOf(&env)->toDevice()(point);
-  const fPoint2D centre = centerOf(e.rect);
-  const auto roundAbout = [](double middle, double value) {
-    return static_cast<int32_t>(std::lround(value - middle)) + static_cast<int32_t>(std::trunc(middle + 0.5));
-  };
-  const auto rimPoint = [&](int degrees) {
-    const fPoint2D at = slicefRimPoint(e, (degrees % kFullTurn + kFullTurn) % kFullTurn);
-    return Point{roundAbout(e.centerX, at.x), roundAbout(e.centerY, at.y)};
-  };
-  const double direction =
-      degreesOf(std::atan2((centre.y - pixel.y) / e.radiusY, (pixel.x - centre.x) / e.radiusX));
-  const int nearest = static_cast<int>(std::floor(direction));
-  // The degrees either side of the nearest whose line can hold a pixel of a rim a pixel wide; a wide line's
-  // cross-sections reach past its ends as far as the line is wide.
-  constexpr int kThinReach = 3;
-  const int reach =
-      kThinReach + static_cast<int>(std::ceil(kFullTurn * std::max(thickness, 1) /
-                                              (2 * std::numbers::pi * std::min(e.radiusX, e.radiusY))));
-  for (int degrees = nearest - reach; degrees <= nearest + reach; ++degrees)
-    if (canvasLineInks(rimPoint(degrees), rimPoint(degrees + 1), thickness, pixel)) return true;
-  return false;
-}
-
 // Whether a polygon is the side face of a pie drawn with an oblique depth.
 bool isObliqueFace(const DetNode& node, std::span<const Point> corners) {
   if (!isSliceFace(node, corners)) return false;
@@ -484,9 +449,7 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
     if (ink == DeviceInk::smooth)
       return onSmoothRim(env, node, point) &&
              (dash == 0 || smoothDashedRimInks(&env, node.bounds, thickness, dash, within(), pixel));
-    // The dashes ink some of the pixels that the whole rim would.
-    return onBitmapRim(env, node, thickness, point) &&
-           (dash == 0 || bitmapDashedRimInks(&env, node.bounds, thickness, dash, within(), pixel));
+    return bitmapRimInks(&env, node.bounds, thickness, dash, within(), pixel);
   }
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
     return inSmoothSlice(env, node.shape.slice, point);

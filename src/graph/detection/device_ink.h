@@ -66,11 +66,12 @@ bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int
                           const Rect& within, Point pixel);
 
 // As the bitmap device inks it when it goes round the rim of an ellipse drawn in `bounds` (virtual units)
-// without smoothing, with a dashed line look of dash style `dash`, within the pixels `within`: along the
-// corners of the ellipse's outline from the first to the last and then from each to the next, the pattern
-// running on from one segment to the next as along a polyline.
-bool bitmapDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
-                         const Rect& within, Point pixel);
+// without smoothing, with a line look `thickness` pixels wide of dash style `dash` (0 for a solid one),
+// within the pixels `within`: with lines of that width along the corners of the ellipse's outline, from the
+// first to the last and then from each to the next, the pattern of a dashed one running on from one segment
+// to the next as along a polyline.
+bool bitmapRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash, const Rect& within,
+                   Point pixel);
 
 // As the smoothing bitmap device inks it when it goes round the rim of an ellipse drawn in `bounds` (virtual
 // units) with a dashed line look of dash style `dash`, `thickness` pixels wide, within the pixels `within`:

@@ -286,17 +286,12 @@ fPoint2D* AllocCrustfPointsWEllipse(const DrawEnv*, const fCrustInfo* crust, uin
                            [&](fPoint2D* out) { return edge.trace(out, crust->ellipse, exactPoint); });
 }
 
-// Rounding about the centre keeps a symmetrical outline symmetrical.
 Point* SlicefPointsToPoints(const DrawEnv*, const fSliceInfo* slice, int16_t* count, const fPoint2D* points) {
   if (!slice || !count || !points || *count < 0) return nullptr;
-  const auto roundAbout = [](double center, double value) {
-    return wrappingAdd(roundTo<int32_t>(value - center), truncate16(center + 0.5));
-  };
   uint16_t kept = 0;
   Point* list = newList<Point>({}, *count, kept, [&](Point* out) {
-    Point* end = std::transform(points, points + *count, out, [&](fPoint2D point) {
-      return Point{roundAbout(slice->outer.centerX, point.x), roundAbout(slice->outer.centerY, point.y)};
-    });
+    Point* end = std::transform(points, points + *count, out,
+                                [&](fPoint2D point) { return pointOnPixelAbout(slice->outer, point); });
     return std::unique(out, end, [](Point a, Point b) { return a.x == b.x && a.y == b.y; });
   });
   if (list) *count = wrap16(kept);
@@ -304,6 +299,13 @@ Point* SlicefPointsToPoints(const DrawEnv*, const fSliceInfo* slice, int16_t* co
 }
 
 namespace kx {
+
+Point pointOnPixelAbout(const fEllipseInfo& ellipse, fPoint2D point) {
+  const auto roundAbout = [](double center, double value) {
+    return wrappingAdd(roundTo<int32_t>(value - center), truncate16(center + 0.5));
+  };
+  return {roundAbout(ellipse.centerX, point.x), roundAbout(ellipse.centerY, point.y)};
+}
 
 fPoint2D slicefRimPoint(const fEllipseInfo& ellipse, int degrees) {
   return ellipse.radiusX < kSmallestSteppedRadius ? exactPoint(ellipse, degrees)

@@ -19,6 +19,10 @@ inline constexpr int kSmallestSteppedRadius = 400;
 // below the stepped radius, from it on the sine table's.
 fPoint2D slicefRimPoint(const fEllipseInfo& ellipse, int degrees);
 
+// A point of the outline of a slice of the ellipse put on its pixel, as SlicefPointsToPoints puts it: rounded
+// about the ellipse's centre, which keeps a symmetrical outline symmetrical.
+Point pointOnPixelAbout(const fEllipseInfo& ellipse, fPoint2D point);
+
 // Room enough for the outline of any slice or crust: a walked arc takes up to four points for each pixel of
 // its x radius and four more, a ring two arcs and two points, a band two edges.
 inline constexpr size_t kOutlineRoom = 2 * (4 * kSmallestSteppedRadius + 4) + 2;
