@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "draw/bitmap/colours.h"
 #include "draw/bitmap/line_ends.h"
 #include "draw/vector/text.h"
+#include "graph/detection/device_ink.h"
 #include "graph/instances.h"
 #include "kxsdk/geometry.h"
 #include "runtime/geometry/shapes.h"
@@ -21,14 +23,15 @@ Result drawLine(DrawEnv& env, const LineInst* line, Point16 from, Point16 to, co
 
 int lineEndReach(const DrawEnv& env, const LineInst& line) {
   if (!isVisible(&line)) return 0;
-  // Both raster devices stroke a line as many pixels wide as its width comes to on the device's height.
-  const int width = std::max<int>(vdScaleHeight(&env, wrap16(line.width)), 1);
-  const int half = (width + 1) / 2;
-  const int cap = capOf(line);
-  if (env.kind == DeviceKind::cairo) return cap == KX_CAP_ROUND || cap == KX_CAP_SQUARE ? half : 0;
-  if (env.kind != DeviceKind::bitmap) return 0;
-  const BitmapLineEnds ends = bmpLineEnds({0, 0}, {width, 0}, width, cap);
-  return ends.discs ? half : -ends.from.x;
+  if (env.kind == DeviceKind::bitmap) {
+    const int width = bmpLinePixels(env, line.width);
+    const BitmapLineEnds ends = bmpLineEnds({0, 0}, {width, 0}, width, capOf(line));
+    return ends.discs ? (width + 1) / 2 : -ends.from.x;
+  }
+  // The cairo device's round and square ends reach half the stroke's width on; the vector device's none.
+  const std::optional<double> pixels = strokedPixels(&env, line.width);
+  if (!pixels || strokedEnds(&env, &line).cap == KX_CAP_BUTT) return 0;
+  return (static_cast<int>(*pixels) + 1) / 2;
 }
 
 TextOverhang textInkOverhang(DrawEnv& env, const char* text, int32_t measured) {

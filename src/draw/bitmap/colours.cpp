@@ -98,7 +98,7 @@ void applyLine(DrawEnv& env, BitmapDevice& device, pxImage& canvas, const LineIn
     pxImageSetAntiAliased(canvas, device.lineColor);
     device.lineColor = pxAntiAliased;
   }
-  pxImageSetThickness(canvas, vdScaleHeight(&env, wrap16(line.width)));
+  pxImageSetThickness(canvas, bmpLinePixels(env, line.width));
   if (line.dashStyle != 0) {
     DevBmp_SetLineStyle(canvas, line.dashStyle, device.lineColor, pxTransparent);
     device.lineColor = pxStyled;
@@ -113,6 +113,8 @@ bool fillsFromBox(const AreaInst& area) { return effectOf(area.color) != nullptr
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue) {
   return resolve(canvas, canvasColorOf(RGB16{red, green, blue}));
 }
+
+int bmpLinePixels(const DrawEnv& env, int32_t width) { return vdScaleHeight(&env, wrap16(width)); }
 
 pxStyleRuns bmpLineStyleRuns(uint16_t style, int thickness) {
   DashPattern pattern;

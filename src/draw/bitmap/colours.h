@@ -28,6 +28,10 @@ bool bmpStretchesPicture(const EffectEntry& entry);
 // The colour of three 16-bit channels on the canvas: exact, else new, else the nearest.
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue);
 
+// How many pixels wide the device draws a line of `width` virtual units, the canvas's thickness: what the
+// width comes to on the device's height. The canvas draws a line of thickness 0 a pixel wide.
+int bmpLinePixels(const DrawEnv& env, int32_t width);
+
 // The dash style of a line look's style number on a canvas of the thickness: its runs scaled by it.
 pxStyleRuns bmpLineStyleRuns(uint16_t style, int thickness);
 // Installs a dash style in the canvas's thickness.

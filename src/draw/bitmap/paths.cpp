@@ -153,7 +153,7 @@ KxResult bmpIsPointOnPath(DrawEnv* env, const AreaInst* area, const LineInst* li
   if (area && flat.encloses(*point)) return E00_OK;
   if (line) {
     // A line is at least one pixel wide on this device.
-    const double width = std::max<int>(vdScaleHeight(env, wrap16(line->width)), 1);
+    const double width = std::max(bmpLinePixels(*env, line->width), 1);
     if (flat.distanceTo(*point) <= width / 2) return E00_OK;
   }
   return EDR_ITEM_NOT_FOUND;

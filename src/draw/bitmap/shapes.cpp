@@ -182,7 +182,7 @@ KxResult DevBmp_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
   const Primitive primitive = bmpBeginPrimitive(env, nullptr, line, object);
   if (!primitive) return primitive.answer;
   const Point from = devicePoint(*env, x1, y1), to = devicePoint(*env, x2, y2);
-  const int width = vdScaleHeight(env, wrap16(line->width));
+  const int width = bmpLinePixels(*env, line->width);
   if (DevBmp_SetLineColours(env, line) != 1) return E00_OK;
   pxImage& canvas = *primitive.canvas;
   const pxColor color = primitive.device->lineColor;

@@ -74,6 +74,8 @@ int32_t strokedLineWidth(const DrawEnv* env, int32_t width) {
   return width == 0 && env && env->kind == DeviceKind::vector ? kVectorZeroLineWidth : width;
 }
 
+int bitmapLinePixels(const DrawEnv* env, int32_t width) { return bmpLinePixels(*env, width); }
+
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   if (!env || env->kind != DeviceKind::vector) return 0;
   if (!isVisible(line)) return kHalfPixel;

@@ -414,7 +414,7 @@ bool inkedBySmoothFace(const Mapping& toDevice, std::span<const Point> corners, 
 // How many pixels wide the bitmap device draws the rim of an ellipse.
 int rimThickness(const DrawEnv& env, const DetList& list, const DetNode& node) {
   const LineInst* line = liveLooksOf(list, node).line;
-  return vdScaleHeight(&env, wrap16(line ? line->width : 0));
+  return bitmapLinePixels(&env, line ? line->width : 0);
 }
 
 // Whether the bitmap device inks the pixel of a point when it fills a polygon, or when it fills a slice or
@@ -1091,7 +1091,7 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   if (node.kind == KX_NODE_LINE || node.kind == KX_NODE_POLYLINE) {
     const int16_t width = lineWidthOf(list, node);
     if (const std::optional<bool> stroked = strokedOver(*env, list, node, width, point)) return *stroked;
-    const int thickness = vdScaleHeight(env, width);
+    const int thickness = bitmapLinePixels(env, width);
     if (const std::optional<bool> inked = inkedByBitmapLine(*env, list, node, thickness, point))
       return *inked;
     // The band of a line that is inked a pixel wide reaches a pixel either side of it already.
