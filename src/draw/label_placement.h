@@ -194,14 +194,15 @@ class ShownLabels {
   // The place of each band shown, in the order kept; `kNone` names none.
   static constexpr size_t kNone = SIZE_MAX;
   size_t count() const { return shown_.size(); }
-  // Whether a band covers one of those shown so far or stands less than a pixel off it (withClearance), so
+  // Whether a band covers one of those shown so far or stands less than a pixel off one (withClearance), so
   // that the two would round their ink onto one row; the band at `edgeToEdge`, which it was just set against
-  // edge to edge, it may touch. A band of no width or height inks nothing and keeps no clearance.
+  // edge to edge, and a frame (keepFrame) it may touch. A band of no width or height inks nothing and keeps
+  // no clearance.
   bool coversWithClearance(const DrawEnv* env, const Box& band, size_t edgeToEdge = kNone) const {
     const bool inks = band.left < band.right && band.bottom < band.top;
     const Box clear = inks ? withClearance(env, band) : band;
     for (size_t i = 0; i < shown_.size(); ++i)
-      if (labelsCover(i == edgeToEdge ? band : clear, shown_[i])) return true;
+      if (labelsCover(i == edgeToEdge || owners_[i] == kFrame ? band : clear, shown_[i])) return true;
     return false;
   }
   // Whether two bands of labels of one scale, each with the gap that its label keeps along its line
@@ -227,13 +228,18 @@ class ShownLabels {
     owners_.push_back(owner);
     gaps_.push_back(gap);
   }
+  // A box that holds its texts within a margin of its own, as a legend's or a title's does: covered like a
+  // band, but met at its edge.
+  void keepFrame(const Box& box) { keep(box, kFrame); }
   // Whether a band of `owner` stands less than `apart` (virtual units across and up) from one that another
   // owner kept: two labels of different scales so close that a reader would take them for one scale's.
   bool crowds(const Box& band, int owner, Point apart) const {
     const Box wide{saturate<int16_t>(band.left - apart.x), saturate<int16_t>(band.top + apart.y),
                    saturate<int16_t>(band.right + apart.x), saturate<int16_t>(band.bottom - apart.y)};
     for (size_t i = 0; i < shown_.size(); ++i)
-      if (owners_[i] != kNoOwner && owners_[i] != owner && labelsCover(wide, shown_[i])) return true;
+      if (owners_[i] != kNoOwner && owners_[i] != kFrame && owners_[i] != owner &&
+          labelsCover(wide, shown_[i]))
+        return true;
     return false;
   }
 
@@ -257,6 +263,7 @@ class ShownLabels {
   }
 
  private:
+  static constexpr int kFrame = -2;
   Vector<Box> shown_;
   Vector<int> owners_;
   Vector<int32_t> gaps_;

@@ -2359,6 +2359,56 @@ TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
   EXPECT_EQ(all, "");
 }
 
+// A variant of the catalogue with its data reshaped, laid out as the gallery lays it out at the size; null
+// where there is no such variant.
+GraphPtr laidOutCatalogue(int16_t variant, Data data, Size size) {
+  int trueDepth = 0;
+  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+  if (!graph) return nullptr;
+  reshape(graph, data);
+  EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0) << variant;
+  return graph;
+}
+
+// The data labels that the device draws of the graph as they stand, in the order drawn: series and text.
+std::vector<std::string> dataLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
+  std::vector<std::string> labels;
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgExportOf(graph, size).texts())
+      if (text.object == KX_OBJ_DATA_LABEL) labels.push_back(std::to_string(text.series) + " " + text.text);
+    return labels;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (ink.object == KX_OBJ_DATA_LABEL) labels.push_back(std::to_string(ink.series) + " " + ink.text);
+  EXPECT_EQ(exported, E00_OK);
+  return labels;
+}
+
+// Crowded bubbles' labels give way alike on every device. The chart's title and the legend hold their texts
+// within a margin of their boxes, so a label may stand up to such a box: at 333 by 201 a label just under
+// the title, less than a pixel off its box, gave way on the raster devices and stood on the SVG.
+TEST_F(TextOverlap, CrowdedBubbleLabelsGiveWayAlikeOnEveryDevice) {
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_BUBBLE_WITH_LABELS, KX_VARIANT_BUBBLE_DUAL_AXIS_WITH_LABELS})
+    for (const Data data : {Data::groups50, Data::groups500})
+      for (const Size size : {Size{333, 201}, Size{320, 240}}) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
+        EXPECT_FALSE(bitmap.empty());
+        for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+          const std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+          if (shown != bitmap)
+            all += "\n" + std::string(kx_GetGraphTypeName(variant)) + kDataNames[int(data)] + " at " +
+                   std::to_string(size.width) + ": " + nameOf(device) + " draws " +
+                   std::to_string(shown.size()) + " labels, the bitmap " + std::to_string(bitmap.size());
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // The label of a negative value stands under its point, its box held at its top: at 320 by 240 its ink shared
 // a row with the scale label under it ("-0.000000000003" over "-0.000000000004") on the bitmap and cairo
 // devices, where the band that it gives way by was taken from its box's top and stood above its ink.
@@ -3081,11 +3131,8 @@ TEST_F(TextOverlap, BoxPlotTablesTakeTheRoomOfAxesTheyDoNotHave) {
 TEST_F(TextOverlap, FunnelLabelsGiveWayInAGrid) {
   for (const Data data : {Data::groups50, Data::groups500})
     for (const Size size : {Size{320, 240}, Size{480, 360}}) {
-      int trueDepth = 0;
-      const GraphPtr graph = catalogue_graph(KX_VARIANT_FUNNEL, &trueDepth);
+      const GraphPtr graph = laidOutCatalogue(KX_VARIANT_FUNNEL, data, size);
       ASSERT_NE(graph, nullptr);
-      reshape(graph, data);
-      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
       std::string all;
       for (const PictureDevice device : kPictureDevices)
         for (const std::string& fault : textFaults(graph, size, device))

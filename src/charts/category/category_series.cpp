@@ -402,11 +402,11 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
     Rect clip{plot.left, plot.top, plot.right, plot.bottom};
     SetClipRect(env, &clip);
   }
-  Vector<Box> before = axisLabels.boxes();
-  if (g.look.legend.wLegendFlags & kLegendShown) before.push_back(g.look.legend.boxLegend);
+  Vector<Box> before = axisLabels.boxes(), frames;
+  if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
   Result result = E00_OK;
   {
-    const DataLabelsGiveWayTo giveWay(std::move(before));
+    const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));
     result = isStackedLayout(g.look.type.nRiserLayout)
                  ? DrawStackedSeries(env, graph, d.axes, accessor, callbacks, orientation)
                  : DrawUnstackedSeries(env, graph, d.axes, accessor, callbacks, orientation);

@@ -523,6 +523,8 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
   p.groupShown.assign(p.groupBoxes.size(), ShownLabels::kNone);
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
     for (const Box& box : *before) p.shown.keep(box);
+  if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
+    for (const Box& box : *frames) p.shown.keepFrame(box);
   // Data that lie in no data page have no entries to choose among.
   if (AccEntryCount(*accessor) > 0) KX_TRY(AccSetCurEntry(*accessor, 0));
   autofit(p);

@@ -16,9 +16,12 @@ struct Graph;
 
 // The boxes of labels that a chart drew before its data labels, which those give way to as they give way to
 // one another, while an instance lives on the thread: a radar's category and scale labels round its circle.
+// The frames, as the legend's and the titles' boxes, hold their texts within a margin, so a data label may
+// stand up to their edge.
 class DataLabelsGiveWayTo {
  public:
-  explicit DataLabelsGiveWayTo(Vector<Box> boxes) : boxes_(std::move(boxes)), outer_(current_) {
+  explicit DataLabelsGiveWayTo(Vector<Box> boxes, Vector<Box> frames = {})
+      : boxes_(std::move(boxes)), frames_(std::move(frames)), outer_(current_) {
     current_ = this;
   }
   ~DataLabelsGiveWayTo() { current_ = outer_; }
@@ -27,9 +30,11 @@ class DataLabelsGiveWayTo {
 
   // Those of the innermost instance, or none.
   static const Vector<Box>* current() { return current_ ? &current_->boxes_ : nullptr; }
+  static const Vector<Box>* currentFrames() { return current_ ? &current_->frames_ : nullptr; }
 
  private:
   Vector<Box> boxes_;
+  Vector<Box> frames_;
   DataLabelsGiveWayTo* outer_;
   static thread_local DataLabelsGiveWayTo* current_;
 };

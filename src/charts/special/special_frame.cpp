@@ -379,17 +379,17 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   KX_TRY(DoSeriesLines(&g, env, acc, position, axes, orientation));
   KX_TRY(DoLinRLines(&g, env, acc, cb.value, axes, orientation));
   KX_TRY(DoUserLines(&g, env, acc, axes, orientation));
-  Vector<Box> before = axisLabels.boxes();
-  if (g.look.legend.wLegendFlags & kLegendShown) before.push_back(g.look.legend.boxLegend);
+  Vector<Box> before = axisLabels.boxes(), frames;
+  if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
   // And to the chart's title and subtitle, which a label of a point at the top of the frame reaches into.
   for (const auto& [item, place] :
        {std::pair{kItemTitle, &g.look.titles.title}, std::pair{kItemSubtitle, &g.look.titles.subtitle}}) {
     char title[KX_TEXT_SIZE];
     title[0] = '\0';
     if (place->show && AccSummaryItemAsString(*acc, title, item, GetGraphLCID(&g)) == E00_OK && title[0])
-      before.push_back(place->box);
+      frames.push_back(place->box);
   }
-  const DataLabelsGiveWayTo giveWay(std::move(before));
+  const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));
   return DoDataLabels(&g, env, acc, text, axes, chart.labelSlot);
 }
 
