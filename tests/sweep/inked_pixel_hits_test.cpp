@@ -181,6 +181,7 @@ struct Found {
   int kind = -1;  // -1 when nothing is found
   uint16_t object = 0;
   int16_t series = 0;
+  int16_t group = 0;
 };
 
 Found foundAt(DrawEnv* device, GraphPtr graph, int x, int y) {
@@ -190,7 +191,8 @@ Found foundAt(DrawEnv* device, GraphPtr graph, int x, int y) {
   std::memset(&ref, 0, sizeof ref);
   Found found;
   if (FindDetNode(device, graph, &at, &ref) != 1) return found;
-  if (const DetNode* node = LockDetNodeRef(&ref)) found = {node->kind, node->objectID, node->seriesID};
+  if (const DetNode* node = LockDetNodeRef(&ref))
+    found = {node->kind, node->objectID, node->seriesID, node->groupID};
   UnlockDetNodeRef(&ref);
   return found;
 }
@@ -744,6 +746,33 @@ std::string svgOf(GraphPtr graph, int width, int height) {
   return bytes;
 }
 
+// The mean of the points of an SVG path's data, its arcs' radii and flags left out.
+std::pair<double, double> middleOfPath(const std::string& d) {
+  std::vector<double> numbers;
+  int skip = 0;
+  for (const char* at = d.c_str(); *at;) {
+    if (*at == 'A') skip = 5;  // radii, rotation and two flags before the arc's end point
+    char* end = nullptr;
+    const double value = std::strtod(at, &end);
+    if (end == at) {
+      ++at;
+      continue;
+    }
+    at = end;
+    if (skip > 0)
+      --skip;
+    else
+      numbers.push_back(value);
+  }
+  double x = 0, y = 0;
+  const size_t points = numbers.size() / 2;
+  for (size_t i = 0; i < points; ++i) {
+    x += numbers[2 * i];
+    y += numbers[2 * i + 1];
+  }
+  return points ? std::pair{x / double(points), y / double(points)} : std::pair{0.0, 0.0};
+}
+
 // The colour of an SVG fill written "#rrggbb"; none for any other.
 std::optional<Argb> fillColour(const std::string& fill) {
   unsigned rgb = 0;
@@ -751,14 +780,84 @@ std::optional<Argb> fillColour(const std::string& fill) {
   return 0xFF000000u | rgb;
 }
 
+// The slice at the back of a pie, as the dry run recorded its top: the first slice, in series order, whose
+// top covers the back of the pie, 90 degrees (strictly, for a slice of half the pie or more), with its
+// centre and where its edges meet its rim, across the device. In the round view the cut face at its end edge,
+// the edge reached last going counter-clockwise, is found as a bar; every other cut face as a side face.
+struct BackSlice {
+  int16_t group = 0, series = 0;
+  double x = 0, y = 0;  // the slice's centre
+  double startX = 0, endX = 0;
+};
+
+std::vector<BackSlice> backSlices(DrawEnv* device, GraphPtr graph, int groups, int slices) {
+  std::vector<BackSlice> backs;
+  for (int16_t g = 0; g < groups; ++g)
+    for (int16_t s = 0; s < slices; ++s) {
+      std::optional<BackSlice> back;
+      DetNodeRef ref;
+      std::memset(&ref, 0, sizeof ref);
+      for (int16_t got = GetDetNode(graph, KX_OBJ_PIE_SLICE, s, g, 0, &ref); got == 1 && !back;
+           got = GetNextDetNode(graph, KX_OBJ_PIE_SLICE, s, g, 0, &ref)) {
+        const DetNode* node = LockDetNodeRef(&ref);
+        if (node && node->kind == KX_NODE_WEDGE) {
+          const SliceInfo& top = node->shape.slice;
+          const int from = top.startAngle, to = top.endAngle;
+          const auto covers = [&](int t) {
+            return to - from >= 180 ? from < t && t < to : from <= t && t <= to;
+          };
+          if (covers(90) || covers(450)) {
+            const double cx = top.outer.centerX / 65536.0, cy = top.outer.centerY / 65536.0;
+            const auto onDevice = [&](double degrees) {
+              const double a = degrees * std::acos(-1.0) / 180;
+              Point p{int32_t(std::lround(cx + top.outer.radiusX * std::cos(a))),
+                      int32_t(std::lround(cy + top.outer.radiusY * std::sin(a)))};
+              vdPoint(device, &p);
+              return p;
+            };
+            Point centre{int32_t(std::lround(cx)), int32_t(std::lround(cy))};
+            vdPoint(device, &centre);
+            back = BackSlice{
+                g, s, double(centre.x), double(centre.y), double(onDevice(from).x), double(onDevice(to).x)};
+          }
+        }
+        UnlockDetNodeRef(&ref);
+      }
+      if (back) {
+        backs.push_back(*back);
+        break;
+      }
+    }
+  return backs;
+}
+
+// The pie that a point lies in: the one whose back slice's centre is nearest.
+const BackSlice* pieAt(const std::vector<BackSlice>& backs, double x, double y) {
+  const BackSlice* pie = nullptr;
+  for (const BackSlice& back : backs)
+    if (!pie || std::hypot(x - back.x, y - back.y) < std::hypot(x - pie->x, y - pie->y)) pie = &back;
+  return pie;
+}
+
+// Whether a point of a wall of slice `s` lies on the cut face at the end edge of its pie's back slice,
+// judged by the side of the back slice's centre that it lies on. Where the two cut faces meet, within a
+// pixel of the centre, either may show; a back slice whose two edges leave its centre on one side cannot be
+// judged so.
+enum class FaceSide { start, end, either };
+FaceSide sideOfBackSlice(const BackSlice& pie, int s, double x) {
+  if (pie.series != s) return FaceSide::start;
+  if (std::abs(x - pie.x) <= 1) return FaceSide::either;
+  return ((x - pie.x) * (pie.endX - pie.x) > 0) ? FaceSide::end : FaceSide::start;
+}
+
 // Pies in depth whose walls show: beside a slice that stands away from the pie, on both sides of a hidden
 // slice, in a grid of pies, in a pie-bar's pie and inside a ring's hole; in the round view, and in the
 // oblique view of the smoothing bitmap device, where a ring's inner wall recedes up and to the right of its
-// hole. A click on a slice's cut face finds that slice's side face, whichever edge of the slice it stands
-// at, and one on a ring's inner wall, in the same colour, that wall, on every device; the SVG document marks
-// every wall so. The outputs that smooth their edges, the smoothing bitmap and librsvg's rendering of the
-// SVG, and a ring's walls, which meet one another edge to edge, are judged inside the walls, where a pixel's
-// four neighbours show the same wall.
+// hole. A click on a slice's cut face finds that slice, as its side face, but in the round view the face
+// at the end edge of the back slice as a bar, and one on a ring's inner wall, in the same colour, that
+// wall, on every device; the SVG document marks every wall so. The outputs that smooth their edges, the
+// smoothing bitmap and librsvg's rendering of the SVG, and a ring's walls, which meet one another edge to
+// edge, are judged inside the walls, where a pixel's four neighbours show the same wall.
 TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
   const auto away = [](std::vector<int16_t> slices, uint16_t percent) {
     return [slices = std::move(slices), percent](Chart& chart) {
@@ -789,11 +888,20 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
     chart.hideLegend();
     layOut(chart, kW, kH);
     const int slices = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
+    const int groups = int(family.rows.front().size());
     const bool ring = family.variant == KX_VARIANT_RING_PIE;
-    const auto theSideFace = [ring](const Found& found, int s) {
-      return isText(found) || (found.series == s && (found.object == KX_OBJ_PIE_SIDE ||
-                                                     (ring && found.object == KX_OBJ_PIE_RING_WALL)));
+    // Whether a wall of slice `s` at (x, y) is marked as that slice's cut face or wall, in its pie's group.
+    // The oblique view finds every cut face as a side face.
+    const auto theFace = [ring](const std::vector<BackSlice>& backs, bool round, uint16_t object,
+                                int16_t series, int16_t group, int s, double x, double y) {
+      const BackSlice* pie = pieAt(backs, x, y);
+      if (series != s || !pie || group != pie->group) return false;
+      if (ring && object == KX_OBJ_PIE_RING_WALL) return true;
+      const FaceSide side = round ? sideOfBackSlice(*pie, s, x) : FaceSide::start;
+      return (object == KX_OBJ_PIE_SIDE && side != FaceSide::end) ||
+             (object == KX_OBJ_BAR && side != FaceSide::start);
     };
+    std::vector<BackSlice> backs;  // of the last output, the SVG device
     for (const Output output : {Output::bitmap, Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
       const std::string where = std::string(family.name) + " on " + nameOf(output);
       const bool inside = ring || smooths(output) || output == Output::svg;
@@ -809,6 +917,13 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
       };
       DrawEnv* device = dryRun(chart.get(), output, kW, kH);
       ASSERT_NE(device, nullptr) << where;
+      const bool round = !smooths(output);
+      backs = backSlices(device, chart.get(), groups, slices);
+      ASSERT_FALSE(backs.empty()) << where;
+      for (const BackSlice& back : backs)
+        ASSERT_TRUE(!round || (std::abs(back.endX - back.x) > 1 &&
+                               (back.startX - back.x) * (back.endX > back.x ? 1 : -1) <= 1))
+            << where << ": the faces of the back slice of group " << back.group << " cannot be told apart";
       int shown = 0, wrong = 0;
       std::string first;
       for (int y = 0; y < kH; ++y)
@@ -817,10 +932,12 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
           if (s < 0) continue;
           ++shown;
           const Found found = foundAt(device, chart.get(), x, y);
-          if (theSideFace(found, s) || wrong++) continue;
+          if (isText(found) || theFace(backs, round, found.object, found.series, found.group, s, x, y) ||
+              wrong++)
+            continue;
           first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") of the wall of slice " +
                   std::to_string(s) + " finds object " + std::to_string(found.object) + " of series " +
-                  std::to_string(found.series);
+                  std::to_string(found.series) + ", group " + std::to_string(found.group);
         }
       kx_FreeDevice(device);
       EXPECT_GT(shown, 200) << where;
@@ -834,9 +951,12 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
       const int s = fill ? wallOf(*fill, slices) : -1;
       if (s < 0) continue;
       ++walls;
-      EXPECT_TRUE(shape.object == KX_OBJ_PIE_SIDE || (ring && shape.object == KX_OBJ_PIE_RING_WALL))
-          << family.name << ": a wall of slice " << s << " in the SVG is object " << shape.object;
-      EXPECT_EQ(shape.series, s) << family.name << ": a wall of slice " << s << " in the SVG";
+      const auto [x, y] = middleOfPath(shape["d"]);
+      EXPECT_TRUE(
+          theFace(backs, true, uint16_t(shape.object), int16_t(shape.series), int16_t(shape.group), s, x, y))
+          << family.name << ": a wall of slice " << s << " about (" << x << ", " << y
+          << ") in the SVG is object " << shape.object << " of series " << shape.series << ", group "
+          << shape.group;
     }
     EXPECT_GE(walls, 3) << family.name;
   }

@@ -26,6 +26,7 @@ inline constexpr uint16_t kPieFeelerId = KX_OBJ_PIE_FEELER;
 inline constexpr uint16_t kPieTotalLabelId = KX_OBJ_PIE_TOTAL;
 inline constexpr uint16_t kPieGroupTitleId = KX_OBJ_PIE_TITLE;
 inline constexpr uint16_t kPieBarLineId = KX_OBJ_CONNECTOR;
+inline constexpr uint16_t kPieBackEndFaceId = KX_OBJ_BAR;
 
 // What a slice is in the label model.
 enum PieSliceState : int16_t {

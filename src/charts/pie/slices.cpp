@@ -113,7 +113,7 @@ void standardPieces(const SliceShape& g, int role, bool ring, const Ids& id, std
   };
   auto ringPiece = [&](Point a, Point b) { add(PieceKind::ring, a, b, kDarkenRing, id.ring); };
   auto crust = [&](Point a, Point b) { add(PieceKind::crust, a, b, kDarkenCrust, id.crust); };
-  auto face = [&](Point a) { add(PieceKind::face, a, a, kDarkenFace, id.face); };
+  auto face = [&](Point a, uint16_t object) { add(PieceKind::face, a, a, kDarkenFace, object); };
   const bool upperOnly = (s >= 0 && e <= kPi) || (s >= kTwoPi && e <= 3 * kPi);
   Point q1, q2;
   switch (role) {
@@ -121,8 +121,8 @@ void standardPieces(const SliceShape& g, int role, bool ring, const Ids& id, std
       ringPiece(g.full ? p0 : ps, pe);
       if (!upperOnly) crust(ps, pe);
       if (e - s < kTwoPi) {
-        face(ps);
-        face(pe);
+        face(ps, id.face);
+        face(pe, id.face == kUndetected ? kUndetected : kPieBackEndFaceId);
       }
       if (within(s, 3 * kPi / 2, kTwoPi) && e > 3 * kPi && e <= 7 * kPi / 2) crust(p180, pe);
       break;
@@ -136,12 +136,12 @@ void standardPieces(const SliceShape& g, int role, bool ring, const Ids& id, std
     case 2:
       if (within(ns, kPi / 2, kPi)) ringPiece(ps, pe);
       crust(ps, pe);
-      face(pe);
+      face(pe, id.face);
       break;
     case 3:
       if (within(ne, 0, kPi / 2)) ringPiece(ps, pe);
       if (!within(ns, 0, kPi)) crust(ps, pe);
-      face(ps);
+      face(ps, id.face);
       break;
     case 4:
       if ((g.full && within(s, kPi, kTwoPi)) || (within(s, kPi / 2, kPi) && within(e, 5 * kPi / 2, 3 * kPi)))
@@ -149,8 +149,8 @@ void standardPieces(const SliceShape& g, int role, bool ring, const Ids& id, std
       else
         ringPiece(ps, pe);
       if (e - s < kTwoPi) {
-        face(ps);
-        face(pe);
+        face(ps, id.face);
+        face(pe, id.face);
       }
       crustEnds(g, 4, 0, q1, q2);
       if (!upperOnly) crust(q1, q2);
