@@ -110,29 +110,43 @@ struct CrossingsAbout {
   bool inSpan() const { return left % 2 == 1 ? left < crossings : at > 0 && left + 1 < crossings; }
 };
 
+// The rows from a polygon's top to its bottom.
+struct RowExtent {
+  int top, bottom;
+};
+// Calls crossed(edge, crossing) for each edge of the polygon of `count` corners, corner i being cornerAt(i),
+// that meets row y, ends included, with where it crosses the row by `rule`, and answers the polygon's rows.
+// The hit tests ask it for one row in one pass over the corners, with no memory; the fill's scanner keeps a
+// table of the edges that meet each row in turn, which crossesAt and crossingOf serve alike.
+template <class CornerAt, class Crossed>
+RowExtent pxRowCrossings(size_t count, CornerAt cornerAt, int y, CrossingRule rule, Crossed crossed) {
+  pxPoint previous = cornerAt(count - 1);
+  RowExtent extent{previous.y, previous.y};
+  for (size_t i = 0; i < count; ++i) {
+    const pxPoint corner = cornerAt(i);
+    extent.top = std::min(extent.top, corner.y);
+    extent.bottom = std::max(extent.bottom, corner.y);
+    const std::optional<PolygonEdge> edge = scannedEdge(previous, corner);
+    previous = corner;
+    if (edge && edge->ya <= y && y <= edge->yb) crossed(*edge, crossingOf(*edge, y, rule));
+  }
+  return extent;
+}
+
 // Whether a fill that scans by `rules` inks the pixel (x, y) when it fills the polygon of `count` corners,
 // corner i being cornerAt(i), on a canvas `lines` rows high: the hit tests ask it for the pixels that the
-// canvas shows. It scans the one row alone, in one pass over the corners, and takes no memory: the crossings
-// are counted under both turns of the vertex rule, since the polygon's extent, which picks one, is known only
-// at the end.
+// canvas shows. The crossings are counted under both turns of the vertex rule, since the polygon's extent,
+// which picks one, is known only at the end.
 template <class CornerAt>
 bool pxPolygonInks(size_t count, CornerAt cornerAt, int lines, int x, int y, ScanRules rules) {
   if (count == 0 || lines <= 0) return false;
   CrossingsAbout whereStartsCount{x}, whereEndsCount{x};
-  pxPoint previous = cornerAt(count - 1);
-  int top = previous.y, bottom = previous.y;
-  for (size_t i = 0; i < count; ++i) {
-    const pxPoint corner = cornerAt(i);
-    top = std::min(top, corner.y);
-    bottom = std::max(bottom, corner.y);
-    const std::optional<PolygonEdge> edge = scannedEdge(previous, corner);
-    previous = corner;
-    if (!edge || y < edge->ya || y > edge->yb) continue;
-    const int32_t crossing = crossingOf(*edge, y, rules.crossing);
-    if (crossesAt(*edge, y, false)) whereStartsCount.add(crossing);
-    if (crossesAt(*edge, y, true)) whereEndsCount.add(crossing);
-  }
-  const ScanLines scan = scanLinesOf(top, bottom, lines, rules.vertex);
+  const RowExtent extent =
+      pxRowCrossings(count, cornerAt, y, rules.crossing, [&](const PolygonEdge& edge, int32_t crossing) {
+        if (crossesAt(edge, y, false)) whereStartsCount.add(crossing);
+        if (crossesAt(edge, y, true)) whereEndsCount.add(crossing);
+      });
+  const ScanLines scan = scanLinesOf(extent.top, extent.bottom, lines, rules.vertex);
   if (y < scan.first || y > scan.last) return false;
   return (scan.endsCount(y) ? whereEndsCount : whereStartsCount).inSpan();
 }
@@ -147,17 +161,15 @@ void pxTriangleRowSpans(std::span<const pxPoint, 3> corners, int lines, int y, S
   if (y < scan.first || y > scan.last) return;
   std::array<int32_t, 3> crossings{};
   size_t count = 0;
-  pxPoint previous = corners[2];
-  for (const pxPoint corner : corners) {
-    const std::optional<PolygonEdge> edge = scannedEdge(previous, corner);
-    previous = corner;
-    if (!edge || y < edge->ya || y > edge->yb || !crossesAt(*edge, y, scan.endsCount(y))) continue;
-    // Kept in order as they come: there are at most three.
-    size_t i = count++;
-    const int32_t crossing = crossingOf(*edge, y, kOpaqueFillScan.crossing);
-    for (; i > 0 && crossings[i - 1] > crossing; --i) crossings[i] = crossings[i - 1];
-    crossings[i] = crossing;
-  }
+  pxRowCrossings(
+      corners.size(), [&](size_t i) { return corners[i]; }, y, kOpaqueFillScan.crossing,
+      [&](const PolygonEdge& edge, int32_t crossing) {
+        if (!crossesAt(edge, y, scan.endsCount(y))) return;
+        // Kept in order as they come: there are at most three.
+        size_t i = count++;
+        for (; i > 0 && crossings[i - 1] > crossing; --i) crossings[i] = crossings[i - 1];
+        crossings[i] = crossing;
+      });
   for (size_t i = 1; i < count; i += 2) span(crossings[i - 1], crossings[i]);
 }
 
