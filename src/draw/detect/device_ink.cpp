@@ -338,17 +338,62 @@ std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bou
   return std::nullopt;
 }
 
-std::optional<FilledSlice> filledSlice(const DrawEnv* env, const SliceInfo& slice) {
-  if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
+namespace {
+
+fSliceInfo inPixels(const DrawEnv* env, const SliceInfo& record) {
   fSliceInfo placed;
-  ifSlice(&placed, &slice);
+  ifSlice(&placed, &record);
   vdfSlice(env, &placed);
-  const double rx = placed.outer.radiusX, ry = placed.outer.radiusY;
-  if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
-  const fPoint2D centre{std::trunc(placed.outer.centerX + kHalfPixel),
-                        std::trunc(placed.outer.centerY + kHalfPixel)};
-  const double across = hasHoleWithinRing(slice.innerPercent) ? std::max(placed.inner.radiusX, 0.0) : 0;
-  return FilledSlice{{centre, rx, ry}, {centre, across, across * ry / rx}};
+  return placed;
+}
+fCrustInfo inPixels(const DrawEnv* env, const CrustInfo& record) {
+  fCrustInfo placed;
+  ifCrust(&placed, &record);
+  vdfCrust(env, &placed);
+  return placed;
+}
+const fEllipseInfo& rimOf(const fSliceInfo& slice) { return slice.outer; }
+const fEllipseInfo& rimOf(const fCrustInfo& crust) { return crust.ellipse; }
+
+// A slice's or a crust's record in pixels, with the rim that the cairo device fills it by: the record's
+// ellipse about its centre put on whole pixels. None on the other devices and for a rim that is flat on the
+// device.
+template <class Record>
+auto placedOnCairo(const DrawEnv* env, const Record& record) {
+  struct Placed {
+    decltype(inPixels(env, record)) pixels;
+    StrokedEllipse rim;
+  };
+  if (!env || env->kind != DeviceKind::cairo) return std::optional<Placed>();
+  const auto placed = inPixels(env, record);
+  const fEllipseInfo& e = rimOf(placed);
+  const double rx = e.radiusX, ry = e.radiusY;
+  if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return std::optional<Placed>();
+  return std::optional<Placed>(
+      Placed{placed, {{std::trunc(e.centerX + kHalfPixel), std::trunc(e.centerY + kHalfPixel)}, rx, ry}});
+}
+
+}  // namespace
+
+std::optional<FilledSlice> filledSlice(const DrawEnv* env, const SliceInfo& slice) {
+  const auto placed = placedOnCairo(env, slice);
+  if (!placed) return std::nullopt;
+  const StrokedEllipse& rim = placed->rim;
+  const double across =
+      hasHoleWithinRing(slice.innerPercent) ? std::max(placed->pixels.inner.radiusX, 0.0) : 0;
+  return FilledSlice{rim, {rim.centre, across, across * rim.radiusY / rim.radiusX}};
+}
+
+std::optional<FilledBand> filledBand(const DrawEnv* env, const CrustInfo& crust) {
+  const auto placed = placedOnCairo(env, crust);
+  if (!placed) return std::nullopt;
+  const StrokedEllipse& rim = placed->rim;
+  // Across, the depth moves as far as on the page; down, by whole pixels of the scaled space.
+  const double depth = placed->pixels.depth, scale = rim.radiusX / rim.radiusY;
+  const double down = wrap16(saturate<int64_t>(depth * scale));
+  if (crust.depthDirection != KX_DEPTH_OBLIQUE) return FilledBand{rim, {0, down / scale}};
+  const double diagonal = std::cos(radiansOf(45));
+  return FilledBand{rim, {std::trunc(depth * diagonal), -std::trunc(down * diagonal) / scale}};
 }
 
 }  // namespace kx

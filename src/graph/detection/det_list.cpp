@@ -147,6 +147,13 @@ bool inSlice(const SliceInfo& slice, Point point) {
   return inSector(slice, point);
 }
 
+// Where the middle of the pixel of a point lies from the centre of a rim in pixels, across and up, in radii
+// of the rim.
+fPoint2D inRadiiOf(const DrawEnv& env, const StrokedEllipse& rim, Point point) {
+  const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
+  return {(pixel.x - rim.centre.x) / rim.radiusX, (rim.centre.y - pixel.y) / rim.radiusY};
+}
+
 // Whether the cairo device shows the pixel of a point in a slice: it fills the slice about the rim's centre
 // put on whole pixels, so its rim, its edges and its hole lie up to half a pixel off the recorded ones, and a
 // pixel that it paints in the slice's colour alone, a row off a nearly level edge or inside the top of the
@@ -158,15 +165,35 @@ std::optional<bool> inFilledSlice(const DrawEnv& env, const DetNode& node, Point
   const SliceInfo& slice = node.shape.slice;
   const std::optional<FilledSlice> filled = filledSlice(&env, slice);
   if (!filled) return std::nullopt;
-  const StrokedEllipse& rim = filled->rim;
-  const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
-  // Across and up from the centre, in radii of the rim.
-  const double x = (pixel.x - rim.centre.x) / rim.radiusX, y = (rim.centre.y - pixel.y) / rim.radiusY;
-  const double holeRadius = filled->hole.radiusX / rim.radiusX;
+  const auto [x, y] = inRadiiOf(env, filled->rim, point);
+  const double holeRadius = filled->hole.radiusX / filled->rim.radiusX;
   const double reach = x * x + y * y;
   if (reach > 1 || (holeRadius > 0 && reach <= holeRadius * holeRadius)) return false;
   const double sweep = slice.endAngle - slice.startAngle;
   return sweep >= kFullTurn || turned(degreesOf(std::atan2(y, x)) - slice.startAngle) <= sweep;
+}
+
+// Whether the cairo device shows the pixel of a point in the band under a slice's rim: it sweeps the rim's
+// arc between the crust's angles along the depth, about the rim's centre put on whole pixels, so that the
+// band's ends and its lower edge lie up to half a pixel off the recorded ones, and a pixel that it paints in
+// the wall's colour at the band's end would find the plot frame. The band holds the pixel when the pixel's
+// middle lies in it. None on the other devices.
+std::optional<bool> inFilledBand(const DrawEnv& env, const DetNode& node, Point point) {
+  if (node.kind != KX_NODE_WEDGE_CRUST) return std::nullopt;
+  const CrustInfo& crust = node.shape.crust;
+  const std::optional<FilledBand> band = filledBand(&env, crust);
+  if (!band) return std::nullopt;
+  const StrokedEllipse& rim = band->rim;
+  const auto [x, y] = inRadiiOf(env, rim, point);
+  const double range = crust.endAngle - crust.startAngle;
+  if (range >= kFullTurn) return x * x + y * y <= 1;
+  // A band straight down has no range where its end does not pass its start; an oblique one runs on from
+  // its start through 0 degrees.
+  const bool oblique = crust.depthDirection == KX_DEPTH_OBLIQUE;
+  if (!oblique && range <= 0) return false;
+  return inSweptArc(x, y, band->depth.x / rim.radiusX, -band->depth.y / rim.radiusY, crust.startAngle,
+                    oblique ? turned(range) : range,
+                    [](double across, double up) { return degreesOf(std::atan2(up, across)); });
 }
 
 // Whether a polygon is the side face of a slice: its inner point, its rim point and the two moved by the
@@ -799,7 +826,7 @@ bool withinStrokeReach(const DrawEnv& env, const DetList& list, const DetNode& n
   const int32_t width = outlineWidthOf(node);
   // As wide as the device draws it: the bitmap device to whole pixels, so that a line of 1.8 pixels is
   // inked two wide, its cross-sections reaching a pixel beside its own.
-  const double pixels = strokedPixels(&env, width).value_or(vdScaleHeight(&env, wrap16(width)));
+  const double pixels = strokedPixels(&env, width).value_or(bitmapLinePixels(&env, width));
   if (pixels < 2) return false;
   const auto grownBy = [&](double reach) {
     const auto by = saturate<int16_t>(std::ceil(reach));
@@ -1082,6 +1109,7 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   // shape covers the whole pixel, so the shape that holds the pixel's middle is the one that it shows.
   if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind)) {
     if (const std::optional<bool> inked = inFilledSlice(*env, node, point)) return *inked;
+    if (const std::optional<bool> inked = inFilledBand(*env, node, point)) return *inked;
     if (const std::optional<bool> inked = inFilledPolygon(*env, node, point)) return *inked;
     return holds(env, list, node, middleOf(*env, point, liveLooksOf(list, node).line));
   }

@@ -145,4 +145,14 @@ struct FilledSlice {
 };
 std::optional<FilledSlice> filledSlice(const DrawEnv* env, const SliceInfo& slice);
 
+// The band that the cairo device fills under the rim of a slice, in pixels as `strokedEllipse` gives them:
+// the rim's ellipse about its centre put on whole pixels, as the slice's is, and the way that the rim's arc
+// sweeps, across and down: down the page, or up and to the right for an oblique depth, by whole pixels of the
+// space scaled to the rim's circle. None on the other devices and for a rim that is flat on the device.
+struct FilledBand {
+  StrokedEllipse rim;
+  fPoint2D depth;
+};
+std::optional<FilledBand> filledBand(const DrawEnv* env, const CrustInfo& crust);
+
 }  // namespace kx
