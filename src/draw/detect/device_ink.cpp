@@ -31,8 +31,14 @@
 namespace kx {
 namespace {
 
-// The rows of the canvas that an export of the device draws on, from the top of the page.
-int canvasRows(const DrawEnv* env) { return viewportOf(env)->destRect.bottom + 1; }
+// The pixels of the canvas that an export of the bitmap device draws on, from the top left of the page.
+Rect canvasOf(const DrawEnv* env) {
+  const Rect& page = viewportOf(env)->destRect;
+  return {0, 0, page.right, page.bottom};
+}
+
+// The rows of that canvas.
+int canvasRows(const DrawEnv* env) { return canvasOf(env).bottom + 1; }
 
 // A pixel covers from its point to the next, so its middle lies half a pixel on.
 constexpr double kHalfPixel = 0.5;
@@ -106,8 +112,7 @@ bool canvasLineInks(Point from, Point to, int thickness, Point pixel) {
 Rect pixelsDrawnWithin(const DrawEnv* env, const Rect* clip) {
   constexpr int32_t kFar = std::numeric_limits<int32_t>::max();
   const bool bitmap = env && env->kind == DeviceKind::bitmap;
-  Rect within =
-      bitmap ? Rect{0, 0, env->destRect.right, env->destRect.bottom} : Rect{-kFar, -kFar, kFar, kFar};
+  Rect within = bitmap ? canvasOf(env) : Rect{-kFar, -kFar, kFar, kFar};
   if (!env || !clip) return within;
   if (env->kind == DeviceKind::vector) {
     fRect box = toRealRect(*clip);
