@@ -288,14 +288,14 @@ struct ScaleBand {
 // one. `bandOf` gives label i's band; a label that is not judged, as one that gives way to another scale's,
 // stands clear of any. The far end, when the scale holds it (`farEnd`), is kept only where the step lands on
 // it: a shorter last step would read as another step of the scale. Where the least step misses it, a
-// coarser step that shows as many labels and lands on it is taken, so that a scale of 0 to 60 by 20 with
-// room for two labels reads "0 60", not "0 40".
+// coarser step that shows as many labels and lands on it is taken (unless `coarser` is false), so that a
+// scale of 0 to 60 by 20 with room for two labels reads "0 60", not "0 40".
 struct EvenStep {
   int step = 1;
   bool farEnd = false;  // the far end is kept
 };
 template <class BandOf>
-EvenStep evenStep(int n, bool farEnd, BandOf bandOf) {
+EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
   Vector<ScaleBand> bands;
   for (int i = 0; i < n; ++i) bands.push_back(bandOf(i));
   const auto clear = [&](int i, int j) {
@@ -313,9 +313,9 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf) {
     if (last < 0) continue;
     if (!farEnd || last == n - 1) return {step, farEnd};
     const int shown = last / step + 1;
-    for (int coarser = step + 1; coarser < n; ++coarser)
-      if ((n - 1) % coarser == 0 && (n - 1) / coarser + 1 == shown && lastKept(coarser) == n - 1)
-        return {coarser, true};
+    for (int wider = step + 1; coarser && wider < n; ++wider)
+      if ((n - 1) % wider == 0 && (n - 1) / wider + 1 == shown && lastKept(wider) == n - 1)
+        return {wider, true};
     return {step, false};
   }
   return {std::max(n, 1), false};

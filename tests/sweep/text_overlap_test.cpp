@@ -473,20 +473,30 @@ double leastScaleGap(double em, bool spaced) {
   return spaces * (0.278 * em - 1);
 }
 
-// The pairs of labels of one scale on one line that stand closer than that.
+// Whether one of two labels names a category and the other labels a value scale: a radial scale's label
+// beside a spoke's name reads as one run with it as two labels of one scale would ("1.6E+09Comfort").
+bool categoryBesideValue(const ScaleLabelInk& a, const ScaleLabelInk& b) {
+  const auto value = [](int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; };
+  return (a.object == KX_OBJ_CATEGORY_LABEL && value(b.object)) ||
+         (b.object == KX_OBJ_CATEGORY_LABEL && value(a.object));
+}
+
+// The pairs of labels of one scale, or a category's beside a value's, on one line that stand closer than
+// that.
 Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
   Faults faults;
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
       const ScaleLabelInk &a = labels[i], &b = labels[j];
-      if (a.object != b.object || a.side != b.side) continue;
+      const bool oneScale = a.object == b.object && a.side == b.side;
+      if (!oneScale && !categoryBesideValue(a, b)) continue;
       if (std::min(a.bottom, b.bottom) <= std::max(a.top, b.top)) continue;  // on lines of their own
       const double clear = std::max(b.left - a.right, a.left - b.right);
       const double least = leastScaleGap(std::min(a.em, b.em), a.spaced || b.spaced);
       if (clear >= least) continue;
       char line[512];
-      std::snprintf(line, sizeof line, "\"%s\" and \"%s\" of one scale stand %.1f pixels apart, under %.1f",
-                    a.text.c_str(), b.text.c_str(), clear, least);
+      std::snprintf(line, sizeof line, "\"%s\" and \"%s\" %s stand %.1f pixels apart, under %.1f",
+                    a.text.c_str(), b.text.c_str(), oneScale ? "of one scale" : "on one line", clear, least);
       faults.push_back(line);
     }
   return faults;
@@ -4070,6 +4080,26 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        Data::own,
        {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 2}}},
       {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 3}}},
+      // The first scale's far end took the spot of the second scale's only label, which left that scale
+      // with none ("10, 0" where "8, 8, 0" stood).
+      {"radar lines of two axes at 300",
+       KX_VARIANT_DUAL_AXIS_RADAR_LINE,
+       Data::longNames,
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1}},
+       {300, 300}},
+      {"stacked radar areas of two axes",
+       KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA,
+       Data::longNames,
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1}}},
+      {"stacked radar areas of two axes at 300",
+       KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
+       Data::longNames,
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1}},
+       {300, 300}},
+      {"radar areas of two axes",
+       KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE,
+       Data::longNames,
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1}}},
   };
   static std::vector<SvgDocument> svgs;
   for (const Case& c : cases) {

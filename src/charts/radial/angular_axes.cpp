@@ -65,11 +65,17 @@ Box categoryLabelBox(DrawEnv* env, const RoundFrame& f, const FontInst* font, co
 }
 
 // The category label's box moved out along its spoke, step by step, until it covers none of the radial
-// axes' tick labels: the label at the rim of an axis's spoke stands across the rim, where the label of that
-// spoke's category would cover it. A box that no move within two of its heights clears stays where it was.
-Box clearOfRadialLabels(const Box& box, double theta, const Vector<Box>& radialLabels) {
+// axes' tick labels and stands, on a line with one, at least the larger of the two labels' gaps clear of it
+// (`gap` its own, `radialGaps` theirs), as neighbouring labels of one scale do, so that "1.6E+09" and
+// "Comfort" do not read as one run: the label at the rim of an axis's spoke stands across the rim, where the
+// label of that spoke's category would cover it. A box that no move within two of its heights clears stays
+// where it was.
+Box clearOfRadialLabels(const Box& box, int32_t gap, double theta, const Vector<Box>& radialLabels,
+                        const Vector<int32_t>& radialGaps) {
   const auto covered = [&](const Box& b) {
-    return std::ranges::any_of(radialLabels, [&b](const Box& label) { return labelsCover(b, label); });
+    for (size_t i = 0; i < radialLabels.size(); ++i)
+      if (ShownLabels::crowd(b, gap, radialLabels[i], radialGaps[i])) return true;
+    return false;
   };
   if (!covered(box)) return box;
   constexpr int kStep = 50;
@@ -158,13 +164,15 @@ Vector<Box> shownCategoryBoxes(DrawEnv* env, Graph* graph, DataAccessor* accesso
                                const ScaleLabels& list, int n) {
   const AxisRecord& axis = graph->look.axisOrd;
   const uint16_t limit = CategoryWidthLimit(env, axis.pFont);
-  const Vector<Box> radialLabels = RadialLabelBoxes(accessor, env, graph);
+  Vector<int32_t> radialGaps;
+  const Vector<Box> radialLabels = RadialLabelBoxes(accessor, env, graph, &radialGaps);
   Vector<Box> boxes;
   for (int k = 0; k < list.count - 1; ++k) {
     const char* text = list.texts[k] ? list.texts[k] : "";
     const double theta = categoryTheta(f, list.firstGroup + k * list.groupStep, n);
-    boxes.push_back(
-        clearOfRadialLabels(categoryLabelBox(env, f, axis.pFont, text, theta, limit), theta, radialLabels));
+    const int32_t gap = scaleLabelGap(env, axis.pFont->size, holdsWordSpace(text));
+    boxes.push_back(clearOfRadialLabels(categoryLabelBox(env, f, axis.pFont, text, theta, limit), gap, theta,
+                                        radialLabels, radialGaps));
   }
   return boxes;
 }

@@ -43,8 +43,10 @@ Result DrawRadialGrid(DataAccessor* accessor, DrawEnv* env, Graph* graph, const 
 Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
                            AxisDataRecord* data, const Box& circle, int16_t secondAxis);
 // The virtual boxes of the tick labels that the radial axes of a radar or polar chart show, as the scales
-// place them; none for an axis whose range is not set up yet.
-Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph);
+// place them; none for an axis whose range is not set up yet. With `gaps`, also the gap that each keeps
+// along its line from a neighbour (scaleLabelGap), in the same order.
+Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph,
+                             Vector<int32_t>* gaps = nullptr);
 // The virtual boxes of the category labels round a radar's rim, as its category axis draws them.
 Vector<Box> CategoryLabelBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor);
 // The ends of a tick mark across the spoke at `degrees` through p, half-length `half`, in a box that may

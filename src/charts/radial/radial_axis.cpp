@@ -286,18 +286,23 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
 // Each entry of the scale's list, which has left out the end labels already, with its own text, that stands
 // clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
 // give way, those shown stay evenly stepped, the outermost kept as well where the step lands on it.
+// The step may be a coarser one that lands on the outermost label only where `coarser` lets it.
 void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const ScaleLabels& list,
-                     const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels) {
+                     const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels,
+                     bool coarser = true) {
   const int n = list.count - 1;
   // A label that gives way to another scale's or to an angle label is not shown, and sets no step.
   const auto showable = [&](int i) {
     const RadialLabel label = placeLabel(s, circle, list, i, column);
     return shown.clearOnScale(env, label.box, label.text, label.font.size);
   };
-  const EvenStep even = evenStep(n, n > 0 && showable(n - 1), [&](int i) {
-    const RadialLabel label = placeLabel(s, circle, list, i, column);
-    return showable(i) ? ScaleBand(env, label.box, label.text, label.font.size) : ScaleBand();
-  });
+  const EvenStep even = evenStep(
+      n, n > 0 && showable(n - 1),
+      [&](int i) {
+        const RadialLabel label = placeLabel(s, circle, list, i, column);
+        return showable(i) ? ScaleBand(env, label.box, label.text, label.font.size) : ScaleBand();
+      },
+      coarser);
   for (int i = 0; i < n; ++i) {
     if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
     const RadialLabel label = placeLabel(s, circle, list, i, column);
@@ -306,15 +311,49 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
 }
 
 // The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
-// axis shows them.
+// axis shows them, its step a coarser one that lands on its outermost label where `coarser` lets it.
 void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Box& circle,
-                         const LabelColumn& column, ShownLabels& shown) {
+                         const LabelColumn& column, ShownLabels& shown, bool coarser) {
   AxisRecord& axis = graph->look.axisY1;
   if (!(axis.wFlags & kShowAxisLabels)) return;
   const Scale s = scaleOf(accessor, env, graph, &axis, circle, 0);
   if (!(s.length > 0)) return;
   LabelList list(buildScale(graph, accessor, &axis, &graph->dataLook.dataY1, s.length));
-  if (list) takeScaleLabels(env, s, circle, *list, column, shown, nullptr);
+  if (list) takeScaleLabels(env, s, circle, *list, column, shown, nullptr, coarser);
+}
+
+// The labels shown so far before an axis's own: a polar chart's angle labels, and for a second axis the
+// first axis's, taken with or without its coarser step.
+ShownLabels shownBefore(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Box& circle,
+                        int16_t secondAxis, const LabelColumn& column, bool firstCoarser) {
+  ShownLabels shown;
+  if (graph->look.type.nGraphType == KX_TYPE_POLAR) TakeAngleAxisLabels(accessor, env, graph, shown);
+  if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown, firstCoarser);
+  return shown;
+}
+
+// How many labels the second axis shows beside the first axis's, taken with or without its coarser step.
+size_t secondAxisLabelsShown(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Box& circle,
+                             const LabelColumn& column, bool firstCoarser) {
+  AxisRecord& axis = graph->look.axisY2;
+  if (!graph->look.type.bDualAxes || !(axis.wFlags & kShowAxisLabels)) return 0;
+  const Scale s = scaleOf(accessor, env, graph, &axis, circle, 1);
+  if (!(s.length > 0)) return 0;
+  LabelList list(buildScale(graph, accessor, &axis, &graph->dataLook.dataY2, s.length));
+  if (!list) return 0;
+  ShownLabels shown = shownBefore(accessor, env, graph, circle, 1, column, firstCoarser);
+  Vector<RadialLabel> labels;
+  takeScaleLabels(env, s, circle, *list, column, shown, &labels);
+  return labels.size();
+}
+
+// Whether the first axis may take a coarser step that lands on its outermost label: not where that label
+// would take the last label of the second axis from it, which would leave that scale with none.
+bool firstAxisStepsToItsEnd(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Box& circle,
+                            const LabelColumn& column) {
+  if (!graph->look.type.bDualAxes) return true;
+  return secondAxisLabelsShown(accessor, env, graph, circle, column, true) > 0 ||
+         secondAxisLabelsShown(accessor, env, graph, circle, column, false) == 0;
 }
 
 // The tick labels that the axis shows, where they stand. A label that would cover one shown before it, of
@@ -323,17 +362,16 @@ void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, con
 Vector<RadialLabel> shownLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Scale& s,
                                 const ScaleLabels& list, const Box& circle, int16_t secondAxis,
                                 const LabelColumn& column) {
-  ShownLabels shown;
-  if (graph->look.type.nGraphType == KX_TYPE_POLAR) TakeAngleAxisLabels(accessor, env, graph, shown);
-  if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown);
+  const bool firstCoarser = firstAxisStepsToItsEnd(accessor, env, graph, circle, column);
+  ShownLabels shown = shownBefore(accessor, env, graph, circle, secondAxis, column, firstCoarser);
   Vector<RadialLabel> labels;
-  takeScaleLabels(env, s, circle, list, column, shown, &labels);
+  takeScaleLabels(env, s, circle, list, column, shown, &labels, secondAxis || firstCoarser);
   return labels;
 }
 
 }  // namespace
 
-Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
+Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<int32_t>* gaps) {
   Vector<Box> boxes;
   if (!accessor || !env || !graph) return boxes;
   Look& look = graph->look;
@@ -348,8 +386,10 @@ Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph)
     if (!(s.length > 0)) continue;
     LabelList list(buildScale(graph, accessor, &axis, &data, s.length));
     if (!list) continue;
-    for (const RadialLabel& label : shownLabels(accessor, env, graph, s, *list, circle, second, column))
+    for (const RadialLabel& label : shownLabels(accessor, env, graph, s, *list, circle, second, column)) {
       boxes.push_back(label.box);
+      if (gaps) gaps->push_back(scaleLabelGap(env, label.font.size, holdsWordSpace(label.text)));
+    }
   }
   return boxes;
 }
