@@ -415,9 +415,9 @@ const char* nameOf(PageGround ground) {
 // Sweeps the pixels of the family's chart on every output at one size, which shows more than `fewestInked`
 // pixels of the series' colours.
 void expectHitsAsShown(const Family& family, Chart& chart, const PageSize& size, const char* how,
-                       int fewestInked) {
+                       int fewestInked, std::span<const Output> outputs = kOutputs) {
   const int colours = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
-  for (const Output output : kOutputs) {
+  for (const Output output : outputs) {
     const std::string where = std::string(family.name) + how + " at " + std::to_string(size.width) +
                               nameOf(size.ground) + " on " + nameOf(output);
     const Image picture = exported(chart.get(), output, size.width, size.height, size.ground);
@@ -602,6 +602,33 @@ TEST(InkedPixelHits, SeeThroughSlicesAreFoundAlongTheirEdges) {
       const Tally t = tallySeriesHits(chart.get(), Output::bitmap, width, height, 2);
       EXPECT_GT(t.shown, 5000) << where;
       EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
+    }
+  }
+}
+
+// Pies with a slice drawn out of them, on the smoothing bitmap device in true colour: beside the gap the flat
+// side of the slice next to it shows, which the device puts on pixels of its own, from the rim point at the
+// whole degree that it aims at and with its depth in whole pixels, as far across as up; and its slices stand
+// on an ellipse of whole pixels raised to even sizes, whose bottom row may lie nearly two pixels below the
+// slice's exact box, as after a layout for 800 by 600 and another for 401 by 301. A click on the page in the
+// gap finds nothing drawn, and a click on a slice finds that slice.
+TEST(InkedPixelHits, TheSidesBesideADetachedSliceAreFoundWhereTheSmoothingDeviceDrawsThem) {
+  const auto detached = [](int16_t slice) {
+    return [slice](Chart& chart) {
+      EXPECT_EQ(chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{slice, 10}, KX_OBJ_PIE_SLICE, slice), 1);
+    };
+  };
+  const Family families[] = {{"pie bar with a detached slice", KX_VARIANT_PIE_BAR, kSlices, detached(1)},
+                             {"pie with a detached slice", KX_VARIANT_PIE, kSlices, detached(2)},
+                             {"ring with a detached slice", KX_VARIANT_RING_PIE, kSlices, detached(3)}};
+  constexpr Output kSmoothing[] = {Output::antialiasedTrueColour};
+  for (const Family& family : families) {
+    Chart chart(family.variant, family.rows);
+    family.setUp(chart);
+    colourSeries(family, chart);
+    for (const PageSize& size : {PageSize{800, 600, 1}, PageSize{401, 301, 1}, PageSize{997, 631, 1}}) {
+      layOut(chart, uint16_t(size.width), uint16_t(size.height));
+      expectHitsAsShown(family, chart, size, "", 1000, kSmoothing);
     }
   }
 }

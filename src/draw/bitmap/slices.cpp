@@ -126,6 +126,14 @@ bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique,
   return true;
 }
 
+pxSliceFace smoothFaceOf(const DrawEnv& env, const SliceInfo& face, int16_t depth) {
+  fSliceInfo real;
+  ifSlice(&real, &face);
+  vdfSlice(&env, &real);
+  const CanvasSlice canvasSlice = smoothSliceOf(real);
+  return {canvasSlice.ring, canvasSlice.angles.start, obliqueDepth(vdScaleHeight(&env, depth))};
+}
+
 pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
   return {canvasEllipseOf(real.ellipse),
           {crust.startAngle, crust.endAngle},
@@ -255,12 +263,9 @@ KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
   }
   const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
   if (!primitive) return primitive.answer;
-  SliceInfo slice;
-  fSliceInfo real;
-  if (!deviceSlice(*env, {box, rim, rim, depth, fillPercent}, slice, real)) return E00_OK;
-  const CanvasSlice canvasSlice = smoothSliceOf(real);
-  const pxSliceFace face{canvasSlice.ring, canvasSlice.angles.start, obliqueDepth(vdScaleHeight(env, depth))};
-  paintShape(*env, primitive, area, line, FaceAAShape(face));
+  SliceInfo face;
+  if (CalcSliceInfo(&face, box, rim, rim, fillPercent) != E00_OK) return E00_OK;
+  paintShape(*env, primitive, area, line, FaceAAShape(smoothFaceOf(*env, face, depth)));
   return E00_OK;
 }
 

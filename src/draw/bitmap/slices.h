@@ -29,6 +29,10 @@ pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real);
 // The same crust as the smooth rasterisers take it, with its angles turned into rays.
 pxSliceCrust smoothCrustOf(const CrustInfo& crust, const fCrustInfo& real);
 
+// The flat side that the smoothing device draws for a slice record of the side's rim point (virtual units, as
+// CalcSliceInfo gives it) at the depth in virtual units, which it always takes up and to the right.
+pxSliceFace smoothFaceOf(const DrawEnv& env, const SliceInfo& face, int16_t depth);
+
 // A crust's top of fill and outline, what the crust and ring slots draw.
 Result bmpDrawCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
                     int16_t rim);

@@ -15,6 +15,7 @@
 #include "draw/bitmap/device.h"
 #include "draw/bitmap/line_ends.h"
 #include "draw/bitmap/paint.h"
+#include "draw/bitmap/slices.h"
 #include "draw/cairo/device.h"
 #include "draw/env.h"
 #include "draw/vector/emit.h"
@@ -210,6 +211,24 @@ std::optional<fSliceInfo> bitmapEllipseOf(const DrawEnv* env, const Rect& bounds
 }
 
 }  // namespace
+
+bool smoothFaceInks(const DrawEnv* env, const SliceInfo& face, int16_t depth, const LineInst* line,
+                    const Rect& within, Point pixel) {
+  if (!env) return false;
+  const pxSliceFace drawn = smoothFaceOf(*env, face, depth);
+  if (pxSliceFaceFillPaints(within, drawn, pixel)) return true;
+  const std::optional<pxSliceFaceOutline> outline = pxSliceFaceOutlineOf(drawn);
+  if (!isVisible(line) || !outline) return false;
+  const Rect& clip = outline->clip;
+  const Rect edges{std::max(within.left, clip.left), std::max(within.top, clip.top),
+                   std::min(within.right, clip.right), std::min(within.bottom, clip.bottom)};
+  const int thickness = bmpLinePixels(*env, line->width);
+  const auto& corners = outline->corners;
+  for (size_t i = 0; i < corners.size(); ++i)
+    if (bitmapSegmentInks(env, corners[i], corners[(i + 1) % corners.size()], thickness, edges, pixel))
+      return true;
+  return false;
+}
 
 bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
                          const Rect& within, Point pixel) {

@@ -6,6 +6,7 @@
 #include "draw/env.h"
 #include "draw/ids.h"
 #include "kxsdk/detection.h"
+#include "kxsdk/slices.h"
 
 namespace kx {
 
@@ -33,5 +34,11 @@ Result recordOwning(DrawEnv& env, uint16_t kind, const NodeIds& ids, Looks looks
 // Records a node whose shape is a polygon through the points. E00_MEM_ERROR when it cannot be made.
 Result recordPoints(DrawEnv& env, uint16_t kind, const NodeIds& ids, Looks looks,
                     std::span<const Point16> points);
+
+// The offset of the newest node of the list that the device records in, or 0.
+uint32_t newestNodeOf(DrawEnv& env);
+// Keeps, beside the newest node when it is not the one at `before`, the slice record of a flat side's rim
+// point and the depth that the side was drawn with.
+void keepFaceOfNewest(DrawEnv& env, uint32_t before, const SliceInfo& face, int16_t depth);
 
 }  // namespace kx

@@ -95,7 +95,13 @@ KxResult DevDet_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
       sliceFaceCorners(*env, *box, *rim, depth, fillPercent, hasObliqueDepth(extra, extraSize));
   Point16 face[std::tuple_size_v<decltype(corners)>];
   for (size_t i = 0; i < corners.size(); ++i) dvfPoint16(env, &face[i], &corners[i]);
-  return DevDet_DrawPolygon(env, area, line, nullptr, std::size(face), face, KX_PASS_IDS, 0);
+  // A device that puts the side on pixels of its own is followed from what the side is drawn from.
+  SliceInfo drawnFrom{};
+  const bool placed = CalcSliceInfo(&drawnFrom, box, rim, rim, fillPercent) == E00_OK;
+  const uint32_t before = newestNodeOf(*env);
+  KX_TRY(DevDet_DrawPolygon(env, area, line, nullptr, std::size(face), face, KX_PASS_IDS, 0));
+  if (placed) keepFaceOfNewest(*env, before, drawnFrom, depth);
+  return E00_OK;
 }
 
 KxResult DevDet_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,

@@ -273,19 +273,6 @@ std::array<Point, 5> pixelCross(const Viewport& viewport, Point point) {
           {point.x, edgeOfPixel(toDevice.y, point.y, -1, down)}};
 }
 
-// Whether the middle of a pixel's row meets the polygon of these corners, each put on its pixel by `toPixel`,
-// from the pixel's left edge to just short of its right edge: the smoothing bitmap device fills a side face's
-// rows so, from the pixel nearest to where the row crosses the face's edge to the nearest one where it
-// crosses again, a crossing halfway between two pixels going to the right one.
-template <class ToPixel>
-bool inSmoothFaceRows(std::span<const Point> corners, ToPixel toPixel, Point pixel) {
-  const auto corner = [&](Point vertex) { return realOf(toPixel(vertex)); };
-  constexpr double kShortOfEdge = 0.5 - 1.0 / 1024;
-  const double x = pixel.x, y = pixel.y;
-  return std::ranges::any_of(std::array<fPoint2D, 3>{{{x, y}, {x - 0.5, y}, {x + kShortOfEdge, y}}},
-                             [&](fPoint2D at) { return holdsPoint(corners, corner, at); });
-}
-
 // How many whole pixels the smoothing bitmap device makes of an ellipse's width (or height) of the radius.
 double wholePixelsAcross(double radius) { return std::trunc(2 * radius + 0.5); }
 
@@ -414,30 +401,6 @@ bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
   return onThinDeviceLine(toDevice(start), toDevice(end), pixel);
 }
 
-// Whether a polygon is the side face of a pie drawn with an oblique depth.
-bool isObliqueFace(const DetNode& node, std::span<const Point> corners) {
-  if (!isSliceFace(node, corners)) return false;
-  int16_t depthWord = 0;
-  std::memcpy(&depthWord, &node + 1, sizeof depthWord);
-  return depthWord < 0;
-}
-
-// Whether a smoothing bitmap device inks the pixel with an oblique side face: it fills the face's rows up to
-// a pixel short of its far column, and goes round it a pixel wide with its end columns left out (a face that
-// runs nearer the horizontal) or its end rows (one nearer the vertical).
-bool inkedBySmoothFace(const Mapping& toDevice, std::span<const Point> corners, Point pixel) {
-  std::array<Point, 4> at{};
-  std::ranges::transform(corners, at.begin(), [&](Point corner) { return toDevice(corner); });
-  const auto [left, right] = std::ranges::minmax(at | std::views::transform(&Point::x));
-  const auto [top, bottom] = std::ranges::minmax(at | std::views::transform(&Point::y));
-  if (pixel.x < right && inSmoothFaceRows(corners, toDevice, pixel)) return true;
-  const bool level = std::abs(int64_t{at[1].x} - at[0].x) > std::abs(int64_t{at[1].y} - at[0].y);
-  if (level ? pixel.x <= left || pixel.x >= right : pixel.y <= top || pixel.y >= bottom) return false;
-  for (size_t i = 0; i < at.size(); ++i)
-    if (onThinDeviceLine(at[i], at[(i + 1) % at.size()], pixel)) return true;
-  return false;
-}
-
 // How many pixels wide the bitmap device draws the rim of an ellipse.
 int rimThickness(const DrawEnv& env, const DetList& list, const DetNode& node) {
   const LineInst* line = liveLooksOf(list, node).line;
@@ -455,8 +418,10 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
   if (node.kind == KX_NODE_POLYGON) {
     if (!polygonOf(node)) return false;
     const std::span<const Point> corners = pointsOf(*polygonOf(node));
-    if (ink == DeviceInk::smooth && isObliqueFace(node, corners))
-      return inkedBySmoothFace(toDevice, corners, pixel);
+    // The smoothing device puts a slice's flat side on pixels of its own.
+    if (const SliceFaceRecord* face = list.faceOf(list.offsetOf(&node)); face && ink == DeviceInk::smooth)
+      return smoothFaceInks(&env, face->face, face->depth, liveLooksOf(list, node).line,
+                            pixelsDrawnWithin(&env, list.clipOf(list.offsetOf(&node))), pixel);
     const AreaInst* area = liveLooksOf(list, node).area;
     if (bitmapPolygonInks(&env, corners, area, pixel)) return true;
     // A smoothing device goes round the polygon's edges in its colour after filling it opaque, a pixel wide:
@@ -1002,6 +967,7 @@ void DetList::remove(uint32_t offset) noexcept {
   hitAreas_.erase(offset);
   centrelines_.erase(offset);
   clips_.erase(offset);
+  faces_.erase(offset);
 }
 
 void DetList::keepCentreline(uint32_t offset, PolyBlock* points) noexcept {
@@ -1020,6 +986,18 @@ const PolyBlock* DetList::centrelineOf(uint32_t offset) const {
 const Rect* DetList::clipOf(uint32_t offset) const {
   const auto found = clips_.find(offset);
   return found == clips_.end() ? nullptr : &found->second;
+}
+
+void DetList::keepFace(uint32_t offset, const SliceFaceRecord& face) noexcept {
+  try {
+    faces_.insert_or_assign(offset, face);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+const SliceFaceRecord* DetList::faceOf(uint32_t offset) const {
+  const auto found = faces_.find(offset);
+  return found == faces_.end() ? nullptr : &found->second;
 }
 
 bool isLiveList(const DetList* list) noexcept {
@@ -1080,6 +1058,20 @@ NodeLooks liveLooksOf(const DetNode* node) {
   return list ? liveLooksOf(*list, *node) : NodeLooks{};
 }
 
+namespace {
+
+// How many pixels beyond its bounds the device may ink a node: one, the bitmap device's rim of an ellipse
+// two and as far again as its line is wide, and the parts of a slice on the smoothing bitmap device two,
+// since it puts them on an ellipse of whole pixels raised to even sizes about a centre on a whole pixel.
+int32_t pixelsBeyondBounds(const DrawEnv& env, const DetList& list, const DetNode& node) {
+  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) return 2 + rimThickness(env, list, node);
+  const bool slicePart = node.kind == KX_NODE_WEDGE || node.kind == KX_NODE_WEDGE_CRUST ||
+                         list.faceOf(list.offsetOf(&node)) != nullptr;
+  return slicePart && inkOf(&env) == DeviceInk::smooth ? 2 : 1;
+}
+
+}  // namespace
+
 bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
   if (!env) return holds(env, list, node, point);
   // The cairo and vector devices stroke the rim where they put the ellipse, which on the vector device lies
@@ -1087,10 +1079,9 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
     if (const std::optional<bool> stroked = onStrokedRim(*env, list, node, point)) return *stroked;
   }
-  // A point far outside the bounds is refused before the pixel around it is found. The bitmap device's rim of
-  // an ellipse reaches a pixel beyond it, and its cross-sections as far again as the line is wide.
+  // A point far outside the bounds is refused before the pixel around it is found.
   const Viewport& viewport = *viewportOf(env);
-  const int32_t pixels = node.kind == KX_NODE_UNFILLED_ELLIPSE ? 2 + rimThickness(*env, list, node) : 1;
+  const int32_t pixels = pixelsBeyondBounds(*env, list, node);
   const int32_t across = pixels * beyondPixel(viewport.dvx), down = pixels * beyondPixel(viewport.dvy);
   const Rect& b = node.bounds;
   const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};

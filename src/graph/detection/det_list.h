@@ -7,6 +7,7 @@
 #include "graph/element_id.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
 #include "runtime/hash_map.h"
 #include "runtime/numeric.h"
@@ -25,6 +26,14 @@ struct DetListHeader {
 // where an element may be picked (an unframed legend box), where no shape of its layer shows; or nothing (a
 // hidden axis line).
 enum class Ink : uint8_t { shown, hitArea, none };
+
+// What a slice's flat side was drawn from, which its polygon does not tell a device that puts the side on
+// pixels of its own: the slice record of the side's rim point (CalcSliceInfo of the box, that point twice
+// and the fill percentage) and the pie's depth, in virtual units.
+struct SliceFaceRecord {
+  SliceInfo face;
+  int16_t depth;
+};
 
 // Made by makeOwned.
 // Looks of a graph, each kind in a set of its own: a node's pointer to a freed look may meet a live look of
@@ -98,6 +107,11 @@ struct DetList {
   const PolyBlock* centrelineOf(uint32_t offset) const;
   // The clip, in virtual units, that the node at the offset was drawn under, or null.
   const Rect* clipOf(uint32_t offset) const;
+  // Keeps what the slice's flat side at the offset was drawn from; without memory the node is found on its
+  // polygon alone.
+  void keepFace(uint32_t offset, const SliceFaceRecord& face) noexcept;
+  // That record, or null.
+  const SliceFaceRecord* faceOf(uint32_t offset) const;
   void remove(uint32_t offset) noexcept;
   // Forgets what the list found in the graph, which may have changed since: each drawing looks afresh.
   void forgetLooks() noexcept {
@@ -121,6 +135,7 @@ struct DetList {
   HashSet<uint32_t> hitAreas_;  // Those of the nodes that show nothing but are found where nothing shows.
   HashMap<uint32_t, OwnedPolygon> centrelines_;
   HashMap<uint32_t, Rect> clips_;
+  HashMap<uint32_t, SliceFaceRecord> faces_;
   LookSet ownLooks_;       // Those found in the graph, which is slow to search.
   LookSet foreignLooks_;   // Those searched for in vain, so that a drawer's own constant costs one search.
   bool gathered_ = false;  // Whether ownLooks_ has had all of the graph's looks.

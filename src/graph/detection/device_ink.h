@@ -83,6 +83,14 @@ bool bitmapRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16
 bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash,
                          const Rect& within, Point pixel);
 
+// Whether the smoothing bitmap device inks the pixel when it draws a slice's flat side from the slice record
+// of its rim point at the depth (virtual units), within the pixels `within`: it takes the depth up and to the
+// right, fills every pixel that the side covers at all, and goes round it with the line look where that
+// shows, leaving out the end columns of a side that runs nearer the horizontal or the end rows of a steeper
+// one.
+bool smoothFaceInks(const DrawEnv* env, const SliceInfo& face, int16_t depth, const LineInst* line,
+                    const Rect& within, Point pixel);
+
 // As the device of `env` inks a line between the pixels of its ends, drawn on its own with a line look whose
 // ends have the cap (KX_CAP_...) and of dash style `dash`, within the pixels `within`: a line two pixels wide
 // or more with round ends gets a disc about each end, and one with square ends runs on by half its width. A

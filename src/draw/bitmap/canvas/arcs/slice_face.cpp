@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "draw/bitmap/canvas/arcs/slice_edges.h"
 #include "draw/bitmap/canvas/arcs/slices.h"
@@ -46,10 +47,11 @@ Rect outlineClip(int angle, Point inner, Point outer, pxDepth depth) {
   return {0, low(inner.y, outer.y, depth.dy), kAll, high(inner.y, outer.y, depth.dy)};
 }
 
-}  // namespace
-
-Result pxSliceFaceFill(pxImage& canvas, const pxSliceFace& face, pxColor color) try {
-  if (!isDrawable(face)) return E00_OK;
+// Shapes the face's rows within the clip, from the top down, and hands each to visitRow(list, canvas row),
+// which answers whether to go on.
+template <class VisitRow>
+void shapeFaceRows(const Rect& clip, const pxSliceFace& face, VisitRow visitRow) {
+  if (!isDrawable(face)) return;
   const NearEdge edge(face);
   const pxEllipse& ellipse = edge.ring.outer;
   const pxDepth depth = face.depth;
@@ -70,16 +72,57 @@ Result pxSliceFaceFill(pxImage& canvas, const pxSliceFace& face, pxColor color) 
                 depth);
   area.bottom = std::max(area.bottom, std::min(outerEnd.yLow(), innerEnd.yLow()));
   area.top = std::min(area.top, std::max(outerEnd.yHigh(), innerEnd.yHigh()));
-  paintRows(canvas, ellipse, area, color, [&](pxSpanList& list, int y) {
-    keepInside(list, radius, y);
-    pxSpanListKeepRight(list, radius, Side::Right, y - depth.up(), -depth.dx, Weight::Outside);
-    pxSpanListKeepLeft(list, radius, Side::Left, y - depth.up(), -depth.dx, Weight::Outside);
-    keepInside(list, outerEnd, y);
-    keepInside(list, innerEnd, y);
+  shapeRows(
+      clip, ellipse, area,
+      [&](pxSpanList& list, int y) {
+        keepInside(list, radius, y);
+        pxSpanListKeepRight(list, radius, Side::Right, y - depth.up(), -depth.dx, Weight::Outside);
+        pxSpanListKeepLeft(list, radius, Side::Left, y - depth.up(), -depth.dx, Weight::Outside);
+        keepInside(list, outerEnd, y);
+        keepInside(list, innerEnd, y);
+      },
+      visitRow);
+}
+
+// The four edges that the outline goes round, and the clip that leaves out its end columns or rows.
+struct FaceOutline {
+  std::array<Point, 5> path;
+  Rect clip;
+};
+
+FaceOutline faceOutlineOf(const pxSliceFace& face) {
+  const NearEdge edge(face);
+  const auto [dx, dy] = face.depth;
+  const Point inner = canvasPixel(edge.ring.outer, edge.inner),
+              outer = canvasPixel(edge.ring.outer, edge.outer);
+  return {{inner, outer, {outer.x + dx, outer.y + dy}, {inner.x + dx, inner.y + dy}, inner},
+          outlineClip(edge.angle, inner, outer, face.depth)};
+}
+
+}  // namespace
+
+Result pxSliceFaceFill(pxImage& canvas, const pxSliceFace& face, pxColor color) try {
+  shapeFaceRows(pxImageGetClip(canvas), face, [&](const pxSpanList& list, int row) {
+    pxSpanListDraw(canvas, list, face.ring.outer.cx, row, color);
+    return true;
   });
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
+}
+
+bool pxSliceFaceFillPaints(const Rect& clip, const pxSliceFace& face, Point pixel) try {
+  if (pixel.x < clip.left || pixel.x > clip.right || pixel.y < clip.top || pixel.y > clip.bottom)
+    return false;
+  // Each row is shaped on its own: the pixel's row alone is.
+  bool painted = false;
+  shapeFaceRows({clip.left, pixel.y, clip.right, pixel.y}, face, [&](const pxSpanList& list, int) {
+    painted = pxSpanListPaintedTo(list, pixel.x - face.ring.outer.cx).at;
+    return false;
+  });
+  return painted;
+} catch (const std::bad_alloc&) {
+  return false;
 }
 
 // A face that runs out of memory keeps the rows that it painted.
@@ -98,14 +141,16 @@ Rect pxSliceFaceBounds(const pxSliceFace& face) {
 
 void pxImageSliceFaceOutline(pxImage& canvas, const pxSliceFace& face, pxColor color) {
   if (!isDrawable(face)) return;
-  const NearEdge edge(face);
-  const auto [dx, dy] = face.depth;
-  const Point inner = canvasPixel(edge.ring.outer, edge.inner),
-              outer = canvasPixel(edge.ring.outer, edge.outer);
-  const Rect clip = outlineClip(edge.angle, inner, outer, face.depth);
-  const std::array<Point, 5> path{
-      inner, outer, {outer.x + dx, outer.y + dy}, {inner.x + dx, inner.y + dy}, inner};
+  const auto [path, clip] = faceOutlineOf(face);
   for (size_t i = 1; i < path.size(); ++i) drawLineWithin(canvas, clip, path[i - 1], path[i], color);
+}
+
+std::optional<pxSliceFaceOutline> pxSliceFaceOutlineOf(const pxSliceFace& face) {
+  if (!isDrawable(face)) return std::nullopt;
+  const auto [path, clip] = faceOutlineOf(face);
+  pxSliceFaceOutline outline{{}, clip};
+  std::ranges::copy(path.begin(), path.begin() + 4, outline.corners.begin());
+  return outline;
 }
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 // even size, and colours may be special ones. Results are E00_OK or E00_MEM_ERROR.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -42,6 +43,15 @@ struct pxSliceFace {
 void pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor color);
 Result pxSliceFaceFill(pxImage& canvas, const pxSliceFace& face, pxColor color);
 void pxImageSliceFaceOutline(pxImage& canvas, const pxSliceFace& face, pxColor color);
+// Whether pxSliceFaceFill paints the canvas pixel within the clip: every pixel that the face covers at all.
+bool pxSliceFaceFillPaints(const Rect& clip, const pxSliceFace& face, Point pixel);
+// The corners that pxImageSliceFaceOutline goes round, from the inner end of the near edge, with lines of the
+// canvas's thickness and style, and the clip within which it draws them; none for a face that is not drawn.
+struct pxSliceFaceOutline {
+  std::array<Point, 4> corners;
+  Rect clip;
+};
+std::optional<pxSliceFaceOutline> pxSliceFaceOutlineOf(const pxSliceFace& face);
 // In canvas pixels; all 0 for a face that is not drawn.
 Rect pxSliceFaceBounds(const pxSliceFace& face);
 
