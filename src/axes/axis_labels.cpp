@@ -536,17 +536,19 @@ ScaleBand judgedBand(const DrawEnv* env, const Placed& p, Thinned thinned) {
 
 // The two ends of a value scale, held before the labels between them, so that the labels show the whole
 // range it spans: a label between gives way to an end it would cover, and on an axis of odd steps, where the
-// first or last step can stand nearer its end than a whole step, also to an end that it would crowd, leaving
-// less than a digit's height clear between them.
+// first or last step can stand nearer its end than a whole step, also to such an end that it would crowd,
+// leaving less than a digit's height clear between them. An end a whole step from its neighbour is crowded
+// no more than any two labels a step apart.
 class ScaleEnds {
  public:
   ScaleEnds(const ScaleLabels& list, const AxisRecord& axis, int n, bool categoryLabels, bool vertical)
       : list_(list),
         n_(n),
         ticks_(axis.nMajor + 2),
-        odd_(axis.bOddSteps != 0),
         vertical_(vertical),
-        numeric_(!categoryLabels && n >= 3 && list.tickPositions) {}
+        numeric_(!categoryLabels && n >= 3 && list.tickPositions) {
+    if (axis.bOddSteps != 0 && numeric_) short_ = {shortStep(0), shortStep(ticks_ - 2)};
+  }
 
   // The end at which label i stands: 0 the start, 1 the far end, -1 neither (a skip can leave an end out).
   int endOf(int i) const {
@@ -562,7 +564,7 @@ class ScaleEnds {
   }
   bool held(int end) const { return held_[size_t(end)]; }
   bool crowded(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
-    if (!odd_) return false;
+    if (!short_[0] && !short_[1]) return false;
     const Box band = ShownLabels::inked(env, box, text, em);
     const int32_t clear = distanceBetween(band.top, band.bottom);
     constexpr std::array<size_t, 2> kEnds{0, 1};
@@ -572,14 +574,25 @@ class ScaleEnds {
           vertical_
               ? Box{e.left, saturate<int16_t>(e.top + clear), e.right, saturate<int16_t>(e.bottom - clear)}
               : Box{saturate<int16_t>(e.left - clear), e.top, saturate<int16_t>(e.right + clear), e.bottom};
-      return held_[end] && labelsCover(band, near);
+      return short_[end] && held_[end] && labelsCover(band, near);
     });
   }
 
  private:
+  int32_t stepAt(int i) const { return std::abs(list_.tickPositions[i + 1] - list_.tickPositions[i]); }
+  // Whether the step from tick i to the next is shorter than a whole step, the widest between two interior
+  // ticks, by more than the rounding of the ticks to whole units; with no step between interior ticks to
+  // measure by, an end step may be short.
+  bool shortStep(int i) const {
+    int32_t whole = 0;
+    for (int t = 1; t + 2 < ticks_; ++t) whole = std::max(whole, stepAt(t));
+    return whole == 0 || stepAt(i) + 1 < whole;
+  }
+
   const ScaleLabels& list_;
   int n_, ticks_;
-  bool odd_, vertical_, numeric_;
+  bool vertical_, numeric_;
+  std::array<bool, 2> short_{};  // the start's step, the far end's step
   std::array<bool, 2> held_{};
   std::array<Box, 2> band_{};
 };

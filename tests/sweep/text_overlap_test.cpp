@@ -4026,8 +4026,9 @@ TEST_F(TextOverlap, NeighbouringScaleLabelsKeepASpaceApart) {
 TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
   struct Scale {
     int object;
-    size_t least;      // the labels that stand clear at this size
-    double top = NAN;  // the last label, the scale's top, where it is given
+    size_t least;           // the labels that stand clear at this size
+    double top = NAN;       // the last label, the scale's top, where it is given
+    bool oddStart = false;  // the scale starts where its data starts, a short step below its first tick
   };
   struct Case {
     const char* name;
@@ -4035,6 +4036,7 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
     Data data;
     std::vector<Scale> scales;
     Size size{320, 240};
+    int (*gallery)(int argc, char** argv) = nullptr;  // the gallery's program, in place of a variant
   };
   const Case cases[] = {
       {"bipolar areas",
@@ -4100,12 +4102,38 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE,
        Data::longNames,
        {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1}}},
+      // The Pareto's count scale starts at its smallest cause, 2.7 below its first tick of 20, and ends at
+      // the 140 complaints in all: its whole last step gave way too, "2.7 40 60 80 100 140".
+      {"the gallery's Pareto",
+       -1,
+       Data::own,
+       {{KX_OBJ_Y1_LABEL, 6, 140, true}},
+       {320, 240},
+       gallery_main_pareto},
+      {"the gallery's Pareto",
+       -1,
+       Data::own,
+       {{KX_OBJ_Y1_LABEL, 6, 140, true}},
+       {333, 201},
+       gallery_main_pareto},
   };
   static std::vector<SvgDocument> svgs;
   for (const Case& c : cases) {
     const Size size = c.size;
     svgs.clear();
-    if (c.variant >= 0) {
+    static Size drawn;
+    drawn = size;
+    if (c.gallery) {
+      gallery_width = size.width;
+      gallery_height = size.height;
+      runGalleryProgram(c.name, c.gallery, [](GraphPtr graph, const char* chart) {
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, drawn)), "") << chart;
+        svgs.push_back(svgExportOf(graph, drawn));
+        return 0;
+      });
+      gallery_width = GALLERY_WIDTH;
+      gallery_height = GALLERY_HEIGHT;
+    } else if (c.variant >= 0) {
       int trueDepth = 0;
       const GraphPtr graph = catalogue_graph(c.variant, &trueDepth);
       ASSERT_NE(graph, nullptr);
@@ -4135,9 +4163,11 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
         std::vector<double> shown = scaleNumbers(svgs[chart], scale.object);
         std::ranges::sort(shown);
         const std::string where = std::string(c.name) + kDataNames[int(c.data)] + " " +
-                                  std::to_string(c.variant) + " chart " + std::to_string(chart) + " object " +
+                                  std::to_string(c.variant) + " at " + std::to_string(size.width) +
+                                  " chart " + std::to_string(chart) + " object " +
                                   std::to_string(scale.object);
         EXPECT_GE(shown.size(), scale.least) << where << ":" << numberList(shown);
+        if (scale.oddStart && !shown.empty()) shown.erase(shown.begin());
         EXPECT_EQ(unevenSteps(shown), "") << where;
         if (!std::isnan(scale.top) && !shown.empty()) {
           EXPECT_NEAR(shown.back(), scale.top, 1e-9 * scale.top) << where << ":" << numberList(shown);
