@@ -1070,6 +1070,18 @@ int32_t pixelsBeyondBounds(const DrawEnv& env, const DetList& list, const DetNod
   return slicePart && inkOf(&env) == DeviceInk::smooth ? 2 : 1;
 }
 
+// The box within which a point may hold the node. The bitmap device puts the corners of a round pie's crust
+// or hole wall on pixels from its sine table about the rim's centre, which may stand more than a pixel inside
+// the exact ends that the node's bounds take, so a piece that its outline decides is looked for within its
+// rim swept down along the depth.
+Rect boundsToSearch(const DrawEnv& env, const DetNode& node) {
+  if (node.kind != KX_NODE_WEDGE_CRUST || inkOf(&env) != DeviceInk::pixels ||
+      node.shape.crust.depthDirection == KX_DEPTH_OBLIQUE)
+    return node.bounds;
+  const Rect& rim = node.shape.crust.ellipse.rect;
+  return {rim.left, rim.top, rim.right, rim.bottom - node.shape.crust.depth};
+}
+
 }  // namespace
 
 bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
@@ -1083,7 +1095,7 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   const Viewport& viewport = *viewportOf(env);
   const int32_t pixels = pixelsBeyondBounds(*env, list, node);
   const int32_t across = pixels * beyondPixel(viewport.dvx), down = pixels * beyondPixel(viewport.dvy);
-  const Rect& b = node.bounds;
+  const Rect b = boundsToSearch(*env, node);
   const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};
   if (!xPtInRect(&point, &around) && !withinStrokeReach(*env, list, node, point, around)) return false;
   // What a drawer drew under a clip shows only within it.
