@@ -39,4 +39,12 @@ bool fitFontSize(FontInst& font, int16_t lo, int16_t hi, int16_t otherwise, cons
   return best.has_value();
 }
 
+// The labels' best fit in a box of `*width` by `*height` virtual units, as FindLabelBestFit finds it: the
+// largest size from an estimate down at which the widest label fits by the nominal measure. With
+// `onWholePixels` the size then steps down until that label's length with every character set on whole
+// pixels holds too, for a label whose box may end at the picture's edge; without it, a label that the
+// nominal measure fits keeps that size, as a text in a shape that keeps it clear of the edge does.
+void fitLabelsToBox(DrawEnv* env, const char* const* labels, FontInst* font, uint16_t* width,
+                    uint16_t* height, int16_t minimum, int16_t maximum, bool onWholePixels);
+
 }  // namespace kx

@@ -4277,6 +4277,72 @@ TEST_F(TextOverlap, TurnedEndLabelsOfADateAxisStandAtTheirTicks) {
     }
 }
 
+// The sizes, in pixels, at which the device draws the table's texts (headers, row labels and cells) of the
+// graph laid out as it stands.
+std::set<double> tableTextSizes(GraphPtr graph, Size size, PictureDevice device) {
+  const auto isTableText = [](int object) {
+    return object == KX_OBJ_TABLE_CELL_TEXT || object == KX_OBJ_TABLE_SERIES_LABEL ||
+           object == KX_OBJ_TABLE_GROUP_LABEL;
+  };
+  std::set<double> sizes;
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgExportOf(graph, size).texts())
+      if (isTableText(text.object)) sizes.insert(std::round(text.number("font-size") * 10) / 10);
+    return sizes;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (isTableText(ink.object)) sizes.insert(std::round(ink.em * 10) / 10);
+  EXPECT_EQ(exported, E00_OK);
+  return sizes;
+}
+
+// A table's texts that fit their cells by the measure every device shares keep the size they fit at, where
+// the length with each character set on whole pixels, which rounds a small letter's advance up (5.56 pixels
+// to 6 at 10, 8.9 to 9 at 16), stepped every text of the table a pixel down though most cells stood far
+// wider than their texts. The text that binds the table's shared font is "Central", (722 + 6 x 556) / 1000
+// of the height long, in its room, a row-label cell less its margins of 12% a side:
+// - the catalogue's table at 300 by 300: 42 pixels; at 10 pixels it is 40.6 long and fits, at 11 44.6
+//   does not (by whole pixels 7 + 6 x 6 = 43 at 10 stepped it down to 9);
+// - the guide's table at 320 by 240: 65 pixels; at 16 pixels 64.9, at 17 69.0 (by whole pixels 12 + 6 x 9
+//   = 66 at 16 stepped it down to 15).
+TEST_F(TextOverlap, TableTextsKeepTheSizeTheirCellsFit) {
+  static std::string all;
+  all.clear();
+  static const auto check = [](GraphPtr graph, const char* name, Size size, double pixels) {
+    for (const PictureDevice device : kPictureDevices)
+      for (const double drawn : tableTextSizes(graph, size, device))
+        if (drawn != pixels)
+          all += "\n" + std::string(name) + " at " + std::to_string(size.width) + " on " + nameOf(device) +
+                 ": a text " + std::to_string(drawn) + " pixels high, not " + std::to_string(pixels);
+  };
+  const Size catalogueSize{300, 300};
+  const GraphPtr graph = laidOutCatalogue(KX_VARIANT_TABLE, Data::own, catalogueSize);
+  ASSERT_NE(graph, nullptr);
+  check(graph, "catalogue table", catalogueSize, 10);
+  FreeGraphPtr(graph);
+
+  static int handed;
+  handed = 0;
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  drawingSize = Size{320, 240};
+  guide_writer = [](GraphPtr guide, const char*, uint32_t flags) {
+    ++handed;
+    EXPECT_EQ(
+        ZR_PlaceDefaultElements(guide, flags, 0, uint16_t(drawingSize.width), uint16_t(drawingSize.height)),
+        E00_OK);
+    check(guide, "guide table", drawingSize, 16);
+    return 0;
+  };
+  EXPECT_EQ(guide_main_table(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(handed, 1);
+  EXPECT_EQ(all, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), testName);
 
 }  // namespace

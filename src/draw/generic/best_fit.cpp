@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "draw/env.h"
+#include "draw/font_fit.h"
 #include "draw/nominal_text.h"
 #include "graph/instances.h"
 #include "kxsdk/drawing.h"
@@ -46,8 +47,8 @@ struct FitSearch {
 
 }  // namespace
 
-void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, uint16_t* width,
-                      uint16_t* height, int16_t minimum, int16_t maximum, int16_t) {
+void kx::fitLabelsToBox(DrawEnv* env, const char* const* labels, FontInst* font, uint16_t* width,
+                        uint16_t* height, int16_t minimum, int16_t maximum, bool onWholePixels) {
   if (!env || !labels || !labels[0] || !font || !width || !height) return;
   font->size = dvScaleHeight(env, kProbeHeight);
   const char* widest = labels[0];
@@ -82,7 +83,7 @@ void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, u
   // height until the label's length with every character rounded to whole pixels holds too, never below
   // the least size. That length is the same on every device, which so take the same size, where stepping
   // down by each device's own measure left cairo's scale labels a pixel smaller than the others'.
-  if (search.fits()) {
+  if (onWholePixels && search.fits()) {
     estimate = std::min<int32_t>(estimate, vdScaleHeight(env, font->size));
     const int32_t room = isQuarterTurned(*font) ? box.y : box.x;
     while (wholePixelLength(env, *font, widest) > room && font->size > minimum &&
@@ -93,6 +94,11 @@ void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, u
   dvScalePoint(env, &extent);
   *width = wrap<uint16_t>(extent.x);
   *height = wrap<uint16_t>(extent.y);
+}
+
+void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, uint16_t* width,
+                      uint16_t* height, int16_t minimum, int16_t maximum, int16_t) {
+  fitLabelsToBox(env, labels, font, width, height, minimum, maximum, true);
 }
 
 void Find1LabelBestFit(DrawEnv* env, const char* label, FontInst* font, uint16_t* width, uint16_t* height) {
