@@ -932,8 +932,8 @@ FaceSide sideOfBackSlice(const BackSlice& pie, int s, double x) {
 // at the end edge of the back slice as a bar, and one on a ring's inner wall, in the same colour, that
 // wall, on every device; the SVG document marks every wall so. The outputs that smooth their edges, the
 // smoothing bitmap and librsvg's rendering of the SVG, are judged inside the walls, where a pixel's four
-// neighbours show the same wall, and so are the cairo device's ring walls, which meet one another edge to
-// edge; the plain bitmap device's are judged at every pixel, the column where two walls meet too.
+// neighbours show the same wall; the plain bitmap and cairo devices' are judged at every pixel, the column
+// where two ring walls meet and the bottom row of a detached ring slice's wall too.
 TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
   const auto away = [](std::vector<int16_t> slices, uint16_t percent) {
     return [slices = std::move(slices), percent](Chart& chart) {
@@ -980,7 +980,7 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
     std::vector<BackSlice> backs;  // of the last output, the SVG device
     for (const Output output : {Output::bitmap, Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
       const std::string where = std::string(family.name) + " on " + nameOf(output);
-      const bool inside = smooths(output) || output == Output::svg || (ring && output == Output::cairo);
+      const bool inside = smooths(output) || output == Output::svg;
       const Image picture = exported(chart.get(), output, kW, kH);
       const auto wallAt = [&](int x, int y) {
         const int s = wallOf(picture.at(x, y), slices);
