@@ -4343,6 +4343,54 @@ TEST_F(TextOverlap, TableTextsKeepTheSizeTheirCellsFit) {
   EXPECT_EQ(all, "");
 }
 
+// The sizes, in pixels, at which a device draws the group labels of the graph's pies, with the lines each
+// breaks into where the device writes them apart (the SVG).
+std::vector<std::pair<double, std::string>> pieTitleSizes(GraphPtr graph, Size size, PictureDevice device) {
+  std::vector<std::pair<double, std::string>> sizes;
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgExportOf(graph, size).texts())
+      if (text.object == KX_OBJ_PIE_TITLE) sizes.emplace_back(text.number("font-size"), text.text);
+    return sizes;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (ink.object == KX_OBJ_PIE_TITLE) sizes.emplace_back(ink.em, ink.text);
+  EXPECT_EQ(exported, E00_OK);
+  return sizes;
+}
+
+// A pie's group label takes one size on every device: with long names at 320 by 240 the pie bar's "All 4 of
+// the quarterly report." was 12.9 pixels high in the SVG and 11.5 on the bitmap and cairo devices, whose own
+// measure found it covering the bar's scale labels where the SVG's did not, so that it shrank a step more and
+// broke over other words ("All 4 / of the" against "All 4 of / the").
+TEST_F(TextOverlap, PieGroupLabelsTakeOneSizeOnEveryDevice) {
+  std::string all;
+  for (const int16_t variant : {int16_t(KX_VARIANT_PIE_BAR), int16_t(KX_VARIANT_RING_PIE_BAR)})
+    for (const Data data : {Data::own, Data::longNames})
+      for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+        int trueDepth = 0;
+        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        ASSERT_NE(graph, nullptr);
+        reshape(graph, data);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+        const auto svg = pieTitleSizes(graph, size, PictureDevice::svg);
+        EXPECT_FALSE(svg.empty()) << variant << " at " << size.width;
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+          for (const auto& [pixels, text] : pieTitleSizes(graph, size, device))
+            for (const auto& [svgPixels, line] : svg)
+              if (std::abs(svgPixels - pixels) >= 0.05) {
+                char where[256];
+                std::snprintf(where, sizeof where,
+                              "\n%03d at %d: \"%s\" is %.2f pixels high on %s, \"%s\" %.2f in the SVG",
+                              variant, size.width, text.c_str(), pixels, nameOf(device), line.c_str(),
+                              svgPixels);
+                all += where;
+              }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), testName);
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "charts/pie/pie_drawers.h"
 #include "draw/env.h"
 #include "draw/font_fit.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "kxsdk/box_constraints.h"
@@ -65,13 +67,39 @@ struct ClassicTitle {
   int16_t absGroup = 0;
 };
 
+// The extent of a text broken over lines within `limit` device units as every device breaks it, with each
+// line as long as a device that sets each character on whole pixels draws it.
+NominalExtent wholePixelWrappedExtent(const DrawEnv* env, const FontInst& font, const char* text,
+                                      int32_t limit) {
+  const NominalLines lines = nominalLabelLines(env, font, text, limit, 1);
+  NominalExtent e;
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const std::string line(text + lines.line[i].offset, lines.line[i].length);
+    e.width = std::max(e.width, wholePixelLength(env, font, line.c_str()));
+  }
+  e.height = int32_t(lines.count) * nominalLineHeight(env, font);
+  return e;
+}
+
+// How the title is measured: by the device that draws it, or by a measure that every device shares.
+enum class TitleMeasure : int8_t { device, shared };
+
 // Where the title stands at its font's size: under the pie, or on the foot of the picture where that would
 // leave it.
-Box groupTitleBox(PieDrawing& d, ClassicTitle& title, int16_t cx, int16_t cy, int16_t rx, int16_t ry) {
+Box groupTitleBox(PieDrawing& d, ClassicTitle& title, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
+                  TitleMeasure measure) {
   Graph& graph = *d.graph;
   uint16_t w = 0, h = 0;
   const int pixel = dvScaleWidth(d.env, 1);
-  Get2DTextSizeVirtual(d.env, &title.font, title.text, saturate<uint16_t>((rx + pixel) * 2.19), 1, &w, &h);
+  const uint16_t limit = saturate<uint16_t>((rx + pixel) * 2.19);
+  if (measure == TitleMeasure::device) {
+    Get2DTextSizeVirtual(d.env, &title.font, title.text, limit, 1, &w, &h);
+  } else {
+    const NominalExtent e =
+        wholePixelWrappedExtent(d.env, title.font, title.text, vdScaleWidth(d.env, limit));
+    w = saturate<uint16_t>(std::abs(int32_t{dvScaleWidth(d.env, saturate<int16_t>(e.width))}));
+    h = saturate<uint16_t>(std::abs(int32_t{dvScaleHeight(d.env, saturate<int16_t>(e.height))}));
+  }
   const int16_t valueSize = fontHeight(graph.look.fonts.xLabelFont);
   int y = 0;
   if (graph.pieExtras.bObliqueDepth == 1)
@@ -105,7 +133,9 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
 
 // The title's text, font and box. A title that would cover a label of a pie drawn before it shrinks as far as
 // the least readable size, and is left out where it covers one even so; the labels drawn after it give way
-// to it.
+// to it. Whether it covers one is judged by a measure that every device shares, so that each takes one size:
+// judged by each device's own, the SVG's title at 320 by 240 stood clear of the bar's labels where the
+// bitmap's and cairo's, a few units wider, shrank a step more and broke over other words.
 ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
                              int16_t ry) {
   Graph& graph = *d.graph;
@@ -116,7 +146,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   title.font = *FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, title.absGroup,
                                          &graph.look.fonts.fntGroupTitle);
   const auto clear = [&] {
-    title.box = groupTitleBox(d, title, cx, cy, rx, ry);
+    title.box = groupTitleBox(d, title, cx, cy, rx, ry, TitleMeasure::shared);
     return !d.classicLabels.covers(titleBand(d.env, title));
   };
   const int16_t size = title.font.size;
@@ -126,6 +156,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     fits = clear();
   title.shown = fits;
   if (!fits) return title;
+  title.box = groupTitleBox(d, title, cx, cy, rx, ry, TitleMeasure::device);
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box, &title.font, d.env,
                        title.text);
   d.classicLabels.keep(titleBand(d.env, title));

@@ -12,6 +12,7 @@
 #include "data/limits/limits.h"
 #include "draw/env.h"
 #include "draw/font_fit.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
@@ -292,13 +293,16 @@ bool drawBrokenOutBar(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar,
 }
 
 // The pie's labels keep clear of the bar drawn after them, of its scale's labels beside it, as wide as
-// "100%", and of its label under it: those that would cover them give way.
+// "100%" as a device that sets each character on whole pixels draws it, and of its label under it: those that
+// would cover them give way alike on every device.
 void keepBarClear(PieDrawing& d, const Box& bar) {
   const Graph& g = *d.graph;
   FontInst* font = g.look.axisY1.pFont;
   if (!font) return;
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(d.env, font, "100%", 32000, 0, &w, &h);
+  const int32_t w =
+      std::abs(int32_t{dvScaleWidth(d.env, saturate<int16_t>(wholePixelLength(d.env, *font, "100%")))});
+  const int32_t h =
+      std::abs(int32_t{dvScaleHeight(d.env, saturate<int16_t>(nominalLineHeight(d.env, *font)))});
   const int32_t gap = std::abs(int32_t{dvScaleWidth(d.env, 4)});
   d.classicLabels.keep({saturate<int16_t>(bar.left - w - gap), saturate<int16_t>(bar.top + h), bar.right,
                         int16_t{-KX_VIRTUAL_MAX}});
