@@ -2402,7 +2402,7 @@ TEST_F(TextOverlap, CrowdedBubbleLabelsGiveWayAlikeOnEveryDevice) {
   std::string all;
   for (const int16_t variant : {KX_VARIANT_BUBBLE_WITH_LABELS, KX_VARIANT_BUBBLE_DUAL_AXIS_WITH_LABELS})
     for (const Data data : {Data::groups50, Data::groups500})
-      for (const Size size : {Size{333, 201}, Size{320, 240}}) {
+      for (const Size size : {Size{300, 300}, Size{333, 201}, Size{320, 240}}) {
         const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
         const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);

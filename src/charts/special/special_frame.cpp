@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <new>
+#include <tuple>
 
 #include "axes/axis_labels.h"
 #include "axes/numeric_scale.h"
@@ -11,6 +12,8 @@
 #include "charts/series/series_passes.h"
 #include "data/access/accessor.h"
 #include "data/limits/limits.h"
+#include "draw/nominal_text.h"
+#include "graph/text_look.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/draw_env.h"
@@ -339,6 +342,19 @@ Result shadowPass(PointDrawing& d, const PointChart& chart) {
   return result;
 }
 
+// The frame of a title that data labels give way to: the title's box, down from its top as far as its lines
+// reach by the nominal measure, broken within the title's width limit. The box's own height is the device's
+// measure of the text, which one device takes a pixel shorter than another, so that a label just under the
+// title stood on one device and gave way on the others.
+Box titleFrame(const DrawEnv* env, const Box& box, const FontInst& font, const char* text) {
+  const int32_t limit = std::abs(vdScaleWidth(env, kChartTitleWidthLimit));
+  const int32_t lines = nominalTextExtent(env, font, text, limit, true).height;
+  Box frame = box;
+  frame.bottom =
+      saturate<int16_t>(int32_t{box.top} - std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(lines))}));
+  return frame;
+}
+
 }  // namespace
 
 Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot, uint16_t upright,
@@ -382,12 +398,13 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   Vector<Box> before = axisLabels.boxes(), frames;
   if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
   // And to the chart's title and subtitle, which a label of a point at the top of the frame reaches into.
-  for (const auto& [item, place] :
-       {std::pair{kItemTitle, &g.look.titles.title}, std::pair{kItemSubtitle, &g.look.titles.subtitle}}) {
+  for (const auto& [item, place, font] :
+       {std::tuple{kItemTitle, &g.look.titles.title, &g.look.fonts.titleFont},
+        std::tuple{kItemSubtitle, &g.look.titles.subtitle, &g.look.fonts.subtitleFont}}) {
     char title[KX_TEXT_SIZE];
     title[0] = '\0';
     if (place->show && AccSummaryItemAsString(*acc, title, item, GetGraphLCID(&g)) == E00_OK && title[0])
-      frames.push_back(place->box);
+      frames.push_back(titleFrame(env, place->box, *font, title));
   }
   const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));
   return DoDataLabels(&g, env, acc, text, axes, chart.labelSlot);
