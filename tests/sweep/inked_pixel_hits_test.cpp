@@ -956,86 +956,97 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
       // The last series holds the totals, which the pie leaves out.
       {"a pie-bar", KX_VARIANT_PIE_BAR, {pies[0], pies[1], pies[2], {9, 9, 8}}, away({1}, 15)},
   };
-  constexpr int kW = 800, kH = 600;
-  for (const Family& family : families) {
-    Chart chart(family.variant, family.rows);
-    family.setUp(chart);
-    colourSeries(family, chart);
-    chart.hideLegend();
-    layOut(chart, kW, kH);
-    const int slices = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
-    const int groups = int(family.rows.front().size());
-    const bool ring = family.variant == KX_VARIANT_RING_PIE;
-    // Whether a wall of slice `s` at (x, y) is marked as that slice's cut face or wall, in its pie's group.
-    // The oblique view finds every cut face as a side face.
-    const auto theFace = [ring](const std::vector<BackSlice>& backs, bool round, uint16_t object,
-                                int16_t series, int16_t group, int s, double x, double y) {
-      const BackSlice* pie = pieAt(backs, x, y);
-      if (series != s || !pie || group != pie->group) return false;
-      if (ring && object == KX_OBJ_PIE_RING_WALL) return true;
-      const FaceSide side = round ? sideOfBackSlice(*pie, s, x) : FaceSide::start;
-      return (object == KX_OBJ_PIE_SIDE && side != FaceSide::end) ||
-             (object == KX_OBJ_BAR && side != FaceSide::start);
-    };
-    std::vector<BackSlice> backs;  // of the last output, the SVG device
-    for (const Output output : {Output::bitmap, Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
-      const std::string where = std::string(family.name) + " on " + nameOf(output);
-      const bool inside = smooths(output) || output == Output::svg;
-      const Image picture = exported(chart.get(), output, kW, kH);
-      const auto wallAt = [&](int x, int y) {
-        const int s = wallOf(picture.at(x, y), slices);
-        if (s < 0 || !inside) return s;
-        for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= kW || ny >= kH || wallOf(picture.at(nx, ny), slices) != s) return -1;
-        }
-        return s;
+  // A ring's hole on a wide page is wider than high, and the smoothing device carries its wall on past where
+  // a round hole's turns out of sight.
+  struct Page {
+    int width, height;
+  };
+  const Page wide[] = {{800, 600}, {1200, 400}, {1600, 600}};
+  for (const Family& family : families)
+    for (const Page& page : std::span(wide, family.variant == KX_VARIANT_RING_PIE ? std::size(wide) : 1)) {
+      const int kW = page.width, kH = page.height;
+      Chart chart(family.variant, family.rows);
+      family.setUp(chart);
+      colourSeries(family, chart);
+      chart.hideLegend();
+      layOut(chart, kW, kH);
+      const int slices = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
+      const int groups = int(family.rows.front().size());
+      const bool ring = family.variant == KX_VARIANT_RING_PIE;
+      // Whether a wall of slice `s` at (x, y) is marked as that slice's cut face or wall, in its pie's group.
+      // The oblique view finds every cut face as a side face.
+      const auto theFace = [ring](const std::vector<BackSlice>& backs, bool round, uint16_t object,
+                                  int16_t series, int16_t group, int s, double x, double y) {
+        const BackSlice* pie = pieAt(backs, x, y);
+        if (series != s || !pie || group != pie->group) return false;
+        if (ring && object == KX_OBJ_PIE_RING_WALL) return true;
+        const FaceSide side = round ? sideOfBackSlice(*pie, s, x) : FaceSide::start;
+        return (object == KX_OBJ_PIE_SIDE && side != FaceSide::end) ||
+               (object == KX_OBJ_BAR && side != FaceSide::start);
       };
-      DrawEnv* device = dryRun(chart.get(), output, kW, kH);
-      ASSERT_NE(device, nullptr) << where;
-      const bool round = !smooths(output);
-      backs = backSlices(device, chart.get(), groups, slices);
-      ASSERT_FALSE(backs.empty()) << where;
-      for (const BackSlice& back : backs)
-        ASSERT_TRUE(!round || (std::abs(back.endX - back.x) > 1 &&
-                               (back.startX - back.x) * (back.endX > back.x ? 1 : -1) <= 1))
-            << where << ": the faces of the back slice of group " << back.group << " cannot be told apart";
-      int shown = 0, wrong = 0;
-      std::string first;
-      for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-          const int s = wallAt(x, y);
-          if (s < 0) continue;
-          ++shown;
-          const Found found = foundAt(device, chart.get(), x, y);
-          if (isText(found) || theFace(backs, round, found.object, found.series, found.group, s, x, y) ||
-              wrong++)
-            continue;
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") of the wall of slice " +
-                  std::to_string(s) + " finds object " + std::to_string(found.object) + " of series " +
-                  std::to_string(found.series) + ", group " + std::to_string(found.group);
-        }
-      kx_FreeDevice(device);
-      EXPECT_GT(shown, 200) << where;
-      EXPECT_EQ(wrong, 0) << where << ": " << wrong << " of " << shown << " pixels, first " << first;
+      std::vector<BackSlice> backs;  // of the last output, the SVG device
+      for (const Output output :
+           {Output::bitmap, Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
+        const std::string where = std::string(family.name) + " at " + std::to_string(kW) + " by " +
+                                  std::to_string(kH) + " on " + nameOf(output);
+        const bool inside = smooths(output) || output == Output::svg;
+        const Image picture = exported(chart.get(), output, kW, kH);
+        const auto wallAt = [&](int x, int y) {
+          const int s = wallOf(picture.at(x, y), slices);
+          if (s < 0 || !inside) return s;
+          for (const auto& [dx, dy] :
+               {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= kW || ny >= kH || wallOf(picture.at(nx, ny), slices) != s)
+              return -1;
+          }
+          return s;
+        };
+        DrawEnv* device = dryRun(chart.get(), output, kW, kH);
+        ASSERT_NE(device, nullptr) << where;
+        const bool round = !smooths(output);
+        backs = backSlices(device, chart.get(), groups, slices);
+        ASSERT_FALSE(backs.empty()) << where;
+        for (const BackSlice& back : backs)
+          ASSERT_TRUE(!round || (std::abs(back.endX - back.x) > 1 &&
+                                 (back.startX - back.x) * (back.endX > back.x ? 1 : -1) <= 1))
+              << where << ": the faces of the back slice of group " << back.group << " cannot be told apart";
+        int shown = 0, wrong = 0;
+        std::string first;
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x) {
+            const int s = wallAt(x, y);
+            if (s < 0) continue;
+            ++shown;
+            const Found found = foundAt(device, chart.get(), x, y);
+            if (isText(found) || theFace(backs, round, found.object, found.series, found.group, s, x, y) ||
+                wrong++)
+              continue;
+            first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") of the wall of slice " +
+                    std::to_string(s) + " finds object " + std::to_string(found.object) + " of series " +
+                    std::to_string(found.series) + ", group " + std::to_string(found.group);
+          }
+        kx_FreeDevice(device);
+        EXPECT_GT(shown, 200) << where;
+        EXPECT_EQ(wrong, 0) << where << ": " << wrong << " of " << shown << " pixels, first " << first;
+      }
+      const SvgDocument svg(svgOf(chart.get(), kW, kH));
+      ASSERT_TRUE(svg.wellFormed()) << svg.error();
+      int walls = 0;
+      for (const SvgElement& shape : svg.shapes()) {
+        const std::optional<Argb> fill = fillColour(shape["fill"]);
+        const int s = fill ? wallOf(*fill, slices) : -1;
+        if (s < 0) continue;
+        ++walls;
+        const auto [x, y] = middleOfPath(shape["d"]);
+        EXPECT_TRUE(theFace(backs, true, uint16_t(shape.object), int16_t(shape.series), int16_t(shape.group),
+                            s, x, y))
+            << family.name << ": a wall of slice " << s << " about (" << x << ", " << y
+            << ") in the SVG is object " << shape.object << " of series " << shape.series << ", group "
+            << shape.group;
+      }
+      EXPECT_GE(walls, 3) << family.name;
     }
-    const SvgDocument svg(svgOf(chart.get(), kW, kH));
-    ASSERT_TRUE(svg.wellFormed()) << svg.error();
-    int walls = 0;
-    for (const SvgElement& shape : svg.shapes()) {
-      const std::optional<Argb> fill = fillColour(shape["fill"]);
-      const int s = fill ? wallOf(*fill, slices) : -1;
-      if (s < 0) continue;
-      ++walls;
-      const auto [x, y] = middleOfPath(shape["d"]);
-      EXPECT_TRUE(
-          theFace(backs, true, uint16_t(shape.object), int16_t(shape.series), int16_t(shape.group), s, x, y))
-          << family.name << ": a wall of slice " << s << " about (" << x << ", " << y
-          << ") in the SVG is object " << shape.object << " of series " << shape.series << ", group "
-          << shape.group;
-    }
-    EXPECT_GE(walls, 3) << family.name;
-  }
 }
 
 // A host that gives its series lines, drawn without markers, six pixels wide at 1600 by 1200 and three at

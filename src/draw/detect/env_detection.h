@@ -14,7 +14,7 @@ struct EnvDetection {
   const LineInst* line = nullptr;
   const FontInst* font = nullptr;
   bool hitArea = false;      // Named with HitAreaOnly.
-  std::optional<Rect> clip;  // That of the last SetClipRect.
+  std::optional<Rect> clip;  // That of the last SetClipRect, unless a clip path has replaced it since.
 };
 
 EnvDetection detectionOf(DrawEnv* env);

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "draw/bitmap/slices.h"
 #include "draw/detect/record.h"
 #include "draw/dispatch.h"
 #include "draw/draw.h"
 #include "draw/generic/scratch_array.h"
 #include "draw/generic/slice_sides.h"
+#include "graph/detection/device_ink.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/slices.h"
@@ -43,8 +45,17 @@ Rect boundsOf(Points points) {
 Result recordCrust(DrawEnv& env, int16_t rim, const AreaInst* area, const LineInst* line, const Rect* box,
                    const Point* start, const Point* end, int16_t depth, int16_t fillPercent, KX_DRAW_IDS) {
   CrustInfo crust{};
-  crust.depthDirection = hasObliqueDepth(extra, extraSize) ? KX_DEPTH_OBLIQUE : KX_DEPTH_DOWN;
+  const bool oblique = hasObliqueDepth(extra, extraSize);
+  crust.depthDirection = oblique ? KX_DEPTH_OBLIQUE : KX_DEPTH_DOWN;
   KX_TRY(CalcCrustInfo(&crust, rim, box, start, end, fillPercent, depth));
+  // The bitmap device carries the wall of a hole wider than high on past where the record ends it; the node
+  // keeps the angles that the device draws between, so that its bounds and its test reach as far.
+  CrustInfo drawn{};
+  fCrustInfo real{};
+  if (inkOf(&env) != DeviceInk::exact &&
+      deviceCrust(env, {box, start, end, depth, fillPercent}, rim, oblique, drawn, real)) {
+    crust.endAngle = drawn.endAngle;
+  }
   return recordNode(env, KX_NODE_WEDGE_CRUST, absoluteIds(KX_PASS_IDS), {area, line}, &crust);
 }
 

@@ -175,7 +175,8 @@ Rect crustBounds(const CrustInfo& crust) {
   const auto spans = [&](int angle) { return crust.startAngle <= angle && angle <= crust.endAngle; };
   const auto d45 = static_cast<int32_t>(d * kSin45);
   if (crust.rim == KX_RIM_HOLE && crust.depthDirection == KX_DEPTH_OBLIQUE) {
-    // The wall of a hole shows from 135 to 315 degrees, receding up and to the right of its rim.
+    // The wall of a hole shows from 135 degrees to 315, or on to where the bitmap device's wider hole turns
+    // out of sight, receding up and to the right of its rim.
     return {spans(180) ? cx - rx : std::min(p1.x, p2.x), std::max(p1.y, p2.y) + d45,
             std::max(p1.x, p2.x) + d45, spans(270) ? cy - ry : std::min(p1.y, p2.y)};
   }
