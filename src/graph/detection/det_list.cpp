@@ -1065,9 +1065,11 @@ namespace {
 // since it puts them on an ellipse of whole pixels raised to even sizes about a centre on a whole pixel.
 int32_t pixelsBeyondBounds(const DrawEnv& env, const DetList& list, const DetNode& node) {
   if (node.kind == KX_NODE_UNFILLED_ELLIPSE) return 2 + rimThickness(env, list, node);
+  if (inkOf(&env) != DeviceInk::smooth) return 1;
+  // Every point of a scan asks this of every node, so a slice's side is looked up only among the polygons.
   const bool slicePart = node.kind == KX_NODE_WEDGE || node.kind == KX_NODE_WEDGE_CRUST ||
-                         list.faceOf(list.offsetOf(&node)) != nullptr;
-  return slicePart && inkOf(&env) == DeviceInk::smooth ? 2 : 1;
+                         (node.kind == KX_NODE_POLYGON && list.faceOf(list.offsetOf(&node)) != nullptr);
+  return slicePart ? 2 : 1;
 }
 
 // The box within which a point may hold the node. The bitmap device puts the corners of a round pie's crust
