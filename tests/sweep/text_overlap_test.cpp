@@ -597,6 +597,8 @@ class InkRecorder {
     double em = 0;  // The font's height, in pixels.
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
+    // How many of those were drawn over pixels that something else had drawn, on a clear page.
+    int overDrawn = 0;
     // The box that the text is laid out in, as the detection list records it, whether inked or not.
     std::array<Corner, 4> laidOut{};
   };
@@ -709,6 +711,7 @@ class InkRecorder {
         for (int shift = 0; shift < 32; shift += 8)
           change = std::max(change, std::abs(int(was >> shift & 0xFF) - int(now >> shift & 0xFF)));
         if (change < 85) continue;
+        if (was >> 24 >= 128) ++ink.overDrawn;
         ink.pixels.emplace_back(x, y);
         ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
         ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
@@ -4386,6 +4389,52 @@ TEST_F(TextOverlap, PieGroupLabelsTakeOneSizeOnEveryDevice) {
                               svgPixels);
                 all += where;
               }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
+// A grid of pies leaves each group label the room under its pie, down to the pie beneath: with names of 30
+// characters at 300 by 300 and 320 by 240 the labels, broken over five lines under pies 13 pixels across,
+// stood over the pie of the row below, and the last row's, lifted off the picture's foot, over its own; at
+// 320 by 240 cairo left out a label that the bitmap and SVG devices drew. Every device shows the same labels,
+// and none of their ink lies on a slice.
+TEST_F(TextOverlap, PieGridLabelsKeepOffThePiesAndShowAlikeOnEveryDevice) {
+  std::string all;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    for (const Data data : {Data::own, Data::longNames})
+      for (const Size size : {Size{300, 300}, Size{320, 240}, Size{800, 600}}) {
+        int trueDepth = 0;
+        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        ASSERT_NE(graph, nullptr);
+        reshape(graph, data);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+        char where[64];
+        std::snprintf(where, sizeof where, "\n%03d%s at %d: ", variant, data == Data::own ? "" : " long",
+                      size.width);
+        // The SVG writes each line of a label apart, in the group of its pie.
+        std::set<int> svgShown;
+        for (const SvgElement& text : svgExportOf(graph, size).texts())
+          if (text.object == KX_OBJ_PIE_TITLE) svgShown.insert(text.group);
+        EXPECT_FALSE(svgShown.empty()) << where;
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          size_t shown = 0;
+          for (const InkRecorder::Ink& ink :
+               rasterInks(graph, size, device, exported, PageGround::transparent, true)) {
+            if (ink.object != KX_OBJ_PIE_TITLE) continue;
+            ++shown;
+            if (device == PictureDevice::bitmap && ink.overDrawn > 0)
+              all += where + ("\"" + ink.text + "\" lies on " + std::to_string(ink.overDrawn) +
+                              " drawn pixels on " + nameOf(device));
+          }
+          EXPECT_EQ(exported, E00_OK);
+          if (shown != svgShown.size())
+            all += where + std::string(nameOf(device)) + " shows " + std::to_string(shown) +
+                   " labels, the SVG " + std::to_string(svgShown.size());
+        }
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");

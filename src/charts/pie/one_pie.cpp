@@ -65,6 +65,9 @@ struct ClassicTitle {
   Box box{};
   char text[KX_TEXT_SIZE] = {};
   int16_t absGroup = 0;
+  // Where the title's foot would stand under its pie, before a title too tall for the picture is lifted
+  // into it.
+  int32_t foot = 0;
 };
 
 // The extent of a text broken over lines within `limit` device units as every device breaks it, with each
@@ -108,6 +111,7 @@ Box groupTitleBox(PieDrawing& d, ClassicTitle& title, int16_t cx, int16_t cy, in
     y = graph.look.boxPlotFrame.bottom + h + h / 3;
   else
     y = cy - ry - std::max<int>(700, valueSize) - 4 * graph.look.pie.nPieDepth;
+  title.foot = y - h;
   y = std::max<int>(y, -KX_VIRTUAL_MAX + h);
   Box box{saturate<int16_t>(cx - w / 2 - 1), saturate<int16_t>(y), saturate<int16_t>(cx + 1 + w / 2),
           saturate<int16_t>(y - h)};
@@ -131,13 +135,14 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
   return band;
 }
 
-// The title's text, font and box. A title that would cover a label of a pie drawn before it shrinks as far as
-// the least readable size, and is left out where it covers one even so; the labels drawn after it give way
-// to it. Whether it covers one is judged by a measure that every device shares, so that each takes one size:
-// judged by each device's own, the SVG's title at 320 by 240 stood clear of the bar's labels where the
-// bitmap's and cairo's, a few units wider, shrank a step more and broke over other words.
+// The title's text, font and box. A title that would cover a label of a pie drawn before it, or that finds
+// no room under its pie down to `floor`, shrinks as far as the least readable size, and is left out where it
+// does so even then; the labels drawn after it give way to it. Whether it does is judged by a measure that
+// every device shares, so that each takes one size: judged by each device's own, the SVG's title at 320 by
+// 240 stood clear of the bar's labels where the bitmap's and cairo's, a few units wider, shrank a step more
+// and broke over other words.
 ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
-                             int16_t ry) {
+                             int16_t ry, int32_t floor) {
   Graph& graph = *d.graph;
   ClassicTitle title;
   if (!graph.look.pie.bGroupTitle) return title;
@@ -147,7 +152,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
                                          &graph.look.fonts.fntGroupTitle);
   const auto clear = [&] {
     title.box = groupTitleBox(d, title, cx, cy, rx, ry, TitleMeasure::shared);
-    return !d.classicLabels.covers(titleBand(d.env, title));
+    return title.foot >= floor && !d.classicLabels.covers(titleBand(d.env, title));
   };
   const int16_t size = title.font.size;
   bool fits = clear();
@@ -252,7 +257,11 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     } else {
       InsetBoxByFraction(&labels.left, &labels.top, &labels.right, &labels.bottom, -0.1);
     }
-    title = placeGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry);
+    // The title hangs under its pie, down to the top of the pie in the cell beneath where the grid has one
+    // there, else to the picture's foot: a long title in a grid of small pies stood over the pie beneath,
+    // and one in the last row, lifted off the foot, over its own.
+    const int32_t floor = a.pieBelow ? int32_t{box.top} + lift - (a.top - a.bottom) : -KX_VIRTUAL_MAX;
+    title = placeGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry, floor);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
   }

@@ -173,6 +173,7 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
     a.group = static_cast<int16_t>(g + 1);
     a.scale = maxSum != 0 ? sums[size_t(g)] / maxSum : 0;
     a.noScale = 0;
+    a.pieBelow = g + perRow < G;
     return a;
   };
   int16_t mx = 0, my = 0, fontStep = 0;

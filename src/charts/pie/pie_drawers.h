@@ -39,6 +39,7 @@ struct OnePieArgs {
   int16_t noScale = 1;
   const double* values = nullptr;  // by visible series x the accessor's group count + group
   int16_t brokenSlice = 0;
+  bool pieBelow = false;  // a pie of the grid stands in the cell beneath
   PieMode mode = PieMode::draw;
   int16_t* fontStep = nullptr;
   int16_t* marginX = nullptr;
