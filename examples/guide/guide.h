@@ -59,6 +59,10 @@ static inline double guide_day_number(int year, int month, int day) {
   return days + 25569.0;
 }
 
+/* The day of the week of a day number from 1 on, 0 Sunday to 6 Saturday, as a date pattern's "dddd" names it:
+ * day 1 is a Sunday, and from 1 March 1900 on each day number's weekday is the calendar's. */
+static inline int guide_weekday(double dayNumber) { return (int)(((long)dayNumber - 1) % 7); }
+
 /* One attribute and its value, for a list of settings of one object. */
 typedef struct {
   uint16_t code;
@@ -172,6 +176,23 @@ static inline GraphPtr guide_xyz_surface(const char* title, int16_t rows, int16_
   return graph;
 }
 
+/* Gives series s the colour `t` of the way (0 to 1) from `from` to `to`, as a surface's strips or a ribbon's
+ * pieces are shaded by what they show. */
+static inline void guide_shade(GraphPtr graph, int16_t series, RGB16 from, RGB16 to, double t) {
+  const SeriesColorValue color = {series, (uint16_t)(from.red + t * (to.red - from.red)),
+                                  (uint16_t)(from.green + t * (to.green - from.green)),
+                                  (uint16_t)(from.blue + t * (to.blue - from.blue))};
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color);
+}
+
+/* The vertical grid of a scatter chart is the X axis's: grey lines, as guide_look gives the Y1 grid. */
+static inline void guide_x_grid(GraphPtr graph) {
+  const RGB16 grid = {0xDCDC, 0xDCDC, 0xDCDC};
+  const uint16_t pixel = 50;
+  guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+}
+
 /* A new graph's Y2 axis runs downward, stands on the left and has no line: turn it up, put it on the right
  * and draw its line. */
 static inline void guide_second_axis(GraphPtr graph) {
@@ -249,16 +270,36 @@ static inline KxResult guide_export(GraphPtr graph, uint32_t kind, uint32_t form
 extern int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags);
 #endif
 
+/* The layout flags of the guide's programs, with the 3D cube and view for a true 3D chart. One seen from a
+ * preset view (KX_ATTR_VIEW3D_PRESET, 1 to 16; 0 for the default view) is laid out with the cube alone, since
+ * PDE_3D_VIEW would set the default view over it, and the layout's fit scales and shifts the view, so that
+ * the preset is set again before each layout: guide_view sets it and answers the flags to lay out with. */
+static inline uint32_t guide_view(GraphPtr graph, int trueDepth, uint16_t preset) {
+  if (preset) {
+    guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_VIEW3D_PRESET, &preset);
+    return 0x807F7F | PDE_3D_CUBE;
+  }
+  const uint32_t flags = 0x807F7F | (trueDepth ? PDE_3D_CUBE | PDE_3D_VIEW : 0);
+  return flags;
+}
+
+/* Lays the graph out for 640 x 480 pixels, a true 3D chart seen from the preset view (0 for the default view,
+ * as guide_view says), and writes the PNG. Answers 0, or 1 when the layout or the export failed. */
+static inline int guide_write_in_view(GraphPtr graph, const char* path, int trueDepth, uint16_t preset) {
+  if (!graph) return 1;
+  const uint32_t flags = guide_view(graph, trueDepth, preset);
+#ifdef GUIDE_WRITER
+  if (guide_writer) return guide_writer(graph, path, flags);
+#endif
+  KxResult result = ZR_PlaceDefaultElements(graph, flags, 0, 640, 480);
+  if (result == E00_OK) result = ExportPNG_24_AA(graph, path, 640, 480, 0, NULL, 1);
+  return result == E00_OK ? 0 : 1;
+}
+
 /* Lays the graph out for 640 x 480 pixels (with the 3D cube and view for a true 3D chart) and writes the PNG.
  * Answers 0, or 1 when the layout or the export failed. */
 static inline int guide_write(GraphPtr graph, const char* path, int trueDepth) {
-  const uint32_t flags = 0x807F7F | (trueDepth ? PDE_3D_CUBE | PDE_3D_VIEW : 0);
-#ifdef GUIDE_WRITER
-  if (guide_writer) return graph ? guide_writer(graph, path, flags) : 1;
-#endif
-  KxResult result = graph ? ZR_PlaceDefaultElements(graph, flags, 0, 640, 480) : E00_INVALID_NULL_ARG;
-  if (result == E00_OK) result = ExportPNG_24_AA(graph, path, 640, 480, 0, NULL, 1);
-  return result == E00_OK ? 0 : 1;
+  return guide_write_in_view(graph, path, trueDepth, 0);
 }
 
 /* Writes the graph as guide_write does, frees it and stops the library. */

@@ -30,13 +30,8 @@ int main(void) {
   if (!graph) return 1;
   /* Each strip between two months takes the later month's colour: from cold blue to warm red by the
    * month's surface temperature. */
-  for (int16_t m = 0; m < 12; ++m) {
-    const double warm = (kTemperatures[m * 10] - 2.0) / 21.0;
-    const SeriesColorValue color = {m, (uint16_t)(0x3B3B + warm * (0xE0E0 - 0x3B3B)),
-                                    (uint16_t)(0x6E6E - warm * (0x6E6E - 0x4A4A)),
-                                    (uint16_t)(0xC0C0 - warm * (0xC0C0 - 0x3A3A))};
-    guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color);
-  }
+  const RGB16 cold = {0x3B3B, 0x6E6E, 0xC0C0}, warm = {0xE0E0, 0x4A4A, 0x3A3A};
+  for (int16_t m = 0; m < 12; ++m) guide_shade(graph, m, cold, warm, (kTemperatures[m * 10] - 2.0) / 21.0);
   const RangeValue months = {1, {0, 0, 0}, 1.0, 12.0}, depths = {1, {0, 0, 0}, 0.0, 45.0};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &months);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &depths);

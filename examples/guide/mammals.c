@@ -19,11 +19,7 @@ int main(void) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LOGARITHMIC, &logarithmic);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic);
   /* The decades below 1 read 0.1 and 0.01, in the general format as in a code of numbers. */
-  /* The vertical grid of a scatter chart is the X axis's. */
-  const RGB16 grid = {0xDCDC, 0xDCDC, 0xDCDC};
-  const uint16_t pixel = 50;
-  guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
-  guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+  guide_x_grid(graph); /* the vertical grid of a scatter chart is the X axis's */
 
   const SeriesWordValue markers = {0, 1};
   const int16_t markerSize = 220;

@@ -36,10 +36,7 @@ int main(void) {
    * fall on the first of January and of July. */
   const uint16_t monthAndYear = 52;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE, &monthAndYear);
-  const RGB16 grid = {0xDCDC, 0xDCDC, 0xDCDC};
-  const uint16_t pixel = 50;
-  guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
-  guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+  guide_x_grid(graph);
   const uint16_t legendOff = 0;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_FLAGS, &legendOff);
   SetGraphY1AxisTitle(graph, "Discharge (cubic metres a second)");

@@ -19,11 +19,11 @@ static inline void sizes_axis_titles(GraphPtr graph, const char* groupsTitle, co
 }
 
 /* Writes NAME_WxH.png (raster device), NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to
- * that size at 96 pixels an inch and laid out for it; frees the graph and stops the library. Answers 0, or 1
- * when a layout or an export failed. */
-static inline int sizes_finish(GraphPtr graph, const char* name, int trueDepth) {
+ * that size at 96 pixels an inch and laid out for it, a true 3D chart seen from the preset view (0 for the
+ * default view, as guide_view says); frees the graph and stops the library. Answers 0, or 1 when a layout or
+ * an export failed. */
+static inline int sizes_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
   static const int kSizes[2][2] = {{800, 600}, {320, 240}};
-  const uint32_t flags = 0x807F7F | (trueDepth ? PDE_3D_CUBE | PDE_3D_VIEW : 0);
   int failed = graph == NULL;
   char path[256];
 #ifdef GUIDE_WRITER
@@ -33,6 +33,7 @@ static inline int sizes_finish(GraphPtr graph, const char* name, int trueDepth) 
     const int width = kSizes[i][0], height = kSizes[i][1];
     /* hundredths of a millimetre: 2,540 an inch, 96 pixels an inch */
     SetGraphDocSize(graph, (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
+    const uint32_t flags = guide_view(graph, trueDepth, preset);
     KxResult result = ZR_PlaceDefaultElements(graph, flags, 0, (uint16_t)width, (uint16_t)height);
     snprintf(path, sizeof path, "%s_%dx%d.png", name, width, height);
     if (result == E00_OK)
@@ -49,6 +50,11 @@ static inline int sizes_finish(GraphPtr graph, const char* name, int trueDepth) 
   FreeGraphPtr(graph);
   FiniQRVLIB();
   return failed;
+}
+
+/* Writes the graph at each size as sizes_finish_in_view does, a true 3D chart in the default view. */
+static inline int sizes_finish(GraphPtr graph, const char* name, int trueDepth) {
+  return sizes_finish_in_view(graph, name, trueDepth, 0);
 }
 
 #endif
