@@ -781,32 +781,26 @@ int32_t outlineWidthOf(const DetNode& node) {
   return static_cast<int32_t>(2 * std::hypot(double(o[1].x) - o[0].x, double(o[1].y) - o[0].y));
 }
 
-// Whether a point beyond the bounds of a line's or a polyline's outline lies within the reach of what the
-// device shows of it there, two pixels wide or more: its caps and corners reach on from its ends and
-// corners by half its width, the cross-sections of the bitmap device's wide line by up to its width, and a
-// mitred corner's tip as far as the mitre limit lets it. The look is asked for only near the line.
-bool withinStrokeReach(const DrawEnv& env, const DetList& list, const DetNode& node, Point point,
-                       const Rect& around) {
+// Whether the scan's point, beyond the bounds of a line's or a polyline's outline, lies within the reach of
+// what the device shows of it there, two pixels wide or more: its caps and corners reach on from its ends
+// and corners by half its width, the cross-sections of the bitmap device's wide line by up to its width, and
+// a mitred corner's tip as far as the mitre limit lets it. The look is asked for only near the line.
+bool withinStrokeReach(NodeScan& scan, const DetList& list, const DetNode& node, const Rect& around) {
   if (node.kind != KX_NODE_LINE && node.kind != KX_NODE_POLYLINE) return false;
-  const int32_t width = outlineWidthOf(node);
-  // As wide as the device draws it: the bitmap device to whole pixels, so that a line of 1.8 pixels is
-  // inked two wide, its cross-sections reaching a pixel beside its own.
-  const double pixels = strokedPixels(&env, width).value_or(bitmapLinePixels(&env, width));
-  if (pixels < 2) return false;
-  const auto grownBy = [&](double reach) {
-    const auto by = saturate<int16_t>(std::ceil(reach));
-    const int32_t across = dvScaleWidth(&env, by), down = dvScaleHeight(&env, by);
+  const NodeScan::StrokeReach& reach = scan.strokeReachOf(outlineWidthOf(node));
+  if (reach.thin) return false;
+  const auto grownBy = [&](int32_t across, int32_t down) {
     const Rect r{around.left - across, around.top + down, around.right + across, around.bottom - down};
-    return xPtInRect(&point, &r) != 0;
+    return liesInRect(scan.point, r);
   };
-  if (grownBy(pixels)) return true;
-  if (node.kind != KX_NODE_POLYLINE || !mitresCorners(&env)) return false;
-  return grownBy(mitreLimitOf(&env) * pixels / 2) &&
-         strokedEnds(&env, liveLooksOf(list, node).line).join == KX_JOIN_MITER;
+  if (grownBy(reach.across, reach.down)) return true;
+  if (node.kind != KX_NODE_POLYLINE || !reach.mitres) return false;
+  return grownBy(reach.mitreAcross, reach.mitreDown) &&
+         strokedEnds(scan.env, liveLooksOf(list, node).line).join == KX_JOIN_MITER;
 }
 
 bool holds(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
-  if (!xPtInRect(&point, &node.bounds)) return false;
+  if (!liesInRect(point, node.bounds)) return false;
   switch (node.kind) {
     case KX_NODE_ELLIPSE: return inEllipse(point, node.bounds);
     case KX_NODE_LINE:
@@ -1062,22 +1056,26 @@ namespace {
 
 // How many pixels beyond its bounds the device may ink a node: one, the bitmap device's rim of an ellipse
 // two and as far again as its line is wide, and the parts of a slice on the smoothing bitmap device two,
-// since it puts them on an ellipse of whole pixels raised to even sizes about a centre on a whole pixel.
-int32_t pixelsBeyondBounds(const DrawEnv& env, const DetList& list, const DetNode& node) {
-  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) return 2 + rimThickness(env, list, node);
-  if (inkOf(&env) != DeviceInk::smooth) return 1;
-  // Every point of a scan asks this of every node, so a slice's side is looked up only among the polygons.
-  const bool slicePart = node.kind == KX_NODE_WEDGE || node.kind == KX_NODE_WEDGE_CRUST ||
-                         (node.kind == KX_NODE_POLYGON && list.faceOf(list.offsetOf(&node)) != nullptr);
+// since it puts them on an ellipse of whole pixels raised to even sizes about a centre on a whole pixel. A
+// slice's side is a polygon, which is looked up among the list's sides only for a point in its second pixel.
+int32_t pixelsBeyondBounds(const NodeScan& scan, const DetList& list, const DetNode& node) {
+  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) return 2 + rimThickness(*scan.env, list, node);
+  if (scan.ink != DeviceInk::smooth) return 1;
+  const bool slicePart =
+      node.kind == KX_NODE_WEDGE || node.kind == KX_NODE_WEDGE_CRUST || node.kind == KX_NODE_POLYGON;
   return slicePart ? 2 : 1;
+}
+
+bool isSliceSide(const DetList& list, const DetNode& node) {
+  return node.kind == KX_NODE_POLYGON && list.faceOf(list.offsetOf(&node)) != nullptr;
 }
 
 // The box within which a point may hold the node. The bitmap device puts the corners of a round pie's crust
 // or hole wall on pixels from its sine table about the rim's centre, which may stand more than a pixel inside
 // the exact ends that the node's bounds take, so a piece that its outline decides is looked for within its
 // rim swept down along the depth.
-Rect boundsToSearch(const DrawEnv& env, const DetNode& node) {
-  if (node.kind != KX_NODE_WEDGE_CRUST || inkOf(&env) != DeviceInk::pixels ||
+Rect boundsToSearch(const NodeScan& scan, const DetNode& node) {
+  if (node.kind != KX_NODE_WEDGE_CRUST || scan.ink != DeviceInk::pixels ||
       node.shape.crust.depthDirection == KX_DEPTH_OBLIQUE)
     return node.bounds;
   const Rect& rim = node.shape.crust.ellipse.rect;
@@ -1086,20 +1084,57 @@ Rect boundsToSearch(const DrawEnv& env, const DetNode& node) {
 
 }  // namespace
 
-bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
-  if (!env) return holds(env, list, node, point);
-  // The cairo and vector devices stroke the rim where they put the ellipse, which on the vector device lies
-  // a pixel beyond the bounds to the left and above.
-  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
-    if (const std::optional<bool> stroked = onStrokedRim(*env, list, node, point)) return *stroked;
+NodeScan::NodeScan(DrawEnv* on, Point at)
+    : env(on),
+      point(at),
+      ink(on ? inkOf(on) : DeviceInk::exact),
+      pixelAcross(on ? beyondPixel(viewportOf(on)->dvx) : 0),
+      pixelDown(on ? beyondPixel(viewportOf(on)->dvy) : 0) {}
+
+const NodeScan::StrokeReach& NodeScan::newStrokeReach(int32_t width) {
+  // As wide as the device draws it: the bitmap device to whole pixels, so that a line of 1.8 pixels is
+  // inked two wide, its cross-sections reaching a pixel beside its own.
+  const std::optional<double> stroked = strokedPixels(env, width);
+  const double pixels = stroked ? *stroked : bitmapLinePixels(env, width);
+  StrokeReach reach{.width = width, .thin = pixels < 2, .mitres = mitresCorners(env)};
+  const auto inVirtual = [&](double pixelsOut, int32_t& across, int32_t& down) {
+    const auto by = saturate<int16_t>(std::ceil(pixelsOut));
+    across = dvScaleWidth(env, by);
+    down = dvScaleHeight(env, by);
+  };
+  if (!reach.thin) {
+    inVirtual(pixels, reach.across, reach.down);
+    if (reach.mitres) inVirtual(mitreLimitOf(env) * pixels / 2, reach.mitreAcross, reach.mitreDown);
   }
-  // A point far outside the bounds is refused before the pixel around it is found.
+  StrokeReach& kept = reaches_[reachesKept_ < kWidthsKept ? reachesKept_++ : kWidthsKept];
+  kept = reach;
+  return kept;
+}
+
+namespace {
+
+// Whether the scan's point lies near enough to the node for the device to have inked it there: within its
+// bounds grown by as many pixels as the device may ink beyond them, or within the reach of its stroke. Every
+// point of a hit test asks it of every node, so it asks the device for nothing that the scan has not kept.
+bool liesNear(NodeScan& scan, const DetList& list, const DetNode& node) {
+  const Rect b = boundsToSearch(scan, node);
+  const auto aroundBy = [&](int32_t pixels) {
+    const int32_t across = pixels * scan.pixelAcross, down = pixels * scan.pixelDown;
+    return Rect{b.left - across, b.top + down, b.right + across, b.bottom - down};
+  };
+  const int32_t pixels = pixelsBeyondBounds(scan, list, node);
+  const Rect around = aroundBy(pixels);
+  if (!liesInRect(scan.point, around)) return withinStrokeReach(scan, list, node, around);
+  if (node.kind != KX_NODE_POLYGON || pixels == 1) return true;
+  return liesInRect(scan.point, aroundBy(1)) || isSliceSide(list, node);
+}
+
+// Whether a node that the scan's point lies near holds it as the device inks it. Kept out of line, so that
+// the far nodes that `liesNear` refuses cost no more than that test.
+[[gnu::noinline]] bool inkedNear(NodeScan& scan, const DetList& list, const DetNode& node) {
+  DrawEnv* const env = scan.env;
+  const Point point = scan.point;
   const Viewport& viewport = *viewportOf(env);
-  const int32_t pixels = pixelsBeyondBounds(*env, list, node);
-  const int32_t across = pixels * beyondPixel(viewport.dvx), down = pixels * beyondPixel(viewport.dvy);
-  const Rect b = boundsToSearch(*env, node);
-  const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};
-  if (!xPtInRect(&point, &around) && !withinStrokeReach(*env, list, node, point, around)) return false;
   // What a drawer drew under a clip shows only within it.
   if (const Rect* clip = list.clipOf(list.offsetOf(&node))) {
     const Rect within = pixelsDrawnWithin(env, clip);
@@ -1107,12 +1142,12 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
     if (pixel.x < within.left || pixel.x > within.right || pixel.y < within.top || pixel.y > within.bottom)
       return false;
   }
-  if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
-    if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, list, node, point)) return *inked;
+  if (scan.ink != DeviceInk::exact) {
+    if (const std::optional<bool> inked = inkedOnBitmap(*env, scan.ink, list, node, point)) return *inked;
   }
   // A device that smooths its edges paints a pixel in the colour of a filled shape alone only where the
   // shape covers the whole pixel, so the shape that holds the pixel's middle is the one that it shows.
-  if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind)) {
+  if (scan.ink == DeviceInk::exact && isFilledShape(node.kind)) {
     if (const std::optional<bool> inked = inFilledSlice(*env, node, point)) return *inked;
     if (const std::optional<bool> inked = inFilledBand(*env, node, point)) return *inked;
     if (const std::optional<bool> inked = inFilledPolygon(*env, node, point)) return *inked;
@@ -1131,6 +1166,19 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
     if (thickness < 2) return holds(env, list, node, point);
   }
   return std::ranges::any_of(pixelCross(viewport, point), [&](Point p) { return holds(env, list, node, p); });
+}
+
+}  // namespace
+
+bool PtInDetNode(NodeScan& scan, const DetList& list, const DetNode& node) {
+  if (!scan.env) return holds(nullptr, list, node, scan.point);
+  // The cairo and vector devices stroke the rim where they put the ellipse, which on the vector device lies
+  // a pixel beyond the bounds to the left and above.
+  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
+    if (const std::optional<bool> stroked = onStrokedRim(*scan.env, list, node, scan.point)) return *stroked;
+  }
+  // A point far outside the bounds is refused before the pixel around it is found.
+  return liesNear(scan, list, node) && inkedNear(scan, list, node);
 }
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 // The nodes that a drawing recorded on one layer. `for (DetNode& node : list)` visits them newest first.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -203,7 +204,48 @@ NodeLooks liveLooksOf(const DetList& list, const DetNode& node);
 NodeLooks liveLooksOf(const DetNodeRef& ref);
 NodeLooks liveLooksOf(const DetNode* node);
 
-// Whether the node's shape holds a virtual point.
-bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point);
+enum class DeviceInk;
+
+// What a hit test works out once for its point and the device it looks on, rather than again for every node
+// that it tries: how the device inks, how wide a pixel is in virtual units, and how far beyond a line's
+// bounds the device's stroke of each width that the scan meets may reach. It lasts one scan, over which the
+// device's state does not change.
+class NodeScan {
+ public:
+  NodeScan(DrawEnv* on, Point at);
+
+  // How far, in virtual units across and down, the stroke of a line of the width reaches beyond its outline's
+  // bounds: by its width (none when the device draws it under two pixels wide), and by the tip of a mitred
+  // corner where the device mitres.
+  struct StrokeReach {
+    int32_t width = 0;
+    bool thin = true;
+    bool mitres = false;
+    int32_t across = 0, down = 0;
+    int32_t mitreAcross = 0, mitreDown = 0;
+  };
+  const StrokeReach& strokeReachOf(int32_t width) {
+    for (size_t i = 0; i < reachesKept_; ++i) {
+      if (reaches_[i].width == width) return reaches_[i];
+    }
+    return newStrokeReach(width);
+  }
+
+  DrawEnv* const env;
+  const Point point;
+  const DeviceInk ink;
+  const int32_t pixelAcross = 0, pixelDown = 0;  // Each at least a pixel, in virtual units.
+
+ private:
+  const StrokeReach& newStrokeReach(int32_t width);
+
+  // The reaches of the widths met so far, and one more for a width met once they are all taken.
+  static constexpr size_t kWidthsKept = 8;
+  std::array<StrokeReach, kWidthsKept + 1> reaches_{};
+  size_t reachesKept_ = 0;
+};
+
+// Whether the node's shape holds the scan's point.
+bool PtInDetNode(NodeScan& scan, const DetList& list, const DetNode& node);
 
 }  // namespace kx

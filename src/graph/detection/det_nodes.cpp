@@ -264,9 +264,9 @@ DetNode* matchFrom(DetList& list, uint32_t offset, uint16_t objectId, int16_t se
 }
 
 // The first node from the offset on, of the ink, that holds the point.
-DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point, Ink ink) {
+DetNode* scanFrom(NodeScan& scan, DetList& list, uint32_t offset, Ink ink) {
   for (DetList::Iterator it(list, offset); it != list.end(); ++it) {
-    if (PtInDetNode(env, list, *it, point) && list.inkOf(list.offsetOf(&*it)) == ink) return &*it;
+    if (PtInDetNode(scan, list, *it) && list.inkOf(list.offsetOf(&*it)) == ink) return &*it;
   }
   return nullptr;
 }
@@ -274,16 +274,17 @@ DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point, Ink
 // A hit test takes the shapes that the layer shows, newest first, and then the hit areas, newest first:
 // a shape drawn before an area that shows nothing is still what the device shows there.
 DetNode* scanAfter(DrawEnv* env, DetList& list, const DetNode* after, Point point) {
+  NodeScan scan(env, point);
   if (after) {
     if (list.inkOf(list.offsetOf(after)) == Ink::hitArea)
-      return scanFrom(env, list, after->next, point, Ink::hitArea);
-    if (DetNode* shown = scanFrom(env, list, after->next, point, Ink::shown)) return shown;
-    return list.hasHitAreas() ? scanFrom(env, list, list.header().head, point, Ink::hitArea) : nullptr;
+      return scanFrom(scan, list, after->next, Ink::hitArea);
+    if (DetNode* shown = scanFrom(scan, list, after->next, Ink::shown)) return shown;
+    return list.hasHitAreas() ? scanFrom(scan, list, list.header().head, Ink::hitArea) : nullptr;
   }
   // From the newest node, in one pass.
   DetNode* area = nullptr;
   for (DetNode& node : list) {
-    if (!PtInDetNode(env, list, node, point)) continue;
+    if (!PtInDetNode(scan, list, node)) continue;
     const Ink ink = list.inkOf(list.offsetOf(&node));
     if (ink == Ink::shown) return &node;
     if (ink == Ink::hitArea && !area) area = &node;

@@ -17,8 +17,7 @@ bool liesOnArc(double angle, double start, double end, double turn) {
 }  // namespace
 
 uint16_t xPtInRect(const Point* point, const Rect* rect) {
-  if (!point || !rect || point->x < rect->left || point->x > rect->right) return 0;
-  return (point->y <= rect->top) == (rect->bottom <= point->y);
+  return point && rect && liesInRect(*point, *rect);
 }
 
 uint16_t PtInEllipse(const Point* point, const Rect* rect) {

@@ -32,6 +32,12 @@ constexpr int32_t distanceBetween(int32_t a, int32_t b) {
 constexpr int32_t widthOf(const Rect& rect) { return distanceBetween(rect.left, rect.right); }
 constexpr int32_t heightOf(const Rect& rect) { return distanceBetween(rect.top, rect.bottom); }
 
+// Whether the point lies in the rectangle, edges included, its top above or below its bottom.
+constexpr bool liesInRect(const Point& point, const Rect& rect) {
+  if (point.x < rect.left || point.x > rect.right) return false;
+  return (point.y <= rect.top) == (rect.bottom <= point.y);
+}
+
 // Truncated toward zero.
 constexpr Point centerOf(const Rect& rect) {
   return {wrap32((int64_t{rect.left} + rect.right) / 2), wrap32((int64_t{rect.top} + rect.bottom) / 2)};
