@@ -7,6 +7,9 @@
 
 namespace kx {
 
+// Ends a text cut short: a label, a title or a cell's text.
+inline constexpr char kCutMark[] = "...";
+
 // The longest start of `text`, to a whole character and without the spaces that end it, for which `fits`
 // holds with `mark` after it; the mark alone when no start does.
 template <class Fits>

@@ -111,6 +111,9 @@ struct AxisRecord {
   int16_t storedOption = 0;
   MarginRecord labelFit{.autofit = 1};
   InsideLabels labelsInside = InsideLabels::off;
+  // Where the layout narrowed a radar's category labels to leave its circle room, in virtual units: the width
+  // they break within and the height their lines are cut to. 0: the sample's width, and no cut. Not stored.
+  int16_t fittedLabelWidth = 0, fittedLabelHeight = 0;
 
   // Rewritten by every scaling.
   uint16_t bOddSteps = 0;               // The ticks are not whole steps from the minimum.

@@ -27,7 +27,6 @@ namespace {
 constexpr int kPageLimit = 16382;
 // A chart title takes at most this share of the page's height; a longer one ends in the mark.
 constexpr int kTitleRoomShare = 4;
-constexpr char kTitleCutMark[] = "...";
 // The strip above the frame where the bands of a time series are named.
 constexpr int kBandLabelStrip = 1000;
 
@@ -124,7 +123,7 @@ bool titleFitsItsRoom(const DrawEnv* env, const FontInst& font, const char* text
 String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* text) {
   if (!text) return {};
   if (!font || titleFitsItsRoom(env, *font, text)) return String(text);
-  return longestFittingStart(text, kTitleCutMark,
+  return longestFittingStart(text, kCutMark,
                              [&](const char* cut) { return titleFitsItsRoom(env, *font, cut); });
 }
 

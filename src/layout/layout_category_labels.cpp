@@ -11,6 +11,7 @@
 #include "axes/axis_labels.h"
 #include "axes/category_labels.h"
 #include "axes/level_axis.h"
+#include "charts/radial/radial_axes.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
@@ -44,6 +45,8 @@ constexpr int32_t kLabelEdge = 16483;
 constexpr const char* kRadarSample = "Environmental Liney";
 constexpr int32_t kRadarLabelWidth = 5400;
 constexpr int32_t kRadarLabelGap = 400;  // Between the rim and a radar's category label.
+// The precision, in virtual units, of the width that a radar's labels are narrowed to.
+constexpr int32_t kRadarWidthStep = 100;
 // Labels sampled before only longer ones are measured.
 constexpr int kAllMeasured = 26;
 
@@ -645,13 +648,16 @@ struct Fitting {
   }
 
   // Where the ring would leave the circle less than half the room that the two share across or down, the
-  // labels shrink, no smaller than the least readable size, until it leaves that much.
+  // labels shrink, no smaller than the least readable size, until it leaves that much; where even the least
+  // readable size does not, they break over lines narrower than the sample, and are cut.
   Size32 radarRing() {
     const int32_t across = distanceBetween(run.free.left, run.free.right);
     const int32_t down = distanceBetween(run.free.bottom, run.free.top);
     const auto fits = [&](const Size32& ring) { return 4 * ring.width <= across && 4 * ring.height <= down; };
+    axis.fittedLabelWidth = axis.fittedLabelHeight = 0;
     Size32 ring = radarRingAtSize();
-    if (fits(ring) || font.pointSize <= kLeastReadablePointSize) return ring;
+    if (fits(ring)) return ring;
+    if (font.pointSize <= kLeastReadablePointSize) return narrowedRadarRing(across, down);
     const uint16_t given = font.pointSize;
     uint16_t lo = kLeastReadablePointSize, hi = static_cast<uint16_t>(given - 1), best = lo;
     while (lo <= hi) {
@@ -665,7 +671,32 @@ struct Fitting {
       }
     }
     setCategoryPointSize(best);
-    return radarRingAtSize();
+    ring = radarRingAtSize();
+    return fits(ring) ? ring : narrowedRadarRing(across, down);
+  }
+
+  // The ring of labels at the least readable size that leaves the circle half the room: the labels break
+  // within the widest width that leaves it half the room across, measured as the rim draws them, and a label
+  // whose lines run wider, or would leave it less than half the room down, is cut to the lines that do not.
+  Size32 narrowedRadarRing(int32_t across, int32_t down) {
+    const TextSize sample = measureText(run, font, kRadarSample, kNoWidthLimit, false);
+    axis.fittedLabelHeight = saturate<int16_t>(std::max(sample.height, down / 4 - kRadarLabelGap));
+    const auto ringAt = [&](int32_t width) {
+      axis.fittedLabelWidth = saturate<int16_t>(width);
+      const LabelSize most = RimCategoryExtent(run.env, &g, run.accessor);
+      return Size32{most.width + kRadarLabelGap + most.height / 4, most.height + kRadarLabelGap};
+    };
+    int32_t lo = sample.height, hi = std::min(kRadarLabelWidth, sample.width), best = lo;
+    while (lo <= hi) {
+      const int32_t mid = lo + (hi - lo) / 2;
+      if (4 * ringAt(mid).width <= across) {
+        best = mid;
+        lo = mid + kRadarWidthStep;
+      } else {
+        hi = mid - kRadarWidthStep;
+      }
+    }
+    return ringAt(best);
   }
 
   void setCategoryPointSize(uint16_t points) {

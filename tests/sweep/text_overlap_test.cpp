@@ -1779,6 +1779,81 @@ TEST_F(TextOverlap, RadarLabelsLeaveTheCircleItsRoom) {
     }
 }
 
+// The radius of a radar's outer ring in its SVG export, from the radial grid's circles or the polygons
+// through its spokes.
+double outerRingRadius(const SvgDocument& svg) {
+  double outer = 0;
+  for (const SvgElement& ring : svg.shapes({.object = KX_OBJ_Y1_MAJOR_GRID}))
+    if (ring.name == "ellipse") {
+      outer = std::max(outer, ring.number("ry"));
+    } else if (const auto box = boundsOf(ring, "ring")) {
+      const auto& [topLeft, topRight, bottomRight, bottomLeft] = box->corners;
+      outer = std::max(outer, std::max(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y) / 2);
+    }
+  return outer;
+}
+
+// The catalogue's radars, with their own names and with names of 30 characters, in small pictures. Where the
+// least readable size of the spoke names does not leave the circle half of the room beside the legend, the
+// names break over lines at the width that does, as the rim then draws them, and what does not fit even so
+// is cut with "...": the circle keeps half the room across beside the legend, which leaves the outer ring at
+// least a ninth of the picture's smaller side as its radius (34 pixels at 300 by 300, 41 at 320 by 240), and
+// every spoke keeps its name on every device, none over another text. With long names the outer radius was
+// 12 to 16 pixels and two or three of the six names were left out.
+TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
+  constexpr int16_t kRadars[] = {KX_VARIANT_RADAR_LINE,
+                                 KX_VARIANT_RADAR_STACKED_AREA,
+                                 KX_VARIANT_DUAL_AXIS_RADAR_LINE,
+                                 KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA,
+                                 KX_VARIANT_RADAR_AREA_STACKED,
+                                 KX_VARIANT_RADAR_AREA_ABSOLUTE,
+                                 KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
+                                 KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE};
+  std::string all;
+  for (const int16_t variant : kRadars)
+    for (const Data data : {Data::own, Data::longNames})
+      for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
+        int trueDepth = 0;
+        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        ASSERT_NE(graph, nullptr);
+        reshape(graph, data);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+        GraphDataInfo info{};
+        GetGraphDataInfo(graph, &info);
+        std::set<int> every;
+        for (int g = 0; g < info.groupCount; ++g) every.insert(g);
+        char where[160];
+        std::snprintf(where, sizeof where, "\n%03d %s%s at %d by %d: ", variant, kx_GetGraphTypeName(variant),
+                      kDataNames[int(data)], size.width, size.height);
+        const SvgDocument svg = svgExportOf(graph, size);
+        if (const double outer = outerRingRadius(svg); outer < std::min(size.width, size.height) / 9.0)
+          all += where + std::string("the outer ring's radius is ") + std::to_string(outer);
+        for (const PictureDevice device : kPictureDevices) {
+          std::set<int> shown;
+          Faults faults;
+          if (device == PictureDevice::svg) {
+            for (const SvgElement& name : svg.texts({.object = KX_OBJ_CATEGORY_LABEL}))
+              shown.insert(name.group);
+            faults = svgFaults(graph, size);
+          } else {
+            KxResult exported = E00_OK;
+            const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
+            EXPECT_EQ(exported, E00_OK);
+            for (const InkRecorder::Ink& ink : inks)
+              if (ink.object == KX_OBJ_CATEGORY_LABEL) shown.insert(-4 - ink.series);
+            faults = inkFaults(inks, size);
+          }
+          if (shown != every) {
+            all += where + std::string(nameOf(device)) + " shows the names of spokes";
+            for (const int g : shown) all += " " + std::to_string(g);
+          }
+          if (!faults.empty()) all += where + std::string(nameOf(device)) + ":" + faultLines(faults);
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // A year of a host's figures by month: three series of sales for a table, and the lowest, lower quartile,
 // median, upper quartile and highest of each month for a box plot.
 struct MonthFigures {
@@ -4059,7 +4134,7 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       {"percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 100}}},
       {"Gantt chart", KX_VARIANT_GANTT, Data::largeValues, {{KX_OBJ_Y1_LABEL, 2, 2.4e9}}},
       {"spectral map at 300", KX_VARIANT_SPECTRAL, Data::own, {{KX_OBJ_Y1_LABEL, 2, 120}}, {300, 300}},
-      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 10}}},
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 3}}},
       {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 24}}},
       {"stacked radar areas",
        KX_VARIANT_RADAR_STACKED_AREA,

@@ -13,6 +13,8 @@
 #include "draw/env.h"
 #include "draw/label_placement.h"
 #include "draw/label_size.h"
+#include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/chart_drawers.h"
@@ -163,16 +165,16 @@ struct SpokeSet {
 Vector<Box> shownCategoryBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f,
                                const ScaleLabels& list, int n) {
   const AxisRecord& axis = graph->look.axisOrd;
-  const uint16_t limit = CategoryWidthLimit(env, axis.pFont);
+  const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
   Vector<int32_t> radialGaps;
   const Vector<Box> radialLabels = RadialLabelBoxes(accessor, env, graph, &radialGaps);
   Vector<Box> boxes;
   for (int k = 0; k < list.count - 1; ++k) {
-    const char* text = list.texts[k] ? list.texts[k] : "";
+    const String text = RimCategoryText(env, axis, list.texts[k]);
     const double theta = categoryTheta(f, list.firstGroup + k * list.groupStep, n);
-    const int32_t gap = scaleLabelGap(env, axis.pFont->size, holdsWordSpace(text));
-    boxes.push_back(clearOfRadialLabels(categoryLabelBox(env, f, axis.pFont, text, theta, limit), gap, theta,
-                                        radialLabels, radialGaps));
+    const int32_t gap = scaleLabelGap(env, axis.pFont->size, holdsWordSpace(text.c_str()));
+    boxes.push_back(clearOfRadialLabels(categoryLabelBox(env, f, axis.pFont, text.c_str(), theta, limit), gap,
+                                        theta, radialLabels, radialGaps));
   }
   return boxes;
 }
@@ -190,10 +192,47 @@ Vector<Box> CategoryLabelBoxes(DrawEnv* env, Graph* graph, DataAccessor* accesso
                             *list, n);
 }
 
-uint16_t CategoryWidthLimit(DrawEnv* env, const FontInst* font) {
+uint16_t CategoryWidthLimit(DrawEnv* env, const AxisRecord& axis, const FontInst* font) {
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, "Environmental Liney", 32000, 0, &w, &h);
-  return static_cast<uint16_t>(std::min<int>(w, kMaxCategoryLabelWidth));
+  const int sample = std::min<int>(w, kMaxCategoryLabelWidth);
+  return static_cast<uint16_t>(axis.fittedLabelWidth > 0 ? std::min<int>(sample, axis.fittedLabelWidth)
+                                                         : sample);
+}
+
+String RimCategoryText(DrawEnv* env, const AxisRecord& axis, const char* text) {
+  if (!text) return {};
+  if (axis.fittedLabelHeight <= 0 || !axis.pFont) return String(text);
+  // Judged by the nominal measure, so that every device cuts a label alike.
+  const int32_t width =
+      std::abs(vdScaleWidth(env, static_cast<int16_t>(CategoryWidthLimit(env, axis, axis.pFont))));
+  const int32_t height = std::abs(vdScaleHeight(env, axis.fittedLabelHeight));
+  const auto fits = [&](const char* cut) {
+    const NominalExtent e = nominalTextExtent(env, *axis.pFont, cut, width);
+    return e.width <= width && e.height <= height;
+  };
+  if (fits(text)) return String(text);
+  return longestFittingStart(text, kCutMark, fits);
+}
+
+LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
+  AxisRecord& axis = graph->look.axisOrd;
+  const int n = AccGroupsCount(*accessor);
+  if (n < 1 || !axis.pFont) return {};
+  const ScopedValue keepCount(axis.nMajor);
+  const ScopedValue keepLayout(axis.nLabelLayout);
+  axis.nLabelLayout = LabelLayout::plain;
+  LabelList list = buildCategoryLabels(env, &axis, accessor, 0);
+  if (!list || !drawsCategoryLabels(axis)) return {};
+  const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
+  LabelSize most;
+  for (int k = 0; k < categoryCount(list); ++k) {
+    const LabelSize size =
+        wrappedLabelSize(env, RimCategoryText(env, axis, list->texts[k]).c_str(), axis.pFont, limit);
+    most.width = std::max(most.width, size.width);
+    most.height = std::max(most.height, size.height);
+  }
+  return most;
 }
 
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
@@ -285,11 +324,11 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   const Vector<Box> boxes = shownCategoryBoxes(env, graph, accessor, f, *list, n);
   for (int k = 0; k < categoryCount(list); ++k) {
     const int g = categoryOf(list, k);
-    const char* text = list->texts[k] ? list->texts[k] : "";
+    const String text = RimCategoryText(env, *axis, list->texts[k]);
     const Box& box = boxes[size_t(k)];
     LabelPlacement where = placementOf(env, box, 1);
-    KX_TRY(DrawLabel(env, axis->pFont, &box, text, axis->idLabels, idOf(g), static_cast<int16_t>(g), &where,
-                     sizeof where));
+    KX_TRY(DrawLabel(env, axis->pFont, &box, text.c_str(), axis->idLabels, idOf(g), static_cast<int16_t>(g),
+                     &where, sizeof where));
   }
   return E00_OK;
 } catch (const std::bad_alloc&) {
@@ -307,12 +346,12 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
   if (!list) return E00_MEM_ERROR;
   if (!drawsCategoryLabels(*axis)) return E00_OK;
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n);
-  const uint16_t limit = CategoryWidthLimit(env, axis->pFont);
+  const uint16_t limit = CategoryWidthLimit(env, *axis, axis->pFont);
   Vector<Box> boxes;
   for (int k = 0; k < categoryCount(list); ++k) {
-    const char* text = list->texts[k] ? list->texts[k] : "";
+    const String text = RimCategoryText(env, *axis, list->texts[k]);
     boxes.push_back(
-        categoryLabelBox(env, f, axis->pFont, text, categoryTheta(f, categoryOf(list, k), n), limit));
+        categoryLabelBox(env, f, axis->pFont, text.c_str(), categoryTheta(f, categoryOf(list, k), n), limit));
   }
   // Every second label from the second; and where those still cover their neighbours, every third, and so
   // on, until the labels shown stand apart.

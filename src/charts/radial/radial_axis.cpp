@@ -199,7 +199,9 @@ LabelColumn labelColumn(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
       width = std::max<int32_t>(width, w);
     }
   } else {
-    int16_t widest = static_cast<int16_t>(CategoryWidthLimit(env, &look.fonts.fntCategoryLabel)), high = 0;
+    int16_t widest =
+                static_cast<int16_t>(CategoryWidthLimit(env, look.axisOrd, &look.fonts.fntCategoryLabel)),
+            high = 0;
     GetMaxOrdLabelVirtualSize(graph, env, &look.fonts.fntCategoryLabel, accessor, &widest, &high, 1, 0);
     width = std::min<int32_t>(widest, kMaxCategoryLabelWidth);
   }

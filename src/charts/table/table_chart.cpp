@@ -30,7 +30,6 @@ namespace {
 constexpr int16_t kNoItem = -3;
 constexpr int32_t kVirtualEdge = 16384;       // a table grows only inside the virtual square
 constexpr int16_t kFittingStartSize = 10000;  // where every autofit font starts before it shrinks
-constexpr char kCutMark[] = "...";            // ends a cell's text cut to its box
 constexpr LineInst kNoOutline{.color = {.colorIndex = KX_COLOR_INDEX_NONE, .opacity = 0},
                               .glow = kDefaultGlow};
 constexpr LineInst kFallbackLine = thinLine();
