@@ -95,6 +95,18 @@ void releaseLabels(CubeRecord& cube) {
   }
 }
 
+// The axis ranges, the cube and the view, as every pass of a scene sets them up.
+Result setUpScene(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric) {
+  KX_TRY(Init3DAxisRanges(graph, acc, numeric));
+  KX_TRY(Setup3DCube(graph, acc, numeric));
+  return testStandardView(graph);
+}
+
+// A label side whose floor face is turned away is drawn first, behind everything.
+bool drawnEarly(Graph& graph, Object3D* floor, uint16_t side) {
+  return Get3DFaceVisibility(graph, floor, side == 0 ? kFaceNear : kFaceRight) < 1;
+}
+
 Result drawLabelSides(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
                       const bool (&sides)[2], ShownLabels& shown) {
   for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
@@ -119,9 +131,7 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc, bool titled) {
   Build3DFixedMatrix(graph, view.mView, fixed);
   const ScopedValue usingFixed(graph.work.pFixedMatrix, static_cast<const FixedMatrix*>(&fixed));
 
-  KX_TRY(Init3DAxisRanges(graph, acc, numeric));
-  KX_TRY(Setup3DCube(graph, acc, numeric));
-  KX_TRY(testStandardView(graph));
+  KX_TRY(setUpScene(graph, acc, numeric));
   for (int w = 0; w < 3; ++w) {
     const WallPlan& plan = kWalls[w];
     walls[w].object = Build3DObject(graph, kBoxShape, wallOrigin(view, plan.objectId), cube.*plan.slab,
@@ -130,9 +140,7 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc, bool titled) {
     walls[w].state = Get3DWallState(graph, walls[w].object, plan.inner, plan.sw);
   }
   Wall& floor = walls[0];
-  // A label side whose floor face is turned away is drawn first, behind everything.
-  const bool early[2] = {Get3DFaceVisibility(graph, floor.object, kFaceNear) < 1,
-                         Get3DFaceVisibility(graph, floor.object, kFaceRight) < 1};
+  const bool early[2] = {drawnEarly(graph, floor.object, 0), drawnEarly(graph, floor.object, 1)};
   const bool late[2] = {!early[0], !early[1]};
   // The labels of one side may meet those of the other, as two numeric axes' last labels do at the front
   // corner, and the titles: a label that would cover one of them gives way.
@@ -187,6 +195,52 @@ Result drawWithAutoFit(DrawEnv& env, Graph& graph, DataAccessor& acc) {
 bool hasItems(const DataAccessor& acc) { return AccSeriesCount(acc) > 0 && AccGroupsCount(acc) > 0; }
 
 }  // namespace
+
+Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes) {
+  boxes = {};
+  if (!hasItems(acc) || !IsViewInRange(graph)) return E00_OK;
+  WorkState& work = graph.work;
+  if (!work.pCube) work.pCube = std::allocate_shared<CubeRecord>(TrackedAllocator<CubeRecord>{});
+  View3D& view = graph.look.view3D;
+  const NumericAxes3D numeric = NumericAxesOf(graph.look.type.nGraphType);
+  CubeRecord& cube = *work.pCube;
+  for (ScaleLabels*& list : cube.scaleLabels) list = nullptr;
+  // The scales that the scene sets up, with their automatic ends, the view's words (its standard view and its
+  // last projection's factor) and the sizes fitted to the labels' room are the drawing's to write.
+  Look& look = graph.look;
+  DLObj& data = graph.dataLook;
+  const AxisRecord axes[] = {look.axisX, look.axisY1, look.axisZ};
+  const AxisDataRecord ranges[] = {data.dataX, data.dataY1, data.dataY2, data.dataZ};
+  const uint16_t standardView = view.bStandardView;
+  const int32_t perspective = view.nPerspective;
+  int16_t fitted[kRightValueWallLabels + 1];
+  for (int r = 0; r <= kRightValueWallLabels; ++r) fitted[r] = look.aWallLabel[r].nFittedSize;
+  const ScopeExit cleanUp([&] {
+    releaseLabels(cube);
+    cube.counts.ready = false;
+    look.axisX = axes[0], look.axisY1 = axes[1], look.axisZ = axes[2];
+    data.dataX = ranges[0], data.dataY1 = ranges[1], data.dataY2 = ranges[2], data.dataZ = ranges[3];
+    view.bStandardView = standardView;
+    view.nPerspective = perspective;
+    for (int r = 0; r <= kRightValueWallLabels; ++r) look.aWallLabel[r].nFittedSize = fitted[r];
+  });
+
+  FixedMatrix fixed{};
+  Build3DFixedMatrix(graph, view.mView, fixed);
+  const ScopedValue usingFixed(graph.work.pFixedMatrix, static_cast<const FixedMatrix*>(&fixed));
+  KX_TRY(setUpScene(graph, acc, numeric));
+  Wall floor;
+  floor.object = Build3DObject(graph, kBoxShape, wallOrigin(view, KX_OBJ_WALL3D_FLOOR), cube.floorSlab,
+                               kNoItem, kNoItem, KX_OBJ_WALL3D_FLOOR);
+  if (!floor.object) return E00_MEM_ERROR;
+  // In the order the scene draws them, each side after those drawn before it.
+  ShownLabels shown;
+  for (const bool early : {true, false})
+    for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
+      if (drawnEarly(graph, floor.object, side) == early)
+        KX_TRY(Find3DWallLabelBoxes(env, graph, acc, side, numeric, shown, boxes));
+  return E00_OK;
+}
 
 }  // namespace kx
 

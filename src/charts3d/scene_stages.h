@@ -1,6 +1,7 @@
 // The stages that a 3D scene runs between its walls: the frame, the solids, the risers and the labels.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "charts3d/cube_record.h"
@@ -35,6 +36,26 @@ Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
 // is drawn.
 Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                             const NumericAxes3D& numeric, ShownLabels shown, ShownLabels& bands);
+// The boxes (virtual units, y up) that the scale labels of each wall label record take, united; a record that
+// shows none has none.
+struct WallLabelBoxes {
+  Rect united[kRightValueWallLabels + 1]{};
+  bool shown[kRightValueWallLabels + 1]{};
+  void unite(int record, const Box& box) {
+    Rect& r = united[record];
+    if (!shown[record]) r = {box.left, box.top, box.right, box.bottom};
+    r = {std::min<int32_t>(r.left, box.left), std::max<int32_t>(r.top, box.top),
+         std::max<int32_t>(r.right, box.right), std::min<int32_t>(r.bottom, box.bottom)};
+    shown[record] = true;
+  }
+};
+// The boxes of the labels that Draw3DWallLabels would draw on `side` after `shown`, united in `boxes`;
+// nothing is drawn, and those found join `shown`.
+Result Find3DWallLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                            const NumericAxes3D& numeric, ShownLabels& shown, WallLabelBoxes& boxes);
+// The boxes of the labels that a scene of the graph as it stands would draw beside its cube, before the axis
+// titles are placed: nothing is drawn and the graph is left as it was.
+Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes);
 Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc);
 // The boxes of the axis titles that Draw3DWallTitles draws, kept in `shown`.
 void Keep3DWallTitleBoxes(Graph& graph, DataAccessor& acc, ShownLabels& shown);

@@ -168,6 +168,8 @@ struct LabelCall {
   ShownLabels& shown;
   // When set, the labels are not drawn: the bands of those that would be go here.
   ShownLabels* found = nullptr;
+  // When set, the labels are not drawn: the boxes of those that would be are united here.
+  WallLabelBoxes* boxes = nullptr;
 };
 
 // The label's box beside its projected slot from s1 to s2, `extent` wide and high (virtual units), y up, and
@@ -257,6 +259,10 @@ bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1
   return placeAt();
 }
 
+// After each label that a drawing draws or measures the host may cancel; finding the labels' boxes for the
+// layout asks nothing, as a layout is not cancelled.
+Result labelDone(const LabelCall& call) { return call.boxes ? Result{E00_OK} : checkCancelled(call.env); }
+
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
 Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
                           bool draw) {
@@ -285,13 +291,13 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   if (roomX > kRoomInset) roomX -= kRoomInset;
   const Point room{roomX, std::abs(int32_t{s2.y} - s1.y)};
   const Point measured = FitWallLabelFont(call.env, record, text, room, FitMode::smaller, fit);
-  if (!draw) return checkCancelled(call.env);
+  if (!draw) return labelDone(call);
 
   Point extent{measured.x + 2, measured.y + 1};
   dvScalePoint(&call.env, &extent);
   PlacedLabel label;
   label.box = labelBox(call, s1, s2, extent, label.corner);
-  if (!giveWay(call, font, text, s1, s2, label)) return checkCancelled(call.env);
+  if (!giveWay(call, font, text, s1, s2, label)) return labelDone(call);
   const Rect& r = label.box;
   const int corner = label.corner;
 
@@ -299,7 +305,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
     AutoFitRecord& fitRecord = *graph.work.pAutoFit;
     for (const int32_t x : {r.left, r.right})
       for (const int32_t y : {r.top, r.bottom}) GrowAutoFitBounds(fitRecord, truncate16(x), truncate16(y));
-    return checkCancelled(call.env);
+    return labelDone(call);
   }
   Box box{truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
   const bool moved =
@@ -312,17 +318,18 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const Held x = corner == 1 || corner == 2 ? Held::low : Held::high;
   const Held y = corner == 2 || corner == 3 ? Held::low : Held::high;
   const Box band = ShownLabels::inkedFrom(&call.env, box, text, drawn->size, x, y);
-  if (!moved && call.shown.covers(band)) return checkCancelled(call.env);
+  if (!moved && call.shown.covers(band)) return labelDone(call);
   // Where two numeric scales meet at a corner of the cube, a number that would stand close by one of the
   // other scale, as the depth's "0" under the value scale's "0", gives way: a reader could not tell which
   // scale it reads. A name reads as its axis's.
   const int scale = call.numeric ? call.record : ShownLabels::kNoOwner;
   if (!moved && call.numeric && call.shown.crowds(band, scale, apartFrom(call.env, drawn->size)))
-    return checkCancelled(call.env);
+    return labelDone(call);
   call.shown.keep(band, scale);
-  if (call.found) {
-    call.found->keep(band);
-    return checkCancelled(call.env);
+  if (call.boxes) call.boxes->unite(call.record, box);
+  if (call.found || call.boxes) {
+    if (call.found) call.found->keep(band);
+    return labelDone(call);
   }
   if (label.wrapped && !moved) {
     Rect device{box.left, box.top, box.right, box.bottom};
@@ -332,7 +339,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   } else {
     DrawLabel(&call.env, drawn, &box, text, edge.objectId, id.series, id.group, nullptr, 0);
   }
-  return checkCancelled(call.env);
+  return labelDone(call);
 }
 
 // A label marked with a leading "|" is drawn without it, in red.
@@ -366,7 +373,8 @@ using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
 
 // One record of scale labels: the scene's list of its axis, or one of its own.
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
-                             const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found) {
+                             const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found,
+                             WallLabelBoxes* boxes) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -379,7 +387,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   }
   if (!list || list->count < 1 || !list->texts) return E00_OK;
   const int n = list->count - 1;
-  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric), shown, found};
+  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric), shown, found, boxes};
   // The scene's category lists count from their first label, for the grid: there a label's slot follows
   // from its index.
   const bool relative = !own && !call.numeric;
@@ -440,12 +448,13 @@ ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis
 namespace {
 
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found) {
+                        const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found,
+                        WallLabelBoxes* boxes = nullptr) {
   if (!graph.work.pCube) return E00_OK;
   const int first = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
   const int second = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
-  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, first, numeric, shown, found));
-  return Draw3DWallScaleLabels(env, graph, acc, second, numeric, shown, found);
+  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, first, numeric, shown, found, boxes));
+  return Draw3DWallScaleLabels(env, graph, acc, second, numeric, shown, found, boxes);
 }
 
 }  // namespace
@@ -458,6 +467,11 @@ Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
 Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                             const NumericAxes3D& numeric, ShownLabels shown, ShownLabels& bands) {
   return wallLabelsOfSide(env, graph, acc, side, numeric, shown, &bands);
+}
+
+Result Find3DWallLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                            const NumericAxes3D& numeric, ShownLabels& shown, WallLabelBoxes& boxes) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, nullptr, &boxes);
 }
 
 }  // namespace kx

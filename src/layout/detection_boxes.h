@@ -10,10 +10,4 @@ namespace kx {
 // Answers 1 when the object was found; else 0, with `box` as it was.
 uint16_t GetObjectDetBox(Graph* graph, DrawEnv* env, Rect* box, uint16_t object);
 
-// Notes the view of a 3D chart whose graph layer has just been recorded.
-void noteRecordedView(Graph& graph);
-// Whether the graph layer's recorded boxes were drawn in the 3D view that the graph has now. A view moved,
-// turned or fitted since then leaves them where the labels no longer are.
-bool recordedInCurrentView(Graph& graph);
-
 }  // namespace kx

@@ -17,7 +17,6 @@
 #include "kxsdk/locales.h"
 #include "kxsdk/objects.h"
 #include "layout/chart_dispatch.h"
-#include "layout/detection_boxes.h"
 #include "layout/driver.h"
 #include "runtime/errors.h"
 #include "runtime/numeric.h"
@@ -259,10 +258,7 @@ Result runPass(DrawEnv* env, Graph& graph, DataAccessor& acc) {
   const ScopeExit axisTops([&] { restoreAxisTops(p); });
   const bool flat = graph.look.type.engineClass == KX_ENGINE_2D;
   if (flat) drawPlot(p, hasData);
-  if (graph.look.type.engineClass == KX_ENGINE_3D) {
-    if (hasData) p.result = Draw3DGraph(env, &graph, &acc, 1, 1);
-    if (DEIsDetecting(env)) noteRecordedView(graph);
-  }
+  if (graph.look.type.engineClass == KX_ENGINE_3D && hasData) p.result = Draw3DGraph(env, &graph, &acc, 1, 1);
   if (flat && p.titlesAfter) drawAxisTitles(p);
   drawChartTitles(p);
   return p.result == E00_OK && !hasData ? Result{E00_NO_DATA} : p.result;

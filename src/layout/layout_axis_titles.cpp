@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charts3d/scene_stages.h"
 #include "draw/generic/wrap.h"
 #include "draw/nominal_text.h"
 #include "graph/instances.h"
@@ -368,13 +369,12 @@ struct Titles {
 
   // ---- 3D titles ----
 
-  // The recorded boxes of the labels beside the cube, where they were drawn in this view; else the
-  // wireframe's bounds with room for them.
-  Rect boundsOf(uint16_t first, uint16_t second, int32_t topShift, int32_t leftShift, int32_t rightShift) {
+  // The united boxes of a record's labels beside the cube, as the scene would draw them in the graph as it
+  // stands; where it draws none, the wireframe's bounds with room for them.
+  Rect boundsOf(const WallLabelBoxes& labels, int record, int32_t topShift, int32_t leftShift,
+                int32_t rightShift) {
+    if (labels.shown[record]) return labels.united[record];
     Rect box{};
-    if (recordedInCurrentView(*run.graph) && (GetObjectDetBox(run.graph, run.env, &box, first) ||
-                                              GetObjectDetBox(run.graph, run.env, &box, second)))
-      return box;
     GetWireFrameBounds(run.graph, &box);
     box.top += topShift;
     box.left += leftShift;
@@ -454,12 +454,15 @@ struct Titles {
     const auto textOf = [&](uint16_t item, const char* sample) {
       return run.summaryText(item, text) ? text : sample;
     };
+    WallLabelBoxes labels;
+    if (run.has(PDE_X_TITLE) || (run.has(PDE_Y1_TITLE) && shown(kY1)))
+      Find3DSceneLabelBoxes(*run.env, *run.graph, *run.accessor, labels);
     if (run.has(PDE_X_TITLE)) {
       FontInst& groupTitle = wall(kGroupWallTitle);
       FontInst& seriesTitle = wall(kSeriesWallTitle);
       Box& groupBox = view.aTitleBox3D[0];
       Box& seriesBox = view.aTitleBox3D[1];
-      const Rect groupBounds = boundsOf(KX_OBJ_AXIS3D_Z_LABEL_LOOK, KX_OBJ_AXIS3D_Z_LABEL, 0, 0, 0);
+      const Rect groupBounds = boundsOf(labels, kGroupWallLabels, 0, 0, 0);
       const bool scatter = Is3DScatterGraph(run.g.type) != 0;
       groupTitle.orientation = 0;
       seriesTitle.orientation = 0;
@@ -477,7 +480,7 @@ struct Titles {
         seriesBox.right = saturate<int16_t>(seriesBox.left + mw + a.width);
         boxBelow(seriesBox, groupBounds, wall(kSeriesWallLabels), a.height);
       }
-      const Rect seriesBounds = boundsOf(KX_OBJ_AXIS3D_X_LABEL_LOOK, KX_OBJ_AXIS3D_X_LABEL, 0, 0, 0);
+      const Rect seriesBounds = boundsOf(labels, kSeriesWallLabels, 0, 0, 0);
       const char* second = textOf(kItemSeriesTitle, "X1 Title j");
       const TextSize b = measure3D(scatter ? groupTitle : seriesTitle, second, 8000);
       if (!scatter) {
@@ -494,10 +497,8 @@ struct Titles {
     }
     if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
     const char* y1 = textOf(kY1.item, kY1.sample);
-    const Rect rightBounds =
-        boundsOf(KX_OBJ_AXIS3D_Y_RIGHT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_RIGHT_LABEL, -5000, 0, 3000);
-    const Rect leftBounds =
-        boundsOf(KX_OBJ_AXIS3D_Y_LEFT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_LEFT_LABEL, -5000, -3000, 0);
+    const Rect rightBounds = boundsOf(labels, kRightValueWallLabels, -5000, 0, 3000);
+    const Rect leftBounds = boundsOf(labels, kLeftValueWallLabels, -5000, -3000, 0);
     // Beside the labels' outer edge, or, where a wide cube leaves the labels no room beyond it, at the free
     // rectangle's edge, as the titles under the cube are kept.
     const int32_t rightEdge = std::min<int32_t>(rightBounds.right - mw, run.free.right);
@@ -599,17 +600,6 @@ uint16_t GetObjectDetBox(Graph* graph, DrawEnv*, Rect* box, uint16_t object) {
   Select_FreeList(list);
   *box = united;
   return 1;
-}
-
-void noteRecordedView(Graph& graph) {
-  graph.work.wireframeRecorded = GetWireFrameBounds(&graph, &graph.work.recordedWireframe) != 0;
-}
-
-bool recordedInCurrentView(Graph& graph) {
-  Rect now{};
-  const Rect& then = graph.work.recordedWireframe;
-  return graph.work.wireframeRecorded && GetWireFrameBounds(&graph, &now) && now.left == then.left &&
-         now.top == then.top && now.right == then.right && now.bottom == then.bottom;
 }
 
 }  // namespace kx

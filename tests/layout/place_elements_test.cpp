@@ -215,12 +215,14 @@ TEST_F(PlaceDefaultElementsTest, ThreadsLayOutTheirOwnGraphsAlike) {
   }
 }
 
-// The 3D axis titles stand by the boxes that a drawing recorded for the labels beside the cube only while
-// the cube is seen as it was then; after a drawing of another view they are placed as without any drawing.
-TEST_F(PlaceDefaultElementsTest, ThreeDTitlesFollowOnlyLabelsRecordedInTheSameView) {
-  constexpr uint32_t kWith3D = kEverything | PDE_3D_VIEW | PDE_3D_CUBE;
+// The 3D axis titles stand by the labels beside the cube as the layout finds them in the graph as it is, so a
+// new graph's first layout and export is the picture that every later one is, on every device: placed by
+// what the last drawing recorded, the first export's value-axis titles stood elsewhere. In the low view from
+// the side each value-axis title stands over the labels of its wall, as the drawing records them.
+TEST_F(PlaceDefaultElementsTest, ThreeDTitlesStandAlikeBeforeAndAfterADrawing) {
   constexpr uint16_t kTitleBoxes[] = {KX_ATTR_AXIS3D_Z_TITLE_BOX, KX_ATTR_AXIS3D_X_TITLE_BOX,
                                       KX_ATTR_AXIS3D_Y_LEFT_TITLE_BOX, KX_ATTR_AXIS3D_Y_RIGHT_TITLE_BOX};
+  uint16_t lowFromTheSide = 11;
   const auto titled = [](BarGraph& bars) {
     for (const uint16_t shown : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_AXIS3D_Z_TITLE_SHOWN,
                                  KX_ATTR_AXIS3D_X_TITLE_SHOWN, KX_ATTR_AXIS3D_Y_LEFT_TITLE_SHOWN,
@@ -228,7 +230,7 @@ TEST_F(PlaceDefaultElementsTest, ThreeDTitlesFollowOnlyLabelsRecordedInTheSameVi
       set(bars.g, 1, shown, 1);
     SetGraphGroupsTitle(bars.g, "Quarter");
     SetGraphSeriesTitle(bars.g, "Region");
-    SetGraphY1AxisTitle(bars.g, "Revenue");
+    SetGraphY1AxisTitle(bars.g, "Height (m)");
   };
   const auto titleBoxes = [&](GraphPtr g) {
     std::vector<std::vector<int16_t>> boxes;
@@ -238,29 +240,66 @@ TEST_F(PlaceDefaultElementsTest, ThreeDTitlesFollowOnlyLabelsRecordedInTheSameVi
     }
     return boxes;
   };
-  DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
-  kx_SetSize(device, 800, 600);
-  const auto record = [&](GraphPtr g) { ASSERT_EQ(DryRunTheGraph(device, g, 1, 1, 1), E00_OK); };
-
-  BarGraph unrecorded(3, 4, KX_VARIANT_3D_RISER_BARS);
-  titled(unrecorded);
-  ASSERT_EQ(ZR_PlaceDefaultElements(unrecorded.g, kWith3D, 0, 800, 600), E00_OK);
-  const auto fromTheWireframe = titleBoxes(unrecorded.g);
-
-  BarGraph moved(3, 4, KX_VARIANT_3D_RISER_BARS);
-  titled(moved);
-  for (int step = 0; step < 3; ++step) Customize3DView(moved.g, 27, 150);
-  record(moved.g);
-  ASSERT_EQ(ZR_PlaceDefaultElements(moved.g, kWith3D, 0, 800, 600), E00_OK);
-  EXPECT_EQ(titleBoxes(moved.g), fromTheWireframe) << "the labels were recorded in a view moved since";
-
-  // Recorded in the view that the layout sets again: the value-axis titles stand over the recorded labels.
-  record(unrecorded.g);
-  ASSERT_EQ(ZR_PlaceDefaultElements(unrecorded.g, kWith3D, 0, 800, 600), E00_OK);
-  const auto byTheLabels = titleBoxes(unrecorded.g);
-  EXPECT_NE(byTheLabels[2], fromTheWireframe[2]);
-  EXPECT_NE(byTheLabels[3], fromTheWireframe[3]);
-  kx_FreeDevice(device);
+  // The union of the recorded boxes of the labels under one object.
+  const auto recorded = [](GraphPtr g, uint16_t object) {
+    Rect united{};
+    DetNodeRef ref{};
+    if (!GetDetNode(g, object, -3, -3, 0, &ref)) return united;
+    SelList* list = Select_AllocList();
+    Select_AddRelatedItems(g, list, &ref, KX_RELATE_OBJECT, 1, -1);
+    Select_GetListBounds(list, &united);
+    Select_FreeList(list);
+    return united;
+  };
+  struct Output {
+    uint32_t kind, format;
+    const char* name;
+  };
+  for (const Output output :
+       {Output{KX_DEVICE_BITMAP, KX_OUTPUT_PNG, "bitmap"}, Output{KX_DEVICE_CAIRO, KX_OUTPUT_PNG, "cairo"},
+        Output{KX_DEVICE_SVG, KX_OUTPUT_SVG, "svg"}}) {
+    for (const bool preset : {false, true}) {
+      SCOPED_TRACE(std::string(output.name) + (preset ? ", low view from the side" : ", default view"));
+      DrawEnv* device = kx_AllocDevice(output.kind);
+      kx_SetSize(device, 800, 600);
+      kx_SetOutputFormat(device, output.format);
+      BarGraph bars(3, 4, KX_VARIANT_3D_RISER_BARS);
+      titled(bars);
+      std::vector<std::vector<int16_t>> boxes[2];
+      std::string pictures[2];
+      for (int pass = 0; pass < 2; ++pass) {
+        if (preset)
+          SetGraphAttr(bars.g, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_VIEW3D_PRESET, &lowFromTheSide);
+        const uint32_t flags = kEverything | PDE_3D_CUBE | (preset ? 0 : PDE_3D_VIEW);
+        ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, flags, 0, 800, 600), E00_OK);
+        boxes[pass] = titleBoxes(bars.g);
+        void* buffer = nullptr;
+        uint32_t size = 0;
+        // The cairo device draws on the surface that kx_DrawBegin makes.
+        const bool cairo = output.kind == KX_DEVICE_CAIRO;
+        if (cairo) {
+          ASSERT_EQ(kx_DrawBegin(device), E00_OK);
+        }
+        ASSERT_EQ(kx_ExportToMemory(bars.g, device, &buffer, &size), E00_OK);
+        pictures[pass].assign(static_cast<const char*>(buffer), size);
+        kx_FreeMemory(device, buffer);
+        if (cairo) kx_DrawEnd(device);
+      }
+      EXPECT_EQ(boxes[0], boxes[1]) << "the first layout placed the titles elsewhere";
+      EXPECT_TRUE(pictures[0] == pictures[1]) << "the first export differs from the second";
+      if (preset) {
+        for (const auto& [title, labels] :
+             {std::pair{KX_ATTR_AXIS3D_Y_LEFT_TITLE_BOX, KX_OBJ_AXIS3D_Y_LEFT_LABEL},
+              std::pair{KX_ATTR_AXIS3D_Y_RIGHT_TITLE_BOX, KX_OBJ_AXIS3D_Y_RIGHT_LABEL}}) {
+          const Rect shown = recorded(bars.g, labels);
+          ASSERT_LT(shown.bottom, shown.top) << "no label recorded under " << labels;
+          EXPECT_GE(box(bars.g, title).bottom, shown.top)
+              << "the title reaches down among the labels " << labels;
+        }
+      }
+      kx_FreeDevice(device);
+    }
+  }
 }
 
 TEST_F(PlaceDefaultElementsTest, SwitchedOffTheLayoutChangesNothing) {

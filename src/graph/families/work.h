@@ -89,10 +89,6 @@ struct WorkState {
   const FixedMatrix* pFixedMatrix = nullptr;  // borrowed from the scene that is being drawn
   VarArray<Point3D> pScatterCentres;          // of the markers of the last 3D scatter drawing
   WireframeState wireframe;
-  // The bounds of a 3D chart's wireframe when its graph layer was last recorded for hit tests: the boxes
-  // recorded then describe the view only while the wireframe still has these bounds.
-  Rect recordedWireframe{};
-  bool wireframeRecorded = false;
   // Whether the last drawing that painted the graph smoothed its edges on a bitmap device, and so showed its
   // pies in the oblique view: the one-call dry run records that picture.
   bool lastPaintedSmooth = false;
