@@ -14,6 +14,7 @@
 #include "draw/cancellation.h"
 #include "draw/font_fit.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -228,6 +229,7 @@ struct PlacedLabel {
   Rect box{};
   int corner = 1;
   bool wrapped = false;
+  int32_t lineLimit = 0;  // the width its lines break at, device units
 };
 
 // A label whose box would leave the page, as long names beside a small cube do, gives way: it breaks over
@@ -256,7 +258,29 @@ bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1
   const int16_t size = font.size;
   if (!fitFontSize(font, leastReadableSize(font, size), size, size, placeAt)) return false;
   label.wrapped = true;
+  label.lineLimit = width;
   return placeAt();
+}
+
+// The band by which a label is judged against those shown before it: that of its text's nominal extent,
+// over the lines it breaks into, placed beside its slot by the same rule as its box. Every device so shows
+// the same labels, where judged by the box of its own measure a device whose lines are taller set the band
+// of a label hung from its slot lower, and cairo left out a value label that the other devices showed.
+Box judgedBand(const LabelCall& call, const FontInst& font, const char* text, Point16 s1, Point16 s2,
+               const PlacedLabel& label, int16_t em) {
+  DrawEnv& env = call.env;
+  double width = halfNominalLength(nominalAdvances(text), nominalEm(&env, font)) * 2;
+  double height = nominalLineAdvance(&env, font);
+  if (label.wrapped) {
+    const NominalExtent lines = nominalTextExtent(&env, font, text, label.lineLimit);
+    width = lines.width;
+    height *= std::max(1, lines.height / std::max(nominalLineHeight(&env, font), int32_t{1}));
+  }
+  const Point extent{truncate32(dvfScaleWidth(&env, width)), truncate32(dvfScaleHeight(&env, height))};
+  int corner = label.corner;
+  const Rect r = labelBox(call, s1, s2, extent, corner);
+  const Box box{truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
+  return ShownLabels::inked(&env, box, text, em);
 }
 
 // After each label that a drawing draws or measures the host may cancel; finding the labels' boxes for the
@@ -299,7 +323,6 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   label.box = labelBox(call, s1, s2, extent, label.corner);
   if (!giveWay(call, font, text, s1, s2, label)) return labelDone(call);
   const Rect& r = label.box;
-  const int corner = label.corner;
 
   if (IsAutoFitMeasuring(graph)) {
     AutoFitRecord& fitRecord = *graph.work.pAutoFit;
@@ -314,10 +337,8 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   drawn = FixupIfLabelWasHilited(&graph, edge.objectId, id.series, id.group, drawn);
   // On a short edge, as a small chart's walls have, a label that would cover one drawn before it gives way,
   // as those of a crowded 2D value axis do; one the user moved stands where it was put.
-  using Held = ShownLabels::Held;
-  const Held x = corner == 1 || corner == 2 ? Held::low : Held::high;
-  const Held y = corner == 2 || corner == 3 ? Held::low : Held::high;
-  const Box band = ShownLabels::inkedFrom(&call.env, box, text, drawn->size, x, y);
+  const Box band = moved ? ShownLabels::inked(&call.env, box, text, drawn->size)
+                         : judgedBand(call, font, text, s1, s2, label, drawn->size);
   if (!moved && call.shown.covers(band)) return labelDone(call);
   // Where two numeric scales meet at a corner of the cube, a number that would stand close by one of the
   // other scale, as the depth's "0" under the value scale's "0", gives way: a reader could not tell which

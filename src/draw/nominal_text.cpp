@@ -28,8 +28,12 @@ double nominalEm(const DrawEnv* env, const FontInst& font) {
   return vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font.size})));
 }
 
+double nominalLineAdvance(const DrawEnv* env, const FontInst& font) {
+  return nominalEm(env, font) * kLineAdvance / 1000;
+}
+
 int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {
-  return static_cast<int32_t>(std::ceil(nominalEm(env, font) * kLineAdvance / 1000));
+  return static_cast<int32_t>(std::ceil(nominalLineAdvance(env, font)));
 }
 
 NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit,

@@ -19,6 +19,8 @@ struct NominalExtent {
 // common sans faces, a little more than the height.
 double nominalEm(const DrawEnv* env, const FontInst& font);
 int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font);
+// The same height unrounded.
+double nominalLineAdvance(const DrawEnv* env, const FontInst& font);
 
 // The text level, broken at line feeds and, when `limit` (device units) is positive, after the blanks that
 // keep each line within it, as every device breaks a label (nominalLabelLines); a word longer than the limit

@@ -138,6 +138,10 @@ TEST(WallLabels, AMarkedLabelIsRedAndItsNeighbourKeepsTheRecordsColour) {
   EXPECT_EQ(record.font.color.red, 4000);
 }
 
+// Texts measured as they are drawn, growing with their font: a label fitted to its slot takes the room of a
+// text of its size. The series edge runs six times as far as the cube of the view, so that the short names,
+// fitted to their slots, stand apart from one another, and the long name, fitted to the room beside the
+// page's edge, comes out smaller than they do and smaller than a common size may be.
 TEST(WallLabels, ACommonSizeIsTheSmallestFittedOneWithinItsBounds) {
   LabelScene s(KX_TYPE_3D_BARS, 3, 2);
   // Slanted edges leave room in both directions.
@@ -145,7 +149,10 @@ TEST(WallLabels, ACommonSizeIsTheSmallestFittedOneWithinItsBounds) {
   GetViewAngle3D(&state, 0);
   RestoreMatrix(s.graph.get(), &state);
   s.scene->rebuild();
+  s.cube->plotSize.x *= 6;
   SetGraphSeriesLabel(s.graph.get(), 0, "A much longer name");
+  s.device.measureTextInVirtualUnits(556, 1150);
+  s.device.measuresByFontSize = true;
   WallLabelRec& record = s.graph->look.aWallLabel[kSeriesWallLabels];
   record.bShow = 1;
   record.font.size = 1000;
@@ -155,15 +162,20 @@ TEST(WallLabels, ACommonSizeIsTheSmallestFittedOneWithinItsBounds) {
   std::vector<int16_t> alone;
   for (const auto& call : s.labels(KX_OBJ_AXIS3D_X_LABEL)) alone.push_back(call.fontSize);
   ASSERT_EQ(alone.size(), 3u);
-  EXPECT_LT(alone[0], alone[1]) << alone[1] << " " << alone[2];  // the long name has to be smaller
-  EXPECT_EQ(record.font.size, 1000);                             // a fitted size lasts for its label only
+  EXPECT_LT(alone[0], 850) << "the long name has to be smaller than the least common size";
+  EXPECT_GT(alone[1], 1000) << alone[2];
+  EXPECT_EQ(record.font.size, 1000);  // a fitted size lasts for its label only
 
   s.device.calls.clear();
   record.bCommonSize = 1;
   ASSERT_EQ(s.draw(0), E00_OK);
   const int16_t common = std::clamp<int16_t>(*std::min_element(alone.begin(), alone.end()), 850, 1800);
   EXPECT_EQ(record.nFittedSize, common);
-  for (const auto& call : s.labels(KX_OBJ_AXIS3D_X_LABEL)) EXPECT_EQ(call.fontSize, common);
+  const auto drawn = s.labels(KX_OBJ_AXIS3D_X_LABEL);
+  // The long name, which this device does not break over lines, is too long for the page at the common size
+  // and is left out; the others take that size.
+  ASSERT_GE(drawn.size(), 2u);
+  for (const auto& call : drawn) EXPECT_EQ(call.fontSize, common) << call.text;
 }
 
 TEST(WallLabels, WhileMeasuringOnlyTheFittedBoxGrows) {

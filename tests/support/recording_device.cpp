@@ -1,5 +1,6 @@
 #include "support/recording_device.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "kxsdk/draw_env.h"
@@ -189,11 +190,17 @@ int32_t lineCount(const char* text) {
   return lines;
 }
 
-KxResult stringDimensions(DrawEnv* env, const FontInst*, const char* text, uint16_t* width,
+// The share of the measures that a text of the font takes.
+double fontShare(const RecordingDevice& device, const FontInst* font) {
+  return device.measuresByFontSize && font ? std::abs(int32_t{font->size}) / 1000.0 : 1.0;
+}
+
+KxResult stringDimensions(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
                           uint16_t* height) {
   const RecordingDevice& device = RecordingDevice::of(env);
-  *width = wrap<uint16_t>(device.charWidth * std::strlen(text));
-  *height = wrap<uint16_t>(device.lineHeight);
+  const double share = fontShare(device, font);
+  *width = wrap<uint16_t>(std::lround(device.charWidth * std::strlen(text) * share));
+  *height = wrap<uint16_t>(std::lround(device.lineHeight * share));
   return 0;
 }
 
@@ -205,8 +212,9 @@ KxResult textSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t
   if (!text) return E00_NO_DATA;
   call.text = text;
   const RecordingDevice& device = RecordingDevice::of(env);
-  *width = wrap32(device.charWidth * std::strlen(text));
-  *height = device.lineHeight * lineCount(text);
+  const double share = fontShare(device, font);
+  *width = wrap32(std::lround(device.charWidth * std::strlen(text) * share));
+  *height = wrap32(std::lround(device.lineHeight * lineCount(text) * share));
   return 0;
 }
 

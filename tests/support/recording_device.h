@@ -57,6 +57,8 @@ class RecordingDevice {
 
   // Text of so many units a byte and a line, with one device unit to a virtual unit.
   void measureTextInVirtualUnits(int32_t byteWidth, int32_t textLineHeight);
+  // With it set, those are the units of a font 1000 units high, and a text grows with its font.
+  bool measuresByFontSize = false;
 
   static RecordingDevice& of(const DrawEnv* env);
 

@@ -1670,6 +1670,39 @@ TEST_F(TextOverlap, ThreeDChartsWithLongNamesKeepTheirCubeAndShowTheSameLabelsOn
   EXPECT_EQ(all, "");
 }
 
+// A wall label gives way by the band that its text's nominal extent takes beside its slot, the same on every
+// device: judged from its box, which each device makes as high as its own line, a label hung from its top
+// stood 2 pixels lower on cairo, whose lines are taller, and the 3D XYZ scatter charts at 480 by 360 with
+// long names or in 50 groups showed on cairo alone the left value label "0", which covered a depth label
+// there.
+TEST_F(TextOverlap, ThreeDWallLabelsGiveWayAlikeOnEveryDevice) {
+  std::string all;
+  for (int16_t variant = KX_VARIANT_3D_RISER_BARS; variant <= KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS;
+       ++variant)
+    for (const Data data : {Data::longNames, Data::groups50}) {
+      const Size size{480, 360};
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, data);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      const std::vector<std::string> bitmap = wallLabelsDrawn(graph, size, PictureDevice::bitmap);
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+        const std::vector<std::string> shown = wallLabelsDrawn(graph, size, device);
+        if (shown == bitmap) continue;
+        char line[160];
+        std::snprintf(line, sizeof line, "\n%03d%s: %s shows", variant, kDataNames[int(data)],
+                      nameOf(device));
+        all += line;
+        for (const std::string& label : shown) all += " [" + label + "]";
+        all += ", the bitmap";
+        for (const std::string& label : bitmap) all += " [" + label + "]";
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // The sizes, in pixels, at which each device draws the scale labels of the graph, by label.
 std::map<std::string, double> scaleLabelSizes(GraphPtr graph, Size size, PictureDevice device) {
   std::map<std::string, double> sizes;
