@@ -787,16 +787,17 @@ TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {
 // ---- The walls of pies ----
 
 // The colour of a slice's cut face, and of a ring's inner wall: the slice's own moved toward black by 37 per
-// cent.
-Argb wallColour(const Rgb& c) {
-  const auto darker = [](uint16_t v) { return uint16_t(v - v * 37 / 100); };
+// cent; the band under its rim is moved by 22.
+constexpr int kFaceDarker = 37, kBandDarker = 22;
+Argb wallColour(const Rgb& c, int percent = kFaceDarker) {
+  const auto darker = [percent](uint16_t v) { return uint16_t(v - v * percent / 100); };
   return Rgb{darker(c.red), darker(c.green), darker(c.blue)}.argb();
 }
 
 // Which slice's wall colour the pixel shows, within a step of rounding, or -1.
-int wallOf(Argb pixel, int slices) {
+int wallOf(Argb pixel, int slices, int percent = kFaceDarker) {
   for (int s = 0; s < slices; ++s) {
-    const Argb wall = wallColour(kPalette[s]);
+    const Argb wall = wallColour(kPalette[s], percent);
     bool near = true;
     for (int shift = 0; shift < 32 && near; shift += 8)
       near = std::abs(int((pixel >> shift) & 0xFF) - int((wall >> shift) & 0xFF)) <= 1;
@@ -1047,6 +1048,46 @@ TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
       }
       EXPECT_GE(walls, 3) << family.name;
     }
+}
+
+// A slice's top, the band under its rim or one of its cut faces.
+bool isPiePiece(const Found& found) {
+  return found.object == KX_OBJ_PIE_SLICE || found.object == KX_OBJ_PIE_CRUST ||
+         found.object == KX_OBJ_PIE_SIDE || found.object == KX_OBJ_BAR;
+}
+
+// A deep, tilted pie with a slice drawn out of it, whose band under the rim is nearly as high as the rim is
+// deep: the SVG document runs each end of the band straight down from the rim, so that at the rim's widest
+// points the band stands beside the lower rim, not inside it; and the smoothing bitmap device, which
+// recedes the band up and to the right, cuts the band of the slice that starts at 0 degrees along the depth
+// without smoothing, giving it each pixel that the cut runs through. Every pixel in the colour of a slice's
+// band finds a piece of that slice, or a text over it, on every device: where a smoothing output blends a
+// slice's top into its cut face, the blend may take the band's colour.
+TEST(InkedPixelHits, TheBandUnderADeepPiesRimIsFoundWhereItShows) {
+  const Family family{
+      "a deep tilted pie with a slice away", KX_VARIANT_PIE, kSlices, [](Chart& chart) {
+        EXPECT_EQ(chart.set(KX_ATTR_PIE_DEPTH, int16_t{40}), 1);
+        EXPECT_EQ(chart.set(KX_ATTR_PIE_TILT, int16_t{50}), 1);
+        EXPECT_EQ(chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{3, 15}, KX_OBJ_PIE_SLICE, 3), 1);
+      }};
+  Chart chart(family.variant, family.rows);
+  family.setUp(chart);
+  colourSeries(family, chart);
+  const int slices = int(family.rows.size());
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{320, 240}}) {
+    layOut(chart, uint16_t(width), uint16_t(height));
+    for (const Output output : {Output::bitmap, Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
+      const std::string where = std::to_string(width) + " on " + nameOf(output);
+      const Tally t = tallyHits(
+          chart.get(), output, width, height, 1,
+          [&](Argb pixel) { return wallOf(pixel, slices, kBandDarker); },
+          [](const Found& found, int s) {
+            return (isPiePiece(found) && found.series == s) || isText(found);
+          });
+      EXPECT_GT(t.shown, 1000) << where;
+      EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
+    }
+  }
 }
 
 // A host that gives its series lines, drawn without markers, six pixels wide at 1600 by 1200 and three at

@@ -117,16 +117,26 @@ bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
                     [](double x, double y) { return degreesOf(std::atan2(y, x)); });
 }
 
+// A pie's rim whose depth goes straight down shows the band that the rim's arc sweeps down along the depth:
+// a point is in it when, raised by no more than the depth, it meets the rim between the crust's angles.
+// Beside the rim's widest points the band runs straight down from its ends, outside the lower rim's ellipse.
+bool inBandBelowRim(const CrustInfo& crust, Point point) {
+  const EllipseInfo& e = crust.ellipse;
+  const double sweep = crust.endAngle - crust.startAngle;
+  if (e.radiusX <= 0 || e.radiusY <= 0 || sweep <= 0) return false;
+  constexpr double kFixedOne = 65536;
+  const double u = (point.x - e.centerX / kFixedOne) / e.radiusX,
+               v = (point.y - e.centerY / kFixedOne) / e.radiusY;
+  return inSweptArc(u, v, 0, -double(crust.depth) / e.radiusY, crust.startAngle, sweep,
+                    [](double x, double y) { return degreesOf(std::atan2(y, x)); });
+}
+
 bool inCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
   if (crust.depthDirection == KX_DEPTH_OBLIQUE) return inObliqueCrust(env, crust, point);
+  if (crust.rim != KX_RIM_HOLE) return inBandBelowRim(crust, point);
   const Rect top = crust.ellipse.rect;
   const Rect bottom{top.left, top.top - crust.depth, top.right, top.bottom - crust.depth};
   const int32_t centerY = roundFixed(crust.ellipse.centerY);
-  if (crust.rim != KX_RIM_HOLE) {
-    if (point.y > top.bottom) return !inEllipse(point, top) && inEllipse(point, bottom);
-    if (point.y < centerY - crust.depth) return inEllipse(point, bottom);
-    return true;
-  }
   if (point.y > centerY) return inEllipse(point, top) && !inEllipse(point, bottom);
   if (point.y <= top.top - crust.depth) return !inEllipse(point, bottom);
   return true;
@@ -371,6 +381,16 @@ bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point poi
                height = wholePixelsAcross(crust.ellipse.radiusY);
   const auto ray = [&](int degrees) { return aimedDegrees(degrees, width, height); };
   const double start = ray(record.startAngle), sweep = turned(ray(record.endAngle) - start);
+  // An end at 0 degrees the device cuts along the depth from the rim's rightmost pixel corner without
+  // smoothing it, and each pixel that the cut runs through, corner to corner and so through its middle, it
+  // gives wholly to the band above the cut.
+  if (record.rim != KX_RIM_HOLE) {
+    const double across = pixel.x - cx, up = cy - pixel.y;
+    if (across - up == rx && 0 < up && up < step) {
+      if (turned(start) == 0) return true;
+      if (turned(start + sweep) == 0) return false;
+    }
+  }
   // Back along the depth, up and to the right, with y counting downwards.
   return inSweptArc((pixel.x - cx) / rx, (pixel.y - cy) / ry, step / rx, -step / ry, start, sweep,
                     [&](double x, double y) { return degreesOf(std::atan2(-y * ry, x * rx)); });
