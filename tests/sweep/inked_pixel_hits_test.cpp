@@ -697,11 +697,14 @@ TEST(InkedPixelHits, SmallRingsLaidOutTwiceAreFoundAlongTheirHoles) {
 // off the recorded ones, and it puts each corner of a polygon on the middle of its pixel, so a radar area's
 // tip ends up to half a pixel short of or beyond the recorded one. The bitmap device draws a polar line of
 // 1.8 pixels two pixels wide, and the cross-section at a segment's end reaches a pixel beyond the band in
-// which the segment is recorded. Every pixel of a series' colour finds that series.
+// which the segment is recorded. The SVG document ends a line flat however thin it is, so a radar's value
+// axis line of 1.8 pixels at 1600 by 1200 stops at its end's pixel edge, over the area's pixel beyond. Every
+// pixel of a series' colour finds that series.
 TEST(InkedPixelHits, ShapesThatADevicePutsOnWholePixelsAreFoundWhereItShowsThem) {
   for (const auto& [name, width, height, output] :
        {std::tuple{"pie", 1103, 831, Output::cairo}, std::tuple{"pie bar", 965, 729, Output::cairo},
-        std::tuple{"radar areas", 413, 309, Output::cairo}, std::tuple{"polar", 1126, 850, Output::bitmap}}) {
+        std::tuple{"radar areas", 413, 309, Output::cairo}, std::tuple{"polar", 1126, 850, Output::bitmap},
+        std::tuple{"radar areas", 1600, 1200, Output::svg}}) {
     const Family& family =
         *std::ranges::find_if(kFamilies, [&](const Family& f) { return std::string(f.name) == name; });
     Chart chart(family.variant, family.rows);

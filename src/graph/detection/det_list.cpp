@@ -519,11 +519,6 @@ bool coversWithCap(StrokeOffset offset, double width, int cap) {
   return std::hypot(beside, beyond) <= kCoverReach;
 }
 
-// The same for a line's own ends, where a line a pixel or so wide is taken as rounded.
-bool coversAt(StrokeOffset offset, double width, int cap) {
-  return coversWithCap(offset, width, width < 2 ? KX_CAP_ROUND : cap);
-}
-
 // Whether the middle of a pixel lies within a sliver's reach of the convex polygon of the corners.
 bool nearConvex(std::span<const fPoint2D> corners, fPoint2D at) {
   const auto cross = [](fPoint2D o, fPoint2D a, fPoint2D b) {
@@ -635,7 +630,7 @@ std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const D
     const StrokeOffset offset = offsetFrom(pixel, a, b);
     // Which end the pixel lies beyond, if either.
     const double along = (pixel.x - a.x) * (b.x - a.x) + (pixel.y - a.y) * (b.y - a.y);
-    return coversAt(offset, *pixels, along < 0 ? startCap : endCap);
+    return coversWithCap(offset, *pixels, along < 0 ? startCap : endCap);
   };
   if (node.kind == KX_NODE_LINE) {
     const DetLineShape& l = node.shape.line;
