@@ -226,10 +226,11 @@ struct Tally {
 };
 Tally tallyHits(GraphPtr graph, Output output, int width, int height, int stride,
                 const std::function<int(Argb)>& colourOf,
-                const std::function<bool(const Found&, int)>& accepted) {
+                const std::function<bool(const Found&, int)>& accepted,
+                PageGround ground = PageGround::asNewDevice) {
   Tally tally;
-  const Image picture = exported(graph, output, width, height);
-  DrawEnv* device = dryRun(graph, output, width, height);
+  const Image picture = exported(graph, output, width, height, ground);
+  DrawEnv* device = dryRun(graph, output, width, height, ground);
   EXPECT_NE(device, nullptr);
   if (!device) return tally;
   for (int y = 0; y < picture.height; y += stride)
@@ -248,9 +249,16 @@ Tally tallyHits(GraphPtr graph, Output output, int width, int height, int stride
   return tally;
 }
 
+// A colour as a fill of the opacity (0 to 255) shows it over a white page.
+Argb overWhite(const Rgb& c, int opacity) {
+  const auto mixed = [opacity](uint16_t v) { return (v * opacity + 0xFFFF * (255 - opacity)) / 255; };
+  return Rgb{uint16_t(mixed(c.red)), uint16_t(mixed(c.green)), uint16_t(mixed(c.blue))}.argb();
+}
+
 // What hits find at every pixel that shows one of the palette's first three colours, each of which is to find
-// its series or a text over it.
-Tally tallySeriesHits(GraphPtr graph, Output output, int width, int height, int tolerance = 0) {
+// its series or a text over it; on an opaque page, the colours as fills of the opacity show them over it.
+Tally tallySeriesHits(GraphPtr graph, Output output, int width, int height, int tolerance = 0,
+                      PageGround ground = PageGround::asNewDevice, int opacity = 255) {
   const auto near = [tolerance](Argb pixel, Argb colour) {
     for (int shift = 0; shift < 32; shift += 8)
       if (std::abs(int((pixel >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > tolerance) return false;
@@ -258,13 +266,13 @@ Tally tallySeriesHits(GraphPtr graph, Output output, int width, int height, int 
   };
   const auto colourOf = [&](Argb pixel) {
     for (int s = 0; s < 3; ++s)
-      if (near(pixel, kPalette[s].argb())) return s;
+      if (near(pixel, overWhite(kPalette[s], opacity))) return s;
     return -1;
   };
   const auto ofItsSeries = [](const Found& found, int s) {
     return found.kind >= 0 && (found.series == s || isText(found));
   };
-  return tallyHits(graph, output, width, height, 1, colourOf, ofItsSeries);
+  return tallyHits(graph, output, width, height, 1, colourOf, ofItsSeries, ground);
 }
 
 // A line of width 0 is found at every pixel of its colour where each device strokes it: the SVG device 72
@@ -558,25 +566,34 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
 // bottom edge of the one above, with a corner in nearly every column, and the plain bitmap device fills
 // every row of a polygon from crossing to crossing by its scan rule, which for a see-through area is the
 // rule of the fill that mixes it in; the smoothing device mixes such an area in the same way, and goes
-// round no edge of it. A pixel of a series' colour, or of the colour that an area nearly opaque mixes to,
-// finds that series, on the shared edges too.
+// round no edge of it. The cairo device puts every corner on the middle of its pixel and covers that pixel
+// by the corner's share of the turn about it: at the tip of a thin spike of one half see-through area down
+// into the one beneath, too little to change the pixel's colour. A pixel of a series' colour, or of the
+// colour that a see-through area mixes to over the page, finds that series, on the shared edges too.
 TEST(InkedPixelHits, StackedAreasOfManyDaysAreFoundAlongTheirSharedEdges) {
   const Rows rows = threeSeriesOfDays(300, false), gaps = threeSeriesOfDays(300, true);
-  for (const auto& [name, data, opacity, output] :
-       {std::tuple{"no empty days", rows, 255, Output::bitmap},
-        std::tuple{"empty days", gaps, 255, Output::bitmap},
-        std::tuple{"see-through areas", rows, 254, Output::bitmap},
-        std::tuple{"see-through areas smoothed", rows, 254, Output::antialiasedTrueColour}}) {
+  constexpr PageGround kNew = PageGround::asNewDevice;
+  // Cairo's hit test of an area of 300 corners takes longer: the smallest page holds the most spike tips.
+  constexpr std::pair<int, int> kSizes[] = {{800, 600}, {641, 481}, {320, 240}};
+  const std::span<const std::pair<int, int>> kEverySize(kSizes), kSmallest = kEverySize.last(1);
+  for (const auto& [name, data, opacity, output, ground, sizes] :
+       {std::tuple{"no empty days", rows, 255, Output::bitmap, kNew, kEverySize},
+        std::tuple{"empty days", gaps, 255, Output::bitmap, kNew, kEverySize},
+        std::tuple{"see-through areas", rows, 254, Output::bitmap, kNew, kEverySize},
+        std::tuple{"see-through areas smoothed", rows, 254, Output::antialiasedTrueColour, kNew, kEverySize},
+        std::tuple{"half see-through areas on cairo", rows, 128, Output::cairo, PageGround::opaque,
+                   kSmallest}}) {
     Chart chart(KX_VARIANT_VERTICAL_AREA_STACKED, data);
     for (int16_t s = 0; s < 3; ++s) {
       chart.color(s, kPalette[s]);
       EXPECT_EQ(chart.set(KX_ATTR_AREA_OPACITY, uint16_t(opacity), KX_OBJ_DATA_ITEM, s), 1);
     }
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{641, 481}, std::pair{320, 240}}) {
+    for (const auto& [width, height] : sizes) {
       layOut(chart, uint16_t(width), uint16_t(height));
       const std::string where = std::string(name) + " at " + std::to_string(width);
-      // Mixed in at 254, a colour is a step or two off the series' own.
-      const Tally t = tallySeriesHits(chart.get(), output, width, height, opacity == 255 ? 0 : 2);
+      // Mixed in, a colour is a step or two off the one worked out here.
+      const Tally t = tallySeriesHits(chart.get(), output, width, height, opacity == 255 ? 0 : 2, ground,
+                                      ground == PageGround::opaque ? opacity : 255);
       EXPECT_GT(t.shown, 5000) << where;
       EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
     }

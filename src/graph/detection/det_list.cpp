@@ -213,22 +213,56 @@ bool isSliceFace(const DetNode& node, std::span<const Point> corners) {
   return corners.size() == kFaceCorners && node.extraSize == sizeof(int16_t);
 }
 
+// Whether a filled polygon covers at least half of the pixel whose middle is the corner of the vertex at
+// `index`, the `placed` corners of the vertices: it covers the corner's share of the turn about it, which is
+// less than half where the polygon's edges turn towards its inside, as at the tip of a thin spike. A corner
+// on a straight edge covers half; one that the polygon passes through more than once is taken as held.
+template <class Place>
+bool cornerCoversHalf(std::span<const Point> vertices, Place placed, size_t index) {
+  const size_t count = vertices.size();
+  const auto point = [&](size_t i) { return placed(vertices[i % count]); };
+  const fPoint2D at = point(index);
+  const auto same = [&](fPoint2D p) { return p.x == at.x && p.y == at.y; };
+  // The neighbours that differ from the corner, back and on, and the polygon's signed area, doubled.
+  size_t back = index + count - 1, on = index + 1;
+  while (back > index + 1 && same(point(back))) --back;
+  while (on < index + count - 1 && same(point(on))) ++on;
+  double area = 0;
+  size_t visits = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const fPoint2D a = point(i), b = point(i + 1);
+    area += a.x * b.y - b.x * a.y;
+    if (same(a) && !same(point(i + count - 1))) ++visits;
+  }
+  const fPoint2D before = point(back), after = point(on);
+  if (visits > 1 || same(before) || same(after) || area == 0) return true;
+  const double turn = (at.x - before.x) * (after.y - at.y) - (at.y - before.y) * (after.x - at.x);
+  return turn * area <= 0;
+}
+
 // Whether the cairo device shows the pixel of a point in a polygon that it fills: it puts each corner on the
 // middle of its pixel, so that a corner or an edge lies up to half a pixel off the recorded one, and the tip
 // of a radar's area, which holds the middle of the pixel beyond the device's tip, would take that pixel from
 // the area that it shows. The polygon holds the pixel when the pixel's middle lies in the polygon of the
-// corners as the device puts them, or on its edge. None on the other devices, for a text's box, which the
-// device does not fill (it has a font, or no look to fill with), and for a slice's side face, which the
-// device puts where the slice's rim lies exactly.
-std::optional<bool> inFilledPolygon(const DrawEnv& env, const DetNode& node, Point point) {
+// corners as the device puts them, or on its edge. At a corner, which is always the middle of its pixel, a
+// polygon without an outline covers the pixel by the corner's share of the turn about it, so it holds the
+// pixel when that is half or more: the tip of a thin spike of one stacked area into the one beneath leaves
+// the pixel in the colour beneath. None on the other devices, for a text's box, which the device does not
+// fill (it has a font, or no look to fill with), and for a slice's side face, which the device puts where
+// the slice's rim lies exactly.
+std::optional<bool> inFilledPolygon(const DrawEnv& env, const DetList& list, const DetNode& node,
+                                    Point point) {
   if (node.kind != KX_NODE_POLYGON || !polygonOf(node) || node.font || (!node.area && !node.line))
     return std::nullopt;
   const std::span<const Point> corners = pointsOf(*polygonOf(node));
   if (corners.empty() || !filledCorner(&env, corners.front()) || isSliceFace(node, corners))
     return std::nullopt;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
-  return holdsPoint(
-      corners, [&](Point corner) { return filledCorner(&env, corner).value_or(fPoint2D{}); }, pixel);
+  const auto placed = [&](Point corner) { return filledCorner(&env, corner).value_or(fPoint2D{}); };
+  // An outline covers the corner's pixel wherever the fill leaves it.
+  return holdsPoint(corners, placed, pixel, [&](size_t index) {
+    return isVisible(liveLooksOf(list, node).line) || cornerCoversHalf(corners, placed, index);
+  });
 }
 
 bool inArcBand(const DetNode& node, Point point) {
@@ -1165,7 +1199,7 @@ bool liesNear(NodeScan& scan, const DetList& list, const DetNode& node) {
   if (scan.ink == DeviceInk::exact && isFilledShape(node.kind)) {
     if (const std::optional<bool> inked = inFilledSlice(*env, node, point)) return *inked;
     if (const std::optional<bool> inked = inFilledBand(*env, node, point)) return *inked;
-    if (const std::optional<bool> inked = inFilledPolygon(*env, node, point)) return *inked;
+    if (const std::optional<bool> inked = inFilledPolygon(*env, list, node, point)) return *inked;
     return holds(env, list, node, middleOf(*env, point, liveLooksOf(list, node).line));
   }
   // A line is found at the pixels that the device inks for it, so that it neither takes the pixels of what

@@ -24,9 +24,10 @@ using OwnedPolygon = OwnedBlock<PolyBlock>;
 
 // Whether a point lies inside the polygon whose corners are `place` of the given vertices (an fPoint2D each),
 // or on its edge. Counts the crossings of a ray to the right and of one to the left: inside both counts are
-// odd, on an edge just one is. A closing point that repeats the first adds an edge that crosses nothing.
-template <class Place>
-bool holdsPoint(std::span<const Point> vertices, Place place, fPoint2D point) {
+// odd, on an edge just one is. A closing point that repeats the first adds an edge that crosses nothing. A
+// point that is the corner of the vertex at index i is held when `atCorner(i)` says so.
+template <class Place, class AtCorner>
+bool holdsPoint(std::span<const Point> vertices, Place place, fPoint2D point, AtCorner atCorner) {
   if (vertices.empty()) return false;
   const auto offset = [&](Point vertex) {
     const fPoint2D placed = place(vertex);
@@ -34,9 +35,9 @@ bool holdsPoint(std::span<const Point> vertices, Place place, fPoint2D point) {
   };
   bool oddToRight = false, oddToLeft = false;
   fPoint2D from = offset(vertices.back());
-  for (const Point vertex : vertices) {
-    const fPoint2D to = offset(vertex);
-    if (to.x == 0 && to.y == 0) return true;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const fPoint2D to = offset(vertices[i]);
+    if (to.x == 0 && to.y == 0) return atCorner(i);
     const bool straddlesAbove = (to.y > 0) != (from.y > 0);
     const bool straddlesBelow = (to.y < 0) != (from.y < 0);
     if (straddlesAbove || straddlesBelow) {
@@ -47,6 +48,11 @@ bool holdsPoint(std::span<const Point> vertices, Place place, fPoint2D point) {
     from = to;
   }
   return oddToRight || oddToLeft;
+}
+
+template <class Place>
+bool holdsPoint(std::span<const Point> vertices, Place place, fPoint2D point) {
+  return holdsPoint(vertices, place, point, [](size_t) { return true; });
 }
 
 // A list of these points, in one allocation. Throws without memory.
