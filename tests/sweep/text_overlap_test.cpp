@@ -4454,6 +4454,61 @@ TEST_F(TextOverlap, TableTextsKeepTheSizeTheirCellsFit) {
   EXPECT_EQ(all, "");
 }
 
+// The sizes, in pixels, at which the device draws each kind of text of a box plot's statistics table
+// (object id to sizes), of the graph laid out as it stands.
+std::map<int, std::multiset<double>> statisticsTableTextSizes(GraphPtr graph, Size size,
+                                                              PictureDevice device) {
+  const auto isTableText = [](int object) {
+    return object == KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT || object == KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL ||
+           object == KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL;
+  };
+  std::map<int, std::multiset<double>> sizes;
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgExportOf(graph, size).texts())
+      if (isTableText(text.object)) sizes[text.object].insert(text.number("font-size"));
+    return sizes;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (isTableText(ink.object)) sizes[ink.object].insert(ink.em);
+  EXPECT_EQ(exported, E00_OK);
+  return sizes;
+}
+
+// A box plot's statistics table makes room for its row labels and values at the size of its column
+// headers, where it measured them at the size an earlier drawing's fitting had shrunk them to, and by
+// another measure than its cells judge them by, so that they never grew back: the catalogue's box plot
+// drew "# Pts", "Mean" and "IQR" 10 pixels high and its values 10 to 12 beside 13-pixel group names at 480,
+// 800 and 1600 pixels wide. At 320 by 240 the plot keeps half its height and the table's texts take the
+// least readable size, 8 pixels.
+TEST_F(TextOverlap, StatisticsTableTextsReadAtTheSizeOfTheirHeaders) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_BOX_PLOT, Data::own, size);
+    ASSERT_NE(graph, nullptr);
+    for (const PictureDevice device : kPictureDevices) {
+      auto sizes = statisticsTableTextSizes(graph, size, device);
+      const std::string where = "\n" + std::to_string(size.width) + " on " + nameOf(device) + ": ";
+      const auto& headers = sizes[KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL];
+      const auto& labels = sizes[KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL];
+      const auto& values = sizes[KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT];
+      if (headers.size() != 4 || labels.size() != 3 || values.size() != 12) {
+        all += where + std::to_string(headers.size()) + " headers, " + std::to_string(labels.size()) +
+               " row labels and " + std::to_string(values.size()) + " values";
+        continue;
+      }
+      // The headers' 13.3 pixels, which the devices set on whole pixels.
+      const double least = size.width == 320 ? 8 : std::floor(*headers.begin()) - 0.5;
+      for (const auto& [kind, drawn] : {std::pair{"row label", *labels.begin()}, {"value", *values.begin()}})
+        if (drawn < least)
+          all += where + "a " + kind + " " + std::to_string(drawn) + " pixels high, the headers " +
+                 std::to_string(*headers.begin());
+    }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // The sizes, in pixels, at which a device draws the group labels of the graph's pies, with the lines each
 // breaks into where the device writes them apart (the SVG).
 std::vector<std::pair<double, std::string>> pieTitleSizes(GraphPtr graph, Size size, PictureDevice device) {

@@ -168,6 +168,15 @@ void fitHeaderLabels(DrawEnv* env, Graph& g, TempStore& store, FontInst& font, M
   width = w, height = h;
 }
 
+// The font by which the room made for the statistics table measures a text: at least as large as the
+// column headers' font, so that a row label or a value that an earlier drawing's fitting shrank to the room
+// it had then is given the room to read at the headers' size again.
+FontInst readableFont(const FontInst& font, const FontInst& headers) {
+  FontInst readable = font;
+  if (std::abs(headers.size) > std::abs(font.size)) readable.size = headers.size;
+  return readable;
+}
+
 // How wide the header column must be, in virtual units, for the row labels ("# Pts", "Mean", "IQR") in the
 // font, with the header's margins about them, by the nominal measure that every device shares.
 int32_t rowLabelsWidth(const DrawEnv* env, const FontInst& font, MarginRecord& header) {
@@ -207,9 +216,10 @@ int32_t readableHeight(const DrawEnv* env, const FontInst& font, MarginRecord& f
   return height;
 }
 
-// What the statistics table's texts need, in virtual units, at their fonts' own sizes: its rows together
+// What the statistics table's texts need, in virtual units, in their readable fonts: its rows together
 // down an upright plot's table (its columns across a sideways one's), and its header column across (its
-// header row down). Estimated from the fonts' sizes, so that every device makes the same room.
+// header row down). Estimated from the fonts' sizes, so that every device makes the same room; an upright
+// table's rows and header column as high and as wide as the nominal measure that its cells judge them by.
 struct TableNeeds {
   int32_t cells = 0, header = 0;
 };
@@ -234,10 +244,12 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
           !GetTableCellData(&acc, params.ids, row, column, text, nullptr, nullptr, &id, lcid))
         continue;
       uint16_t w = 0, h = 0;
-      Fast1DimEstimate(text, font, &w, &h);
+      const FontInst measured = readableFont(*font, *params.groupLabelFont);
+      Fast1DimEstimate(text, &measured, &w, &h);
       int16_t width = saturate<int16_t>(w), height = saturate<int16_t>(h);
       UnConstrainSizes(&width, &height, fit, 1);
       most = std::max<int32_t>(most, d.upright ? height : width);
+      if (d.upright) most = std::max(most, readableHeight(d.env, measured, *fit, text));
       if (j == 0) needs.header = std::max<int32_t>(needs.header, d.upright ? width : height);
       // The header row above a sideways plot is never too low for its texts at the least readable size,
       // to which the table's fitting raises a font that it shrank below it.
@@ -246,6 +258,11 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
     }
     needs.cells += most;
   }
+  // The header column beside an upright plot holds the row labels as its cells will judge them.
+  if (d.upright && params.seriesLabelFont && params.seriesLabelFit)
+    needs.header = std::max(
+        needs.header, rowLabelsWidth(d.env, readableFont(*params.seriesLabelFont, *params.groupLabelFont),
+                                     *params.seriesLabelFit));
   return needs;
 }
 
@@ -331,9 +348,10 @@ Result uprightTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, 
   int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
   if (!measuring) {
     // The column takes the width of the group labels in the font fitted to them; it holds the row labels
-    // at the font's own size too, as the room made for the table reckoned with them, as far as the room
-    // left of the plot goes, where they shrank to fit a column as narrow as "Jan".
-    const int32_t rowLabels = rowLabelsWidth(d.env, look.fonts.fntCategoryLabel, table.seriesHeaderFit);
+    // at the column headers' size too, as the room made for the table reckoned with them, as far as the
+    // room left of the plot goes, where they shrank to fit a column as narrow as "Jan".
+    const int32_t rowLabels = rowLabelsWidth(
+        d.env, readableFont(look.fonts.fntCategoryLabel, look.fonts.fntGroupTitle), table.seriesHeaderFit);
     fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
                     headerHeight);
     const int32_t room = int32_t{p.left} + kPageEdge - kTableEdgeRoom;
