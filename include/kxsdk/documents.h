@@ -94,7 +94,9 @@ KX_API KxResult Load_TIFFGraphHeader(GraphPtr graph, const char* path, TIFFGraph
 KX_API KxResult Load_TIFFGraphHeaderPath(IOStream* stream, GraphPtr graph, TIFFGraphHeaderInfo* info);
 
 /** A new graph with the looks, data, pictures and annotations of `graph`, made through a document in memory;
- * null on any failure. The source is left as it was. Free the clone with FreeGraphPtr. */
+ * null on any failure. The clone also takes the layout's cuts of long names and a radar's narrowed spoke
+ * names, which a document does not carry, so that it draws as `graph` does. The source is left as it was.
+ * Free the clone with FreeGraphPtr. */
 KX_API GraphPtr Clone_TIFFGraph(GraphPtr graph);
 
 /** Gives `target` the colours of `source`, through a partial document in memory. Answers the load's result,

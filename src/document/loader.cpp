@@ -374,6 +374,7 @@ GraphPtr Clone_TIFFGraph(GraphPtr graph) try {
   RegisterCallback_Alert(clone.get(), graph->alerts.callback);
   CloneCallbackClientData(graph, clone.get());
   if (loadFromMemory(file.get(), *clone, mask, false)) return nullptr;
+  CopyUnstoredLayout(*graph, *clone);
   return clone.release();
 } catch (const std::bad_alloc&) {
   return nullptr;

@@ -112,7 +112,8 @@ struct AxisRecord {
   MarginRecord labelFit{.autofit = 1};
   InsideLabels labelsInside = InsideLabels::off;
   // Where the layout narrowed a radar's category labels to leave its circle room, in virtual units: the width
-  // they break within and the height their lines are cut to. 0: the sample's width, and no cut. Not stored.
+  // they break within and the height their lines are cut to. 0: the sample's width, and no cut. Not stored; a
+  // clone takes them (CopyUnstoredLayout).
   int16_t fittedLabelWidth = 0, fittedLabelHeight = 0;
 
   // Rewritten by every scaling.

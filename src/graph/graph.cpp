@@ -70,6 +70,17 @@ void FreeVisualizeInstSFX(VisualizeInst* record) noexcept {
   }
 }
 
+void CopyUnstoredLayout(const Graph& from, Graph& to) {
+  to.look.groupTruncation = from.look.groupTruncation;
+  to.look.seriesTruncation = from.look.seriesTruncation;
+  for (const AxisIdentity& axis : axisIdentities()) {
+    const AxisRecord& source = from.look.*axis.record;
+    AxisRecord& target = to.look.*axis.record;
+    target.fittedLabelWidth = source.fittedLabelWidth;
+    target.fittedLabelHeight = source.fittedLabelHeight;
+  }
+}
+
 }  // namespace kx
 
 using namespace kx;

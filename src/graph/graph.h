@@ -101,6 +101,11 @@ bool isLiveInstance(const Graph& graph, const AreaInst* area);
 bool isLiveInstance(const Graph& graph, const LineInst* line);
 bool isLiveInstance(const Graph& graph, const FontInst* font);
 
+// Gives `to` the decisions of the automatic layout that no document record carries, from `from`: the cuts of
+// the series and group labels and each axis's fitted label width and height. A clone takes them, so that it
+// draws as its original does.
+void CopyUnstoredLayout(const Graph& from, Graph& to);
+
 // A graph of the library's own, such as a clone on its way to the host.
 using GraphHandle = CHandle<Graph, FreeGraphPtr>;
 

@@ -39,6 +39,7 @@ struct Look {
 
   TitleLook titles;
   TextFonts fonts;
+  // Cuts of the labels, set by the host or the layout. Not stored; a clone takes them.
   LabelTruncation groupTruncation, seriesTruncation;
   Box boxPlotFrame = kDefaultPlotFrame;  // The plot's frame; with the depth look, its front plane.
   LegendLook legend;

@@ -4603,6 +4603,65 @@ TEST_F(TextOverlap, PieGridLabelsKeepOffThePiesAndShowAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// The picture a device exports of the graph as it stands: the file itself of the bitmap and SVG devices, the
+// pixels of cairo's, whose PNG encoder may pack the same pixels otherwise.
+Bytes exportedPicture(GraphPtr graph, Size size, PictureDevice device) {
+  if (device == PictureDevice::cairo) {
+    const Image image = devicePicture(graph, device, size.width, size.height);
+    Bytes pixels(image.pixels.size() * sizeof(Argb));
+    std::memcpy(pixels.data(), image.pixels.data(), pixels.size());
+    return pixels;
+  }
+  DrawEnv* env = kx_AllocDevice(device == PictureDevice::svg ? KX_DEVICE_SVG : KX_DEVICE_BITMAP);
+  kx_SetSize(env, uint16_t(size.width), uint16_t(size.height));
+  kx_SetOutputFormat(env, device == PictureDevice::svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, env, &buffer, &bytes), E00_OK);
+  const auto* start = static_cast<const uint8_t*>(buffer);
+  Bytes file(start, start + (buffer ? bytes : 0));
+  if (buffer) kx_FreeMemory(env, buffer);
+  kx_FreeDevice(env);
+  return file;
+}
+
+// Charts whose layout cuts or fits their texts: radars with long names round the rim and in a small legend,
+// bars with long names and with 500 groups under the frame, and a 3D chart with long names on its walls.
+struct CopiedChart {
+  int16_t variant;
+  Data data;
+};
+constexpr CopiedChart kCopiedCharts[] = {{KX_VARIANT_RADAR_LINE, Data::longNames},
+                                         {KX_VARIANT_RADAR_AREA_ABSOLUTE, Data::longNames},
+                                         {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, Data::longNames},
+                                         {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, Data::groups500},
+                                         {KX_VARIANT_3D_RISER_BARS, Data::longNames}};
+
+// A laid-out graph that a host clones draws as the graph it came from, on every device: the clone takes the
+// layout's decisions that no document record carries, the cuts of long names in the legend and under the
+// frame and a radar's fitted spoke names, so that none of its texts covers another where the original's gave
+// way.
+TEST_F(TextOverlap, AClonedGraphDrawsAsItsOriginal) {
+  std::string all;
+  for (const CopiedChart& c : kCopiedCharts)
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = laidOutCatalogue(c.variant, c.data, size);
+      ASSERT_NE(graph, nullptr);
+      const GraphPtr clone = Clone_TIFFGraph(graph);
+      ASSERT_NE(clone, nullptr);
+      for (const PictureDevice device : kPictureDevices)
+        if (exportedPicture(clone, size, device) != exportedPicture(graph, size, device)) {
+          char where[160];
+          std::snprintf(where, sizeof where, "\n%03d%s at %d by %d: the clone draws otherwise on %s",
+                        c.variant, kDataNames[int(c.data)], size.width, size.height, nameOf(device));
+          all += where;
+        }
+      FreeGraphPtr(clone);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), testName);
 
 }  // namespace
