@@ -40,8 +40,10 @@ constexpr int32_t kAdvanceUnits = 1000;
 // The advance of a character in thousandths of its font's height, as the common sans faces give it: narrow
 // signs, digits, small letters, and capitals and the rest, each no narrower than the face draws it. The
 // letters wider than the rest of their kind count as wide as the face draws them, so that a label of such
-// letters is not judged narrower than it stands: "W" is nearly a whole height wide. Each class below lists
-// its characters; a character of the first 128 that none lists advances as a capital.
+// letters is not judged narrower than it stands: "W" is nearly a whole height wide. The signs of arithmetic,
+// narrower than a capital, count as the face draws them, so that the exponent's "+" of "0.0E+00" does not
+// judge the number wider than it inks by a space. Each class below lists its characters; a character of the
+// first 128 that none lists advances as a capital.
 struct AdvanceClass {
   const char* characters;
   int32_t advance;
@@ -50,6 +52,7 @@ inline constexpr int32_t kCapitalAdvance = 722;
 inline constexpr AdvanceClass kAdvanceClasses[] = {
     {".,:; '|", 278},
     {"-()", 333},
+    {"+<=>~", 584},
     {"W", 944},
     {"Mm", 833},
     {"%", 889},
