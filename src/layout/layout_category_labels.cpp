@@ -256,9 +256,12 @@ struct Fitting {
   // The share of a cell `cell` wide that a level label may fill: the label fit ratio, less the gap that
   // keeps it apart from its neighbours at the font's own size.
   std::optional<bool> wordSpaced;
-  double levelShare(int32_t cell) {
+  bool holdsWordSpaces() {
     if (!wordSpaced) wordSpaced = groupLabelsHoldWordSpace(*run.accessor, run.g.groups, run.g.lcid);
-    return levelLabelShare(run.env, cell, fitRatio, font.size, *wordSpaced);
+    return *wordSpaced;
+  }
+  double levelShare(int32_t cell) {
+    return levelLabelShare(run.env, cell, fitRatio, font.size, holdsWordSpaces());
   }
 
   // Every fitting starts from plain labels on one row, whatever an earlier layout chose.
@@ -347,8 +350,8 @@ struct Fitting {
     // Each row as high as its labels stand, broken at the width of their cells as the axis breaks them.
     const int32_t row = rowHeight(maxOrdLabel(w2, true, true), staggered);
     const int32_t h2s = 2 * row + 100;
-    if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > levelShare(pair()) || t.hlim <= h2s)
-      return false;
+    if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
+    if (r2 > levelShare(pair()) && !staggeredNeighboursKeepApart(pair(), w2)) return false;
     axis.staggerRows = 2;
     if (t.avail < h2s) {
       if (t.low) growBottom(h2s - t.avail);
@@ -360,6 +363,25 @@ struct Fitting {
       if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= over / 2;
     }
     firstStaggeredOverhang(t.slot, staggered.width);
+    return true;
+  }
+
+  // Whether every two neighbours on a row of staggered labels, whose middles stand `pair` apart, keep the gap
+  // of their font clear between them, each two judged by their own widths (measured within `limit`): a row
+  // may hold its widest label beside a narrow one, "W10" beside "W8".
+  bool staggeredNeighboursKeepApart(int32_t pair, int32_t limit) {
+    const int32_t gap = scaleLabelGap(run.env, font.size, holdsWordSpaces());
+    char text[KX_TEXT_SIZE];
+    int32_t before[2] = {-1, -1};  // the width of the last label on each row
+    for (int32_t group = 0; group < N; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid);
+      const int32_t width = measureText(run, font, text, limit, false).width;
+      int32_t& neighbour = before[group % 2];
+      if (neighbour >= 0 && (neighbour + width) / 2 + gap > pair) return false;
+      neighbour = width;
+    }
     return true;
   }
 

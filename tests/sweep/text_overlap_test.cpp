@@ -4310,6 +4310,48 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
   }
 }
 
+// Staggered category labels are judged pair by pair: the gallery's weekly web shop at 333 by 201 turned its
+// ten week names and showed every second one, because its widest name, "W10", was judged beside a neighbour
+// as wide, where each stands 6 to 10 pixels from the narrower names beside it on its row.
+TEST_F(TextOverlap, StaggeredCategoryLabelsKeepEveryNameWhereNeighboursStandApart) {
+  struct Case {
+    Size size;
+    size_t names;
+  };
+  static std::vector<SvgDocument> svgs;
+  static Size drawn;
+  for (const Case c : {Case{{333, 201}, 10}}) {
+    svgs.clear();
+    drawn = c.size;
+    gallery_width = c.size.width;
+    gallery_height = c.size.height;
+    runGalleryProgram("lines_dual_axis", gallery_main_lines_dual_axis, [](GraphPtr graph, const char* chart) {
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, drawn)), "") << chart;
+      svgs.push_back(svgExportOf(graph, drawn));
+      return 0;
+    });
+    gallery_width = GALLERY_WIDTH;
+    gallery_height = GALLERY_HEIGHT;
+    const std::string at = "at " + std::to_string(c.size.width);
+    ASSERT_EQ(svgs.size(), 1u) << at;
+    const std::vector<SvgElement> names = svgs[0].texts({.object = KX_OBJ_CATEGORY_LABEL});
+    ASSERT_EQ(names.size(), c.names) << at;
+    std::vector<Matrix> placed;
+    for (const SvgElement& name : names) placed.push_back(matrixOf(name));
+    std::ranges::sort(placed, [](const Matrix& a, const Matrix& b) { return a[4] < b[4]; });
+    for (size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i][1], 0) << at << ": name " << i << " is turned";
+      // Level, on two rows taken in turn.
+      if (i >= 1) {
+        EXPECT_NE(placed[i][5], placed[i - 1][5]) << at << ": names " << i - 1 << " and " << i;
+      }
+      if (i >= 2) {
+        EXPECT_EQ(placed[i][5], placed[i - 2][5]) << at << ": names " << i - 2 << " and " << i;
+      }
+    }
+  }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(
