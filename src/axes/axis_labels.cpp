@@ -14,6 +14,7 @@
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/text_cut.h"
+#include "draw/text_limits.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/highlights/highlights.h"
@@ -358,6 +359,17 @@ bool brokenOverLines(const Box& box, int16_t em) {
   return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
 }
 
+// Whether a category label beside a vertical axis, `brokenHeight` high as broken within its cell, stands
+// taller than its row, `row` high: its first or last line would then stand beside the next row, where the
+// line "Jan" of "Sun 12 / Jan" beside rows 4 pixels high read as another day's name, and its ink over that
+// row's name, which gave way. Such a label stays on one line, cut to its room.
+bool brokenBesideOtherRows(DrawEnv* env, const FontInst* font, const char* text, int32_t brokenHeight,
+                           double row) {
+  int32_t lineWidth = 0, lineHeight = 0;
+  Get2DTextSize(env, font, text, kNoWidthLimit, 0, &lineWidth, &lineHeight);
+  return brokenHeight > lineHeight && brokenHeight > row;
+}
+
 // A label broken over lines is judged by its lines' ink: from the capitals of its first line, an eighth of a
 // height below the top of its box, down to the tails of its last line, which reach the bottom of its box.
 // Neighbours share the leading above a line, but not the room below a line that ends the label: the tails
@@ -391,10 +403,15 @@ bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tail
 
 // The text of a label in a cell `w` device units wide, measured there, breaking within it when `wrap`. A
 // category label beside a vertical axis (`cutToRoom`) with a word longer than the cell is cut to the cell,
-// kept in `cut`, where it ran past the room beside the frame and off the picture.
-const char* withinRoom(DrawEnv* env, const FontInst* font, const char* text, int16_t w, uint16_t wrap,
-                       bool cutToRoom, String& cut, int32_t& tw, int32_t& th) {
+// kept in `cut`, where it ran past the room beside the frame and off the picture; one whose lines would
+// stand beside other rows, `row` high, stays on one line, cut to the cell, and `wrap` is cleared.
+const char* withinRoom(DrawEnv* env, const FontInst* font, const char* text, int16_t w, uint16_t& wrap,
+                       bool cutToRoom, double row, String& cut, int32_t& tw, int32_t& th) {
   Get2DTextSize(env, font, text, std::max<int16_t>(w, 0), wrap, &tw, &th);
+  if (cutToRoom && wrap && brokenBesideOtherRows(env, font, text, th, row)) {
+    wrap = 0;
+    Get2DTextSize(env, font, text, std::max<int16_t>(w, 0), wrap, &tw, &th);
+  }
   if (!cutToRoom || w <= 0 || tw <= w) return text;
   cut = longestFittingStart(text, kCutMark, [&](const char* start) {
     int32_t cw = 0, ch = 0;
@@ -595,6 +612,15 @@ class ScaleEnds {
   std::array<bool, 2> held_{};
   std::array<Box, 2> band_{};
 };
+
+// The step at which the labels of an axis show (evenStep): a value scale's, and category labels beside a
+// vertical axis, which keep an even step too, where a month's days named at rows 1, 4, 7, 12 and 19 read as
+// though days were missing between them. Category labels under or over the frame are staggered, turned or
+// skipped by the layout.
+template <class BandOf>
+EvenStep labelStep(bool categoryLabels, bool vertical, int n, bool farEnd, BandOf bandOf) {
+  return categoryLabels && !vertical ? EvenStep{} : evenStep(n, farEnd, bandOf);
+}
 
 // On a Pareto chart a category label stands for the group shown at its place, while the chart draws.
 int16_t displayedGroup(GraphPtr graph, int16_t group) {
@@ -946,7 +972,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     SetFont(env, p.font, 0, 0);
     int32_t tw = 0, th = 0;
-    p.text = withinRoom(env, p.font, p.text, w, fitMode, categoryLabels && vertical, cuts[size_t(i)], tw, th);
+    p.text = withinRoom(env, p.font, p.text, w, p.place.wrap, categoryLabels && vertical, room.slot,
+                        cuts[size_t(i)], tw, th);
     const int32_t textWidth = tw;
     p.height = th;
     if ((tw > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical)) tw = w;
@@ -970,9 +997,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
-  const EvenStep even = categoryLabels ? EvenStep{} : evenStep(n, ends.endOf(n - 1) == 1, [&](int i) {
-    return judgedBand(env, placeLabel(i, rowOf(i)), thinned);
-  });
+  const EvenStep even = labelStep(categoryLabels != 0, vertical, n, ends.endOf(n - 1) == 1,
+                                  [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned); });
   for (const int i : {0, n - 1}) {
     if (ends.endOf(i) < 0 || (ends.endOf(i) == 1 && !even.farEnd)) continue;
     const Placed p = placeLabel(i, rowOf(i));

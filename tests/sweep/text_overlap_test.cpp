@@ -3574,6 +3574,20 @@ TEST_F(TextOverlap, TurnedAxisTitlesBreakAlikeOnEveryDrawing) {
   EXPECT_EQ(guideFaults(guide_main_mammals, {320, 240}, true), "");
 }
 
+// A spectral map of seven bands from `low` to `high`, a row a name.
+GraphPtr spectralMap(const std::vector<std::vector<double>>& rows, const std::vector<std::string>& columns,
+                     const std::vector<std::string>& names, double low, double high) {
+  const GraphPtr graph = hostGraph(KX_VARIANT_SPECTRAL, rows, columns);
+  for (size_t r = 0; r < names.size(); ++r) SetGraphSeriesLabel(graph, int16_t(r), names[r].c_str());
+  const int16_t bands = 7;
+  const RangeValue range = {1, {0, 0, 0}, low, high};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_COLOR_COUNT,
+               const_cast<int16_t*>(&bands));
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+               const_cast<RangeValue*>(&range));
+  return graph;
+}
+
 // A spectral map's row names stand beside its grid within a share of the page, broken over lines, cut where
 // a word is longer than the share, and giving way where they find no room, as the names beside any vertical
 // category axis do; its band legend is as wide as its scale. Thirteen German states over twelve quarters in
@@ -3605,14 +3619,7 @@ TEST_F(TextOverlap, SpectralRowNamesKeepWithinTheirShareOfThePage) {
       rates.back().push_back(5.8 + 0.3 * double(r % 7) + 0.1 * double(q % 5));
   }
   for (const Size size : kSizes) {
-    const GraphPtr graph = hostGraph(KX_VARIANT_SPECTRAL, rates, quarters);
-    for (size_t r = 0; r < regions.size(); ++r) SetGraphSeriesLabel(graph, int16_t(r), regions[r].c_str());
-    const int16_t bands = 7;
-    const RangeValue percent = {1, {0, 0, 0}, 4.0, 11.0};
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_COLOR_COUNT,
-                 const_cast<int16_t*>(&bands));
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
-                 const_cast<RangeValue*>(&percent));
+    const GraphPtr graph = spectralMap(rates, quarters, regions, 4.0, 11.0);
     gallery_set_page_size(graph, size.width, size.height);
     EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
     // The grid keeps two fifths of the picture's width, beside the names and clear of the band legend.
@@ -4307,6 +4314,46 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
           EXPECT_NEAR(std::remainder(shown[0], step), 0, 1e-9) << where << ":" << numberList(shown);
         }
       }
+  }
+}
+
+// Row names beside a spectral map's grid that give way keep an even step, and a name does not break where its
+// lines would stand beside other rows: hourly values over January, a row a day named "Wed 1 Jan", at 320 by
+// 240 named rows 1, 4, 7, 12, 19 and 26, the last three broken so that their second line "Jan" stood beside
+// another day's row. Each name shown holds its day, and the days shown are evenly stepped.
+TEST_F(TextOverlap, SpectralRowNamesGiveWayEvenlyAndStandBesideTheirOwnRows) {
+  const char* const weekdays[7] = {"Wed", "Thu", "Fri", "Sat", "Sun", "Mon", "Tue"};
+  std::vector<std::string> hours;
+  for (int h = 0; h < 24; ++h) hours.push_back((h < 10 ? "0" : "") + std::to_string(h));
+  std::vector<std::vector<double>> dust(31);
+  std::vector<std::string> dayNames;
+  for (size_t d = 0; d < dust.size(); ++d) {
+    for (size_t h = 0; h < hours.size(); ++h) dust[d].push_back(double((d * 7 + h * 3) % 68));
+    dayNames.push_back(std::string(weekdays[d % 7]) + " " + std::to_string(d + 1) + " Jan");
+  }
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = spectralMap(dust, hours, dayNames, 0.0, 70.0);
+    // The fonts at their own sizes, as a report's look keeps them.
+    const uint16_t off = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AUTOFIT_ALL,
+                 const_cast<uint16_t*>(&off));
+    gallery_set_page_size(graph, size.width, size.height);
+    const std::string at = "at " + std::to_string(size.width);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
+    std::vector<std::pair<double, int>> days;  // each name's baseline and day
+    for (const SvgElement& name : svgExportOf(graph, size).texts({.object = KX_OBJ_CATEGORY2_LABEL})) {
+      int day = 0;
+      EXPECT_EQ(std::sscanf(name.text.c_str(), "%*s %d", &day), 1)
+          << at << ": a line \"" << name.text << "\" names no day";
+      days.emplace_back(matrixOf(name)[5], day);
+    }
+    std::ranges::sort(days);
+    ASSERT_GE(days.size(), 3u) << at;
+    std::vector<double> shown;
+    for (const auto& [y, day] : days) shown.push_back(day);
+    EXPECT_EQ(shown.front(), 1) << at << ":" << numberList(shown);
+    EXPECT_EQ(unevenSteps(shown), "") << at;
+    FreeGraphPtr(graph);
   }
 }
 
