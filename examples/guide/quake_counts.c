@@ -8,7 +8,7 @@ static const char* const kMagnitudes[5] = {"4.0 to 4.9", "5.0 to 5.9", "6.0 to 6
 static const char* const kYears[2] = {"2021", "2023"};
 /* Counts a year, a row a year, a column a class of magnitude: each class is some ten times rarer than the
  * one below it. No earthquake of 8.0 or over was recorded in 2023: that cell is 0, which a logarithmic
- * axis has no place for, so the bar is left out. */
+ * axis has no place for, so the bar is drawn as an empty cell's, a line at the axis's foot. */
 static const double kCounts[2 * 5] = {14673, 2070, 141, 16, 3, 13458, 1631, 130, 19, 0};
 
 int main(void) {
