@@ -179,7 +179,7 @@ KxResult drawLegendTitle(DrawEnv* env, Graph& graph, DataAccessor& acc, Box& inn
   if (!legendTitle(graph, acc, title)) return E00_OK;
   FontInst& font = legendTitleFont(graph);
   uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, &font, title, saturate<uint16_t>(std::max(xWidthOfBox(&inner), 1)), 0, &w, &h);
+  measureLegendTitle(env, graph, title, xWidthOfBox(&inner), &w, &h);
   const int th = h + dvScaleHeight(env, 3);
   Box titleBox = inner;
   titleBox.bottom = saturate<int16_t>(inner.top - th);

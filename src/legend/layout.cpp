@@ -89,9 +89,10 @@ Extras measureTitle(DrawEnv* env, Graph& graph, DataAccessor& acc, int width) {
   Extras extras;
   char text[KX_TEXT_SIZE];
   if (!legendTitle(graph, acc, text)) return extras;
-  const TextSize size = measure(env, &legendTitleFont(graph), text, width, 0);
-  extras.titleWidth = size.width;
-  extras.titleHeight = saturate<int16_t>(size.height + dvScaleHeight(env, 3));
+  uint16_t w = 0, h = 0;
+  measureLegendTitle(env, graph, text, width, &w, &h);
+  extras.titleWidth = saturate<int16_t>(w);
+  extras.titleHeight = saturate<int16_t>(h + dvScaleHeight(env, 3));
   return extras;
 }
 
@@ -127,6 +128,12 @@ bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]) {
 }
 
 FontInst& legendTitleFont(Graph& graph) { return graph.look.aWallLabel[kSeriesWallTitle].font; }
+
+void measureLegendTitle(DrawEnv* env, Graph& graph, const char* title, int width, uint16_t* w, uint16_t* h) {
+  // The drawing lets the title break at its box's width (its label word is 1), and a text measured without
+  // breaking can claim one line where the break rule, which every device shares, takes two.
+  Get2DTextSizeVirtual(env, &legendTitleFont(graph), title, saturate<uint16_t>(std::max(width, 1)), 1, w, h);
+}
 
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                            int16_t* cellHeight) {

@@ -79,6 +79,9 @@ void DrawLegendMoreArrows(DrawEnv* env, Graph& graph, LegendInfo& info);
 // The legend title, when it is shown and the data have one, in `text`.
 bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]);
 FontInst& legendTitleFont(Graph& graph);
+// The room of the legend title within `width` as it is drawn: broken into lines where the drawing breaks it,
+// so that the lines the layout reserves are the lines drawn, on every device.
+void measureLegendTitle(DrawEnv* env, Graph& graph, const char* title, int width, uint16_t* w, uint16_t* h);
 
 // The process-wide permissions of the fitting steps of placement.
 bool legendMayTruncate();

@@ -2822,6 +2822,26 @@ TEST_F(TextOverlap, SideLegendKeepsUnderTheTitle) {
     }
 }
 
+// A 3D scatter chart's colour legend under a series title that breaks over two lines: at 800 by 600 the
+// title's second line, "TITLE", stood over the first entry, as the legend kept room for one line only.
+TEST_F(TextOverlap, ScatterLegendTitleKeepsAboveItsEntries) {
+  std::vector<std::vector<double>> rows(3);
+  for (int s = 0; s < 3; ++s)
+    for (int k = 0; k < 3; ++k)
+      for (const double value : {1000.0 * (s + 1), 100.0 * (k + 1), double(s + k)})
+        rows[size_t(s)].push_back(value);
+  const std::vector<std::string> groups(9, "");
+  for (const char* title : {"Depth", "SERIES TITLE", "Depth below the survey datum (m)"})
+    for (const Size size : {Size{800, 600}, Size{320, 240}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_3D_XYZ_SCATTER, rows, groups);
+      SetGraphSeriesTitle(graph, title);
+      gallery_set_page_size(graph, size.width, size.height);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW)), "")
+          << "\"" << title << "\"";
+      FreeGraphPtr(graph);
+    }
+}
+
 // Each legend entry of the SVG export, its lines joined, against the series' names: shown whole, or a start
 // of the name ended with "..."; one line for each entry that does not read so.
 std::string legendNamesNotWholeOrCut(const SvgDocument& svg, const std::vector<std::string>& names) {
