@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -299,6 +300,52 @@ TEST_F(PlaceDefaultElementsTest, ThreeDTitlesStandAlikeBeforeAndAfterADrawing) {
       }
       kx_FreeDevice(device);
     }
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, APresetViewLaidOutTwiceCarriesOnlyItsFittedView) {
+  // The cube fit moves and shrinks the view itself, so a layout at 800 x 600 after one at 320 x 240 starts
+  // from the view the small page left: the same as a new graph given that view, and the same as a single
+  // layout once the preset's view is given back. Nothing else may carry over from the first layout.
+  uint16_t lowFromTheSide = 11;
+  const uint32_t flags = kEverything | PDE_3D_CUBE;
+  const auto viewOf = [](GraphPtr g) {
+    View3DState view{};
+    SaveMatrix(g, &view);
+    return std::string(reinterpret_cast<const char*>(&view), sizeof view);
+  };
+  const auto restore = [](GraphPtr g, const std::string& bytes) {
+    View3DState view{};
+    std::memcpy(&view, bytes.data(), sizeof view);
+    RestoreMatrix(g, &view);
+  };
+  const auto frame = [](GraphPtr g) {
+    const Box b = box(g, KX_ATTR_PLOT_FRAME_BOX);
+    return std::vector<int16_t>{b.left, b.top, b.right, b.bottom};
+  };
+  for (const int16_t variant : {int16_t(KX_VARIANT_3D_RISER_BARS), int16_t(KX_VARIANT_3D_XYZ_SCATTER)}) {
+    SCOPED_TRACE(variant);
+    BarGraph twice(3, 9, variant), given(3, 9, variant), once(3, 9, variant);
+    SetGraphAttr(twice.g, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_VIEW3D_PRESET, &lowFromTheSide);
+    const std::string preset = viewOf(twice.g);
+    SetGraphDocSize(twice.g, 8467, 6350);
+    ASSERT_EQ(ZR_PlaceDefaultElements(twice.g, flags, 0, 320, 240), E00_OK);
+    SetGraphDocSize(twice.g, 21167, 15875);
+    const std::string small = viewOf(twice.g);
+    EXPECT_NE(small, preset) << "the small page needed no fit, so this shows nothing";
+    ASSERT_EQ(ZR_PlaceDefaultElements(twice.g, flags, 0, 800, 600), E00_OK);
+
+    restore(given.g, small);
+    ASSERT_EQ(ZR_PlaceDefaultElements(given.g, flags, 0, 800, 600), E00_OK);
+    EXPECT_EQ(viewOf(twice.g), viewOf(given.g));
+    EXPECT_EQ(frame(twice.g), frame(given.g));
+
+    SetGraphAttr(once.g, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_VIEW3D_PRESET, &lowFromTheSide);
+    ASSERT_EQ(ZR_PlaceDefaultElements(once.g, flags, 0, 800, 600), E00_OK);
+    restore(twice.g, preset);
+    ASSERT_EQ(ZR_PlaceDefaultElements(twice.g, flags, 0, 800, 600), E00_OK);
+    EXPECT_EQ(viewOf(twice.g), viewOf(once.g));
+    EXPECT_EQ(frame(twice.g), frame(once.g));
   }
 }
 
