@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "draw/cairo/device.h"
+#include "draw/cairo/slices.h"
 #include "draw/generic/visibility.h"
 #include "kxsdk/geometry.h"
 #include "runtime/numeric.h"
@@ -145,17 +146,15 @@ KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
     // A fill without an outline covers its edge columns and rows as on the other devices, as a rectangle's
     // does, so that a small marker keeps its size; an outline runs through their middles.
     const int grow = strokeWidth(*env, line) == 0 ? 1 : 0;
-    const double width = vdScaleWidth(env, wrap16(std::abs(left - right + 1)));
-    const double height = vdScaleHeight(env, wrap16(std::abs(top - bottom + 1)));
+    const BoxEllipse e = cairoEllipseIn(*env, Rect{left, top, right, bottom});
     Rect box{left, top, right, bottom};
     vdRect(env, &box);
     BoundsSetRect(device.bounds, box.left, box.top, box.right, box.bottom);
     cairo_new_path(device.cr());
     // A radius of 0 would scale the context by 0 or infinity, which cairo never recovers from.
-    if (width <= 0 || height <= 0) return Result{E00_OK};
-    const double cx = (box.left + box.right) / 2.0 + kPixelCentre;
-    const double cy = (box.top + box.bottom) / 2.0 + kPixelCentre;
-    const double across = width + grow, up = height + grow;
+    if (e.width <= 0 || e.height <= 0) return Result{E00_OK};
+    const double cx = e.cx + kPixelCentre, cy = e.cy + kPixelCentre;
+    const double across = e.width + grow, up = e.height + grow;
     // A circle under a vertical scale, so that the outline keeps one width all round.
     cairo_scale(device.cr(), 1, up / across);
     cairo_arc(device.cr(), cx, cy * across / up, across / 2, 0, 2 * kPi);

@@ -1,4 +1,6 @@
 // Pie slices and the faces, crusts and rings of thick pies.
+#include "draw/cairo/slices.h"
+
 #include <cmath>
 #include <optional>
 
@@ -16,25 +18,6 @@ namespace {
 constexpr double kTurn = 2 * kPi;
 
 double radiansOfDegrees(double degrees) { return degrees / kDegreesPerRadian; }
-
-// An ellipse as cairo draws it: a circle of the radius across, under a vertical scale of 1 / ratio, about
-// a centre rounded to whole pixels.
-struct ScaledEllipse {
-  double cx, cy;  // Device pixels.
-  double rx, ry;
-  double ratio;  // rx / ry: device y times this is y in the scaled space.
-
-  double scaledY() const { return cy * ratio; }
-};
-
-// Null for an ellipse that is flat on the device, which cairo could not scale.
-std::optional<ScaledEllipse> scaledEllipse(const fEllipseInfo& ellipse) {
-  const double rx = ellipse.radiusX, ry = ellipse.radiusY;
-  if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
-  const double cx = wrap16(saturate<int64_t>(ellipse.centerX + kPixelCentre));
-  const double cy = wrap16(saturate<int64_t>(ellipse.centerY + kPixelCentre));
-  return ScaledEllipse{cx, cy, rx, ry, rx / ry};
-}
 
 // The slice of the virtual box between the points, in device pixels, and its rim's ellipse; none for a box or
 // an ellipse that is flat.
@@ -93,10 +76,10 @@ void traceSlice(CairoDevice& device, const fSliceInfo& slice, const ScaledEllips
 }
 
 // The band below a rim's visible arc, in the scaled space of the ellipse. False when it has no area.
-bool traceBand(CairoDevice& device, const fCrustInfo& crust, const ScaledEllipse& e, bool oblique) {
+bool traceBand(CairoDevice& device, const fCrustInfo& crust, const ScaledEllipse& e) {
   cairo_t* cr = device.cr();
   const double start = crust.startAngle, end = crust.endAngle;
-  const double depth = wrap16(saturate<int64_t>(crust.depth * e.ratio));
+  const fPoint2D shift = bandShift(crust, e);
   const double x = e.cx + kPixelCentre, y = e.scaledY() + kPixelCentre;
   const double yc = e.scaledY();
   BoundsReset(device.bounds);
@@ -116,19 +99,38 @@ bool traceBand(CairoDevice& device, const fCrustInfo& crust, const ScaledEllipse
     BoundsAddArc(device.bounds, e.cx + dx, yc + dy, e.rx, e.rx, start, end);
   };
   addEdge(0, 0);
-  double dx = 0, dy = depth;
-  if (oblique) {
-    // Only y is scaled: across, the depth moves as far as on the device.
-    dx = std::trunc(crust.depth * std::cos(radiansOf(45)));
-    dy = -std::trunc(depth * std::sin(radiansOf(45)));
-    cairo_line_to(cr, x + p2.x + dx, y - p2.y + dy);
-  }
+  const double dx = shift.x, dy = shift.y;
+  if (crust.depthDirection == KX_DEPTH_OBLIQUE) cairo_line_to(cr, x + p2.x + dx, y - p2.y + dy);
   cairo_arc(cr, x + dx, y + dy, e.rx, kTurn - radiansOfDegrees(end), kTurn - radiansOfDegrees(start));
   addEdge(dx, dy);
   return true;
 }
 
 }  // namespace
+
+std::optional<ScaledEllipse> scaledEllipse(const fEllipseInfo& ellipse) {
+  const double rx = ellipse.radiusX, ry = ellipse.radiusY;
+  if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
+  const double cx = wrap16(saturate<int64_t>(ellipse.centerX + kPixelCentre));
+  const double cy = wrap16(saturate<int64_t>(ellipse.centerY + kPixelCentre));
+  return ScaledEllipse{cx, cy, rx, ry, rx / ry};
+}
+
+fPoint2D bandShift(const fCrustInfo& crust, const ScaledEllipse& ellipse) {
+  const double depth = wrap16(saturate<int64_t>(crust.depth * ellipse.ratio));
+  if (crust.depthDirection != KX_DEPTH_OBLIQUE) return {0, depth};
+  // Only y is scaled: across, the depth moves as far as on the device.
+  return {std::trunc(crust.depth * std::cos(radiansOf(45))), -std::trunc(depth * std::sin(radiansOf(45)))};
+}
+
+BoxEllipse cairoEllipseIn(const DrawEnv& env, const Rect& box) {
+  Rect pixels = box;
+  vdRect(&env, &pixels);
+  const double width = vdScaleWidth(&env, wrap16(std::abs(int64_t{box.left} - box.right + 1)));
+  const double height = vdScaleHeight(&env, wrap16(std::abs(int64_t{box.top} - box.bottom + 1)));
+  return {(pixels.left + pixels.right) / 2.0, (pixels.top + pixels.bottom) / 2.0, width, height};
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -201,7 +203,7 @@ KxResult DevBmc_DrawSliceBand(DrawEnv* env, const AreaInst* area, const LineInst
     vdfCrust(env, &crust);
     const std::optional<ScaledEllipse> ellipse = scaledEllipse(crust.ellipse);
     if (!ellipse) return Result{E00_OK};
-    if (traceBand(device, crust, *ellipse, oblique)) cairo_close_path(device.cr());
+    if (traceBand(device, crust, *ellipse)) cairo_close_path(device.cr());
     // The band's fill and pen are scaled with it.
     fillAndStroke(*env, device, area, line);
     cairo_identity_matrix(device.cr());

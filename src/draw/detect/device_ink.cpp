@@ -17,6 +17,7 @@
 #include "draw/bitmap/paint.h"
 #include "draw/bitmap/slices.h"
 #include "draw/cairo/device.h"
+#include "draw/cairo/slices.h"
 #include "draw/env.h"
 #include "draw/vector/emit.h"
 #include "draw/vector/paint.h"
@@ -50,14 +51,10 @@ double vectorStrokePixels(const DrawEnv* env, int32_t width) {
   return std::max(1.0, vdfScaleHeight(env, wrap16(strokedLineWidth(env, width))));
 }
 
-// The cairo device rounds the middle of the box on the pixels, and makes the ellipse as wide as the box's
-// units.
+// The cairo device strokes the ellipse of the box's units about the middle of its pixels.
 StrokedEllipse cairoRim(const DrawEnv* env, const Rect& bounds) {
-  Rect box = bounds;
-  vdRect(env, &box);
-  const double width = vdScaleWidth(env, wrap16(std::abs(int64_t{bounds.left} - bounds.right + 1)));
-  const double height = vdScaleHeight(env, wrap16(std::abs(int64_t{bounds.top} - bounds.bottom + 1)));
-  return {{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0}, width / 2, height / 2};
+  const BoxEllipse e = cairoEllipseIn(*env, bounds);
+  return {{e.cx, e.cy}, e.width / 2, e.height / 2};
 }
 
 // The vector device strokes the ellipse where the box lies exactly, through the middles of its edge pixels.
@@ -86,9 +83,8 @@ int bitmapLinePixels(const DrawEnv* env, int32_t width) { return bmpLinePixels(*
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   if (!env || env->kind != DeviceKind::vector) return 0;
   if (!isVisible(line)) return kHalfPixel;
-  // As the device strokes it, the outline to whole pixels.
-  const double width = vectorStrokePixels(env, line->width);
-  return std::fmod(std::floor(width + kHalfPixel), 2) == 1 ? 0 : kHalfPixel;
+  // The outline's points on the grid of its width, as the device strokes it.
+  return kHalfPixel - SvgGridOffset(vectorStrokePixels(env, line->width));
 }
 
 bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area,
@@ -340,7 +336,7 @@ std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pix
   if (env->kind != DeviceKind::vector) return std::nullopt;
   // The SVG writer puts a stroked path's points on the grid of the stroke's width in whole pixels.
   const fPoint2D at = env->toDevice()(fPoint2D{double(point.x), double(point.y)});
-  const double offset = strokeOffset(std::max(1.0, pixels));
+  const double offset = SvgGridOffset(pixels);
   return fPoint2D{SvgOnGrid(at.x, offset) - kHalfPixel, SvgOnGrid(at.y, offset) - kHalfPixel};
 }
 
@@ -376,48 +372,30 @@ fCrustInfo inPixels(const DrawEnv* env, const CrustInfo& record) {
   vdfCrust(env, &placed);
   return placed;
 }
-const fEllipseInfo& rimOf(const fSliceInfo& slice) { return slice.outer; }
-const fEllipseInfo& rimOf(const fCrustInfo& crust) { return crust.ellipse; }
 
-// A slice's or a crust's record in pixels, with the rim that the cairo device fills it by: the record's
-// ellipse about its centre put on whole pixels. None on the other devices and for a rim that is flat on the
-// device.
-template <class Record>
-auto placedOnCairo(const DrawEnv* env, const Record& record) {
-  struct Placed {
-    decltype(inPixels(env, record)) pixels;
-    StrokedEllipse rim;
-  };
-  if (!env || env->kind != DeviceKind::cairo) return std::optional<Placed>();
-  const auto placed = inPixels(env, record);
-  const fEllipseInfo& e = rimOf(placed);
-  const double rx = e.radiusX, ry = e.radiusY;
-  if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return std::optional<Placed>();
-  return std::optional<Placed>(
-      Placed{placed, {{std::trunc(e.centerX + kHalfPixel), std::trunc(e.centerY + kHalfPixel)}, rx, ry}});
-}
+// The rim of a scaled ellipse in pixels as `strokedEllipse` gives them.
+StrokedEllipse rimOf(const ScaledEllipse& e) { return {{e.cx, e.cy}, e.rx, e.ry}; }
 
 }  // namespace
 
 std::optional<FilledSlice> filledSlice(const DrawEnv* env, const SliceInfo& slice) {
-  const auto placed = placedOnCairo(env, slice);
-  if (!placed) return std::nullopt;
-  const StrokedEllipse& rim = placed->rim;
-  const double across =
-      hasHoleWithinRing(slice.innerPercent) ? std::max(placed->pixels.inner.radiusX, 0.0) : 0;
+  if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
+  const fSliceInfo placed = inPixels(env, slice);
+  const std::optional<ScaledEllipse> e = scaledEllipse(placed.outer);
+  if (!e) return std::nullopt;
+  const StrokedEllipse rim = rimOf(*e);
+  const double across = hasHoleWithinRing(slice.innerPercent) ? std::max(placed.inner.radiusX, 0.0) : 0;
   return FilledSlice{rim, {rim.centre, across, across * rim.radiusY / rim.radiusX}};
 }
 
 std::optional<FilledBand> filledBand(const DrawEnv* env, const CrustInfo& crust) {
-  const auto placed = placedOnCairo(env, crust);
-  if (!placed) return std::nullopt;
-  const StrokedEllipse& rim = placed->rim;
-  // Across, the depth moves as far as on the page; down, by whole pixels of the scaled space.
-  const double depth = placed->pixels.depth, scale = rim.radiusX / rim.radiusY;
-  const double down = wrap16(saturate<int64_t>(depth * scale));
-  if (crust.depthDirection != KX_DEPTH_OBLIQUE) return FilledBand{rim, {0, down / scale}};
-  const double diagonal = std::cos(radiansOf(45));
-  return FilledBand{rim, {std::trunc(depth * diagonal), -std::trunc(down * diagonal) / scale}};
+  if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
+  const fCrustInfo placed = inPixels(env, crust);
+  const std::optional<ScaledEllipse> e = scaledEllipse(placed.ellipse);
+  if (!e) return std::nullopt;
+  // The shift is in the scaled space, whose y the device's is 1 / ratio of.
+  const fPoint2D shift = bandShift(placed, *e);
+  return FilledBand{rimOf(*e), {shift.x, shift.y / e->ratio}};
 }
 
 }  // namespace kx

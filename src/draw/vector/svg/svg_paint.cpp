@@ -133,12 +133,16 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
   }
 }
 
-std::optional<double> SvgStrokeGrid(const SvgContext& context, const VectorColor* line) {
-  if (!line || line->alpha == 0.0) return std::nullopt;
+double SvgGridOffset(double strokeWidth) {
   // The raster devices draw a line of the width to the nearest pixel, and at least one pixel.
-  const double pixels = std::max(1.0, std::floor(context.strokeWidth + 0.5));
+  const double pixels = std::max(1.0, std::floor(strokeWidth + 0.5));
   constexpr double kPixelCentre = 0.5;
   return std::fmod(pixels, 2) == 1 ? kPixelCentre : 0.0;
+}
+
+std::optional<double> SvgStrokeGrid(const SvgContext& context, const VectorColor* line) {
+  if (!line || line->alpha == 0.0) return std::nullopt;
+  return SvgGridOffset(context.strokeWidth);
 }
 
 double SvgOnGrid(double value, double offset) { return std::floor(value + 0.5) + offset; }

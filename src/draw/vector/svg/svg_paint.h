@@ -20,6 +20,8 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
 // strength rather than two at half. Answers the offset from the whole pixel for an element stroked in `line`
 // at the context's width, none for an element without a stroke, whose fill stays where it is.
 std::optional<double> SvgStrokeGrid(const SvgContext& context, const VectorColor* line);
+// The offset from the whole pixel of the points of a stroke `strokeWidth` pixels wide.
+double SvgGridOffset(double strokeWidth);
 
 // A coordinate on the grid of SvgStrokeGrid's offset.
 double SvgOnGrid(double value, double offset);
