@@ -16,13 +16,13 @@
 #include "runtime/numeric.h"
 
 namespace kx {
-namespace {
 
-// The anti-aliased parts always take their depth up and to the right.
 pxDepth obliqueDepth(int depth) {
   const double step = depth * std::cos(std::numbers::pi / 4);
   return {static_cast<int>(std::trunc(step)), static_cast<int>(std::trunc(-step))};
 }
+
+namespace {
 
 class FaceAAShape final : public ShapeOps {
  public:

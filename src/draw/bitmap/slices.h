@@ -21,6 +21,10 @@ struct SliceArgs {
   bool oblique() const { return hasObliqueDepth(ids.extra(), ids.extraSize()); }
 };
 
+// How far the anti-aliased parts, which always take their depth up and to the right, move a point by a depth
+// of `depth` pixels: as far across as up, to whole pixels.
+pxDepth obliqueDepth(int depth);
+
 // The crust under the outer rim (KX_RIM_OUTER) or the hole's (KX_RIM_HOLE), in pixels. False when it cannot
 // be built or cannot be seen.
 bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique, CrustInfo& crust,

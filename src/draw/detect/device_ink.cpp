@@ -80,6 +80,8 @@ int32_t strokedLineWidth(const DrawEnv* env, int32_t width) {
 
 int bitmapLinePixels(const DrawEnv* env, int32_t width) { return bmpLinePixels(*env, width); }
 
+int bitmapObliqueStep(int pixels) { return obliqueDepth(pixels).dx; }
+
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   if (!env || env->kind != DeviceKind::vector) return 0;
   if (!isVisible(line)) return kHalfPixel;

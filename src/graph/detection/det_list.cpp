@@ -95,8 +95,8 @@ bool inSweptArc(double u, double v, double a, double b, double start, double swe
 // An oblique pie's rim and the rim of its hole recede up and to the right, so the band or the hole's wall is
 // what the rim's arc sweeps along that depth: a point is in it when, taken back along the depth by no more
 // than the whole of it, it meets the ellipse at a direction between the crust's angles, which run on from the
-// start through 0 degrees. The
-// devices take the depth in pixels, as far across as up, and the bitmap device to whole pixels.
+// start through 0 degrees. The devices take the depth in pixels, as far across as up, and the bitmap device
+// to whole pixels.
 bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
   const EllipseInfo& e = crust.ellipse;
   if (e.radiusX <= 0 || e.radiusY <= 0) return false;
@@ -105,8 +105,7 @@ bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
   double across = diagonal, up = diagonal;
   if (env) {
     double pixels = vdfScaleHeight(env, crust.depth) * std::numbers::sqrt2 / 2;
-    if (inkOf(env) != DeviceInk::exact)
-      pixels = std::trunc(vdScaleHeight(env, crust.depth) * std::numbers::sqrt2 / 2);
+    if (inkOf(env) != DeviceInk::exact) pixels = bitmapObliqueStep(vdScaleHeight(env, crust.depth));
     across = dvfScaleWidth(env, pixels);
     up = dvfScaleHeight(env, pixels);
   }
@@ -406,7 +405,7 @@ bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point poi
   vdfCrust(&env, &crust);
   CrustInfo pixels = record;
   vdCrust(&env, &pixels);
-  const double step = std::trunc(std::abs(pixels.depth) * std::numbers::sqrt2 / 2);
+  const double step = bitmapObliqueStep(std::abs(pixels.depth));
   const Point pixel = viewportOf(&env)->toDevice()(point);
   const auto [cx, cy] = smoothCentre(crust.ellipse.centerX, crust.ellipse.centerY);
   const double rx = evenRadius(crust.ellipse.radiusX), ry = evenRadius(crust.ellipse.radiusY);

@@ -26,6 +26,9 @@ int32_t strokedLineWidth(const DrawEnv* env, int32_t width);
 // How many pixels wide the bitmap device draws a line of `width` virtual units (a line of 0 a pixel wide).
 int bitmapLinePixels(const DrawEnv* env, int32_t width);
 
+// How many whole pixels across, and as many up, the bitmap device takes an oblique depth of `pixels`.
+int bitmapObliqueStep(int pixels);
+
 // Where the device shows the middle of a pixel, in pixels on from the point that its rounding puts on that
 // pixel, when it fills a shape drawn with `line` as outline: the vector device puts a shape where the point
 // lies exactly, and a pixel covers from its point to the next, so its middle lies half a pixel on, unless
