@@ -205,11 +205,11 @@ std::optional<bool> inFilledBand(const DrawEnv& env, const DetNode& node, Point 
                     [](double across, double up) { return degreesOf(std::atan2(up, across)); });
 }
 
-// Whether a polygon is the side face of a slice: its inner point, its rim point and the two moved by the
-// depth, with the pie drawer's depth word, negative for an oblique depth, as its extra data.
-bool isSliceFace(const DetNode& node, std::span<const Point> corners) {
-  constexpr size_t kFaceCorners = 4;
-  return corners.size() == kFaceCorners && node.extraSize == sizeof(int16_t);
+// Whether a node is the flat side of a slice, which the list keeps a record of beside it. A side carries the
+// two bytes of its pie's extra data, so a polygon without them is no side and is not looked up.
+bool isSliceSide(const DetList& list, const DetNode& node) {
+  return node.kind == KX_NODE_POLYGON && node.extraSize == sizeof(int16_t) &&
+         list.faceOf(list.offsetOf(&node)) != nullptr;
 }
 
 // Whether a filled polygon covers at least half of the pixel whose middle is the corner of the vertex at
@@ -254,8 +254,7 @@ std::optional<bool> inFilledPolygon(const DrawEnv& env, const DetList& list, con
   if (node.kind != KX_NODE_POLYGON || !polygonOf(node) || node.font || (!node.area && !node.line))
     return std::nullopt;
   const std::span<const Point> corners = pointsOf(*polygonOf(node));
-  if (corners.empty() || !filledCorner(&env, corners.front()) || isSliceFace(node, corners))
-    return std::nullopt;
+  if (corners.empty() || !filledCorner(&env, corners.front()) || isSliceSide(list, node)) return std::nullopt;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
   const auto placed = [&](Point corner) { return filledCorner(&env, corner).value_or(fPoint2D{}); };
   // An outline covers the corner's pixel wherever the fill leaves it.
@@ -1112,10 +1111,6 @@ int32_t pixelsBeyondBounds(const NodeScan& scan, const DetList& list, const DetN
   const bool slicePart =
       node.kind == KX_NODE_WEDGE || node.kind == KX_NODE_WEDGE_CRUST || node.kind == KX_NODE_POLYGON;
   return slicePart ? 2 : 1;
-}
-
-bool isSliceSide(const DetList& list, const DetNode& node) {
-  return node.kind == KX_NODE_POLYGON && list.faceOf(list.offsetOf(&node)) != nullptr;
 }
 
 // The box within which a point may hold the node. The bitmap device puts the corners of a round pie's crust
