@@ -72,10 +72,12 @@ bool bitmapDashedLineInks(const DrawEnv* env, std::span<const Point> points, int
                           const Rect& within, Point pixel);
 
 // As the bitmap device inks it when it goes round the rim of an ellipse drawn in `bounds` (virtual units)
-// without smoothing, with a line look `thickness` pixels wide of dash style `dash` (0 for a solid one),
-// within the pixels `within`: with lines of that width along the corners of the ellipse's outline, from the
-// first to the last and then from each to the next, the pattern of a dashed one running on from one segment
-// to the next as along a polyline.
+// without smoothing, with a line look `thickness` pixels wide of dash style `dash` (0 for a solid one): with
+// lines of that width along the corners of the ellipse's outline, from the first to the last and then from
+// each to the next, the pattern of a dashed one running on from one segment to the next as along a polyline.
+// The pixels `within` that it is drawn within cut a dashed rim's segments, whose pattern runs on from what
+// each cut leaves; a solid rim is judged without them, the hit test having refused a pixel outside the node's
+// clip already.
 bool bitmapRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16_t dash, const Rect& within,
                    Point pixel);
 

@@ -115,11 +115,13 @@ struct RowExtent {
   int top, bottom;
 };
 // Calls crossed(edge, crossing) for each edge of the polygon of `count` corners, corner i being cornerAt(i),
-// that meets row y, ends included, with where it crosses the row by `rule`, and answers the polygon's rows.
+// that meets row y, ends included, with where it crosses the row by `rule`, and answers the polygon's rows,
+// none (the top below the bottom) for a polygon of no corners.
 // The hit tests ask it for one row in one pass over the corners, with no memory; the fill's scanner keeps a
 // table of the edges that meet each row in turn, which crossesAt and crossingOf serve alike.
 template <class CornerAt, class Crossed>
 RowExtent pxRowCrossings(size_t count, CornerAt cornerAt, int y, CrossingRule rule, Crossed crossed) {
+  if (count == 0) return {0, -1};
   pxPoint previous = cornerAt(count - 1);
   RowExtent extent{previous.y, previous.y};
   for (size_t i = 0; i < count; ++i) {

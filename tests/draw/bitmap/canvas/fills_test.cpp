@@ -86,6 +86,20 @@ TEST(Fills, APolygonInksThePixelsThatItsFillPaints) {
   }
 }
 
+// A polygon of no corners crosses no row and has no rows, and no corner of it is read.
+TEST(Fills, APolygonOfNoCornersCrossesNoRow) {
+  int read = 0, crossed = 0;
+  const auto cornerAt = [&](size_t) {
+    ++read;
+    return pxPoint{0, 0};
+  };
+  const auto cross = [&](const PolygonEdge&, int32_t) { ++crossed; };
+  const RowExtent extent = pxRowCrossings(0, cornerAt, 0, kOpaqueFillScan.crossing, cross);
+  EXPECT_EQ(read, 0);
+  EXPECT_EQ(crossed, 0);
+  EXPECT_GT(extent.top, extent.bottom);
+}
+
 TEST(Fills, EveryPolygonFillCoversTheTopAndBottomRows) {
   const std::vector<pxPoint> triangle{{2, 0}, {4, 2}, {0, 2}};
   using Fill = void (*)(pxImage&, std::span<const pxPoint>, pxColor);
