@@ -102,7 +102,7 @@ enum {
   /** Step line that breaks at missing points. */
   KX_OBJ_STEP_LINE_BROKEN = 285,
   /** Bar or its front face, Gantt and waterfall bar, funnel section, segment of a pie-bar; also the end
-   * face of a back pie slice. */
+   * face of a back pie slice in the round view. */
   KX_OBJ_BAR = 286,
   /** Shadow of a marker or ribbon; its looks also draw pie shadows and markers that have no looks. */
   KX_OBJ_ITEM_SHADOW = 287,

@@ -955,7 +955,7 @@ FaceSide sideOfBackSlice(const BackSlice& pie, int s, double x) {
 // smoothing bitmap and librsvg's rendering of the SVG, are judged inside the walls, where a pixel's four
 // neighbours show the same wall; the plain bitmap and cairo devices' are judged at every pixel, the column
 // where two ring walls meet and the bottom row of a detached ring slice's wall too.
-TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesSideFace) {
+TEST(InkedPixelHits, EveryWallOfAPieIsFoundAsItsSlicesWall) {
   const auto away = [](std::vector<int16_t> slices, uint16_t percent) {
     return [slices = std::move(slices), percent](Chart& chart) {
       for (const int16_t s : slices)
