@@ -42,9 +42,6 @@ Rect canvasOf(const DrawEnv* env) {
 // The rows of that canvas.
 int canvasRows(const DrawEnv* env) { return canvasOf(env).bottom + 1; }
 
-// A pixel covers from its point to the next, so its middle lies half a pixel on.
-constexpr double kHalfPixel = 0.5;
-
 // How wide the vector device strokes a line of `width` virtual units: a width of 0 at its own width, and no
 // line thinner than a pixel.
 double vectorStrokePixels(const DrawEnv* env, int32_t width) {
@@ -62,7 +59,7 @@ StrokedEllipse vectorRim(const DrawEnv* env, const Rect& bounds) {
   fRect box = toRealRect(bounds);
   vdfRect(env, &box);
   const fRect rim = VecEllipseOnPixels(box, true);
-  return {{(rim.left + rim.right) / 2 - kHalfPixel, (rim.top + rim.bottom) / 2 - kHalfPixel},
+  return {{(rim.left + rim.right) / 2 - kPixelCentre, (rim.top + rim.bottom) / 2 - kPixelCentre},
           (rim.right - rim.left) / 2,
           (rim.bottom - rim.top) / 2};
 }
@@ -84,9 +81,9 @@ int bitmapObliqueStep(int pixels) { return obliqueDepth(pixels).dx; }
 
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   if (!env || env->kind != DeviceKind::vector) return 0;
-  if (!isVisible(line)) return kHalfPixel;
+  if (!isVisible(line)) return kPixelCentre;
   // The outline's points on the grid of its width, as the device strokes it.
-  return kHalfPixel - SvgGridOffset(vectorStrokePixels(env, line->width));
+  return kPixelCentre - SvgGridOffset(vectorStrokePixels(env, line->width));
 }
 
 bool bitmapPolygonInks(const DrawEnv* env, std::span<const Point> corners, const AreaInst* area,
@@ -117,10 +114,10 @@ Rect pixelsDrawnWithin(const DrawEnv* env, const Rect* clip) {
     fRect box = toRealRect(*clip);
     vdfRect(env, &box);
     // The clip's rectangle runs from its left edge to a pixel beyond its right one.
-    return {saturate<int32_t>(std::ceil(std::min(box.left, box.right) - kHalfPixel)),
-            saturate<int32_t>(std::ceil(std::min(box.top, box.bottom) - kHalfPixel)),
-            saturate<int32_t>(std::floor(std::max(box.left, box.right) + kHalfPixel)),
-            saturate<int32_t>(std::floor(std::max(box.top, box.bottom) + kHalfPixel))};
+    return {saturate<int32_t>(std::ceil(std::min(box.left, box.right) - kPixelCentre)),
+            saturate<int32_t>(std::ceil(std::min(box.top, box.bottom) - kPixelCentre)),
+            saturate<int32_t>(std::floor(std::max(box.left, box.right) + kPixelCentre)),
+            saturate<int32_t>(std::floor(std::max(box.top, box.bottom) + kPixelCentre))};
   }
   Rect box = *clip;
   vdRect(env, &box);
@@ -332,14 +329,14 @@ std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pix
   if (env->kind == DeviceKind::cairo) {
     Point at = point;
     vdPoint(env, &at);
-    const double offset = strokeOffset(pixels) - kHalfPixel;
+    const double offset = strokeOffset(pixels) - kPixelCentre;
     return fPoint2D{at.x + offset, at.y + offset};
   }
   if (env->kind != DeviceKind::vector) return std::nullopt;
   // The SVG writer puts a stroked path's points on the grid of the stroke's width in whole pixels.
   const fPoint2D at = env->toDevice()(fPoint2D{double(point.x), double(point.y)});
   const double offset = SvgGridOffset(pixels);
-  return fPoint2D{SvgOnGrid(at.x, offset) - kHalfPixel, SvgOnGrid(at.y, offset) - kHalfPixel};
+  return fPoint2D{SvgOnGrid(at.x, offset) - kPixelCentre, SvgOnGrid(at.y, offset) - kPixelCentre};
 }
 
 std::optional<fPoint2D> strokedVertex(const DrawEnv* env, Point point, double pixels) {

@@ -117,7 +117,7 @@ StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line);
 // them: the cairo device.
 bool mitresCorners(const DrawEnv* env);
 // How far from a corner, in half-widths of the line, the tip of a mitred corner may reach before the device
-// bevels the corner instead.
+// bevels the corner instead: cairo's own fixed limit, the one device that mitres.
 double mitreLimitOf(const DrawEnv* env);
 
 // How wide, in pixels, the cairo and vector devices stroke a line of `width` virtual units; none on the
