@@ -1,7 +1,6 @@
 // The detect procedures table, which every device carries, and the list that it records into.
 #include <utility>
 
-#include "draw/detect/env_detection.h"
 #include "draw/env.h"
 #include "graph/detection/det_list.h"
 #include "kxsdk/detect_device.h"
@@ -35,7 +34,7 @@ constexpr DeviceProcs kDetectProcs{
 
 namespace kx {
 
-EnvDetection detectionOf(DrawEnv* env) {
+DetectTarget detectTargetOf(DrawEnv* env) {
   if (!env || !env->detects()) return {};
   const Looks& named = env->recordedLooks;
   return {env->detListSlot, env->graph ? env->graph : env->boundGraph,

@@ -151,8 +151,10 @@ struct DetectTarget {
   const AreaInst* recordedArea = nullptr;
   const LineInst* recordedLine = nullptr;
   const FontInst* recordedFont = nullptr;
-  bool hitArea = false;      // The drawer draws the shape nowhere (see HitAreaOnly).
-  std::optional<Rect> clip;  // The rectangle, in virtual units, that the drawing is confined to.
+  bool hitArea = false;  // The drawer draws the shape nowhere (see HitAreaOnly).
+  // The rectangle, in virtual units, that the drawing is confined to: that of the last SetClipRect, unless a
+  // clip path has replaced it since.
+  std::optional<Rect> clip;
 };
 DetectTarget detectTargetOf(DrawEnv* env);
 
