@@ -333,12 +333,12 @@ TEST(DetectDevice, SlicesSidesAndHiddenCrusts) {
   EXPECT_EQ(nodes[0]->objectID, 33);
   EXPECT_EQ(nodes[0]->kind, KX_NODE_WEDGE_CRUST);
   const auto corner = [](const DetNode* node, int i) { return pointsOf(*node->shape.polygon)[i]; };
-  // From the rim inwards, then back along the depth, which hangs down.
-  EXPECT_EQ(corner(nodes[2], 0), (Point{1000, 0}));
-  EXPECT_EQ(corner(nodes[2], 1), (Point{0, 0}));    // Without a hole, from the centre.
-  EXPECT_EQ(corner(nodes[1], 1), (Point{600, 0}));  // 60 percent of the way to the rim.
-  EXPECT_EQ(corner(nodes[2], 2), (Point{0, -100}));
-  EXPECT_EQ(corner(nodes[2], 3), (Point{1000, -100}));
+  // From the inner point out to the rim, then back along the depth, which hangs down.
+  EXPECT_EQ(corner(nodes[2], 0), (Point{0, 0}));    // Without a hole, from the centre.
+  EXPECT_EQ(corner(nodes[1], 0), (Point{600, 0}));  // 60 percent of the way to the rim.
+  EXPECT_EQ(corner(nodes[2], 1), (Point{1000, 0}));
+  EXPECT_EQ(corner(nodes[2], 2), (Point{1000, -100}));
+  EXPECT_EQ(corner(nodes[2], 3), (Point{0, -100}));
   DevGen_FreeDevice(env);
 }
 

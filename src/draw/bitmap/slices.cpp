@@ -256,10 +256,8 @@ KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
   const bool oblique = hasObliqueDepth(extra, extraSize);
   if (!device->antialias) {
     // The face is a polygon: P0 on the rim, P1 at the hole or the centre, then both moved by the depth.
-    Point16 corners[4];
-    const auto pixels = sliceFaceCorners(*env, *box, *rim, depth, fillPercent, oblique);
-    for (size_t i = 0; i < std::size(corners); ++i) dvfPoint16(env, &corners[i], &pixels[i]);
-    return DevBmp_DrawPolygon(env, area, line, nullptr, std::size(corners), corners, KX_PASS_IDS, 0);
+    const auto corners = sliceFaceVirtualCorners(*env, *box, *rim, depth, fillPercent, oblique);
+    return DevBmp_DrawPolygon(env, area, line, nullptr, corners.size(), corners.data(), KX_PASS_IDS, 0);
   }
   const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
   if (!primitive) return primitive.answer;

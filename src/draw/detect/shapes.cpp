@@ -101,11 +101,11 @@ KxResult DevDet_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
                               const Point* rim, int16_t depth, int16_t fillPercent, KX_DRAW_IDS) {
   if (!env || !box || !rim) return E00_INVALID_NULL_ARG;
   // The face that the devices draw, its corners placed on the device and taken back to virtual units as the
-  // bitmap device takes them, so that a click finds it at the very pixels that show it.
+  // bitmap device takes them, so that a click finds it at the very pixels that show it; recorded from the
+  // inner point: the inner point, the rim point, then the rim point and the inner point moved by the depth.
   const auto corners =
-      sliceFaceCorners(*env, *box, *rim, depth, fillPercent, hasObliqueDepth(extra, extraSize));
-  Point16 face[std::tuple_size_v<decltype(corners)>];
-  for (size_t i = 0; i < corners.size(); ++i) dvfPoint16(env, &face[i], &corners[i]);
+      sliceFaceVirtualCorners(*env, *box, *rim, depth, fillPercent, hasObliqueDepth(extra, extraSize));
+  Point16 face[] = {corners[1], corners[0], corners[3], corners[2]};
   // A device that puts the side on pixels of its own is followed from what the side is drawn from.
   SliceInfo drawnFrom{};
   const bool placed = CalcSliceInfo(&drawnFrom, box, rim, rim, fillPercent) == E00_OK;

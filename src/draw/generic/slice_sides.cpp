@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kxsdk/geometry.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/geometry/slice_holes.h"
@@ -64,6 +65,14 @@ std::array<fPoint2D, 4> sliceFaceCorners(const DrawEnv& env, const Rect& box, Po
   const fPoint2D inner = fromCenter ? centerOf(slice.outer.rect) : pointOn(slice.inner, slice.startAngle);
   const auto [dx, dy] = depthOffset(vdScaleHeight(&env, depth), oblique);
   return {{outer, inner, {inner.x + dx, inner.y + dy}, {outer.x + dx, outer.y + dy}}};
+}
+
+std::array<Point16, 4> sliceFaceVirtualCorners(const DrawEnv& env, const Rect& box, Point rim, int16_t depth,
+                                               int16_t fillPercent, bool oblique) {
+  const std::array<fPoint2D, 4> pixels = sliceFaceCorners(env, box, rim, depth, fillPercent, oblique);
+  std::array<Point16, 4> corners{};
+  for (size_t i = 0; i < corners.size(); ++i) dvfPoint16(&env, &corners[i], &pixels[i]);
+  return corners;
 }
 
 }  // namespace kx

@@ -25,5 +25,8 @@ bool isCrustRangeEmpty(const CrustInfo& crust);
 // two moved by the depth in the opposite order. The arguments are those of the slot.
 std::array<fPoint2D, 4> sliceFaceCorners(const DrawEnv& env, const Rect& box, Point rim, int16_t depth,
                                          int16_t fillPercent, bool oblique);
+// The same corners taken back to virtual units, each to the point that the bitmap device puts on its pixel.
+std::array<Point16, 4> sliceFaceVirtualCorners(const DrawEnv& env, const Rect& box, Point rim, int16_t depth,
+                                               int16_t fillPercent, bool oblique);
 
 }  // namespace kx
