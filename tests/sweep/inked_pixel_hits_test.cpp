@@ -735,54 +735,6 @@ TEST(InkedPixelHits, ShapesThatADevicePutsOnWholePixelsAreFoundWhereItShowsThem)
   }
 }
 
-// The walls under the rims of 3D pies on the cairo device, which sweeps each wall's band from its rim about
-// the rim's centre put on whole pixels, so that the band's ends and lower edge lie up to half a pixel off the
-// recorded ones: every pixel in the colour of a slice's wall finds that slice (its wall, its top or a face)
-// or a text over it, at the band's ends too. A wall's colour is the one that most of the pixels where the
-// wall is found show.
-TEST(InkedPixelHits, CairoPieWallsAreFoundAtTheirEnds) {
-  for (const auto& [name, width, height] :
-       {std::tuple{"pie", 959, 719}, std::tuple{"multiple pies", 408, 308}}) {
-    const Family& family =
-        *std::ranges::find_if(kFamilies, [&](const Family& f) { return std::string(f.name) == name; });
-    Chart chart(family.variant, family.rows);
-    family.setUp(chart);
-    colourSeries(family, chart);
-    layOut(chart, uint16_t(width), uint16_t(height));
-    const Image picture = exported(chart.get(), Output::cairo, width, height);
-    DrawEnv* device = dryRun(chart.get(), Output::cairo, width, height);
-    ASSERT_NE(device, nullptr) << name;
-    std::vector<Found> found;
-    for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x) found.push_back(foundAt(device, chart.get(), x, y));
-    kx_FreeDevice(device);
-    int walls = 0;
-    for (int16_t s = 0; s < int16_t(family.rows.size()); ++s) {
-      std::map<Argb, int> colours;
-      for (size_t i = 0; i < found.size(); ++i)
-        if (found[i].object == KX_OBJ_PIE_CRUST && found[i].series == s) ++colours[picture.pixels[i]];
-      if (colours.empty()) continue;
-      ++walls;
-      const Argb wall = std::ranges::max_element(colours, {}, [](const auto& c) { return c.second; })->first;
-      int shown = 0, wrong = 0;
-      std::string first;
-      for (size_t i = 0; i < found.size(); ++i) {
-        if (picture.pixels[i] != wall) continue;
-        ++shown;
-        if (found[i].series == s || isText(found[i])) continue;
-        if (wrong++ == 0)
-          first = "(" + std::to_string(i % picture.width) + ", " + std::to_string(i / picture.width) +
-                  ") finds object " + std::to_string(found[i].object);
-      }
-      const std::string where =
-          std::string(name) + " at " + std::to_string(width) + ", series " + std::to_string(s);
-      EXPECT_GT(shown, 50) << where;
-      EXPECT_EQ(wrong, 0) << where << ": " << wrong << " of " << shown << " pixels, first " << first;
-    }
-    EXPECT_GE(walls, 2) << name;
-  }
-}
-
 // A dial's face in a colour of its own is found wherever it shows, on every device: the plain bitmap device
 // fills it as a whole slice, as the other devices do, and a click on it finds the face, not the plot frame.
 TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {
@@ -824,6 +776,52 @@ int wallOf(Argb pixel, int slices, int percent = kFaceDarker) {
     if (near) return s;
   }
   return -1;
+}
+
+// The walls under the rims of 3D pies on the cairo device, which sweeps each wall's band from its rim about
+// the rim's centre put on whole pixels, so that the band's ends and lower edge lie up to half a pixel off the
+// recorded ones: every pixel in the colour of a slice's wall finds that slice (its wall, its top or a face)
+// or a text over it, at the band's ends too.
+TEST(InkedPixelHits, CairoPieWallsAreFoundAtTheirEnds) {
+  for (const auto& [name, width, height] :
+       {std::tuple{"pie", 959, 719}, std::tuple{"multiple pies", 408, 308}}) {
+    const Family& family =
+        *std::ranges::find_if(kFamilies, [&](const Family& f) { return std::string(f.name) == name; });
+    Chart chart(family.variant, family.rows);
+    family.setUp(chart);
+    colourSeries(family, chart);
+    layOut(chart, uint16_t(width), uint16_t(height));
+    const Image picture = exported(chart.get(), Output::cairo, width, height);
+    DrawEnv* device = dryRun(chart.get(), Output::cairo, width, height);
+    ASSERT_NE(device, nullptr) << name;
+    std::vector<Found> found;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) found.push_back(foundAt(device, chart.get(), x, y));
+    kx_FreeDevice(device);
+    int walls = 0;
+    const int slices = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
+    for (int16_t s = 0; s < slices; ++s) {
+      const bool hasWall = std::ranges::any_of(
+          found, [&](const Found& f) { return f.object == KX_OBJ_PIE_CRUST && f.series == s; });
+      if (!hasWall) continue;
+      ++walls;
+      int shown = 0, wrong = 0;
+      std::string first;
+      for (size_t i = 0; i < found.size(); ++i) {
+        if (wallOf(picture.pixels[i], slices, kBandDarker) != s) continue;
+        ++shown;
+        if (found[i].series == s || isText(found[i])) continue;
+        if (wrong++ == 0)
+          first = "(" + std::to_string(i % picture.width) + ", " + std::to_string(i / picture.width) +
+                  ") finds object " + std::to_string(found[i].object);
+      }
+      const std::string where =
+          std::string(name) + " at " + std::to_string(width) + ", series " + std::to_string(s);
+      EXPECT_GT(shown, 50) << where;
+      EXPECT_EQ(wrong, 0) << where << ": " << wrong << " of " << shown << " pixels, first " << first;
+    }
+    EXPECT_GE(walls, 2) << name;
+  }
 }
 
 // The SVG document that the device writes of the chart.
