@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "axes/numeric_scale.h"
+#include "charts3d/scene_stages.h"
 #include "charts3d/wall_labels.h"
 #include "charts3d/wireframe.h"
 #include "draw/text_limits.h"
@@ -252,6 +253,9 @@ Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc, const Rect& 
                    below + kLabelPad};
   };
   if (Is3DScatterGraph(look.type.nGraphType)) {
+    // The floor's scales are ranged as the scene ranges them, whatever an earlier layout or drawing left.
+    Range3DAxis(graph, kCubeX);
+    Range3DAxis(graph, kCubeZ);
     const Extent x = axisEndLabels(graph, env, look.axisX, data.dataX, KX_OBJ_AXIS3D_X_LABEL,
                                    look.aWallLabel[kSeriesWallLabels].font);
     const Extent z = axisEndLabels(graph, env, look.axisZ, data.dataZ, KX_OBJ_AXIS3D_Z_LABEL,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "charts/special/pareto.h"
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
 #include "data/sheet/graph_sheet.h"
@@ -225,6 +226,8 @@ Result runPhases(LayoutRun& run, int16_t legendSide) {
   KX_TRY(checkDrawableCounts(graph, run.g.groups));
   if (Is2DPareto(run.g.type) && graph.look.type.bDualAxes) ++run.g.series;
   KX_TRY(PerformBind(graph, acc, uint32_t(std::max(run.g.series, 16))));
+  // A Pareto chart's drawing sets its value range: the room is kept for the labels of that range.
+  if (Is2DPareto(run.g.type) && graph.look.type.bDualAxes) KX_TRY(SetParetoValueRange(graph, acc));
   FindLimits(&graph, &acc);
   const ScopeExit limits([&] { DestroyLimits(graph, acc); });
 

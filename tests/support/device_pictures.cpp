@@ -56,8 +56,8 @@ int channelChange(Argb a, Argb b) {
   return most;
 }
 
-Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased,
-                    bool trueColour, PageGround ground) {
+Bytes deviceFile(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased,
+                 bool trueColour, PageGround ground) {
   const bool svg = device == PictureDevice::svg;
   const uint32_t kind = device == PictureDevice::bitmap ? KX_DEVICE_BITMAP
                         : svg                           ? KX_DEVICE_SVG
@@ -86,10 +86,17 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height,
   EXPECT_EQ(kx_ExportToMemory(graph, env, &buffer, &size), E00_OK);
   kx_DrawEnd(env);
   const auto* bytes = static_cast<const uint8_t*>(buffer);
-  const Bytes file(bytes, bytes + size);
+  Bytes file(bytes, bytes + size);
   kx_FreeMemory(env, buffer);
   kx_FreeDevice(env);
-  return svg ? renderedSvg(file, ground == PageGround::asNewDevice || ground == PageGround::opaque)
+  return file;
+}
+
+Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased,
+                    bool trueColour, PageGround ground) {
+  const Bytes file = deviceFile(graph, device, width, height, antialiased, trueColour, ground);
+  return device == PictureDevice::svg
+             ? renderedSvg(file, ground == PageGround::asNewDevice || ground == PageGround::opaque)
              : decodeImage(file);
 }
 

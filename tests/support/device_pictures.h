@@ -29,6 +29,10 @@ bool isPage(Argb pixel, PageGround ground);
 // opacity: on a transparent page a dark ink over invisible pixels differs as much as it does over white ones.
 int channelChange(Argb a, Argb b);
 
+// The file that the device exports to memory, as a host takes it; the options as for devicePicture.
+Bytes deviceFile(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased = false,
+                 bool trueColour = false, PageGround ground = PageGround::asNewDevice);
+
 // Empty, with a failure of the test, when the export fails. `antialiased` smooths a bitmap device's edges;
 // `trueColour` gives a bitmap device true colour in place of 256 colours. On a transparent page the SVG is
 // rendered with its alpha, not on white.

@@ -4792,3 +4792,47 @@ INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), t
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Whether two exports show the same picture: the same file, or on cairo, whose files may differ where the
+// pictures do not, the same pixels.
+bool samePicture(const Bytes& a, const Bytes& b, PictureDevice device) {
+  if (a == b) return true;
+  if (device != PictureDevice::cairo) return false;
+  const Image x = decodeImage(a), y = decodeImage(b);
+  return x.width == y.width && x.height == y.height && x.pixels == y.pixels;
+}
+
+// A new graph's first layout and export give the picture that every later one gives at the same size: the
+// layout finds what it needs in the graph as it stands, not in what an earlier layout or drawing left there.
+// Each variant is drawn on one device, the families whose layout once read such a leftover (the Pareto
+// chart's value range, the 3D scatter's floor scales) on all three.
+TEST_F(TextOverlap, ANewGraphsFirstPictureIsTheOneEveryLaterLayoutGives) {
+  constexpr Size size{320, 240};
+  std::string differing;
+  for (int16_t variant = 0; variant < KX_VARIANT_COUNT; ++variant) {
+    int trueDepth = 0;
+    const GraphPtr probe = catalogue_graph(variant, &trueDepth);
+    ASSERT_NE(probe, nullptr);
+    const uint16_t type = GetGraphTypeIndex(probe);
+    FreeGraphPtr(probe);
+    const bool everyDevice = Is2DPareto(type) || Is3DScatterGraph(type);
+    for (const PictureDevice device : kPictureDevices) {
+      if (!everyDevice && device != kPictureDevices[variant % 3]) continue;
+      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      const Bytes first = deviceFile(graph, device, size.width, size.height);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      if (!samePicture(first, deviceFile(graph, device, size.width, size.height), device))
+        differing +=
+            "\n  " + std::to_string(variant) + " " + kx_GetGraphTypeName(variant) + " on " + nameOf(device);
+      FreeGraphPtr(graph);
+    }
+  }
+  EXPECT_EQ(differing, "") << "the first picture differs from the second";
+}
+
+}  // namespace
+}  // namespace kx::test

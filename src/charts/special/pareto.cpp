@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "charts/category/category_series.h"
+#include "charts/special/pareto.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
@@ -209,6 +210,37 @@ class ParetoStore {
 }  // namespace
 }  // namespace kx
 
+namespace kx {
+namespace {
+
+// The store's limits and, with the cumulative series, the Y1 range from the least value to the grand total,
+// widened where a bar lies beyond them: negative values can bring the grand total below the largest bar, or
+// below the least value.
+Result setValueRange(Graph& g, DataAccessor& graphAcc, ParetoStore& store) {
+  DataAccessor& acc = store.accessor();
+  DestroyLimits(g, graphAcc);
+  KX_TRY(isStackedLayout(g.look.type.nRiserLayout) ? DataLimStackedY(g, acc, true) : DataLimScat(g, acc));
+  const ParetoOrder& order = store.order();
+  if (order.cumulative && order.grandTotal != 0) {
+    AxisDataRecord& y1 = g.dataLook.dataY1;
+    y1.nScaleMode = ScaleMode::manual;
+    y1.fManualMin = std::min(y1.fRawMin, order.grandTotal);
+    y1.fManualMax = std::max(y1.fRawMax, order.grandTotal);
+    y1.fRawMax = y1.fManualMax;
+  }
+  return E00_OK;
+}
+
+}  // namespace
+
+Result SetParetoValueRange(Graph& graph, DataAccessor& acc) {
+  ParetoStore store(graph, acc);
+  KX_TRY(store.build());
+  return store.built() ? setValueRange(graph, acc, store) : Result{E00_OK};
+}
+
+}  // namespace kx
+
 using namespace kx;
 
 // The riser kinds of the cumulative series and the manual Y1 range stay in the graph.
@@ -221,18 +253,7 @@ KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t le
   KX_TRY(store.build());
   if (!store.built()) return E00_OK;
   DataAccessor& acc = store.accessor();
-  DestroyLimits(g, *accessor);
-  KX_TRY(isStackedLayout(g.look.type.nRiserLayout) ? DataLimStackedY(g, acc, true) : DataLimScat(g, acc));
-  const ParetoOrder& order = store.order();
-  if (order.cumulative && order.grandTotal != 0) {
-    AxisDataRecord& y1 = g.dataLook.dataY1;
-    // From the least value to the grand total, widened where a bar lies beyond them: negative values can
-    // bring the grand total below the largest bar, or below the least value.
-    y1.nScaleMode = ScaleMode::manual;
-    y1.fManualMin = std::min(y1.fRawMin, order.grandTotal);
-    y1.fManualMax = std::max(y1.fRawMax, order.grandTotal);
-    y1.fRawMax = y1.fManualMax;
-  }
+  KX_TRY(setValueRange(g, *accessor, store));
   if (!store.dataLook().series.empty()) store.dataLook().series[0].riserType = kBarKind;
   return Bars2D(env, graph, &acc, left, top, right, bottom, upright);
 } catch (const std::bad_alloc&) {

@@ -1,0 +1,13 @@
+// What a Pareto chart's drawing leaves in its graph, for the layout to find before any drawing.
+#pragma once
+
+#include "data/access/accessor.h"
+#include "graph/graph.h"
+
+namespace kx {
+
+// Gives the graph the riser kinds and, with the cumulative series, the manual Y1 range that a drawing of the
+// Pareto chart gives it; the graph's limits of `acc` are freed.
+Result SetParetoValueRange(Graph& graph, DataAccessor& acc);
+
+}  // namespace kx
