@@ -669,6 +669,29 @@ class InkRecorder {
     return s;
   }
 
+  // The text's colour as a pixel is seen: weighted by its opacity, 0xAARRGGBB.
+  static uint32_t inkColour(const ColorInst& c) {
+    const uint32_t alpha = std::min<uint32_t>(c.opacity, 255);
+    const auto weighted = [&](uint16_t channel) { return (uint32_t(channel >> 8) * alpha + 127) / 255; };
+    return alpha << 24 | weighted(c.red) << 16 | weighted(c.green) << 8 | weighted(c.blue);
+  }
+
+  static int largestChange(uint32_t a, uint32_t b) {
+    int change = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      change = std::max(change, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return change;
+  }
+
+  // Whether drawing a text of the colour changed the pixel as its ink does: by a third of the channel's
+  // range, or, over a fill close to the text's colour, as dark text on a dark riser, by half of what the text
+  // could change it by; the faint edges of smoothed glyphs are not ink.
+  static bool inked(uint32_t was, uint32_t now, uint32_t colour) {
+    constexpr int kInk = 85, kFaintest = 24;
+    const int needed = std::clamp(largestChange(was, colour) / 2, kFaintest, kInk);
+    return largestChange(was, now) >= needed;
+  }
+
   static void markDirty(const Surface& s) {
     if (s.data) cairo_surface_mark_dirty(cairo_get_group_target(cairoOf(recording_->env_)->cr()));
   }
@@ -703,14 +726,12 @@ class InkRecorder {
             .series = series,
             .em = std::abs(vdfScaleHeight(env_, font->size)),
             .laidOut = laidOut};
+    const uint32_t colour = inkColour(font->color);
     size_t i = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x, ++i) {
         const uint32_t was = s.seen(before[i]), now = s.seen(s.at(x, y));
-        int change = 0;
-        for (int shift = 0; shift < 32; shift += 8)
-          change = std::max(change, std::abs(int(was >> shift & 0xFF) - int(now >> shift & 0xFF)));
-        if (change < 85) continue;
+        if (!inked(was, now, colour)) continue;
         if (was >> 24 >= 128) ++ink.overDrawn;
         ink.pixels.emplace_back(x, y);
         ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
@@ -1701,6 +1722,22 @@ TEST_F(TextOverlap, ThreeDWallLabelsGiveWayAlikeOnEveryDevice) {
       FreeGraphPtr(graph);
     }
   EXPECT_EQ(all, "");
+}
+
+// A black label drawn over a navy riser changes its pixels by less than over the page, yet reads as plainly:
+// the raster devices record it as ink, and show the wall labels that the SVG shows.
+TEST_F(TextOverlap, DarkLabelsOverDarkRisersAreInk) {
+  const Size size{1600, 1200};
+  int trueDepth = 0;
+  const GraphPtr graph = catalogue_graph(KX_VARIANT_3D_CONNECT_SERIES_STEPS, &trueDepth);
+  ASSERT_NE(graph, nullptr);
+  reshape(graph, Data::groups50);
+  ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+  const std::vector<std::string> svg = wallLabelsDrawn(graph, size, PictureDevice::svg);
+  ASSERT_NE(std::ranges::find(svg, std::to_string(KX_OBJ_AXIS3D_Y_LEFT_LABEL) + " 40"), svg.end());
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+    EXPECT_EQ(wallLabelsDrawn(graph, size, device), svg) << nameOf(device);
+  FreeGraphPtr(graph);
 }
 
 // The sizes, in pixels, at which each device draws the scale labels of the graph, by label.
