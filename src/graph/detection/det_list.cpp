@@ -1158,7 +1158,8 @@ namespace {
 
 // Whether the scan's point lies near enough to the node for the device to have inked it there: within its
 // bounds grown by as many pixels as the device may ink beyond them, or within the reach of its stroke. Every
-// point of a hit test asks it of every node, so it asks the device for nothing that the scan has not kept.
+// point of a hit test asks it of every node, so it asks the device for nothing that the scan has not kept but
+// the width of an unfilled ellipse's rim, which it reads from the ellipse's line look.
 bool liesNear(NodeScan& scan, const DetList& list, const DetNode& node) {
   const Rect b = boundsToSearch(scan, node);
   const auto aroundBy = [&](int32_t pixels) {

@@ -241,8 +241,10 @@ class NodeScan {
  private:
   const StrokeReach& newStrokeReach(int32_t width);
 
-  // The reaches of the widths met so far, and one more for a width met once they are all taken.
-  static constexpr size_t kWidthsKept = 8;
+  // The reaches of the first widths met; a width met once they are all taken is worked out afresh each time
+  // into the last slot. A polyline's outline tells its width from its first segment's slope, so a chart of
+  // many polylines meets many widths.
+  static constexpr size_t kWidthsKept = 32;
   std::array<StrokeReach, kWidthsKept + 1> reaches_{};
   size_t reachesKept_ = 0;
 };
