@@ -1,9 +1,13 @@
 // The legend drawer: frame, title, one swatch and text per entry, the pie's Total row and the chevrons that
 // say more entries lie beyond the box.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "draw/draw.h"
+#include "draw/generic/paragraph.h"
+#include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/device_procs.h"
@@ -27,7 +31,8 @@ constexpr int16_t kTotalRowGap = 240;    // Below the last entry.
 constexpr int16_t kTotalRuleRise = 140;  // The rule above the Total row.
 
 // Vertical alignment of the entry texts by swatch position.
-constexpr uint16_t kTextAlignment[] = {1, 1, 1, 0, 2};
+constexpr uint16_t kCentred = 1;
+constexpr uint16_t kTextAlignment[] = {kCentred, kCentred, kCentred, 0, 2};
 
 Box boxAt(int x, int y, int left, int top, int right, int bottom) {
   return {saturate<int16_t>(x + left), saturate<int16_t>(y + top), saturate<int16_t>(x + right),
@@ -216,8 +221,9 @@ SwatchLine swatchLineOf(DrawEnv& env, const LineInst& line, const Box& swatch) {
   return {swatch.left - q + reach, swatch.right + q - reach};
 }
 
-// One entry: its line through the swatch, its marker or coloured swatch, its text and a pie's columns.
-KxResult drawEntry(const CellPass& pass, int index, const Box& swatch, const Box& text) {
+// One entry: its line through the swatch, its marker or coloured swatch, its text as shown and a pie's
+// columns.
+KxResult drawEntry(const CellPass& pass, int index, const Box& swatch, const Box& text, const char* shown) {
   DrawEnv* env = pass.env;
   Graph& graph = pass.graph;
   LegendInfo& info = pass.info;
@@ -238,13 +244,85 @@ KxResult drawEntry(const CellPass& pass, int index, const Box& swatch, const Box
                                 entry.series, entry.group, nullptr, 0));
   }
   FontInst* font = FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
-  KX_TRY(drawText(env, font, text, info.labels[index], KX_OBJ_LEGEND_TEXT, entry.series, entry.group,
-                  pass.wrap, pass.vAlign, font->hAlign));
+  KX_TRY(drawText(env, font, text, shown, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, pass.wrap,
+                  pass.vAlign, font->hAlign));
   if (info.pieTotal && index < info.seriesRows) {
     const PieColumns columns = pieColumnsOf(graph, pass.acc, info, index);
     drawPieColumns(env, info, text, columns.value, columns.percent, pass.vAlign);
   }
   return E00_OK;
+}
+
+// The lines of an entry's text at the width of its text box, as the device breaks them.
+size_t entryLineCount(DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
+  return std::max<size_t>(layOutParagraph(*env, font, text, width).size(), 1);
+}
+
+// How tall an entry's text inks, in device units: a step of the line height the device sets from each line to
+// the next, and the font's height for the letters of the last, whose ink stands within it.
+int32_t entryInkHeight(DrawEnv* env, const FontInst& font, const char* text, int32_t width,
+                       int32_t lineHeight) {
+  const auto lines = int32_t(entryLineCount(env, font, text, width));
+  return (lines - 1) * lineHeight + int32_t(std::lround(nominalEm(env, font)));
+}
+
+// The entry texts as the cells show them. A legend that was laid out keeps its names apart by the layout's
+// cut; one drawn without it, as a loaded document's is, may break a long name over more lines than its row
+// holds. Two entries, one above the other and each centred on its row, run into one another when half of the
+// height each inks adds up to more than the distance between their rows: each of such a pair is cut after
+// its longest start that inks no taller than that distance, with "...". An entry whose lines stand clear of
+// those beside it is shown whole.
+Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, const Box& textBox,
+                               bool backwards) {
+  LegendInfo& info = pass.info;
+  Vector<String> shown;
+  for (int i = 0; i < info.count; ++i) shown.emplace_back(info.labels[i] ? info.labels[i] : "");
+  // Texts set at the top or the bottom of their cells stand apart by the cells themselves.
+  if (!pass.wrap || pass.vAlign != kCentred || !legendMayTruncate() || grid.columns < 1) return shown;
+  DrawEnv* env = pass.env;
+  const Rect room = placementOf(env, textBox, pass.wrap).box;
+  const int32_t width = std::max(std::abs(room.right - room.left), 1);
+  const int32_t pitch =
+      std::abs(int32_t{vdScaleHeight(env, saturate<int16_t>(grid.cellHeight + 2 * grid.padY))});
+  const auto fontOf = [&](int index) {
+    const LegendEntry& entry = info.entries[index];
+    return FixupIfLabelWasHilited(&pass.graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+  };
+  // The entry drawn at a slot of the grid, as DrawLegendEntries fills it, or -1.
+  const auto entryAt = [&](int r, int c) {
+    if (r < 0 || r >= grid.rows || c < 0 || c >= grid.columns) return -1;
+    const int k = r * grid.columns + c;
+    const int index = backwards ? info.count - 1 - k : k;
+    return index >= 0 && index < info.count ? index : -1;
+  };
+  // Measured only for the entries the grid shows.
+  Vector<int32_t> lineHeight(size_t(info.count), 0), height(size_t(info.count), 0);
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.columns; ++c) {
+      const int i = entryAt(r, c);
+      if (i < 0) continue;
+      FontInst* font = fontOf(i);
+      SetFont(env, font, 0, 0);
+      lineHeight[size_t(i)] = std::max<int32_t>(GetFontMetricHeight(env), 1);
+      height[size_t(i)] = entryInkHeight(env, *font, shown[size_t(i)].c_str(), width, lineHeight[size_t(i)]);
+    }
+  Vector<bool> cut(size_t(info.count), false);
+  for (int r = 0; r + 1 < grid.rows; ++r)
+    for (int c = 0; c < grid.columns; ++c) {
+      const int a = entryAt(r, c), b = entryAt(r + 1, c);
+      if (a < 0 || b < 0) continue;
+      if ((height[size_t(a)] + height[size_t(b)]) / 2 > pitch) cut[size_t(a)] = cut[size_t(b)] = true;
+    }
+  for (int i = 0; i < info.count; ++i) {
+    if (!cut[size_t(i)]) continue;
+    FontInst* font = fontOf(i);
+    SetFont(env, font, 0, 0);
+    shown[size_t(i)] = longestFittingStart(shown[size_t(i)].c_str(), kCutMark, [&](const char* start) {
+      return entryLineCount(env, *font, start, width) == 1 ||
+             entryInkHeight(env, *font, start, width, lineHeight[size_t(i)]) <= pitch;
+    });
+  }
+  return shown;
 }
 
 // A pie's total row, a row below the last text, under a rule in the first entry's border.
@@ -289,6 +367,8 @@ KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
   const bool backwards = (layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT) &&
                          GetGraphOrientation(&graph) == KX_VERTICAL && grid.columns <= grid.rows;
   const ScopedValue flat(graph.look.depth.bDepthLook, int16_t{0});
+  const Vector<String> shown = entryTextsShown(
+      pass, grid, boxAt(0, 0, cell.text[0], cell.text[1], cell.text[2], cell.text[3]), backwards);
   int index = backwards ? info.count - 1 : 0;
   Box lastText{};
   for (int r = 0; r < grid.rows && result == E00_OK; ++r) {
@@ -297,7 +377,7 @@ KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
       const int y = inner.top - H - padY - r * (H + 2 * padY);
       const Box swatch = boxAt(x, y, cell.swatch[0], cell.swatch[1], cell.swatch[2], cell.swatch[3]);
       const Box text = boxAt(x, y, cell.text[0], cell.text[1], cell.text[2], cell.text[3]);
-      result = drawEntry(pass, index, swatch, text);
+      result = drawEntry(pass, index, swatch, text, shown[size_t(index)].c_str());
       if (result != E00_OK) break;
       lastText = text;
       index += backwards ? -1 : 1;

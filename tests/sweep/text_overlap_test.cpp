@@ -4825,6 +4825,35 @@ TEST_F(TextOverlap, AClonedGraphDrawsAsItsOriginal) {
   EXPECT_EQ(all, "");
 }
 
+// A laid-out graph saved and loaded again, and drawn at the size it was laid out for without a new layout,
+// shows no text over another: the document does not carry the layout's cuts of long names, and a legend's
+// names are then cut at the edge of their cells, where they ran into the entries below.
+TEST_F(TextOverlap, AReloadedDocumentKeepsItsTextsApart) {
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart.kx");
+  std::string all;
+  for (const CopiedChart& c : kCopiedCharts)
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = laidOutCatalogue(c.variant, c.data, size);
+      ASSERT_NE(graph, nullptr);
+      ASSERT_EQ(Save_TIFFGraph(graph, KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+      const GraphPtr loaded = AllocGraphPtr();
+      GraphDataInfo info{};
+      GetGraphDataInfo(graph, &info);
+      SetGraphDataInfo(loaded, &info);
+      ASSERT_EQ(Load_TIFFGraph(loaded, KX_LOAD_WHOLE, path.c_str()), E00_OK);
+      if (const Faults faults = faultsAsLaidOut(loaded, size); !faults.empty()) {
+        char where[160];
+        std::snprintf(where, sizeof where, "\n%03d%s at %d by %d:", c.variant, kDataNames[int(c.data)],
+                      size.width, size.height);
+        all += where + faultLines(faults);
+      }
+      FreeGraphPtr(loaded);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), testName);
 
 }  // namespace
