@@ -224,6 +224,20 @@ class ShownLabels {
       if (crowd(band, gap, shown_[i], gaps_[i])) return true;
     return false;
   }
+  // Whether a band with its gap crowds one of those shown so far that stands on its line, the middle of each
+  // within the height of the other (two labels a line apart read apart however close), but for the band at
+  // `edgeToEdge`, which it was just set against edge to edge, and a frame (keepFrame), which it may meet.
+  bool crowdsOnLine(const Box& band, int32_t gap, size_t edgeToEdge) const {
+    const auto within = [](const Box& a, const Box& b) {
+      const int32_t middle = (int32_t{a.top} + a.bottom) / 2;
+      return b.bottom < middle && middle < b.top;
+    };
+    for (size_t i = 0; i < shown_.size(); ++i)
+      if (i != edgeToEdge && owners_[i] != kFrame && within(band, shown_[i]) && within(shown_[i], band) &&
+          crowd(band, gap, shown_[i], gaps_[i]))
+        return true;
+    return false;
+  }
   // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
   static constexpr int kNoOwner = -1;
   void keep(const Box& band, int owner = kNoOwner, int32_t gap = 0) {

@@ -453,11 +453,18 @@ bool holdsWordSpace(std::string text) {
   return first != std::string::npos && text.find(' ', first) < last;
 }
 
-// The labels that the axes draw along their scales, by object id.
+// Whether the data labels are judged as a scale's labels are, one beside another on a line; only the tests
+// of charts whose data labels must so keep apart set it, as the waterfall's, the scatter's and the bubble's
+// labels of many groups still stand closer.
+bool judgingDataLabelsInRows = false;
+
+// The labels that the axes draw along their scales, by object id, and the data labels where they are judged
+// so.
 bool labelsAScale(int object) {
   constexpr int kScales[] = {KX_OBJ_CATEGORY_LABEL, KX_OBJ_CATEGORY2_LABEL, KX_OBJ_X_LABEL, KX_OBJ_Y1_LABEL,
                              KX_OBJ_Y2_LABEL,       KX_OBJ_Y3_LABEL,        KX_OBJ_Y4_LABEL};
-  return std::ranges::find(kScales, object) != std::end(kScales);
+  return std::ranges::find(kScales, object) != std::end(kScales) ||
+         (judgingDataLabelsInRows && object == KX_OBJ_DATA_LABEL);
 }
 
 // The side of the axis that a scale label of series id `series` stands on: the far side counts its labels
@@ -2339,6 +2346,61 @@ TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {
         FreeGraphPtr(graph);
       }
     }
+}
+
+// Judges the data labels in rows while it lives.
+struct ScopedJudgingOfDataLabelsInRows {
+  ScopedJudgingOfDataLabelsInRows() { judgingDataLabelsInRows = true; }
+  ~ScopedJudgingOfDataLabelsInRows() { judgingDataLabelsInRows = false; }
+  ScopedJudgingOfDataLabelsInRows(const ScopedJudgingOfDataLabelsInRows&) = delete;
+  ScopedJudgingOfDataLabelsInRows& operator=(const ScopedJudgingOfDataLabelsInRows&) = delete;
+};
+
+// A staff survey's answers to six statements stacked to 100 % on their side, each piece labelled with its
+// share, in a report's look at the sizes of a report: at 320 by 240 the shares of a bar stood less than a
+// space apart and read as one number, "5%21%42%". A label on the line of another keeps a space of its font
+// clear of it, or gives way.
+TEST_F(TextOverlap, DataLabelsOnOneLineKeepASpaceApart) {
+  const std::vector<std::string> statements = {"I know what is expected of me at work",
+                                               "I have the tools to do my job well",
+                                               "My manager gives me useful feedback",
+                                               "I would recommend this place to a friend",
+                                               "My workload is manageable",
+                                               "I see a future for myself here"};
+  const char* const scale[] = {"Strongly disagree", "Disagree", "Neutral", "Agree", "Strongly agree"};
+  const std::vector<std::vector<double>> answers = {{9, 21, 33, 27, 48, 30},
+                                                    {24, 58, 61, 52, 97, 66},
+                                                    {51, 87, 95, 110, 103, 121},
+                                                    {198, 171, 152, 149, 118, 131},
+                                                    {130, 75, 71, 74, 46, 64}};
+  const RGB16 colours[] = {{0xC2C2, 0x4444, 0x3C3C},
+                           {0xEAEA, 0x9C9C, 0x8C8C},
+                           {0xD0D0, 0xD0D0, 0xD0D0},
+                           {0x9090, 0xC4C4, 0x8E8E},
+                           {0x3A3A, 0x8A8A, 0x4A4A}};
+  const ScopedJudgingOfDataLabelsInRows judging;
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_PERCENT, answers, statements);
+    SetGraphTitle(graph, "Staff survey 2026: 412 answers");
+    const auto set = [&](uint16_t attribute, const void* value) {
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute,
+                   const_cast<void*>(value));
+    };
+    for (int16_t s = 0; s < 5; ++s) {
+      SetGraphSeriesLabel(graph, s, scale[s]);
+      const SeriesColorValue colour = {s, colours[s].red, colours[s].green, colours[s].blue};
+      set(KX_ATTR_SERIES_COLOR, &colour);
+    }
+    const uint16_t ownShare = 1 | 4, off = 0;
+    set(KX_ATTR_DATA_LABEL_FLAGS, &ownShare);
+    for (const uint16_t attribute : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_AUTOFIT_ALL,
+                                     KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+      set(attribute, &off);
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, 0)), "")
+        << size.width << " by " << size.height;
+    FreeGraphPtr(graph);
+  }
 }
 
 // Values of a billion print wider than their bars: the labels of the first group reach left over the value

@@ -208,7 +208,26 @@ struct Placed {
   int16_t xCode, yCode;
   bool stored = false;                     // the box is its group's from now on
   size_t edgeToEdge = ShownLabels::kNone;  // the shown band of the label it was stacked on
+  bool givesWay = false;                   // it would cross the line its bars stand on
 };
+
+// A label keeps off the axis line that the bars stand on at the start of the plot along the value direction,
+// where the line would run through its text ("0.5", "2%"), as it does where the label is centred on a bar
+// narrower than itself. A bar's label is moved forward to stand a gap past the line; a stacked piece's label,
+// wider than its piece, would stand there over the next piece's, and gives way (answers false).
+bool keepOffTheBaseLine(const Pass& p, const AxisSpace& space, const Box& item, Box& box) {
+  const Box& plot = space.plotBox;
+  const bool crosses = p.vertical
+                           ? item.bottom >= plot.bottom && box.bottom < plot.bottom && box.top > plot.bottom
+                           : item.left >= plot.left && box.left < plot.left && box.right > plot.left;
+  if (!crosses) return true;
+  if (p.stacked) return false;
+  if (p.vertical)
+    moveBox(box, 0, int32_t{plot.bottom} + dvScaleHeight(p.env, 2) - box.bottom);
+  else
+    moveBox(box, int32_t{plot.left} + dvScaleWidth(p.env, 2) - box.left, 0);
+  return true;
+}
 
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool negative,
                   int16_t w, int16_t h, VisibleGroup g) {
@@ -239,6 +258,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     if (box.right > kVirtualHalf) moveBox(box, kVirtualHalf - box.right, 0);
     if (box.left < -kVirtualHalf) moveBox(box, -kVirtualHalf - box.left, 0);
   }
+  const bool clearOfTheLine = keepOffTheBaseLine(p, space, item, box);
   if (rotated) {
     const auto d = static_cast<int32_t>((w / aspect) / 2 - h / 2.0);
     if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
@@ -272,7 +292,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     stored = box;
     storedShown = ShownLabels::kNone;
   }
-  return {box, xCode, yCode, stacks, edgeToEdge};
+  return {box, xCode, yCode, stacks, edgeToEdge, !clearOfTheLine};
 }
 
 // The edge of a label's span that its placement code holds: the start for codes 2 and 4, the end for 1 and
@@ -333,15 +353,18 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
                                           &p.g.look.fonts.fntDataText, p.env, p.text);
   // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
   // as the labels of a crowded value axis do, and so does one less than a pixel off another, whose ink would
-  // share a row with it; only the label of its group that it was just stacked on may touch it edge to edge.
-  // One the user moved stands where it was put.
+  // share a row with it, or a level one on the line of another with less than a space of its font between
+  // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
+  // stacked on may touch it edge to edge. One the user moved stands where it was put.
   const Box band = bandOf(p, font, held, box);
+  const int32_t gap = isLevel(font) ? scaleLabelGap(p.env, font.size, holdsWordSpace(p.text)) : 0;
   const bool diagonal = font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315;
   const DiagonalLabels::Band slanted =
       DiagonalLabels::band(p.env, box, p.text, font.size, font.orientation == KX_TEXT_TURNED_45);
-  if (!moved &&
-      (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) || p.diagonals.covers(p.env, slanted)
-                : p.shown.coversWithClearance(p.env, band, held.edgeToEdge)))
+  if (!moved && (held.givesWay || (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) ||
+                                                  p.diagonals.covers(p.env, slanted)
+                                            : p.shown.coversWithClearance(p.env, band, held.edgeToEdge) ||
+                                                  p.shown.crowdsOnLine(band, gap, held.edgeToEdge))))
     return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
@@ -385,7 +408,7 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
     p.diagonals.keep(slanted);
   } else {
     if (held.stored) p.groupShown[static_cast<size_t>(g.value())] = p.shown.count();
-    p.shown.keep(band);
+    p.shown.keep(band, ShownLabels::kNoOwner, gap);
   }
   return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
 }
