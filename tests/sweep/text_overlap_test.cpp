@@ -4962,5 +4962,47 @@ TEST_F(TextOverlap, ANewGraphsFirstPictureIsTheOneEveryLaterLayoutGives) {
   EXPECT_EQ(differing, "") << "the first picture differs from the second";
 }
 
+// The pies of a small grid show the same value labels on every device: the labels give way to the group
+// labels of the pies drawn before them, whose bands were each device's own boxes, so that at 320 by 240 the
+// SVG drew "44" and "36.9" on the fourth quarter's pie where the bitmap and cairo drew neither, and cairo
+// drew one value a pie in a grid of 50 where the others drew two.
+TEST_F(TextOverlap, PieGridsShowTheSameValueLabelsOnEveryDevice) {
+  std::string all;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    for (const Data data : {Data::own, Data::longNames, Data::groups50})
+      for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
+        if (variant == KX_VARIANT_PIE && data != Data::groups50) continue;  // one pie, no grid
+        int trueDepth = 0;
+        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        ASSERT_NE(graph, nullptr);
+        reshape(graph, data);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+        const std::string where = "\n" + std::to_string(variant) + kDataNames[int(data)] + " at " +
+                                  std::to_string(size.width) + ": ";
+        std::multiset<std::string> svg;
+        for (const SvgElement& text : svgExportOf(graph, size).texts())
+          if (text.object == KX_OBJ_PIE_VALUE_LABEL) svg.insert(text.text);
+        EXPECT_FALSE(svg.empty()) << where;
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          std::multiset<std::string> drawn;
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+            if (ink.object == KX_OBJ_PIE_VALUE_LABEL) drawn.insert(ink.text);
+          EXPECT_EQ(exported, E00_OK);
+          std::string missing, extra;
+          for (const std::string& value : svg)
+            if (drawn.count(value) < svg.count(value)) missing += " " + value;
+          for (const std::string& value : drawn)
+            if (svg.count(value) < drawn.count(value)) extra += " " + value;
+          if (!missing.empty() || !extra.empty())
+            all += where + nameOf(device) + " leaves out" + missing + ", draws besides" + extra;
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 }  // namespace
 }  // namespace kx::test

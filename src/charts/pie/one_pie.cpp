@@ -140,7 +140,9 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
 // does so even then; the labels drawn after it give way to it. Whether it does is judged by a measure that
 // every device shares, so that each takes one size: judged by each device's own, the SVG's title at 320 by
 // 240 stood clear of the bar's labels where the bitmap's and cairo's, a few units wider, shrank a step more
-// and broke over other words.
+// and broke over other words. The labels drawn after it give way to the band of that shared measure too,
+// unless the host has moved the title: given way to each device's own box, the fourth quarter's pie at 320
+// by 240 showed "44" and "36.9" in the SVG alone.
 ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
                              int16_t ry, int32_t floor) {
   Graph& graph = *d.graph;
@@ -161,10 +163,13 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     fits = clear();
   title.shown = fits;
   if (!fits) return title;
+  const ClassicTitle judged = title;
   title.box = groupTitleBox(d, title, cx, cy, rx, ry, TitleMeasure::device);
+  const Box laidOut = title.box;
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box, &title.font, d.env,
                        title.text);
-  d.classicLabels.keep(titleBand(d.env, title));
+  const bool moved = std::memcmp(&laidOut, &title.box, sizeof laidOut) != 0;
+  d.classicLabels.keep(titleBand(d.env, moved ? title : judged));
   return title;
 }
 
