@@ -13,6 +13,7 @@
 #include "draw/draw.h"
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "draw/text_limits.h"
 #include "graph/device_binding.h"
@@ -413,7 +414,12 @@ const char* withinRoom(DrawEnv* env, const FontInst* font, const char* text, int
     Get2DTextSize(env, font, text, std::max<int16_t>(w, 0), wrap, &tw, &th);
   }
   if (!cutToRoom || w <= 0 || tw <= w) return text;
+  // A label cut on one line is cut where the length that every device shares fits, so that each cuts it at
+  // the same letter: by each device's own, a horizontal bar chart with long names at 333 by 201 read
+  // "Q1 2026..." on the bitmap and "Q1 2026 1..." in the SVG.
+  const bool oneLine = !wrap && font;
   cut = longestFittingStart(text, kCutMark, [&](const char* start) {
+    if (oneLine) return wholePixelLength(env, *font, start) <= w;
     int32_t cw = 0, ch = 0;
     Get2DTextSize(env, font, start, w, wrap, &cw, &ch);
     return cw <= w;

@@ -5004,5 +5004,46 @@ TEST_F(TextOverlap, PieGridsShowTheSameValueLabelsOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// Names beside a vertical category axis that are cut to their room take the same cut on every device, by the
+// measure that they share: by each device's own, a horizontal bar chart with long names at 333 by 201 read
+// "Q1 2026..." on the bitmap and "Q1 2026 1..." in the SVG.
+TEST_F(TextOverlap, NamesCutToTheirRoomReadAlikeOnEveryDevice) {
+  std::string all;
+  size_t cutInAll = 0;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE), int16_t(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE),
+        int16_t(KX_VARIANT_HORIZONTAL_BAR_ABSOLUTE)})
+    for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, Data::longNames);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      std::map<std::string, std::multiset<std::string>> cuts;  // the names that each device draws cut
+      const auto keep = [](std::multiset<std::string>& names, int object, const std::string& text) {
+        if (object == KX_OBJ_CATEGORY_LABEL && text.ends_with("...")) names.insert(text);
+      };
+      for (const SvgElement& text : svgExportOf(graph, size).texts())
+        keep(cuts["svg"], text.object, text.text);
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_OK;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+          keep(cuts[nameOf(device)], ink.object, ink.text);
+        EXPECT_EQ(exported, E00_OK);
+      }
+      cutInAll += cuts["svg"].size();
+      for (const char* device : {"bitmap", "cairo"})
+        if (cuts[device] != cuts["svg"]) {
+          all += "\n" + std::to_string(variant) + " at " + std::to_string(size.width) + ": " + device + ":";
+          for (const std::string& cut : cuts[device]) all += " \"" + cut + "\"";
+          all += "; svg:";
+          for (const std::string& cut : cuts["svg"]) all += " \"" + cut + "\"";
+        }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_GT(cutInAll, 0u);
+  EXPECT_EQ(all, "");
+}
+
 }  // namespace
 }  // namespace kx::test
