@@ -37,11 +37,7 @@ int main(void) {
   /* Each strip between two rows takes the later row's colour: shade the rows from the green of the plain
    * to the brown of the summit by the highest point of each. */
   const RGB16 plain = {0x6E6E, 0x9999, 0x5050}, summit = {0x8C8C, 0x5A5A, 0x3C3C};
-  for (int r = 0; r < kRows; ++r) {
-    double top = 0.0;
-    for (int c = 0; c < kColumns; ++c) top = fmax(top, heights[r * kColumns + c]);
-    guide_shade(graph, (int16_t)r, plain, summit, fmin(1.0, fmax(0.0, (top - 350.0) / 1800.0)));
-  }
+  guide_shade_rows(graph, kRows, kColumns, heights, plain, summit, 350.0, 2150.0);
   /* The floor's scales: the grid runs 9.6 km each way. */
   const RangeValue square = {1, {0, 0, 0}, 0.0, 9.6}, heightRange = {1, {0, 0, 0}, 0.0, 2400.0};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &square);

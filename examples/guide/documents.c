@@ -40,6 +40,12 @@ int main(void) {
   KxResult result = Save_TIFFGraph(original, KX_LOAD_WHOLE, 1, 1, "documents.ovc");
   /* A load writes what the document carries into the graph and leaves the rest. */
   if (result == E00_OK) result = Load_TIFFGraph(copy, KX_LOAD_WHOLE, "documents.ovc");
+  /* The receiving graph needs no counts of its own: the load sets them from the document. */
+  GraphPtr received = guide_pushed_graph(1, 1);
+  if (!received) return 1;
+  if (result == E00_OK) result = Load_TIFFGraph(received, KX_LOAD_WHOLE, "documents.ovc");
+  GraphDataInfo counts;
+  GetGraphDataInfo(received, &counts);
 
   /* A look file has everything but the data: loading it restyles a chart and keeps its values. Save_TIFFGraph
    * writes the data whatever its mask says, so a look file is saved through save_look_file (look_file.h). */
@@ -50,7 +56,8 @@ int main(void) {
   char name[64] = "";
   GetGraphRowColData(copy, 0, 1, &value);
   GetGraphSeriesLabel(copy, 0, name);
-  printf("loaded: %g (saved 5), series \"%s\"; restyled keeps its data\n", value, name);
+  printf("loaded: %g (saved 5), series \"%s\", %d x %d; restyled keeps its data\n", value, name,
+         counts.seriesCount, counts.groupCount);
 
   if (result == E00_OK) {
     ZR_PlaceDefaultElements(restyled, 0x807F7F, 0, 640, 480);
@@ -59,6 +66,9 @@ int main(void) {
   FreeGraphPtr(original);
   FreeGraphPtr(copy);
   FreeGraphPtr(restyled);
+  FreeGraphPtr(received);
   FiniQRVLIB();
-  return result == E00_OK && value == 5 && strcmp(name, "Orders") == 0 ? 0 : 1;
+  const int whole =
+      value == 5 && strcmp(name, "Orders") == 0 && counts.seriesCount == 1 && counts.groupCount == 3;
+  return result == E00_OK && whole ? 0 : 1;
 }

@@ -61,15 +61,7 @@ int main(void) {
    * bands need, so each band's colour is set on the series of its number. The range runs from 0 to 70; a
    * value beyond it is left unpainted, as an empty cell is, whatever the off-scale mode, so a host whose
    * top band means "60 and over" keeps its values below 70 itself (this month's highest is 68). */
-  const int16_t bands = kBands;
-  const RangeValue range = {1, {0, 0, 0}, 0.0, 70.0};
-  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &bands) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &range) != 1;
-  for (int16_t band = 0; band < kBands; ++band) {
-    const RGB16 c = kBandColors[band];
-    const SeriesColorValue color = {band, c.red, c.green, c.blue};
-    failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color) != 1;
-  }
+  int failed = !guide_bands(graph, kBands, kBandColors, 0.0, 70.0);
   /* The groups title names the columns; the rows need none. */
   const uint16_t shown = 1;
   SetGraphGroupsTitle(graph, "Hour of the day");

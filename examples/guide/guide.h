@@ -185,6 +185,33 @@ static inline void guide_shade(GraphPtr graph, int16_t series, RGB16 from, RGB16
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color);
 }
 
+/* Shades each row of a grid of heights, a series each, by its highest point: from `from` at `low` or below to
+ * `to` at `high` or above, as guide_shade shades one series. */
+static inline void guide_shade_rows(GraphPtr graph, int rows, int columns, const double* heights, RGB16 from,
+                                    RGB16 to, double low, double high) {
+  for (int r = 0; r < rows; ++r) {
+    double top = heights[r * columns];
+    for (int c = 1; c < columns; ++c)
+      if (heights[r * columns + c] > top) top = heights[r * columns + c];
+    const double t = (top - low) / (high - low);
+    guide_shade(graph, (int16_t)r, from, to, t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t);
+  }
+}
+
+/* A spectral map's bands: the Y1 range from `low` to `high` cut into `bands`, band k in colors[k], which is
+ * set on the series of its number, so the graph needs a look for each band (as many rows, or CreateRisers).
+ * Answers 1 when every setting was taken. */
+static inline int guide_bands(GraphPtr graph, int16_t bands, const RGB16* colors, double low, double high) {
+  const RangeValue range = {1, {0, 0, 0}, low, high};
+  int taken = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &bands) == 1;
+  taken &= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &range) == 1;
+  for (int16_t band = 0; band < bands; ++band) {
+    const SeriesColorValue color = {band, colors[band].red, colors[band].green, colors[band].blue};
+    taken &= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color) == 1;
+  }
+  return taken;
+}
+
 /* The vertical grid of a scatter chart is the X axis's: grey lines, as guide_look gives the Y1 grid. */
 static inline void guide_x_grid(GraphPtr graph) {
   const RGB16 grid = {0xDCDC, 0xDCDC, 0xDCDC};

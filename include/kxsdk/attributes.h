@@ -238,7 +238,8 @@ enum {
    * bridging missing ones, is drawn before the data (scatter and bubble charts). */
   KX_ATTR_SERIES_LINE_BEHIND = 68,
   /** u16; series (the series id; object 8 or any data item). Nonzero: as SERIES_LINE_BEHIND, but broken at
-   * missing points. */
+   * missing points. A series that draws its own line (SERIES_DISPLAY_MODE 2 or 3), which bridges them, draws
+   * that line over this one: with markers alone (1) the break shows. */
   KX_ATTR_SERIES_LINE_BEHIND_BROKEN = 69,
   /** u16; series (the series id; object 8 or any data item). Nonzero: the series' line is drawn as steps;
    * in scatter and bubble charts a step line is drawn before the data. */
@@ -315,7 +316,8 @@ enum {
   KX_ATTR_MOVING_AVERAGE_CENTERED = 95,
   /** {i16 series; u16 value}; series (index in the value: -10 the series id, -11 on a set all). How a
    * line, scatter, radar or polar series is drawn: 1 markers, 2 line, 3 both; other values draw neither
-   * (scatter: the line); negative is refused. */
+   * (scatter: the line); negative is refused. A scatter chart's line joins the points on either side of a
+   * missing one (see SERIES_LINE_BEHIND_BROKEN). */
   KX_ATTR_SERIES_DISPLAY_MODE = 96,
   /** u16; series (the series id; object 8 or any data item). Form of the series in a combined chart: 0 the
    * chart's own; in bar charts 1 line, 2 area; in line charts 1 bar, 2 area; in area charts 1 line, 2

@@ -74,10 +74,12 @@ enum {
 
 /** A number format (512 bytes). Texts are UTF-8; one that fills its field needs no terminator. */
 typedef struct AdvFormatStruct {
-  uint32_t category;      /**< KX_FORMAT_... */
-  uint32_t leadingZero;   /**< 1 gives "0.5", 0 gives ".5". */
-  uint32_t decimals;      /**< Digits after the separator; KX_FRACTION_... for a fraction. */
-  uint32_t grouping;      /**< Digits in a group, 0 for no groups. */
+  uint32_t category;    /**< KX_FORMAT_... */
+  uint32_t leadingZero; /**< 1 gives "0.5", 0 gives ".5". */
+  uint32_t decimals;    /**< Digits after the separator; KX_FRACTION_... for a fraction. */
+  /** Digits in a group, 0 for no groups, in numbers and percentages only: the general, scientific and
+   * fraction formats write no groups whatever it holds, and a currency groups by currencyGrouping. */
+  uint32_t grouping;
   uint32_t negativeOrder; /**< 0 "(1)", 1 "-1", 2 "- 1", 3 "1-", 4 "1 -". */
   char exponent[3];       /**< "e" or "E". */
   /** The decimal separator, such as ".". */
@@ -153,7 +155,9 @@ KX_API int16_t FormatDate(double value, char* out, const AdvFormatStruct* record
 /** As FormatDate, with the time of day and the time pattern. */
 KX_API int16_t FormatTime(double value, char* out, const AdvFormatStruct* record, uint32_t lcid);
 
-/** As FormatDate, with the time of day directly after the date. */
+/** As FormatDate, with the time of day by the time pattern directly after the date, nothing between: a record
+ * ends its date pattern with a blank, as the date-and-time format code does, or starts its time pattern with
+ * one ("ddd" and "HH:mm" write "Tue00:00", "ddd " and "HH:mm" "Tue 00:00"). */
 KX_API int16_t FormatDateTime(double value, char* out, const AdvFormatStruct* record, uint32_t lcid);
 
 /** Answers the number whose decimal digits read YYYYMMDDhhmmss. */
