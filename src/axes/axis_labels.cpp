@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "axes/axis_titles.h"
 #include "data/access/accessor.h"
@@ -360,15 +362,34 @@ bool brokenOverLines(const Box& box, int16_t em) {
   return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
 }
 
-// Whether a category label beside a vertical axis, `brokenHeight` high as broken within its cell, stands
-// taller than its row, `row` high: its first or last line would then stand beside the next row, where the
-// line "Jan" of "Sun 12 / Jan" beside rows 4 pixels high read as another day's name, and its ink over that
-// row's name, which gave way. Such a label stays on one line, cut to its room.
-bool brokenBesideOtherRows(DrawEnv* env, const FontInst* font, const char* text, int32_t brokenHeight,
-                           double row) {
-  int32_t lineWidth = 0, lineHeight = 0;
-  Get2DTextSize(env, font, text, kNoWidthLimit, 0, &lineWidth, &lineHeight);
-  return brokenHeight > lineHeight && brokenHeight > row;
+// The letters whose tails reach below the band that a line's digits and capitals ink, by a fifth of its
+// font's height.
+constexpr const char* kTailedLetters = "()[]{},;|_gjpqy";
+
+// A category label beside a vertical axis broken within its cell `w` device units wide, its lines joined by
+// line feeds, where every line fits the cell and the lines' ink stands within the label's own row, `row`
+// high: from the band that the capitals of its first line ink down to the band of its last line, and to its
+// tails where that line has any. Both are judged by the measure that every device shares, and every device
+// draws the lines joined here, so each breaks the label alike or keeps it on one line alike. Empty where the
+// label keeps to one line: lines that reach further stand beside the next row, where the line "Jan" of
+// "Sun 12 / Jan" beside rows 4 pixels high read as another day's name and its ink lay over that row's name.
+// Judged by the whole box of its lines, leading and all, "Delivery / time" was cut in rows 29 pixels high,
+// where its two lines ink 26.
+String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
+                       double row) {
+  const NominalLines lines = nominalLabelLines(env, font, text, std::max<int16_t>(w, 0), wrap);
+  String joined;
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const String line(text + lines.line[i].offset, lines.line[i].length);
+    if (wholePixelLength(env, font, line.c_str()) > w) return {};
+    joined += (i ? "\n" : "") + line;
+  }
+  const String last = joined.substr(joined.rfind('\n') + 1);
+  const bool tails = last.find_first_of(kTailedLetters) != String::npos;
+  const double em = nominalEm(env, font);
+  const double ink =
+      (lines.count - 1) * nominalLineAdvance(env, font) + 2 * halfInkedHeight(em) + (tails ? em / 5 : 0);
+  return lines.count >= 2 && ink <= row ? joined : String();
 }
 
 // A label broken over lines is judged by its lines' ink: from the capitals of its first line, an eighth of a
@@ -391,7 +412,7 @@ bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tail
   if (!brokenOverLines(box, em)) {
     if (!shown.take(env, box, text, em)) return false;
     Box band = ShownLabels::inked(env, box, text, em);
-    if (text && std::strpbrk(text, "()[]{},;|_gjpqy"))
+    if (text && std::strpbrk(text, kTailedLetters))
       band.bottom = saturate<int16_t>(int32_t{band.bottom} - std::abs(int32_t{em}) / 5);
     tails.keep(band);
     return true;
@@ -402,30 +423,40 @@ bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tail
   return true;
 }
 
-// The text of a label in a cell `w` device units wide, measured there, breaking within it when `wrap`. A
-// category label beside a vertical axis (`cutToRoom`) with a word longer than the cell is cut to the cell,
-// kept in `cut`, where it ran past the room beside the frame and off the picture; one whose lines would
-// stand beside other rows, `row` high, stays on one line, cut to the cell, and `wrap` is cleared.
-const char* withinRoom(DrawEnv* env, const FontInst* font, const char* text, int16_t w, uint16_t& wrap,
-                       bool cutToRoom, double row, String& cut, int32_t& tw, int32_t& th) {
-  Get2DTextSize(env, font, text, std::max<int16_t>(w, 0), wrap, &tw, &th);
-  if (cutToRoom && wrap && brokenBesideOtherRows(env, font, text, th, row)) {
-    wrap = 0;
-    Get2DTextSize(env, font, text, std::max<int16_t>(w, 0), wrap, &tw, &th);
-  }
-  if (!cutToRoom || w <= 0 || tw <= w) return text;
-  // A label cut on one line is cut where the length that every device shares fits, so that each cuts it at
-  // the same letter: by each device's own, a horizontal bar chart with long names at 333 by 201 read
-  // "Q1 2026..." on the bitmap and "Q1 2026 1..." in the SVG.
-  const bool oneLine = !wrap && font;
-  cut = longestFittingStart(text, kCutMark, [&](const char* start) {
-    if (oneLine) return wholePixelLength(env, *font, start) <= w;
-    int32_t cw = 0, ch = 0;
-    Get2DTextSize(env, font, start, w, wrap, &cw, &ch);
-    return cw <= w;
-  });
-  Get2DTextSize(env, font, cut.c_str(), w, wrap, &tw, &th);
+// The width and height of a label's text as the device sets it in a cell `w` device units wide.
+struct TextExtent {
+  int32_t width = 0, height = 0;
+};
+TextExtent extentInCell(DrawEnv* env, const FontInst* font, const char* text, int16_t w, uint16_t wrap) {
+  TextExtent e;
+  Get2DTextSize(env, font, text, std::max<int16_t>(w, 0), wrap, &e.width, &e.height);
+  return e;
+}
+
+// The text of a category label on one line beside a vertical axis in a cell `w` device units wide: as it
+// stands where the device sets it within the cell, else cut to the cell and kept in `cut`, where a word
+// longer than the cell ran past the room beside the frame and off the picture. It is cut where the length
+// that every device shares fits, so that each cuts it at the same letter: by each device's own, a horizontal
+// bar chart with long names at 333 by 201 read "Q1 2026..." on the bitmap and "Q1 2026 1..." in the SVG.
+const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int16_t w, String& cut) {
+  if (w <= 0 || extentInCell(env, &font, text, w, 0).width <= w) return text;
+  cut = longestFittingStart(text, kCutMark,
+                            [&](const char* start) { return wholePixelLength(env, font, start) <= w; });
   return cut.c_str();
+}
+
+// How a category label beside a vertical axis is drawn in its cell `w` device units wide and its row `row`
+// high: broken over the lines that stand in the row (linesInTheirRow), else on one line, cut to the cell
+// (cutToCell), its text kept in `kept`. A label on one line is drawn without breaking, so that no device
+// breaks it again by its own measure.
+using DrawnText = std::pair<const char*, uint16_t>;  // the text, and whether it breaks within the cell
+DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
+                       double row, String& kept) {
+  if (wrap) {
+    kept = linesInTheirRow(env, font, text, w, wrap, row);
+    if (!kept.empty()) return {kept.c_str(), wrap};
+  }
+  return {cutToCell(env, font, text, w, kept), 0};
 }
 
 // The box that `box` takes once the device turns it by the font's angle about `anchor` (device units, y
@@ -765,6 +796,14 @@ DrawnLines drawnLines(DrawEnv* env, const FontInst& font, const char* text, int3
   return drawn;
 }
 
+// A box of device units in virtual units, as the devices take a label's box.
+Box virtualBoxOf(DrawEnv* env, Rect box) {
+  dvRect(env, &box);
+  Box b{};
+  xRectToBox(&b, &box);
+  return b;
+}
+
 // A level category label's box stands at the middle of its slot, as wide as the lines that every device
 // breaks the label into are by the nominal measure, which may count them wider than the device draws them.
 // A label of one line gets a box as wide as the device draws it, at the same middle, where it is not broken.
@@ -791,9 +830,7 @@ void standDrawnLinesAtTheMiddle(DrawEnv* env, const FontInst& font, Placed& p) {
   } else {
     return;
   }
-  Rect virtualBox = box;
-  dvRect(env, &virtualBox);
-  xRectToBox(&p.textBox, &virtualBox);
+  p.textBox = virtualBoxOf(env, box);
 }
 
 // The band beside the label box where the labels of `list` stand, the room of each, and the cell that each
@@ -977,23 +1014,22 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     p.font =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     SetFont(env, p.font, 0, 0);
-    int32_t tw = 0, th = 0;
-    p.text = withinRoom(env, p.font, p.text, w, p.place.wrap, categoryLabels && vertical, room.slot,
-                        cuts[size_t(i)], tw, th);
-    const int32_t textWidth = tw;
-    p.height = th;
-    if ((tw > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical)) tw = w;
+    if (categoryLabels && vertical)
+      std::tie(p.text, p.place.wrap) =
+          besideItsRow(env, *p.font, p.text, w, p.place.wrap, room.slot, cuts[size_t(i)]);
+    const TextExtent text = extentInCell(env, p.font, p.text, w, p.place.wrap);
+    p.height = text.height;
+    const bool cellWide =
+        (text.width > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical);
     Rect box = r;
-    PlaceAxisLabel(env, graph, list->positions[i], p.font, side, tw, th, &box, orientation, staggerRow,
-                   &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap, categoryLabels, p.text,
-                   static_cast<int16_t>(axis->labelsInside));
+    PlaceAxisLabel(env, graph, list->positions[i], p.font, side, cellWide ? w : text.width, text.height, &box,
+                   orientation, staggerRow, &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap,
+                   categoryLabels, p.text, static_cast<int16_t>(axis->labelsInside));
     p.visible = !barLike || keepsEdgeLabel(env, p.place, vertical, i, n, edgeLabels);
-    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, textWidth);
+    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, text.width);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
-    Rect virtualBox = p.place.box;
-    dvRect(env, &virtualBox);
-    xRectToBox(&p.textBox, &virtualBox);
-    p.judged = boxOfText(env, p.place.box, textWidth);
+    p.textBox = virtualBoxOf(env, p.place.box);
+    p.judged = boxOfText(env, p.place.box, text.width);
     return p;
   };
   const auto thinned = [&](const Placed& p) {

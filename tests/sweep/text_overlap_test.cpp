@@ -5045,5 +5045,90 @@ TEST_F(TextOverlap, NamesCutToTheirRoomReadAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// The category names that each device draws of the graph at the size, each as the reader reads it: the lines
+// of a name broken over lines joined by a space.
+std::map<std::string, std::multiset<std::string>> categoryNamesDrawn(GraphPtr graph, Size size) {
+  const auto read = [](std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+  };
+  std::map<std::string, std::multiset<std::string>> names;
+  std::map<int, std::string> svgNames;  // each group's lines, in the order written
+  for (const SvgElement& line : svgExportOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+    svgNames[line.group] += (svgNames[line.group].empty() ? "" : " ") + line.text;
+  for (const auto& [group, name] : svgNames) names["svg"].insert(name);
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+      if (ink.object == KX_OBJ_CATEGORY_LABEL) names[nameOf(device)].insert(read(ink.text));
+    EXPECT_EQ(exported, E00_OK);
+  }
+  return names;
+}
+
+// A name beside horizontal bars breaks over two lines where they stand within its own row, and keeps to one
+// line, cut, only where its lines would reach another row: the gallery's survey at 333 by 201 cut "Delivery
+// time", whose two lines ink 26 pixels of its row of 29, to "Delivery t...". Each device breaks or cuts a
+// name alike, and no name's ink meets another's. The names of two short words fit their rows on two lines at
+// every size here (rows of 29 pixels and more); the region's first word is wider than its cell in the small
+// pictures, and there it is cut.
+TEST_F(TextOverlap, NamesBesideBarsBreakWhereTheirLinesStandInTheirRow) {
+  static const char* const kYears[] = {"2025", "2026"};
+  static const double kShare[][GALLERY_MAX_GROUPS] = {{34, 22, 18, 15, 11}, {29, 25, 21, 14, 11}};
+  static const char* const kSurvey[] = {"Price", "Delivery time", "Quality", "Service", "Range"};
+  static const char* const kLastLong[] = {"Price", "Delivery time", "Quality", "After sales",
+                                          "Provence-Alpes-Cote d'Azur"};
+  // Thirteen regions, in rows about 13 pixels high at 320 by 240, where a name of two lines stands in its row
+  // by a pixel or not at all, and names of one long word are cut.
+  static const char* const kRegions[] = {"North-East-Coast-Lowlands",
+                                         "Upper Valley",
+                                         "Lake District",
+                                         "Western Isles and Channels",
+                                         "Capital",
+                                         "Old Harbour",
+                                         "Southern-Midland-Border",
+                                         "Riverside",
+                                         "High Plateau",
+                                         "Coast",
+                                         "Forest of the Hills",
+                                         "East Gate",
+                                         "Far-South-Western-Peninsula"};
+  static const double kRates[][GALLERY_MAX_GROUPS] = {
+      {6.5, 6.6, 5.9, 7.0, 6.2, 7.3, 9.6, 7.6, 7.3, 7.1, 9.4, 6.2, 8.6},
+      {6.2, 6.4, 5.6, 6.8, 6.0, 7.1, 9.4, 7.3, 7.1, 6.9, 9.2, 6.0, 8.4}};
+  const std::set<std::string> whole = {"Price",   "Delivery time", "Quality",
+                                       "Service", "Range",         "After sales"};
+  std::string all;
+  for (const auto& [groups, count] :
+       {std::pair{kSurvey, 5}, std::pair{kLastLong, 5}, std::pair{kRegions, 13}})
+    for (const Size size : {Size{333, 201}, Size{320, 240}, Size{480, 360}}) {
+      const GallerySheet sheet = {"Main reason to buy (% of answers)", 2, count, kYears, groups,
+                                  count == 5 ? kShare : kRates};
+      const GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
+      ASSERT_NE(graph, nullptr);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      const std::string at = std::to_string(count) + " names, \"" + groups[count - 1] + "\" last, at " +
+                             std::to_string(size.width);
+      all += faultLines(faultsAsLaidOut(graph, size));
+      const auto names = categoryNamesDrawn(graph, size);
+      for (const char* device : {"bitmap", "cairo", "svg"}) {
+        const std::multiset<std::string>& drawn = names.at(device);
+        EXPECT_LE(drawn.size(), size_t(count)) << at << " on " << device;
+        EXPECT_GE(drawn.size(), count == 5 ? 5u : 3u) << at << " on " << device;
+        for (int g = 0; g < count; ++g)
+          if (whole.contains(groups[g]) && !drawn.contains(groups[g]))
+            all += "\n" + at + " on " + device + ": \"" + groups[g] + "\" is not whole";
+        if (drawn != names.at("svg")) {
+          all += "\n" + at + ": " + device + ":";
+          for (const std::string& name : drawn) all += " \"" + name + "\"";
+          all += "; svg:";
+          for (const std::string& name : names.at("svg")) all += " \"" + name + "\"";
+        }
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 }  // namespace
 }  // namespace kx::test
