@@ -41,9 +41,6 @@ namespace {
 constexpr int32_t kSideWrapWidth = 7000;
 
 constexpr int32_t kLabelEdge = 16483;
-// A radar chart's labels are measured as one of this length would be.
-constexpr const char* kRadarSample = "Environmental Liney";
-constexpr int32_t kRadarLabelWidth = 5400;
 constexpr int32_t kRadarLabelGap = 400;  // Between the rim and a radar's category label.
 // The precision, in virtual units, of the width that a radar's labels are narrowed to.
 constexpr int32_t kRadarWidthStep = 100;
@@ -659,14 +656,12 @@ struct Fitting {
     return (host.levelInfo || host.levelInfoByCount) && AccNumDims(*run.accessor) >= 2;
   }
 
-  // The room a radar's category labels take beyond the rim on each side: wrapped as wide as the sample, off
-  // the rim by a gap, and pushed out on a slanting spoke by up to half of their half height, across as well
-  // as along the spoke.
+  // The room a radar's category labels take beyond the rim on each side, as the rim draws them
+  // (RimCategoryExtent) within the width it wraps them to (CategoryWidthLimit): off the rim by a gap, and
+  // pushed out on a slanting spoke by up to half of their half height, across as well as along the spoke.
   Size32 radarRingAtSize() const {
-    const int32_t sample =
-        std::min(kRadarLabelWidth, measureText(run, font, kRadarSample, kNoWidthLimit, false).width);
-    const Size32 s = maxOrdLabel(sample, true, true);
-    return {s.width + kRadarLabelGap + s.height / 4, s.height + kRadarLabelGap};
+    const LabelSize most = RimCategoryExtent(run.env, &g, run.accessor);
+    return {most.width + kRadarLabelGap + most.height / 4, most.height + kRadarLabelGap};
   }
 
   // Where the ring would leave the circle less than half the room that the two share across or down, the
@@ -700,15 +695,19 @@ struct Fitting {
   // The ring of labels at the least readable size that leaves the circle half the room: the labels break
   // within the widest width that leaves it half the room across, measured as the rim draws them, and a label
   // whose lines run wider, or would leave it less than half the room down, is cut to the lines that do not.
+  // Narrowing within a word cuts the word for a circle a little larger: the labels narrow no further than
+  // their widest word where that still leaves the circle a third of the room across, so that "Comfort" and
+  // "Economy" beside a scale of large values stay whole, and further only where the circle would shrink to a
+  // speck.
   Size32 narrowedRadarRing(int32_t across, int32_t down) {
-    const TextSize sample = measureText(run, font, kRadarSample, kNoWidthLimit, false);
+    const LabelSize sample = CategorySampleSize(run.env, &font);
+    const int32_t word = RimCategoryWordWidth(run.env, &g, run.accessor);
     axis.fittedLabelHeight = saturate<int16_t>(std::max(sample.height, down / 4 - kRadarLabelGap));
     const auto ringAt = [&](int32_t width) {
       axis.fittedLabelWidth = saturate<int16_t>(width);
-      const LabelSize most = RimCategoryExtent(run.env, &g, run.accessor);
-      return Size32{most.width + kRadarLabelGap + most.height / 4, most.height + kRadarLabelGap};
+      return radarRingAtSize();
     };
-    int32_t lo = sample.height, hi = std::min(kRadarLabelWidth, sample.width), best = lo;
+    int32_t lo = sample.height, hi = CategoryWidthLimit(run.env, axis, &font), best = lo;
     while (lo <= hi) {
       const int32_t mid = lo + (hi - lo) / 2;
       if (4 * ringAt(mid).width <= across) {
@@ -718,6 +717,7 @@ struct Fitting {
         hi = mid - kRadarWidthStep;
       }
     }
+    if (best < word && 3 * ringAt(word).width <= across) best = word;
     return ringAt(best);
   }
 

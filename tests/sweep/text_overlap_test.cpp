@@ -1876,7 +1876,9 @@ double outerRingRadius(const SvgDocument& svg) {
 // is cut with "...": the circle keeps half the room across beside the legend, which leaves the outer ring at
 // least a ninth of the picture's smaller side as its radius (34 pixels at 300 by 300, 41 at 320 by 240), and
 // every spoke keeps its name on every device, none over another text. With long names the outer radius was
-// 12 to 16 pixels and two or three of the six names were left out.
+// 12 to 16 pixels and two or three of the six names were left out. Names of one word are never cut where the
+// circle keeps a third of the room with them whole: beside a scale of large values, which leaves the circle
+// less room, "Comfort" and "Economy" were cut to "Comf..." and "Econo..." for a circle a tenth larger.
 TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
   constexpr int16_t kRadars[] = {KX_VARIANT_RADAR_LINE,
                                  KX_VARIANT_RADAR_STACKED_AREA,
@@ -1888,7 +1890,7 @@ TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
                                  KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE};
   std::string all;
   for (const int16_t variant : kRadars)
-    for (const Data data : {Data::own, Data::longNames})
+    for (const Data data : {Data::own, Data::longNames, Data::largeValues})
       for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
         int trueDepth = 0;
         const GraphPtr graph = catalogue_graph(variant, &trueDepth);
@@ -1903,23 +1905,32 @@ TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
         std::snprintf(where, sizeof where, "\n%03d %s%s at %d by %d: ", variant, kx_GetGraphTypeName(variant),
                       kDataNames[int(data)], size.width, size.height);
         const SvgDocument svg = svgExportOf(graph, size);
-        if (const double outer = outerRingRadius(svg); outer < std::min(size.width, size.height) / 9.0)
+        const double outer = outerRingRadius(svg);
+        if (data != Data::largeValues && outer < std::min(size.width, size.height) / 9.0)
           all += where + std::string("the outer ring's radius is ") + std::to_string(outer);
         for (const PictureDevice device : kPictureDevices) {
           std::set<int> shown;
+          std::vector<std::string> cut;
+          const auto keep = [&](int group, const std::string& text) {
+            shown.insert(group);
+            if (data != Data::longNames && text.ends_with("...")) cut.push_back(text);
+          };
           Faults faults;
           if (device == PictureDevice::svg) {
             for (const SvgElement& name : svg.texts({.object = KX_OBJ_CATEGORY_LABEL}))
-              shown.insert(name.group);
+              keep(name.group, name.text);
             faults = svgFaults(graph, size);
           } else {
             KxResult exported = E00_OK;
             const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
             EXPECT_EQ(exported, E00_OK);
             for (const InkRecorder::Ink& ink : inks)
-              if (ink.object == KX_OBJ_CATEGORY_LABEL) shown.insert(-4 - ink.series);
+              if (ink.object == KX_OBJ_CATEGORY_LABEL) keep(-4 - ink.series, ink.text);
             faults = inkFaults(inks, size);
           }
+          for (const std::string& name : cut)
+            all += where + std::string(nameOf(device)) + " cuts the name \"" + name + "\" (radius " +
+                   std::to_string(outer) + ")";
           if (shown != every) {
             all += where + std::string(nameOf(device)) + " shows the names of spokes";
             for (const int g : shown) all += " " + std::to_string(g);

@@ -192,10 +192,14 @@ Vector<Box> CategoryLabelBoxes(DrawEnv* env, Graph* graph, DataAccessor* accesso
                             *list, n);
 }
 
-uint16_t CategoryWidthLimit(DrawEnv* env, const AxisRecord& axis, const FontInst* font) {
+LabelSize CategorySampleSize(DrawEnv* env, const FontInst* font) {
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, "Environmental Liney", 32000, 0, &w, &h);
-  const int sample = std::min<int>(w, kMaxCategoryLabelWidth);
+  return {w, h};
+}
+
+uint16_t CategoryWidthLimit(DrawEnv* env, const AxisRecord& axis, const FontInst* font) {
+  const int sample = std::min<int>(CategorySampleSize(env, font).width, kMaxCategoryLabelWidth);
   return static_cast<uint16_t>(axis.fittedLabelWidth > 0 ? std::min<int>(sample, axis.fittedLabelWidth)
                                                          : sample);
 }
@@ -215,24 +219,44 @@ String RimCategoryText(DrawEnv* env, const AxisRecord& axis, const char* text) {
   return longestFittingStart(text, kCutMark, fits);
 }
 
-LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
+namespace {
+
+// Calls `each` with every category label that the rim of the graph's radar draws; none where it draws none.
+template <class Each>
+void forEachRimLabel(DrawEnv* env, Graph* graph, DataAccessor* accessor, Each each) {
   AxisRecord& axis = graph->look.axisOrd;
   const int n = AccGroupsCount(*accessor);
-  if (n < 1 || !axis.pFont) return {};
+  if (n < 1 || !axis.pFont) return;
   const ScopedValue keepCount(axis.nMajor);
   const ScopedValue keepLayout(axis.nLabelLayout);
   axis.nLabelLayout = LabelLayout::plain;
   LabelList list = buildCategoryLabels(env, &axis, accessor, 0);
-  if (!list || !drawsCategoryLabels(axis)) return {};
-  const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
+  if (!list || !drawsCategoryLabels(axis)) return;
+  for (int k = 0; k < categoryCount(list); ++k) each(list->texts[k] ? list->texts[k] : "");
+}
+
+}  // namespace
+
+LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
+  const AxisRecord& axis = graph->look.axisOrd;
   LabelSize most;
-  for (int k = 0; k < categoryCount(list); ++k) {
-    const LabelSize size =
-        wrappedLabelSize(env, RimCategoryText(env, axis, list->texts[k]).c_str(), axis.pFont, limit);
+  forEachRimLabel(env, graph, accessor, [&](const char* text) {
+    const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
+    const LabelSize size = wrappedLabelSize(env, RimCategoryText(env, axis, text).c_str(), axis.pFont, limit);
     most.width = std::max(most.width, size.width);
     most.height = std::max(most.height, size.height);
-  }
+  });
   return most;
+}
+
+int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
+  const AxisRecord& axis = graph->look.axisOrd;
+  int32_t widest = 0;  // device units
+  forEachRimLabel(env, graph, accessor, [&](const char* text) {
+    widest = std::max(widest, nominalTextExtent(env, *axis.pFont, text, 1).width);
+  });
+  // A device unit more, so that the width taken back to device units holds the word.
+  return widest > 0 ? std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest + 1))}) : 0;
 }
 
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,

@@ -17,8 +17,11 @@ using LabelList = CHandle<ScaleLabels, DestroyScaleLabels>;
 
 // The widest that a category label round the rim, or one in the radial label column, may be.
 inline constexpr int kMaxCategoryLabelWidth = 5400;
-// The width to which category labels are wrapped: that of a sample text in `font`, at most the above, or the
-// narrower width that the layout fitted the axis's labels to.
+// The size of the sample text whose width category labels round the rim are wrapped to, on one line in
+// `font`, in virtual units.
+LabelSize CategorySampleSize(DrawEnv* env, const FontInst* font);
+// The width to which category labels are wrapped: that of the sample text in `font`, at most the above, or
+// the narrower width that the layout fitted the axis's labels to.
 uint16_t CategoryWidthLimit(DrawEnv* env, const AxisRecord& axis, const FontInst* font);
 // A category label as it stands round the rim: whole, or, where the layout fitted the axis's labels to a room
 // and the label's lines within the width limit take more than that room, cut after its longest start that
@@ -27,6 +30,9 @@ String RimCategoryText(DrawEnv* env, const AxisRecord& axis, const char* text);
 // The width and height of the widest and tallest category label round the rim of a radar, as drawn, in
 // virtual units; zeros where none is drawn. Throws std::bad_alloc.
 LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor);
+// The width that holds the widest word of those labels as every device breaks and cuts them round the rim, in
+// virtual units; 0 where none is drawn. Throws std::bad_alloc.
+int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor);
 
 // The spokes of the polar angle axis, from the ticks of its label list. `radial` is the first value axis.
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
