@@ -33,6 +33,10 @@ int main(void) {
   /* The season names go on each season's first column, whose label names the group. */
   for (int16_t s = 0; s < kSeasons; ++s) SetGraphGroupsLabel(graph, (int16_t)(2 * s), kSeasonNames[s]);
   SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XY_COLUMN_LINE);
+  /* The items of a row are counted by the data format: two values an item (0 and 1), else each column counts
+   * as a season and the depth holds eight rows, the last four empty. */
+  const uint16_t pairs = 1;
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &pairs);
   guide_look(graph, kTimes);
   /* Each piece of a ribbon, from one series' item to the next, takes the later series' colour, the same in
    * every season's ribbon: shade the pieces from the night's blue to the midday's amber by the hour at which

@@ -26,6 +26,9 @@ int main(void) {
   GraphPtr graph = guide_table("Power curves of three turbines (kW)", 3, 28, items, kTurbines, NULL);
   if (!graph) return 1;
   SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XY_ROW_LINE);
+  /* Two values an item (0 and 1), else each column counts as an item and the last fourteen are empty. */
+  const uint16_t pairs = 1;
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &pairs);
   guide_look(graph, 3);
   SetGraphGroupsTitle(graph, "Wind speed (m/s)");
   const uint16_t shown = 1;

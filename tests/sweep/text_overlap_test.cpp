@@ -5077,6 +5077,39 @@ std::map<std::string, std::multiset<std::string>> categoryNamesDrawn(GraphPtr gr
   return names;
 }
 
+// A 3D XY column line reads two columns an item, and its items are counted by the data format: the guide's
+// grid load over four seasons set no format, so each column counted as a season, the depth held eight rows,
+// the last four empty, and the walls, giving way among eight names, named "Winter" alone at 800 by 600. With
+// two values an item the four ribbons fill the depth, and the walls name more than one season, the same on
+// every device.
+TEST_F(TextOverlap, ColumnLineRibbonsTakeTheirRowsAndNames) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::map<std::string, std::multiset<std::string>> names;  // the season names that each device draws
+  names.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    const Size size{800, 600};
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+    for (const SvgElement& name : svgExportOf(graph, size).texts({.object = KX_OBJ_AXIS3D_Z_LABEL}))
+      names["svg"].insert(name.text);
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+      KxResult exported = E00_OK;
+      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+        if (ink.object == KX_OBJ_AXIS3D_Z_LABEL) names[nameOf(device)].insert(ink.text);
+      EXPECT_EQ(exported, E00_OK);
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_load_curves(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  const std::set<std::string> seasons = {"Winter", "Spring", "Summer", "Autumn"};
+  EXPECT_GE(names["svg"].size(), 2u);
+  for (const std::string& name : names["svg"]) EXPECT_TRUE(seasons.contains(name)) << name;
+  for (const char* device : {"bitmap", "cairo"}) EXPECT_EQ(names[device], names["svg"]) << device;
+}
+
 // A name beside horizontal bars breaks over two lines where they stand within its own row, and keeps to one
 // line, cut, only where its lines would reach another row: the gallery's survey at 333 by 201 cut "Delivery
 // time", whose two lines ink 26 pixels of its row of 29, to "Delivery t...". Each device breaks or cuts a
