@@ -401,17 +401,29 @@ Box inkOfLines(Box box, int16_t em) {
   return box;
 }
 
+// The band by which a name beside a vertical category axis gives way: the band it is judged by, with half a
+// pixel more above and below it, so that two names one over the other keep a pixel clear between their inks.
+// Names that stand less than a pixel apart round their ink onto one row of pixels and read as one block, as
+// the years beside a spectral map's rows did in rows as tall as their digits.
+Box rowNameBand(const DrawEnv* env, Box band) {
+  const int32_t half = std::max<int32_t>(dvScaleHeight(env, 1) / 2, 1);
+  band.top = saturate<int16_t>(int32_t{band.top} + half);
+  band.bottom = saturate<int16_t>(int32_t{band.bottom} - half);
+  return band;
+}
+
 // Whether a level category label beside a vertical axis covers none of those shown so far; when it
 // does not, it is shown from now on. A label broken over lines is judged by its lines' ink, a label of one
-// line by the band its line inks. The tails of a line's "g", "p", "q" or "y" reach a fifth of a height
-// below that band, where the capitals of a label broken over lines that starts under it stand: such a label
-// gives way to those tails too (`tails`, the bands of the labels of one line down to their tails), where
-// "Brittany" stood on "Centre-Val de Loire" by a pixel.
+// line by its row name's band (rowNameBand). The tails of a line's "g", "p", "q" or "y" reach a fifth of a
+// height below that band, where the capitals of a label broken over lines that starts under it stand: such a
+// label gives way to those tails too (`tails`, the bands of the labels of one line down to their tails),
+// where "Brittany" stood on "Centre-Val de Loire" by a pixel.
 bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tails, const Box& box,
                        const char* text, int16_t em) {
   if (!brokenOverLines(box, em)) {
-    if (!shown.take(env, box, text, em)) return false;
-    Box band = ShownLabels::inked(env, box, text, em);
+    Box band = rowNameBand(env, ShownLabels::inked(env, box, text, em));
+    if (shown.covers(band)) return false;
+    shown.keep(band);
     if (text && std::strpbrk(text, kTailedLetters))
       band.bottom = saturate<int16_t>(int32_t{band.bottom} - std::abs(int32_t{em}) / 5);
     tails.keep(band);
@@ -652,11 +664,18 @@ class ScaleEnds {
 
 // The step at which the labels of an axis show (evenStep): a value scale's, and category labels beside a
 // vertical axis, which keep an even step too, where a month's days named at rows 1, 4, 7, 12 and 19 read as
-// though days were missing between them. Category labels under or over the frame are staggered, turned or
-// skipped by the layout.
+// though days were missing between them; those are judged by their row names' bands (rowNameBand). Category
+// labels under or over the frame are staggered, turned or skipped by the layout.
 template <class BandOf>
-EvenStep labelStep(bool categoryLabels, bool vertical, int n, bool farEnd, BandOf bandOf) {
-  return categoryLabels && !vertical ? EvenStep{} : evenStep(n, farEnd, bandOf);
+EvenStep labelStep(const DrawEnv* env, bool categoryLabels, bool vertical, int n, bool farEnd,
+                   BandOf bandOf) {
+  if (!categoryLabels) return evenStep(n, farEnd, bandOf);
+  if (!vertical) return EvenStep{};
+  return evenStep(n, farEnd, [&](int i) {
+    ScaleBand name = bandOf(i);
+    name.band = rowNameBand(env, name.band);
+    return name;
+  });
 }
 
 // On a Pareto chart a category label stands for the group shown at its place, while the chart draws.
@@ -1039,7 +1058,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
-  const EvenStep even = labelStep(categoryLabels != 0, vertical, n, ends.endOf(n - 1) == 1,
+  const EvenStep even = labelStep(env, categoryLabels != 0, vertical, n, ends.endOf(n - 1) == 1,
                                   [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned); });
   for (const int i : {0, n - 1}) {
     if (ends.endOf(i) < 0 || (ends.endOf(i) == 1 && !even.farEnd)) continue;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "axes/axis_labels.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/font_sizes.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/settings.h"
@@ -157,13 +159,19 @@ Result countCumulativeSeries(LayoutRun& run) {
 
 // A spectral map's legend beside the frame holds its bands and their scale, not its series: the drawer stands
 // the bands in the legend's middle fifth and the scale's labels, in the Y1 labels' font, in the two fifths
-// on their side. The legend is as wide as that takes, and no wider than the series were measured; it keeps
-// the height they were measured to.
+// on their side, beyond the room of the scale's outside ticks and the labels' distance. The legend is as wide
+// as that takes with a margin beyond the labels, so that they stand within it and keep the legend's distance
+// from the grid, where the minus of "-1.0" touched the grid's last column at 320 by 240; it keeps the height
+// the series were measured to.
 void fitBandLegend(LayoutRun& run, int16_t side) {
   if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return;
   Box& legend = run.graph->look.legend.boxLegend;
-  const int32_t labels = widestBandScaleLabel(run) + 2 * run.marginWidth;
-  const int32_t fitted = std::min(width(legend), labels * 5 / 2);
+  const AxisRecord& scale = run.graph->look.axisY1;
+  const Rect d = GetLabelsDistance(run.graph);
+  const int32_t distance = onHigh(scale.side) ? d.right : d.left;
+  const int32_t labels =
+      widestBandScaleLabel(run) + distance + OutsideTickRoom(run.graph, scale) + run.marginWidth;
+  const int32_t fitted = labels * 5 / 2;
   if (side == PDE_SIDE_RIGHT)
     legend.left = saturate<int16_t>(int32_t{legend.right} - fitted);
   else

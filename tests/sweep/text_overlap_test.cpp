@@ -4487,6 +4487,83 @@ TEST_F(TextOverlap, SpectralRowNamesGiveWayEvenlyAndStandBesideTheirOwnRows) {
   }
 }
 
+// The ink bounds, in pixels, of each line of the texts of an object that the device draws of the graph: left,
+// top, right and bottom, the right and bottom just past the ink.
+std::vector<std::array<double, 4>> inkBoundsOf(GraphPtr graph, Size size, PictureDevice device, int object) {
+  std::vector<std::array<double, 4>> bounds;
+  if (device != PictureDevice::svg) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+      if (ink.object == object && ink.left <= ink.right)
+        bounds.push_back({double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
+    EXPECT_EQ(exported, E00_OK);
+    return bounds;
+  }
+  InkMeter meter;
+  for (const SvgElement& text : svgExportOf(graph, size).texts({.object = object}))
+    for (const LineBox& line : meter.boxesOf(text)) {
+      std::array<double, 4> b = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+      for (const Corner c : line.corners) {
+        b[0] = std::min(b[0], c.x), b[1] = std::min(b[1], c.y);
+        b[2] = std::max(b[2], c.x), b[3] = std::max(b[3], c.y);
+      }
+      bounds.push_back(b);
+    }
+  return bounds;
+}
+
+// A spectral map's texts keep a pixel clear of what stands beside them, or give way: a sea's monthly
+// temperature against its mean over 35 years in seven bands of half a degree from -1.0 to 2.5, as a report
+// draws it. At 320 by 240 the minus of the band scale's "-1.0" touched the grid's last column of cells, and
+// at 640 by 480 the 35 year names stood in rows as tall as their digits, each touching the next.
+TEST_F(TextOverlap, SpectralMapTextsKeepAPixelClearOfTheirNeighbours) {
+  std::vector<std::string> months, years;
+  for (const char* m : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+    months.emplace_back(m);
+  std::vector<std::vector<double>> anomaly(35);
+  for (size_t y = 0; y < anomaly.size(); ++y) {
+    years.push_back(std::to_string(1990 + y));
+    for (size_t m = 0; m < months.size(); ++m)
+      anomaly[y].push_back(std::clamp(-0.9 + 0.09 * double(y) + 0.1 * double((m * 5 + y) % 7), -0.99, 2.49));
+  }
+  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
+    const GraphPtr graph = spectralMap(anomaly, months, years, -1.0, 2.5);
+    SetGraphTitle(graph,
+                  "Sea surface temperature against 1991-2020 (\xC2\xB0"
+                  "C)");
+    // A report's look: its fonts at their own sizes, no subtitle or footnote, lines of about a pixel.
+    const uint16_t off = 0, oneDecimal = 3, pixel = 50;
+    for (const uint16_t attribute : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute,
+                   const_cast<uint16_t*>(&off));
+    for (const uint16_t line : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_CATEGORY_AXIS_LINE})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, line, KX_ALL, KX_ALL, KX_ATTR_LINE_WIDTH,
+                   const_cast<uint16_t*>(&pixel));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE,
+                 const_cast<uint16_t*>(&oneDecimal));
+    gallery_set_page_size(graph, size.width, size.height);
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+              E00_OK);
+    // The band scale stands within the legend, which keeps clear of the grid.
+    Box legend{};
+    ASSERT_EQ(
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend),
+        1);
+    const double legendLeft = (legend.left + 16384.0) * size.width / 32768;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(size.width);
+      const auto scale = inkBoundsOf(graph, size, device, KX_OBJ_Y1_LABEL);
+      EXPECT_GE(scale.size(), 4u) << at;
+      for (const auto& label : scale) EXPECT_GE(label[0], legendLeft) << at << ": the band scale";
+      auto names = inkBoundsOf(graph, size, device, KX_OBJ_CATEGORY2_LABEL);
+      std::ranges::sort(names, {}, [](const auto& b) { return b[1]; });
+      EXPECT_GE(names.size(), 6u) << at;
+      for (size_t i = 1; i < names.size(); ++i)
+        EXPECT_GE(names[i][1] - names[i - 1][3], 1.0) << at << ": row names " << i - 1 << " and " << i;
+    }
+    FreeGraphPtr(graph);
+  }
+}
 // Staggered category labels are judged pair by pair: the gallery's weekly web shop at 333 by 201 turned its
 // ten week names and showed every second one, because its widest name, "W10", was judged beside a neighbour
 // as wide, where each stands 6 to 10 pixels from the narrower names beside it on its row.

@@ -6,8 +6,8 @@
 
 namespace kx {
 
-// Gives the graph the riser kinds and, with the cumulative series, the manual Y1 range that a drawing of the
-// Pareto chart gives it; the graph's limits of `acc` are freed.
+// Gives the graph, with the cumulative series, the manual Y1 range that a drawing of the Pareto chart gives
+// it; the graph's limits of `acc` are freed.
 Result SetParetoValueRange(Graph& graph, DataAccessor& acc);
 
 }  // namespace kx
