@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "draw/bitmap/device.h"
 #include "draw/cairo/device.h"
 #include "draw/generic/label_box.h"
+#include "draw/label_placement.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/scratch_folder.h"
@@ -1615,6 +1617,17 @@ TEST_F(TextOverlap, ThreeDWallNamesStandOnTheLineTheCubeWasFittedTo) {
     }
 }
 
+// A variant of the catalogue with its data reshaped, laid out as the gallery lays it out at the size; null
+// where there is no such variant.
+GraphPtr laidOutCatalogue(int16_t variant, Data data, Size size) {
+  int trueDepth = 0;
+  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+  if (!graph) return nullptr;
+  reshape(graph, data);
+  EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0) << variant;
+  return graph;
+}
+
 // The scale labels that stand on the walls of a 3D chart, each as its object id and text, in the order drawn.
 std::vector<std::string> wallLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
   constexpr int kWallLabels[] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL, KX_OBJ_AXIS3D_Y_LEFT_LABEL,
@@ -1709,11 +1722,8 @@ TEST_F(TextOverlap, ThreeDWallLabelsGiveWayAlikeOnEveryDevice) {
        ++variant)
     for (const Data data : {Data::longNames, Data::groups50}) {
       const Size size{480, 360};
-      int trueDepth = 0;
-      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      const GraphPtr graph = laidOutCatalogue(variant, data, size);
       ASSERT_NE(graph, nullptr);
-      reshape(graph, data);
-      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
       const std::vector<std::string> bitmap = wallLabelsDrawn(graph, size, PictureDevice::bitmap);
       for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
         const std::vector<std::string> shown = wallLabelsDrawn(graph, size, device);
@@ -1735,11 +1745,8 @@ TEST_F(TextOverlap, ThreeDWallLabelsGiveWayAlikeOnEveryDevice) {
 // the raster devices record it as ink, and show the wall labels that the SVG shows.
 TEST_F(TextOverlap, DarkLabelsOverDarkRisersAreInk) {
   const Size size{1600, 1200};
-  int trueDepth = 0;
-  const GraphPtr graph = catalogue_graph(KX_VARIANT_3D_CONNECT_SERIES_STEPS, &trueDepth);
+  const GraphPtr graph = laidOutCatalogue(KX_VARIANT_3D_CONNECT_SERIES_STEPS, Data::groups50, size);
   ASSERT_NE(graph, nullptr);
-  reshape(graph, Data::groups50);
-  ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
   const std::vector<std::string> svg = wallLabelsDrawn(graph, size, PictureDevice::svg);
   ASSERT_NE(std::ranges::find(svg, std::to_string(KX_OBJ_AXIS3D_Y_LEFT_LABEL) + " 40"), svg.end());
   for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
@@ -1892,11 +1899,8 @@ TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
   for (const int16_t variant : kRadars)
     for (const Data data : {Data::own, Data::longNames, Data::largeValues})
       for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
-        int trueDepth = 0;
-        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
-        reshape(graph, data);
-        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
         GraphDataInfo info{};
         GetGraphDataInfo(graph, &info);
         std::set<int> every;
@@ -2588,17 +2592,6 @@ TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
           FreeGraphPtr(graph);
         }
   EXPECT_EQ(all, "");
-}
-
-// A variant of the catalogue with its data reshaped, laid out as the gallery lays it out at the size; null
-// where there is no such variant.
-GraphPtr laidOutCatalogue(int16_t variant, Data data, Size size) {
-  int trueDepth = 0;
-  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
-  if (!graph) return nullptr;
-  reshape(graph, data);
-  EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0) << variant;
-  return graph;
 }
 
 // The data labels that the device draws of the graph as they stand, in the order drawn: series and text.
@@ -4847,11 +4840,8 @@ TEST_F(TextOverlap, PieGroupLabelsTakeOneSizeOnEveryDevice) {
   for (const int16_t variant : {int16_t(KX_VARIANT_PIE_BAR), int16_t(KX_VARIANT_RING_PIE_BAR)})
     for (const Data data : {Data::own, Data::longNames})
       for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-        int trueDepth = 0;
-        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
-        reshape(graph, data);
-        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
         const auto svg = pieTitleSizes(graph, size, PictureDevice::svg);
         EXPECT_FALSE(svg.empty()) << variant << " at " << size.width;
         for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
@@ -4882,11 +4872,8 @@ TEST_F(TextOverlap, PieGridLabelsKeepOffThePiesAndShowAlikeOnEveryDevice) {
         int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
     for (const Data data : {Data::own, Data::longNames})
       for (const Size size : {Size{300, 300}, Size{320, 240}, Size{800, 600}}) {
-        int trueDepth = 0;
-        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
-        reshape(graph, data);
-        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
         char where[64];
         std::snprintf(where, sizeof where, "\n%03d%s at %d: ", variant, data == Data::own ? "" : " long",
                       size.width);
@@ -5062,11 +5049,8 @@ TEST_F(TextOverlap, PieGridsShowTheSameValueLabelsOnEveryDevice) {
     for (const Data data : {Data::own, Data::longNames, Data::groups50})
       for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
         if (variant == KX_VARIANT_PIE && data != Data::groups50) continue;  // one pie, no grid
-        int trueDepth = 0;
-        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
-        reshape(graph, data);
-        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
         const std::string where = "\n" + std::to_string(variant) + kDataNames[int(data)] + " at " +
                                   std::to_string(size.width) + ": ";
         std::multiset<std::string> svg;
@@ -5092,6 +5076,98 @@ TEST_F(TextOverlap, PieGridsShowTheSameValueLabelsOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// The lines of a level text's ink from the top: the runs of rows that hold ink, apart where a row holds none,
+// each as the leftmost and rightmost column inked in it.
+std::vector<std::pair<int, int>> inkedLines(const InkRecorder::Ink& ink) {
+  std::map<int, std::pair<int, int>> rows;
+  for (const auto& [x, y] : ink.pixels) {
+    const auto [row, fresh] = rows.try_emplace(y, x, x);
+    if (!fresh) row->second = {std::min(row->second.first, x), std::max(row->second.second, x)};
+  }
+  std::vector<std::pair<int, int>> lines;
+  int last = INT32_MIN;
+  for (const auto& [y, run] : rows) {
+    if (lines.empty() || y != last + 1)
+      lines.push_back(run);
+    else
+      lines.back() = {std::min(lines.back().first, run.first), std::max(lines.back().second, run.second)};
+    last = y;
+  }
+  return lines;
+}
+
+// How wide a line of `em` pixels stands as the common sans faces advance its characters.
+double advancedWidth(const std::string& line, double em) {
+  double units = 0;
+  for (const char c : line) units += nominalAdvance(static_cast<unsigned char>(c));
+  return em * units / kAdvanceUnits;
+}
+
+// Each group label of a grid of pies stands on the same lines on every device, and no value label's ink
+// meets a group label's. Each device broke the label again in a box of its own measure, so that at 300 by 300
+// the fourth quarter's label read "Q4 2026 / 4 of" in the SVG and "Q4 / 2026 4" on the bitmap, and the first
+// quarter's of the proportional ring pies at 320 by 240 stood on four lines in the SVG and on five on the
+// others. The SVG writes each line apart; the bitmap's and cairo's lines are the runs of their ink's rows,
+// each as wide as the SVG's line's characters advance, within a fifth and half a height.
+TEST_F(TextOverlap, PieGridGroupLabelsStandOnTheSameLinesOnEveryDevice) {
+  std::string all;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    for (const Data data : {Data::own, Data::longNames})
+      for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        const std::string where = "\n" + std::to_string(variant) + kDataNames[int(data)] + " at " +
+                                  std::to_string(size.width) + ": ";
+        std::vector<std::vector<std::string>> svg;  // each label's lines, in the order drawn
+        std::vector<double> svgEm;
+        int group = INT32_MIN;
+        for (const SvgElement& line : svgExportOf(graph, size).texts({.object = KX_OBJ_PIE_TITLE})) {
+          if (svg.empty() || line.group != group)
+            svg.emplace_back(), svgEm.push_back(line.number("font-size"));
+          svg.back().push_back(line.text);
+          group = line.group;
+        }
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
+          EXPECT_EQ(exported, E00_OK);
+          size_t label = 0;
+          for (const InkRecorder::Ink& title : inks) {
+            if (title.object != KX_OBJ_PIE_TITLE) continue;
+            for (const InkRecorder::Ink& value : inks)
+              if (value.object == KX_OBJ_PIE_VALUE_LABEL && inkCover(title, value) >= kCover)
+                all += where + "\"" + value.text + "\" meets \"" + title.text + "\" on " + nameOf(device);
+            const std::vector<std::pair<int, int>> lines = inkedLines(title);
+            const std::vector<std::string> none;
+            const std::vector<std::string>& expected = label < svg.size() ? svg[label] : none;
+            bool alike = label < svg.size() && lines.size() == expected.size() &&
+                         std::abs(title.em - svgEm[label]) < 0.05;
+            for (size_t i = 0; alike && i < lines.size(); ++i) {
+              const double width = lines[i].second - lines[i].first + 1;
+              const double advanced = advancedWidth(expected[i], title.em);
+              alike = std::abs(width - advanced) <= advanced / 5 + title.em / 2;
+            }
+            if (!alike) {
+              std::string seen = where + nameOf(device) + " inks \"" + title.text + "\" at " +
+                                 std::to_string(title.em) + " px on lines";
+              for (const auto& [left, right] : lines) seen += " " + std::to_string(right - left + 1);
+              seen += " px wide; the SVG writes";
+              for (const std::string& line : expected) seen += " \"" + line + "\"";
+              all += seen;
+            }
+            ++label;
+          }
+          if (label != svg.size())
+            all += where + nameOf(device) + " draws " + std::to_string(label) + " labels, the SVG " +
+                   std::to_string(svg.size());
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // Names beside a vertical category axis that are cut to their room take the same cut on every device, by the
 // measure that they share: by each device's own, a horizontal bar chart with long names at 333 by 201 read
 // "Q1 2026..." on the bitmap and "Q1 2026 1..." in the SVG.
@@ -5102,11 +5178,8 @@ TEST_F(TextOverlap, NamesCutToTheirRoomReadAlikeOnEveryDevice) {
        {int16_t(KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE), int16_t(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE),
         int16_t(KX_VARIANT_HORIZONTAL_BAR_ABSOLUTE)})
     for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
-      int trueDepth = 0;
-      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      const GraphPtr graph = laidOutCatalogue(variant, Data::longNames, size);
       ASSERT_NE(graph, nullptr);
-      reshape(graph, Data::longNames);
-      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
       std::map<std::string, std::multiset<std::string>> cuts;  // the names that each device draws cut
       const auto keep = [](std::multiset<std::string>& names, int object, const std::string& text) {
         if (object == KX_OBJ_CATEGORY_LABEL && text.ends_with("...")) names.insert(text);

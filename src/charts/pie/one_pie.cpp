@@ -63,59 +63,65 @@ struct ClassicTitle {
   bool shown = false;
   FontInst font{};
   Box box{};
-  char text[KX_TEXT_SIZE] = {};
+  char label[KX_TEXT_SIZE] = {};  // the group's label
+  char text[KX_TEXT_SIZE] = {};   // the label as drawn: broken over its lines at line feeds
   int16_t absGroup = 0;
-  // Where the title's foot would stand under its pie, before a title too tall for the picture is lifted
-  // into it.
-  int32_t foot = 0;
 };
 
-// The extent of a text broken over lines within `limit` device units as every device breaks it, with each
-// line as long as a device that sets each character on whole pixels draws it.
-NominalExtent wholePixelWrappedExtent(const DrawEnv* env, const FontInst& font, const char* text,
-                                      int32_t limit) {
-  const NominalLines lines = nominalLabelLines(env, font, text, limit, 1);
-  NominalExtent e;
-  for (uint32_t i = 0; i < lines.count; ++i) {
-    const std::string line(text + lines.line[i].offset, lines.line[i].length);
-    e.width = std::max(e.width, wholePixelLength(env, font, line.c_str()));
-  }
-  e.height = int32_t(lines.count) * nominalLineHeight(env, font);
-  return e;
+// How wide a line of the title may grow: a little more than the pie is across.
+uint16_t titleWrapWidth(const DrawEnv* env, int16_t rx) {
+  return saturate<uint16_t>((rx + dvScaleWidth(env, 1)) * 2.19);
 }
 
-// How the title is measured: by the device that draws it, or by a measure that every device shares.
-enum class TitleMeasure : int8_t { device, shared };
+// The title's lines as every device draws them, and their room in virtual units.
+struct TitleLines {
+  char text[KX_TEXT_SIZE] = {};  // the lines, apart at line feeds
+  uint16_t width = 0, height = 0;
+};
 
-// Where the title stands at its font's size: under the pie, or on the foot of the picture where that would
-// leave it.
-Box groupTitleBox(PieDrawing& d, ClassicTitle& title, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
-                  TitleMeasure measure) {
-  Graph& graph = *d.graph;
-  uint16_t w = 0, h = 0;
-  const int pixel = dvScaleWidth(d.env, 1);
-  const uint16_t limit = saturate<uint16_t>((rx + pixel) * 2.19);
-  if (measure == TitleMeasure::device) {
-    Get2DTextSizeVirtual(d.env, &title.font, title.text, limit, 1, &w, &h);
-  } else {
-    const NominalExtent e =
-        wholePixelWrappedExtent(d.env, title.font, title.text, vdScaleWidth(d.env, limit));
-    w = saturate<uint16_t>(std::abs(int32_t{dvScaleWidth(d.env, saturate<int16_t>(e.width))}));
-    h = saturate<uint16_t>(std::abs(int32_t{dvScaleHeight(d.env, saturate<int16_t>(e.height))}));
+// The label broken once over lines within `width` (virtual units) where every device breaks it, each line as
+// long as a device that sets each character on whole pixels draws it and as high as a line of every device's
+// faces stands: the nominal line and a pixel more. Each device then draws the lines as given, where, drawing
+// the label in a box of its own measure and breaking it again there, a box as wide as a long word joined
+// lines that the width kept apart: the SVG's "Q4 2026 / 4 of" stood beside the bitmap's "Q4 / 2026 4". A
+// label of more lines than are counted keeps the lines counted.
+TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* label, uint16_t width) {
+  const NominalLines lines = nominalLabelLines(env, font, label, vdScaleWidth(env, width), 1);
+  TitleLines t;
+  std::string text;
+  int32_t widest = 0;
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const std::string line(label + lines.line[i].offset, lines.line[i].length);
+    widest = std::max(widest, wholePixelLength(env, font, line.c_str()));
+    if (i > 0) text += '\n';
+    text += line;
   }
+  const size_t n = std::min(text.size(), sizeof t.text - 1);
+  std::memcpy(t.text, text.data(), n);
+  t.text[n] = '\0';
+  const int32_t high = int32_t(lines.count) * (nominalLineHeight(env, font) + 1);
+  t.width = saturate<uint16_t>(std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest))}));
+  t.height = saturate<uint16_t>(std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(high))}));
+  return t;
+}
+
+// Where the top of a title `height` high stands under its pie (virtual units).
+int titleTop(PieDrawing& d, int16_t cy, int16_t ry, uint16_t height) {
+  const Graph& graph = *d.graph;
   const int16_t valueSize = fontHeight(graph.look.fonts.xLabelFont);
-  int y = 0;
-  if (graph.pieExtras.bObliqueDepth == 1)
-    y = cy - ry - valueSize - 3 * dvScaleHeight(d.env, 1);
-  else if (pieRowCount(graph, drawnPieGroups(*d.accessor)) == 1)
-    y = graph.look.boxPlotFrame.bottom + h + h / 3;
-  else
-    y = cy - ry - std::max<int>(700, valueSize) - 4 * graph.look.pie.nPieDepth;
-  title.foot = y - h;
-  y = std::max<int>(y, -KX_VIRTUAL_MAX + h);
-  Box box{saturate<int16_t>(cx - w / 2 - 1), saturate<int16_t>(y), saturate<int16_t>(cx + 1 + w / 2),
-          saturate<int16_t>(y - h)};
-  FitRectangleToText(&title.font, &box, w, h);
+  if (graph.pieExtras.bObliqueDepth == 1) return cy - ry - valueSize - 3 * dvScaleHeight(d.env, 1);
+  if (pieRowCount(graph, drawnPieGroups(*d.accessor)) == 1)
+    return graph.look.boxPlotFrame.bottom + height + height / 3;
+  return cy - ry - std::max<int>(700, valueSize) - 4 * graph.look.pie.nPieDepth;
+}
+
+// The title's box of `width` by `height` about the pie's middle from `top`, lifted onto the picture's foot
+// where it would reach below it.
+Box titleBoxAt(const FontInst& font, int16_t cx, int top, uint16_t width, uint16_t height) {
+  top = std::max<int>(top, -KX_VIRTUAL_MAX + height);
+  Box box{saturate<int16_t>(cx - width / 2 - 1), saturate<int16_t>(top),
+          saturate<int16_t>(cx + 1 + width / 2), saturate<int16_t>(top - height)};
+  FitRectangleToText(&font, &box, width, height);
   return box;
 }
 
@@ -148,13 +154,17 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   Graph& graph = *d.graph;
   ClassicTitle title;
   if (!graph.look.pie.bGroupTitle) return title;
-  groupLabel(d, group, title.text);
+  groupLabel(d, group, title.label);
   title.absGroup = AccGroupsCon2Abs(*d.accessor, group).id();
   title.font = *FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, title.absGroup,
                                          &graph.look.fonts.fntGroupTitle);
+  const uint16_t wrapWidth = titleWrapWidth(d.env, rx);
   const auto clear = [&] {
-    title.box = groupTitleBox(d, title, cx, cy, rx, ry, TitleMeasure::shared);
-    return title.foot >= floor && !d.classicLabels.covers(titleBand(d.env, title));
+    const TitleLines lines = titleLines(d.env, title.font, title.label, wrapWidth);
+    std::memcpy(title.text, lines.text, sizeof title.text);
+    const int top = titleTop(d, cy, ry, lines.height);
+    title.box = titleBoxAt(title.font, cx, top, lines.width, lines.height);
+    return top - lines.height >= floor && !d.classicLabels.covers(titleBand(d.env, title));
   };
   const int16_t size = title.font.size;
   bool fits = clear();
@@ -163,13 +173,19 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     fits = clear();
   title.shown = fits;
   if (!fits) return title;
-  const ClassicTitle judged = title;
-  title.box = groupTitleBox(d, title, cx, cy, rx, ry, TitleMeasure::device);
-  const Box laidOut = title.box;
+  // The labels give way to the title as laid out, unless the host has moved it. The device draws the lines
+  // in a box of its own measure of them from the same top: the shared measure takes a line's narrow letters
+  // wider than a face draws them, and a title set from the left edge of that box stood a few pixels left of
+  // its pie's middle, off the picture beside a pie in the first column.
+  const ClassicTitle laidOut = title;
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(d.env, &title.font, title.text, wrapWidth, 1, &w, &h);
+  title.box = titleBoxAt(title.font, cx, laidOut.box.top, w, h);
+  const Box drawn = title.box;
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box, &title.font, d.env,
                        title.text);
-  const bool moved = std::memcmp(&laidOut, &title.box, sizeof laidOut) != 0;
-  d.classicLabels.keep(titleBand(d.env, moved ? title : judged));
+  const bool moved = std::memcmp(&drawn, &title.box, sizeof drawn) != 0;
+  d.classicLabels.keep(titleBand(d.env, moved ? title : laidOut));
   return title;
 }
 
