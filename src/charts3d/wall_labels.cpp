@@ -95,13 +95,13 @@ Point FitWallLabelFont(DrawEnv& env, WallLabelRec& record, const char* text, Poi
   return MeasureWallLabel(env, text, font);
 }
 
-// The label's identity, and whether the axis's label step leaves it out.
+// The label's identity, and whether the axis's label step, counted from label `from`, leaves it out.
 struct LabelIdentity {
   int16_t series = KX_ALL, group = KX_ALL;
   bool skipped = false;
 };
 
-LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int index, bool numeric) {
+LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int index, bool numeric, int from) {
   LabelIdentity id;
   int counted = index;
   if (record == kSeriesWallLabels) {
@@ -114,7 +114,7 @@ LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int in
     id.series = wrap16(index);
   }
   const int step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
-  id.skipped = step > 0 && counted % step != 0;
+  id.skipped = step > 0 && (counted < from || (counted - from) % step != 0);
   return id;
 }
 
@@ -171,7 +171,20 @@ struct LabelCall {
   ShownLabels* found = nullptr;
   // When set, the labels are not drawn: the boxes of those that would be are united here.
   WallLabelBoxes* boxes = nullptr;
+  // Both scales of the floor are numeric: they end together at its front corner.
+  bool floorInNumbers = false;
+  int countedFrom = 0;  // the label from which the axis's label step counts
 };
+
+// The series scale ends at the floor's front corner and the depth scale, which runs from the front, starts
+// there: where both are numeric, a number at that corner stands at the end of both rows of labels, and a
+// reader could not tell which scale it reads, so neither scale labels it. Each scale's maximum meets the
+// other's there, and gives way, as the maximum of a round scale gives way to the minimum that it meets.
+bool atFloorCorner(const LabelCall& call, int16_t position) {
+  if (!call.floorInNumbers) return false;
+  if (call.record == kSeriesWallLabels) return position == int16_t(kLabelLength);
+  return call.record == kGroupWallLabels && position == 0;
+}
 
 // The label's box beside its projected slot from s1 to s2, `extent` wide and high (virtual units), y up, and
 // the corner of it that touches the slot.
@@ -302,8 +315,8 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   along(p1, edge.axis) = start;
   along(p2, edge.axis) = start + width;
 
-  const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric);
-  if (id.skipped) return E00_OK;
+  const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric, call.countedFrom);
+  if (id.skipped || atFloorCorner(call, position)) return E00_OK;
 
   FontInst& font = record.font;
   font.angle = 0;
@@ -408,11 +421,16 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   }
   if (!list || list->count < 1 || !list->texts) return E00_OK;
   const int n = list->count - 1;
-  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric), shown, found, boxes};
+  const bool labelsNumbers = isNumericAxis(graph, axis, numeric);
+  const bool floorInNumbers = isNumericAxis(graph, kCubeX, numeric) && isNumericAxis(graph, kCubeZ, numeric);
   // The scene's category lists count from their first label, for the grid: there a label's slot follows
   // from its index.
-  const bool relative = !own && !call.numeric;
+  const bool relative = !own && !labelsNumbers;
   auto positionOf = [&](int i) { return list->positions && !relative ? list->positions[i] : kNoPosition; };
+  LabelCall call{env, graph, acc, r, labelsNumbers, shown, found, boxes, floorInNumbers};
+  // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
+  const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
+  if (r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0))) call.countedFrom = 1;
   auto textOf = [&](int i) -> const char* {
     const char* text = list->texts[i];
     return text && *text == kRedMark ? text + 1 : text;

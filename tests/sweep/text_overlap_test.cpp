@@ -4160,6 +4160,90 @@ std::string unevenSteps(const std::vector<double>& shown) {
   return "";
 }
 
+// A field trial's wheat yield (t/ha) over uneven nitrogen doses of 0 to 280 kg/ha and a season's rain of 238
+// to 604 mm, 8 seasons of 7 doses, as a host draws it: an XYZ surface over ranges it set, 0 to 280 and 200 to
+// 650 mm, seen from preset view 1.
+GraphPtr yieldSurface(Size size) {
+  static constexpr double kRain[8] = {238, 292, 341, 377, 418, 463, 529, 604};
+  static constexpr double kNitrogen[7] = {0, 40, 80, 120, 160, 220, 280};
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = 8;
+  info.groupCount = 3 * 7;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int s = 0; s < 8; ++s)
+    for (int d = 0; d < 7; ++d) {
+      const double plateau = 3.2 + 6.4 * (1 - std::exp(-(kRain[s] - 180) / 190));
+      const double yield = 2.1 + (plateau - 2.1) * (1 - std::exp(-kNitrogen[d] / 70));
+      const double item[3] = {kRain[s], kNitrogen[d], yield};
+      for (int v = 0; v < 3; ++v) SetGraphRowColData(graph, int16_t(s), int16_t(3 * d + v), item[v]);
+    }
+  CreateRisers(graph, 8);
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
+  const auto set = [&](uint16_t code, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+  };
+  const uint16_t triples = 2, off = 0, fromAbove = 1;
+  set(KX_ATTR_DATA_FORMAT, &triples);
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    set(code, &off);
+  const RangeValue doses{1, {0, 0, 0}, 0.0, 280.0}, rain{1, {0, 0, 0}, 200.0, 650.0},
+      tonnes{1, {0, 0, 0}, 0.0, 10.0};
+  set(KX_ATTR_X_RANGE, &doses);
+  set(KX_ATTR_Z_RANGE, &rain);
+  set(KX_ATTR_Y1_RANGE, &tonnes);
+  SetGraphTitle(graph, "Wheat yield by nitrogen and rain (t/ha)");
+  SetGraphSeriesTitle(graph, "Nitrogen (kg/ha)");
+  SetGraphGroupsTitle(graph, "Rain (mm)");
+  SetGraphY1AxisTitle(graph, "Yield (t/ha)");
+  set(KX_ATTR_VIEW3D_PRESET, &fromAbove);
+  gallery_set_page_size(graph, size.width, size.height);
+  EXPECT_EQ(
+      ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_3D_CUBE, 0, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+  return graph;
+}
+
+// The two numeric scales of a 3D floor meet at its front corner, where the nitrogen scale ends at 280 and the
+// rain scale, which runs from the front, starts at 650. A number there stands at the end of both rows of
+// labels: the yield surface showed rain's "650" beside nitrogen's "240" at 320 by 240 and in its row under
+// "240" at 800 by 600, where nitrogen's "280" gave way to it, so that it read as a nitrogen dose. Neither
+// scale labels that corner now, and every label of the floor stands nearer to one of its own scale than to
+// any of the other's; each scale still shows its numbers evenly stepped.
+TEST_F(TextOverlap, ThreeDFloorScalesLeaveTheCornerWhereTheyMeetUnlabelled) {
+  const auto middle = [](const WallInk& ink) {
+    return std::array<double, 2>{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
+  };
+  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = yieldSurface(size);
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << size.width;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string on = std::to_string(size.width) + " on " + nameOf(device);
+      std::vector<WallInk> floor;
+      for (const WallInk& ink : wallInks(graph, size, device))
+        if (ink.object == KX_OBJ_AXIS3D_X_LABEL || ink.object == KX_OBJ_AXIS3D_Z_LABEL) floor.push_back(ink);
+      for (const auto& [object, corner] :
+           {std::pair{KX_OBJ_AXIS3D_X_LABEL, 280.0}, {KX_OBJ_AXIS3D_Z_LABEL, 650.0}}) {
+        const std::vector<double> values = scaleValues(floor, object);
+        EXPECT_GE(values.size(), 2u) << on << ", object " << object;
+        EXPECT_EQ(unevenSteps(values), "") << on << ", object " << object;
+        EXPECT_EQ(std::ranges::count(values, corner), 0) << on << ": " << corner << " stands at the corner";
+      }
+      for (const WallInk& a : floor) {
+        double own = INFINITY, other = INFINITY;
+        for (const WallInk& b : floor) {
+          if (&a == &b) continue;
+          const double d = std::hypot(middle(a)[0] - middle(b)[0], middle(a)[1] - middle(b)[1]);
+          (a.object == b.object ? own : other) = std::min(a.object == b.object ? own : other, d);
+        }
+        EXPECT_LT(own, other) << on << ": \"" << a.text << "\" stands nearer to a label of the other scale";
+      }
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // Neighbouring labels of one scale that stand side by side keep a space of their font clear between them,
 // two where they hold spaces of their own, and a label that cannot gives way as its axis lets it: a value
 // scale of 10 to 18 by 1 across a horizontal bar chart read "1012141618" with a pixel between its numbers, a
