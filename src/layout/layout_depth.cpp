@@ -8,6 +8,7 @@
 #include "charts3d/scene_stages.h"
 #include "charts3d/wall_labels.h"
 #include "charts3d/wireframe.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
@@ -138,9 +139,10 @@ void set3DLabelSkips(LayoutRun& run) {
   };
   Point seriesEnd{}, common{}, groupEnd{};
   GetWireFrameLabelInfo(&graph, &seriesEnd, &common, &groupEnd);
+  // A label's line is the font's nominal one, the same on every device: by the device's own, which is taller
+  // on cairo, a chart laid out on cairo thinned its scales to other labels than on the other devices.
   const auto skip = [&](const FontInst& font, int32_t count, int32_t span) {
-    uint16_t lh = 0;
-    Get2DTextMetricsVirtual(run.env, &font, &lh, nullptr, nullptr);
+    const int32_t lh = run.dvH(nominalLineHeight(run.env, font));
     const double d = std::max<double>(std::max<int32_t>(lh, 1), std::abs(span));
     int32_t k = int32_t(std::ceil(lh * double(count) / d - 0.1));
     if (k > 5) k += count / 8;

@@ -1741,6 +1741,68 @@ TEST_F(TextOverlap, ThreeDWallLabelsGiveWayAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A host may lay a chart out on the device it then draws on. The label steps of the floor's scales, which
+// thin a scale to the labels its edge has room for, are worked out alike on every device: by each device's
+// own line height, taller on cairo, the 3D XYZ scatter laid out at 320 by 240 thinned its depth scale to
+// "40 15" on cairo and to "40 20 0" on the bitmap and SVG devices, and 3D charts with long names at 320 by
+// 240 thinned their groups on cairo alone.
+TEST_F(TextOverlap, ThreeDLabelStepsAreAlikeOnTheDeviceEachLayoutRunsOn) {
+  constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
+  constexpr PictureDevice kDrawnOn[] = {PictureDevice::bitmap, PictureDevice::cairo, PictureDevice::svg};
+  struct Case {
+    Data data;
+    int16_t last;  // of the 3D variants from the first
+    std::vector<Size> sizes;
+  };
+  // Under the address sanitiser, which lays out some ten times slower, the small sizes and the first risers.
+#if defined(__SANITIZE_ADDRESS__)
+  const Case cases[] = {{Data::own, KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS, {{320, 240}, {333, 201}}},
+                        {Data::longNames, KX_VARIANT_3D_RISER_BARS + 5, {{320, 240}}}};
+#else
+  const Case cases[] = {
+      {Data::own, KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS, {{320, 240}, {333, 201}, {480, 360}, {800, 600}}},
+      {Data::longNames, KX_VARIANT_3D_XYZ_SCATTER - 1, {{320, 240}}}};
+#endif
+  std::string all;
+  for (const Case& c : cases)
+    for (int16_t variant = KX_VARIANT_3D_RISER_BARS; variant <= c.last; ++variant)
+      for (const Size size : c.sizes) {
+        std::string seen[3];
+        for (int d = 0; d < 3; ++d) {
+          int trueDepth = 0;
+          const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+          ASSERT_NE(graph, nullptr);
+          reshape(graph, c.data);
+          gallery_set_page_size(graph, size.width, size.height);
+          DrawEnv* env = kx_AllocDevice(kDevices[d]);
+          ASSERT_NE(env, nullptr);
+          kx_SetSize(env, uint32_t(size.width), uint32_t(size.height));
+          kx_SetOutputFormat(env, kDevices[d] == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+          ASSERT_EQ(kx_DrawBegin(env), E00_OK);
+          EXPECT_EQ(PlaceDefaultElements(env, graph, kGalleryLayoutFlags | PDE_3D_CUBE | PDE_3D_VIEW, 0),
+                    E00_OK);
+          kx_DrawEnd(env);
+          kx_FreeDevice(env);
+          for (const uint16_t code : {KX_ATTR_AXIS3D_X_LABEL_STEP, KX_ATTR_AXIS3D_Z_LABEL_STEP}) {
+            uint16_t step = 0;
+            GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, &step);
+            seen[d] += " step " + std::to_string(step);
+          }
+          for (const std::string& label : wallLabelsDrawn(graph, size, kDrawnOn[d]))
+            seen[d] += " [" + label + "]";
+          FreeGraphPtr(graph);
+        }
+        for (int d = 1; d < 3; ++d)
+          if (seen[d] != seen[0]) {
+            char where[160];
+            std::snprintf(where, sizeof where, "\n%03d%s at %d: ", variant, kDataNames[int(c.data)],
+                          size.width);
+            all += where + std::string(nameOf(kDrawnOn[d])) + seen[d] + ", the bitmap" + seen[0];
+          }
+      }
+  EXPECT_EQ(all, "");
+}
+
 // A black label drawn over a navy riser changes its pixels by less than over the page, yet reads as plainly:
 // the raster devices record it as ink, and show the wall labels that the SVG shows.
 TEST_F(TextOverlap, DarkLabelsOverDarkRisersAreInk) {
