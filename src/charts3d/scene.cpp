@@ -102,70 +102,129 @@ Result setUpScene(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric)
   return testStandardView(graph);
 }
 
-// A label side whose floor face is turned away is drawn first, behind everything.
-bool drawnEarly(Graph& graph, Object3D* floor, uint16_t side) {
-  return Get3DFaceVisibility(graph, floor, side == 0 ? kFaceNear : kFaceRight) < 1;
-}
+// What setting a scene up writes into the graph beyond its cube record: the scales of the cube's axes with
+// their automatic ends, a contour's bands, the view's words (its standard view and its last projection's
+// factor), and the sizes fitted to the wall labels' room. A scene that only finds its labels keeps them here,
+// and they are put back when it ends; the colours it binds are those every drawing binds.
+class SceneWrites {
+ public:
+  explicit SceneWrites(Graph& graph)
+      : look_(graph.look),
+        data_(graph.dataLook),
+        axes_{look_.axisX, look_.axisY1, look_.axisZ},
+        ranges_{data_.dataX, data_.dataY1, data_.dataY2, data_.dataZ},
+        contour_(look_.contour),
+        standardView_(look_.view3D.bStandardView),
+        perspective_(look_.view3D.nPerspective) {
+    for (int r = 0; r <= kRightValueWallLabels; ++r) fitted_[r] = look_.aWallLabel[r].nFittedSize;
+  }
+  SceneWrites(const SceneWrites&) = delete;
+  SceneWrites& operator=(const SceneWrites&) = delete;
+  ~SceneWrites() {
+    look_.axisX = axes_[0], look_.axisY1 = axes_[1], look_.axisZ = axes_[2];
+    data_.dataX = ranges_[0], data_.dataY1 = ranges_[1], data_.dataY2 = ranges_[2], data_.dataZ = ranges_[3];
+    look_.contour = contour_;
+    look_.view3D.bStandardView = standardView_;
+    look_.view3D.nPerspective = perspective_;
+    for (int r = 0; r <= kRightValueWallLabels; ++r) look_.aWallLabel[r].nFittedSize = fitted_[r];
+  }
 
-Result drawLabelSides(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
-                      const bool (&sides)[2], ShownLabels& shown) {
-  for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
-    if (sides[side]) KX_TRY(Draw3DWallLabels(env, graph, acc, side, numeric, shown));
-  return E00_OK;
-}
+ private:
+  Look& look_;
+  DLObj& data_;
+  const AxisRecord axes_[3];
+  const AxisDataRecord ranges_[4];
+  const ContourLook contour_;
+  const uint16_t standardView_;
+  const int32_t perspective_;
+  int16_t fitted_[kRightValueWallLabels + 1];
+};
+
+// A scene as its drawing and the finding of its labels both set it up: its scale label lists, released on
+// every way out, the fixed matrix in force while it lasts, the axis ranges, the cube and the view, and its
+// three walls, whose floor tells which label sides go before the risers.
+class Scene {
+ public:
+  explicit Scene(Graph& graph) : graph_(graph), cube_(*graph.work.pCube) {
+    for (ScaleLabels*& list : cube_.scaleLabels) list = nullptr;
+    Build3DFixedMatrix(graph, graph.look.view3D.mView, fixed_);
+  }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene() {
+    releaseLabels(cube_);
+    cube_.counts.ready = false;  // objects drawn outside a scene ask afresh
+  }
+
+  Result setUp(DataAccessor& acc, const NumericAxes3D& numeric) {
+    KX_TRY(setUpScene(graph_, acc, numeric));
+    const View3D& view = graph_.look.view3D;
+    for (int w = 0; w < 3; ++w) {
+      const WallPlan& plan = kWalls[w];
+      walls[w].object = Build3DObject(graph_, kBoxShape, wallOrigin(view, plan.objectId), cube_.*plan.slab,
+                                      kNoItem, kNoItem, plan.objectId);
+      if (!walls[w].object) return E00_MEM_ERROR;
+      walls[w].state = Get3DWallState(graph_, walls[w].object, plan.inner, plan.sw);
+    }
+    // A label side whose floor face is turned away is drawn first, behind everything.
+    for (const uint16_t side : {uint16_t{0}, uint16_t{1}})
+      early[side] = Get3DFaceVisibility(graph_, walls[0].object, side == 0 ? kFaceNear : kFaceRight) < 1;
+    return E00_OK;
+  }
+
+  // The label sides drawn before the risers (`first`), or after them, side 1 before side 0; a label that
+  // would cover one of `shown` gives way, and those drawn join them. With `found`, they are found there and
+  // not drawn.
+  Result labelSides(DrawEnv& env, DataAccessor& acc, const NumericAxes3D& numeric, bool first,
+                    ShownLabels& shown, WallLabelsFound* found = nullptr) {
+    for (const uint16_t side : {uint16_t{1}, uint16_t{0}}) {
+      if (early[side] != first) continue;
+      KX_TRY(found ? Find3DWallLabels(env, graph_, acc, side, numeric, shown, *found)
+                   : Draw3DWallLabels(env, graph_, acc, side, numeric, shown));
+    }
+    return E00_OK;
+  }
+
+  Wall walls[3];  // the floor, the left wall and the back wall
+  bool early[2] = {};
+
+ private:
+  Graph& graph_;
+  CubeRecord& cube_;
+  FixedMatrix fixed_{};
+  const ScopedValue<const FixedMatrix*> usingFixed_{graph_.work.pFixedMatrix, &fixed_};
+};
 
 // With `titled`, the axis titles are drawn after the scene: the wall labels give way to their boxes.
 Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc, bool titled) {
-  View3D& view = graph.look.view3D;
-  const uint16_t type = graph.look.type.nGraphType;
-  const NumericAxes3D numeric = NumericAxesOf(type);
-  CubeRecord& cube = *graph.work.pCube;
-  for (ScaleLabels*& list : cube.scaleLabels) list = nullptr;
-  Wall walls[3];
-  const ScopeExit cleanUp([&] {
-    releaseLabels(cube);
-    cube.counts.ready = false;  // objects drawn outside a scene ask afresh
-  });
-
-  FixedMatrix fixed{};
-  Build3DFixedMatrix(graph, view.mView, fixed);
-  const ScopedValue usingFixed(graph.work.pFixedMatrix, static_cast<const FixedMatrix*>(&fixed));
-
-  KX_TRY(setUpScene(graph, acc, numeric));
-  for (int w = 0; w < 3; ++w) {
-    const WallPlan& plan = kWalls[w];
-    walls[w].object = Build3DObject(graph, kBoxShape, wallOrigin(view, plan.objectId), cube.*plan.slab,
-                                    kNoItem, kNoItem, plan.objectId);
-    if (!walls[w].object) return E00_MEM_ERROR;
-    walls[w].state = Get3DWallState(graph, walls[w].object, plan.inner, plan.sw);
-  }
-  Wall& floor = walls[0];
-  const bool early[2] = {drawnEarly(graph, floor.object, 0), drawnEarly(graph, floor.object, 1)};
-  const bool late[2] = {!early[0], !early[1]};
-  // The labels of one side may meet those of the other, as two numeric axes' last labels do at the front
-  // corner, and the titles: a label that would cover one of them gives way.
+  const NumericAxes3D numeric = NumericAxesOf(graph.look.type.nGraphType);
+  Scene scene(graph);
+  KX_TRY(scene.setUp(acc, numeric));
+  // The labels of one side may meet those of the other at the cube's corners, and the titles: a label that
+  // would cover one of them gives way.
   ShownLabels shown;
   if (titled) Keep3DWallTitleBoxes(graph, acc, shown);
-  KX_TRY(drawLabelSides(env, graph, acc, numeric, early, shown));
+  KX_TRY(scene.labelSides(env, acc, numeric, true, shown));
 
   if (Is3DUpdateNeeded(graph, kSceneUpdate)) {
-    for (Wall& wall : walls) KX_TRY(wall.draw(env, graph, acc, WallState::beforeRisers));
+    for (Wall& wall : scene.walls) KX_TRY(wall.draw(env, graph, acc, WallState::beforeRisers));
     // Colours by band or by page reach as far as the larger of the two counts.
     KX_TRY(BindColors(graph, std::max<int>(graph.look.colorBy.nColorLevels, graph.storage.info.nPages)));
     if (IsScatterGraph(&graph)) {
       // The labels of the late sides are drawn after the points, over them: a point's label gives way to
-      // them as to a point labelled before it, so their bands are found first.
-      ShownLabels lateBands;
-      if (!IsAutoFitMeasuring(graph))
-        for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
-          if (late[side]) KX_TRY(Find3DWallLabelBands(env, graph, acc, side, numeric, shown, lateBands));
-      KX_TRY(Draw3DScatter(env, graph, acc, &lateBands));
+      // them as to a point labelled before it, so they are found first.
+      WallLabelsFound late;
+      if (!IsAutoFitMeasuring(graph)) {
+        ShownLabels judged = shown;
+        KX_TRY(scene.labelSides(env, acc, numeric, false, judged, &late));
+      }
+      KX_TRY(Draw3DScatter(env, graph, acc, &late.bands));
     } else {
       KX_TRY(Draw3DRiserMatrix(env, graph, acc));
     }
-    for (int w = 2; w >= 0; --w) KX_TRY(walls[w].draw(env, graph, acc, WallState::afterRisers));
+    for (int w = 2; w >= 0; --w) KX_TRY(scene.walls[w].draw(env, graph, acc, WallState::afterRisers));
   }
-  KX_TRY(drawLabelSides(env, graph, acc, numeric, late, shown));
+  KX_TRY(scene.labelSides(env, acc, numeric, false, shown));
 
   const bool measuring = IsAutoFitMeasuring(graph);
   if (IsScatterGraph(&graph) && !measuring) KX_TRY(Draw3DScatterLegend(env, graph, acc));
@@ -201,44 +260,16 @@ Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, Wall
   if (!hasItems(acc) || !IsViewInRange(graph)) return E00_OK;
   WorkState& work = graph.work;
   if (!work.pCube) work.pCube = std::allocate_shared<CubeRecord>(TrackedAllocator<CubeRecord>{});
-  View3D& view = graph.look.view3D;
   const NumericAxes3D numeric = NumericAxesOf(graph.look.type.nGraphType);
-  CubeRecord& cube = *work.pCube;
-  for (ScaleLabels*& list : cube.scaleLabels) list = nullptr;
-  // The scales that the scene sets up, with their automatic ends, the view's words (its standard view and its
-  // last projection's factor) and the sizes fitted to the labels' room are the drawing's to write.
-  Look& look = graph.look;
-  DLObj& data = graph.dataLook;
-  const AxisRecord axes[] = {look.axisX, look.axisY1, look.axisZ};
-  const AxisDataRecord ranges[] = {data.dataX, data.dataY1, data.dataY2, data.dataZ};
-  const uint16_t standardView = view.bStandardView;
-  const int32_t perspective = view.nPerspective;
-  int16_t fitted[kRightValueWallLabels + 1];
-  for (int r = 0; r <= kRightValueWallLabels; ++r) fitted[r] = look.aWallLabel[r].nFittedSize;
-  const ScopeExit cleanUp([&] {
-    releaseLabels(cube);
-    cube.counts.ready = false;
-    look.axisX = axes[0], look.axisY1 = axes[1], look.axisZ = axes[2];
-    data.dataX = ranges[0], data.dataY1 = ranges[1], data.dataY2 = ranges[2], data.dataZ = ranges[3];
-    view.bStandardView = standardView;
-    view.nPerspective = perspective;
-    for (int r = 0; r <= kRightValueWallLabels; ++r) look.aWallLabel[r].nFittedSize = fitted[r];
-  });
-
-  FixedMatrix fixed{};
-  Build3DFixedMatrix(graph, view.mView, fixed);
-  const ScopedValue usingFixed(graph.work.pFixedMatrix, static_cast<const FixedMatrix*>(&fixed));
-  KX_TRY(setUpScene(graph, acc, numeric));
-  Wall floor;
-  floor.object = Build3DObject(graph, kBoxShape, wallOrigin(view, KX_OBJ_WALL3D_FLOOR), cube.floorSlab,
-                               kNoItem, kNoItem, KX_OBJ_WALL3D_FLOOR);
-  if (!floor.object) return E00_MEM_ERROR;
+  const SceneWrites putBack(graph);
+  Scene scene(graph);
+  KX_TRY(scene.setUp(acc, numeric));
   // In the order the scene draws them, each side after those drawn before it.
   ShownLabels shown;
-  for (const bool early : {true, false})
-    for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
-      if (drawnEarly(graph, floor.object, side) == early)
-        KX_TRY(Find3DWallLabelBoxes(env, graph, acc, side, numeric, shown, boxes));
+  WallLabelsFound found;
+  KX_TRY(scene.labelSides(env, acc, numeric, true, shown, &found));
+  KX_TRY(scene.labelSides(env, acc, numeric, false, shown, &found));
+  boxes = found.boxes;
   return E00_OK;
 }
 

@@ -8,11 +8,11 @@
 #include "charts3d/objects.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "draw/label_placement.h"
 #include "kxsdk/chart_drawers.h"
+#include "kxsdk/geometry.h"
 
 namespace kx {
-
-class ShownLabels;
 
 // The numeric axes of a 3D graph type: the floor's two of the scatter and the XYZ surface, x of the XY column
 // line, z of the XY row line.
@@ -32,29 +32,33 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
 // way; those drawn join them.
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, ShownLabels& shown);
-// The bands of the labels that Draw3DWallLabels would draw on `side` after `shown`, kept in `bands`; nothing
-// is drawn.
-Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                            const NumericAxes3D& numeric, ShownLabels shown, ShownLabels& bands);
 // The boxes (virtual units, y up) that the scale labels of each wall label record take, united; a record that
 // shows none has none.
 struct WallLabelBoxes {
   Rect united[kRightValueWallLabels + 1]{};
   bool shown[kRightValueWallLabels + 1]{};
   void unite(int record, const Box& box) {
-    Rect& r = united[record];
-    if (!shown[record]) r = {box.left, box.top, box.right, box.bottom};
-    r = {std::min<int32_t>(r.left, box.left), std::max<int32_t>(r.top, box.top),
-         std::max<int32_t>(r.right, box.right), std::min<int32_t>(r.bottom, box.bottom)};
+    const Rect r{box.left, box.top, box.right, box.bottom};
+    Rect& all = united[record];
+    if (shown[record])
+      xSumOfRects(&all, &all, &r);
+    else
+      all = r;
     shown[record] = true;
   }
 };
-// The boxes of the labels that Draw3DWallLabels would draw on `side` after `shown`, united in `boxes`;
-// nothing is drawn, and those found join `shown`.
-Result Find3DWallLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                            const NumericAxes3D& numeric, ShownLabels& shown, WallLabelBoxes& boxes);
+// The wall labels that a scene would draw, found without drawing them: the band by which each is judged, and
+// the boxes that each record's take.
+struct WallLabelsFound {
+  ShownLabels bands;
+  WallLabelBoxes boxes;
+};
+// The labels that Draw3DWallLabels would draw on `side` after `shown`, kept in `found`; nothing is drawn and
+// the host is not asked whether to cancel. Those found join `shown`.
+Result Find3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                        const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound& found);
 // The boxes of the labels that a scene of the graph as it stands would draw beside its cube, before the axis
-// titles are placed: nothing is drawn and the graph is left as it was.
+// titles are placed: nothing is drawn and the graph is left as it was. Answers 8 when memory runs out.
 Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes);
 Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc);
 // The boxes of the axis titles that Draw3DWallTitles draws, kept in `shown`.

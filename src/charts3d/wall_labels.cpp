@@ -167,10 +167,8 @@ struct LabelCall {
   // The labels drawn so far, of this record and of those drawn before it, and the boxes of the axis titles:
   // a later label may not cover one.
   ShownLabels& shown;
-  // When set, the labels are not drawn: the bands of those that would be go here.
-  ShownLabels* found = nullptr;
-  // When set, the labels are not drawn: the boxes of those that would be are united here.
-  WallLabelBoxes* boxes = nullptr;
+  // When set, the labels are not drawn: those that would be are found here.
+  WallLabelsFound* found = nullptr;
   // Both scales of the floor are numeric: they end together at its front corner.
   bool floorInNumbers = false;
   int countedFrom = 0;  // the label from which the axis's label step counts
@@ -296,9 +294,9 @@ Box judgedBand(const LabelCall& call, const FontInst& font, const char* text, Po
   return ShownLabels::inked(&env, box, text, em);
 }
 
-// After each label that a drawing draws or measures the host may cancel; finding the labels' boxes for the
-// layout asks nothing, as a layout is not cancelled.
-Result labelDone(const LabelCall& call) { return call.boxes ? Result{E00_OK} : checkCancelled(call.env); }
+// After each label that a drawing draws or measures the host may cancel; finding the labels asks nothing, as
+// it draws nothing and a layout is not cancelled.
+Result labelDone(const LabelCall& call) { return call.found ? Result{E00_OK} : checkCancelled(call.env); }
 
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
 Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
@@ -360,9 +358,9 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   if (!moved && call.numeric && call.shown.crowds(band, scale, apartFrom(call.env, drawn->size)))
     return labelDone(call);
   call.shown.keep(band, scale);
-  if (call.boxes) call.boxes->unite(call.record, box);
-  if (call.found || call.boxes) {
-    if (call.found) call.found->keep(band);
+  if (call.found) {
+    call.found->bands.keep(band);
+    call.found->boxes.unite(call.record, box);
     return labelDone(call);
   }
   if (label.wrapped && !moved) {
@@ -407,8 +405,7 @@ using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
 
 // One record of scale labels: the scene's list of its axis, or one of its own.
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
-                             const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found,
-                             WallLabelBoxes* boxes) {
+                             const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -427,7 +424,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // from its index.
   const bool relative = !own && !labelsNumbers;
   auto positionOf = [&](int i) { return list->positions && !relative ? list->positions[i] : kNoPosition; };
-  LabelCall call{env, graph, acc, r, labelsNumbers, shown, found, boxes, floorInNumbers};
+  LabelCall call{env, graph, acc, r, labelsNumbers, shown, found, floorInNumbers};
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   if (r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0))) call.countedFrom = 1;
@@ -487,13 +484,12 @@ ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis
 namespace {
 
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found,
-                        WallLabelBoxes* boxes = nullptr) {
+                        const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found) {
   if (!graph.work.pCube) return E00_OK;
   const int first = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
   const int second = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
-  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, first, numeric, shown, found, boxes));
-  return Draw3DWallScaleLabels(env, graph, acc, second, numeric, shown, found, boxes);
+  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, first, numeric, shown, found));
+  return Draw3DWallScaleLabels(env, graph, acc, second, numeric, shown, found);
 }
 
 }  // namespace
@@ -503,14 +499,9 @@ Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   return wallLabelsOfSide(env, graph, acc, side, numeric, shown, nullptr);
 }
 
-Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                            const NumericAxes3D& numeric, ShownLabels shown, ShownLabels& bands) {
-  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, &bands);
-}
-
-Result Find3DWallLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                            const NumericAxes3D& numeric, ShownLabels& shown, WallLabelBoxes& boxes) {
-  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, nullptr, &boxes);
+Result Find3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                        const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound& found) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, &found);
 }
 
 }  // namespace kx

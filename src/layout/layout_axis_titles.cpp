@@ -447,7 +447,9 @@ struct Titles {
     return floor;
   }
 
-  void titles3D() {
+  // A memory failure while the labels beside the cube are found is the layout's answer; another failure of
+  // the scene's set-up, which its drawing answers, leaves the titles placed by the wireframe.
+  Result titles3D() {
     View3D& view = look.view3D;
     const auto wall = [&](int k) -> FontInst& { return look.aWallLabel[k].font; };
     char text[KX_TEXT_SIZE];
@@ -456,7 +458,8 @@ struct Titles {
     };
     WallLabelBoxes labels;
     if (run.has(PDE_X_TITLE) || (run.has(PDE_Y1_TITLE) && shown(kY1)))
-      Find3DSceneLabelBoxes(*run.env, *run.graph, *run.accessor, labels);
+      if (Find3DSceneLabelBoxes(*run.env, *run.graph, *run.accessor, labels) == E00_MEM_ERROR)
+        return E00_MEM_ERROR;
     if (run.has(PDE_X_TITLE)) {
       FontInst& groupTitle = wall(kGroupWallTitle);
       FontInst& seriesTitle = wall(kSeriesWallTitle);
@@ -495,7 +498,7 @@ struct Titles {
         boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
       }
     }
-    if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
+    if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return E00_OK;
     const char* y1 = textOf(kY1.item, kY1.sample);
     const Rect rightBounds = boundsOf(labels, kRightValueWallLabels, -5000, 0, 3000);
     const Rect leftBounds = boundsOf(labels, kLeftValueWallLabels, -5000, -3000, 0);
@@ -535,6 +538,7 @@ struct Titles {
     };
     valueBox(view.aTitleBox3D[3], wall(kRightValueWallTitle), rightBounds, true);
     valueBox(view.aTitleBox3D[2], wall(kLeftValueWallTitle), leftBounds, false);
+    return E00_OK;
   }
 
   // A title beside the cube that reaches down to one drawn under it ends above that one, and is cut there.
@@ -551,15 +555,15 @@ struct Titles {
 
 }  // namespace
 
-void makeRoomForAxisTitles(LayoutRun& run) {
+Result makeRoomForAxisTitles(LayoutRun& run) {
   Titles t(run);
   if (run.g.threeD) {
-    t.titles3D();
+    KX_TRY(t.titles3D());
     t.keepTitlesBesideAboveThoseUnder3D();
-    return;
+    return E00_OK;
   }
   // A box-plot table has no axes to title.
-  if (run.g.pie2D || run.g.boxTable) return;
+  if (run.g.pie2D || run.g.boxTable) return E00_OK;
   t.roomForY1();
   t.roomForY2(kY2);
   t.roomForY2(kY4);
@@ -571,6 +575,7 @@ void makeRoomForAxisTitles(LayoutRun& run) {
   if (run.has(PDE_Y2_TITLE) && t.shown(kY4Again) && !run.g.polar && t.dualOrBipolar())
     t.roomBesideFirst(kY4Again, false);
   t.roomForX();
+  return E00_OK;
 }
 
 void placeAxisTitleOffsets(LayoutRun& run) {

@@ -101,8 +101,8 @@ void set3DLabelSkips(LayoutRun& run);
 void placeDataText(LayoutRun& run);
 void capBarWidth(LayoutRun& run);
 
-// Axis titles.
-void makeRoomForAxisTitles(LayoutRun& run);
+// Axis titles; 8 when memory runs out while the labels beside a 3D cube are found.
+Result makeRoomForAxisTitles(LayoutRun& run);
 void placeAxisTitleOffsets(LayoutRun& run);
 
 // Value axes.

@@ -247,7 +247,7 @@ Result runPhases(LayoutRun& run, int16_t legendSide) {
   clearSideLegend(run);
   fit3DCube(run);
   set3DLabelSkips(run);
-  makeRoomForAxisTitles(run);
+  KX_TRY(makeRoomForAxisTitles(run));
   run.afterTitles = run.free;
   run.committed = run.free;
   makeRoomForValueLabels(run);
