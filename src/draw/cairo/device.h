@@ -22,9 +22,6 @@ using CairoContext = CHandle<cairo_t, cairo_destroy>;
 using CairoPattern = CHandle<cairo_pattern_t, cairo_pattern_destroy>;
 
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
-// Added to a device coordinate, it names the centre of that pixel: a pixel covers from its point to the
-// next, as cairo and the SVG picture address them.
-inline constexpr double kPixelCentre = 0.5;
 // A mitred corner whose tip would lie farther from the corner than this many half-widths of its line is
 // bevelled: cairo's own limit, which the device leaves as each drawing's new context has it.
 inline constexpr double kMitreLimit = 10;

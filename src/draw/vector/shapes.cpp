@@ -11,6 +11,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/viewport.h"
 
 namespace kx {
 namespace {
@@ -206,10 +207,9 @@ Result VecEmitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoin
 }
 
 fRect VecEllipseOnPixels(const fRect& box, bool outlined) {
-  constexpr double kPixelMiddle = 0.5;
   const double left = std::min(box.left, box.right), right = std::max(box.left, box.right);
   const double top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
-  const double before = outlined ? kPixelMiddle : 0, after = outlined ? kPixelMiddle : 1;
+  const double before = outlined ? kPixelCentre : 0, after = outlined ? kPixelCentre : 1;
   return {left + before, top + before, right + after, bottom + after};
 }
 

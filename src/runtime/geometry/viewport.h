@@ -13,6 +13,10 @@ constexpr int16_t roundFixed(Fixed value) {
   return wrap16((int64_t{value} + kFixedOne / 2 - (value < 0)) >> 16);
 }
 
+// Added to a device coordinate, it names the centre of that pixel: a pixel covers from its point to the
+// next, as the cairo device and the SVG picture address them.
+inline constexpr double kPixelCentre = 0.5;
+
 // One axis, in one direction. The integer form wraps at 32 bits and rounds; the real form is exact.
 struct AxisMapping {
   int32_t fromOrigin;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "draw/generic/line_patterns.h"
+#include "runtime/geometry/viewport.h"
 
 namespace kx {
 namespace {
@@ -136,7 +137,6 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
 double SvgGridOffset(double strokeWidth) {
   // The raster devices draw a line of the width to the nearest pixel, and at least one pixel.
   const double pixels = std::max(1.0, std::floor(strokeWidth + 0.5));
-  constexpr double kPixelCentre = 0.5;
   return std::fmod(pixels, 2) == 1 ? kPixelCentre : 0.0;
 }
 
