@@ -568,21 +568,29 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
 // rule of the fill that mixes it in; the smoothing device mixes such an area in the same way, and goes
 // round no edge of it. The cairo device puts every corner on the middle of its pixel and covers that pixel
 // by the corner's share of the turn about it: at the tip of a thin spike of one half see-through area down
-// into the one beneath, too little to change the pixel's colour. A pixel of a series' colour, or of the
-// colour that a see-through area mixes to over the page, finds that series, on the shared edges too.
+// into the one beneath, too little to change the pixel's colour. The SVG puts every corner where it lies
+// exactly, and shows a pixel in an area's colour where the area covers most of it, which at a spike's tip
+// it may not though the pixel's middle lies inside. A pixel of a series' colour, or of the colour that a
+// see-through area mixes to over the page, finds that series, on the shared edges too.
 TEST(InkedPixelHits, StackedAreasOfManyDaysAreFoundAlongTheirSharedEdges) {
   const Rows rows = threeSeriesOfDays(300, false), gaps = threeSeriesOfDays(300, true);
   constexpr PageGround kNew = PageGround::asNewDevice;
   // Cairo's hit test of an area of 300 corners takes longer: the smallest page holds the most spike tips.
   constexpr std::pair<int, int> kSizes[] = {{800, 600}, {641, 481}, {320, 240}};
   const std::span<const std::pair<int, int>> kEverySize(kSizes), kSmallest = kEverySize.last(1);
+  // At 480 by 360 the SVG shows both of its cases: a spike's tip, and a pixel whose middle lies a twentieth
+  // of a pixel inside an area's edge.
+  constexpr std::pair<int, int> kSvgSizes[] = {{480, 360}};
+  const std::span<const std::pair<int, int>> kSvgSize(kSvgSizes);
   for (const auto& [name, data, opacity, output, ground, sizes] :
        {std::tuple{"no empty days", rows, 255, Output::bitmap, kNew, kEverySize},
         std::tuple{"empty days", gaps, 255, Output::bitmap, kNew, kEverySize},
         std::tuple{"see-through areas", rows, 254, Output::bitmap, kNew, kEverySize},
         std::tuple{"see-through areas smoothed", rows, 254, Output::antialiasedTrueColour, kNew, kEverySize},
         std::tuple{"half see-through areas on cairo", rows, 128, Output::cairo, PageGround::opaque,
-                   kSmallest}}) {
+                   kSmallest},
+        std::tuple{"half see-through areas in the SVG", rows, 128, Output::svg, PageGround::opaque,
+                   kSvgSize}}) {
     Chart chart(KX_VARIANT_VERTICAL_AREA_STACKED, data);
     for (int16_t s = 0; s < 3; ++s) {
       chart.color(s, kPalette[s]);

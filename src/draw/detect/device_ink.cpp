@@ -341,13 +341,19 @@ std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pix
 
 std::optional<fPoint2D> strokedVertex(const DrawEnv* env, Point point, double pixels) {
   if (!env || env->kind != DeviceKind::cairo) return strokedPoint(env, point, pixels);
-  return filledCorner(env, point);
+  const std::optional<FilledCorners> corners = filledCornersOf(env, nullptr);
+  if (!corners) return std::nullopt;
+  return (*corners)(point);
 }
 
-std::optional<fPoint2D> filledCorner(const DrawEnv* env, Point corner) {
-  if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
-  vdPoint(env, &corner);
-  return fPoint2D{double(corner.x), double(corner.y)};
+std::optional<FilledCorners> filledCornersOf(const DrawEnv* env, const LineInst* outline) {
+  using On = FilledCorners::On;
+  if (!env || (env->kind != DeviceKind::cairo && env->kind != DeviceKind::vector)) return std::nullopt;
+  if (env->kind == DeviceKind::cairo) return FilledCorners{env, env->toDevice(), On::pixelMiddles, 0};
+  // The SVG writer puts an outlined path's points on the grid of the stroke's width.
+  if (isVisible(outline))
+    return FilledCorners{env, env->toDevice(), On::strokeGrid, vectorStrokePixels(env, outline->width)};
+  return FilledCorners{env, env->toDevice(), On::exactly, 0};
 }
 
 std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds) {

@@ -212,55 +212,36 @@ bool isSliceSide(const DetList& list, const DetNode& node) {
          list.faceOf(list.offsetOf(&node)) != nullptr;
 }
 
-// Whether a filled polygon covers at least half of the pixel whose middle is the corner of the vertex at
-// `index`, the `placed` corners of the vertices: it covers the corner's share of the turn about it, which is
-// less than half where the polygon's edges turn towards its inside, as at the tip of a thin spike. A corner
-// on a straight edge covers half; one that the polygon passes through more than once is taken as held.
-template <class Place>
-bool cornerCoversHalf(std::span<const Point> vertices, Place placed, size_t index) {
-  const size_t count = vertices.size();
-  const auto point = [&](size_t i) { return placed(vertices[i % count]); };
-  const fPoint2D at = point(index);
-  const auto same = [&](fPoint2D p) { return p.x == at.x && p.y == at.y; };
-  // The neighbours that differ from the corner, back and on, and the polygon's signed area, doubled.
-  size_t back = index + count - 1, on = index + 1;
-  while (back > index + 1 && same(point(back))) --back;
-  while (on < index + count - 1 && same(point(on))) ++on;
-  double area = 0;
-  size_t visits = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const fPoint2D a = point(i), b = point(i + 1);
-    area += a.x * b.y - b.x * a.y;
-    if (same(a) && !same(point(i + count - 1))) ++visits;
-  }
-  const fPoint2D before = point(back), after = point(on);
-  if (visits > 1 || same(before) || same(after) || area == 0) return true;
-  const double turn = (at.x - before.x) * (after.y - at.y) - (at.y - before.y) * (after.x - at.x);
-  return turn * area <= 0;
-}
-
-// Whether the cairo device shows the pixel of a point in a polygon that it fills: it puts each corner on the
-// middle of its pixel, so that a corner or an edge lies up to half a pixel off the recorded one, and the tip
-// of a radar's area, which holds the middle of the pixel beyond the device's tip, would take that pixel from
-// the area that it shows. The polygon holds the pixel when the pixel's middle lies in the polygon of the
-// corners as the device puts them, or on its edge. At a corner, which is always the middle of its pixel, a
-// polygon without an outline covers the pixel by the corner's share of the turn about it, so it holds the
-// pixel when that is half or more: the tip of a thin spike of one stacked area into the one beneath leaves
-// the pixel in the colour beneath. None on the other devices, for a text's box, which the device does not
-// fill (it has a font, or no look to fill with), and for a slice's side face, which the device puts where
-// the slice's rim lies exactly.
+// Whether the cairo or the vector device shows the pixel of a point in a polygon that it fills. The cairo
+// device puts each corner on the middle of its pixel, so that a corner or an edge lies up to half a pixel off
+// the recorded one, and the tip of a radar's area, which holds the middle of the pixel beyond the device's
+// tip, would take that pixel from the area that it shows. The vector device puts each corner where it lies
+// exactly, which the pixel's middle taken back to virtual units misses by up to a twentieth of a pixel. A
+// polygon without an outline holds the pixel when it covers half of it or more: where the pixel holds none
+// of its corners, when the pixel's middle lies in the polygon of the corners as the device puts them, or on
+// its edge; at a corner, by how much of the pixel it covers, which is less than half at the tip of a thin
+// spike of one stacked area into the one beneath, where the pixel shows the colour beneath. An outline covers
+// a corner's pixel wherever the fill leaves it. None on the other devices, for a text's box, which the device
+// does not fill (it has a font, or no look to fill with), and for a slice's side face, which the device puts
+// where the slice's rim lies exactly.
 std::optional<bool> inFilledPolygon(const DrawEnv& env, const DetList& list, const DetNode& node,
                                     Point point) {
   if (node.kind != KX_NODE_POLYGON || !polygonOf(node) || node.font || (!node.area && !node.line))
     return std::nullopt;
   const std::span<const Point> corners = pointsOf(*polygonOf(node));
-  if (corners.empty() || !filledCorner(&env, corners.front()) || isSliceSide(list, node)) return std::nullopt;
+  if (corners.empty() || isSliceSide(list, node)) return std::nullopt;
+  const LineInst* outline = liveLooksOf(list, node).line;
+  const std::optional<FilledCorners> placed = filledCornersOf(&env, outline);
+  if (!placed) return std::nullopt;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
-  const auto placed = [&](Point corner) { return filledCorner(&env, corner).value_or(fPoint2D{}); };
-  // An outline covers the corner's pixel wherever the fill leaves it.
-  return holdsPoint(corners, placed, pixel, [&](size_t index) {
-    return isVisible(liveLooksOf(list, node).line) || cornerCoversHalf(corners, placed, index);
-  });
+  const auto coversHalf = [&] {
+    constexpr double kHalf = 0.5;
+    return isVisible(outline) || coverOfPixel(corners, *placed, pixel) >= kHalf;
+  };
+  if (placed->on != FilledCorners::On::exactly)
+    return holdsPoint(corners, *placed, pixel, {kPixelCentre, kPixelCentre}, coversHalf);
+  // Places that the device only scales and shifts need not be worked out: the pixel's middle is taken back.
+  return holdsPoint(corners, realOf, placed->inVirtual(pixel), placed->halfPixelInVirtual(), coversHalf);
 }
 
 bool inArcBand(const DetNode& node, Point point) {

@@ -1,6 +1,7 @@
 // How a device fills what it draws, for hit tests that answer for the pixels it shows; the device defines it.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -9,6 +10,7 @@
 #include "kxsdk/instances.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/stroke_dashes.h"
+#include "runtime/geometry/viewport.h"
 
 namespace kx {
 
@@ -136,9 +138,42 @@ std::optional<fPoint2D> strokedPoint(const DrawEnv* env, Point point, double pix
 // As strokedPoint for a point of a polyline or a polygon, which the cairo device puts through the middle of
 // its pixel whatever the stroke's width.
 std::optional<fPoint2D> strokedVertex(const DrawEnv* env, Point point, double pixels);
-// Where the cairo device puts a corner of a polygon that it fills, in pixels as strokedPoint gives them: on
-// the middle of the corner's pixel. None on the other devices.
-std::optional<fPoint2D> filledCorner(const DrawEnv* env, Point corner);
+// Where the device puts the corners of a polygon that it fills with `outline` as outline, in pixels as
+// strokedPoint gives them: the cairo device on the middle of each corner's pixel, the vector device where the
+// corner lies exactly, or on the grid of the outline's stroke where that shows. Take it once for a polygon.
+struct FilledCorners {
+  enum class On { pixelMiddles, exactly, strokeGrid };
+  const DrawEnv* env;
+  Mapping toDevice;
+  On on;
+  double strokePixels;
+
+  fPoint2D operator()(Point corner) const {
+    if (on == On::pixelMiddles) {
+      const Point at = toDevice(corner);
+      return {static_cast<double>(at.x), static_cast<double>(at.y)};
+    }
+    if (on == On::strokeGrid) return strokedPoint(env, corner, strokePixels).value_or(fPoint2D{});
+    const fPoint2D at = toDevice(fPoint2D{static_cast<double>(corner.x), static_cast<double>(corner.y)});
+    return {at.x - kPixelCentre, at.y - kPixelCentre};
+  }
+
+  // For corners put where they lie exactly, which the device only scales and shifts: where a place lies in
+  // virtual units, unrounded, so that it lies in a polygon's corners where it lies in their places; and half
+  // a pixel in virtual units, across and down.
+  fPoint2D inVirtual(fPoint2D at) const { return {back(toDevice.x, at.x), back(toDevice.y, at.y)}; }
+  fPoint2D halfPixelInVirtual() const {
+    return {kPixelCentre * kFixedOne / std::abs(toDevice.x.factor),
+            kPixelCentre * kFixedOne / std::abs(toDevice.y.factor)};
+  }
+
+ private:
+  static double back(const AxisMapping& axis, double at) {
+    return (at + kPixelCentre - axis.toOrigin) * kFixedOne / axis.factor + axis.fromOrigin;
+  }
+};
+// None on the other devices.
+std::optional<FilledCorners> filledCornersOf(const DrawEnv* env, const LineInst* outline);
 
 // The ellipse along which the cairo and vector devices stroke the rim of an ellipse drawn in `bounds`, in
 // pixels, the middle of each pixel at its own coordinates (those of the pixel that a point is put on); none

@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "kxsdk/memory.h"
 #include "kxsdk/polygons.h"
+#include "runtime/geometry/poly_block.h"
 #include "support/leak_check.h"
 
 namespace kx::test {
@@ -117,6 +120,34 @@ TEST(PolyHandles, CloneIsAnIndependentCopy) {
   EXPECT_EQ(LockPolyHandle(copy), copy);
   FreePolyHandle(copy);
   FreePolyHandle(original);
+}
+
+// The cover of the pixel about the origin, from x and y -0.5 to 0.5, by polygons given in hundredths of a
+// pixel, worked out by hand: a thin spike 2 pixels wide at 10.3 pixels below its tip, which stands 0.3 above
+// the pixel's middle, covers 0.8 of the pixel's height at a width of 2 / 10.3 pixels a pixel down, so
+// 0.8 * 0.8 / 10.3 of it; a block with that spike cut out of it covers the rest.
+TEST(PolygonCover, OfAPixelIsThePartOfItWithinThePolygon) {
+  constexpr double kSpike = 0.8 * 0.8 / 10.3;
+  const struct {
+    const char* name;
+    std::vector<Point> corners;
+    double cover;
+  } cases[] = {
+      {"a block over it", {{-300, -200}, {400, -200}, {400, 250}, {-300, 250}}, 1},
+      {"a block beside it", {{60, -200}, {400, -200}, {400, 250}, {60, 250}}, 0},
+      {"its right half", {{0, -200}, {200, -200}, {200, 200}, {0, 200}}, 0.5},
+      {"a triangle across its diagonal", {{-50, -50}, {50, -50}, {-50, 50}}, 0.5},
+      {"a corner in it", {{20, 10}, {300, 10}, {300, 300}, {20, 300}}, 0.3 * 0.4},
+      {"a spike's tip", {{0, -30}, {100, 1000}, {-100, 1000}}, kSpike},
+      {"the spike the other way round", {{0, -30}, {-100, 1000}, {100, 1000}}, kSpike},
+      {"a block with the spike cut out",
+       {{-500, -500}, {500, -500}, {500, 1000}, {100, 1000}, {0, -30}, {-100, 1000}, {-500, 1000}},
+       1 - kSpike},
+  };
+  const auto place = [](Point corner) { return fPoint2D{corner.x / 100.0, corner.y / 100.0}; };
+  for (const auto& c : cases)
+    EXPECT_NEAR(coverOfPixel(std::span<const Point>(c.corners), place, fPoint2D{0, 0}), c.cover, 1e-9)
+        << c.name;
 }
 
 }  // namespace
