@@ -23,6 +23,7 @@
 #include "runtime/geometry/poly_block.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/geometry/slice_holes.h"
+#include "runtime/geometry/slice_records.h"
 #include "runtime/geometry/viewport.h"
 #include "runtime/numeric.h"
 
@@ -92,15 +93,19 @@ bool inSweptArc(double u, double v, double a, double b, double start, double swe
   return meets((-qb - root) / (2 * qa)) || meets((-qb + root) / (2 * qa));
 }
 
+// Where a point lies from an ellipse's centre, across and up, in radii of the ellipse.
+fPoint2D inRadiiOf(const fEllipseInfo& e, Point point) {
+  return {(point.x - e.centerX) / e.radiusX, (point.y - e.centerY) / e.radiusY};
+}
+
 // An oblique pie's rim and the rim of its hole recede up and to the right, so the band or the hole's wall is
 // what the rim's arc sweeps along that depth: a point is in it when, taken back along the depth by no more
 // than the whole of it, it meets the ellipse at a direction between the crust's angles, which run on from the
 // start through 0 degrees. The devices take the depth in pixels, as far across as up, and the bitmap device
 // to whole pixels.
 bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
-  const EllipseInfo& e = crust.ellipse;
+  const fEllipseInfo e = toReal(crust.ellipse);
   if (e.radiusX <= 0 || e.radiusY <= 0) return false;
-  constexpr double kFixedOne = 65536;
   const double diagonal = crust.depth * std::numbers::sqrt2 / 2;
   double across = diagonal, up = diagonal;
   if (env) {
@@ -109,8 +114,7 @@ bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
     across = dvfScaleWidth(env, pixels);
     up = dvfScaleHeight(env, pixels);
   }
-  const double u = (point.x - e.centerX / kFixedOne) / e.radiusX,
-               v = (point.y - e.centerY / kFixedOne) / e.radiusY;
+  const auto [u, v] = inRadiiOf(e, point);
   const double sweep = turned(crust.endAngle - crust.startAngle);
   return inSweptArc(u, v, across / e.radiusX, up / e.radiusY, crust.startAngle, sweep,
                     [](double x, double y) { return degreesOf(std::atan2(y, x)); });
@@ -120,12 +124,10 @@ bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
 // a point is in it when, raised by no more than the depth, it meets the rim between the crust's angles.
 // Beside the rim's widest points the band runs straight down from its ends, outside the lower rim's ellipse.
 bool inBandBelowRim(const CrustInfo& crust, Point point) {
-  const EllipseInfo& e = crust.ellipse;
+  const fEllipseInfo e = toReal(crust.ellipse);
   const double sweep = crust.endAngle - crust.startAngle;
   if (e.radiusX <= 0 || e.radiusY <= 0 || sweep <= 0) return false;
-  constexpr double kFixedOne = 65536;
-  const double u = (point.x - e.centerX / kFixedOne) / e.radiusX,
-               v = (point.y - e.centerY / kFixedOne) / e.radiusY;
+  const auto [u, v] = inRadiiOf(e, point);
   return inSweptArc(u, v, 0, -double(crust.depth) / e.radiusY, crust.startAngle, sweep,
                     [](double x, double y) { return degreesOf(std::atan2(y, x)); });
 }

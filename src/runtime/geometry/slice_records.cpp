@@ -6,6 +6,7 @@
 #include "kxsdk/results.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_records.h"
 #include "runtime/geometry/viewport.h"
 
 static_assert(sizeof(SliceInfo) == 64 && sizeof(CrustInfo) == 40 && sizeof(WedgeInfo) == 56);
@@ -35,12 +36,6 @@ EllipseInfo holeIn(Rect rect, int16_t innerPercent) {
   const auto ringWidth = [&](int32_t diameter) { return wrap16(mulDiv(diameter, innerPercent, 2 * 100)); };
   xInsetRect(&rect, ringWidth(widthOf(rect)), ringWidth(heightOf(rect)));
   return ellipseIn(rect);
-}
-
-fEllipseInfo toReal(const EllipseInfo& ellipse) {
-  return {toRealRect(ellipse.rect), static_cast<double>(ellipse.centerX) / kFixedOne,
-          static_cast<double>(ellipse.centerY) / kFixedOne, static_cast<double>(wrap16(ellipse.radiusX)),
-          static_cast<double>(wrap16(ellipse.radiusY))};
 }
 
 // The outer band shows on the front half of the ellipse.
@@ -105,6 +100,12 @@ void convertWedge(const DrawEnv* env, WedgeInfo* wedge, const Direction& directi
 }
 
 }  // namespace
+
+fEllipseInfo kx::toReal(const EllipseInfo& ellipse) {
+  return {toRealRect(ellipse.rect), static_cast<double>(ellipse.centerX) / kFixedOne,
+          static_cast<double>(ellipse.centerY) / kFixedOne, static_cast<double>(wrap16(ellipse.radiusX)),
+          static_cast<double>(wrap16(ellipse.radiusY))};
+}
 
 KxResult CalcSliceInfo(SliceInfo* slice, const Rect* rect, const Point* from, const Point* to,
                        int16_t innerPercent) {
