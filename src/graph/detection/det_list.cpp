@@ -751,11 +751,13 @@ bool dashesCoverRim(const StrokeDashes& dashes, const StrokedEllipse& ellipse, d
 
 // Whether the cairo or vector device covers the pixel of a point with the stroke of an ellipse's rim, and of
 // a dashed one with its dashes; none on the other devices.
-std::optional<bool> onStrokedRim(const DrawEnv& env, const DetList& list, const DetNode& node, Point point) {
+std::optional<bool> onStrokedRim(const DrawEnv& env, const NodeScan::RimLook& rim, const DetNode& node,
+                                 Point point) {
+  const std::optional<double> pixels = rim.stroked;
+  if (!pixels) return std::nullopt;
   const std::optional<StrokedEllipse> ellipse = strokedEllipse(&env, node.bounds);
-  const LineInst* line = liveLooksOf(list, node).line;
-  const std::optional<double> pixels = strokedPixels(&env, line ? line->width : 0);
-  if (!ellipse || !pixels) return std::nullopt;
+  const LineInst* line = rim.line;
+  if (!ellipse) return std::nullopt;
   if (ellipse->radiusX <= 0 || ellipse->radiusY <= 0) return false;
   const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
   const std::optional<double> beyond = beyondRim(pixel, ellipse->centre, ellipse->radiusX, ellipse->radiusY);
@@ -1088,8 +1090,8 @@ namespace {
 // two and as far again as its line is wide, and the parts of a slice on the smoothing bitmap device two,
 // since it puts them on an ellipse of whole pixels raised to even sizes about a centre on a whole pixel. A
 // slice's side is a polygon, which is looked up among the list's sides only for a point in its second pixel.
-int32_t pixelsBeyondBounds(const NodeScan& scan, const DetList& list, const DetNode& node) {
-  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) return 2 + rimThickness(*scan.env, list, node);
+int32_t pixelsBeyondBounds(NodeScan& scan, const DetList& list, const DetNode& node) {
+  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) return scan.rimLookOf(list, node).pixelsBeyond;
   if (scan.ink != DeviceInk::smooth) return 1;
   const bool slicePart =
       node.kind == KX_NODE_WEDGE || node.kind == KX_NODE_WEDGE_CRUST || node.kind == KX_NODE_POLYGON;
@@ -1117,6 +1119,21 @@ NodeScan::NodeScan(DrawEnv* on, Point at)
       pixelAcross(on ? beyondPixel(viewportOf(on)->dvx) : 0),
       pixelDown(on ? beyondPixel(viewportOf(on)->dvy) : 0) {}
 
+// Out of line, so that the nodes of other kinds, which every point of a scan tries, pay nothing for it.
+[[gnu::noinline]] const NodeScan::RimLook& NodeScan::rimLookOf(const DetList& list, const DetNode& node) {
+  const Graph* graph = list.graph();
+  for (size_t i = 0; i < rimsKept_; ++i) {
+    if (rims_[i].recorded == node.line && rims_[i].graph == graph) return rims_[i];
+  }
+  const LineInst* line = graph && isLiveInstance(*graph, node.line) ? node.line : nullptr;
+  const int32_t width = line ? line->width : 0;
+  const std::optional<double> stroked = strokedPixels(env, width);
+  const double pixels = stroked ? *stroked : bitmapLinePixels(env, width);
+  RimLook& kept = rims_[rimsKept_ < kRimLooksKept ? rimsKept_++ : kRimLooksKept];
+  kept = {graph, node.line, line, stroked, 2 + static_cast<int32_t>(std::ceil(pixels))};
+  return kept;
+}
+
 const NodeScan::StrokeReach& NodeScan::newStrokeReach(int32_t width) {
   // As wide as the device draws it: the bitmap device to whole pixels, so that a line of 1.8 pixels is
   // inked two wide, its cross-sections reaching a pixel beside its own.
@@ -1139,16 +1156,18 @@ const NodeScan::StrokeReach& NodeScan::newStrokeReach(int32_t width) {
 
 namespace {
 
+// The rectangle grown by as many of the scan's pixels.
+Rect grownByPixels(const NodeScan& scan, const Rect& b, int32_t pixels) {
+  const int32_t across = pixels * scan.pixelAcross, down = pixels * scan.pixelDown;
+  return Rect{b.left - across, b.top + down, b.right + across, b.bottom - down};
+}
+
 // Whether the scan's point lies near enough to the node for the device to have inked it there: within its
 // bounds grown by as many pixels as the device may ink beyond them, or within the reach of its stroke. Every
-// point of a hit test asks it of every node, so it asks the device for nothing that the scan has not kept but
-// the width of an unfilled ellipse's rim, which it reads from the ellipse's line look.
+// point of a hit test asks it of every node, so it asks the device for nothing that the scan has not kept.
 bool liesNear(NodeScan& scan, const DetList& list, const DetNode& node) {
   const Rect b = boundsToSearch(scan, node);
-  const auto aroundBy = [&](int32_t pixels) {
-    const int32_t across = pixels * scan.pixelAcross, down = pixels * scan.pixelDown;
-    return Rect{b.left - across, b.top + down, b.right + across, b.bottom - down};
-  };
+  const auto aroundBy = [&](int32_t pixels) { return grownByPixels(scan, b, pixels); };
   const int32_t pixels = pixelsBeyondBounds(scan, list, node);
   const Rect around = aroundBy(pixels);
   if (!liesInRect(scan.point, around)) return withinStrokeReach(scan, list, node, around);
@@ -1200,9 +1219,11 @@ bool liesNear(NodeScan& scan, const DetList& list, const DetNode& node) {
 bool PtInDetNode(NodeScan& scan, const DetList& list, const DetNode& node) {
   if (!scan.env) return holds(nullptr, list, node, scan.point);
   // The cairo and vector devices stroke the rim where they put the ellipse, which on the vector device lies
-  // a pixel beyond the bounds to the left and above.
+  // a pixel beyond the bounds to the left and above; a point beyond the reach of its rim is refused first.
   if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
-    if (const std::optional<bool> stroked = onStrokedRim(*scan.env, list, node, scan.point)) return *stroked;
+    const NodeScan::RimLook& rim = scan.rimLookOf(list, node);
+    if (!liesInRect(scan.point, grownByPixels(scan, node.bounds, rim.pixelsBeyond))) return false;
+    if (const std::optional<bool> stroked = onStrokedRim(*scan.env, rim, node, scan.point)) return *stroked;
   }
   // A point far outside the bounds is refused before the pixel around it is found.
   return liesNear(scan, list, node) && inkedNear(scan, list, node);

@@ -233,6 +233,19 @@ class NodeScan {
     return newStrokeReach(width);
   }
 
+  // The line look of an unfilled ellipse as the graph still holds it, none when it no longer does, how wide
+  // the cairo and vector devices stroke it, and how many pixels beyond its bounds the device may show the
+  // rim drawn with it: two, and as many again as the device draws the line wide. Worked out once for each
+  // look that the scan meets on such an ellipse, which rings of one grid share.
+  struct RimLook {
+    const Graph* graph = nullptr;
+    const LineInst* recorded = nullptr;
+    const LineInst* line = nullptr;
+    std::optional<double> stroked;
+    int32_t pixelsBeyond = 0;
+  };
+  const RimLook& rimLookOf(const DetList& list, const DetNode& node);
+
   DrawEnv* const env;
   const Point point;
   const DeviceInk ink;
@@ -247,6 +260,10 @@ class NodeScan {
   static constexpr size_t kWidthsKept = 32;
   std::array<StrokeReach, kWidthsKept + 1> reaches_{};
   size_t reachesKept_ = 0;
+  // The looks of the first rims met, as the widths are kept.
+  static constexpr size_t kRimLooksKept = 8;
+  std::array<RimLook, kRimLooksKept + 1> rims_{};
+  size_t rimsKept_ = 0;
 };
 
 // Whether the node's shape holds the scan's point.
