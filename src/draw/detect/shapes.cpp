@@ -109,9 +109,9 @@ KxResult DevDet_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
   // A device that puts the side on pixels of its own is followed from what the side is drawn from.
   SliceInfo drawnFrom{};
   const bool placed = CalcSliceInfo(&drawnFrom, box, rim, rim, fillPercent) == E00_OK;
-  const uint32_t before = newestNodeOf(*env);
-  KX_TRY(DevDet_DrawPolygon(env, area, line, nullptr, std::size(face), face, KX_PASS_IDS, 0));
-  if (placed) keepFaceOfNewest(*env, before, drawnFrom, depth);
+  const InsertedNode side = recordedPoints(*env, KX_NODE_POLYGON, idsOf(KX_PASS_IDS), {area, line}, face);
+  KX_TRY(side.result);
+  if (placed) keepFaceAt(*env, side.offset, drawnFrom, depth);
   return E00_OK;
 }
 

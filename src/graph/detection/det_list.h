@@ -266,6 +266,15 @@ class NodeScan {
   size_t rimsKept_ = 0;
 };
 
+// As InsertDetNode, with the offset of the node that it recorded: 0 when it recorded none.
+struct InsertedNode {
+  KxResult result;
+  uint32_t offset;
+};
+InsertedNode insertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t series, int16_t group,
+                           uint16_t extraSize, const void* extra, const AreaInst* area, const LineInst* line,
+                           const FontInst* font, const void* shape);
+
 // Whether the node's shape holds the scan's point.
 bool PtInDetNode(NodeScan& scan, const DetList& list, const DetNode& node);
 

@@ -382,6 +382,59 @@ KxResult outlineNode(DrawEnv* env, const DetNode& node, const LineInst& pen) {
 
 }  // namespace
 
+InsertedNode insertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t series, int16_t group,
+                           uint16_t extraSize, const void* extra, const AreaInst* area, const LineInst* line,
+                           const FontInst* font, const void* shape) {
+  const HandedOver block = handedOver(kind, shape);
+  const DetectTarget target = detectTargetOf(env);
+  const bool declined = !DEIsDetecting(env) || objectId == KX_OBJ_NONE;
+  DrawEnvCallbacks callbacks{};
+  if (!declined) DEGetCallbacks(env, &callbacks);
+  if (declined ||
+      (callbacks.detNodeFilter &&
+       callbacks.detNodeFilter(env, kind, static_cast<uint16_t>(objectId), static_cast<uint16_t>(series),
+                               static_cast<uint16_t>(group), extraSize, extra, area, line, font, shape,
+                               callbacks.filterData) == 0)) {
+    release(block);
+    return {0, 0};
+  }
+  if (extraSize > KX_MAX_NODE_EXTRA_SIZE) return {E00_RANGE_ERROR, 0};
+  if (extraSize > 0 && !extra) return {E00_INVALID_NULL_ARG, 0};
+  if (!target.slot) {
+    release(block);
+    return {0, 0};
+  }
+  try {
+    if (!*target.slot) *target.slot = makeOwned<DetList>(target.graph).release();
+    DetNode node{};
+    node.kind = static_cast<int16_t>(kind);
+    node.objectID = static_cast<uint16_t>(objectId);
+    node.seriesID = series;
+    node.groupID = group;
+    node.area = const_cast<AreaInst*>(recorded(area, target.recordedArea));
+    node.line = const_cast<LineInst*>(recorded(line, target.recordedLine));
+    node.font = const_cast<FontInst*>(recorded(font, target.recordedFont));
+    if (!prepareShape(env, node, shape, line)) return {E00_INVALID_NULL_ARG, 0};
+    const uint32_t bytes = [&] {
+      try {
+        return (*target.slot)
+            ->push(node, {static_cast<const std::byte*>(extra), extraSize},
+                   inkOf(kind, area, line, font, target.hitArea), target.clip);
+      } catch (...) {
+        if (kind == KX_NODE_LINE) FreePolyHandle(node.shape.line.outline);
+        if (kind == KX_NODE_POLYLINE) FreePolyHandle(node.shape.polygon);
+        throw;
+      }
+    }();
+    countDetNodes(1, bytes + pointBytes(node));
+    const uint32_t offset = (*target.slot)->header().head;
+    if (kind == KX_NODE_POLYLINE) (*target.slot)->keepCentreline(offset, block.polygon);
+    return {0, offset};
+  } catch (const std::bad_alloc&) {
+    return {E00_MEM_ERROR, 0};
+  }
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -400,54 +453,7 @@ void FreeDetListHandle(DetList** slot) {
 KxResult InsertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t series, int16_t group,
                        uint16_t extraSize, const void* extra, const AreaInst* area, const LineInst* line,
                        const FontInst* font, const void* shape) {
-  const HandedOver block = handedOver(kind, shape);
-  const DetectTarget target = detectTargetOf(env);
-  const bool declined = !DEIsDetecting(env) || objectId == KX_OBJ_NONE;
-  DrawEnvCallbacks callbacks{};
-  if (!declined) DEGetCallbacks(env, &callbacks);
-  if (declined ||
-      (callbacks.detNodeFilter &&
-       callbacks.detNodeFilter(env, kind, static_cast<uint16_t>(objectId), static_cast<uint16_t>(series),
-                               static_cast<uint16_t>(group), extraSize, extra, area, line, font, shape,
-                               callbacks.filterData) == 0)) {
-    release(block);
-    return 0;
-  }
-  if (extraSize > KX_MAX_NODE_EXTRA_SIZE) return E00_RANGE_ERROR;
-  if (extraSize > 0 && !extra) return E00_INVALID_NULL_ARG;
-  if (!target.slot) {
-    release(block);
-    return 0;
-  }
-  try {
-    if (!*target.slot) *target.slot = makeOwned<DetList>(target.graph).release();
-    DetNode node{};
-    node.kind = static_cast<int16_t>(kind);
-    node.objectID = static_cast<uint16_t>(objectId);
-    node.seriesID = series;
-    node.groupID = group;
-    node.area = const_cast<AreaInst*>(recorded(area, target.recordedArea));
-    node.line = const_cast<LineInst*>(recorded(line, target.recordedLine));
-    node.font = const_cast<FontInst*>(recorded(font, target.recordedFont));
-    if (!prepareShape(env, node, shape, line)) return E00_INVALID_NULL_ARG;
-    const uint32_t bytes = [&] {
-      try {
-        return (*target.slot)
-            ->push(node, {static_cast<const std::byte*>(extra), extraSize},
-                   inkOf(kind, area, line, font, target.hitArea), target.clip);
-      } catch (...) {
-        if (kind == KX_NODE_LINE) FreePolyHandle(node.shape.line.outline);
-        if (kind == KX_NODE_POLYLINE) FreePolyHandle(node.shape.polygon);
-        throw;
-      }
-    }();
-    countDetNodes(1, bytes + pointBytes(node));
-    if (kind == KX_NODE_POLYLINE)
-      (*target.slot)->keepCentreline((*target.slot)->header().head, block.polygon);
-    return 0;
-  } catch (const std::bad_alloc&) {
-    return E00_MEM_ERROR;
-  }
+  return insertDetNode(env, kind, objectId, series, group, extraSize, extra, area, line, font, shape).result;
 }
 
 void FreeDetNode(const DetNodeRef* ref) {
