@@ -13,6 +13,7 @@
 #include "kxsdk/selection.h"
 #include "kxsdk/svg.h"
 #include "kxsdk/vector_device.h"
+#include "support/device_pictures.h"
 #include "support/leak_check.h"
 #include "support/recording_device.h"
 #include "support/svg_document.h"
@@ -46,30 +47,13 @@ void solidLook(GraphPtr graph, uint16_t object, uint16_t id, RGB16 color) {
 
 std::string svgOf(GraphPtr graph, std::vector<Point>* pixels = nullptr,
                   const std::vector<Point>& corners = {}) {
-  void* context = svg_newContext();
-  const VectorDrawPrimitives* svg = getSvgVectorDrawPrimitives();
-  DrawEnv* env = DevVec_AllocDevice(svg, context);
-  DevVec_SetFreeContextCB(env, svg_freeContext);
-  DevVec_SetSize(env, 640, 480);
-  DESetDrawMode(env, KX_MODE_DRAW);
-  RamFile* file = AllocRamFile(0);
-  IOStream stream{};
-  IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE);
-  EXPECT_EQ(svg->openDocument(context, KX_OUTPUT_SVG, &stream, 640, 480, 3), E00_OK);
-  DrawBegin(env);
-  DrawAnodeList(env, graph);
-  DrawEnd(env);
-  EXPECT_EQ(svg->closeDocument(context), E00_OK);
-  for (Point corner : corners) {
-    vdPoint(env, &corner);
-    pixels->push_back(corner);
-  }
-  const std::string bytes(static_cast<const char*>(GetRamFileBuffer(file)),
-                          IOseek(&stream, 0, KX_SEEK_CURRENT));
-  IOclose(&stream);
-  FreeRamFile(file);
-  DevVec_FreeDevice(env);
-  return bytes;
+  return svgDrawn(640, 480, [&](DrawEnv* env) {
+    DrawAnodeList(env, graph);
+    for (Point corner : corners) {
+      vdPoint(env, &corner);
+      pixels->push_back(corner);
+    }
+  });
 }
 
 std::vector<std::pair<double, double>> pathPoints(const std::string& d) {

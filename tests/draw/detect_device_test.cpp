@@ -4,10 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <numbers>
+#include <optional>
 
+#include "draw/bitmap/export.h"
+#include "draw/cairo/device.h"
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/cairo_device.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/device.h"
@@ -18,6 +24,8 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/selection.h"
 #include "runtime/geometry/poly_block.h"
+#include "support/device_pictures.h"
+#include "support/image_files.h"
 #include "support/leak_check.h"
 #include "support/path_elements.h"
 #include "support/recording_device.h"
@@ -189,43 +197,114 @@ TEST(DetectDevice, ABoxThatShowsNothingIsFoundOnlyWhereNothingShows) {
   }
 }
 
-// The bitmap and cairo devices put a clip path in the place of the clip rectangle, so a shape drawn after it,
-// with the clip lifted or within a path round the page, is found where it shows beyond the old rectangle; the
-// vector device clips to no path and keeps the rectangle. A shape drawn under the rectangle is found only
-// within it.
+// The picture of a drawing on a device `side` pixels square of the kind: the bitmap device's export in true
+// colour, the cairo device's surface, and the SVG document as librsvg renders it on white.
+Image pictureOf(uint32_t kind, int side, const std::function<void(DrawEnv*)>& draw) {
+  if (kind == KX_DEVICE_SVG) {
+    const std::string svg = svgDrawn(side, side, draw);
+    return renderedSvg(Bytes(svg.begin(), svg.end()));
+  }
+  DrawEnv* env = kx_AllocDevice(kind);
+  Image picture;
+  if (kind == KX_DEVICE_BITMAP) {
+    kx_SetSize(env, side, side);
+    DevBmp_SetUseRGBpalette(env, 1);
+    DESetDrawMode(env, KX_MODE_DRAW);
+    const GraphPtr graph = AllocGraphPtr();
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(exportBitmapToMemory(graph, env, &buffer, &size,
+                                   [&](DrawEnv& on, Graph*, bool) {
+                                     draw(&on);
+                                     return Result{E00_OK};
+                                   }),
+              E00_OK);
+    picture = decodeImage(Bytes(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size));
+    DevBmp_FreeMemory(buffer);
+    FreeGraphPtr(graph);
+  } else {
+    kx_SetSize(env, side, side);
+    DESetDrawMode(env, KX_MODE_DRAW);
+    EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+    draw(env);
+    cairoOf(env)->outputFormat = KX_OUTPUT_PNG;
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(writeSurfaceToNewBuffer(*cairoOf(env), &buffer, &size), E00_OK);
+    picture = decodeImage(Bytes(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size));
+    DevBmc_FreeMemory(buffer);
+    kx_DrawEnd(env);
+  }
+  kx_FreeDevice(env);
+  return picture;
+}
+
+// A shape drawn under a clip rectangle, then one drawn after a clip path that lifts the clip or runs round
+// the page: the bitmap and cairo devices put the path in the place of the rectangle, and the vector device
+// clips to no path and keeps the rectangle. On each device a click finds the shape that the picture shows at
+// its pixel, and nothing on the bare page.
 TEST(DetectDevice, AShapeDrawnAfterAClipPathIsFoundWhereTheDeviceShowsIt) {
-  const PathElement page[] = {moveTo(0, 0), lineTo(1000, 0), lineTo(1000, 1000), lineTo(0, 1000),
+  constexpr int kSide = 1000;
+  const PathElement page[] = {moveTo(0, 0), lineTo(kSide, 0), lineTo(kSide, kSide), lineTo(0, kSide),
                               closePath()};
-  const struct {
-    uint32_t kind;
-    bool replaces;
-  } devices[] = {{KX_DEVICE_BITMAP, true}, {KX_DEVICE_CAIRO, true}, {KX_DEVICE_SVG, false}};
+  const auto solid = [](uint16_t red, uint16_t green, uint16_t blue) {
+    return AreaInst{.color = {.kind = KX_COLOR_PLAIN,
+                              .colorIndex = KX_COLOR_INDEX_DIRECT,
+                              .red = red,
+                              .green = green,
+                              .blue = blue,
+                              .opacity = KX_OPAQUE_ALPHA}};
+  };
+  const AreaInst red = solid(0xFFFF, 0, 0), blue = solid(0, 0, 0xFFFF);
   const struct {
     const char* name;
     uint16_t count;
     const PathElement* path;
   } paths[] = {{"the clip lifted", 0, nullptr}, {"a path round the page", 5, page}};
-  for (const auto& device : devices) {
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
     for (const auto& c : paths) {
-      Detecting detecting(kx_AllocDevice(device.kind));
-      DrawEnv* env = detecting.env;
-      ASSERT_EQ(kx_SetSize(env, 1000, 1000), 0);
-      DESetDrawMode(env, KX_MODE_DETECT);
-      const Rect leftHalf{-16000, 16000, 0, -16000};
-      SetClipRect(env, &leftHalf);
-      DrawRect(env, &kArea, &kLine, -12000, 12000, 12000, -12000, KX_OBJ_BAR, 0, 0, nullptr, 0);
-      SetClipPath(env, c.count, c.path);
-      DrawRect(env, &kArea, &kLine, -12000, 6000, 12000, -6000, KX_OBJ_LEGEND, 0, 0, nullptr, 0);
-      const auto found = [&](Point at) {
-        DetNodeRef ref{};
-        const DetNode* node = FindDetNode(env, detecting.graph, &at, &ref) ? LockDetNodeRef(&ref) : nullptr;
-        return node ? node->objectID : 0;
+      const auto drawing = [&](DrawEnv* env) {
+        const Rect leftHalf{-16000, 16000, 0, -16000};
+        SetClipRect(env, &leftHalf);
+        DrawRect(env, &red, nullptr, -12000, 12000, 12000, -12000, KX_OBJ_BAR, 0, 0, nullptr, 0);
+        SetClipPath(env, c.count, c.path);
+        DrawRect(env, &blue, nullptr, -12000, 6000, 12000, -6000, KX_OBJ_LEGEND, 0, 0, nullptr, 0);
       };
-      const std::string name = std::to_string(device.kind) + ", " + c.name;
-      EXPECT_EQ(found({-6000, 10000}), KX_OBJ_BAR) << name;
-      EXPECT_EQ(found({6000, 10000}), 0) << name;
-      EXPECT_EQ(found({-6000, 0}), KX_OBJ_LEGEND) << name;
-      EXPECT_EQ(found({6000, 0}), device.replaces ? KX_OBJ_LEGEND : 0) << name;
+      const Image picture = pictureOf(kind, kSide, drawing);
+      // The shape that a pixel in the colour of one alone shows, 0 for the bare page; none for a mixed one.
+      const auto shownAt = [](Argb pixel) -> std::optional<uint16_t> {
+        if (pixel == argb(255, 0, 0)) return KX_OBJ_BAR;
+        if (pixel == argb(0, 0, 255)) return KX_OBJ_LEGEND;
+        if (pixel == argb(255, 255, 255) || pixel >> 24 == 0) return 0;
+        return std::nullopt;
+      };
+      ASSERT_EQ(picture.width, kSide);
+      Detecting detecting(kx_AllocDevice(kind));
+      DrawEnv* env = detecting.env;
+      ASSERT_EQ(kx_SetSize(env, kSide, kSide), 0);
+      DESetDrawMode(env, KX_MODE_DETECT);
+      drawing(env);
+      // Every 20th pixel across and down whose colour is the page's or one shape's alone.
+      std::map<uint16_t, int> shown;
+      int wrong = 0;
+      for (int y = 10; y < kSide; y += 20) {
+        for (int x = 10; x < kSide; x += 20) {
+          const std::optional<uint16_t> object = shownAt(picture.at(x, y));
+          if (!object) continue;
+          Point at{x, y};
+          dvPoint(env, &at);
+          DetNodeRef ref{};
+          const DetNode* node = FindDetNode(env, detecting.graph, &at, &ref) ? LockDetNodeRef(&ref) : nullptr;
+          wrong += (node ? node->objectID : 0) != *object;
+          ++shown[*object];
+        }
+      }
+      const std::string name = std::to_string(kind) + ", " + c.name;
+      EXPECT_EQ(wrong, 0) << name;
+      // The bar shows on the left, the page on the right, and the legend's box across the middle.
+      EXPECT_GT(shown[KX_OBJ_BAR], 50) << name;
+      EXPECT_GT(shown[0], 50) << name;
+      EXPECT_GT(shown[KX_OBJ_LEGEND], 50) << name;
       kx_FreeDevice(env);
     }
   }

@@ -8,6 +8,10 @@
 #include <iterator>
 #include <string>
 
+#include "kxsdk/drawing.h"
+#include "kxsdk/io.h"
+#include "kxsdk/svg.h"
+#include "kxsdk/vector_device.h"
 #include "support/scratch_folder.h"
 
 namespace kx::test {
@@ -22,6 +26,30 @@ Image renderedSvg(const Bytes& svg, bool onWhite) {
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream png(out, std::ios::binary);
   return decodeImage(Bytes(std::istreambuf_iterator<char>(png), {}));
+}
+
+std::string svgDrawn(int width, int height, const std::function<void(DrawEnv*)>& draw) {
+  void* context = svg_newContext();
+  const VectorDrawPrimitives* svg = getSvgVectorDrawPrimitives();
+  DrawEnv* env = DevVec_AllocDevice(svg, context);
+  DevVec_SetFreeContextCB(env, svg_freeContext);
+  DevVec_SetSize(env, static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+  DESetDrawMode(env, KX_MODE_DRAW);
+  RamFile* file = AllocRamFile(0);
+  IOStream stream{};
+  IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE);
+  // Without a graph the device hands texts over as UTF-16: encoding 3.
+  EXPECT_EQ(svg->openDocument(context, KX_OUTPUT_SVG, &stream, width, height, 3), E00_OK);
+  DrawBegin(env);
+  draw(env);
+  DrawEnd(env);
+  EXPECT_EQ(svg->closeDocument(context), E00_OK);
+  const std::string bytes(static_cast<const char*>(GetRamFileBuffer(file)),
+                          IOseek(&stream, 0, KX_SEEK_CURRENT));
+  IOclose(&stream);
+  FreeRamFile(file);
+  DevVec_FreeDevice(env);
+  return bytes;
 }
 
 const char* nameOf(PictureDevice device) {

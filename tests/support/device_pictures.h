@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "kxsdk/kxsdk.h"
 #include "support/image_files.h"
@@ -41,5 +43,8 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height,
 
 // An SVG document as librsvg renders it on white, or with its alpha where `onWhite` is false.
 Image renderedSvg(const Bytes& svg, bool onWhite = true);
+
+// The SVG document of what `draw` draws on a vector device of the size, through the SVG writer.
+std::string svgDrawn(int width, int height, const std::function<void(DrawEnv*)>& draw);
 
 }  // namespace kx::test

@@ -13,6 +13,7 @@
 #include "kxsdk/io.h"
 #include "kxsdk/svg.h"
 #include "kxsdk/vector_device.h"
+#include "support/device_pictures.h"
 #include "support/scratch_folder.h"
 
 namespace kx::test {
@@ -150,28 +151,7 @@ struct Sheet {
   }
 };
 
-std::string svgOf(const std::function<void(DrawEnv*)>& draw) {
-  void* context = svg_newContext();
-  const VectorDrawPrimitives* svg = getSvgVectorDrawPrimitives();
-  DrawEnv* env = DevVec_AllocDevice(svg, context);
-  DevVec_SetFreeContextCB(env, svg_freeContext);
-  DevVec_SetSize(env, kWidth, kHeight);
-  DESetDrawMode(env, KX_MODE_DRAW);
-  RamFile* file = AllocRamFile(0);
-  IOStream stream{};
-  IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE);
-  EXPECT_EQ(svg->openDocument(context, KX_OUTPUT_SVG, &stream, kWidth, kHeight, 3), E00_OK);
-  DrawBegin(env);
-  draw(env);
-  DrawEnd(env);
-  EXPECT_EQ(svg->closeDocument(context), E00_OK);
-  const std::string bytes(static_cast<const char*>(GetRamFileBuffer(file)),
-                          IOseek(&stream, 0, KX_SEEK_CURRENT));
-  IOclose(&stream);
-  FreeRamFile(file);
-  DevVec_FreeDevice(env);
-  return bytes;
-}
+std::string svgOf(const std::function<void(DrawEnv*)>& draw) { return svgDrawn(kWidth, kHeight, draw); }
 
 Bytes readAll(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

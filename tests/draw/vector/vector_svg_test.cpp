@@ -16,6 +16,7 @@
 #include "kxsdk/results.h"
 #include "kxsdk/svg.h"
 #include "kxsdk/vector_device.h"
+#include "support/device_pictures.h"
 #include "support/leak_check.h"
 #include "support/svg_document.h"
 
@@ -23,28 +24,7 @@ namespace kx::test {
 namespace {
 
 // A new device each time: the writer's counters run on from one document to the next.
-std::string drawDocument(const std::function<void(DrawEnv*)>& draw) {
-  void* context = svg_newContext();
-  const VectorDrawPrimitives* svg = getSvgVectorDrawPrimitives();
-  DrawEnv* env = DevVec_AllocDevice(svg, context);
-  DevVec_SetFreeContextCB(env, svg_freeContext);
-  DevVec_SetSize(env, 640, 480);
-  DESetDrawMode(env, KX_MODE_DRAW);
-  RamFile* file = AllocRamFile(0);
-  IOStream stream{};
-  IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE);
-  EXPECT_EQ(svg->openDocument(context, KX_OUTPUT_SVG, &stream, 640, 480, 3), E00_OK);
-  DrawBegin(env);
-  draw(env);
-  DrawEnd(env);
-  EXPECT_EQ(svg->closeDocument(context), E00_OK);
-  const std::string bytes(static_cast<const char*>(GetRamFileBuffer(file)),
-                          IOseek(&stream, 0, KX_SEEK_CURRENT));
-  IOclose(&stream);
-  FreeRamFile(file);
-  DevVec_FreeDevice(env);
-  return bytes;
-}
+std::string drawDocument(const std::function<void(DrawEnv*)>& draw) { return svgDrawn(640, 480, draw); }
 
 SvgDocument parsed(const std::string& bytes) {
   SvgDocument document(bytes);
