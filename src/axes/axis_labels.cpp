@@ -446,14 +446,16 @@ TextExtent extentInCell(DrawEnv* env, const FontInst* font, const char* text, in
 }
 
 // The text of a category label on one line beside a vertical axis in a cell `w` device units wide: as it
-// stands where the device sets it within the cell, else cut to the cell and kept in `cut`, where a word
-// longer than the cell ran past the room beside the frame and off the picture. It is cut where the length
-// that every device shares fits, so that each cuts it at the same letter: by each device's own, a horizontal
-// bar chart with long names at 333 by 201 read "Q1 2026..." on the bitmap and "Q1 2026 1..." in the SVG.
+// stands where it fits the cell, else cut to the cell and kept in `cut`, where a word longer than the cell
+// ran past the room beside the frame and off the picture. Whether it fits and where it is cut are judged by
+// the length as the common faces advance it (faceLength), the same on every device and about as long as
+// each draws it: by each device's own, guide names at 640 by 480 read "Bourgogne-Franche-C..." on the bitmap
+// and "Bourgogne-Franche-..." in the SVG, and by the length that counts every small letter as wide as the
+// widest, names that fitted every device were cut, "Very urgent" to "Very urg...".
 const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int16_t w, String& cut) {
-  if (w <= 0 || extentInCell(env, &font, text, w, 0).width <= w) return text;
-  cut = longestFittingStart(text, kCutMark,
-                            [&](const char* start) { return wholePixelLength(env, font, start) <= w; });
+  const auto fits = [&](const char* start) { return faceLength(env, font, start) <= w; };
+  if (w <= 0 || fits(text)) return text;
+  cut = longestFittingStart(text, kCutMark, fits);
   return cut.c_str();
 }
 

@@ -22,6 +22,28 @@ int64_t advances(const char* text, size_t count) {
   return sum;
 }
 
+// The advances of the printable characters of the first 128 (from the blank on) as the common sans faces
+// give them, in thousandths of the font's height: upright or slanted, and bold.
+constexpr int16_t kFaceAdvances[2][95] = {
+    {278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333,  278, 278, 556, 556, 556,
+     556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
+     611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,  611, 722, 667, 944, 667,
+     667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
+     222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584},
+    {278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+     556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975, 722, 722, 722, 722, 667,
+     611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
+     667, 611, 333, 278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556,
+     278, 889, 611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584},
+};
+
+// A character's advance as the common sans faces give it; a character the table does not hold counts by
+// its nominal advance.
+int32_t faceAdvance(unsigned char c, bool bold) {
+  if (c >= ' ' && c < 0x7F) return kFaceAdvances[bold ? 1 : 0][c - ' '];
+  return nominalAdvance(c);
+}
+
 }  // namespace
 
 double nominalEm(const DrawEnv* env, const FontInst& font) {
@@ -35,6 +57,29 @@ double nominalLineAdvance(const DrawEnv* env, const FontInst& font) {
 int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {
   return static_cast<int32_t>(std::ceil(nominalLineAdvance(env, font)));
 }
+
+namespace {
+
+// The length of the text's longest line with each character's advance, `advance`(character) thousandths of
+// the font's height, rounded to the nearest whole device unit, as a device that sets each character on whole
+// pixels draws it.
+template <class Advance>
+int32_t longestRoundedLine(const DrawEnv* env, const FontInst& font, const char* text, Advance advance) {
+  if (!text) return 0;
+  const double unit = nominalEm(env, font) / kAdvanceUnits;
+  int32_t longest = 0, line = 0;
+  for (const char* c = text;; ++c) {
+    if (!*c || *c == '\n') {
+      longest = std::max(longest, line);
+      if (!*c) return longest;
+      line = 0;
+      continue;
+    }
+    line += static_cast<int32_t>(std::lround(advance(static_cast<unsigned char>(*c)) * unit));
+  }
+}
+
+}  // namespace
 
 NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit,
                                 bool breakWords) {
@@ -98,18 +143,12 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
 }
 
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text) {
-  if (!text) return 0;
-  const double unit = nominalEm(env, font) / kAdvanceUnits;
-  int32_t longest = 0, line = 0;
-  for (const char* c = text;; ++c) {
-    if (!*c || *c == '\n') {
-      longest = std::max(longest, line);
-      if (!*c) return longest;
-      line = 0;
-      continue;
-    }
-    line += static_cast<int32_t>(std::lround(nominalAdvance(static_cast<unsigned char>(*c)) * unit));
-  }
+  return longestRoundedLine(env, font, text, [](unsigned char c) { return nominalAdvance(c); });
+}
+
+int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text) {
+  const bool bold = (font.style & KX_FONT_BOLD) != 0;
+  return longestRoundedLine(env, font, text, [bold](unsigned char c) { return faceAdvance(c, bold); });
 }
 
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {

@@ -33,6 +33,11 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
 // nominal advance rounded to the nearest whole device unit.
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text);
 
+// The length of the text's longest line as the common sans faces advance its characters, each advance
+// rounded to the nearest whole device unit: about as long as the devices draw it, where wholePixelLength,
+// which counts every small letter as wide as the widest of them, is longer than every device's own measure.
+int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text);
+
 // The same as it reads on the page: a text turned by a quarter is as wide as its lines are high together.
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text);
 

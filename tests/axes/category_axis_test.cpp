@@ -389,7 +389,11 @@ TEST_F(CategoryAxis, AHistogramLabelsItsCategoryAxisWithTheXScale) {
   }
   EXPECT_EQ(axis->nMajor, 5);
   // Upright, the scale runs up from the bottom as a sideways histogram's bins do, not down as categories do.
+  // Beside the axis the labels stand whole where their font's advances fit the room, whatever this device's
+  // measure: at a size, not fitted, whose "100" fits it.
   device.calls.clear();
+  axis->labelFit.autofit = 0;
+  axis->pFont->size = 150;
   ASSERT_EQ(labels(1), 0);
   drawn = drawnLabels();
   ASSERT_EQ(drawn.size(), 5u);

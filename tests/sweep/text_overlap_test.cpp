@@ -5354,23 +5354,84 @@ TEST_F(TextOverlap, NamesCutToTheirRoomReadAlikeOnEveryDevice) {
 
 // The category names that each device draws of the graph at the size, each as the reader reads it: the lines
 // of a name broken over lines joined by a space.
-std::map<std::string, std::multiset<std::string>> categoryNamesDrawn(GraphPtr graph, Size size) {
+std::map<std::string, std::multiset<std::string>> categoryNamesDrawn(GraphPtr graph, Size size,
+                                                                     int object = KX_OBJ_CATEGORY_LABEL) {
   const auto read = [](std::string text) {
     std::ranges::replace(text, '\n', ' ');
     return text;
   };
   std::map<std::string, std::multiset<std::string>> names;
   std::map<int, std::string> svgNames;  // each group's lines, in the order written
-  for (const SvgElement& line : svgExportOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+  for (const SvgElement& line : svgExportOf(graph, size).texts({.object = object}))
     svgNames[line.group] += (svgNames[line.group].empty() ? "" : " ") + line.text;
   for (const auto& [group, name] : svgNames) names["svg"].insert(name);
   for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
     KxResult exported = E00_OK;
     for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-      if (ink.object == KX_OBJ_CATEGORY_LABEL) names[nameOf(device)].insert(read(ink.text));
+      if (ink.object == object) names[nameOf(device)].insert(read(ink.text));
     EXPECT_EQ(exported, E00_OK);
   }
   return names;
+}
+
+// Whether a name beside horizontal bars stands whole or cut is judged alike on every device, by a length that
+// no device's own measure falls short of by much: judged by each device's own, the guide's regions at 640 by
+// 480 read "Bourgogne-Franche-C..." on the bitmap and "Bourgogne-Franche-..." in the SVG, and
+// "Auvergne-Rhone- Alpes" stood whole on the raster devices and cut in the SVG; judged by a length that
+// counted every small letter as wide as the widest, a triage's "Very urgent" was cut to "Very urg..." at 320
+// by 240, where it fits on every device.
+TEST_F(TextOverlap, NamesBesideBarsStandWholeOrCutAlikeOnEveryDevice) {
+  static std::string all;
+  static std::map<int, std::multiset<std::string>> svgNames;  // of the guide program drawn, by width
+  all.clear();
+  static const auto compare = [](const std::string& where,
+                                 std::map<std::string, std::multiset<std::string>> names) {
+    for (const char* device : {"bitmap", "cairo"})
+      if (names[device] != names["svg"]) {
+        all += "\n" + where + ": " + device + ":";
+        for (const std::string& name : names[device]) all += " \"" + name + "\"";
+        all += "; svg:";
+        for (const std::string& name : names["svg"]) all += " \"" + name + "\"";
+      }
+  };
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE), int16_t(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE),
+        int16_t(KX_VARIANT_HORIZONTAL_BAR_ABSOLUTE)})
+    for (const Size size : {Size{320, 240}, Size{333, 201}, Size{640, 480}}) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, Data::longNames);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      compare(std::to_string(variant) + " at " + std::to_string(size.width), categoryNamesDrawn(graph, size));
+      FreeGraphPtr(graph);
+    }
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  guide_writer = [](GraphPtr graph, const char* name, uint32_t flags) {
+    for (const Size size : {Size{320, 240}, Size{333, 201}, Size{640, 480}}) {
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      // A spectral map's rows are named by its second category axis.
+      for (const int object : {KX_OBJ_CATEGORY_LABEL, KX_OBJ_CATEGORY2_LABEL}) {
+        auto names = categoryNamesDrawn(graph, size, object);
+        compare(std::string(name) + " at " + std::to_string(size.width), names);
+        svgNames[size.width].insert(names["svg"].begin(), names["svg"].end());
+      }
+    }
+    return 0;
+  };
+  svgNames.clear();
+  EXPECT_EQ(guide_main_jobless_map(), 0);
+  EXPECT_TRUE(svgNames[640].contains("Auvergne-Rhone-Alpes"))
+      << "the name fits its room at 640 on every device";
+  svgNames.clear();
+  EXPECT_EQ(guide_main_triage_wait(), 0);
+  EXPECT_TRUE(svgNames[320].contains("Very urgent")) << "the name fits its room on every device";
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(all, "");
 }
 
 // A 3D XY column line reads two columns an item, and its items are counted by the data format: the guide's
