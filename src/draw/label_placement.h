@@ -119,6 +119,18 @@ inline int32_t scaleLabelGap(const DrawEnv* env, int16_t em, bool wordSpaced) {
   return saturate<int32_t>(std::ceil(wide * spaces * nominalAdvance(' ') / kAdvanceUnits));
 }
 
+// Level text: no orientation, or turned by an angle of 0.
+inline bool isLevel(const FontInst& font) {
+  return font.orientation == 0 || (font.orientation == KX_TEXT_TURNED_BY_ANGLE && font.angle == 0);
+}
+
+// The gap that a value label keeps along its line from the labels beside it, as a scale's labels do
+// (scaleLabelGap), where its text stands level; a turned one keeps none, since labels turned side by side
+// stand across their lines rather than along them.
+inline int32_t valueLabelGap(const DrawEnv* env, const FontInst& font, const char* text) {
+  return isLevel(font) ? scaleLabelGap(env, font.size, holdsWordSpace(text)) : 0;
+}
+
 // The share of a slot `slot` wide (virtual units) that the widest level label of a scale may fill, with the
 // labels of the slots beside it as wide: `share` at most (the label fit ratio), and no more than leaves the
 // gap between neighbours at the font height `em`.
@@ -224,19 +236,20 @@ class ShownLabels {
       if (crowd(band, gap, shown_[i], gaps_[i])) return true;
     return false;
   }
-  // Whether a band with its gap crowds one of those shown so far that stands on its line, the middle of each
-  // within the height of the other (two labels a line apart read apart however close), but for the band at
+  // Whether a band with its gap crowds one of those shown so far (crowd): two labels whose heights overlap
+  // at all stand on one line, as "0" beside a "0" a third of a line lower reads "00"; but for the band at
   // `edgeToEdge`, which it was just set against edge to edge, and a frame (keepFrame), which it may meet.
   bool crowdsOnLine(const Box& band, int32_t gap, size_t edgeToEdge) const {
-    const auto within = [](const Box& a, const Box& b) {
-      const int32_t middle = (int32_t{a.top} + a.bottom) / 2;
-      return b.bottom < middle && middle < b.top;
-    };
     for (size_t i = 0; i < shown_.size(); ++i)
-      if (i != edgeToEdge && owners_[i] != kFrame && within(band, shown_[i]) && within(shown_[i], band) &&
-          crowd(band, gap, shown_[i], gaps_[i]))
-        return true;
+      if (i != edgeToEdge && owners_[i] != kFrame && crowd(band, gap, shown_[i], gaps_[i])) return true;
     return false;
+  }
+  // Whether a value label's band, keeping `gap` along its line, gives way to those shown so far: it covers
+  // one or stands less than a pixel off it (coversWithClearance), or stands on the line of one with less than
+  // the gap between them (crowdsOnLine), where the two would read as one number ("5%21%"); the band at
+  // `edgeToEdge`, which it was just set against, may touch it.
+  bool crowdsValueLabel(const DrawEnv* env, const Box& band, int32_t gap, size_t edgeToEdge = kNone) const {
+    return coversWithClearance(env, band, edgeToEdge) || crowdsOnLine(band, gap, edgeToEdge);
   }
   // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
   static constexpr int kNoOwner = -1;

@@ -455,19 +455,16 @@ bool holdsWordSpace(std::string text) {
   return first != std::string::npos && text.find(' ', first) < last;
 }
 
-// Whether the data labels are judged as a scale's labels are, one beside another on a line; only the tests
-// of charts whose data labels must so keep apart set it, as the waterfall's, the scatter's and the bubble's
-// labels of many groups still stand closer.
-bool judgingDataLabelsInRows = false;
-
-// The labels that the axes draw along their scales, by object id, and the data labels where they are judged
-// so.
+// The labels that the axes draw along their scales, by object id.
 bool labelsAScale(int object) {
   constexpr int kScales[] = {KX_OBJ_CATEGORY_LABEL, KX_OBJ_CATEGORY2_LABEL, KX_OBJ_X_LABEL, KX_OBJ_Y1_LABEL,
                              KX_OBJ_Y2_LABEL,       KX_OBJ_Y3_LABEL,        KX_OBJ_Y4_LABEL};
-  return std::ranges::find(kScales, object) != std::end(kScales) ||
-         (judgingDataLabelsInRows && object == KX_OBJ_DATA_LABEL);
+  return std::ranges::find(kScales, object) != std::end(kScales);
 }
+
+// The labels that keep a space apart where they stand side by side on a line: a scale's, and the data
+// labels, whose values would read as one number as a scale's would ("5%21%").
+bool keepsASpaceOnItsLine(int object) { return labelsAScale(object) || object == KX_OBJ_DATA_LABEL; }
 
 // The side of the axis that a scale label of series id `series` stands on: the far side counts its labels
 // from -1998 down.
@@ -567,7 +564,7 @@ Faults svgFaults(GraphPtr graph, Size size) {
   std::vector<ScaleLabelInk> scaleLabels;
   for (const Placed& text : placed) {
     const SvgElement& element = texts[text.text];
-    if (!labelsAScale(element.object) || matrixOf(element)[1] != 0) continue;
+    if (!keepsASpaceOnItsLine(element.object) || matrixOf(element)[1] != 0) continue;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (const Corner c : text.box.corners) {
       left = std::min(left, c.x), right = std::max(right, c.x);
@@ -867,7 +864,7 @@ Faults inkFaults(const std::vector<InkRecorder::Ink>& inks, Size size) {
   // A pixel's column of ink is clear of another's by the columns between them.
   std::vector<ScaleLabelInk> scaleLabels;
   for (const InkRecorder::Ink& ink : inks)
-    if (labelsAScale(ink.object) && !ink.turned)
+    if (keepsASpaceOnItsLine(ink.object) && !ink.turned)
       scaleLabels.push_back({ink.text, ink.object, sideOfScaleLabel(ink.series), holdsWordSpace(ink.text),
                              ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
   const Faults crowded = crowdedScaleFaults(scaleLabels);
@@ -1424,6 +1421,38 @@ std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
   }
   for (const SvgElement& text : svgExportOf(graph, size).texts()) texts += text.text + " ";
   std::ranges::replace(texts, '\n', ' ');
+  return texts;
+}
+
+// A text as a device inks it: its object and series ids and the bounds of its ink, in pixels.
+struct InkedText {
+  std::string text;
+  int object, series;
+  double left, top, right, bottom;
+};
+
+// The texts that the device draws of the graph as they stand, with their ink, in drawing order; the SVG's
+// measured by their glyphs' outlines.
+std::vector<InkedText> inkedTexts(GraphPtr graph, Size size, PictureDevice kind) {
+  std::vector<InkedText> texts;
+  if (kind != PictureDevice::svg) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, kind, exported))
+      texts.push_back({ink.text, ink.object, ink.series, double(ink.left), double(ink.top), ink.right + 1.0,
+                       ink.bottom + 1.0});
+    EXPECT_EQ(exported, E00_OK);
+    return texts;
+  }
+  InkMeter meter;
+  for (const SvgElement& element : svgExportOf(graph, size).texts())
+    for (const LineBox& box : meter.boxesOf(element)) {
+      InkedText text{box.text, element.object, element.series, INFINITY, INFINITY, -INFINITY, -INFINITY};
+      for (const Corner c : box.corners) {
+        text.left = std::min(text.left, c.x), text.right = std::max(text.right, c.x);
+        text.top = std::min(text.top, c.y), text.bottom = std::max(text.bottom, c.y);
+      }
+      texts.push_back(text);
+    }
   return texts;
 }
 
@@ -2425,13 +2454,23 @@ TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {
     }
 }
 
-// Judges the data labels in rows while it lives.
-struct ScopedJudgingOfDataLabelsInRows {
-  ScopedJudgingOfDataLabelsInRows() { judgingDataLabelsInRows = true; }
-  ~ScopedJudgingOfDataLabelsInRows() { judgingDataLabelsInRows = false; }
-  ScopedJudgingOfDataLabelsInRows(const ScopedJudgingOfDataLabelsInRows&) = delete;
-  ScopedJudgingOfDataLabelsInRows& operator=(const ScopedJudgingOfDataLabelsInRows&) = delete;
+// A graph drawn on the device as it stands, with its data labels, and again without them: the pixels that
+// the labels change are their ink.
+struct DataLabelInk {
+  Image labelled, bare;
+  bool inks(int x, int y) const { return channelChange(labelled.at(x, y), bare.at(x, y)) >= 64; }
 };
+DataLabelInk dataLabelInk(GraphPtr graph, PictureDevice device, Size size) {
+  uint16_t flags = 0, none = 0;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &flags);
+  DataLabelInk ink;
+  ink.labelled = devicePicture(graph, device, size.width, size.height);
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &none);
+  ink.bare = devicePicture(graph, device, size.width, size.height);
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &flags);
+  EXPECT_EQ(ink.labelled.pixels.size(), ink.bare.pixels.size());
+  return ink;
+}
 
 // A staff survey's answers to six statements stacked to 100 % on their side, each piece labelled with its
 // share, in a report's look at the sizes of a report: at 320 by 240 the shares of a bar stood less than a
@@ -2455,7 +2494,6 @@ TEST_F(TextOverlap, DataLabelsOnOneLineKeepASpaceApart) {
                            {0xD0D0, 0xD0D0, 0xD0D0},
                            {0x9090, 0xC4C4, 0x8E8E},
                            {0x3A3A, 0x8A8A, 0x4A4A}};
-  const ScopedJudgingOfDataLabelsInRows judging;
   for (const Size size : {Size{320, 240}, Size{800, 600}}) {
     const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_PERCENT, answers, statements);
     SetGraphTitle(graph, "Staff survey 2026: 412 answers");
@@ -2476,8 +2514,77 @@ TEST_F(TextOverlap, DataLabelsOnOneLineKeepASpaceApart) {
     gallery_set_page_size(graph, size.width, size.height);
     EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, 0)), "")
         << size.width << " by " << size.height;
+    // No share runs off its bar, over the line at either of the bar's ends, and every device shows the same
+    // shares, which a pixel of its own measure of a text decided.
+    std::vector<std::string> shown[std::size(kPictureDevices)];
+    for (size_t d = 0; d < std::size(kPictureDevices); ++d) {
+      const PictureDevice device = kPictureDevices[d];
+      for (const InkedText& share : inkedTexts(graph, size, device))
+        if (share.object == KX_OBJ_DATA_LABEL)
+          shown[d].push_back(std::to_string(share.series) + " " + share.text);
+      const DataLabelInk ink = dataLabelInk(graph, device, size);
+      int offTheBars = 0;
+      for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+          offTheBars += ink.inks(x, y) && isPage(ink.bare.at(x, y), PageGround::asNewDevice);
+      EXPECT_EQ(offTheBars, 0) << "label pixels off the bars on " << nameOf(device) << " at " << size.width;
+    }
+    EXPECT_EQ(shown[1], shown[0]) << "cairo against the bitmap at " << size.width;
+    EXPECT_EQ(shown[2], shown[0]) << "SVG against the bitmap at " << size.width;
     FreeGraphPtr(graph);
   }
+}
+
+// A bar of 0 stands as a line where the bars start, on their axis line, and its label, set inside its end or
+// centred on it, reaches back over that line, as does the label of a bar narrower than itself, onto the
+// category names beyond. Each stands past the line instead, on every device: no pixel of a label's ink lies
+// where the bars start or before it. The bars are red, and a label's ink is what it changes in the picture
+// drawn without the labels.
+TEST_F(TextOverlap, DataLabelsKeepOffTheAxisLineTheirBarsStandOn) {
+  const std::vector<std::string> drives = {"Archive", "Backup", "Cache", "Scratch"};
+  const std::vector<std::vector<double>> latency = {{0, 0.5, 41, 87}};
+  const auto reddish = [](Argb c) {
+    const int r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+    return r > 180 && r - g > 60 && r - b > 60;
+  };
+  for (const uint16_t inside : {uint16_t{3}, uint16_t{0}})  // inside the end, and centred
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, latency, drives);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_DATA_LABEL_PLACEMENT,
+                   const_cast<uint16_t*>(&inside));
+      const SeriesColorValue red = {0, 0xFFFF, 0, 0};
+      const uint16_t values = 1;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                   const_cast<SeriesColorValue*>(&red));
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&values));
+      gallery_set_page_size(graph, size.width, size.height);
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string drawing = "placement " + std::to_string(inside) + " at " +
+                                    std::to_string(size.width) + " on " + nameOf(device);
+        const DataLabelInk ink = dataLabelInk(graph, device, size);
+        ASSERT_FALSE(ink.bare.pixels.empty()) << drawing;
+        // Where the bars start: their leftmost column.
+        int start = size.width;
+        for (int y = 0; y < size.height; ++y)
+          for (int x = 0; x < size.width; ++x)
+            if (reddish(ink.bare.at(x, y))) start = std::min(start, x);
+        ASSERT_LT(start, size.width) << drawing;
+        int inked = 0, back = 0;
+        for (int y = 0; y < size.height; ++y)
+          for (int x = 0; x < size.width; ++x)
+            if (ink.inks(x, y)) {
+              ++inked;
+              back += x <= start;
+            }
+        EXPECT_GT(inked, 0) << drawing;
+        EXPECT_EQ(back, 0) << "label pixels on or before the line where the bars start, " << drawing;
+      }
+      FreeGraphPtr(graph);
+    }
 }
 
 // Values of a billion print wider than their bars: the labels of the first group reach left over the value

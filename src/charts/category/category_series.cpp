@@ -315,6 +315,12 @@ void lockSums(Driver& d) { LockGraphSums(d.g, d.acc, d.axes, true); }
 
 }  // namespace
 
+bool isBarFamily(uint16_t type) {
+  return type == KX_TYPE_BARS || type == KX_TYPE_H_BARS || type == KX_TYPE_HISTOGRAM ||
+         type == KX_TYPE_H_HISTOGRAM || type == KX_TYPE_MULTI_BAR || type == KX_TYPE_PARETO ||
+         type == KX_TYPE_H_PARETO;
+}
+
 uint16_t IsNegStacked(Graph* graph) {
   if (!isStackedLayout(graph->look.type.nRiserLayout)) return 0;
   const AxisDataRecord& data = graph->look.type.bDualAxes ? graph->dataLook.dataY2 : graph->dataLook.dataY1;

@@ -66,6 +66,10 @@ inline int16_t categoryOrigin(const AxisSpace& space, int32_t orientation) {
   return orientation == 1 ? space.plotBox.left : space.plotBox.bottom;
 }
 
+// Whether a graph type draws its series as bars (those whose riser kind is 0), as the bar, histogram,
+// multiple bar and Pareto types do.
+bool isBarFamily(uint16_t type);
+
 // 1 when the layout is stacked and the first value axis (or the second, with dual axes) reaches below 0.
 uint16_t IsNegStacked(Graph* graph);
 // Binds the far and both location procedures of a space by its layout.

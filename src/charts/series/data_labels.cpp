@@ -15,6 +15,7 @@
 #include "draw/env.h"
 #include "draw/label_placement.h"
 #include "draw/label_size.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/instances.h"
 #include "kxsdk/box_constraints.h"
@@ -44,11 +45,6 @@ constexpr uint16_t kFitHeight = 5000;      // the height a fitted data-text font
 constexpr uint16_t kMeasureWidth = 32000;  // the width a label is measured in: one line
 
 int16_t coord(int32_t v) { return clampCoord(v); }
-
-// Level text: no orientation, or turned by an angle of 0.
-bool isLevel(const FontInst& font) {
-  return font.orientation == 0 || (font.orientation == KX_TEXT_TURNED_BY_ANGLE && font.angle == 0);
-}
 
 void moveBox(Box& box, int32_t dx, int32_t dy) {
   box = {coord(box.left + dx), coord(box.top + dy), coord(box.right + dx), coord(box.bottom + dy)};
@@ -208,29 +204,74 @@ struct Placed {
   int16_t xCode, yCode;
   bool stored = false;                     // the box is its group's from now on
   size_t edgeToEdge = ShownLabels::kNone;  // the shown band of the label it was stacked on
-  bool givesWay = false;                   // it would cross the line its bars stand on
+  bool givesWay = false;                   // it would cross a line at the plot's end
 };
 
-// A label keeps off the axis line that the bars stand on at the start of the plot along the value direction,
-// where the line would run through its text ("0.5", "2%"), as it does where the label is centred on a bar
-// narrower than itself. A bar's label is moved forward to stand a gap past the line; a stacked piece's label,
-// wider than its piece, would stand there over the next piece's, and gives way (answers false).
-bool keepOffTheBaseLine(const Pass& p, const AxisSpace& space, const Box& item, Box& box) {
+// The edge of a label's span that its placement code holds: the start for codes 2 and 4, the end for 1 and
+// 3, the middle for the rest.
+ShownLabels::Held heldEdge(int16_t code) {
+  if (code == 2 || code == 4) return ShownLabels::Held::low;
+  if (code == 1 || code == 3) return ShownLabels::Held::high;
+  return ShownLabels::Held::middle;
+}
+
+// A label's start and end along the value direction.
+struct ValueSpan {
+  int32_t lo, hi;
+};
+
+// The span along the value direction that the label placed in `box` by placement code `code` takes as every
+// device alike measures its text (nominal_text.h): along its line the length that a device setting each
+// character on whole pixels draws (wholePixelLength), across it a nominal line, held at the edge of the box
+// that the code holds, or, turned a quarter, about the box's middle, as its band is. Each device's own
+// measure of a text differs by a pixel, which decided on one device that a label crossed a line and on
+// another that it did not.
+ValueSpan sharedValueSpan(const Pass& p, const FontInst& font, const Box& box, int16_t code) {
+  const bool turned = isQuarterTurned(font);
+  const bool alongItsLine = p.vertical == turned;
+  const auto pixels = saturate<int16_t>(alongItsLine ? wholePixelLength(p.env, font, p.text)
+                                                     : nominalLineHeight(p.env, font));
+  const int32_t size = p.vertical ? dvScaleHeight(p.env, pixels) : dvScaleWidth(p.env, pixels);
+  const int32_t lo = p.vertical ? box.bottom : box.left, hi = p.vertical ? box.top : box.right;
+  switch (turned ? ShownLabels::Held::middle : heldEdge(code)) {
+    case ShownLabels::Held::low: return {lo, lo + size};
+    case ShownLabels::Held::high: return {hi - size, hi};
+    case ShownLabels::Held::middle: break;
+  }
+  const int32_t start = (lo + hi) / 2 - size / 2;
+  return {start, start + size};
+}
+
+// A label keeps within the plot's two ends along the value direction, where the lines there would run
+// through its text: the axis line that the bars stand on at the start ("0.5", "2%"), which a label centred on
+// a bar narrower than itself, or set inside the end of one, reaches back over, or past, onto the category
+// names, and in the stacked layouts the end of a bar stacked to the plot's end ("17%" over the 100 % line),
+// past which a label wider than its piece would run (`bar`: the item is a bar's, not a line's or an area's
+// point, whose label may stand over the plot's end). A bar's label is moved forward to stand a gap past the
+// start; a stacked piece's label would stand there over the next piece's, and gives way (answers false).
+// Where it stands is judged alike on every device (sharedValueSpan), so that every device leaves out the same
+// labels.
+bool keepOffThePlotEnds(const Pass& p, const AxisSpace& space, const FontInst& font, const Box& item,
+                        bool bar, int16_t code, Box& box) {
+  // Codes 1 and 4 set a label outside its item, before its start or beyond its end, where the host wants it.
+  if (code == 1 || code == 4) return true;
   const Box& plot = space.plotBox;
-  const bool crosses = p.vertical
-                           ? item.bottom >= plot.bottom && box.bottom < plot.bottom && box.top > plot.bottom
-                           : item.left >= plot.left && box.left < plot.left && box.right > plot.left;
-  if (!crosses) return true;
-  if (p.stacked) return false;
+  const ValueSpan label = sharedValueSpan(p, font, box, code);
+  const int32_t start = p.vertical ? plot.bottom : plot.left, end = p.vertical ? plot.top : plot.right;
+  const bool standsOnTheStart = (p.vertical ? item.bottom : item.left) >= start;
+  const bool crossesTheStart = standsOnTheStart && label.lo < start;
+  const bool crossesTheEnd = bar && label.hi > end;
+  if (p.stacked) return !crossesTheStart && !crossesTheEnd;
+  if (!crossesTheStart) return true;
   if (p.vertical)
-    moveBox(box, 0, int32_t{plot.bottom} + dvScaleHeight(p.env, 2) - box.bottom);
+    moveBox(box, 0, start + dvScaleHeight(p.env, 2) - label.lo);
   else
-    moveBox(box, int32_t{plot.left} + dvScaleWidth(p.env, 2) - box.left, 0);
+    moveBox(box, start + dvScaleWidth(p.env, 2) - label.lo, 0);
   return true;
 }
 
-Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool negative,
-                  int16_t w, int16_t h, VisibleGroup g) {
+Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool bar,
+                  bool negative, int16_t w, int16_t h, VisibleGroup g) {
   const bool rotated = isQuarterTurned(font);
   const double aspect = GetDeviceAspect(p.env);
   const int itemHeight = item.top - item.bottom;
@@ -258,12 +299,12 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     if (box.right > kVirtualHalf) moveBox(box, kVirtualHalf - box.right, 0);
     if (box.left < -kVirtualHalf) moveBox(box, -kVirtualHalf - box.left, 0);
   }
-  const bool clearOfTheLine = keepOffTheBaseLine(p, space, item, box);
   if (rotated) {
     const auto d = static_cast<int32_t>((w / aspect) / 2 - h / 2.0);
     if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
     if (yCode == 1 || yCode == 3) moveBox(box, 0, -d);
   }
+  const bool clearOfTheEnds = keepOffThePlotEnds(p, space, font, item, bar, p.vertical ? yCode : xCode, box);
   if (hasDepthLook(p.g) && p.sideBySide && (yCode == 4 || space.dataTextPlace[1] == 4)) {
     const Point16 shear = p.g.look.depth.ptDepthOffset;
     moveBox(box, shear.x, shear.y);
@@ -292,15 +333,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     stored = box;
     storedShown = ShownLabels::kNone;
   }
-  return {box, xCode, yCode, stacks, edgeToEdge, !clearOfTheLine};
-}
-
-// The edge of a label's span that its placement code holds: the start for codes 2 and 4, the end for 1 and
-// 3, the middle for the rest.
-ShownLabels::Held heldEdge(int16_t code) {
-  if (code == 2 || code == 4) return ShownLabels::Held::low;
-  if (code == 1 || code == 3) return ShownLabels::Held::high;
-  return ShownLabels::Held::middle;
+  return {box, xCode, yCode, stacks, edgeToEdge, !clearOfTheEnds};
 }
 
 // The device box of a label and its centre: the detection record that a drawn data label carries.
@@ -357,14 +390,13 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
   const Box band = bandOf(p, font, held, box);
-  const int32_t gap = isLevel(font) ? scaleLabelGap(p.env, font.size, holdsWordSpace(p.text)) : 0;
+  const int32_t gap = valueLabelGap(p.env, font, p.text);
   const bool diagonal = font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315;
   const DiagonalLabels::Band slanted =
       DiagonalLabels::band(p.env, box, p.text, font.size, font.orientation == KX_TEXT_TURNED_45);
   if (!moved && (held.givesWay || (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) ||
                                                   p.diagonals.covers(p.env, slanted)
-                                            : p.shown.coversWithClearance(p.env, band, held.edgeToEdge) ||
-                                                  p.shown.crowdsOnLine(band, gap, held.edgeToEdge))))
+                                            : p.shown.crowdsValueLabel(p.env, band, gap, held.edgeToEdge))))
     return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
@@ -421,6 +453,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
   const ScopedValue vertical(space.dataTextPlace[0]), horizontal(space.dataTextPlace[1]);
   if (p.lipstick && s.value() == 0) space.dataTextPlace[p.vertical ? 0 : 1] = 4;
   const bool pieBar = p.g.look.pie.bPieBarMode != 0;
+  const bool bar = isBarFamily(p.g.look.type.nGraphType) && riserKind(p, s) == 0;
   const GraphDataInfo& host = hostOf(p.acc);
   for (const VisibleGroup g : upTo<VisibleGroup>(AccGroupsCount(p.acc))) {
     AccSetCurNode(p.acc, s, g);
@@ -446,7 +479,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     double v = 0;
     const bool negative = itemValueCount(p.acc) == 1 && AccQDItemAsReal(p.acc, &v, 0) == E00_OK && v < 0;
     const Placed placed =
-        placeLabel(p, space, *font, item, negative, saturate<int16_t>(w), saturate<int16_t>(h), g);
+        placeLabel(p, space, *font, item, bar, negative, saturate<int16_t>(w), saturate<int16_t>(h), g);
     Box box = placed.box;
     if (pieBar) {
       // The bar's labels give way to the scale labels beside the bar, as to one another, where a narrow bar

@@ -263,15 +263,17 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
   return {size.width, size.height};
 }
 
-// A label that would cover one drawn before it, as the values of narrow neighbouring bars do, gives way, as a
-// data label does; one the user moved stands where it was put.
+// A label that would cover one drawn before it, or stand on its line less than a space of its font off it, as
+// the values of narrow neighbouring bars do ("200450"), gives way, as a data label does; one the user moved
+// stands where it was put.
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
                 Box box, const char* text) {
   const bool moved =
       FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
   const Box band = ShownLabels::inked(w.env, box, text, font->size);
-  if (!moved && w.shown.covers(band)) return E00_OK;
-  w.shown.keep(band);
+  const int32_t gap = valueLabelGap(w.env, *font, text);
+  if (!moved && w.shown.crowdsValueLabel(w.env, band, gap)) return E00_OK;
+  w.shown.keep(band, ShownLabels::kNoOwner, gap);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
 }
 

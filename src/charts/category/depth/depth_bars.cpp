@@ -50,12 +50,6 @@ bool faceShows(int face, Point16 shear) {
   }
 }
 
-bool isBarFamily(uint16_t type) {
-  return type == KX_TYPE_BARS || type == KX_TYPE_H_BARS || type == KX_TYPE_HISTOGRAM ||
-         type == KX_TYPE_H_HISTOGRAM || type == KX_TYPE_MULTI_BAR || type == KX_TYPE_PARETO ||
-         type == KX_TYPE_H_PARETO;
-}
-
 // Whether the series' risers are painted as bars in this chart.
 bool paintedAsBars(const Graph& g, const DataSerDepLook& record) {
   const uint16_t type = g.look.type.nGraphType;
