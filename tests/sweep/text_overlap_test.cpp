@@ -462,9 +462,12 @@ bool labelsAScale(int object) {
   return std::ranges::find(kScales, object) != std::end(kScales);
 }
 
-// The labels that keep a space apart where they stand side by side on a line: a scale's, and the data
-// labels, whose values would read as one number as a scale's would ("5%21%").
-bool keepsASpaceOnItsLine(int object) { return labelsAScale(object) || object == KX_OBJ_DATA_LABEL; }
+// The labels that keep a space apart where they stand side by side on a line: a scale's, the data labels and
+// the value labels of pies, whose values would read as one number as a scale's would ("5%21%"; in a grid of
+// pies, whose value labels stand in rows across the pies, "1018571450.031094805487.84").
+bool keepsASpaceOnItsLine(int object) {
+  return labelsAScale(object) || object == KX_OBJ_DATA_LABEL || object == KX_OBJ_PIE_VALUE_LABEL;
+}
 
 // The side of the axis that a scale label of series id `series` stands on: the far side counts its labels
 // from -1998 down.
@@ -5326,6 +5329,25 @@ TEST_F(TextOverlap, PieGridsShowTheSameValueLabelsOnEveryDevice) {
         }
         FreeGraphPtr(graph);
       }
+  EXPECT_EQ(all, "");
+}
+
+// Values of a billion in a grid of pies at 320 by 240: the value labels of neighbouring pies stood on one
+// line less than a pixel apart and read as one number, "1018571450.031094805487.84". A value label keeps a
+// space of its font clear of another's on its line, or gives way, alike on every device.
+TEST_F(TextOverlap, PieGridValueLabelsOnOneLineKeepASpaceApart) {
+  std::string all;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
+      const GraphPtr graph = laidOutCatalogue(variant, Data::largeValues, size);
+      ASSERT_NE(graph, nullptr);
+      const std::string faults = faultLines(faultsAsLaidOut(graph, size));
+      if (!faults.empty())
+        all += "\n" + std::to_string(variant) + " at " + std::to_string(size.width) + faults;
+      FreeGraphPtr(graph);
+    }
   EXPECT_EQ(all, "");
 }
 

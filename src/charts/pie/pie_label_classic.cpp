@@ -403,15 +403,31 @@ class SliceLabels {
   // Keeps the bands of labels that are drawn.
   bool columnClearOfOtherPies() {
     Box bands[2];
+    const ClassicLabel* kept[2] = {};
     int n = 0;
     for (const ClassicLabel* label : {&value_, &name_}) {
       if (!label->shown || label->code != kPlaceColumns) continue;
       bands[n] = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
-      if (pie_.shown.covers(ShownLabels::withClearance(env(), bands[n]))) return false;
-      ++n;
+      if (crowded(*label, bands[n])) return false;
+      kept[n++] = label;
     }
-    for (int i = 0; i < n; ++i) pie_.shown.keep(bands[i]);
+    for (int i = 0; i < n; ++i) keep(*kept[i], bands[i]);
     return true;
+  }
+
+  // The gap that a label keeps along its line from the labels on that line: a value keeps a space of its
+  // font, so that the values of neighbouring pies in a grid, which stand in rows across the pies, read as
+  // two numbers and not as one ("1018571450.031094805487.84"); a name keeps none.
+  int32_t lineGap(const ClassicLabel& label) const {
+    return &label == &value_ ? valueLabelGap(env(), *label.font, label.text) : 0;
+  }
+  // Whether a label's band, by the shared measure, gives way to a label drawn before it (crowdsValueLabel).
+  bool crowded(const ClassicLabel& label, const Box& band) const {
+    return pie_.shown.crowdsValueLabel(env(), band, lineGap(label));
+  }
+  // Keeps a drawn label's band with its gap, for the labels drawn after it.
+  void keep(const ClassicLabel& label, const Box& band) const {
+    pie_.shown.keep(band, ShownLabels::kNoOwner, lineGap(label));
   }
 
   // A single line's nominal size: as wide as the nominal advances of its characters and one font height
@@ -452,18 +468,20 @@ class SliceLabels {
     const auto inColumn = [](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; };
     if (inColumn(value_) || inColumn(name_)) return true;
     Box bands[2];
+    const ClassicLabel* kept[2] = {};
     const auto fits = [&](bool withinLabelBox) {
       int n = 0;
       for (const ClassicLabel* label : {&value_, &name_}) {
         if (!label->shown) continue;
         const Box band = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
-        if (pie_.shown.covers(ShownLabels::withClearance(env(), band))) return false;
+        if (crowded(*label, band)) return false;
         if (withinLabelBox && !(band.left >= pie_.left && band.right <= pie_.right &&
                                 band.bottom >= pie_.bottom && band.top <= pie_.top))
           return false;
+        kept[n] = label;
         bands[n++] = band;
       }
-      for (int i = 0; i < n; ++i) pie_.shown.keep(bands[i]);
+      for (int i = 0; i < n; ++i) keep(*kept[i], bands[i]);
       return true;
     };
     if (fits(false)) return true;
