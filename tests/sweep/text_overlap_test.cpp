@@ -5443,6 +5443,80 @@ TEST_F(TextOverlap, PieGridGroupLabelsStandOnTheSameLinesOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A grid of pies names every pie whose room above the pie beneath holds its label at the least readable size,
+// on every device alike, and no label's ink reaches the pie beneath. In 50 and 500 groups at 333 by 201 the
+// labels of the pies with a pie beneath were left out on every device, with some 19 pixels between the rows
+// where a label at its least size stands in 10, while the last row's stood at their full size. (In 500 groups
+// the pies are drawn alike, but the SVG no longer names each shape's group.)
+TEST_F(TextOverlap, PieGridGroupLabelsShowWhereThePieBeneathLeavesThemRoom) {
+  struct Pie {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  };
+  std::string all;
+  for (const int16_t variant : {int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES)})
+    for (const Size size : {Size{333, 201}, Size{320, 240}}) {
+      const GraphPtr graph = laidOutCatalogue(variant, Data::groups50, size);
+      ASSERT_NE(graph, nullptr);
+      const std::string where =
+          "\n" + std::to_string(variant) + " in 50 groups at " + std::to_string(size.width) + ": ";
+      const SvgDocument svg = svgExportOf(graph, size);
+      std::map<int, Pie> pies;  // by group: the box of its top face's ellipse
+      for (const SvgElement& slice : svg.shapes({.object = KX_OBJ_PIE_SLICE})) {
+        // The rim from (x0, y0) to (x1, y1), then the edge back toward the middle, a radius off (x1, y1).
+        double x0 = 0, y0 = 0, rx = 0, ry = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(slice["d"].c_str(), " M %lf,%lf A %lf,%lf %*f %*d %*d %lf,%lf L %lf,%lf", &x0, &y0,
+                        &rx, &ry, &x1, &y1, &x2, &y2) != 8 ||
+            rx <= 0 || ry <= 0)
+          continue;
+        const double edge = std::hypot(x2 - x1, (y2 - y1) * rx / ry);
+        if (edge <= 0) continue;
+        const double cx = x1 + (x2 - x1) * rx / edge, cy = y1 + (y2 - y1) * rx / edge;
+        pies[slice.group] = {cx - rx, cy - ry, cx + rx, cy + ry};
+      }
+      EXPECT_GE(pies.size(), 16u) << where;
+      std::map<std::string, std::set<std::string>> named;  // by device: the labels drawn
+      double em = 0;                                       // the largest size a label is drawn at
+      for (const SvgElement& line : svg.texts({.object = KX_OBJ_PIE_TITLE})) {
+        named["svg"].insert(line.text);
+        em = std::max(em, line.number("font-size"));
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_OK;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+          if (ink.object != KX_OBJ_PIE_TITLE) continue;
+          named[nameOf(device)].insert(ink.text);
+          // Its pie stands above it, the pie beneath in the same column below.
+          for (const auto& [group, pie] : pies) {
+            const double middle = (pie.left + pie.right) / 2;
+            if (middle >= ink.left && middle <= ink.right + 1 && pie.top > ink.top && pie.top <= ink.bottom)
+              all += where + "\"" + ink.text + "\" reaches the pie beneath on " + nameOf(device);
+          }
+        }
+        EXPECT_EQ(exported, E00_OK);
+        if (named[nameOf(device)] != named["svg"])
+          all += where + nameOf(device) + " names " + std::to_string(named[nameOf(device)].size()) +
+                 " pies, the SVG " + std::to_string(named["svg"].size());
+      }
+      // The group title is of 10 points and shrinks to 6; its label stands a line and its gap beneath.
+      const double least = em * 6 / 10;
+      for (const auto& [group, pie] : pies) {
+        const Pie* beneath = nullptr;
+        for (const auto& [other, below] : pies)
+          if (std::abs((below.left + below.right) - (pie.left + pie.right)) < 4 && below.top > pie.bottom &&
+              (!beneath || below.top < beneath->top))
+            beneath = &below;
+        char label[KX_TEXT_SIZE] = {};
+        GetGraphGroupsLabel(graph, int16_t(group), label);
+        if (beneath && beneath->top - pie.bottom >= 2 * least && !named["svg"].contains(label))
+          all += where + "\"" + label + "\" is left out with " + std::to_string(beneath->top - pie.bottom) +
+                 " px above the pie beneath";
+      }
+      EXPECT_GT(named["svg"].size(), 0u) << where;
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // Names beside a vertical category axis that are cut to their room take the same cut on every device, by the
 // measure that they share: by each device's own, a horizontal bar chart with long names at 333 by 201 read
 // "Q1 2026..." on the bitmap and "Q1 2026 1..." in the SVG.

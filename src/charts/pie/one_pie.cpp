@@ -77,6 +77,7 @@ uint16_t titleWrapWidth(const DrawEnv* env, int16_t rx) {
 struct TitleLines {
   char text[KX_TEXT_SIZE] = {};  // the lines, apart at line feeds
   uint16_t width = 0, height = 0;
+  uint16_t depth = 0;  // how far the lines reach down from their top
 };
 
 // The label broken once over lines within `width` (virtual units) where every device breaks it, each line as
@@ -85,6 +86,10 @@ struct TitleLines {
 // the label in a box of its own measure and breaking it again there, a box as wide as a long word joined
 // lines that the width kept apart: the SVG's "Q4 2026 / 4 of" stood beside the bitmap's "Q4 / 2026 4". A
 // label of more lines than are counted keeps the lines counted.
+// How far the lines reach down leaves out the last line's pixel more, which holds only the bare foot of the
+// box that a device measures under its letters. Counted into the room under the pie, that pixel and the
+// line's rounding up asked 11 pixels of a one-line label that each device sets in 9 or 10, so that at 333 by
+// 201 a grid of pies left out the labels of every pie with another beneath it, 10.9 pixels above that pie.
 TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* label, uint16_t width) {
   const NominalLines lines = nominalLabelLines(env, font, label, vdScaleWidth(env, width), 1);
   TitleLines t;
@@ -99,9 +104,13 @@ TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* labe
   const size_t n = std::min(text.size(), sizeof t.text - 1);
   std::memcpy(t.text, text.data(), n);
   t.text[n] = '\0';
-  const int32_t high = int32_t(lines.count) * (nominalLineHeight(env, font) + 1);
+  const int32_t line = nominalLineHeight(env, font);
+  const auto virtualHeight = [env](int32_t pixels) {
+    return saturate<uint16_t>(std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(pixels))}));
+  };
   t.width = saturate<uint16_t>(std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest))}));
-  t.height = saturate<uint16_t>(std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(high))}));
+  t.height = virtualHeight(int32_t(lines.count) * (line + 1));
+  t.depth = virtualHeight(int32_t(lines.count) * (line + 1) - (lines.count > 0 ? 1 : 0));
   return t;
 }
 
@@ -164,7 +173,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     std::memcpy(title.text, lines.text, sizeof title.text);
     const int top = titleTop(d, cy, ry, lines.height);
     title.box = titleBoxAt(title.font, cx, top, lines.width, lines.height);
-    return top - lines.height >= floor && !d.classicLabels.covers(titleBand(d.env, title));
+    return top - lines.depth >= floor && !d.classicLabels.covers(titleBand(d.env, title));
   };
   const int16_t size = title.font.size;
   bool fits = clear();
@@ -181,10 +190,8 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(d.env, &title.font, title.text, wrapWidth, 1, &w, &h);
   title.box = titleBoxAt(title.font, cx, laidOut.box.top, w, h);
-  const Box drawn = title.box;
-  FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box, &title.font, d.env,
-                       title.text);
-  const bool moved = std::memcmp(&drawn, &title.box, sizeof drawn) != 0;
+  const bool moved = FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box,
+                                          &title.font, d.env, title.text) != 0;
   d.classicLabels.keep(titleBand(d.env, moved ? title : laidOut));
   return title;
 }
