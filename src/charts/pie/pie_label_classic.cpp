@@ -402,14 +402,24 @@ class SliceLabels {
   // this one in a grid, whose column reaches across: judged, as other labels are, by their nominal bands.
   // Keeps the bands of labels that are drawn.
   bool columnClearOfOtherPies() {
+    return keepAllClear([](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; },
+                        [](const Box&) { return true; });
+  }
+
+  // Whether the slice's labels that `takes` picks are each clear of the labels drawn before them, judged by
+  // their nominal bands, and stand where `stands` lets their bands stand: then keeps all their bands, for
+  // the labels drawn after them, and else none.
+  template <class Takes, class Stands>
+  bool keepAllClear(const Takes& takes, const Stands& stands) const {
     Box bands[2];
     const ClassicLabel* kept[2] = {};
     int n = 0;
     for (const ClassicLabel* label : {&value_, &name_}) {
-      if (!label->shown || label->code != kPlaceColumns) continue;
-      bands[n] = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
-      if (crowded(*label, bands[n])) return false;
-      kept[n++] = label;
+      if (!takes(*label)) continue;
+      const Box band = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
+      if (crowded(*label, band) || !stands(band)) return false;
+      kept[n] = label;
+      bands[n++] = band;
     }
     for (int i = 0; i < n; ++i) keep(*kept[i], bands[i]);
     return true;
@@ -467,22 +477,12 @@ class SliceLabels {
     const auto inside = [](const ClassicLabel& l) { return !l.shown || !isOutsideCode(l.code); };
     const auto inColumn = [](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; };
     if (inColumn(value_) || inColumn(name_)) return true;
-    Box bands[2];
-    const ClassicLabel* kept[2] = {};
     const auto fits = [&](bool withinLabelBox) {
-      int n = 0;
-      for (const ClassicLabel* label : {&value_, &name_}) {
-        if (!label->shown) continue;
-        const Box band = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
-        if (crowded(*label, band)) return false;
-        if (withinLabelBox && !(band.left >= pie_.left && band.right <= pie_.right &&
-                                band.bottom >= pie_.bottom && band.top <= pie_.top))
-          return false;
-        kept[n] = label;
-        bands[n++] = band;
-      }
-      for (int i = 0; i < n; ++i) keep(*kept[i], bands[i]);
-      return true;
+      return keepAllClear([](const ClassicLabel& l) { return l.shown; },
+                          [&](const Box& band) {
+                            return !withinLabelBox || (band.left >= pie_.left && band.right <= pie_.right &&
+                                                       band.bottom >= pie_.bottom && band.top <= pie_.top);
+                          });
     };
     if (fits(false)) return true;
     if (!inside(value_) || !inside(name_)) return false;
