@@ -3343,7 +3343,14 @@ TEST_F(TextOverlap, SidewaysStatisticsHeaderStandsUnderTheTitle) {
         EXPECT_LE(bottom, rowsTop) << c.groups.size() << " groups, as new " << c.asNew << ", at "
                                    << size.width << ": " << header.text;
       }
-      EXPECT_TRUE(shown.contains("# Pts")) << c.groups.size() << " groups at " << size.width;
+      // Twelve months at 320 by 240 leave each row lower than the least readable text, where the table drew
+      // its header over rows that showed no value: the table gives way, and the months name the boxes.
+      const bool table = !svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).empty();
+      EXPECT_EQ(table, c.groups.size() < 12 || size.width > 320)
+          << c.groups.size() << " groups at " << size.width;
+      if (table) {
+        EXPECT_TRUE(shown.contains("# Pts")) << c.groups.size() << " groups at " << size.width;
+      }
       if (size.width >= 640) {
         EXPECT_EQ(shown, (std::set<std::string>{"# Pts", "Mean", "IQR"}))
             << c.groups.size() << " groups at " << size.width;
@@ -5731,6 +5738,45 @@ TEST_F(TextOverlap, NamesBesideBarsBreakWhereTheirLinesStandInTheirRow) {
       }
       FreeGraphPtr(graph);
     }
+  EXPECT_EQ(all, "");
+}
+
+// A box plot's statistics table that has no room to show its texts at the least readable size gives way,
+// and the category labels name the boxes, where it drew its cells empty: at 333 by 201 its rows had 8 virtual
+// pixels and showed only the group names, and in 50 or 500 groups its columns were narrower than a digit.
+// A table that is drawn shows every value and row label.
+TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
+  struct Case {
+    Data data;
+    Size size;
+    bool table;
+  };
+  const Case cases[] = {{Data::own, {333, 201}, false},       {Data::own, {320, 240}, true},
+                        {Data::own, {800, 600}, true},        {Data::groups50, {320, 240}, false},
+                        {Data::groups500, {300, 300}, false}, {Data::groups500, {800, 600}, false},
+                        {Data::longNames, {320, 240}, true}};
+  std::string all;
+  for (const Case& c : cases) {
+    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_BOX_PLOT, c.data, c.size);
+    ASSERT_NE(graph, nullptr);
+    const std::string at =
+        "\n" + std::string(kDataNames[int(c.data)]) + " at " + std::to_string(c.size.width);
+    const SvgDocument svg = svgExportOf(graph, c.size);
+    const size_t cells = svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
+    const size_t names = svg.texts({.object = KX_OBJ_CATEGORY_LABEL}).size();
+    if (c.table != (cells > 0) || (names > 0) == c.table)
+      all += at + ": " + std::to_string(cells) + " table cells and " + std::to_string(names) +
+             " category labels";
+    for (const PictureDevice device : kPictureDevices) {
+      auto sizes = statisticsTableTextSizes(graph, c.size, device);
+      const size_t labels = sizes[KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL].size(),
+                   values = sizes[KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT].size();
+      if (labels != (c.table ? 3u : 0u) || values != (c.table ? cells : 0u))
+        all += at + " on " + nameOf(device) + ": " + std::to_string(labels) + " row labels and " +
+               std::to_string(values) + " values in " + std::to_string(cells) + " cells";
+    }
+    FreeGraphPtr(graph);
+  }
   EXPECT_EQ(all, "");
 }
 

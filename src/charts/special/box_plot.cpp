@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "axes/category_labels.h"
@@ -18,6 +19,7 @@
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "graph/families/table.h"
 #include "kxsdk/attributes.h"
@@ -203,26 +205,60 @@ int32_t lowestLabelReach(BoxDrawing& d) {
   return std::abs(axis.pFont->size) / 2 + kTableEdgeRoom;
 }
 
-// How high the text stands in its cell, with the cell's margins, at the least readable size (or at the
-// font's own size when that is larger), in virtual units, by the nominal measure that every device shares.
-int32_t readableHeight(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text) {
+// The font at the least readable size, or at its own size when that is larger.
+FontInst leastReadableFont(const FontInst& font) {
   FontInst readable = font;
   if (font.pointSize > 0 && font.pointSize < kLeastReadablePointSize)
     readable.size = saturate<int16_t>(double(font.size) * kLeastReadablePointSize / font.pointSize);
+  return readable;
+}
+
+// How high the text stands in its cell, with the cell's margins, at the least readable size (or at the
+// font's own size when that is larger), in virtual units, by the nominal measure that every device shares.
+int32_t readableHeight(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text) {
   // A pixel more, which the margins' truncation and the rounding to pixels may take back.
-  const int32_t pixels = nominalTextExtent(env, readable, text).height + 1;
+  const int32_t pixels = nominalTextExtent(env, leastReadableFont(font), text).height + 1;
   int16_t width = 0, height = dvScaleHeight(env, saturate<int16_t>(pixels));
   UnConstrainSizes(&width, &height, &fit, 1);
   return height;
+}
+
+// How wide a cell must be, with its margins, in virtual units, to show anything of the text at the least
+// readable size: the whole text, or its first character with the cut mark after it, whichever is narrower.
+int32_t leastShownWidth(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text) {
+  const FontInst readable = leastReadableFont(font);
+  const String start = String(text, std::min<size_t>(std::strlen(text), 1)) + kCutMark;
+  const int32_t pixels = std::min(nominalTextExtent(env, readable, text).width,
+                                  nominalTextExtent(env, readable, start.c_str()).width);
+  int16_t width = dvScaleWidth(env, saturate<int16_t>(pixels)), height = 0;
+  UnConstrainSizes(&width, &height, &fit, 1);
+  return width;
 }
 
 // What the statistics table's texts need, in virtual units, in their readable fonts: its rows together
 // down an upright plot's table (its columns across a sideways one's), and its header column across (its
 // header row down). Estimated from the fonts' sizes, so that every device makes the same room; an upright
 // table's rows and header column as high and as wide as the nominal measure that its cells judge them by.
+// At the least readable size, `leastCells` is what the rows (columns) need together to show anything of
+// their texts, and `slot` what a group's cells need along the category axis: the width of an upright
+// table's column, the height of a sideways one's row.
 struct TableNeeds {
-  int32_t cells = 0, header = 0;
+  int32_t cells = 0, header = 0, leastCells = 0, slot = 0;
 };
+
+// What a cell needs, in virtual units, to show anything of its text at the least readable size: its height
+// down an upright table, the width that shows its start across.
+int32_t leastCellNeed(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text,
+                      bool down) {
+  // The fitting shrinks a font no further than the least readable size, and raises one below it to it.
+  FontInst least = font;
+  if (font.pointSize > 0) {
+    const int16_t size = saturate<int16_t>(double(font.size) * kLeastReadablePointSize / font.pointSize);
+    if (std::abs(size) < std::abs(font.size)) least.size = size;
+    least.pointSize = std::min<uint16_t>(font.pointSize, kLeastReadablePointSize);
+  }
+  return down ? readableHeight(env, least, fit, text) : leastShownWidth(env, least, fit, text);
+}
 
 TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& params) {
   DataAccessor& acc = store.accessor();
@@ -231,7 +267,7 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
   const uint32_t lcid = GetGraphLCID(&d.g);
   TableNeeds needs;
   for (int i = 0; i <= outer; ++i) {
-    int32_t most = 0;
+    int32_t most = 0, least = 0;
     for (int j = 0; j <= inner; ++j) {
       const int16_t row = static_cast<int16_t>(d.upright ? i : j),
                     column = static_cast<int16_t>(d.upright ? j : i);
@@ -250,6 +286,9 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
       UnConstrainSizes(&width, &height, fit, 1);
       most = std::max<int32_t>(most, d.upright ? height : width);
       if (d.upright) most = std::max(most, readableHeight(d.env, measured, *fit, text));
+      least = std::max(least, leastCellNeed(d.env, *font, *fit, text, d.upright));
+      if (row > 0 && column > 0)
+        needs.slot = std::max(needs.slot, leastCellNeed(d.env, *font, *fit, text, !d.upright));
       if (j == 0) needs.header = std::max<int32_t>(needs.header, d.upright ? width : height);
       // The header row above a sideways plot is never too low for its texts at the least readable size,
       // to which the table's fitting raises a font that it shrank below it.
@@ -257,6 +296,7 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
         needs.header = std::max(needs.header, readableHeight(d.env, *font, *fit, text));
     }
     needs.cells += most;
+    needs.leastCells += least;
   }
   // The header column beside an upright plot holds the row labels as its cells will judge them.
   if (d.upright && params.seriesLabelFont && params.seriesLabelFit)
@@ -443,12 +483,20 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
 // its near to its far edge, has room for its rows (or columns) at their fonts' sizes, and its left edge right
 // until its header column has room beside it on the page; each keeps at least half of the plot. Sideways the
 // header row stands above the plot, under the titles over the frame: the plot's top moves down by its
-// height.
-Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs) {
+// height. The table has room when its band holds its rows (columns) and a box's slot holds its group's cells
+// at the least readable size; a table without room gives way, its cells would show nothing, and the plot
+// keeps its room.
+Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs,
+                        bool& hasRoom) {
   KX_TRY(statisticsTable(d, stats, &needs));
   const BoxPlotLook& look = d.g.look.boxPlot;
   const double band = (look.tableFarPercent - look.tableNearPercent) / 100.0;
   Box& p = d.plot;
+  const Box was = p;
+  const int groups = static_cast<int>(stats.size());
+  const int32_t slot =
+      d.upright ? (int32_t{p.right} - p.left) / groups : (int32_t{p.top} - p.bottom) / groups;
+  hasRoom = band > 0 && slot >= needs.slot;
   const auto keepHalf = [](int16_t& edge, int16_t far, int32_t wanted) {
     const int32_t most = edge + (int32_t{far} - edge) / 2;
     if (wanted > edge) edge = saturate<int16_t>(std::min(wanted, most));
@@ -457,9 +505,14 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
     const int32_t least = edge - (int32_t{edge} - far) / 2;
     if (wanted < edge) edge = saturate<int16_t>(std::max(wanted, least));
   };
-  if (band > 0) {
-    const int32_t gap = static_cast<int32_t>(std::ceil((needs.cells + kTableEdgeRoom) / band));
-    keepHalf(d.upright ? p.bottom : p.left, d.upright ? p.top : p.right, gap - kPageEdge);
+  if (!hasRoom) return E00_OK;
+  const int32_t gap = static_cast<int32_t>(std::ceil((needs.cells + kTableEdgeRoom) / band));
+  int16_t& near = d.upright ? p.bottom : p.left;
+  keepHalf(near, d.upright ? p.top : p.right, gap - kPageEdge);
+  hasRoom = (static_cast<double>(near) + kPageEdge) * band >= needs.leastCells + kTableEdgeRoom;
+  if (!hasRoom) {
+    p = was;
+    return E00_OK;
   }
   if (d.upright)
     keepHalf(p.left, p.right, needs.header + kTableEdgeRoom - kPageEdge);
@@ -476,7 +529,8 @@ Result drawBoxPlot(BoxDrawing& d) {
   Vector<GroupStatistics> stats;
   KX_TRY(groupStatistics(acc, stats));
   TableNeeds needs;
-  if (look.boxPlot.showStatsTable) KX_TRY(makeRoomForTable(d, stats, needs));
+  bool table = look.boxPlot.showStatsTable != 0;
+  if (table) KX_TRY(makeRoomForTable(d, stats, needs, table));
   look.boxPlot.extraSeriesCount = static_cast<int16_t>(series - kHingeSeries);
 
   const bool dual = look.type.bDualAxes != 0;
@@ -498,7 +552,7 @@ Result drawBoxPlot(BoxDrawing& d) {
   }
   // The statistics table carries the group names in place of the category labels, which the depth frame
   // draws too.
-  look.axisOrd.labelsOff = look.boxPlot.showStatsTable ? 1 : 0;
+  look.axisOrd.labelsOff = table ? 1 : 0;
   Box plot = d.plot;
   if (look.depth.bDepthLook) {
     KX_TRY(ImageFrameCube(&g, d.env, &acc, d.spaces.axes, d.upright));
@@ -516,7 +570,7 @@ Result drawBoxPlot(BoxDrawing& d) {
   KX_TRY(Hinges2D(d.env, &g, &acc, plot.left, plot.top, plot.right, plot.bottom, static_cast<int16_t>(series),
                   d.upright));
   if (look.boxPlot.extraSeriesCount > 0) KX_TRY(tickSeries(d, look.boxPlot.extraSeriesCount));
-  if (look.boxPlot.showStatsTable) KX_TRY(statisticsTable(d, stats, nullptr, needs.header));
+  if (table) KX_TRY(statisticsTable(d, stats, nullptr, needs.header));
   KX_TRY(
       DoDataLabels(&g, d.env, &acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes, 1));
   return DoUserLines(&g, d.env, &acc, d.spaces.axes, d.upright);
