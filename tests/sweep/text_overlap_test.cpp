@@ -5780,5 +5780,31 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
   EXPECT_EQ(all, "");
 }
 
+// Boxes too slender for their outline show their fills: with 500 groups each box's white outline, a pixel
+// a side of a box two pixels wide, covered its fills and its neighbours', so that the plot showed its grid
+// alone at 300 by 300 and at 800 by 600 on every device. Each fill then shows over a run of the plot's
+// width, the lower box (the series colour of the first entry) under most groups.
+TEST_F(TextOverlap, SlenderBoxesShowTheirFills) {
+  const Argb lowerBox = argb(0x3b, 0x6e, 0xa5);
+  std::string all;
+  for (const Size size : {Size{300, 300}, Size{800, 600}}) {
+    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_BOX_PLOT, Data::groups500, size);
+    ASSERT_NE(graph, nullptr);
+    for (const PictureDevice device : kPictureDevices) {
+      const Image image = devicePicture(graph, device, size.width, size.height);
+      std::set<int> columns;
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+          if (channelChange(image.at(x, y), lowerBox) <= 8) columns.insert(x);
+      // The plot spans some three quarters of the picture's width.
+      if (int(columns.size()) < size.width / 2)
+        all += "\n" + std::to_string(size.width) + " on " + nameOf(device) + ": the lower box in " +
+               std::to_string(columns.size()) + " columns";
+    }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -2,6 +2,7 @@
 // hinge, median, upper hinge, upper end), in one of three hinge styles. Written once in along (value) and
 // across (category) coordinates, so that the sideways plot draws the same shapes with x and y exchanged.
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "charts/special/special_frame.h"
@@ -10,6 +11,7 @@
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
@@ -117,6 +119,17 @@ Result box(Shape& s, int32_t from, int32_t to, AreaInst* area, LineInst* line, u
   return face(s, area, line, lid, kTopDarken);
 }
 
+// Whether the box is wider than its outline's strokes on both of its sides, so that its fills show inside the
+// outline, in device pixels; a stroke takes at least a pixel.
+bool outlineLeavesRoom(const Shape& s, const LineInst* border) {
+  if (!border) return true;
+  const auto pixels = [&](int32_t units) {
+    const int16_t across = saturate<int16_t>(units);
+    return std::abs(int32_t{s.upright ? vdScaleWidth(s.env, across) : vdScaleHeight(s.env, across)});
+  };
+  return pixels(2 * s.half) > 2 * std::max<int32_t>(1, pixels(border->width));
+}
+
 Result drawShape(Shape& s) {
   Graph& g = s.g;
   LineInst& hinge = lineSlot(g, LineSlot::errorBar);
@@ -154,7 +167,9 @@ Result drawShape(Shape& s) {
         across(s, y[3], s.half, &lineSlot(g, LineSlot::ordSuperGrid), KX_OBJ_SCATTER3D_DROP_LEFT, kNoItem));
   if (boxes && has[1])
     KX_TRY(across(s, y[1], s.half, &lineSlot(g, LineSlot::y2Divider), KX_OBJ_SCATTER3D_DROP_FLOOR, kNoItem));
-  if (boxes && has[0] && has[4]) {
+  // A box too slender for its outline stands without it: the outline would cover its fills, and in a crowd
+  // of slender boxes those of its neighbours too.
+  if (boxes && has[0] && has[4] && outlineLeavesRoom(s, border)) {
     AreaInst* fill = boxFill(g, 0);
     LookOverrides looks;
     if (fill) looks.set(fill->color.colorIndex, kNoColor);
