@@ -877,9 +877,15 @@ LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontI
                     orientation, &cell.width, &cell.height);
   cell.level = categoryLabels && !vertical && GetFontAngle(font) == 0;
   const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;
-  if (axis.labelFit.autofit)
+  if (axis.labelFit.autofit) {
+    const int16_t across = cell.width;
     fitAxisLabels(env, list, font, fitMode, cell.level, !categoryLabels || vertical,
                   !vertical && GetFontAngle(font) == 0, cell.width, cell.height);
+    // A level name beside a vertical axis keeps the whole room across to be cut in, as every device cuts it,
+    // by the measure that they share: the fitted cell is only as wide as this device draws the widest name,
+    // which that measure may count wider, so that each device cut the names to a cell of its own.
+    if (categoryLabels && vertical && GetFontAngle(font) == 0) cell.width = across;
+  }
   return cell;
 }
 

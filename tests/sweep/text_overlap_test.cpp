@@ -5616,6 +5616,21 @@ TEST_F(TextOverlap, NamesBesideBarsStandWholeOrCutAlikeOnEveryDevice) {
       compare(std::to_string(variant) + " at " + std::to_string(size.width), categoryNamesDrawn(graph, size));
       FreeGraphPtr(graph);
     }
+  // A host's new graph fits the names' font to their rows, where each device cut them to its own measure of
+  // the widest: twelve months read "F... ... Apr ..." at 27 pixels at 800 by 600.
+  const auto& [months, sales, spread] = twelveMonths();
+  const std::set<std::string> whole(months.begin(), months.end());
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, sales, months);
+    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+    const std::string at = "months as a new graph at " + std::to_string(size.width);
+    auto names = categoryNamesDrawn(graph, size);
+    compare(at, names);
+    EXPECT_GE(names["svg"].size(), 6u) << at;
+    for (const std::string& name : names["svg"])
+      if (!whole.contains(name)) all += "\n" + at + ": \"" + name + "\" is not a whole name";
+    FreeGraphPtr(graph);
+  }
   const ScratchFolder folder;
   const std::filesystem::path was = std::filesystem::current_path();
   std::filesystem::current_path(folder.root());
@@ -5744,7 +5759,10 @@ TEST_F(TextOverlap, NamesBesideBarsBreakWhereTheirLinesStandInTheirRow) {
 // A box plot's statistics table that has no room to show its texts at the least readable size gives way,
 // and the category labels name the boxes, where it drew its cells empty: at 333 by 201 its rows had 8 virtual
 // pixels and showed only the group names, and in 50 or 500 groups its columns were narrower than a digit.
-// A table that is drawn shows every value and row label.
+// A table that is drawn shows every value and row label. The names that stand in its place beside a sideways
+// plot, in fonts fitted to their rows as a new graph fits them, stand whole and alike on every device, where
+// the twelve months at 320 by 240 read "Jan Feb Mar Apr M... Jun" on the bitmap, nearly all whole on cairo
+// and "J... F... ... Apr ..." in the SVG: each device cut them to its own measure of the widest name.
 TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
   struct Case {
     Data data;
@@ -5774,6 +5792,46 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
       if (labels != (c.table ? 3u : 0u) || values != (c.table ? cells : 0u))
         all += at + " on " + nameOf(device) + ": " + std::to_string(labels) + " row labels and " +
                std::to_string(values) + " values in " + std::to_string(cells) + " cells";
+    }
+    FreeGraphPtr(graph);
+  }
+  // Names beside a sideways plot, where each device cut them to its own measure, and under an upright one.
+  struct Host {
+    size_t groups;
+    bool sideways;
+    Size size;
+  };
+  const Host hosts[] = {{12, true, {320, 240}}, {12, true, {333, 201}},  {12, true, {480, 360}},
+                        {12, true, {800, 600}}, {12, false, {333, 201}}, {50, true, {320, 240}},
+                        {50, true, {480, 360}}, {50, false, {320, 240}}, {500, true, {333, 201}}};
+  const auto& [months, sales, spread] = twelveMonths();
+  for (const Host& h : hosts) {
+    std::vector<std::string> groups = months;
+    std::vector<std::vector<double>> rows = spread;
+    if (h.groups > months.size()) {
+      groups.clear();
+      for (size_t g = 0; g < h.groups; ++g) groups.push_back("G" + std::to_string(g + 1));
+      for (size_t s = 0; s < rows.size(); ++s) {
+        rows[s].clear();
+        for (size_t g = 0; g < h.groups; ++g) rows[s].push_back(spread[s][g % spread[s].size()]);
+      }
+    }
+    const std::multiset<std::string> whole(groups.begin(), groups.end());
+    const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, rows, groups);
+    titleAndLayOut(graph, h.size, h.sideways);
+    const std::string at = "\n" + std::to_string(h.groups) + (h.sideways ? " sideways" : " upright") +
+                           " at " + std::to_string(h.size.width);
+    auto names = categoryNamesDrawn(graph, h.size);
+    const std::multiset<std::string>& svgNames = names["svg"];
+    if (svgNames.empty() && svgExportOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).empty())
+      all += at + ": neither the table nor the names are drawn";
+    for (const auto& [device, drawn] : names) {
+      for (const std::string& name : drawn)
+        if (!whole.contains(name)) all += at + " on " + device + ": \"" + name + "\" is not a whole name";
+      if (drawn != svgNames) {
+        all += at + ": " + device + ":";
+        for (const std::string& name : drawn) all += " \"" + name + "\"";
+      }
     }
     FreeGraphPtr(graph);
   }
