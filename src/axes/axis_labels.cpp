@@ -627,12 +627,12 @@ class ScaleEnds {
   // Shows the end's label from now on, unless it covers one shown already.
   void hold(int end, const DrawEnv* env, ShownLabels& shown, const Box& box, const char* text, int16_t em) {
     held_[size_t(end)] = shown.takeOnScale(env, box, text, em);
-    band_[size_t(end)] = ShownLabels::inked(env, box, text, em);
+    band_[size_t(end)] = ShownLabels::inkedOnScale(env, box, text, em);
   }
   bool held(int end) const { return held_[size_t(end)]; }
   bool crowded(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
     if (!short_[0] && !short_[1]) return false;
-    const Box band = ShownLabels::inked(env, box, text, em);
+    const Box band = ShownLabels::inkedOnScale(env, box, text, em);
     const int32_t clear = distanceBetween(band.top, band.bottom);
     constexpr std::array<size_t, 2> kEnds{0, 1};
     return std::ranges::any_of(kEnds, [&](size_t end) {

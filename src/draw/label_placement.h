@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "draw/nominal_text.h"
 #include "kxsdk/device_procs.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
@@ -162,6 +163,36 @@ class ShownLabels {
             saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
   }
 
+  // The band by which a label of a scale is judged: as `inked`, but as long as the raster devices set its
+  // line, where that is longer. They set each character on whole pixels, so that at a small size a digit's
+  // advance of 3.7 pixels stands 4 pixels wide and a comma's 1.85 stands 2, and "10,000,000" reaches 3 pixels
+  // beyond its advances; judged by its advances alone, it stood on "1,000,000,000" beside it. Every device
+  // judges by the same length, so each leaves out the same labels.
+  static Box inkedOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    Box band = inked(env, box, text, em);
+    if (distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em})) return band;
+    const int32_t half =
+        saturate<int32_t>(std::ceil(dvfScaleWidth(env, wholePixelLength(env, em, text)) / 2));
+    if (half <= distanceBetween(band.left, band.right) / 2) return band;
+    const int32_t x = (int32_t{band.left} + band.right) / 2;
+    band.left = saturate<int16_t>(x - half);
+    band.right = saturate<int16_t>(x + half);
+    return band;
+  }
+
+  // The gap that a label of a scale keeps along its line from its band on whole pixels (inkedOnScale): the
+  // space of its font (scaleLabelGap) less what whole pixels add to its band, so that two labels keep that
+  // space between their advances, and a pixel at least, so that the raster devices never set the ink of two
+  // labels on one column. Judged with a whole space besides, the rowers' heights "182" and "184" at about
+  // 8 pixels, whose digits the raster devices set 5 pixels wide, gave way though they stood a space apart
+  // by their advances and 5 pixels apart in ink, and a scale of 180 to 200 by 2 showed every fourth height.
+  static int32_t gapOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    const Box advances = inked(env, box, text, em), whole = inkedOnScale(env, box, text, em);
+    const int32_t added =
+        distanceBetween(whole.left, whole.right) - distanceBetween(advances.left, advances.right);
+    return std::max<int32_t>(scaleLabelGap(env, em, holdsWordSpace(text)) - added, dvScaleWidth(env, 1));
+  }
+
   // Which edge of a label's box its placement holds: the box reaches from it as far as the device measures
   // the text, so the band stands off that edge by its own nominal size, one height high. Up and down, the
   // ink stands on the line's baseline near the box's foot, so a box held at its top is judged from its foot
@@ -284,12 +315,12 @@ class ShownLabels {
   // The same for a label of a scale, which also keeps its gap along its line from those shown so far.
   bool takeOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
     if (!clearOnScale(env, box, text, em)) return false;
-    keep(inked(env, box, text, em), kNoOwner, scaleLabelGap(env, em, holdsWordSpace(text)));
+    keep(inkedOnScale(env, box, text, em), kNoOwner, gapOnScale(env, box, text, em));
     return true;
   }
   // Whether that label would stand clear of those shown so far, keeping its gap.
   bool clearOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
-    return !crowdsOnScale(inked(env, box, text, em), scaleLabelGap(env, em, holdsWordSpace(text)));
+    return !crowdsOnScale(inkedOnScale(env, box, text, em), gapOnScale(env, box, text, em));
   }
 
  private:
@@ -307,8 +338,8 @@ struct ScaleBand {
   bool judged = false;
   ScaleBand() = default;
   ScaleBand(const DrawEnv* env, const Box& box, const char* text, int16_t em)
-      : band(ShownLabels::inked(env, box, text, em)),
-        gap(scaleLabelGap(env, em, holdsWordSpace(text))),
+      : band(ShownLabels::inkedOnScale(env, box, text, em)),
+        gap(ShownLabels::gapOnScale(env, box, text, em)),
         judged(true) {}
 };
 

@@ -46,9 +46,11 @@ int32_t faceAdvance(unsigned char c, bool bold) {
 
 }  // namespace
 
-double nominalEm(const DrawEnv* env, const FontInst& font) {
-  return vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font.size})));
+double nominalEm(const DrawEnv* env, int16_t em) {
+  return vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{em})));
 }
+
+double nominalEm(const DrawEnv* env, const FontInst& font) { return nominalEm(env, font.size); }
 
 double nominalLineAdvance(const DrawEnv* env, const FontInst& font) {
   return nominalEm(env, font) * kLineAdvance / 1000;
@@ -61,12 +63,12 @@ int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {
 namespace {
 
 // The length of the text's longest line with each character's advance, `advance`(character) thousandths of
-// the font's height, rounded to the nearest whole device unit, as a device that sets each character on whole
-// pixels draws it.
+// the font's height `em` (device units), rounded to the nearest whole device unit, as a device that sets each
+// character on whole pixels draws it.
 template <class Advance>
-int32_t longestRoundedLine(const DrawEnv* env, const FontInst& font, const char* text, Advance advance) {
+int32_t longestRoundedLine(double em, const char* text, Advance advance) {
   if (!text) return 0;
-  const double unit = nominalEm(env, font) / kAdvanceUnits;
+  const double unit = em / kAdvanceUnits;
   int32_t longest = 0, line = 0;
   for (const char* c = text;; ++c) {
     if (!*c || *c == '\n') {
@@ -143,12 +145,17 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
 }
 
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text) {
-  return longestRoundedLine(env, font, text, [](unsigned char c) { return nominalAdvance(c); });
+  return wholePixelLength(env, font.size, text);
+}
+
+int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text) {
+  return longestRoundedLine(nominalEm(env, em), text, [](unsigned char c) { return nominalAdvance(c); });
 }
 
 int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text) {
   const bool bold = (font.style & KX_FONT_BOLD) != 0;
-  return longestRoundedLine(env, font, text, [bold](unsigned char c) { return faceAdvance(c, bold); });
+  return longestRoundedLine(nominalEm(env, font), text,
+                            [bold](unsigned char c) { return faceAdvance(c, bold); });
 }
 
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {

@@ -18,6 +18,8 @@ struct NominalExtent {
 // The font's height in device units, and the height of one of its lines: the ascent and descent of the
 // common sans faces, a little more than the height.
 double nominalEm(const DrawEnv* env, const FontInst& font);
+// The same for a font of height `em` (virtual units, which measure heights).
+double nominalEm(const DrawEnv* env, int16_t em);
 int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font);
 // The same height unrounded.
 double nominalLineAdvance(const DrawEnv* env, const FontInst& font);
@@ -30,8 +32,10 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
                                 bool breakWords = false);
 
 // The length of the text's longest line as a device that sets each character on whole pixels draws it: each
-// nominal advance rounded to the nearest whole device unit.
+// nominal advance rounded to the nearest whole device unit. The same for a font of height `em` (virtual
+// units, which measure heights).
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text);
+int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text);
 
 // The length of the text's longest line as the common sans faces advance its characters, each advance
 // rounded to the nearest whole device unit: about as long as the devices draw it, where wholePixelLength,

@@ -2767,16 +2767,17 @@ TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
 }
 
 // The data labels that the device draws of the graph as they stand, in the order drawn: series and text.
-std::vector<std::string> dataLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
+std::vector<std::string> dataLabelsDrawn(GraphPtr graph, Size size, PictureDevice device,
+                                         int object = KX_OBJ_DATA_LABEL) {
   std::vector<std::string> labels;
   if (device == PictureDevice::svg) {
     for (const SvgElement& text : svgExportOf(graph, size).texts())
-      if (text.object == KX_OBJ_DATA_LABEL) labels.push_back(std::to_string(text.series) + " " + text.text);
+      if (text.object == object) labels.push_back(std::to_string(text.series) + " " + text.text);
     return labels;
   }
   KxResult exported = E00_OK;
   for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-    if (ink.object == KX_OBJ_DATA_LABEL) labels.push_back(std::to_string(ink.series) + " " + ink.text);
+    if (ink.object == object) labels.push_back(std::to_string(ink.series) + " " + ink.text);
   EXPECT_EQ(exported, E00_OK);
   return labels;
 }
@@ -4520,6 +4521,84 @@ TEST_F(TextOverlap, NeighbouringScaleLabelsKeepASpaceApart) {
         }
         FreeGraphPtr(graph);
       }
+}
+
+// How long a computer waits for its data, half a nanosecond to 150 milliseconds, as bars on their side over a
+// logarithmic scale of ten decades with groups of three: at about 6.6 pixels the raster devices set each
+// digit 4 pixels wide and each comma 2, so that "10,000,000" and "1,000,000,000", judged by their advances
+// alone, ran together as "10,000,0001,000,000,000" on the bitmap and cairo devices at 320 by 240. Neighbours
+// keep a space apart on every device, and every device shows the same labels of the scale.
+TEST_F(TextOverlap, LogScaleLabelsOfManyDigitsKeepASpaceApartAlikeOnEveryDevice) {
+  const std::pair<const char*, double> typical[] = {{"L1 cache reference", 0.5},
+                                                    {"Branch mispredict", 5},
+                                                    {"L2 cache reference", 7},
+                                                    {"Main memory reference", 100},
+                                                    {"Read 4 KB from an NVMe SSD", 20000},
+                                                    {"Round trip within a data centre", 500000},
+                                                    {"Disk seek", 10000000},
+                                                    {"Packet from Europe to California and back", 150000000}};
+  std::vector<std::string> waits;
+  std::vector<std::vector<double>> nanoseconds(1);
+  for (const auto& [what, ns] : typical) waits.emplace_back(what), nanoseconds[0].push_back(ns);
+  const uint16_t logarithmic = 1, thousands = 5, values = 1, noLegend = 0;
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{333, 250}, Size{480, 360}})
+    for (const bool housed : {false, true}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, nanoseconds, waits);
+      const auto set = [graph](int attr, const void* value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                     const_cast<void*>(value));
+      };
+      set(KX_ATTR_Y1_LOGARITHMIC, &logarithmic);
+      set(KX_ATTR_Y1_LABEL_FORMAT_CODE, &thousands);
+      set(KX_ATTR_DATA_LABEL_FLAGS, &values);
+      if (housed) {
+        // Laid out for a page twice the size, as the guide's program lays out its picture.
+        gallery_set_page_size(graph, 2 * size.width, 2 * size.height);
+        house_style(graph, 1);
+        set(KX_ATTR_LEGEND_FLAGS, &noLegend);
+        SetGraphTitle(graph, "How long a computer waits (ns)");
+      }
+      const std::string where = std::to_string(size.width) + (housed ? " in the house style" : "");
+      const std::string faults = faultLines(faultsOnEveryDevice(graph, size));
+      if (!faults.empty()) all += "\n" + where + ":" + faults;
+      const std::vector<std::string> bitmap =
+          dataLabelsDrawn(graph, size, PictureDevice::bitmap, KX_OBJ_Y1_LABEL);
+      if (bitmap.size() < 2)
+        all += "\n" + where + ": the bitmap draws " + std::to_string(bitmap.size()) + " labels";
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg})
+        if (dataLabelsDrawn(graph, size, device, KX_OBJ_Y1_LABEL) != bitmap)
+          all += "\n" + where + ": " + nameOf(device) + " shows other scale labels than the bitmap";
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// The guide's rowers, heights of 180 to 200 cm by 2 at 300 by 300: three digits at about 8.3 pixels, each set
+// 5 pixels wide on the raster devices, stand 2 pixels apart there and a space apart by their advances, with
+// 5 pixels of paper between their inks. Judged by that whole-pixel length with a whole space besides, the
+// scale showed every fourth height alone; it shows all eleven heights, the same on every device.
+TEST_F(TextOverlap, ThreeDigitScaleLabelsThatStandApartKeepEveryStep) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::map<std::string, std::vector<std::string>> heights;
+  heights.clear();
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    if (std::string(path) != "axis_titles_scatter.png") return 0;
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, 300, 300), E00_OK);
+    for (const PictureDevice device : kPictureDevices)
+      for (const std::string& label : dataLabelsDrawn(graph, {300, 300}, device, KX_OBJ_X_LABEL))
+        heights[nameOf(device)].push_back(label.substr(label.find(' ') + 1));
+    return 0;
+  };
+  EXPECT_EQ(guide_main_axis_titles(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  std::vector<std::string> every;
+  for (int cm = 180; cm <= 200; cm += 2) every.push_back(std::to_string(cm));
+  ASSERT_EQ(heights.size(), 3u);
+  for (const auto& [device, shown] : heights) EXPECT_EQ(shown, every) << device;
 }
 
 // The charts drawn at 320 by 240 whose value scales gave way unevenly, "0% 60% 100%" or "0, 6, 10", or a
