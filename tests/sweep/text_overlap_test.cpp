@@ -4941,6 +4941,189 @@ TEST_F(TextOverlap, StaggeredCategoryLabelsKeepEveryNameWhereNeighboursStandApar
   }
 }
 
+// What a spectral map shows of its band legend, drawn on one device: the legend box and the grid, in
+// pixels, whether the legend stands upright (taller than wide in the graph's units, as the drawer judges it),
+// and the band scale's labels with their inks.
+struct BandLegendDrawn {
+  double legendLeft = 0, legendRight = 0, legendTop = 0, legendBottom = 0;
+  double gridLeft = 0, gridRight = 0, gridTop = 0, gridBottom = 0;
+  bool upright = false;
+  std::vector<InkedText> scale;
+  std::set<std::string> texts() const {
+    std::set<std::string> all;
+    for (const InkedText& label : scale) all.insert(label.text);
+    return all;
+  }
+};
+
+BandLegendDrawn bandLegendDrawn(GraphPtr graph, Size size, PictureDevice device) {
+  Box frame{}, legend{};
+  EXPECT_EQ(
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame),
+      1);
+  EXPECT_EQ(
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend), 1);
+  const auto x = [&](int v) { return (v + 16384.0) * size.width / 32768; };
+  const auto y = [&](int v) { return (16384.0 - v) * size.height / 32768; };
+  BandLegendDrawn drawn{x(legend.left),
+                        x(legend.right),
+                        y(legend.top),
+                        y(legend.bottom),
+                        x(frame.left),
+                        x(frame.right),
+                        y(frame.top),
+                        y(frame.bottom),
+                        legend.top - legend.bottom > legend.right - legend.left,
+                        {}};
+  for (const InkedText& text : inkedTexts(graph, size, device))
+    if (text.object == KX_OBJ_Y1_LABEL) drawn.scale.push_back(text);
+  return drawn;
+}
+
+// What is wrong with the band legend as the device draws it: a scale label over the grid or off the picture,
+// or a grid narrower than `leastGrid` pixels.
+std::string bandLegendFaults(const BandLegendDrawn& drawn, Size size, double leastGrid) {
+  std::string faults;
+  for (const InkedText& label : drawn.scale) {
+    if (label.left < drawn.gridRight)
+      faults += " \"" + label.text + "\" over the grid (" + std::to_string(label.left) + " < " +
+                std::to_string(drawn.gridRight) + ")";
+    if (label.left < 0 || label.right > size.width || label.top < 0 || label.bottom > size.height)
+      faults += " \"" + label.text + "\" off the picture";
+  }
+  if (drawn.gridRight - drawn.gridLeft < leastGrid)
+    faults += " the grid " + std::to_string(drawn.gridRight - drawn.gridLeft) + " px wide, less than " +
+              std::to_string(leastGrid);
+  return faults;
+}
+
+// A spectral map's band legend keeps the bound its series were measured to, and its scale's labels keep
+// within it: catalogue 069 with values of a billion, whose band scale reads 0.0E+00 to 1.6E+09, took the
+// width for its legend and crushed its grid to 29 pixels at 320 by 240, or lay the legend across with
+// "1.6E+09" ending 2 pixels short of the picture's edge at 800 by 600; with the bound its labels printed over
+// the grid's last column. The grid keeps the width it had with the bound (measured, in pixels); the labels
+// that do not fit beside the bands at the least readable size are left out alike on every device. The
+// gallery's spectral map at 1024 and 1600 and the guide's week_heat at 600 by 800, whose legends the wider
+// measure laid across and so lost labels ("100", "20", "60"; "35"), stand upright again with every label of
+// their scales.
+TEST_F(TextOverlap, BandLegendsKeepTheirBoundAndTheirScaleOffTheGridAndThePicture) {
+  struct Case {
+    Size size;
+    double grid;  // the grid's width with the legend as wide as its series were measured
+  };
+  for (const Case& c : {Case{{300, 300}, 135.2}, Case{{320, 240}, 156.5}, Case{{333, 201}, 172.6},
+                        Case{{480, 360}, 298.8}, Case{{600, 800}, 409.4}, Case{{800, 600}, 602.0},
+                        Case{{1024, 768}, 814.7}, Case{{1600, 1200}, 1351.4}}) {
+    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_SPECTRAL, Data::largeValues, c.size);
+    ASSERT_NE(graph, nullptr);
+    std::set<std::string> first;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(c.size.width);
+      const BandLegendDrawn drawn = bandLegendDrawn(graph, c.size, device);
+      EXPECT_EQ(bandLegendFaults(drawn, c.size, c.grid - 0.5), "") << at;
+      if (device == kPictureDevices[0]) first = drawn.texts();
+      EXPECT_EQ(drawn.texts(), first) << at << ": not the labels of " << nameOf(kPictureDevices[0]);
+    }
+    FreeGraphPtr(graph);
+  }
+
+  static std::string faults;
+  static Size at;
+  static std::set<std::string> wanted;
+  faults.clear();
+  static constexpr auto judge = [](GraphPtr graph, const char* chart) {
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string where =
+          std::string(chart) + " on " + nameOf(device) + " at " + std::to_string(at.width);
+      const BandLegendDrawn drawn = bandLegendDrawn(graph, at, device);
+      if (!drawn.upright) faults += "\n" + where + ": the legend lies across";
+      if (drawn.texts() != wanted) faults += "\n" + where + ": not every label of the scale";
+      const std::string more = bandLegendFaults(drawn, at, 0);
+      if (!more.empty()) faults += "\n" + where + ":" + more;
+    }
+    return 0;
+  };
+  wanted = {"0", "20", "40", "60", "80", "100"};
+  for (const Size size : {Size{1024, 768}, Size{1600, 1200}}) {
+    at = size;
+    gallery_width = size.width;
+    gallery_height = size.height;
+    runGalleryProgram("spectral", gallery_main_spectral, judge);
+    gallery_width = GALLERY_WIDTH;
+    gallery_height = GALLERY_HEIGHT;
+  }
+  wanted = {"0", "5", "10", "15", "20", "25", "30", "35"};
+  at = {600, 800};
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(at.width), uint16_t(at.height)), E00_OK);
+    return judge(graph, path);
+  };
+  EXPECT_EQ(guide_main_week_heat(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(faults, "");
+}
+
+// Each band of a spectral map's legend stands beside the numbers of its range, whichever way the scale runs:
+// with the Y1 axis descending, the scale beside upright bands turned (the highest number at the top) while
+// the bands stood as before, so that the lowest band stood beside the highest numbers. Four bands of ten from
+// 0 to 40 and a row of four cells, one in each band: the colour beside the middle between two labels of the
+// scale is the colour of the cell whose value lies between them.
+TEST_F(TextOverlap, BandsStandBesideTheNumbersOfTheirRange) {
+  const Size size{800, 600};
+  for (const int16_t side : {int16_t{PDE_SIDE_RIGHT}, int16_t{PDE_SIDE_BOTTOM}})
+    for (const uint16_t descending : {uint16_t{0}, uint16_t{1}}) {
+      const GraphPtr graph =
+          spectralMap(std::vector<std::vector<double>>(4, {5, 15, 25, 35}), {"A", "B", "C", "D"}, {}, 0, 40);
+      const int16_t bands = 4;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_COLOR_COUNT,
+                   const_cast<int16_t*>(&bands));
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_DESCENDING,
+                   const_cast<uint16_t*>(&descending));
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, side, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      for (const PictureDevice device : kPictureDevices) {
+        const BandLegendDrawn drawn = bandLegendDrawn(graph, size, device);
+        const std::string at = std::string(nameOf(device)) + (descending ? ", descending" : "") +
+                               (drawn.upright ? ", upright" : ", across");
+        std::map<double, std::pair<double, double>> middles;  // each label's value and ink middle
+        for (const InkedText& label : drawn.scale)
+          middles[std::stod(label.text)] = {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+        ASSERT_GE(middles.size(), 2u) << at;
+        // Where a value stands along the scale, from the first and the last label shown.
+        const auto& [low, lowAt] = *middles.begin();
+        const auto& [high, highAt] = *middles.rbegin();
+        const auto along = [&](double value, bool second) {
+          const double from = second ? lowAt.second : lowAt.first, to = second ? highAt.second : highAt.first;
+          return from + (value - low) * (to - from) / (high - low);
+        };
+        const Image picture = devicePicture(graph, device, size.width, size.height);
+        ASSERT_EQ(picture.width, size.width) << at;
+        const double cellWidth = (drawn.gridRight - drawn.gridLeft) / 4;
+        std::set<Argb> cells;
+        for (int k = 0; k < 4; ++k)
+          cells.insert(picture.at(int(drawn.gridLeft + (k + 0.5) * cellWidth), int(drawn.gridTop + 1)));
+        ASSERT_EQ(cells.size(), 4u) << at << ": the bands' colours are not apart";
+        for (int k = 0; k < 4; ++k) {
+          const double value = 10 * k + 5;
+          const double x = drawn.upright ? (drawn.legendLeft + drawn.legendRight) / 2 : along(value, false);
+          const double y = drawn.upright ? along(value, true) : (drawn.legendTop + drawn.legendBottom) / 2;
+          const Argb beside = picture.at(int(x), int(y));
+          const Argb cell = picture.at(int(drawn.gridLeft + (k + 0.5) * cellWidth),
+                                       int((drawn.gridTop + drawn.gridBottom) / 2));
+          EXPECT_LE(channelChange(beside, cell), 8)
+              << at << std::hex << ": 0x" << beside << " beside " << value << ", where the cell of " << value
+              << " is 0x" << cell;
+        }
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(

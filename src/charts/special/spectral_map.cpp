@@ -1,16 +1,23 @@
 // The spectral map: a row of cells for each series and a column for each group, each cell in the colour of
 // the band of the Y1 scale that its value falls into, with a legend of the bands and their scale.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "axes/axis_labels.h"
 #include "axes/axis_position.h"
 #include "axes/numeric_scale.h"
+#include "axes/scale_labels.h"
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
+#include "draw/font_fit.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/legend.h"
 #include "kxsdk/markers.h"
 #include "runtime/numeric.h"
@@ -85,6 +92,47 @@ Result drawCategoryAxis(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord& a
   return DoOrdLabels(nullptr, env, &g, &acc, &axis, &plot, 0, vertical, which);
 }
 
+// The place of band k along the legend, counted from its start (the top of an upright legend, the left of
+// one lying across): the bands stand in the order of the scale beside them, which starts at its minimum
+// unless the Y1 axis is descending, so that each band stands beside the numbers of its range.
+int16_t bandSlot(const AxisRecord& axis, int16_t k, int16_t count) {
+  return axis.bDescending ? static_cast<int16_t>(count - 1 - k) : k;
+}
+
+// Beside upright bands the scale's labels stand level in the legend's inset on their side, beyond the
+// scale's outside ticks and the labels' distance. Where the widest does not fit that room, the labels' font
+// shrinks for the scale, as far as the least readable size, and where they do not fit even so they are left
+// out: they never reach past the legend's edge, over the grid or off the picture. The room is judged by the
+// measure that every device shares, so that every device shows the same labels.
+Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord& axis, AxisDataRecord& data,
+                          int inset, int length) {
+  if (!(axis.wFlags & kShowAxisLabels) || !axis.pFont) return E00_OK;
+  ScaleLabels* list = (axis.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
+      &g, &acc, &axis, length, data.bLogScale, data.nLabelFormat, &data.labelFormat);
+  if (!list) return E00_MEM_ERROR;
+  const ScopeExit destroy([&] { DestroyScaleLabels(list); });
+  const Rect d = GetLabelsDistance(&g);
+  const int ticks = OutsideTickRoom(&g, axis);
+  int room = inset;
+  if (axis.side == AxisSide::low || axis.side == AxisSide::both)
+    room = std::min(room, inset - ticks - d.left);
+  if (axis.side == AxisSide::high || axis.side == AxisSide::both)
+    room = std::min(room, inset - ticks - d.right);
+  FontInst& font = *axis.pFont;
+  const auto fits = [&] {
+    for (int i = 0; i + 1 < list->count; ++i)
+      if (list->texts[i] &&
+          dvScaleWidth(env, saturate<int16_t>(nominalTextExtent(env, font, list->texts[i]).width)) > room)
+        return false;
+    return true;
+  };
+  if (fits()) return E00_OK;
+  const auto size = static_cast<int16_t>(std::abs(font.size));
+  if (!fitFontSize(font, leastReadableSize(font, size), saturate<int16_t>(size - 1), font.size, fits))
+    axis.wFlags &= ~kShowAxisLabels;
+  return E00_OK;
+}
+
 Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
   Box box = g.look.legend.boxLegend;
   const int width = int(box.right) - box.left, height = int(box.top) - box.bottom;
@@ -96,33 +144,36 @@ Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
   Box inner{saturate<int16_t>(box.left + insetX), saturate<int16_t>(box.top - insetY),
             saturate<int16_t>(box.right - insetX), saturate<int16_t>(box.bottom + insetY)};
   const int h = int(inner.top) - inner.bottom, w = int(inner.right) - inner.left;
+  AxisRecord& axis = g.look.axisY1;
+  AxisDataRecord& data = g.dataLook.dataY1;
   for (int16_t k = 0; k < count; ++k) {
+    const int slot = bandSlot(axis, k, count);
     Box band = inner;
     if (vertical) {
-      band.top = saturate<int16_t>(inner.top - k * h / count);
-      band.bottom = saturate<int16_t>(inner.top - (k + 1) * h / count);
+      band.top = saturate<int16_t>(inner.top - slot * h / count);
+      band.bottom = saturate<int16_t>(inner.top - (slot + 1) * h / count);
     } else {
-      band.left = saturate<int16_t>(inner.left + k * w / count);
-      band.right = saturate<int16_t>(inner.left + (k + 1) * w / count);
+      band.left = saturate<int16_t>(inner.left + slot * w / count);
+      band.right = saturate<int16_t>(inner.left + (slot + 1) * w / count);
     }
     const auto group = static_cast<int16_t>(-4 - k);
     KX_TRY(DrawMarker(env, &g, nullptr, GetQDRShape(&g, k, -3), GetQDRColor(&g, k, -3),
                       GetQDRBorder(&g, k, group), &band, kBandSwatchObject, k, group, nullptr, 0));
   }
-  // The scale of the bands runs along the inner box, the lowest band's end first.
-  AxisRecord& axis = g.look.axisY1;
-  AxisDataRecord& data = g.dataLook.dataY1;
+  // The scale of the bands runs along the inner box, its first value at the legend's start.
   const ScopedValue grid(axis.wFlags, axis.wFlags | kShowMajorGrid);
   const ScopedValue divisions(axis.major.show, uint16_t{1});
   if (!vertical) {
     KX_TRY(DoNumAxis(&acc, env, &g, &axis, &data, &inner, 0, 0));
     return DoAxisBodyLine(env, &g, &axis, &inner, 0);
   }
-  // Band 0 stands at the top: the scale runs downwards for the length of the drawing, and is set up
+  // An upright scale is drawn running downwards, so that its first value stands at the top, and is set up
   // again once the axis has its own direction back.
   const ScopeExit rescale([&] { InitNumAxis(&axis, &data, 0, 1, 0); });
   const ScopedValue descending(axis.bDescending, static_cast<uint16_t>(axis.bDescending ? 0 : 1));
   KX_TRY(InitNumAxis(&axis, &data, 0, 1, 0));
+  const ScopedValue labelSize((axis.pFont ? *axis.pFont : g.look.fonts.y1LabelFont).size);
+  KX_TRY(fitBandScaleLabels(env, g, acc, axis, data, insetX, h));
   KX_TRY(DoNumAxis(&acc, env, &g, &axis, &data, &inner, 0, 1));
   return DoAxisBodyLine(env, &g, &axis, &inner, 1);
 }
