@@ -274,6 +274,18 @@ static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
   }
 }
 
+/* Rings and spokes start unseen, as the series' lines start white. The rings are the major grid of the value
+ * axis, Y1; the spokes that of a radar's category axis or of a polar chart's angle axis, X. */
+static inline void guide_radial_lines(GraphPtr graph, uint16_t spokes, int seriesCount) {
+  const RGB16 grid = {0xC8C8, 0xC8C8, 0xC8C8};
+  const uint16_t width = 50;
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, spokes, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  guide_set(graph, spokes, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  guide_series_lines(graph, seriesCount);
+}
+
 /* A device of a kind, sized in pixels, writing one format. Each image needs its own begin and end. */
 static inline KxResult guide_export(GraphPtr graph, uint32_t kind, uint32_t format, int width, int height,
                                     const char* path) {

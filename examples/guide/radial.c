@@ -2,18 +2,6 @@
  * radial_polar.png. */
 #include "guide.h"
 
-/* Rings and spokes start unseen, as the series' lines start white. The rings are the major grid of the value
- * axis, Y1; the spokes that of a radar's category axis or of a polar chart's angle axis, X. */
-static void radial_lines(GraphPtr graph, uint16_t spokes, int seriesCount) {
-  const RGB16 grid = {0xC8C8, 0xC8C8, 0xC8C8};
-  const uint16_t width = 50;
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
-  guide_set(graph, spokes, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
-  guide_set(graph, spokes, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
-  guide_series_lines(graph, seriesCount);
-}
-
 int main(void) {
   if (!guide_start()) return 1;
   /* Radar: a series goes round the spokes, a group is a spoke. */
@@ -22,7 +10,7 @@ int main(void) {
   static const double kScores[2 * 6] = {6, 8, 7, 6, 9, 5, 9, 6, 3, 4, 7, 3};
   GraphPtr radar = guide_chart("Scores out of ten", 2, 6, kScores, kCars, kQualities, KX_VARIANT_RADAR_LINE);
   if (!radar) return 1;
-  radial_lines(radar, KX_OBJ_CATEGORY_MAJOR_GRID, 2);
+  guide_radial_lines(radar, KX_OBJ_CATEGORY_MAJOR_GRID, 2);
   int failed = guide_write(radar, "radial_radar.png", 0);
   FreeGraphPtr(radar);
 
@@ -32,7 +20,7 @@ int main(void) {
   GraphPtr polar =
       guide_chart("Distance flown by bearing (km)", 1, 16, kFlights, kGlider, NULL, KX_VARIANT_POLAR);
   if (!polar) return 1;
-  radial_lines(polar, KX_OBJ_X_MAJOR_GRID, 1);
+  guide_radial_lines(polar, KX_OBJ_X_MAJOR_GRID, 1);
   const RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
   guide_set(polar, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &turn);
   return failed | guide_finish(polar, "radial_polar.png", 0);
