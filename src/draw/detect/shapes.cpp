@@ -109,10 +109,7 @@ KxResult DevDet_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
   // A device that puts the side on pixels of its own is followed from what the side is drawn from.
   SliceInfo drawnFrom{};
   const bool placed = CalcSliceInfo(&drawnFrom, box, rim, rim, fillPercent) == E00_OK;
-  const InsertedNode side = recordedPoints(*env, KX_NODE_POLYGON, idsOf(KX_PASS_IDS), {area, line}, face);
-  KX_TRY(side.result);
-  if (placed) keepFaceAt(*env, side.offset, drawnFrom, depth);
-  return E00_OK;
+  return recordSliceFace(*env, idsOf(KX_PASS_IDS), {area, line}, face, placed ? &drawnFrom : nullptr, depth);
 }
 
 KxResult DevDet_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
