@@ -144,6 +144,10 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
   return {static_cast<int32_t>(std::ceil(double(widest) * em / 1000)), lines * nominalLineHeight(env, font)};
 }
 
+int32_t nominalWidestWord(const DrawEnv* env, const FontInst& font, const char* text) {
+  return nominalTextExtent(env, font, text, 1).width;
+}
+
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text) {
   return wholePixelLength(env, font.size, text);
 }

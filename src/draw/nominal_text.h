@@ -31,6 +31,10 @@ double nominalLineAdvance(const DrawEnv* env, const FontInst& font);
 NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit = 0,
                                 bool breakWords = false);
 
+// The width of the text's widest word, in device units: its lines broken after every blank, as a limit of
+// one device unit, which no word keeps within, breaks them (nominalTextExtent).
+int32_t nominalWidestWord(const DrawEnv* env, const FontInst& font, const char* text);
+
 // The length of the text's longest line as a device that sets each character on whole pixels draws it: each
 // nominal advance rounded to the nearest whole device unit. The same for a font of height `em` (virtual
 // units, which measure heights).

@@ -475,8 +475,7 @@ struct GroupTitle {
 // The width of the text's widest word by the nominal measure that every device breaks lines on, in virtual
 // units.
 int widestWord(DrawEnv* env, const FontInst& font, const char* text) {
-  const NominalExtent words = nominalTextExtent(env, font, text, 1);
-  return saturate<int>(std::ceil(std::abs(dvfScaleWidth(env, words.width + 1))));
+  return saturate<int>(std::ceil(std::abs(dvfScaleWidth(env, nominalWidestWord(env, font, text) + 1))));
 }
 
 bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title) {

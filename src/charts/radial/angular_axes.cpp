@@ -239,9 +239,10 @@ void forEachRimLabel(DrawEnv* env, Graph* graph, DataAccessor* accessor, Each ea
 
 LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
   const AxisRecord& axis = graph->look.axisOrd;
+  if (!axis.pFont) return {};
+  const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
   LabelSize most;
   forEachRimLabel(env, graph, accessor, [&](const char* text) {
-    const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
     const LabelSize size = wrappedLabelSize(env, RimCategoryText(env, axis, text).c_str(), axis.pFont, limit);
     most.width = std::max(most.width, size.width);
     most.height = std::max(most.height, size.height);
@@ -253,7 +254,7 @@ int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor)
   const AxisRecord& axis = graph->look.axisOrd;
   int32_t widest = 0;  // device units
   forEachRimLabel(env, graph, accessor, [&](const char* text) {
-    widest = std::max(widest, nominalTextExtent(env, *axis.pFont, text, 1).width);
+    widest = std::max(widest, nominalWidestWord(env, *axis.pFont, text));
   });
   // A device unit more, so that the width taken back to device units holds the word.
   return widest > 0 ? std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest + 1))}) : 0;
