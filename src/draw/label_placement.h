@@ -120,6 +120,13 @@ inline int32_t scaleLabelGap(const DrawEnv* env, int16_t em, bool wordSpaced) {
   return saturate<int32_t>(std::ceil(wide * spaces * nominalAdvance(' ') / kAdvanceUnits));
 }
 
+// The lead that a label keeps from those above and below it where nothing else parts them, as a radial
+// scale's labels over the plot do: a space of its font, as along its line (scaleLabelGap), in the virtual
+// units that measure heights, for the font height `em`.
+inline int32_t scaleLabelLead(int16_t em) {
+  return saturate<int32_t>(std::ceil(std::abs(double(em)) * nominalAdvance(' ') / kAdvanceUnits));
+}
+
 // Level text: no orientation, or turned by an angle of 0.
 inline bool isLevel(const FontInst& font) {
   return font.orientation == 0 || (font.orientation == KX_TEXT_TURNED_BY_ANGLE && font.angle == 0);
@@ -252,19 +259,23 @@ class ShownLabels {
     return false;
   }
   // Whether two bands of labels of one scale, each with the gap that its label keeps along its line
-  // (scaleLabelGap), stand too close: they cover one another, or they stand on one line (their heights
-  // overlap) with less than the larger of the two gaps clear between them. Across their lines, one above the
-  // other, they only may not cover one another.
-  static bool crowd(const Box& a, int32_t gapA, const Box& b, int32_t gapB) {
+  // (scaleLabelGap) and the lead that it keeps across its line (scaleLabelLead, none for most scales), stand
+  // too close: they cover one another, or less than the larger of the two gaps stands clear between them
+  // along their lines where less than the larger of the two leads stands clear across them. Without a lead
+  // that is two bands on one line (their heights overlap) closer than the gap; one above the other, they
+  // then only may not cover one another.
+  static bool crowd(const Box& a, int32_t gapA, const Box& b, int32_t gapB, int32_t leadA = 0,
+                    int32_t leadB = 0) {
     if (labelsCover(a, b)) return true;
-    const bool oneLine = a.bottom < b.top && b.bottom < a.top;
-    const int32_t clear = std::max(int32_t{b.left} - a.right, int32_t{a.left} - b.right);
-    return oneLine && clear < std::max(gapA, gapB);
+    const int32_t along = std::max(int32_t{b.left} - a.right, int32_t{a.left} - b.right);
+    const int32_t across = std::max(int32_t{b.bottom} - a.top, int32_t{a.bottom} - b.top);
+    return across < std::max(leadA, leadB) && along < std::max(gapA, gapB);
   }
-  // Whether a band with its gap crowds one of those shown so far; a band kept without a gap keeps none.
-  bool crowdsOnScale(const Box& band, int32_t gap) const {
+  // Whether a band with its gap and lead crowds one of those shown so far; a band kept without a gap keeps
+  // none.
+  bool crowdsOnScale(const Box& band, int32_t gap, int32_t lead = 0) const {
     for (size_t i = 0; i < shown_.size(); ++i)
-      if (crowd(band, gap, shown_[i], gaps_[i])) return true;
+      if (crowd(band, gap, shown_[i], gaps_[i], lead, leads_[i])) return true;
     return false;
   }
   // Whether a band with its gap crowds one of those shown so far (crowd): two labels whose heights overlap
@@ -284,10 +295,11 @@ class ShownLabels {
   }
   // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
   static constexpr int kNoOwner = -1;
-  void keep(const Box& band, int owner = kNoOwner, int32_t gap = 0) {
+  void keep(const Box& band, int owner = kNoOwner, int32_t gap = 0, int32_t lead = 0) {
     shown_.push_back(band);
     owners_.push_back(owner);
     gaps_.push_back(gap);
+    leads_.push_back(lead);
   }
   // A box that holds its texts within a margin of its own, as a legend's or a title's does: covered like a
   // band, but met at its edge.
@@ -312,15 +324,19 @@ class ShownLabels {
     keep(band);
     return true;
   }
-  // The same for a label of a scale, which also keeps its gap along its line from those shown so far.
-  bool takeOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
-    if (!clearOnScale(env, box, text, em)) return false;
-    keep(inkedOnScale(env, box, text, em), kNoOwner, gapOnScale(env, box, text, em));
+  // The same for a label of a scale, which also keeps its gap along its line from those shown so far, and
+  // its lead across it where it is given one (`leads`).
+  bool takeOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em, bool leads = false) {
+    if (!clearOnScale(env, box, text, em, leads)) return false;
+    keep(inkedOnScale(env, box, text, em), kNoOwner, gapOnScale(env, box, text, em),
+         leads ? scaleLabelLead(em) : 0);
     return true;
   }
-  // Whether that label would stand clear of those shown so far, keeping its gap.
-  bool clearOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
-    return !crowdsOnScale(inkedOnScale(env, box, text, em), gapOnScale(env, box, text, em));
+  // Whether that label would stand clear of those shown so far, keeping its gap and lead.
+  bool clearOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em,
+                    bool leads = false) const {
+    return !crowdsOnScale(inkedOnScale(env, box, text, em), gapOnScale(env, box, text, em),
+                          leads ? scaleLabelLead(em) : 0);
   }
 
  private:
@@ -328,18 +344,20 @@ class ShownLabels {
   Vector<Box> shown_;
   Vector<int> owners_;
   Vector<int32_t> gaps_;
+  Vector<int32_t> leads_;
 };
 
-// The band of a value scale's label with the gap it keeps along its line; a label that is not judged has
-// none.
+// The band of a value scale's label with the gap it keeps along its line, and the lead across it where it
+// keeps one (`leads`); a label that is not judged has none.
 struct ScaleBand {
   Box band{};
-  int32_t gap = 0;
+  int32_t gap = 0, lead = 0;
   bool judged = false;
   ScaleBand() = default;
-  ScaleBand(const DrawEnv* env, const Box& box, const char* text, int16_t em)
+  ScaleBand(const DrawEnv* env, const Box& box, const char* text, int16_t em, bool leads = false)
       : band(ShownLabels::inkedOnScale(env, box, text, em)),
         gap(ShownLabels::gapOnScale(env, box, text, em)),
+        lead(leads ? scaleLabelLead(em) : 0),
         judged(true) {}
 };
 
@@ -361,7 +379,7 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
   for (int i = 0; i < n; ++i) bands.push_back(bandOf(i));
   const auto clear = [&](int i, int j) {
     const ScaleBand &a = bands[size_t(i)], &b = bands[size_t(j)];
-    return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap);
+    return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead);
   };
   // The last label kept at a step, when each kept label stands clear of the next one; else -1.
   const auto lastKept = [&](int step) {

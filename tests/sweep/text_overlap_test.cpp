@@ -511,8 +511,9 @@ Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
   return faults;
 }
 
-// The faults of the graph's SVG export.
-Faults svgFaults(GraphPtr graph, Size size) {
+// The faults of the graph's SVG export; the labels that keep a space on their lines, as inked, go to
+// `scaleLabelsOut` where it is given.
+Faults svgFaults(GraphPtr graph, Size size, std::vector<ScaleLabelInk>* scaleLabelsOut = nullptr) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
   EXPECT_NE(device, nullptr);
   if (!device) return {"no device"};
@@ -579,6 +580,7 @@ Faults svgFaults(GraphPtr graph, Size size) {
   }
   const Faults crowded = crowdedScaleFaults(scaleLabels);
   faults.insert(faults.end(), crowded.begin(), crowded.end());
+  if (scaleLabelsOut) *scaleLabelsOut = scaleLabels;
   for (size_t i = 0; i < placed.size(); ++i) {
     const double beyond = overreach(placed[i].box, size);
     if (beyond >= kCover) faults.push_back(leaveFault(placed[i].box.text, beyond));
@@ -845,6 +847,17 @@ std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevic
   return inks;
 }
 
+// The level labels among the inks that keep a space on their lines. A pixel's column of ink is clear of
+// another's by the columns between them.
+std::vector<ScaleLabelInk> scaleLabelInks(const std::vector<InkRecorder::Ink>& inks) {
+  std::vector<ScaleLabelInk> scaleLabels;
+  for (const InkRecorder::Ink& ink : inks)
+    if (keepsASpaceOnItsLine(ink.object) && !ink.turned)
+      scaleLabels.push_back({ink.text, ink.object, sideOfScaleLabel(ink.series), holdsWordSpace(ink.text),
+                             ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
+  return scaleLabels;
+}
+
 Faults inkFaults(const std::vector<InkRecorder::Ink>& inks, Size size) {
   Faults faults;
   for (size_t i = 0; i < inks.size(); ++i) {
@@ -864,13 +877,7 @@ Faults inkFaults(const std::vector<InkRecorder::Ink>& inks, Size size) {
       if (depth >= kCover) faults.push_back(coverFault(ink.text, inks[j].text, depth));
     }
   }
-  // A pixel's column of ink is clear of another's by the columns between them.
-  std::vector<ScaleLabelInk> scaleLabels;
-  for (const InkRecorder::Ink& ink : inks)
-    if (keepsASpaceOnItsLine(ink.object) && !ink.turned)
-      scaleLabels.push_back({ink.text, ink.object, sideOfScaleLabel(ink.series), holdsWordSpace(ink.text),
-                             ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
-  const Faults crowded = crowdedScaleFaults(scaleLabels);
+  const Faults crowded = crowdedScaleFaults(scaleLabelInks(inks));
   faults.insert(faults.end(), crowded.begin(), crowded.end());
   return faults;
 }
@@ -1971,6 +1978,16 @@ double outerRingRadius(const SvgDocument& svg) {
   return outer;
 }
 
+// The radars of the catalogue.
+constexpr int16_t kCatalogueRadars[] = {KX_VARIANT_RADAR_LINE,
+                                        KX_VARIANT_RADAR_STACKED_AREA,
+                                        KX_VARIANT_DUAL_AXIS_RADAR_LINE,
+                                        KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA,
+                                        KX_VARIANT_RADAR_AREA_STACKED,
+                                        KX_VARIANT_RADAR_AREA_ABSOLUTE,
+                                        KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
+                                        KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE};
+
 // The catalogue's radars, with their own names and with names of 30 characters, in small pictures. Where the
 // least readable size of the spoke names does not leave the circle half of the room beside the legend, the
 // names break over lines at the width that does, as the rim then draws them, and what does not fit even so
@@ -1981,16 +1998,8 @@ double outerRingRadius(const SvgDocument& svg) {
 // circle keeps a third of the room with them whole: beside a scale of large values, which leaves the circle
 // less room, "Comfort" and "Economy" were cut to "Comf..." and "Econo..." for a circle a tenth larger.
 TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
-  constexpr int16_t kRadars[] = {KX_VARIANT_RADAR_LINE,
-                                 KX_VARIANT_RADAR_STACKED_AREA,
-                                 KX_VARIANT_DUAL_AXIS_RADAR_LINE,
-                                 KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA,
-                                 KX_VARIANT_RADAR_AREA_STACKED,
-                                 KX_VARIANT_RADAR_AREA_ABSOLUTE,
-                                 KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
-                                 KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE};
   std::string all;
-  for (const int16_t variant : kRadars)
+  for (const int16_t variant : kCatalogueRadars)
     for (const Data data : {Data::own, Data::longNames, Data::largeValues})
       for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
         const GraphPtr graph = laidOutCatalogue(variant, data, size);
@@ -2035,6 +2044,83 @@ TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
           }
           if (!faults.empty()) all += where + std::string(nameOf(device)) + ":" + faultLines(faults);
         }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
+// The pairs of a radar's radial scale labels, of either axis, that stand closer than a space of their font
+// both along their lines and across them: one above the other they read as one column of digits.
+Faults radialLabelsCrowded(const std::vector<ScaleLabelInk>& labels) {
+  const auto radial = [](const ScaleLabelInk& l) {
+    return l.object == KX_OBJ_Y1_LABEL || l.object == KX_OBJ_Y2_LABEL;
+  };
+  Faults faults;
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const ScaleLabelInk &a = labels[i], &b = labels[j];
+      if (!radial(a) || !radial(b)) continue;
+      const double em = std::min(a.em, b.em);
+      const double along = std::max(b.left - a.right, a.left - b.right);
+      const double across = std::max(b.top - a.bottom, a.top - b.bottom);
+      if (along >= leastScaleGap(em, a.spaced || b.spaced) || across >= leastScaleGap(em, false)) continue;
+      char line[256];
+      std::snprintf(line, sizeof line, "\"%s\" and \"%s\" stand %.1f pixels apart along and %.1f across",
+                    a.text.c_str(), b.text.c_str(), along, across);
+      faults.push_back(line);
+    }
+  return faults;
+}
+
+// The radial scales of the catalogue's radars with their own data, in 50 and 500 groups and with large
+// values, in small pictures and at 800 by 600: no two of their labels stand closer than a space of their font
+// along their lines and across them, none covers another text, and every device shows the same ones. In 500
+// groups at 320 by 240, nine labels "0 2 4 ... 16" stood one above another two pixels apart over the data,
+// and with two axes the second scale's "0.0E+00" stood two pixels above the first scale's.
+TEST_F(TextOverlap, RadialScaleLabelsKeepASpaceApartAlikeOnEveryDevice) {
+  // Under the address sanitiser, which draws some ten times slower, the two low pictures alone.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr Size kRadialSizes[] = {{320, 240}, {333, 201}};
+#else
+  constexpr Size kRadialSizes[] = {{300, 300}, {320, 240}, {333, 201}, {800, 600}};
+#endif
+  std::string all;
+  for (const int16_t variant : kCatalogueRadars)
+    for (const Data data : {Data::own, Data::groups50, Data::groups500, Data::largeValues})
+      for (const Size size : kRadialSizes) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        char where[160];
+        std::snprintf(where, sizeof where, "\n%03d %s%s at %d by %d: ", variant, kx_GetGraphTypeName(variant),
+                      kDataNames[int(data)], size.width, size.height);
+        std::map<PictureDevice, std::vector<std::string>> shown;
+        for (const PictureDevice device : kPictureDevices) {
+          std::vector<ScaleLabelInk> labels;
+          Faults faults;
+          if (device == PictureDevice::svg) {
+            faults = svgFaults(graph, size, &labels);
+          } else {
+            KxResult exported = E00_OK;
+            const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
+            EXPECT_EQ(exported, E00_OK);
+            faults = inkFaults(inks, size);
+            labels = scaleLabelInks(inks);
+          }
+          const Faults crowded = radialLabelsCrowded(labels);
+          faults.insert(faults.end(), crowded.begin(), crowded.end());
+          if (!faults.empty()) all += where + std::string(nameOf(device)) + ":" + faultLines(faults);
+          for (const ScaleLabelInk& label : labels)
+            if (label.object == KX_OBJ_Y1_LABEL || label.object == KX_OBJ_Y2_LABEL)
+              shown[device].push_back(std::to_string(label.object) + " " + label.text);
+          std::ranges::sort(shown[device]);
+        }
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+          if (shown[device] != shown[PictureDevice::svg]) {
+            all += where + std::string(nameOf(device)) + " shows other radial labels than the SVG:";
+            for (const std::string& label : shown[device]) all += " [" + label + "]";
+            all += " against";
+            for (const std::string& label : shown[PictureDevice::svg]) all += " [" + label + "]";
+          }
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");

@@ -285,6 +285,12 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   return label;
 }
 
+// The labels of a radial scale stand one above another over the plot, with nothing but the data between
+// them, so each keeps a space of its font clear of the others across its line as well as along it
+// (scaleLabelLead): "16 14 12" stacked two pixels apart over a radar of many spokes read as one column of
+// digits.
+constexpr bool kRadialLabelsLead = true;
+
 // Each entry of the scale's list, which has left out the end labels already, with its own text, that stands
 // clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
 // give way, those shown stay evenly stepped, the outermost kept as well where the step lands on it.
@@ -296,19 +302,21 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   // A label that gives way to another scale's or to an angle label is not shown, and sets no step.
   const auto showable = [&](int i) {
     const RadialLabel label = placeLabel(s, circle, list, i, column);
-    return shown.clearOnScale(env, label.box, label.text, label.font.size);
+    return shown.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead);
   };
   const EvenStep even = evenStep(
       n, n > 0 && showable(n - 1),
       [&](int i) {
         const RadialLabel label = placeLabel(s, circle, list, i, column);
-        return showable(i) ? ScaleBand(env, label.box, label.text, label.font.size) : ScaleBand();
+        return showable(i) ? ScaleBand(env, label.box, label.text, label.font.size, kRadialLabelsLead)
+                           : ScaleBand();
       },
       coarser);
   for (int i = 0; i < n; ++i) {
     if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
     const RadialLabel label = placeLabel(s, circle, list, i, column);
-    if (shown.takeOnScale(env, label.box, label.text, label.font.size) && labels) labels->push_back(label);
+    if (shown.takeOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead) && labels)
+      labels->push_back(label);
   }
 }
 
