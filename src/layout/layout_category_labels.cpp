@@ -697,11 +697,12 @@ struct Fitting {
   // whose lines run wider, or would leave it less than half the room down, is cut to the lines that do not.
   // Narrowing within a word cuts the word for a circle a little larger: the labels narrow no further than
   // their widest word where that still leaves the circle a third of the room across, so that "Comfort" and
-  // "Economy" beside a scale of large values stay whole, and further only where the circle would shrink to a
+  // "Economy" beside a scale of large values stay whole; else no further than the widest of their first
+  // words where that does, since a label that does not fit is cut after its first lines anyway, and cut
+  // within its first word it names nothing ("Com..."); and further only where the circle would shrink to a
   // speck.
   Size32 narrowedRadarRing(int32_t across, int32_t down) {
     const LabelSize sample = CategorySampleSize(run.env, &font);
-    const int32_t word = RimCategoryWordWidth(run.env, &g, run.accessor);
     axis.fittedLabelHeight = saturate<int16_t>(std::max(sample.height, down / 4 - kRadarLabelGap));
     const auto ringAt = [&](int32_t width) {
       axis.fittedLabelWidth = saturate<int16_t>(width);
@@ -717,7 +718,14 @@ struct Fitting {
         hi = mid - kRadarWidthStep;
       }
     }
-    if (best < word && 3 * ringAt(word).width <= across) best = word;
+    for (const RimWords words : {RimWords::every, RimWords::first}) {
+      const int32_t word = RimCategoryWordWidth(run.env, &g, run.accessor, words);
+      if (best >= word) break;
+      if (3 * ringAt(word).width <= across) {
+        best = word;
+        break;
+      }
+    }
     return ringAt(best);
   }
 

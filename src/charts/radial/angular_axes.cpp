@@ -3,6 +3,7 @@
 // rings or spoke polygons.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "axes/grid_lines.h"
@@ -250,11 +251,17 @@ LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor) 
   return most;
 }
 
-int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
+int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor, RimWords words) {
   const AxisRecord& axis = graph->look.axisOrd;
   int32_t widest = 0;  // device units
   forEachRimLabel(env, graph, accessor, [&](const char* text) {
-    widest = std::max(widest, nominalWidestWord(env, *axis.pFont, text));
+    if (words == RimWords::every) {
+      widest = std::max(widest, nominalWidestWord(env, *axis.pFont, text));
+      return;
+    }
+    const char* first = text + std::strspn(text, " ");
+    const String word(first, std::strcspn(first, " \n"));
+    widest = std::max(widest, nominalTextExtent(env, *axis.pFont, word.c_str()).width);
   });
   // A device unit more, so that the width taken back to device units holds the word.
   return widest > 0 ? std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest + 1))}) : 0;

@@ -30,9 +30,11 @@ String RimCategoryText(DrawEnv* env, const AxisRecord& axis, const char* text);
 // The width and height of the widest and tallest category label round the rim of a radar, as drawn, in
 // virtual units; zeros where none is drawn. Throws std::bad_alloc.
 LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor);
-// The width that holds the widest word of those labels as every device breaks and cuts them round the rim, in
-// virtual units; 0 where none is drawn. Throws std::bad_alloc.
-int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor);
+// The words of those labels that a width is to hold: every word, or each label's first.
+enum class RimWords : uint8_t { every, first };
+// The width that holds the widest of those words as every device breaks and cuts the labels round the rim,
+// in virtual units; 0 where none is drawn. Throws std::bad_alloc.
+int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor, RimWords words);
 
 // The spokes of the polar angle axis, from the ticks of its label list. `radial` is the first value axis.
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
