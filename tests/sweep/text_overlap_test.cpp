@@ -2524,6 +2524,41 @@ TEST_F(TextOverlap, GaugeLabelsGiveWayInSmallCells) {
   }
 }
 
+// A multi-bar chart of a year's monthly rainfall at four stations named in some 30 characters: each small
+// chart's title breaks and is cut within its own chart's width, where the titles ran into one another
+// ("BraemarKeswickCambridge" at 320 by 240, 12 pixels at 800 by 600) and into the scale of the chart beside.
+TEST_F(TextOverlap, MultiBarTitlesKeepToTheirCharts) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const char* const stations[] = {"Braemar, Aberdeenshire (339 m)", "Keswick, Lake District (77 m)",
+                                  "Cambridge, Botanic Garden (12m)", "Plymouth, Mount Batten (50 m)"};
+  const std::vector<std::vector<double>> rain = {
+      {98.2, 71.5, 69.8, 52.1, 60.4, 58.9, 62.3, 74.6, 75.1, 101.7, 95.3, 104.8},
+      {213.4, 155.8, 160.2, 88.7, 84.1, 90.6, 101.3, 118.9, 132.4, 198.6, 212.5, 230.1},
+      {44.6, 33.2, 36.8, 0.4, 45.9, 50.3, 48.1, 0.0, 49.7, 58.2, 53.6, 47.3},
+      {116.3, 86.4, 78.9, 62.5, 58.4, 54.7, 55.9, 69.1, 73.8, 109.2, 120.6, 124.3}};
+  // In the house style at 320 by 240 the scales, whose fonts keep their pixels, are still wider than the
+  // room between two charts.
+  const std::pair<Size, bool> cases[] = {{{320, 240}, false}, {{480, 360}, false}, {{480, 360}, true},
+                                         {{800, 600}, false}, {{800, 600}, true},  {{1600, 1200}, false},
+                                         {{1600, 1200}, true}};
+  for (const auto& [size, house] : cases) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rain, months);
+    for (int16_t s = 0; s < 4; ++s) SetGraphSeriesLabel(graph, s, stations[s]);
+    SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
+    const uint16_t oneValue = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                 const_cast<uint16_t*>(&oneValue));
+    if (house) {
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, 4);
+    }
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+        << "multi-bar at " << size.width << (house ? " in the house style" : "");
+    FreeGraphPtr(graph);
+  }
+}
+
 // The value labels of a waterfall's narrow bars and the totals over narrow stacks, which stand level with
 // their neighbours, give way where they would cover one drawn before them, as data labels do.
 TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {

@@ -1,14 +1,18 @@
 // The multi-bar chart: a grid of small bar charts, one for each visible series, each titled with its name.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "axes/axis_labels.h"
+#include "axes/axis_titles.h"
 #include "charts/category/category_series.h"
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
 #include "draw/font_fit.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
@@ -27,7 +31,7 @@ namespace kx {
 namespace {
 
 constexpr double kCellMargin = 0.175;  // of the cell's width or height, on each side
-constexpr int16_t kTitleBand = 1200;   // above the shrunk cell
+constexpr int16_t kTitleBand = 1200;   // above the shrunk cell, at the least
 
 // Shows only `shown` of the absolute series through the accessor, or every series that was visible when
 // the drawing began; the hidden words and the series count come back as they were on every way out.
@@ -198,18 +202,59 @@ class CellLabels {
   ScopedValue<int16_t> autofit_;
 };
 
-KxResult drawTitle(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& cell, AbsoluteSeries series) {
+// A chart's title within its band: broken at its blanks into the lines that the band's width holds, as
+// every device breaks it, and cut short with a mark where the band's height does not hold them all; empty
+// where the band holds not even the mark. By the nominal measure, so that every device shows the same title.
+String titleInBand(const DrawEnv* env, const FontInst& font, const Box& band, const char* text) {
+  const int32_t across = std::abs(vdScaleWidth(env, saturate<int16_t>(int(band.right) - band.left)));
+  const int32_t down = std::abs(vdScaleHeight(env, saturate<int16_t>(int(band.top) - band.bottom)));
+  const int32_t line = std::max<int32_t>(1, nominalLineHeight(env, font));
+  const auto lines = [&](const char* t) {
+    String broken;
+    const NominalLines found = nominalLabelLines(env, font, t, across, 1);
+    if (found.widest() > across || int64_t(found.count) * line > down) return std::optional<String>();
+    for (uint32_t i = 0; i < found.count; ++i) {
+      if (i > 0) broken += '\n';
+      broken.append(t + found.line[i].offset, found.line[i].length);
+    }
+    return std::optional<String>(broken);
+  };
+  if (const std::optional<String> whole = lines(text)) return *whole;
+  const String cut =
+      longestFittingStart(text, kCutMark, [&](const char* start) { return bool(lines(start)); });
+  return lines(cut.c_str()).value_or(String());
+}
+
+// The height of the band of a chart's title above its shrunk cell: the band of the look, or the height of one
+// line of the title's font at its least readable size where the band is lower, within the cell's margin.
+int16_t titleBandHeight(DrawEnv* env, const Graph& g, int margin) {
+  FontInst least = g.look.fonts.legendFont;
+  least.size = leastReadableSize(least, static_cast<int16_t>(std::abs(least.size)));
+  const int line = virtualHeightOf(env, nominalLineHeight(env, least));
+  return saturate<int16_t>(std::max<int>(kTitleBand, std::min(line, margin)));
+}
+
+KxResult drawTitle(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& cell, int16_t height,
+                   AbsoluteSeries series) {
   char text[KX_TEXT_SIZE] = {};
   // The cell's series is the only one the accessor shows.
   if (AccSetCurSeries(acc, VisibleSeries(0)) == E00_OK)
     AccSeriesItemAsString(acc, text, kItemLabel, GetGraphLCID(&g));
-  Box band{cell.left, saturate<int16_t>(cell.top + kTitleBand), cell.right, cell.top};
+  Box band{cell.left, saturate<int16_t>(cell.top + height), cell.right, cell.top};
+  // A band lower than a line of the title's font takes it smaller, down to the least readable size.
+  FontInst font = g.look.fonts.legendFont;
+  const int32_t down = std::abs(vdScaleHeight(env, height));
+  const int16_t size = static_cast<int16_t>(std::abs(font.size));
+  fitFontSize(font, leastReadableSize(font, size), size, size,
+              [&] { return nominalLineHeight(env, font) <= down; });
+  const String shown = titleInBand(env, font, band, text);
+  if (shown.empty()) return E00_OK;
   if (hasDepthLook(g)) {
     const Point16 shear = g.look.depth.ptDepthOffset;
     band = {saturate<int16_t>(band.left + shear.x), saturate<int16_t>(band.top + shear.y),
             saturate<int16_t>(band.right + shear.x), saturate<int16_t>(band.bottom + shear.y)};
   }
-  return DrawLabel(env, &g.look.fonts.legendFont, &band, text, KX_OBJ_LEGEND_TEXT, series.id(), -3, 0, 0);
+  return DrawLabel(env, &font, &band, shown.c_str(), KX_OBJ_LEGEND_TEXT, series.id(), -3, 0, 0);
 }
 
 }  // namespace
@@ -249,7 +294,8 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
   // moves up by its shear; under the last row its margin and the room below the frame.
   const int margin = static_cast<int>(std::abs(cellHeight) * kCellMargin);
   const int shear = hasDepthLook(g) ? std::max<int>(0, g.look.depth.ptDepthOffset.y) : 0;
-  const int below = rows > 1 ? 2 * margin - kTitleBand - shear : margin + (int(bottom) + 16383);
+  const int16_t band = titleBandHeight(env, g, margin);
+  const int below = rows > 1 ? 2 * margin - band - shear : margin + (int(bottom) + 16383);
   const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
   const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
   const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));
@@ -267,7 +313,7 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
     g.look.boxPlotFrame = cell;
     result = Bars2D(env, graph, accessor, cell.left, cell.top, cell.right, cell.bottom, 1);
     // A title that cannot be drawn does not stop the grid.
-    drawTitle(env, g, acc, cell, shown[static_cast<size_t>(i)]);
+    drawTitle(env, g, acc, cell, band, shown[static_cast<size_t>(i)]);
   }
   return result;
 } catch (const std::bad_alloc&) {
