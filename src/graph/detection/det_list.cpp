@@ -242,8 +242,11 @@ std::optional<bool> inFilledPolygon(const DrawEnv& env, const DetList& list, con
   };
   if (placed->on != FilledCorners::On::exactly)
     return holdsPoint(corners, *placed, pixel, {kPixelCentre, kPixelCentre}, coversHalf);
-  // Places that the device only scales and shifts need not be worked out: the pixel's middle is taken back.
-  return holdsPoint(corners, realOf, placed->inVirtual(pixel), placed->halfPixelInVirtual(), coversHalf);
+  // Places that the device only scales and shifts need not be worked out: the pixel's middle is taken back to
+  // virtual units unrounded, so that it lies in the polygon's corners where it lies in their places.
+  const fPoint2D middle{pixel.x + kPixelCentre, pixel.y + kPixelCentre};
+  return holdsPoint(corners, realOf, placed->toDevice.inverse(middle), placed->halfPixelInVirtual(),
+                    coversHalf);
 }
 
 bool inArcBand(const DetNode& node, Point point) {

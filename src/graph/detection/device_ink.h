@@ -158,18 +158,10 @@ struct FilledCorners {
     return {at.x - kPixelCentre, at.y - kPixelCentre};
   }
 
-  // For corners put where they lie exactly, which the device only scales and shifts: where a place lies in
-  // virtual units, unrounded, so that it lies in a polygon's corners where it lies in their places; and half
-  // a pixel in virtual units, across and down.
-  fPoint2D inVirtual(fPoint2D at) const { return {back(toDevice.x, at.x), back(toDevice.y, at.y)}; }
+  // Half a pixel in virtual units, across and down, for corners put where they lie exactly.
   fPoint2D halfPixelInVirtual() const {
     return {kPixelCentre * kFixedOne / std::abs(toDevice.x.factor),
             kPixelCentre * kFixedOne / std::abs(toDevice.y.factor)};
-  }
-
- private:
-  static double back(const AxisMapping& axis, double at) {
-    return (at + kPixelCentre - axis.toOrigin) * kFixedOne / axis.factor + axis.fromOrigin;
   }
 };
 // None on the other devices.

@@ -27,6 +27,10 @@ struct AxisMapping {
     return place(wrap32((int64_t{value} - fromOrigin) * factor));
   }
   constexpr double operator()(double value) const { return fixedOffset(value) / kFixedOne + toOrigin; }
+  // The exact inverse of the unrounded conversion: the value that the conversion takes to `place`.
+  constexpr double inverse(double place) const {
+    return (place - toOrigin) * kFixedOne / factor + fromOrigin;
+  }
 
   // The two halves of the conversion: to a 16.16 offset from the target's origin, and from there on.
   constexpr double fixedOffset(double value) const { return (value - fromOrigin) * factor; }
@@ -42,6 +46,7 @@ struct Mapping {
   constexpr fPoint2D operator()(fPoint2D point) const { return {x(point.x), y(point.y)}; }
   constexpr Rect operator()(const Rect& r) const { return {x(r.left), y(r.top), x(r.right), y(r.bottom)}; }
   constexpr fRect operator()(const fRect& r) const { return {x(r.left), y(r.top), x(r.right), y(r.bottom)}; }
+  constexpr fPoint2D inverse(fPoint2D place) const { return {x.inverse(place.x), y.inverse(place.y)}; }
 };
 
 // The first base of DrawEnv. Extents must stay below 32768 for the factors to mean anything.
