@@ -271,19 +271,15 @@ class ShownLabels {
     const int32_t across = std::max(int32_t{b.bottom} - a.top, int32_t{a.bottom} - b.top);
     return across < std::max(leadA, leadB) && along < std::max(gapA, gapB);
   }
-  // Whether a band with its gap and lead crowds one of those shown so far; a band kept without a gap keeps
+  // Whether a band with its gap and lead crowds one of those shown so far (crowd): without a lead, two labels
+  // whose heights overlap at all stand on one line, as "0" beside a "0" a third of a line lower reads "00"; a
+  // band kept without a gap keeps none. But for the band at `edgeToEdge`, which it was just set against edge
+  // to edge, and a frame (keepFrame), which it may meet; a scale's labels keep no frames and are set against
   // none.
-  bool crowdsOnScale(const Box& band, int32_t gap, int32_t lead = 0) const {
+  bool crowdsOnLine(const Box& band, int32_t gap, int32_t lead = 0, size_t edgeToEdge = kNone) const {
     for (size_t i = 0; i < shown_.size(); ++i)
-      if (crowd(band, gap, shown_[i], gaps_[i], lead, leads_[i])) return true;
-    return false;
-  }
-  // Whether a band with its gap crowds one of those shown so far (crowd): two labels whose heights overlap
-  // at all stand on one line, as "0" beside a "0" a third of a line lower reads "00"; but for the band at
-  // `edgeToEdge`, which it was just set against edge to edge, and a frame (keepFrame), which it may meet.
-  bool crowdsOnLine(const Box& band, int32_t gap, size_t edgeToEdge) const {
-    for (size_t i = 0; i < shown_.size(); ++i)
-      if (i != edgeToEdge && owners_[i] != kFrame && crowd(band, gap, shown_[i], gaps_[i])) return true;
+      if (i != edgeToEdge && owners_[i] != kFrame && crowd(band, gap, shown_[i], gaps_[i], lead, leads_[i]))
+        return true;
     return false;
   }
   // Whether a value label's band, keeping `gap` along its line, gives way to those shown so far: it covers
@@ -291,7 +287,7 @@ class ShownLabels {
   // the gap between them (crowdsOnLine), where the two would read as one number ("5%21%"); the band at
   // `edgeToEdge`, which it was just set against, may touch it.
   bool crowdsValueLabel(const DrawEnv* env, const Box& band, int32_t gap, size_t edgeToEdge = kNone) const {
-    return coversWithClearance(env, band, edgeToEdge) || crowdsOnLine(band, gap, edgeToEdge);
+    return coversWithClearance(env, band, edgeToEdge) || crowdsOnLine(band, gap, 0, edgeToEdge);
   }
   // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
   static constexpr int kNoOwner = -1;
@@ -335,8 +331,8 @@ class ShownLabels {
   // Whether that label would stand clear of those shown so far, keeping its gap and lead.
   bool clearOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em,
                     bool leads = false) const {
-    return !crowdsOnScale(inkedOnScale(env, box, text, em), gapOnScale(env, box, text, em),
-                          leads ? scaleLabelLead(em) : 0);
+    return !crowdsOnLine(inkedOnScale(env, box, text, em), gapOnScale(env, box, text, em),
+                         leads ? scaleLabelLead(em) : 0);
   }
 
  private:

@@ -258,8 +258,10 @@ bool keepOffThePlotEnds(const Pass& p, const AxisSpace& space, const FontInst& f
   const Box& plot = space.plotBox;
   const ValueSpan label = sharedValueSpan(p, font, box, code);
   const int32_t start = p.vertical ? plot.bottom : plot.left, end = p.vertical ? plot.top : plot.right;
-  const bool standsOnTheStart = (p.vertical ? item.bottom : item.left) >= start;
-  const bool crossesTheStart = standsOnTheStart && label.lo < start;
+  // An item that starts within the plot, as a bar does on its axis line; one that starts before it, past the
+  // scale's low end, holds no line at the start for its label to cross.
+  const bool startsWithinThePlot = (p.vertical ? item.bottom : item.left) >= start;
+  const bool crossesTheStart = startsWithinThePlot && label.lo < start;
   const bool crossesTheEnd = bar && label.hi > end;
   if (p.stacked) return !crossesTheStart && !crossesTheEnd;
   if (!crossesTheStart) return true;
