@@ -6,10 +6,12 @@
 #include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
+#include "kxsdk/finders.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/objects.h"
+#include "kxsdk/selection.h"
 #include "layout/detection_boxes.h"
 #include "layout/driver.h"
 #include "runtime/geometry/shapes.h"
@@ -17,6 +19,8 @@
 
 namespace kx {
 namespace {
+
+constexpr int32_t kPageEdge = 16383;
 
 // The layout's smallest frame: an edge that would reach the opposite one stops this far short of it.
 constexpr int kMinimumFrameSide = 3000;
@@ -154,6 +158,23 @@ int moveView(Graph* graph, uint16_t action, int distance, int32_t Rect::*edge) {
 }
 
 }  // namespace
+
+uint16_t GetObjectDetBox(Graph* graph, DrawEnv*, Rect* box, uint16_t object) {
+  if (!graph || !box) return 0;
+  DetNodeRef ref{};
+  if (!GetDetNode(graph, object, -3, -3, 0, &ref)) return 0;
+  // Without a list the related nodes cannot be united: the caller takes its fallback, as for a node not
+  // found.
+  SelList* list = Select_AllocList();
+  if (!list) return 0;
+  Rect united{kPageEdge, -kPageEdge, -kPageEdge, kPageEdge};
+  Select_AddRelatedItems(graph, list, &ref, KX_RELATE_OBJECT, 1, -1);
+  for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
+    xSumOfRects(&united, &united, &item->bounds);
+  Select_FreeList(list);
+  *box = united;
+  return 1;
+}
 
 uint16_t ConstrainFrameToSuperFrame(Graph* graph, Rect* bounds, const Rect* limits) {
   Box& frame = graph->look.boxPlotFrame;

@@ -16,22 +16,17 @@
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
-#include "kxsdk/finders.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/objects.h"
-#include "kxsdk/selection.h"
-#include "layout/detection_boxes.h"
 #include "layout/driver.h"
 #include "layout/layout_phases.h"
 #include "runtime/numeric.h"
 
 namespace kx {
 namespace {
-
-constexpr int32_t kPageEdge = 16383;
 
 // One axis title: where it lies, its font, its text and the text that stands in for a missing one.
 struct TitleRow {
@@ -588,23 +583,6 @@ void placeAxisTitleOffsets(LayoutRun& run) {
     t.offsetX();
   }
   for (const TitleRow* row : {&kY1, &kY2, &kY3, &kY4, &kX}) t.moveBox(*row);
-}
-
-uint16_t GetObjectDetBox(Graph* graph, DrawEnv*, Rect* box, uint16_t object) {
-  if (!graph || !box) return 0;
-  DetNodeRef ref{};
-  if (!GetDetNode(graph, object, -3, -3, 0, &ref)) return 0;
-  // Without a list the related nodes cannot be united: the caller takes its fallback, as for a node not
-  // found.
-  SelList* list = Select_AllocList();
-  if (!list) return 0;
-  Rect united{kPageEdge, -kPageEdge, -kPageEdge, kPageEdge};
-  Select_AddRelatedItems(graph, list, &ref, KX_RELATE_OBJECT, 1, -1);
-  for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
-    xSumOfRects(&united, &united, &item->bounds);
-  Select_FreeList(list);
-  *box = united;
-  return 1;
 }
 
 }  // namespace kx
