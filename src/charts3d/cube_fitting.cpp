@@ -5,17 +5,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "axes/numeric_scale.h"
 #include "charts3d/scene_stages.h"
 #include "charts3d/wall_labels.h"
 #include "charts3d/wireframe.h"
+#include "draw/generic/wrap.h"
+#include "draw/nominal_text.h"
 #include "draw/text_limits.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/objects.h"
+#include "runtime/geometry/shapes.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -43,6 +48,26 @@ struct Extent {
   int32_t width = 0, height = 0;
 };
 
+// A label's extent in virtual units as every device lays it out: broken within `limit` (virtual units) when
+// `wrap`, where every device breaks it, its widest line as long as the common sans faces advance it, and its
+// lines as high as the font's nominal line; at most as wide as the page, and in the size the walls set a font
+// of none in. Measured by each device's own text, a cube fitted on cairo, whose lines are taller, stood
+// otherwise than one fitted on the bitmap, and the walls then thinned their scales to other labels.
+Extent sharedExtent(DrawEnv& env, const FontInst& drawn, const char* text, uint16_t limit, bool wrap) {
+  FontInst font = drawn;
+  if (font.size < 1) font.size = kSizeOfUnsizedFont;
+  const NominalLines lines =
+      nominalLabelLines(&env, font, text, wrap ? vdScaleWidth(&env, wrap16(limit)) : 0, wrap ? 1 : 0);
+  int32_t widest = 0;
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const std::string line(text + lines.line[i].offset, lines.line[i].length);
+    widest = std::max(widest, faceLength(&env, font, line.c_str()));
+  }
+  const double high = std::max<uint32_t>(lines.count, 1) * nominalLineAdvance(&env, font);
+  return {dvScaleWidth(&env, saturate<int16_t>(std::min(widest, widthOf(env.destRect)))),
+          truncate32(dvfScaleHeight(&env, high))};
+}
+
 // The wider and the taller of the labels of an axis's two ends. The limits of a logarithmic axis are
 // exponents: the labels show their powers of ten.
 Extent axisEndLabels(Graph& graph, DrawEnv& env, const AxisRecord& axis, AxisDataRecord& data,
@@ -52,10 +77,9 @@ Extent axisEndLabels(Graph& graph, DrawEnv& env, const AxisRecord& axis, AxisDat
     if (data.bLogScale) limit = std::pow(10.0, limit);
     char text[KX_TEXT_SIZE];
     FormatAxisValueLabel(&graph, nullptr, limit, &data.labelFormat, data.nLabelFormat, text, object, 0);
-    uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(&env, &font, text, kNoWidthLimit, 0, &w, &h);
-    e.width = std::max<int32_t>(e.width, w);
-    e.height = std::max<int32_t>(e.height, h);
+    const Extent label = sharedExtent(env, font, text, kNoWidthLimit, false);
+    e.width = std::max(e.width, label.width);
+    e.height = std::max(e.height, label.height);
   }
   return e;
 }
@@ -117,10 +141,9 @@ void measureLabels(const LabelRun& run, Graph& graph, DrawEnv& env, DataAccessor
     run.text(acc, text, lcid);
     const size_t length = std::strlen(text);
     if (i >= kAlwaysMeasured && length <= longest) continue;
-    uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(&env, &font, text, limit, flags, &w, &h);
-    widest = std::max<int32_t>(widest, w - run.pitchesBeyond(i, n) * pitch);
-    tallest = std::max<int32_t>(tallest, h);
+    const Extent label = sharedExtent(env, font, text, limit, flags != 0);
+    widest = std::max(widest, label.width - run.pitchesBeyond(i, n) * pitch);
+    tallest = std::max(tallest, label.height);
     longest = std::max(longest, length);
   }
   *width = static_cast<int16_t>(std::clamp<int32_t>(widest, 0, INT16_MAX));

@@ -29,7 +29,6 @@ namespace {
 
 constexpr double kLabelLength = 1000.0;  // the scale labels' positions are thousandths of their axis
 constexpr int16_t kNoPosition = -1;
-constexpr int16_t kSizeOfUnsizedFont = 96;
 constexpr int16_t kFittedMin = 600, kFittedMax = 2800;  // one label fitted to its room
 constexpr int16_t kCommonMin = 850, kCommonMax = 1800;  // all labels of a record in one size
 constexpr int32_t kPageEdge = 16383, kRoomInset = 500;  // virtual units

@@ -9,6 +9,8 @@ namespace kx {
 
 // A wall label record's offset from its edge counts in steps of this many virtual units.
 inline constexpr int32_t kWallLabelOffsetStep = 20;
+// The size at which the walls set a label of a font that has none (below 1), virtual units.
+inline constexpr int16_t kSizeOfUnsizedFont = 96;
 
 // The axes of the cube, in the order of the cube record's arrays.
 enum CubeAxis : uint16_t { kCubeX, kCubeY, kCubeZ };

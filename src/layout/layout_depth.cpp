@@ -140,10 +140,12 @@ void set3DLabelSkips(LayoutRun& run) {
   Point seriesEnd{}, common{}, groupEnd{};
   GetWireFrameLabelInfo(&graph, &seriesEnd, &common, &groupEnd);
   // A label's line is the font's nominal one, the same on every device: by the device's own, which is taller
-  // on cairo, a chart laid out on cairo thinned its scales to other labels than on the other devices.
+  // on cairo, a chart laid out on cairo thinned its scales to other labels than on the other devices. It is
+  // the line by which the walls judge their labels apart, unrounded: rounded up to whole pixels, it was up to
+  // a pixel taller than that, and thinned scales whose labels stood well apart.
   const auto skip = [&](const FontInst& font, int32_t count, int32_t span) {
-    const int32_t lh = run.dvH(nominalLineHeight(run.env, font));
-    const double d = std::max<double>(std::max<int32_t>(lh, 1), std::abs(span));
+    const double lh = dvfScaleHeight(run.env, nominalLineAdvance(run.env, font));
+    const double d = std::max({lh, 1.0, std::abs(double(span))});
     int32_t k = int32_t(std::ceil(lh * double(count) / d - 0.1));
     if (k > 5) k += count / 8;
     return saturate<int16_t>(k);

@@ -120,36 +120,46 @@ TEST(CubeFitting, ACubeTallerThanTheRoomIsLoweredThenShrunkAndMovedIntoIt) {
   }
 }
 
+// The labels are measured as every device lays them out, whatever the device's own measure: in a font 1000
+// units high on a page of one device unit a virtual unit, each character as wide as the common sans faces
+// advance it, in thousandths of the height, and a line 1.15 heights high.
+void sizeWallFonts(Graph& graph, int16_t size) {
+  for (WallLabelRec& record : graph.look.aWallLabel) record.font.size = size;
+}
+
 TEST(CubeFitting, GroupLabelsReachBeyondTheCubeByTheirWidthLessTheirPlace) {
   Fitting f(4);
+  sizeWallFonts(*f.graph, 1000);
   testing::Bound bound(*f.graph);
   Point seriesEnd{}, common{}, groupEnd{};
   GetWireFrameLabelInfo(f.graph.get(), &seriesEnd, &common, &groupEnd);
   const int32_t pitch = std::abs(groupEnd.x - common.x) / 4;
   int16_t width = 12000, height = 0;
   Measure3DGroupLabels(f.graph.get(), f.device.env(), bound.acc.get(), &width, &height, 1, 1);
-  // "Second group" is 1200 wide and two pitches from the far end; "Grp" is 300.
-  EXPECT_EQ(width, std::max({1200 - 2 * pitch, 300, 0}));
-  EXPECT_EQ(height, 300);
+  // "Second group" is 667 + 556 + 500 + 556 + 556 + 556 + 278 + 556 + 333 + 556 + 556 + 556 = 6226 wide and
+  // two pitches from the far end; "Grp" is 778 + 333 + 556 = 1667, the last of them at the far end.
+  EXPECT_EQ(width, std::max(6226 - 2 * pitch, 1667));
+  EXPECT_EQ(height, 1150);
 }
 
 // The limits of a logarithmic axis are exponents: the labels that the fitting measures are their powers of
-// ten, so a chart up to 1000000 reserves room for "1000000", not for "6".
+// ten, so a chart up to 1000000 reserves room for "1000000", 7 x 556 = 3892 wide, not for "6": beside a
+// room that leaves the labelled outline 3000 units on the left, where the series names reach 2834 - 200 and
+// "6" 556 + 400, the view moves.
 TEST(CubeFitting, ALogarithmicAxisMeasuresTheValuesItsLabelsShow) {
-  Fitting f(4);
-  testing::Bound bound(*f.graph);
-  f.graph->dataLook.dataY1.bLogScale = 1;
-  f.graph->dataLook.dataY1.fRawMax = 1000000;
-  f.graph->dataLook.dataY1.fRawMin = 10;
-  Rect target{-30000, 30000, 30000, -30000};
-  Adjust3DCube(f.graph.get(), f.device.env(), bound.acc.get(), &target);
-  std::vector<std::string> measured;
-  for (const auto& call : f.device.callsTo("get2DTextSize")) measured.push_back(call.text);
-  const auto has = [&](const std::string& text) {
-    return std::find(measured.begin(), measured.end(), text) != measured.end();
-  };
-  EXPECT_TRUE(has("1000000") || has("1,000,000")) << ::testing::PrintToString(measured);
-  EXPECT_FALSE(has("6"));
+  for (const bool logarithmic : {true, false}) {
+    Fitting f(4);
+    sizeWallFonts(*f.graph, 1000);
+    testing::Bound bound(*f.graph);
+    AxisDataRecord& values = f.graph->dataLook.dataY1;
+    values.bLogScale = logarithmic ? 1 : 0;
+    values.fRawMax = logarithmic ? 1000000 : 6;
+    values.fRawMin = logarithmic ? 10 : 1;
+    const Rect b = f.outline();
+    Rect target{b.left - 3000, 30000, 30000, -30000};
+    EXPECT_EQ(Adjust3DCube(f.graph.get(), f.device.env(), bound.acc.get(), &target), logarithmic ? 1 : 0)
+        << logarithmic;
+  }
 }
 
 // A host that offers no series and no groups leaves the pitch of the labels nothing to divide by.

@@ -1780,6 +1780,25 @@ TEST_F(TextOverlap, ThreeDWallLabelsGiveWayAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A variant of the catalogue with its data reshaped, laid out with `flags` at the size on the device it is
+// then drawn on, as a host may lay it out; null where there is no such variant.
+GraphPtr catalogueLaidOutOn(uint32_t device, int16_t variant, Data data, Size size, uint32_t flags) {
+  int trueDepth = 0;
+  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+  if (!graph) return nullptr;
+  reshape(graph, data);
+  gallery_set_page_size(graph, size.width, size.height);
+  DrawEnv* env = kx_AllocDevice(device);
+  EXPECT_NE(env, nullptr);
+  kx_SetSize(env, uint32_t(size.width), uint32_t(size.height));
+  kx_SetOutputFormat(env, device == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+  EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+  EXPECT_EQ(PlaceDefaultElements(env, graph, flags, 0), E00_OK);
+  kx_DrawEnd(env);
+  kx_FreeDevice(env);
+  return graph;
+}
+
 // A host may lay a chart out on the device it then draws on. The label steps of the floor's scales, which
 // thin a scale to the labels its edge has room for, are worked out alike on every device: by each device's
 // own line height, taller on cairo, the 3D XYZ scatter laid out at 320 by 240 thinned its depth scale to
@@ -1808,20 +1827,9 @@ TEST_F(TextOverlap, ThreeDLabelStepsAreAlikeOnTheDeviceEachLayoutRunsOn) {
       for (const Size size : c.sizes) {
         std::string seen[3];
         for (int d = 0; d < 3; ++d) {
-          int trueDepth = 0;
-          const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+          const GraphPtr graph = catalogueLaidOutOn(kDevices[d], variant, c.data, size,
+                                                    kGalleryLayoutFlags | PDE_3D_CUBE | PDE_3D_VIEW);
           ASSERT_NE(graph, nullptr);
-          reshape(graph, c.data);
-          gallery_set_page_size(graph, size.width, size.height);
-          DrawEnv* env = kx_AllocDevice(kDevices[d]);
-          ASSERT_NE(env, nullptr);
-          kx_SetSize(env, uint32_t(size.width), uint32_t(size.height));
-          kx_SetOutputFormat(env, kDevices[d] == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
-          ASSERT_EQ(kx_DrawBegin(env), E00_OK);
-          EXPECT_EQ(PlaceDefaultElements(env, graph, kGalleryLayoutFlags | PDE_3D_CUBE | PDE_3D_VIEW, 0),
-                    E00_OK);
-          kx_DrawEnd(env);
-          kx_FreeDevice(env);
           for (const uint16_t code : {KX_ATTR_AXIS3D_X_LABEL_STEP, KX_ATTR_AXIS3D_Z_LABEL_STEP}) {
             uint16_t step = 0;
             GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, &step);
@@ -6264,6 +6272,150 @@ TEST_F(TextOverlap, SlenderBoxesShowTheirFills) {
     }
     FreeGraphPtr(graph);
   }
+  EXPECT_EQ(all, "");
+}
+
+// Runs a program of the gallery or of the guide as it stands, its first chart laid out at `size` as the
+// program lays it out (a guide's on a page of that size when the row asks it, as a host that prints the chart
+// at that size sets it) and handed to `check`.
+void withProgramChart(const Row& program, Size size, std::function<void(GraphPtr)> check) {
+  static std::function<void(GraphPtr)> checking;
+  static Size at;
+  static bool checked, pageOfItsSize;
+  checking = std::move(check);
+  at = size;
+  checked = false;
+  pageOfItsSize = program.pictureSizedPage;
+  if (program.gallery) {
+    gallery_width = size.width;
+    gallery_height = size.height;
+    runGalleryProgram(program.name, program.gallery, [](GraphPtr graph, const char*) {
+      if (!std::exchange(checked, true)) checking(graph);
+      return 0;
+    });
+    gallery_width = GALLERY_WIDTH;
+    gallery_height = GALLERY_HEIGHT;
+    return;
+  }
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    if (pageOfItsSize) SetGraphDocSize(graph, (at.width * 2540 + 48) / 96, (at.height * 2540 + 48) / 96);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(at.width), uint16_t(at.height)), E00_OK);
+    if (!std::exchange(checked, true)) checking(graph);
+    return 0;
+  };
+  EXPECT_EQ(program.guide(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_TRUE(checked) << program.name;
+}
+
+// A scale of a 3D floor shows as many labels as its edge has room for, a space of their font apart, and the
+// same on every device: the label step was worked out by the nominal line rounded up to whole pixels, taller
+// than any device's line in a small picture, and thinned scales whose labels stood well apart at the step
+// below. The surfaces in 50 groups at 800 by 600 showed 4 of their 8 series, their labels 23 pixels apart
+// at the step of 1, a space being 3.7; the gallery's 3D areas at 320 by 240 "2021 2024" of "2021 2023
+// 2025", 7 pixels apart; its ribbons at 640 by 480 4 of their 8 months, 9 pixels apart; the guide's high
+// cities at 800 by 600 3 of their 6 depths, 20 pixels apart.
+TEST_F(TextOverlap, ThreeDFloorScalesShowTheLabelsTheirEdgesHaveRoomFor) {
+  struct Case {
+    Row chart;  // a program, or a catalogue variant in 50 groups
+    Size size;
+    int object;
+    std::vector<std::string> labels;  // those the edge has room for
+  };
+  const std::vector<std::string> series = {"0", "1", "2", "3", "4", "5", "6", "7"};
+  const Case cases[] = {
+      {{.name = "catalogue 085", .variant = KX_VARIANT_3D_SURFACE},
+       {800, 600},
+       KX_OBJ_AXIS3D_X_LABEL,
+       series},
+      {{.name = "catalogue 086", .variant = KX_VARIANT_3D_SURFACE + 1},
+       {800, 600},
+       KX_OBJ_AXIS3D_X_LABEL,
+       series},
+      {{.name = "catalogue 087", .variant = KX_VARIANT_3D_SURFACE + 2},
+       {800, 600},
+       KX_OBJ_AXIS3D_X_LABEL,
+       series},
+      {{.name = "gallery 3d_areas", .gallery = gallery_main_3d_areas},
+       {320, 240},
+       KX_OBJ_AXIS3D_Z_LABEL,
+       {"2021", "2023", "2025"}},
+      {{.name = "gallery 3d_ribbons", .gallery = gallery_main_3d_ribbons},
+       {640, 480},
+       KX_OBJ_AXIS3D_Z_LABEL,
+       {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug"}},
+      {{.name = "guide high_cities", .guide = guide_main_high_cities, .pictureSizedPage = true},
+       {800, 600},
+       KX_OBJ_AXIS3D_Z_LABEL,
+       {"30", "20", "10", "0", "-10", "-20"}}};
+  for (const Case& c : cases) {
+    const std::string at = c.chart.name + " at " + std::to_string(c.size.width);
+    const auto check = [&](GraphPtr graph) {
+      double em = 0;
+      for (const SvgElement& text : svgExportOf(graph, c.size).texts({.object = c.object}))
+        em = text.number("font-size");
+      const double space = em * 278 / 1000;  // a blank of the common sans faces
+      ASSERT_GT(space, 1) << at;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string on = at + " on " + nameOf(device);
+        std::vector<WallInk> inks;
+        std::vector<std::string> shown;
+        for (const WallInk& ink : wallInks(graph, c.size, device))
+          if (ink.object == c.object) inks.push_back(ink), shown.push_back(ink.text);
+        EXPECT_EQ(shown, c.labels) << on;
+        for (size_t i = 1; i < inks.size(); ++i) {
+          const WallInk &a = inks[i - 1], &b = inks[i];
+          const double apart = std::max(std::max(a.left, b.left) - std::min(a.right, b.right),
+                                        std::max(a.top, b.top) - std::min(a.bottom, b.bottom));
+          EXPECT_GE(apart, space) << on << ": \"" << a.text << "\" and \"" << b.text << "\"";
+        }
+      }
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, c.size)), "") << at;
+    };
+    if (c.chart.gallery || c.chart.guide) {
+      withProgramChart(c.chart, c.size, check);
+    } else {
+      const GraphPtr graph = laidOutCatalogue(c.chart.variant, Data::groups50, c.size);
+      ASSERT_NE(graph, nullptr);
+      check(graph);
+      FreeGraphPtr(graph);
+    }
+  }
+}
+
+// A host may fit a 3D chart's cube to the page on the device it then draws on: the cube is fitted to the
+// names and values beside it by one measure on every device. Measured by each device's own text, the 3D
+// scatter with names of 30 characters at 320 by 240 stood in another box on cairo, whose lines are taller,
+// than on the bitmap, and its walls thinned their scales otherwise.
+TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
+  constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
+  // The cube fitted to the whole page, with the default view and the floor's label steps.
+  constexpr uint32_t kCubeOnly = PDE_3D_CUBE | PDE_3D_VIEW | PDE_X_LABELS;
+  std::string all;
+  for (int16_t variant = KX_VARIANT_3D_SURFACE; variant <= KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS; ++variant)
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      std::array<double, 4> boxes[3];
+      for (int d = 0; d < 3; ++d) {
+        const GraphPtr graph = catalogueLaidOutOn(kDevices[d], variant, Data::longNames, size, kCubeOnly);
+        ASSERT_NE(graph, nullptr);
+        boxes[d] = cubeBox(graph, size);
+        FreeGraphPtr(graph);
+      }
+      for (int d = 1; d < 3; ++d)
+        if (boxes[d] != boxes[0]) {
+          char line[200];
+          std::snprintf(line, sizeof line,
+                        "\n%03d at %d: laid out on %s the cube fills %.1f %.1f %.1f %.1f, on "
+                        "the bitmap %.1f %.1f %.1f %.1f",
+                        variant, size.width, d == 1 ? "cairo" : "svg", boxes[d][0], boxes[d][1], boxes[d][2],
+                        boxes[d][3], boxes[0][0], boxes[0][1], boxes[0][2], boxes[0][3]);
+          all += line;
+        }
+    }
   EXPECT_EQ(all, "");
 }
 
