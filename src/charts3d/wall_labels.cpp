@@ -485,8 +485,22 @@ namespace {
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found) {
   if (!graph.work.pCube) return E00_OK;
-  const int first = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
-  const int second = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
+  const int floor = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
+  const int values = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
+  // A numeric floor scale ends at the foot of the value scale of its side, where a number of one stands by
+  // the other's lowest and one of them gives way: the value scale is set first, so that the floor's number
+  // gives way and the value column reads on as values, where the depth's "0" stood under "220" in place of
+  // the value scale's "200". A floor scale that would so keep no label at all, as a small chart's thinned
+  // to one, is set first and keeps it; names read as their axis's, and go first as the walls set them.
+  bool valuesFirst = false;
+  if (isNumericAxis(graph, kEdges[floor].axis, numeric)) {
+    ShownLabels tried = shown;
+    WallLabelsFound valueLabels, floorLabels;
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, tried, &valueLabels));
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, tried, &floorLabels));
+    valuesFirst = floorLabels.bands.count() > 0;
+  }
+  const int first = valuesFirst ? values : floor, second = valuesFirst ? floor : values;
   KX_TRY(Draw3DWallScaleLabels(env, graph, acc, first, numeric, shown, found));
   return Draw3DWallScaleLabels(env, graph, acc, second, numeric, shown, found);
 }

@@ -6419,5 +6419,47 @@ TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
   EXPECT_EQ(all, "");
 }
 
+// Where a numeric scale of a 3D floor ends at the foot of a value scale, the value scale reads on as values,
+// evenly stepped down to its lowest label, its base, and the floor's number there gives way: the depth's "0"
+// stood under "220" of the guide's terrain at 640 by 480 in place of the value scale's "200", and read as a
+// value of 0; at 800 by 600 on both sides of the cube.
+TEST_F(TextOverlap, ThreeDValueScalesReadOnWhereANumericFloorMeetsThem) {
+  struct Case {
+    Row chart;
+    Size size;
+    double base;  // of the value scale
+  };
+  const Case cases[] = {
+      {{.name = "guide terrain", .guide = guide_main_terrain}, {640, 480}, 200},
+      {{.name = "guide terrain", .guide = guide_main_terrain, .pictureSizedPage = true}, {800, 600}, 200},
+      {{.name = "guide yield_surface", .guide = guide_main_yield_surface, .pictureSizedPage = true},
+       {320, 240},
+       0},
+      {{.name = "guide caldera", .guide = guide_main_caldera, .pictureSizedPage = true}, {800, 600}, 0}};
+  for (const Case& c : cases) {
+    const std::string at = c.chart.name + " at " + std::to_string(c.size.width);
+    withProgramChart(c.chart, c.size, [&](GraphPtr graph) {
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string on = at + " on " + nameOf(device);
+        const std::vector<WallInk> inks = wallInks(graph, c.size, device);
+        for (const int object : {KX_OBJ_AXIS3D_Y_LEFT_LABEL, KX_OBJ_AXIS3D_Y_RIGHT_LABEL}) {
+          // The column's numbers from its foot up.
+          std::vector<std::pair<double, double>> column;
+          for (const WallInk& ink : inks)
+            if (ink.object == object)
+              column.emplace_back(-ink.bottom, std::strtod(ink.text.c_str(), nullptr));
+          std::ranges::sort(column);
+          ASSERT_GE(column.size(), 3u) << on << ", object " << object;
+          std::vector<double> numbers;
+          for (const auto& [foot, number] : column) numbers.push_back(number);
+          EXPECT_EQ(unevenSteps(numbers), "") << on << ", object " << object;
+          EXPECT_EQ(numbers[0], c.base) << on << ", object " << object;
+          EXPECT_GT(numbers[1], numbers[0]) << on << ", object " << object;
+        }
+      }
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, c.size)), "") << at;
+    });
+  }
+}
 }  // namespace
 }  // namespace kx::test
