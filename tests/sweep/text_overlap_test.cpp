@@ -6353,6 +6353,10 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheLabelsTheirEdgesHaveRoomFor) {
        KX_OBJ_AXIS3D_Z_LABEL,
        {"30", "20", "10", "0", "-10", "-20"}}};
   for (const Case& c : cases) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the address sanitiser, which draws some ten times slower, a surface and a program.
+    if (c.chart.name != "catalogue 085" && c.chart.name != "gallery 3d_areas") continue;
+#endif
     const std::string at = c.chart.name + " at " + std::to_string(c.size.width);
     const auto check = [&](GraphPtr graph) {
       double em = 0;
@@ -6395,9 +6399,15 @@ TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
   constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
   // The cube fitted to the whole page, with the default view and the floor's label steps.
   constexpr uint32_t kCubeOnly = PDE_3D_CUBE | PDE_3D_VIEW | PDE_X_LABELS;
+  // Under the address sanitiser, which lays out some ten times slower, the small picture alone.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::vector<Size> sizes = {{320, 240}};
+#else
+  const std::vector<Size> sizes = {{320, 240}, {800, 600}};
+#endif
   std::string all;
   for (int16_t variant = KX_VARIANT_3D_SURFACE; variant <= KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS; ++variant)
-    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    for (const Size size : sizes) {
       std::array<double, 4> boxes[3];
       for (int d = 0; d < 3; ++d) {
         const GraphPtr graph = catalogueLaidOutOn(kDevices[d], variant, Data::longNames, size, kCubeOnly);
@@ -6437,6 +6447,10 @@ TEST_F(TextOverlap, ThreeDValueScalesReadOnWhereANumericFloorMeetsThem) {
        0},
       {{.name = "guide caldera", .guide = guide_main_caldera, .pictureSizedPage = true}, {800, 600}, 0}};
   for (const Case& c : cases) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the address sanitiser, which draws some ten times slower, the first alone.
+    if (&c != &cases[0]) continue;
+#endif
     const std::string at = c.chart.name + " at " + std::to_string(c.size.width);
     withProgramChart(c.chart, c.size, [&](GraphPtr graph) {
       for (const PictureDevice device : kPictureDevices) {
