@@ -36,17 +36,6 @@ int categoryCount(DataAccessor* accessor, int32_t which) {
   return which == 1 ? AccSeriesCount(*accessor) : AccGroupsCount(*accessor);
 }
 
-// The first labelled category as the label builder takes it: a drop that leaves no label, or that a step
-// would pass over, counts as none.
-int clampedStartDrop(const AxisRecord& axis, int n) {
-  int start = std::max<int>(axis.nSkipFirst, 0);
-  const int end = std::max<int>(axis.skipLast, 0);
-  const int step = std::max<int>(axis.nLabelStep, 1);
-  if (start + end > n) start = 0;
-  if (step <= start) start = 0;
-  return start;
-}
-
 // The labels of the axis as its label layout asks, with the first category on top of a vertical axis.
 // A histogram's bin labels are numbers that count up from the axis start, as its bins do (the sideways
 // histogram counts its bins from the bottom), so they are not turned over. Null when a list cannot be built.
@@ -125,7 +114,7 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
   const int lines = std::max<int16_t>(linesPerLabel, 1);
   const bool stepped = stepsThroughLabels(*axis);
   const int skip = std::max<int16_t>(axis->nLabelStep, 1);
-  const int s = stepped ? clampedStartDrop(*axis, n) : 0;
+  const int s = firstLabelledCategory(*axis, n);
   const bool firstShown = !edgeLabels || edgeLabels[0];
   const bool lastShown = !edgeLabels || edgeLabels[1];
 

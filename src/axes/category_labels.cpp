@@ -308,6 +308,12 @@ KxResult SizeOrdScaleLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
   return E00_OK;
 }
 
+int firstLabelledCategory(const AxisRecord& axis, int n) {
+  const bool stepped =
+      axis.nLabelLayout == LabelLayout::manualStep || axis.nLabelLayout == LabelLayout::automaticStep;
+  return stepped ? exactRange(n, axis.nSkipFirst, axis.skipLast, axis.nLabelStep, 1).start : 0;
+}
+
 ScaleLabels* buildCategoryAxisLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord& axis,
                                      double length, int32_t which, int32_t orientation, OtherLayouts others) {
   if (!accessor) return nullptr;

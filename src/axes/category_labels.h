@@ -35,6 +35,10 @@ KxResult GetSkip(DrawEnv* env, AxisRecord* axis, uint16_t length, ScaleLabels* l
 // What a category axis makes of a label layout other than 1 to 3.
 enum class OtherLayouts { plain, everyLabel };
 
+// The first category that the axis labels: the first that its step leaves, the first of all where it labels
+// every one.
+int firstLabelledCategory(const AxisRecord& axis, int n);
+
 // The labels of a category axis as its label layout asks; an automatic skip and its start are stored in the
 // record. A list of 256 labels or more, which no axis draws, holds empty texts.
 ScaleLabels* buildCategoryAxisLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord& axis,

@@ -12,6 +12,7 @@
 #include "axes/category_labels.h"
 #include "axes/level_axis.h"
 #include "charts/radial/radial_axes.h"
+#include "charts/special/pareto.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
@@ -185,10 +186,11 @@ struct Fitting {
   // The length of a line of a turned label. Labels are cut to it when cutting is allowed, wrapped ones to two
   // such lines; they are measured wrapped at one line's length, as the axis draws them.
   int32_t turnedLength() {
-    const int32_t len = run.vdH(allowed.wrap ? 12000 : 14000);
+    const int32_t len = turnedLineLength();
     if (allowed.truncate) truncate(allowed.wrap ? 2 * len : len, font);
     return len;
   }
+  int32_t turnedLineLength() const { return run.vdH(allowed.wrap ? 12000 : 14000); }
 
   // The size at which the axis draws its labels turned to `orientation`, at the step it has, beside the
   // frame's width: fitted to their cells when the axis fits its labels, else the font's own. Under the frame
@@ -234,13 +236,28 @@ struct Fitting {
     return 20000;
   }
 
-  // The first label, turned by 45 degrees, may reach past the super-frame's left edge: the frame moves in.
-  void firstLabelOverhang() {
-    char text[KX_TEXT_SIZE] = {};
-    AccSetCurGroups(*run.accessor, VisibleGroup(0));
+  // The first label that the axis draws: that of the first group its step leaves, which on a Pareto chart
+  // is the group of the largest total, cut as the axis cuts it.
+  void firstDrawnLabel(char (&text)[KX_TEXT_SIZE]) const {
+    int group = firstLabelledCategory(axis, N);
+    if (Is2DPareto(run.g.type)) group = ParetoGroupAt(*run.accessor, group);
+    text[0] = '\0';
+    AccSetCurGroups(*run.accessor, VisibleGroup(group));
     AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid);
-    const TextSize t = measureText(run, font, text, allowed.wrap ? 12000 : 14000, true);
-    const int32_t fw = int32_t(t.width * 0.72);
+  }
+
+  // The first label, turned by 45 degrees, may reach past the super-frame's left edge: the frame moves in.
+  // The label is measured as the axis draws it, at the size it is drawn, its longest line broken at the
+  // turned length on the device; measured on one line across the page's width, the one of the group that
+  // stands first in the data, the frame moved in by the whole of a name that the axis draws on two lines,
+  // and a Pareto chart, which draws another first, lost a band of 80 pixels at 640 by 480.
+  void firstLabelOverhang() {
+    char text[KX_TEXT_SIZE];
+    firstDrawnLabel(text);
+    SetFont(run.env, &font, 0, 0);
+    int32_t width = 0, height = 0;
+    Get2DTextSize(run.env, &font, text, uint32_t(std::max(turnedLineLength(), 1)), 1, &width, &height);
+    const int32_t fw = run.dvW(int32_t(width * 0.72));
     const int32_t superLeft = g.layout.superFrame.left;
     if (frame().left - fw >= superLeft) return;
     const int32_t d = std::abs(std::abs(superLeft - frame().left) - fw);

@@ -1667,6 +1667,64 @@ GraphPtr laidOutCatalogue(int16_t variant, Data data, Size size) {
   return graph;
 }
 
+// Names turned by 45 degrees under the frame move it in as far as the first name that the axis draws reaches
+// past the page's left, measured on the lines the axis breaks it in: the frame moved in by the whole of a
+// name of the data's first group set on one line, though a Pareto chart draws its largest group first, broken
+// over two lines, and a chart with a step from its second group draws a short name first; the picture's
+// left was blank for 80 to 136 pixels at 640 by 480. The first name then reaches the page's margin, and no
+// text stands further in than that margin and half a group's slot, taken here as a sixteenth of the width.
+TEST_F(TextOverlap, TurnedNamesMoveTheFrameInAsFarAsTheFirstDrawnNameReaches) {
+  std::vector<std::string> weeks = {"Late 1 of the quarterly report"};
+  std::vector<double> values = {10};
+  for (int g = 1; g < 40; ++g) {
+    weeks.push_back("Wk " + std::to_string(g + 1));
+    values.push_back(10 + (g * 7) % 23);
+  }
+  // Without turning by 90 degrees, 40 names take a step at 45 degrees; the host leaves out the first.
+  const auto weeksFromTheSecond = [&](Size size) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {values}, weeks);
+    gallery_set_page_size(graph, size.width, size.height);
+    house_style(graph, 1);
+    int16_t dropped = 1;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_LABEL_DROP_START,
+                 &dropped);
+    PDE_SetGroupLabelPermissions(1, 0, 1, 1, 1, 1);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    PDE_SetGroupLabelPermissions(1, 1, 1, 1, 1, 1);
+    return graph;
+  };
+  struct Case {
+    const char* name;
+    std::function<GraphPtr(Size)> graphAt;
+  };
+  const Case cases[] = {
+      {"Pareto with long names",
+       [](Size size) { return laidOutCatalogue(KX_VARIANT_PARETO, Data::longNames, size); }},
+      {"Pareto percent with long names",
+       [](Size size) { return laidOutCatalogue(KX_VARIANT_PARETO_PERCENT, Data::longNames, size); }},
+      {"weeks labelled from the second", weeksFromTheSecond},
+  };
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
+      const GraphPtr graph = c.graphAt(size);
+      ASSERT_NE(graph, nullptr);
+      for (const PictureDevice device : kPictureDevices) {
+        double left = INFINITY;
+        bool named = false;
+        for (const InkedText& text : inkedTexts(graph, size, device)) {
+          left = std::min(left, text.left);
+          named = named || text.object == KX_OBJ_CATEGORY_LABEL;
+        }
+        EXPECT_TRUE(named) << c.name << " on " << nameOf(device) << " at " << size.width;
+        EXPECT_GE(left, 0) << c.name << " on " << nameOf(device) << " at " << size.width;
+        EXPECT_LE(left, size.width / 16.0) << c.name << " on " << nameOf(device) << " at " << size.width;
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // The scale labels that stand on the walls of a 3D chart, each as its object id and text, in the order drawn.
 std::vector<std::string> wallLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
   constexpr int kWallLabels[] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL, KX_OBJ_AXIS3D_Y_LEFT_LABEL,

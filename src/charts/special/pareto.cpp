@@ -207,12 +207,6 @@ class ParetoStore {
   bool bound_ = false, built_ = false, published_ = false;
 };
 
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
-
 // The store's limits and, with the cumulative series, the Y1 range from the least value to the grand total,
 // widened where a bar lies beyond them: negative values can bring the grand total below the largest bar, or
 // below the least value.
@@ -237,6 +231,15 @@ Result SetParetoValueRange(Graph& graph, DataAccessor& acc) {
   ParetoStore store(graph, acc);
   KX_TRY(store.build());
   return store.built() ? setValueRange(graph, acc, store) : Result{E00_OK};
+}
+
+int ParetoGroupAt(DataAccessor& acc, int position) {
+  ParetoOrder order;
+  order.graphAcc = &acc;
+  order.realSeries = AccSeriesCount(acc);
+  orderGroups(order);
+  const OrderedGroup* record = order.at(position);
+  return record ? record->group : position;
 }
 
 }  // namespace kx

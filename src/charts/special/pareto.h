@@ -10,4 +10,7 @@ namespace kx {
 // it; the graph's limits of `acc` are freed.
 Result SetParetoValueRange(Graph& graph, DataAccessor& acc);
 
+// The visible group of `acc` that a Pareto chart shows at `position`, counted from its largest total.
+int ParetoGroupAt(DataAccessor& acc, int position);
+
 }  // namespace kx
