@@ -566,9 +566,9 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
 // bottom edge of the one above, with a corner in nearly every column, and the plain bitmap device fills
 // every row of a polygon from crossing to crossing by its scan rule, which for a see-through area is the
 // rule of the fill that mixes it in; the smoothing device mixes such an area in the same way, and goes
-// round no edge of it. The cairo device puts every corner on the middle of its pixel and covers that pixel
-// by the corner's share of the turn about it: at the tip of a thin spike of one half see-through area down
-// into the one beneath, too little to change the pixel's colour. The SVG puts every corner where it lies
+// round no edge of it. The cairo device puts every corner on the middle of its pixel and mixes each pixel in
+// by the share of it that the area covers: at the tip of a thin spike of one half see-through area down into
+// the one beneath, too little to change the pixel's colour. The SVG puts every corner where it lies
 // exactly, and shows a pixel in an area's colour where the area covers most of it, which at a spike's tip
 // it may not though the pixel's middle lies inside. A pixel of a series' colour, or of the colour that a
 // see-through area mixes to over the page, finds that series, on the shared edges too.

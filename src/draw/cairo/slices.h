@@ -29,8 +29,7 @@ std::optional<ScaledEllipse> scaledEllipse(const fEllipseInfo& ellipse);
 fPoint2D bandShift(const fCrustInfo& crust, const ScaledEllipse& ellipse);
 
 // The ellipse that the device draws in a box of virtual units, in pixels, the middle of each pixel at its
-// own coordinates: about the middle of the box's pixels, as wide and as high as the box's units. A fill
-// without an outline grows it by a pixel.
+// own coordinates: about the middle of the box's pixels, as wide and as high as the box's units.
 struct BoxEllipse {
   double cx, cy;
   double width, height;
