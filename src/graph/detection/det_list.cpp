@@ -1125,14 +1125,18 @@ NodeScan::NodeScan(DrawEnv* on, Point at)
 // Out of line, so that the nodes of other kinds, which every point of a scan tries, pay nothing for it.
 [[gnu::noinline]] const NodeScan::RimLook& NodeScan::rimLookOf(const DetList& list, const DetNode& node) {
   const Graph* graph = list.graph();
-  for (size_t i = 0; i < rimsKept_; ++i) {
+  // A look met once the others are all taken is kept in the last slot, until another takes it.
+  const size_t searched = rimsKept_ + (rimOverflowKept_ ? 1 : 0);
+  for (size_t i = 0; i < searched; ++i) {
     if (rims_[i].recorded == node.line && rims_[i].graph == graph) return rims_[i];
   }
   const LineInst* line = graph && isLiveInstance(*graph, node.line) ? node.line : nullptr;
   const int32_t width = line ? line->width : 0;
   const std::optional<double> stroked = strokedPixels(env, width);
   const double pixels = stroked ? *stroked : bitmapLinePixels(env, width);
-  RimLook& kept = rims_[rimsKept_ < kRimLooksKept ? rimsKept_++ : kRimLooksKept];
+  const bool overflows = rimsKept_ == kRimLooksKept;
+  rimOverflowKept_ = rimOverflowKept_ || overflows;
+  RimLook& kept = rims_[overflows ? kRimLooksKept : rimsKept_++];
   kept = {graph, node.line, line, stroked, 2 + static_cast<int32_t>(std::ceil(pixels))};
   return kept;
 }
@@ -1221,15 +1225,17 @@ bool liesNear(NodeScan& scan, const DetList& list, const DetNode& node) {
 
 bool PtInDetNode(NodeScan& scan, const DetList& list, const DetNode& node) {
   if (!scan.env) return holds(nullptr, list, node, scan.point);
-  // The cairo and vector devices stroke the rim where they put the ellipse, which on the vector device lies
-  // a pixel beyond the bounds to the left and above; a point beyond the reach of its rim is refused first.
+  // A point far outside the bounds is refused before the pixel around it is found: beyond an unfilled
+  // ellipse's bounds by the reach of its rim, which on the vector device lies a pixel beyond them to the
+  // left and above.
+  if (!liesNear(scan, list, node)) return false;
+  // The cairo and vector devices stroke the rim where they put the ellipse.
   if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
-    const NodeScan::RimLook& rim = scan.rimLookOf(list, node);
-    if (!liesInRect(scan.point, grownByPixels(scan, node.bounds, rim.pixelsBeyond))) return false;
-    if (const std::optional<bool> stroked = onStrokedRim(*scan.env, rim, node, scan.point)) return *stroked;
+    if (const std::optional<bool> stroked =
+            onStrokedRim(*scan.env, scan.rimLookOf(list, node), node, scan.point))
+      return *stroked;
   }
-  // A point far outside the bounds is refused before the pixel around it is found.
-  return liesNear(scan, list, node) && inkedNear(scan, list, node);
+  return inkedNear(scan, list, node);
 }
 
 }  // namespace kx

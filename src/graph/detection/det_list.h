@@ -260,10 +260,12 @@ class NodeScan {
   static constexpr size_t kWidthsKept = 32;
   std::array<StrokeReach, kWidthsKept + 1> reaches_{};
   size_t reachesKept_ = 0;
-  // The looks of the first rims met, as the widths are kept.
+  // The looks of the first rims met, as the widths are kept: each asks the device how wide it strokes the
+  // line, which no point should ask again for an ellipse that it does not lie near.
   static constexpr size_t kRimLooksKept = 8;
   std::array<RimLook, kRimLooksKept + 1> rims_{};
   size_t rimsKept_ = 0;
+  bool rimOverflowKept_ = false;
 };
 
 // As InsertDetNode, with the offset of the node that it recorded: 0 when it recorded none.
