@@ -135,6 +135,9 @@ struct ClassicLabel {
   Box nominalBox{};  // where the label would stand at its nominal size
 };
 
+// Whether the label is shown in the columns beside the pie.
+bool inColumn(const ClassicLabel& label) { return label.shown && label.code == kPlaceColumns; }
+
 // The count of each quadrant, the clockwise start, and the room that names of more than one line take.
 void LayoutPieLabelColumns(ClassicPie& pie, PieColumnLayout& layout) {
   Graph& graph = pie.graph;
@@ -272,8 +275,8 @@ class SliceLabels {
     name_.code = static_cast<int16_t>(graph_.look.pie.nNamePlace);
     // A slice without room in its column moves the column on all the same: the crowded quadrants of a
     // counter-clockwise pie start their columns below or above the room and reach it further on.
-    if ((value_.shown && value_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, true)) ||
-        (name_.shown && name_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, false))) {
+    if ((inColumn(value_) && !columnHasRoom(pie_, layout_, q_, true)) ||
+        (inColumn(name_) && !columnHasRoom(pie_, layout_, q_, false))) {
       advanceColumn();
       return E00_OK;
     }
@@ -376,7 +379,6 @@ class SliceLabels {
   // makes room for, which holds the text of every device, so that every device leaves out the same labels.
   // Keeps the rows of a slice that is drawn.
   bool columnRowsFree() {
-    const auto inColumn = [](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; };
     if (!inColumn(value_) && !inColumn(name_)) return true;
     const TextSize measured[2] = {value_.size, name_.size};
     if (value_.shown) value_.size.height = saturate<int16_t>(pie_.valueHeight(value_.text));
@@ -402,8 +404,7 @@ class SliceLabels {
   // this one in a grid, whose column reaches across: judged, as other labels are, by their nominal bands.
   // Keeps the bands of labels that are drawn.
   bool columnClearOfOtherPies() {
-    return keepAllClear([](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; },
-                        [](const Box&) { return true; });
+    return keepAllClear(inColumn, [](const Box&) { return true; });
   }
 
   // Whether the slice's labels that `takes` picks are each clear of the labels drawn before them, judged by
@@ -475,7 +476,6 @@ class SliceLabels {
   // own labels apart. Answers whether the labels are to be drawn.
   bool findRoom() {
     const auto inside = [](const ClassicLabel& l) { return !l.shown || !isOutsideCode(l.code); };
-    const auto inColumn = [](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; };
     if (inColumn(value_) || inColumn(name_)) return true;
     const auto fits = [&](bool withinLabelBox) {
       return keepAllClear([](const ClassicLabel& l) { return l.shown; },
@@ -558,8 +558,7 @@ class SliceLabels {
                   pie_.cy + truncate32(pie_.ry * reach * std::sin(slice_.angle))};
     Point points[4] = {p, p, p, p};
     int count = 3;
-    const bool columns =
-        (value_.shown && value_.code == kPlaceColumns) || (name_.shown && name_.code == kPlaceColumns);
+    const bool columns = inColumn(value_) || inColumn(name_);
     if (!columns) {
       const bool insideX = L < p.x && p.x < R, insideY = B < p.y && p.y < T;
       if (insideX) {
