@@ -374,14 +374,18 @@ constexpr const char* kTailedLetters = "()[]{},;|_gjpqy";
 // label keeps to one line: lines that reach further stand beside the next row, where the line "Jan" of
 // "Sun 12 / Jan" beside rows 4 pixels high read as another day's name and its ink lay over that row's name.
 // Judged by the whole box of its lines, leading and all, "Delivery / time" was cut in rows 29 pixels high,
-// where its two lines ink 26.
+// where its two lines ink 26. A line that the splitter kept within the cell fits it; a word longer than the
+// cell by the splitter's measure, which stands on a line of its own, fits where its face does, as a name on
+// one line is judged (cutToCell). So only a word wider than the cell keeps the label on one line: judged
+// again by the length with each character on whole pixels, a line a pixel longer than the cell that way
+// kept "MMMMM WWWWW MM" on one line, cut, in cells wider than those where it stood whole on two.
 String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        double row) {
   const NominalLines lines = nominalLabelLines(env, font, text, std::max<int16_t>(w, 0), wrap);
   String joined;
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
-    if (wholePixelLength(env, font, line.c_str()) > w) return {};
+    if (lines.line[i].width > w && faceLength(env, font, line.c_str()) > w) return {};
     joined += (i ? "\n" : "") + line;
   }
   const String last = joined.substr(joined.rfind('\n') + 1);

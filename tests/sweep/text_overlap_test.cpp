@@ -6533,5 +6533,45 @@ TEST_F(TextOverlap, ThreeDValueScalesReadOnWhereANumericFloorMeetsThem) {
     });
   }
 }
+
+// Names of narrow and of wide letters beside horizontal bars, 201 pixels high and 200 to 420 wide: a name is
+// cut on one line only where a word of it is wider than its cell, on every device. The
+// splitter broke "MMMMM WWWWW MM" by its advances, but the break was refused where a line, each character
+// rounded to a whole pixel, stood a pixel past the cell, so that it read "MMMMM WWWWW / MM" at 288 pixels and
+// "MMMMM WWWWW..." at 290 to 298, and "MMMMM WWW..." at 238 to 242, where "WWWWW" fits.
+TEST_F(TextOverlap, NamesBesideBarsAreCutOnlyWhereAWordIsWiderThanTheirCell) {
+  const std::vector<std::string> names = {"Illicit little fill", "Jilt filling tilt", "MMMMM WWWWW MM",
+                                          "Ward Mow Mew"};
+  const uint16_t off = 0;
+  std::string all;
+  for (int width = 200; width <= 420; width += 4) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, {{12, 30, 18, 25}}, names);
+    SetGraphTitle(graph, "Names");
+    for (const uint16_t attr : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                   const_cast<uint16_t*>(&off));
+    const Size size{width, 201};
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), 201), E00_OK);
+    const auto drawn = categoryNamesDrawn(graph, size);
+    for (const auto& [device, shown] : drawn) {
+      for (const std::string& name : shown) {
+        if (!name.ends_with("...")) continue;
+        // The name that it cuts, and the longest word of that name.
+        const std::string kept = name.substr(0, name.size() - 3);
+        const auto whole =
+            std::ranges::find_if(names, [&](const std::string& n) { return n.starts_with(kept); });
+        if (whole == names.end()) continue;
+        size_t longest = 0;
+        std::istringstream words(*whole);
+        for (std::string word; words >> word;) longest = std::max(longest, word.size());
+        if (kept.size() > longest)
+          all += "\n" + device + " at " + std::to_string(width) + ": \"" + name + "\" where every word fits";
+      }
+    }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 }  // namespace
 }  // namespace kx::test
