@@ -2,6 +2,21 @@
 // characters, never from a device's own rasteriser. The decisions that change what a chart draws (the size a
 // fitted font takes, which labels show, whether a label stands inside or outside) are taken on this measure,
 // so that the bitmap, cairo and vector devices draw the same chart; each still draws with its own rasteriser.
+//
+// Three lengths of a line serve three kinds of decision, and a new decision takes the one of its kind:
+// - nominalTextExtent (and nominalLabelLines, its lines): the unrounded nominal advances. How a label
+//   breaks over lines and whether each line keeps within its width, the size a fitted font takes, and the
+//   bands by which labels give way to one another (ShownLabels::inked and its kin in label_placement.h).
+// - wholePixelLength: each nominal advance rounded to a whole device unit, as long as a raster device sets
+//   the line at a small size where that is longer than the advances: the bound for "may not overlap or run
+//   past" on a raster device. A value scale's band (ShownLabels::inkedOnScale), a data label's span against
+//   the plot's ends, a fitted label against the end of its box, the width of a pie's title lines. It rounds
+//   as the advances do and not as a font's hinting may, which can set a narrow sign a pixel wider still.
+// - faceLength: the common faces' own advances, rounded: about as long as every device draws the line, so
+//   the measure of "fits or is cut": whether a name beside a vertical category axis stands whole on one
+//   line in its cell, or a word of it longer than the cell by the splitter's measure on a line of its own,
+//   and where it is cut (cutToCell). It counts narrow letters as narrow, where the other two count every
+//   small letter as wide as the widest.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +57,8 @@ int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* t
 int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text);
 
 // The length of the text's longest line as the common sans faces advance its characters, each advance
-// rounded to the nearest whole device unit: about as long as the devices draw it, where wholePixelLength,
-// which counts every small letter as wide as the widest of them, is longer than every device's own measure.
+// rounded to the nearest whole device unit: about as long as the devices draw it, where wholePixelLength
+// counts every small letter as wide as the widest of them.
 int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text);
 
 // The same as it reads on the page: a text turned by a quarter is as wide as its lines are high together.
