@@ -328,6 +328,18 @@ class ShownLabels {
          leads ? scaleLabelLead(em) : 0);
     return true;
   }
+  // The same for a label that stands round a circle, as a polar chart's angle labels do, where its
+  // neighbours may stand beside it, above or below it: it keeps a space of its font from those shown so far
+  // across the picture and up it, so that two labels closer than that both ways give way whichever way their
+  // lines run. A level label is judged by its band on whole pixels (inkedOnScale); a turned one by the whole
+  // box it is turned in, which its ink runs along.
+  bool takeRound(const DrawEnv* env, const Box& box, const char* text, const FontInst& font) {
+    if (isLevel(font)) return takeOnScale(env, box, text, font.size, true);
+    const int32_t gap = scaleLabelGap(env, font.size, false), lead = scaleLabelLead(font.size);
+    if (crowdsOnLine(box, gap, lead)) return false;
+    keep(box, kNoOwner, gap, lead);
+    return true;
+  }
   // Whether that label would stand clear of those shown so far, keeping its gap and lead.
   bool clearOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em,
                     bool leads = false) const {

@@ -446,6 +446,7 @@ struct ScaleLabelInk {
   int object, side;
   bool spaced;  // the label, on one line or over several, holds a space between two of its words
   double em, left, top, right, bottom;
+  bool turned = false;  // its line runs other than level; its bounds then hold it as turned
 };
 
 // Whether a text holds a space, or a break, between two of its words.
@@ -497,6 +498,7 @@ Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
       const ScaleLabelInk &a = labels[i], &b = labels[j];
+      if (a.turned || b.turned) continue;
       const bool oneScale = a.object == b.object && a.side == b.side;
       if (!oneScale && !categoryBesideValue(a, b)) continue;
       if (std::min(a.bottom, b.bottom) <= std::max(a.top, b.top)) continue;  // on lines of their own
@@ -568,7 +570,7 @@ Faults svgFaults(GraphPtr graph, Size size, std::vector<ScaleLabelInk>* scaleLab
   std::vector<ScaleLabelInk> scaleLabels;
   for (const Placed& text : placed) {
     const SvgElement& element = texts[text.text];
-    if (!keepsASpaceOnItsLine(element.object) || matrixOf(element)[1] != 0) continue;
+    if (!keepsASpaceOnItsLine(element.object)) continue;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (const Corner c : text.box.corners) {
       left = std::min(left, c.x), right = std::max(right, c.x);
@@ -576,7 +578,7 @@ Faults svgFaults(GraphPtr graph, Size size, std::vector<ScaleLabelInk>* scaleLab
     }
     scaleLabels.push_back({text.box.text, element.object, sideOfScaleLabel(element.series),
                            holdsWordSpace(element.text), element.number("font-size"), left, top, right,
-                           bottom});
+                           bottom, matrixOf(element)[1] != 0});
   }
   const Faults crowded = crowdedScaleFaults(scaleLabels);
   faults.insert(faults.end(), crowded.begin(), crowded.end());
@@ -847,14 +849,15 @@ std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevic
   return inks;
 }
 
-// The level labels among the inks that keep a space on their lines. A pixel's column of ink is clear of
-// another's by the columns between them.
+// The labels among the inks that keep a space on their lines, level and turned. A pixel's column of ink is
+// clear of another's by the columns between them.
 std::vector<ScaleLabelInk> scaleLabelInks(const std::vector<InkRecorder::Ink>& inks) {
   std::vector<ScaleLabelInk> scaleLabels;
   for (const InkRecorder::Ink& ink : inks)
-    if (keepsASpaceOnItsLine(ink.object) && !ink.turned)
+    if (keepsASpaceOnItsLine(ink.object))
       scaleLabels.push_back({ink.text, ink.object, sideOfScaleLabel(ink.series), holdsWordSpace(ink.text),
-                             ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
+                             ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0,
+                             ink.turned});
   return scaleLabels;
 }
 
@@ -2135,17 +2138,16 @@ TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
   EXPECT_EQ(all, "");
 }
 
-// The pairs of a radar's radial scale labels, of either axis, that stand closer than a space of their font
-// both along their lines and across them: one above the other they read as one column of digits.
-Faults radialLabelsCrowded(const std::vector<ScaleLabelInk>& labels) {
-  const auto radial = [](const ScaleLabelInk& l) {
-    return l.object == KX_OBJ_Y1_LABEL || l.object == KX_OBJ_Y2_LABEL;
-  };
+// The pairs of labels, among those that `judged` picks, that stand closer than a space of their font both
+// along their lines and across them: a radar's radial scale labels one above the other read as one column of
+// digits, and a polar chart's angle labels round the rim, level or turned, as one number ("80120").
+template <class Judged>
+Faults labelsCrowdedRound(const std::vector<ScaleLabelInk>& labels, Judged judged) {
   Faults faults;
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
       const ScaleLabelInk &a = labels[i], &b = labels[j];
-      if (!radial(a) || !radial(b)) continue;
+      if (!judged(a) || !judged(b)) continue;
       const double em = std::min(a.em, b.em);
       const double along = std::max(b.left - a.right, a.left - b.right);
       const double across = std::max(b.top - a.bottom, a.top - b.bottom);
@@ -2156,6 +2158,55 @@ Faults radialLabelsCrowded(const std::vector<ScaleLabelInk>& labels) {
       faults.push_back(line);
     }
   return faults;
+}
+// The line that names a drawing of a catalogue chart with its data and size, to start its faults.
+std::string drawingOf(int16_t variant, Data data, Size size) {
+  char where[160];
+  std::snprintf(where, sizeof where, "\n%03d %s%s at %d by %d: ", variant, kx_GetGraphTypeName(variant),
+                kDataNames[int(data)], size.width, size.height);
+  return where;
+}
+
+// Whether a label is one of a radial scale's, of either axis.
+bool radialScaleLabel(const ScaleLabelInk& l) {
+  return !l.turned && (l.object == KX_OBJ_Y1_LABEL || l.object == KX_OBJ_Y2_LABEL);
+}
+
+// The faults of a chart on every device, with the pairs of the labels that `judged` picks that stand closer
+// than a space of their font both ways (labelsCrowdedRound), and each device that shows other such labels
+// than the SVG, named `kind`; each line starts with `where`.
+template <class Judged>
+std::string roundLabelFaults(GraphPtr graph, Size size, const std::string& where, Judged judged,
+                             const char* kind) {
+  std::string all;
+  std::map<PictureDevice, std::vector<std::string>> shown;
+  for (const PictureDevice device : kPictureDevices) {
+    std::vector<ScaleLabelInk> labels;
+    Faults faults;
+    if (device == PictureDevice::svg) {
+      faults = svgFaults(graph, size, &labels);
+    } else {
+      KxResult exported = E00_OK;
+      const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
+      EXPECT_EQ(exported, E00_OK);
+      faults = inkFaults(inks, size);
+      labels = scaleLabelInks(inks);
+    }
+    const Faults crowded = labelsCrowdedRound(labels, judged);
+    faults.insert(faults.end(), crowded.begin(), crowded.end());
+    if (!faults.empty()) all += where + std::string(nameOf(device)) + ":" + faultLines(faults);
+    for (const ScaleLabelInk& label : labels)
+      if (judged(label)) shown[device].push_back(std::to_string(label.object) + " " + label.text);
+    std::ranges::sort(shown[device]);
+  }
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+    if (shown[device] != shown[PictureDevice::svg]) {
+      all += where + std::string(nameOf(device)) + " shows other " + kind + " labels than the SVG:";
+      for (const std::string& label : shown[device]) all += " [" + label + "]";
+      all += " against";
+      for (const std::string& label : shown[PictureDevice::svg]) all += " [" + label + "]";
+    }
+  return all;
 }
 
 // The radial scales of the catalogue's radars with their own data, in 50 and 500 groups and with large
@@ -2176,37 +2227,37 @@ TEST_F(TextOverlap, RadialScaleLabelsKeepASpaceApartAlikeOnEveryDevice) {
       for (const Size size : kRadialSizes) {
         const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
-        char where[160];
-        std::snprintf(where, sizeof where, "\n%03d %s%s at %d by %d: ", variant, kx_GetGraphTypeName(variant),
-                      kDataNames[int(data)], size.width, size.height);
-        std::map<PictureDevice, std::vector<std::string>> shown;
-        for (const PictureDevice device : kPictureDevices) {
-          std::vector<ScaleLabelInk> labels;
-          Faults faults;
-          if (device == PictureDevice::svg) {
-            faults = svgFaults(graph, size, &labels);
-          } else {
-            KxResult exported = E00_OK;
-            const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
-            EXPECT_EQ(exported, E00_OK);
-            faults = inkFaults(inks, size);
-            labels = scaleLabelInks(inks);
-          }
-          const Faults crowded = radialLabelsCrowded(labels);
-          faults.insert(faults.end(), crowded.begin(), crowded.end());
-          if (!faults.empty()) all += where + std::string(nameOf(device)) + ":" + faultLines(faults);
-          for (const ScaleLabelInk& label : labels)
-            if (label.object == KX_OBJ_Y1_LABEL || label.object == KX_OBJ_Y2_LABEL)
-              shown[device].push_back(std::to_string(label.object) + " " + label.text);
-          std::ranges::sort(shown[device]);
+        const std::string where = drawingOf(variant, data, size);
+        all += roundLabelFaults(graph, size, where, radialScaleLabel, "radial");
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
+// The angle labels of the catalogue's polar charts with their own data, in 50 and 500 groups and with large
+// values, from 300 to 800 pixels wide: no two of them stand closer than a space of their font along their
+// lines and across them, whether level or turned with their font, none covers another text, and every device
+// shows the same ones. With large values at 320 by 240 the turned "80" and "120" touched and read "80120".
+TEST_F(TextOverlap, PolarAngleLabelsKeepASpaceApartAlikeOnEveryDevice) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr Size kPolarSizes[] = {{320, 240}, {333, 201}};
+#else
+  constexpr Size kPolarSizes[] = {{300, 300}, {320, 240}, {333, 201}, {480, 360}, {800, 600}};
+#endif
+  const auto angle = [](const ScaleLabelInk& l) { return l.object == KX_OBJ_X_LABEL; };
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR})
+    for (const Data data : {Data::own, Data::groups50, Data::groups500, Data::largeValues})
+      for (const Size size : kPolarSizes) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        const std::string where = drawingOf(variant, data, size);
+        if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+          rowName = where.substr(1);
+          drawingSize = size;
+          writePictures(graph, "");
         }
-        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
-          if (shown[device] != shown[PictureDevice::svg]) {
-            all += where + std::string(nameOf(device)) + " shows other radial labels than the SVG:";
-            for (const std::string& label : shown[device]) all += " [" + label + "]";
-            all += " against";
-            for (const std::string& label : shown[PictureDevice::svg]) all += " [" + label + "]";
-          }
+        all += roundLabelFaults(graph, size, where, angle, "angle");
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");

@@ -409,8 +409,9 @@ struct AngleLabel {
   int index;
 };
 
-// The angle axis's tick labels that are shown, each beyond the rim at its angle: a label that would cover one
-// shown before it, in `shown`, gives way, as crowded value labels do.
+// The angle axis's tick labels that are shown, each beyond the rim at its angle: a label that would stand
+// closer than a space of its font to one shown before it, in `shown`, along its line and across it
+// (ShownLabels::takeRound), gives way, so that neighbours round the rim never read as one number.
 Vector<AngleLabel> angleLabels(DrawEnv* env, const AxisRecord* axis, const ScaleLabels& list,
                                const RoundFrame& f, ShownLabels& shown) {
   Vector<AngleLabel> labels;
@@ -430,10 +431,7 @@ Vector<AngleLabel> angleLabels(DrawEnv* env, const AxisRecord* axis, const Scale
     const int32_t y = f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap);
     const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
                   saturate<int16_t>(y - hh)};
-    // A turned label is judged by the whole box it is turned in, which its ink runs along.
-    const bool turned = axis->pFont->orientation != 0;
-    if (turned ? shown.covers(box) : !shown.take(env, box, text, axis->pFont->size)) continue;
-    if (turned) shown.keep(box);
+    if (!shown.takeRound(env, box, text, *axis->pFont)) continue;
     labels.push_back({text, box, i});
   }
   return labels;
