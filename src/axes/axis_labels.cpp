@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -362,10 +361,6 @@ bool brokenOverLines(const Box& box, int16_t em) {
   return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
 }
 
-// The letters whose tails reach below the band that a line's digits and capitals ink, by a fifth of its
-// font's height.
-constexpr const char* kTailedLetters = "()[]{},;|_gjpqy";
-
 // A category label beside a vertical axis broken within its cell `w` device units wide, its lines joined by
 // line feeds, where every line fits the cell and the lines' ink stands within the label's own row, `row`
 // high: from the band that the capitals of its first line ink down to the band of its last line, and to its
@@ -389,10 +384,9 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
     joined += (i ? "\n" : "") + line;
   }
   const String last = joined.substr(joined.rfind('\n') + 1);
-  const bool tails = last.find_first_of(kTailedLetters) != String::npos;
   const double em = nominalEm(env, font);
-  const double ink =
-      (lines.count - 1) * nominalLineAdvance(env, font) + 2 * halfInkedHeight(em) + (tails ? em / 5 : 0);
+  const double ink = (lines.count - 1) * nominalLineAdvance(env, font) + 2 * halfInkedHeight(em) +
+                     tailsBelow(last.c_str(), em);
   return lines.count >= 2 && ink <= row ? joined : String();
 }
 
@@ -428,9 +422,7 @@ bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tail
     Box band = rowNameBand(env, ShownLabels::inked(env, box, text, em));
     if (shown.covers(band)) return false;
     shown.keep(band);
-    if (text && std::strpbrk(text, kTailedLetters))
-      band.bottom = saturate<int16_t>(int32_t{band.bottom} - std::abs(int32_t{em}) / 5);
-    tails.keep(band);
+    tails.keep(withTails(band, text, em));
     return true;
   }
   const Box band = inkOfLines(box, em);

@@ -147,6 +147,24 @@ inline double levelLabelShare(const DrawEnv* env, int32_t slot, double share, in
   return std::max(0.0, std::min(share, 1.0 - double(scaleLabelGap(env, em, wordSpaced)) / slot));
 }
 
+// The characters whose ink reaches below the band that a line's digits and capitals ink: brackets, commas,
+// the bar, the underscore and the tails of some small letters.
+inline constexpr const char* kTailedCharacters = "()[]{},;|_gjpqy";
+
+// How far below that band the tails of a text reach, for its font's height `em`: a fifth of the height where
+// the text holds a tailed character, else nothing.
+template <class T>
+T tailsBelow(const char* text, T em) {
+  return text && std::strpbrk(text, kTailedCharacters) ? em / 5 : T{0};
+}
+
+// A label's band (virtual units, y upward) reaching down to the tails of its text, for the font height `em`:
+// two such labels one over the other then give way where their ink would meet.
+inline Box withTails(Box band, const char* text, int16_t em) {
+  band.bottom = saturate<int16_t>(int32_t{band.bottom} - tailsBelow(text, std::abs(int32_t{em})));
+  return band;
+}
+
 // The labels shown so far, among which a label that would cover one gives way. A label is judged by the
 // band that the digits and capitals of its line ink about the middle of its box, from its font's height:
 // three quarters of the height high (or the box's height, should a device measure the line lower), and as

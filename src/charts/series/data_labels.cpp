@@ -358,22 +358,12 @@ LabelDetection detectionOf(DrawEnv* env, const Box& box) {
   return d;
 }
 
-// The band of a label whose characters reach below the line, as brackets, commas and the tails of some
-// small letters do, reaches a fifth of the font's height further down: two such labels one over the other
-// then give way where their ink would meet.
-Box withDescent(Box band, const char* text, int16_t em) {
-  if (!text || !std::strpbrk(text, "()[]{},;|_gjpqy")) return band;
-  band.bottom = saturate<int16_t>(int32_t{band.bottom} - std::abs(int32_t{em}) / 5);
-  return band;
-}
-
 // The band by which a placed label in `box` is judged against those drawn before it.
 Box bandOf(const Pass& p, const FontInst& font, const Placed& held, const Box& box) {
-  return isQuarterTurned(font)
-             ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
-             : withDescent(ShownLabels::inkedFrom(p.env, box, p.text, font.size, heldEdge(held.xCode),
-                                                  heldEdge(held.yCode)),
-                           p.text, font.size);
+  return isQuarterTurned(font) ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
+                               : withTails(ShownLabels::inkedFrom(p.env, box, p.text, font.size,
+                                                                  heldEdge(held.xCode), heldEdge(held.yCode)),
+                                           p.text, font.size);
 }
 
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
