@@ -356,11 +356,6 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
   return room;
 }
 
-// A label of font height `em` (virtual units) whose box holds more than two heights is broken over lines.
-bool brokenOverLines(const Box& box, int16_t em) {
-  return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
-}
-
 // A category label beside a vertical axis broken within its cell `w` device units wide, its lines joined by
 // line feeds, where every line fits the cell and the lines' ink stands within the label's own row, `row`
 // high: from the band that the capitals of its first line ink down to the band of its last line, and to its

@@ -165,6 +165,11 @@ inline Box withTails(Box band, const char* text, int16_t em) {
   return band;
 }
 
+// A label of font height `em` (virtual units) whose box holds more than two heights is broken over lines.
+inline bool brokenOverLines(const Box& box, int16_t em) {
+  return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
+}
+
 // The labels shown so far, among which a label that would cover one gives way. A label is judged by the
 // band that the digits and capitals of its line ink about the middle of its box, from its font's height:
 // three quarters of the height high (or the box's height, should a device measure the line lower), and as
@@ -174,10 +179,10 @@ inline Box withTails(Box band, const char* text, int16_t em) {
 class ShownLabels {
  public:
   // The band by which the label of font height `em` (virtual units, which measure heights) in `box` is
-  // judged on the device; a box more than two heights high holds a wrapped text and is taken as it stands.
+  // judged on the device; a box that holds a text broken over lines (brokenOverLines) is taken as it stands.
   static Box inked(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    if (brokenOverLines(box, em)) return box;
     em = saturate<int16_t>(std::abs(int32_t{em}));
-    if (distanceBetween(box.top, box.bottom) > 2 * int32_t{em}) return box;
     // The same height in the virtual units that measure widths.
     const double wide = dvfScaleWidth(env, vdfScaleHeight(env, em));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
@@ -192,10 +197,11 @@ class ShownLabels {
   // line, where that is longer. They set each character on whole pixels, so that at a small size a digit's
   // advance of 3.7 pixels stands 4 pixels wide and a comma's 1.85 stands 2, and "10,000,000" reaches 3 pixels
   // beyond its advances; judged by its advances alone, it stood on "1,000,000,000" beside it. Every device
-  // judges by the same length, so each leaves out the same labels.
+  // judges by the same length, so each leaves out the same labels. A label broken over lines is judged by
+  // the whole box that the device measured its lines in (inked), which holds them as that device sets them.
   static Box inkedOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
     Box band = inked(env, box, text, em);
-    if (distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em})) return band;
+    if (brokenOverLines(box, em)) return band;
     const int32_t half =
         saturate<int32_t>(std::ceil(dvfScaleWidth(env, wholePixelLength(env, em, text)) / 2));
     if (half <= distanceBetween(band.left, band.right) / 2) return band;
@@ -226,8 +232,8 @@ class ShownLabels {
   enum class Held : int8_t { low, middle, high };
   static Box inkedFrom(const DrawEnv* env, const Box& box, const char* text, int16_t em, Held x, Held y) {
     const Box band = inked(env, box, text, em);
+    if (brokenOverLines(box, em)) return band;
     const int32_t height = std::abs(int32_t{em});
-    if (distanceBetween(box.top, box.bottom) > 2 * height) return band;
     const int32_t halfWidth = distanceBetween(band.left, band.right) / 2;
     const int32_t halfHeight = distanceBetween(band.top, band.bottom) / 2;
     int32_t cx = (int32_t{band.left} + band.right) / 2, cy = (int32_t{band.top} + band.bottom) / 2;
