@@ -19,6 +19,7 @@
 #include "kxsdk/graph_data.h"
 #include "kxsdk/highlights.h"
 #include "platform/rectangles.h"
+#include "runtime/geometry/shapes.h"
 
 namespace kx {
 namespace {
@@ -43,7 +44,6 @@ TitleReader titleTextOf(const AxisIdentity& axis) {
   }
 }
 
-constexpr int32_t kPageEdge = 16383;
 constexpr Rect kWholePage{-kPageEdge, kPageEdge, kPageEdge, -kPageEdge};
 constexpr int32_t kSmallestWrittenMove = 50;  // Virtual units on some edge.
 constexpr int32_t kRepaintMargin = 3;         // Pixels around a region to repaint.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 
 #include "axes/numeric_scale.h"
 #include "charts3d/scene_stages.h"
@@ -20,6 +19,7 @@
 #include "kxsdk/graph_types.h"
 #include "kxsdk/objects.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/memory.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -60,7 +60,7 @@ Extent sharedExtent(DrawEnv& env, const FontInst& drawn, const char* text, uint1
       nominalLabelLines(&env, font, text, wrap ? vdScaleWidth(&env, wrap16(limit)) : 0, wrap ? 1 : 0);
   int32_t widest = 0;
   for (uint32_t i = 0; i < lines.count; ++i) {
-    const std::string line(text + lines.line[i].offset, lines.line[i].length);
+    const String line(text + lines.line[i].offset, lines.line[i].length);
     widest = std::max(widest, faceLength(&env, font, line.c_str()));
   }
   const double high = std::max<uint32_t>(lines.count, 1) * nominalLineAdvance(&env, font);

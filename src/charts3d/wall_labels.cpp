@@ -22,6 +22,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/scope.h"
 
 namespace kx {
@@ -31,7 +32,7 @@ constexpr double kLabelLength = 1000.0;  // the scale labels' positions are thou
 constexpr int16_t kNoPosition = -1;
 constexpr int16_t kFittedMin = 600, kFittedMax = 2800;  // one label fitted to its room
 constexpr int16_t kCommonMin = 850, kCommonMax = 1800;  // all labels of a record in one size
-constexpr int32_t kPageEdge = 16383, kRoomInset = 500;  // virtual units
+constexpr int32_t kRoomInset = 500;                     // virtual units
 constexpr double kFlat = 15, kSteep = 75;               // degrees from an axis of the screen
 constexpr char kRedMark = '|';
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
@@ -146,6 +147,12 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
 
 int32_t nominalWidestWord(const DrawEnv* env, const FontInst& font, const char* text) {
   return nominalTextExtent(env, font, text, 1).width;
+}
+
+int32_t nominalFirstWord(const DrawEnv* env, const FontInst& font, const char* text) {
+  if (!text) return 0;
+  const char* first = text + std::strspn(text, " ");
+  return nominalTextExtent(env, font, String(first, std::strcspn(first, " \n")).c_str()).width;
 }
 
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text) {

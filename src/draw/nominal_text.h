@@ -50,6 +50,10 @@ NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const 
 // one device unit, which no word keeps within, breaks them (nominalTextExtent).
 int32_t nominalWidestWord(const DrawEnv* env, const FontInst& font, const char* text);
 
+// The width of the text's first word, in device units: from its first character that is not a blank to the
+// next blank or line feed (nominalTextExtent).
+int32_t nominalFirstWord(const DrawEnv* env, const FontInst& font, const char* text);
+
 // The length of the text's longest line as a device that sets each character on whole pixels draws it: each
 // nominal advance rounded to the nearest whole device unit. The same for a font of height `em` (virtual
 // units, which measure heights).

@@ -20,8 +20,6 @@
 namespace kx {
 namespace {
 
-constexpr int32_t kPageEdge = 16383;
-
 // The layout's smallest frame: an edge that would reach the opposite one stops this far short of it.
 constexpr int kMinimumFrameSide = 3000;
 // A measured bottom below this is taken to reach a further 1000 units down.

@@ -15,6 +15,7 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/settings.h"
 #include "layout/driver.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/refusals.h"
 
 namespace kx {
@@ -22,9 +23,6 @@ namespace {
 
 // Fonts are chosen by resolution, so a graph that names none is drawn for a common screen.
 constexpr uint16_t kDefaultDpi = 96;
-
-// The virtual page, edge to edge.
-constexpr int16_t kPageEdge = 16383;
 
 DetList** layerSlot(Graph& graph, int layer) { return &graph.editing.detLists[layer]; }
 

@@ -20,6 +20,7 @@
 #include "kxsdk/layout.h"
 #include "kxsdk/objects.h"
 #include "layout/layout_phases.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/label_permissions.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -27,7 +28,6 @@
 namespace kx {
 namespace {
 
-constexpr int32_t kPageEdge = 16383;
 // Host formats start here; their labels are not counted for decimals.
 constexpr int16_t kFirstHostFormat = 60;
 constexpr int kMostDecimals = 3;

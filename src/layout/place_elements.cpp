@@ -21,6 +21,7 @@
 #include "kxsdk/layout.h"
 #include "kxsdk/locales.h"
 #include "layout/layout_phases.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 #include "runtime/refusals.h"
 #include "runtime/scope.h"
@@ -30,7 +31,6 @@ namespace {
 
 // Fonts are chosen by resolution, so a graph that names none is laid out for a common screen.
 constexpr uint16_t kDefaultDpi = 96;
-constexpr int32_t kPageEdge = 16383;
 // A super-frame whose top lies at or below this leaves the outer rectangle to the device's margins.
 constexpr int16_t kLowSuperFrameTop = 12300;
 // The least size of a laid-out 2D frame, and the edges it is clamped to.

@@ -3,7 +3,6 @@
 // rings or spoke polygons.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "axes/grid_lines.h"
@@ -255,13 +254,8 @@ int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor,
   const AxisRecord& axis = graph->look.axisOrd;
   int32_t widest = 0;  // device units
   forEachRimLabel(env, graph, accessor, [&](const char* text) {
-    if (words == RimWords::every) {
-      widest = std::max(widest, nominalWidestWord(env, *axis.pFont, text));
-      return;
-    }
-    const char* first = text + std::strspn(text, " ");
-    const String word(first, std::strcspn(first, " \n"));
-    widest = std::max(widest, nominalTextExtent(env, *axis.pFont, word.c_str()).width);
+    widest = std::max(widest, words == RimWords::every ? nominalWidestWord(env, *axis.pFont, text)
+                                                       : nominalFirstWord(env, *axis.pFont, text));
   });
   // A device unit more, so that the width taken back to device units holds the word.
   return widest > 0 ? std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest + 1))}) : 0;

@@ -12,6 +12,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/memory.h"
 #include "runtime/text.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kE = 2.718281828459045;
 constexpr int16_t kMeasureLimit = 32000;
-constexpr int32_t kPageEdge = 16383;
 constexpr int16_t kFrameGap = 3;  // device units between a newly placed label and the frame's edges
 
 // Digits that a coefficient keeps in the default format, and the magnitudes it reads plainly between.

@@ -31,6 +31,7 @@
 #include "kxsdk/graph_types.h"
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -76,7 +77,6 @@ namespace {
 
 constexpr int kHingeSeries = 5, kMostTicks = 8;
 constexpr int16_t kTickWiden = 1000;
-constexpr int32_t kPageEdge = 16383;
 constexpr int32_t kTableEdgeRoom = 200;  // virtual units between the statistics table and the page's edge
 constexpr uint16_t kStatsTableFirstId = KX_OBJ_BOX_PLOT_TABLE_COLUMN_RULE;  // to 328
 constexpr const char* kStatsLabels[3] = {"# Pts", "Mean", "IQR"};

@@ -13,6 +13,9 @@ inline constexpr int kFullTurn = 360;
 inline constexpr int kHalfTurn = 180;
 inline constexpr int kQuarterTurn = 90;
 
+// The edge of the virtual page that charts are laid out on, each way from its middle (virtual units).
+inline constexpr int32_t kPageEdge = KX_VIRTUAL_MAX;
+
 // Coordinate arithmetic: integers wrap at their own width, so that no input overflows.
 template <std::integral T>
 constexpr T wrappingAdd(T a, int64_t b) {
