@@ -896,6 +896,11 @@ int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis) {
   return hasOutsideTicks(axis) && !isBarLikeChart(graph) ? kTickRoom : 0;
 }
 
+int32_t ScaleLabelOffset(GraphPtr graph, const AxisRecord& axis, bool high) {
+  const Rect d = GetLabelsDistance(graph);
+  return (high ? d.right : d.left) + OutsideTickRoom(graph, axis);
+}
+
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
                        int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height) {
   const double m = vdScaleHeight(env, saturate<int16_t>(GloGetMaxAutofitSize()));

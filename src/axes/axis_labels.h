@@ -77,6 +77,11 @@ class DrawnAxisLabels {
 // not a lipstick or overlapping-bars chart; 0 without such ticks.
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis);
 
+// How far beyond an upright scale's line its labels start on its low (left) or high (right) side, in virtual
+// units: the room of its outside ticks and the labels' distance on that side. Beside a spectral map's upright
+// bands, the scale's labels take the rest of the legend's inset on their side.
+int32_t ScaleLabelOffset(GraphPtr graph, const AxisRecord& axis, bool high);
+
 // The size at which DrawAxisLabels draws the labels of `list` on `side` of `labelBox` in `font`: the size
 // fitted to their cells when the axis fits its labels, else the font's own. The font and the axis are left
 // as they are, so that a layout can reserve the room that the labels will take.

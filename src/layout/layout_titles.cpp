@@ -158,21 +158,19 @@ Result countCumulativeSeries(LayoutRun& run) {
 }
 
 // A spectral map's legend beside the frame holds its bands and their scale, not its series: the drawer stands
-// the bands in the legend's middle fifth and the scale's labels, in the Y1 labels' font, in the two fifths
-// on their side, beyond the room of the scale's outside ticks and the labels' distance. The legend is as wide
-// as that takes with a margin beyond the labels, so that they stand within it and keep the legend's distance
-// from the grid, where the minus of "-1.0" touched the grid's last column at 320 by 240; but no wider than
-// the series were measured, the room the legend's placement gives it, so that labels of a billion do not
-// take the grid's width (the drawer shrinks or leaves out labels that do not fit). It keeps the height the
-// series were measured to.
+// the bands in the legend's middle fifth and the scale's labels, in the Y1 labels' font, in the two fifths on
+// their side, beyond the room of the scale's outside ticks and the labels' distance (ScaleLabelOffset), which
+// the drawer takes off that inset to judge the labels by. The legend is as wide as that takes with a margin
+// beyond the labels, so that they stand within it and keep the legend's distance from the grid, where the
+// minus of "-1.0" touched the grid's last column at 320 by 240; but no wider than the series were measured,
+// the room the legend's placement gives it, so that labels of a billion do not take the grid's width (the
+// drawer shrinks or leaves out labels that do not fit). It keeps the height the series were measured to.
 void fitBandLegend(LayoutRun& run, int16_t side) {
   if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return;
   Box& legend = run.graph->look.legend.boxLegend;
   const AxisRecord& scale = run.graph->look.axisY1;
-  const Rect d = GetLabelsDistance(run.graph);
-  const int32_t distance = onHigh(scale.side) ? d.right : d.left;
   const int32_t labels =
-      widestBandScaleLabel(run) + distance + OutsideTickRoom(run.graph, scale) + run.marginWidth;
+      widestBandScaleLabel(run) + ScaleLabelOffset(run.graph, scale, onHigh(scale.side)) + run.marginWidth;
   const int32_t fitted = std::min(width(legend), labels * 5 / 2);
   if (side == PDE_SIDE_RIGHT)
     legend.left = saturate<int16_t>(int32_t{legend.right} - fitted);

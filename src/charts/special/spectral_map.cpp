@@ -111,13 +111,11 @@ Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord&
       &g, &acc, &axis, length, data.bLogScale, data.nLabelFormat, &data.labelFormat);
   if (!list) return E00_MEM_ERROR;
   const ScopeExit destroy([&] { DestroyScaleLabels(list); });
-  const Rect d = GetLabelsDistance(&g);
-  const int ticks = OutsideTickRoom(&g, axis);
   int room = inset;
   if (axis.side == AxisSide::low || axis.side == AxisSide::both)
-    room = std::min(room, inset - ticks - d.left);
+    room = std::min(room, inset - ScaleLabelOffset(&g, axis, false));
   if (axis.side == AxisSide::high || axis.side == AxisSide::both)
-    room = std::min(room, inset - ticks - d.right);
+    room = std::min(room, inset - ScaleLabelOffset(&g, axis, true));
   FontInst& font = *axis.pFont;
   const auto fits = [&] {
     for (int i = 0; i + 1 < list->count; ++i)
