@@ -567,7 +567,9 @@ int16_t widestLabelCell(DrawEnv* env, const FontInst* font, const ScaleLabels& l
 struct Placed {
   LabelPlacement place;
   Box textBox;
-  Box judged;  // the box that its text takes, by which it gives way: it runs on past a box narrower than it
+  // The box that its text takes, by which it gives way: it runs on past a box narrower than it; a category
+  // label beside a vertical axis, as high as its lines by the nominal measure (nominalBoxOfLines).
+  Box judged;
   const char* text;
   FontInst* font;
   LabelIds ids;
@@ -583,6 +585,33 @@ Box boxOfText(DrawEnv* env, Rect box, int32_t textWidth) {
   Box text{};
   xRectToBox(&text, &box);
   return text;
+}
+
+// The box by which a category label beside a vertical axis gives way (virtual units): as high as the lines
+// that every device breaks its text into in its cell `w` device units wide (nominalLabelLines), a nominal
+// line advance each, and standing on its anchor as the device's box stands on it, by its top, its middle or
+// its foot; as wide as the device's box. The device's box is as high as its own lines, a pixel more or less
+// than the nominal advance at some sizes: judged by it, the guide's waits for storage, named on two and
+// three lines beside rows 28 pixels high at 300 by 300, showed all eight names on cairo, whose lines stand
+// 9 pixels apart there, and every second one on the bitmap and in the SVG, whose lines stand 10 apart; at
+// 480 by 360 on its page, with lines of 16 and 15 pixels, the other way round.
+Box nominalBoxOfLines(DrawEnv* env, const Placed& p, int16_t w, int32_t textWidth) {
+  Box box = boxOfText(env, p.place.box, textWidth);
+  const NominalLines lines = nominalLabelLines(env, *p.font, p.text, std::max<int16_t>(w, 0), p.place.wrap);
+  const double high =
+      dvfScaleHeight(env, std::max<uint32_t>(lines.count, 1) * nominalLineAdvance(env, *p.font));
+  // How far down its box the anchor stands, as a share of its height: none, a half or all.
+  const Rect& r = p.place.box;
+  const double held =
+      r.bottom > r.top
+          ? std::clamp(std::round(2.0 * (p.place.anchor.y - r.top) / (r.bottom - r.top)) / 2, 0.0, 1.0)
+          : 0.5;
+  Rect anchor{p.place.anchor.x, p.place.anchor.y, p.place.anchor.x, p.place.anchor.y};
+  dvRect(env, &anchor);
+  const double top = anchor.top + held * high;
+  box.top = saturate<int16_t>(std::lround(top));
+  box.bottom = saturate<int16_t>(std::lround(top - high));
+  return box;
 }
 
 // The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`).
@@ -1026,6 +1055,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   ShownLabels tails;  // the labels of one line shown so far, down to their tails
   const bool barLike = isBarLikeChart(graph);
   Vector<String> cuts(static_cast<size_t>(n), String());  // the labels cut to their room
+  const auto thinned = [&](const Placed& p) {
+    return (!categoryLabels || vertical) && GetFontAngle(p.font) == 0;
+  };
   const auto placeLabel = [&](int i, int16_t staggerRow) {
     Placed p{.place = labelPlacement({}, {}, fitMode),
              .textBox = {},
@@ -1052,11 +1084,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, text.width);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     p.textBox = virtualBoxOf(env, p.place.box);
-    p.judged = boxOfText(env, p.place.box, text.width);
+    p.judged = categoryLabels && vertical && thinned(p) ? nominalBoxOfLines(env, p, w, text.width)
+                                                        : boxOfText(env, p.place.box, text.width);
     return p;
-  };
-  const auto thinned = [&](const Placed& p) {
-    return (!categoryLabels || vertical) && GetFontAngle(p.font) == 0;
   };
   const auto rowOf = [&](int i) {
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);

@@ -6585,11 +6585,57 @@ TEST_F(TextOverlap, ThreeDValueScalesReadOnWhereANumericFloorMeetsThem) {
   }
 }
 
+// The guide's waits for storage, named on one to three lines beside horizontal bars, at the sizes of a
+// report, on the program's own page and on a page of the picture's size: every device names the same bars,
+// two at least, and no two names stand on one another or touch. Judged by each device's own lines, 9 pixels
+// apart on cairo and 10 on the bitmap and in the SVG at 300 by 300, cairo named all eight bars and the others
+// every second one; at 480 by 360 on its page, at 16 and 15 pixels, the other way round.
+TEST_F(TextOverlap, NamesBesideBarsAreTheSameOnEveryDevice) {
+  std::string all;
+  for (const Size size :
+       {Size{300, 300}, Size{320, 240}, Size{333, 250}, Size{480, 360}, Size{640, 480}, Size{800, 600}})
+    for (const bool page : {false, true}) {
+#if defined(__SANITIZE_ADDRESS__)
+      // Under the address sanitiser, which draws some ten times slower, the two where the devices differed.
+      if (size.width != (page ? 480 : 300)) continue;
+#endif
+      const std::string at = std::to_string(size.width) + (page ? " on its page" : "");
+      const Row program{
+          .name = "guide storage_latency", .guide = guide_main_storage_latency, .pictureSizedPage = page};
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        auto names = categoryNamesDrawn(graph, size);
+        if (names["svg"].size() < 2)
+          all += "\n" + at + ": the svg names " + std::to_string(names["svg"].size());
+        for (const char* device : {"bitmap", "cairo"})
+          if (names[device] != names["svg"])
+            all += "\n" + at + ": " + device + " names " + std::to_string(names[device].size()) +
+                   " bars, the svg " + std::to_string(names["svg"].size());
+        // A row of paper at least between the inks of two names, one over the other.
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
+          std::erase_if(inks,
+                        [](const InkRecorder::Ink& ink) { return ink.object != KX_OBJ_CATEGORY_LABEL; });
+          std::ranges::sort(inks, {}, &InkRecorder::Ink::top);
+          for (size_t i = 1; i < inks.size(); ++i)
+            if (inks[i].top <= inks[i - 1].bottom + 1)
+              all += "\n" + at + " on " + nameOf(device) + ": \"" + inks[i - 1].text + "\" touches \"" +
+                     inks[i].text + "\"";
+        }
+        const std::string faults = faultLines(faultsAsLaidOut(graph, size));
+        if (!faults.empty()) all += "\n" + at + ":" + faults;
+      });
+    }
+  EXPECT_EQ(all, "");
+}
+
 // Names of narrow and of wide letters beside horizontal bars, 201 pixels high and 200 to 420 wide: a name is
 // cut on one line only where a word of it is wider than its cell, on every device. The
 // splitter broke "MMMMM WWWWW MM" by its advances, but the break was refused where a line, each character
 // rounded to a whole pixel, stood a pixel past the cell, so that it read "MMMMM WWWWW / MM" at 288 pixels and
-// "MMMMM WWWWW..." at 290 to 298, and "MMMMM WWW..." at 238 to 242, where "WWWWW" fits.
+// "MMMMM WWWWW..." at 290 to 298, and "MMMMM WWW..." at 238 to 242, where "WWWWW" fits. Every device shows
+// the same names: judged by each device's own lines, cairo showed all four at 260 to 276 and the bitmap and
+// the SVG two.
 TEST_F(TextOverlap, NamesBesideBarsAreCutOnlyWhereAWordIsWiderThanTheirCell) {
   const std::vector<std::string> names = {"Illicit little fill", "Jilt filling tilt", "MMMMM WWWWW MM",
                                           "Ward Mow Mew"};
@@ -6603,7 +6649,12 @@ TEST_F(TextOverlap, NamesBesideBarsAreCutOnlyWhereAWordIsWiderThanTheirCell) {
                    const_cast<uint16_t*>(&off));
     const Size size{width, 201};
     ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), 201), E00_OK);
-    const auto drawn = categoryNamesDrawn(graph, size);
+    auto drawn = categoryNamesDrawn(graph, size);
+    for (const char* device : {"bitmap", "cairo"})
+      if (drawn[device] != drawn["svg"])
+        all += "\n" + std::string(device) + " at " + std::to_string(width) + " shows " +
+               std::to_string(drawn[device].size()) + " names, the svg " +
+               std::to_string(drawn["svg"].size());
     for (const auto& [device, shown] : drawn) {
       for (const std::string& name : shown) {
         if (!name.ends_with("...")) continue;
