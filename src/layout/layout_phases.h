@@ -28,7 +28,7 @@ struct LayoutGraph {
   bool radar = false;
   bool gauge = false;
   bool stock = false;
-  bool legendless = false;     // draws no legend, whatever the legend's switch: the box plots and the table
+  bool legendless = false;     // draws no legend, whatever the legend's switch: box plots, table, multi-bar
   bool boxTable = false;       // the box-plot tables: a table of cells, with no axes
   int series = 0, groups = 0;  // of the bound data; a dual-axis Pareto counts its cumulative series
   uint32_t lcid = 0;

@@ -212,8 +212,8 @@ LayoutGraph readGraph(Graph& graph) {
   g.gauge = IsGaugeChart(g.type) != 0;
   g.stock = Is2DStockGraph(g.type) != 0;
   g.boxTable = g.type == KX_TYPE_BOX_PLOT_TABLE || g.type == KX_TYPE_H_BOX_PLOT_TABLE;
-  g.legendless =
-      g.boxTable || g.type == KX_TYPE_BOX_PLOT || g.type == KX_TYPE_H_BOX_PLOT || g.type == KX_TYPE_TABLE;
+  g.legendless = g.boxTable || g.type == KX_TYPE_BOX_PLOT || g.type == KX_TYPE_H_BOX_PLOT ||
+                 g.type == KX_TYPE_TABLE || g.type == KX_TYPE_MULTI_BAR;
   g.lcid = GetGraphLCID(&graph);
   return g;
 }

@@ -3739,11 +3739,12 @@ TEST_F(TextOverlap, CategoryLabelsStandAtTheMiddleOfTheirGroups) {
   EXPECT_GT(multiLine, 0) << "no label broke over two lines";
 }
 
-// A box plot and a box-plot table draw no legend, and the layout leaves no room for one: the chart reaches
-// as far across the picture with the legend switched on (as in a new graph) as with it off, where an empty
-// strip of a legend's width stood beside it, a fifth of a 320 by 240 picture.
+// A box plot, a box-plot table and a multi-bar chart draw no legend, and the layout leaves no room for one:
+// the chart reaches as far across the picture with the legend switched on (as in a new graph) as with it
+// off, where an empty strip of a legend's width stood beside it, a fifth of a 320 by 240 picture (the
+// multi-bar's small charts of long names took the left 55 % of the picture).
 TEST_F(TextOverlap, BoxPlotsLeaveNoRoomForALegendTheyDoNotDraw) {
-  enum class Kind { upright, sideways, table, sidewaysTable };
+  enum class Kind { upright, sideways, table, sidewaysTable, multiBar };
   // How far right anything but the page's background reaches.
   const auto reach = [](const SvgDocument& svg) {
     double right = -INFINITY;
@@ -3752,7 +3753,7 @@ TEST_F(TextOverlap, BoxPlotsLeaveNoRoomForALegendTheyDoNotDraw) {
         if (const auto box = boundsOf(shape, "shape")) right = std::max(right, box->corners[1].x);
     return right;
   };
-  for (const Kind kind : {Kind::upright, Kind::sideways, Kind::table, Kind::sidewaysTable})
+  for (const Kind kind : {Kind::upright, Kind::sideways, Kind::table, Kind::sidewaysTable, Kind::multiBar})
     for (const Size size : {Size{320, 240}, Size{800, 600}}) {
       double reaches[2] = {};
       for (const uint16_t legend : {uint16_t{1}, uint16_t{0}}) {
@@ -3765,6 +3766,16 @@ TEST_F(TextOverlap, BoxPlotsLeaveNoRoomForALegendTheyDoNotDraw) {
         if (kind == Kind::table || kind == Kind::sidewaysTable)
           SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_BOX_PLOT_TABLE);
         if (kind == Kind::sidewaysTable) SetGraphType(graph, KX_TYPE_H_BOX_PLOT_TABLE, "HBoxPlotTC");
+        if (kind == Kind::multiBar) {
+          SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
+          const uint16_t oneValue = 0;
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                       const_cast<uint16_t*>(&oneValue));
+          for (int16_t s = 0; s < int16_t(kDepotHinges.size()); ++s) {
+            const std::string name = "Depot " + std::to_string(s + 1) + " of the northern region";
+            SetGraphSeriesLabel(graph, s, name.c_str());
+          }
+        }
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_FLAGS,
                      const_cast<uint16_t*>(&legend));
         ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
@@ -3774,7 +3785,10 @@ TEST_F(TextOverlap, BoxPlotsLeaveNoRoomForALegendTheyDoNotDraw) {
       // Within a fiftieth of the picture, where a legend's room took a fifth: the scale of the sideways plot
       // may take another step.
       EXPECT_NEAR(reaches[1], reaches[0], size.width / 50.0) << "kind " << int(kind) << " at " << size.width;
-      EXPECT_GT(reaches[1], size.width * 0.85) << "kind " << int(kind) << " at " << size.width;
+      // The last column of small charts stops short of the frame's edge by its margin.
+      if (kind != Kind::multiBar) {
+        EXPECT_GT(reaches[1], size.width * 0.85) << "kind " << int(kind) << " at " << size.width;
+      }
     }
 }
 

@@ -135,14 +135,16 @@ class CellLabels {
       if (largest(least, size, turned)) return;
     }
     if (!allowed.skip) return;
-    // Every n-th label, at the layout's size, has n slots; a level one is measured wrapped at them.
+    // Every n-th label, at the layout's size, has n slots; a level one is measured wrapped as the axis wraps
+    // it, at the axis's length shared among the labels shown, which is less than n slots where n does not
+    // divide the groups: of 4 groups every 3rd shows 2 labels, each wrapped at 2 slots.
     const Extent line = measure(0, false);
     if (font_.orientation != 0 && line.width > down && !allowed.fixedOrientation) {
       font_.orientation = 0;
       font_.hAlign = hAlign_;
     }
     const auto levelIn = [&](int n) {
-      const Extent e = measure(whole * n, true);
+      const Extent e = measure(whole * groups / ((groups + n - 1) / n), true);
       return e.width <= acrossAt(n) && e.height <= down;
     };
     axis_.nLabelLayout = LabelLayout::manualStep;
