@@ -12,6 +12,7 @@
 #include "axes/axis_titles.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
+#include "draw/font_fit.h"
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
@@ -326,6 +327,10 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
     } else {
       const int32_t gap = vdW(env, distances.right);
       cross = upToTitle(r.right + gap, gap, (d.right - r.right) - gap);
+    }
+    if (const std::optional<int32_t> within = ScaleLabelRoom::current(); within && !categoryLabels) {
+      const int32_t gap = vdW(env, side == 0 ? distances.left : distances.right);
+      cross = std::min(cross, std::max(vdW(env, *within) - 2 * gap, 1));
     }
     const int32_t wholeSlot = std::abs(r.top - r.bottom) / n;
     room.slot = wholeSlot;
@@ -921,6 +926,25 @@ int16_t FittedAxisLabelSize(DrawEnv* env, GraphPtr graph, const FontInst& font, 
   return fitted.size;
 }
 
+bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const ScaleLabels& list,
+                          int16_t side) {
+  const std::optional<int32_t> room = ScaleLabelRoom::current();
+  if (!room || GetFontAngle(&font) != 0 || list.count <= 1) return true;
+  const Rect distances = GetLabelsDistance(graph);
+  const int32_t width = vdW(env, *room) - 2 * vdW(env, side == 0 ? distances.left : distances.right);
+  const auto fits = [&] {
+    for (int i = 0; i + 1 < list.count; ++i) {
+      const char* text = list.texts[i] ? list.texts[i] : "";
+      if (text[0] == '|') ++text;
+      if (std::max(nominalTextExtent(env, font, text).width, wholePixelLength(env, font, text)) > width)
+        return false;
+    }
+    return true;
+  };
+  const auto size = static_cast<int16_t>(std::abs(font.size));
+  return fitFontSize(font, leastReadableSize(font, size), size, font.size, fits);
+}
+
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis) {
   return hasOutsideTicks(axis) && !isBarLikeChart(graph) ? kTickRoom : 0;
 }
@@ -1021,6 +1045,7 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
 namespace kx {
 thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
 thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
+thread_local ScaleLabelRoom* ScaleLabelRoom::current_ = nullptr;
 }  // namespace kx
 
 KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "axes/scale_labels.h"
 #include "draw/label_placement.h"
@@ -41,6 +42,37 @@ class SharedAxisLabels {
   ShownLabels* outer_;
   static thread_local ShownLabels* current_;
 };
+
+// While one stands, the scale labels beside a vertical value axis drawn on this thread keep within `room`
+// virtual units of the plot's side, and as far from its end as from the plot, as those of the small charts
+// of a grid keep between two charts: their font shrinks for that, down to the least readable size, and they
+// are left out where not even that size fits.
+class ScaleLabelRoom {
+ public:
+  explicit ScaleLabelRoom(int32_t room) : room_(room), outer_(current_) { current_ = this; }
+  ~ScaleLabelRoom() { current_ = outer_; }
+  ScaleLabelRoom(const ScaleLabelRoom&) = delete;
+  ScaleLabelRoom& operator=(const ScaleLabelRoom&) = delete;
+
+  // The room of the innermost scope, or none outside every scope.
+  static std::optional<int32_t> current() {
+    return current_ ? std::optional<int32_t>(current_->room_) : std::nullopt;
+  }
+
+ private:
+  int32_t room_;
+  ScaleLabelRoom* outer_;
+  static thread_local ScaleLabelRoom* current_;
+};
+
+// Gives the scale labels of `list` beside a vertical axis, on `side`, within the innermost ScaleLabelRoom the
+// largest size of `font`, down to the least readable one, at which the widest of them keeps within the room
+// less the labels' distance from the plot at both its ends, by the measures that every device shares (the
+// nominal one, and the length with every character set on whole pixels, which no device draws longer), so
+// that every device draws them alike; false where not even that size holds them. Outside every such room,
+// and for a turned font, the font stays as it is.
+bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const ScaleLabels& list,
+                          int16_t side);
 
 // While one stands, DrawAxisLabels keeps the box of every label that it draws on this thread, so that texts
 // drawn later, as a point chart's data labels are, can give way to them.

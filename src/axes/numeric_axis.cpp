@@ -254,7 +254,14 @@ Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabel
     labelBox.top = std::max(labelBox.top, pass.box.top);
   }
   if (!(pass.axis->wFlags & kShowAxisLabels)) return E00_OK;
-  return DrawAxisLabels(nullptr, pass.env, pass.graph, pass.axis->pFont, pass.axis, side, &labelBox, list,
+  // Within a room beside the plot the labels take a font that it holds, or are left out.
+  FontInst* font = pass.axis->pFont;
+  FontInst within = font ? *font : FontInst{};
+  if (font && pass.vertical && list && ScaleLabelRoom::current()) {
+    if (!FitScaleLabelsToRoom(pass.env, pass.graph, within, *list, side)) return E00_OK;
+    font = &within;
+  }
+  return DrawAxisLabels(nullptr, pass.env, pass.graph, font, pass.axis, side, &labelBox, list,
                         pass.orientation, 1, pass.accessor, 0, 0, 0);
 }
 

@@ -2654,24 +2654,34 @@ TEST_F(TextOverlap, MultiBarTitlesKeepToTheirCharts) {
       {213.4, 155.8, 160.2, 88.7, 84.1, 90.6, 101.3, 118.9, 132.4, 198.6, 212.5, 230.1},
       {44.6, 33.2, 36.8, 0.4, 45.9, 50.3, 48.1, 0.0, 49.7, 58.2, 53.6, 47.3},
       {116.3, 86.4, 78.9, 62.5, 58.4, 54.7, 55.9, 69.1, 73.8, 109.2, 120.6, 124.3}};
-  // In the house style at 320 by 240 the scales, whose fonts keep their pixels, are still wider than the
-  // room between two charts.
-  const std::pair<Size, bool> cases[] = {{{320, 240}, false}, {{480, 360}, false}, {{480, 360}, true},
-                                         {{800, 600}, false}, {{800, 600}, true},  {{1600, 1200}, false},
-                                         {{1600, 1200}, true}};
-  for (const auto& [size, house] : cases) {
+  // In the house style at 320 by 240, whose fonts keep their pixels, the scale of each chart was wider than
+  // the room between two charts and stood on the title of the chart to its left; four charts in a row leave
+  // less room between them than the automatic three.
+  struct Case {
+    Size size;
+    bool house;
+    int16_t columns;  // 0: as many as the chart picks
+  };
+  const Case cases[] = {{{320, 240}, false, 0},   {{320, 240}, true, 0},  {{320, 240}, false, 4},
+                        {{320, 240}, true, 4},    {{480, 360}, false, 0}, {{480, 360}, true, 0},
+                        {{800, 600}, false, 0},   {{800, 600}, true, 0},  {{800, 600}, true, 4},
+                        {{1600, 1200}, false, 0}, {{1600, 1200}, true, 0}};
+  for (const auto& [size, house, columns] : cases) {
     const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rain, months);
     for (int16_t s = 0; s < 4; ++s) SetGraphSeriesLabel(graph, s, stations[s]);
     SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
     const uint16_t oneValue = 0;
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
                  const_cast<uint16_t*>(&oneValue));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIES_PER_ROW,
+                 const_cast<int16_t*>(&columns));
     if (house) {
       gallery_set_page_size(graph, size.width, size.height);
       house_style(graph, 4);
     }
     EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
-        << "multi-bar at " << size.width << (house ? " in the house style" : "");
+        << "multi-bar at " << size.width << (house ? " in the house style" : "") << " in " << columns
+        << " columns";
     FreeGraphPtr(graph);
   }
 }

@@ -301,6 +301,9 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
   const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
   const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
   const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));
+  // Between two charts lie the margin of each; a single column has the room beside the frame.
+  std::optional<ScaleLabelRoom> scale;
+  if (columns > 1) scale.emplace(2 * static_cast<int>(cellWidth * kCellMargin));
 
   KxResult result = E00_OK;
   for (int i = 0; i < n && result == E00_OK; ++i) {
