@@ -159,12 +159,13 @@ Result countCumulativeSeries(LayoutRun& run) {
 
 // A spectral map's legend beside the frame holds its bands and their scale, not its series: the drawer stands
 // the bands in the legend's middle fifth and the scale's labels, in the Y1 labels' font, in the two fifths on
-// their side, beyond the room of the scale's outside ticks and the labels' distance (ScaleLabelOffset), which
-// the drawer takes off that inset to judge the labels by. The legend is as wide as that takes with a margin
-// beyond the labels, so that they stand within it and keep the legend's distance from the grid, where the
-// minus of "-1.0" touched the grid's last column at 320 by 240; but no wider than the series were measured,
-// the room the legend's placement gives it, so that labels of a billion do not take the grid's width (the
-// drawer shrinks or leaves out labels that do not fit). It keeps the height the series were measured to.
+// their side, beyond the room of the scale's outside ticks and the labels' distance (ScaleLabelOffset). The
+// legend is as wide as that takes with a margin beyond the labels, so that they stand within it and keep the
+// legend's distance from the grid, where the minus of "-1.0" touched the grid's last column at 320 by 240;
+// but no wider than the series were measured, the room the legend's placement gives it, so that labels of a
+// billion do not take the grid's width (the drawer lets such labels reach beyond the legend up to a pixel
+// short of the grid, BandScaleLabelRoom, and shrinks or leaves out those that still do not fit). It keeps the
+// height the series were measured to.
 void fitBandLegend(LayoutRun& run, int16_t side) {
   if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return;
   Box& legend = run.graph->look.legend.boxLegend;

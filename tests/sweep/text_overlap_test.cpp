@@ -5287,7 +5287,8 @@ std::string bandLegendFaults(const BandLegendDrawn& drawn, Size size, double lea
 // that do not fit beside the bands at the least readable size are left out alike on every device. The
 // gallery's spectral map at 1024 and 1600 and the guide's week_heat at 600 by 800, whose legends the wider
 // measure laid across and so lost labels ("100", "20", "60"; "35"), stand upright again with every label of
-// their scales.
+// their scales. The labels take the room the legend leaves them up to the grid: 069's ends at 800 and 1600,
+// and the guide's sea_anomaly on a page of 1600 its labels at their own size.
 TEST_F(TextOverlap, BandLegendsKeepTheirBoundAndTheirScaleOffTheGridAndThePicture) {
   struct Case {
     Size size;
@@ -5305,6 +5306,11 @@ TEST_F(TextOverlap, BandLegendsKeepTheirBoundAndTheirScaleOffTheGridAndThePictur
       EXPECT_EQ(bandLegendFaults(drawn, c.size, c.grid - 0.5), "") << at;
       if (device == kPictureDevices[0]) first = drawn.texts();
       EXPECT_EQ(drawn.texts(), first) << at << ": not the labels of " << nameOf(kPictureDevices[0]);
+      // Beside the grid a wide legend leaves the scale room for its ends, smaller if need be.
+      if (c.size.width == 800 || c.size.width == 1600) {
+        for (const char* end : {"0.0E+00", "1.6E+09"})
+          EXPECT_EQ(drawn.texts().count(end), 1u) << at << ": no \"" << end << "\"";
+      }
     }
     FreeGraphPtr(graph);
   }
@@ -5344,6 +5350,30 @@ TEST_F(TextOverlap, BandLegendsKeepTheirBoundAndTheirScaleOffTheGridAndThePictur
     return judge(graph, path);
   };
   EXPECT_EQ(guide_main_week_heat(), 0);
+  // On a page of 1600 by 1200 the sea's scale, "-1.0" to "2.5", has room beside the grid at the size of the
+  // years beside the rows, in the same font; it shrank to fit the legend's inset alone.
+  at = {1600, 1200};
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    SetGraphDocSize(graph, (at.width * 2540 + 48) / 96, (at.height * 2540 + 48) / 96);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(at.width), uint16_t(at.height)), E00_OK);
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string where = std::string(path) + " on " + nameOf(device);
+      const BandLegendDrawn drawn = bandLegendDrawn(graph, at, device);
+      const std::string more = bandLegendFaults(drawn, at, 0);
+      if (!more.empty()) faults += "\n" + where + ":" + more;
+      double year = 0;
+      for (const InkedText& text : inkedTexts(graph, at, device))
+        if (text.object != KX_OBJ_Y1_LABEL && text.text == "2000") year = text.bottom - text.top;
+      EXPECT_GT(year, 0) << where;
+      EXPECT_EQ(drawn.texts().size(), 8u) << where;
+      for (const InkedText& label : drawn.scale)
+        if (label.bottom - label.top < year - 0.5)
+          faults += "\n" + where + ": \"" + label.text + "\" " + std::to_string(label.bottom - label.top) +
+                    " px high beside years " + std::to_string(year);
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_sea_anomaly(), 0);
   guide_writer = nullptr;
   std::filesystem::current_path(was);
   EXPECT_EQ(faults, "");

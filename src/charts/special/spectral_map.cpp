@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "axes/axis_labels.h"
 #include "axes/axis_position.h"
@@ -99,10 +100,11 @@ int16_t bandSlot(const AxisRecord& axis, int16_t k, int16_t count) {
   return axis.bDescending ? static_cast<int16_t>(count - 1 - k) : k;
 }
 
-// Beside upright bands the scale's labels stand level in the legend's inset on their side, beyond the
-// scale's outside ticks and the labels' distance. Where the widest does not fit that room, the labels' font
-// shrinks for the scale, as far as the least readable size, and where they do not fit even so they are left
-// out: they never reach past the legend's edge, over the grid or off the picture. The room is judged by the
+// Beside upright bands the scale's labels stand level, beyond the scale's outside ticks and the labels'
+// distance, in the room that the legend leaves them on their side: towards the grid as far as a pixel short
+// of it, towards the picture's edge as far as their distance short of it. Where the widest does not fit that
+// room, the labels' font shrinks for the scale, as far as the least readable size, and where they do not fit
+// even so they are left out: they never reach over the grid or off the picture. The room is judged by the
 // measure that every device shares, so that every device shows the same labels.
 Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord& axis, AxisDataRecord& data,
                           int inset, int length) {
@@ -111,16 +113,19 @@ Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord&
       &g, &acc, &axis, length, data.bLogScale, data.nLabelFormat, &data.labelFormat);
   if (!list) return E00_MEM_ERROR;
   const ScopeExit destroy([&] { DestroyScaleLabels(list); });
-  int room = inset;
+  const Box& legend = g.look.legend.boxLegend;
+  const Box& frame = g.look.boxPlotFrame;
+  int room = std::numeric_limits<int>::max();
   if (axis.side == AxisSide::low || axis.side == AxisSide::both)
-    room = std::min(room, inset - ScaleLabelOffset(&g, axis, false));
+    room = std::min(room, BandScaleLabelRoom(env, &g, axis, legend, inset, frame, false));
   if (axis.side == AxisSide::high || axis.side == AxisSide::both)
-    room = std::min(room, inset - ScaleLabelOffset(&g, axis, true));
+    room = std::min(room, BandScaleLabelRoom(env, &g, axis, legend, inset, frame, true));
   FontInst& font = *axis.pFont;
   const auto fits = [&] {
     for (int i = 0; i + 1 < list->count; ++i)
       if (list->texts[i] &&
-          dvScaleWidth(env, saturate<int16_t>(nominalTextExtent(env, font, list->texts[i]).width)) > room)
+          dvScaleWidth(env, saturate<int16_t>(std::max(nominalTextExtent(env, font, list->texts[i]).width,
+                                                       wholePixelLength(env, font, list->texts[i])))) > room)
         return false;
     return true;
   };
