@@ -170,6 +170,8 @@ inline bool brokenOverLines(const Box& box, int16_t em) {
   return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
 }
 
+struct ScaleBand;
+
 // The labels shown so far, among which a label that would cover one gives way. A label is judged by the
 // band that the digits and capitals of its line ink about the middle of its box, from its font's height:
 // three quarters of the height high (or the box's height, should a device measure the line lower), and as
@@ -352,18 +354,9 @@ class ShownLabels {
          leads ? scaleLabelLead(em) : 0);
     return true;
   }
-  // The same for a label that stands round a circle, as a polar chart's angle labels do, where its
-  // neighbours may stand beside it, above or below it: it keeps a space of its font from those shown so far
-  // across the picture and up it, so that two labels closer than that both ways give way whichever way their
-  // lines run. A level label is judged by its band on whole pixels (inkedOnScale); a turned one by the whole
-  // box it is turned in, which its ink runs along.
-  bool takeRound(const DrawEnv* env, const Box& box, const char* text, const FontInst& font) {
-    if (isLevel(font)) return takeOnScale(env, box, text, font.size, true);
-    const int32_t gap = scaleLabelGap(env, font.size, false), lead = scaleLabelLead(font.size);
-    if (crowdsOnLine(box, gap, lead)) return false;
-    keep(box, kNoOwner, gap, lead);
-    return true;
-  }
+  // A band with its gap and lead (ScaleBand) that crowds none shown so far (crowdsOnLine) is shown from now
+  // on.
+  bool takeBand(const ScaleBand& band);
   // Whether that label would stand clear of those shown so far, keeping its gap and lead.
   bool clearOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em,
                     bool leads = false) const {
@@ -392,6 +385,27 @@ struct ScaleBand {
         lead(leads ? scaleLabelLead(em) : 0),
         judged(true) {}
 };
+
+// The band of a label that stands round a circle, as a polar chart's angle labels do, where its neighbours
+// may stand beside it, above or below it: it keeps a space of its font from the others across the picture
+// and up it, so that two labels closer than that both ways give way whichever way their lines run. A level
+// label is judged by its band on whole pixels (inkedOnScale); a turned one by the whole box it is turned in,
+// which its ink runs along.
+inline ScaleBand roundBand(const DrawEnv* env, const Box& box, const char* text, const FontInst& font) {
+  if (isLevel(font)) return {env, box, text, font.size, true};
+  ScaleBand turned;
+  turned.band = box;
+  turned.gap = scaleLabelGap(env, font.size, false);
+  turned.lead = scaleLabelLead(font.size);
+  turned.judged = true;
+  return turned;
+}
+
+inline bool ShownLabels::takeBand(const ScaleBand& b) {
+  if (crowdsOnLine(b.band, b.gap, b.lead)) return false;
+  keep(b.band, kNoOwner, b.gap, b.lead);
+  return true;
+}
 
 // The step at which the labels of a value scale are shown: the least at which each label kept, every step-th
 // from the first, stands clear of the next one kept (ShownLabels::crowd), so that where labels must give way

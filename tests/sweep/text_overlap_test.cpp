@@ -2234,17 +2234,42 @@ TEST_F(TextOverlap, RadialScaleLabelsKeepASpaceApartAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
-// The angle labels of the catalogue's polar charts with their own data, in 50 and 500 groups and with large
-// values, from 300 to 800 pixels wide: no two of them stand closer than a space of their font along their
-// lines and across them, whether level or turned with their font, none covers another text, and every device
-// shows the same ones. With large values at 320 by 240 the turned "80" and "120" touched and read "80120".
-TEST_F(TextOverlap, PolarAngleLabelsKeepASpaceApartAlikeOnEveryDevice) {
+// The angle labels that a polar chart shows, as the SVG writes them, where they do not step evenly round the
+// rim, each the same number of degrees past the one before it; else nothing.
+std::string unevenAngleLabels(GraphPtr graph, Size size) {
+  std::vector<double> angles;
+  std::string shown;
+  for (const SvgElement& label : svgExportOf(graph, size).texts({.object = KX_OBJ_X_LABEL})) {
+    std::string number;
+    std::ranges::copy_if(label.text, std::back_inserter(number), [](char c) { return c != ','; });
+    angles.push_back(std::strtod(number.c_str(), nullptr));
+    shown += " " + label.text;
+  }
+  std::ranges::sort(angles);
+  for (size_t i = 2; i < angles.size(); ++i) {
+    const double step = angles[1] - angles[0];
+    if (std::abs(angles[i] - angles[i - 1] - step) > 1e-9 * std::abs(step))
+      return "the angle labels step unevenly:" + shown;
+  }
+  return "";
+}
+
+// The angle and radial labels of the catalogue's polar charts with their own data, in 50 and 500 groups and
+// with large values, from 300 to 800 pixels wide: no two of them stand closer than a space of their font
+// along their lines and across them, whether level or turned with their font, none covers another text, and
+// every device shows the same ones; the angle labels shown step evenly. With large values at 320 by 240 the
+// turned "80" and "120" touched and read "80120", and once they gave way one by one, "0 40 120 200 280"; with
+// two radial axes in 500 groups at 480 by 360, cairo alone showed the second axis's "100" beside the angle
+// label "320".
+TEST_F(TextOverlap, PolarLabelsKeepASpaceApartAlikeOnEveryDevice) {
 #if defined(__SANITIZE_ADDRESS__)
   constexpr Size kPolarSizes[] = {{320, 240}, {333, 201}};
 #else
   constexpr Size kPolarSizes[] = {{300, 300}, {320, 240}, {333, 201}, {480, 360}, {800, 600}};
 #endif
-  const auto angle = [](const ScaleLabelInk& l) { return l.object == KX_OBJ_X_LABEL; };
+  const auto angleOrRadial = [](const ScaleLabelInk& l) {
+    return l.object == KX_OBJ_X_LABEL || radialScaleLabel(l);
+  };
   std::string all;
   for (const int16_t variant : {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR})
     for (const Data data : {Data::own, Data::groups50, Data::groups500, Data::largeValues})
@@ -2257,7 +2282,8 @@ TEST_F(TextOverlap, PolarAngleLabelsKeepASpaceApartAlikeOnEveryDevice) {
           drawingSize = size;
           writePictures(graph, "");
         }
-        all += roundLabelFaults(graph, size, where, angle, "angle");
+        all += roundLabelFaults(graph, size, where, angleOrRadial, "angle or radial");
+        if (const std::string uneven = unevenAngleLabels(graph, size); !uneven.empty()) all += where + uneven;
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");

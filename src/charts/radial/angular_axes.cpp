@@ -396,37 +396,81 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
 namespace kx {
 namespace {
 
-// A tick label of the polar angle axis round the rim: entry `index` of the list, where it stands.
+// A tick label of the polar angle axis that is shown: entry `index` of the list, and the box it is drawn in.
 struct AngleLabel {
   const char* text;
   Box box;
   int index;
 };
 
-// The angle axis's tick labels that are shown, each beyond the rim at its angle: a label that would stand
-// closer than a space of its font to one shown before it, in `shown`, along its line and across it
-// (ShownLabels::takeRound), gives way, so that neighbours round the rim never read as one number.
-Vector<AngleLabel> angleLabels(DrawEnv* env, const AxisRecord* axis, const ScaleLabels& list,
-                               const RoundFrame& f, ShownLabels& shown) {
-  Vector<AngleLabel> labels;
+// A box of `size` (virtual units) about `middle`.
+Box boxAbout(Point middle, const LabelSize& size) {
+  const int32_t hw = size.width / 2, hh = size.height / 2;
+  return {saturate<int16_t>(middle.x - hw), saturate<int16_t>(middle.y + hh),
+          saturate<int16_t>(middle.x + hw), saturate<int16_t>(middle.y - hh)};
+}
+
+// The size of an angle label as every device lays it out (nominalTurnedExtent), in virtual units, by which
+// it stands off the rim and gives way: by each device's own measure, its middle stood a pixel further out on
+// one device than on another, and a radial scale's top label beside it gave way on two devices and showed on
+// the third.
+LabelSize sharedAngleLabelSize(const DrawEnv* env, const FontInst& font, const char* text) {
+  const NominalExtent e = nominalTurnedExtent(env, font, text);
+  return {dvScaleWidth(env, saturate<int16_t>(e.width)), dvScaleHeight(env, saturate<int16_t>(e.height))};
+}
+
+// A tick label of the angle axis beyond the rim at its angle, before it is judged: entry `index` of the list,
+// its middle, and the box of its shared size about it.
+struct RimLabel {
+  const char* text;
+  Point middle;
+  Box shared;
+  int index;
+};
+
+// The angle axis's tick labels, each standing off the rim by its shared size; the maximum of a full turn,
+// which lands on the minimum, keeps its label to itself.
+Vector<RimLabel> rimLabels(const DrawEnv* env, const AxisRecord* axis, const ScaleLabels& list,
+                           const RoundFrame& f) {
+  Vector<RimLabel> labels;
   const int count = list.count - 1;
   for (int i = 0; i < count; ++i) {
-    const char* text = list.texts[i] ? list.texts[i] : "";
-    const LabelSize size = labelSize(env, text, axis->pFont, kLabelCap);
-    const int16_t w = saturate<int16_t>(size.width), h = saturate<int16_t>(size.height);
-    const int32_t hw = w / 2, hh = h / 2;
-    const double d = std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
-    // The maximum of a full turn lands on the minimum and keeps its label to itself.
     if (i == count - 1 && i > 0 && TurnOf(f, list.positions[i]) == TurnOf(f, list.positions[0])) break;
+    const char* text = list.texts[i] ? list.texts[i] : "";
+    const LabelSize shared = sharedAngleLabelSize(env, *axis->pFont, text);
+    const int32_t hw = shared.width / 2, hh = shared.height / 2;
+    const double d = std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
     const double theta = ThetaOf(f, list.positions[i]);
     const double c = std::cos(theta), sn = std::sin(theta);
     const Point rim = RimOffset(f, DegreesOf(theta));
-    const int32_t x = f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap) + dvScaleWidth(env, 1);
-    const int32_t y = f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap);
-    const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
-                  saturate<int16_t>(y - hh)};
-    if (!shown.takeRound(env, box, text, *axis->pFont)) continue;
-    labels.push_back({text, box, i});
+    const Point middle{f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap) + dvScaleWidth(env, 1),
+                       f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap)};
+    labels.push_back({text, middle, boxAbout(middle, shared), i});
+  }
+  return labels;
+}
+
+// The angle axis's tick labels that are shown. Where neighbours round the rim would stand closer than a space
+// of their font along their lines and across them (roundBand), and read as one number, they give way as a
+// scale's labels do: every second, or every k-th, from the first (evenStep), so that those shown stay evenly
+// stepped. A label that still crowds one shown before it, in `shown`, gives way too, as the last does where
+// it comes round to the first. Each is judged by its shared size and drawn in a box of the device's own
+// measure about the same middle.
+Vector<AngleLabel> angleLabels(DrawEnv* env, const AxisRecord* axis, const ScaleLabels& list,
+                               const RoundFrame& f, ShownLabels& shown) {
+  const Vector<RimLabel> round = rimLabels(env, axis, list, f);
+  const FontInst& font = *axis->pFont;
+  const auto bandOf = [&](int k) {
+    const RimLabel& label = round[size_t(k)];
+    return roundBand(env, label.shared, label.text, font);
+  };
+  const int step = evenStep(int(round.size()), false, bandOf).step;
+  Vector<AngleLabel> labels;
+  for (int k = 0; k < int(round.size()); k += step) {
+    if (!shown.takeBand(bandOf(k))) continue;
+    const RimLabel& label = round[size_t(k)];
+    labels.push_back(
+        {label.text, boxAbout(label.middle, labelSize(env, label.text, &font, kLabelCap)), label.index});
   }
   return labels;
 }
