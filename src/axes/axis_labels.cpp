@@ -502,9 +502,18 @@ bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPla
   const int a = normalisedAngle(font);
   if (earlier == 0 || !nearlyVertical(a)) return false;
   const TurnedExtent e = turnedExtent(font, place.box, place.anchor);
-  const double leading = std::abs(double(vdScaleHeight(env, font->size))) / 8;
-  Rect band{saturate<int32_t>(std::floor(e.left + leading)), saturate<int32_t>(std::floor(e.top)),
-            saturate<int32_t>(std::ceil(e.right - leading)), saturate<int32_t>(std::ceil(e.bottom))};
+  const double em = std::abs(double(vdScaleHeight(env, font->size)));
+  const double leading = em / 8;
+  double left = e.left + leading, right = e.right - leading;
+  if (rightAngle(a) && place.box.bottom - place.box.top <= 2 * em) {
+    // One line turned a quarter stands across as thick as the nominal line, about its middle, which every
+    // device sets alike: each device's own line height set the first label against the value scale's "0"
+    // at the frame's corner on the raster devices and a pixel clear of it in the SVG.
+    const double middle = (e.left + e.right) / 2, half = nominalLineAdvance(env, *font) / 2 - leading;
+    left = middle - half, right = middle + half;
+  }
+  Rect band{saturate<int32_t>(std::floor(left)), saturate<int32_t>(std::floor(e.top)),
+            saturate<int32_t>(std::ceil(right)), saturate<int32_t>(std::ceil(e.bottom))};
   dvRect(env, &band);
   Box turned{};
   xRectToBox(&turned, &band);
@@ -618,6 +627,20 @@ Box nominalBoxOfLines(DrawEnv* env, const Placed& p, int16_t w, int32_t textWidt
   box.top = saturate<int16_t>(std::lround(top));
   box.bottom = saturate<int16_t>(std::lround(top - high));
   return box;
+}
+
+// The band that a drawn label of a scale, judged as its neighbours judge it, leaves to the texts drawn after
+// it: held at the edge of its box that stands at its anchor, as the labels beside a vertical scale end at
+// the scale (or start there beyond it), where every device sets that edge alike however long it measures the
+// text. Taken about the middle of each device's own box, the band stood off that edge by half what the
+// device's measure falls short of the nominal length, so that a point's label a space beyond the scale's
+// "0.000000000004" gave way on the raster devices and stood in the SVG.
+Box keptBand(const DrawEnv* env, const Placed& p) {
+  const int32_t x = p.place.anchor.x;
+  const ShownLabels::Held held = x >= p.place.box.right  ? ShownLabels::Held::high
+                                 : x <= p.place.box.left ? ShownLabels::Held::low
+                                                         : ShownLabels::Held::middle;
+  return ShownLabels::inkedFrom(env, p.judged, p.text, p.font->size, held, ShownLabels::Held::middle);
 }
 
 // The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`).
@@ -1166,7 +1189,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
       givesWay = !turnedShown.take(env, p.font, p.place, p.height);
     }
     if (givesWay) continue;
-    DrawnAxisLabels::keep(thinned(p) ? ShownLabels::inked(env, p.judged, p.text, p.font->size) : p.textBox);
+    DrawnAxisLabels::keep(thinned(p) ? keptBand(env, p) : p.textBox);
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     if (level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);

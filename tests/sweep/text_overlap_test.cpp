@@ -3100,6 +3100,40 @@ TEST_F(TextOverlap, CrowdedBubbleLabelsGiveWayAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A point's value label that stands on the line of the scale's label of the same value, a little beyond its
+// end, gives way alike on every device: at 800 by 600 a line of values near 1e-12 showed "0.000000000004"
+// beside the scale's "0.000000000004" in the SVG and left it out on the raster devices.
+TEST_F(TextOverlap, ValueLabelsBesideTheScaleGiveWayAlikeOnEveryDevice) {
+  const std::vector<std::string> groups = {"A", "B", "C", "D", "E", "F"};
+  const std::pair<std::string, std::vector<std::vector<double>>> tables[] = {
+      {"tiny", {{3e-12, 4e-12, 5e-12, 6e-12, 8e-12, 9e-12}}},
+      {"billions", {{1.23456e9, 2.5e9, 3.75e9, 4.125e9, 5.5e9, 6.2e9}}}};
+  const uint16_t values = 1;
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_LINE_ABSOLUTE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE})
+    for (const auto& [name, rows] : tables)
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = hostGraph(variant, rows, groups);
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     const_cast<uint16_t*>(&values));
+        SetGraphTitle(graph, "Leakage");
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
+        EXPECT_FALSE(bitmap.empty());
+        for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+          const std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+          if (shown != bitmap)
+            all += "\n" + std::string(kx_GetGraphTypeName(variant)) + " of " + name + " at " +
+                   std::to_string(size.width) + ": " + nameOf(device) + " draws " +
+                   std::to_string(shown.size()) + " labels, the bitmap " + std::to_string(bitmap.size());
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // The label of a negative value stands under its point, its box held at its top: at 320 by 240 its ink shared
 // a row with the scale label under it ("-0.000000000003" over "-0.000000000004") on the bitmap and cairo
 // devices, where the band that it gives way by was taken from its box's top and stood above its ink.
@@ -4105,28 +4139,74 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
       }
 }
 
+// Bars of two series in 500 groups, or in 50 groups of names 30 characters long, on a page of the
+// picture's size.
+GraphPtr barsOfManyGroups(int groups, Size size) {
+  std::vector<std::vector<double>> rows(2, std::vector<double>(size_t(groups)));
+  std::vector<std::string> names;
+  for (int g = 0; g < groups; ++g) {
+    std::string name = groups == 50 ? "Branch " + std::to_string(g + 1) + " of the eastern region"
+                                    : "W" + std::to_string(g + 1);
+    if (groups == 50) name.resize(30, '.');
+    names.push_back(name);
+    rows[0][size_t(g)] = 120 + (g * 37) % 90;
+    rows[1][size_t(g)] = 80 + (g * 53) % 70;
+  }
+  const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
 // Category labels under the frame of a new graph, whose fonts fit themselves, keep apart and within the
 // picture: 500 groups, and 50 groups of names 30 characters long, at every size. In the tall picture of 600
 // by 800 the value axis's "0", in a large fitted font, reached under the frame onto the first turned label.
 TEST_F(TextOverlap, FittedCategoryLabelsOfManyGroupsKeepApart) {
   for (const int groups : {50, 500})
     for (const Size size : allSizes()) {
-      std::vector<std::vector<double>> rows(2, std::vector<double>(size_t(groups)));
-      std::vector<std::string> names;
-      for (int g = 0; g < groups; ++g) {
-        std::string name = groups == 50 ? "Branch " + std::to_string(g + 1) + " of the eastern region"
-                                        : "W" + std::to_string(g + 1);
-        if (groups == 50) name.resize(30, '.');
-        names.push_back(name);
-        rows[0][size_t(g)] = 120 + (g * 37) % 90;
-        rows[1][size_t(g)] = 80 + (g * 53) % 70;
-      }
-      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
-      gallery_set_page_size(graph, size.width, size.height);
+      const GraphPtr graph = barsOfManyGroups(groups, size);
       for (const std::string& fault : faultsOnEveryDevice(graph, size))
         ADD_FAILURE() << groups << " groups, " << fault;
       FreeGraphPtr(graph);
     }
+}
+
+// Turned category labels give way to the value scale's "0" at the frame's corner alike on every device:
+// fitted to many groups, the first of them stood on the "0" by a pixel on one device and a pixel clear of it
+// on another, so that one device started the names at "Branch 1" and another at "Branch 3", or at "W1" and
+// "W20".
+TEST_F(TextOverlap, TurnedCategoryLabelsAtTheCornerGiveWayAlikeOnEveryDevice) {
+  std::string all;
+  for (const auto& [groups, size] :
+       {std::pair{50, Size{800, 600}}, std::pair{50, Size{1024, 768}}, std::pair{500, Size{600, 800}}}) {
+    const GraphPtr graph = barsOfManyGroups(groups, size);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    // Each name by its first line's first two words ("Branch 1", "W1"): the SVG holds a name's lines apart,
+    // each a text of its own.
+    const auto namesShown = [&](PictureDevice device) {
+      std::vector<std::string> shown;
+      for (const std::string& label : dataLabelsDrawn(graph, size, device, KX_OBJ_CATEGORY_LABEL)) {
+        std::istringstream words(label);
+        std::string series, first, second;
+        words >> series >> first >> second;
+        if (groups == 50 && first == "Branch") shown.push_back(first + " " + second);
+        if (groups == 500) shown.push_back(first);
+      }
+      return shown;
+    };
+    const std::vector<std::string> bitmap = namesShown(PictureDevice::bitmap);
+    EXPECT_FALSE(bitmap.empty());
+    for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+      const std::vector<std::string> shown = namesShown(device);
+      if (shown != bitmap)
+        all += "\n" + std::to_string(groups) + " groups at " + std::to_string(size.width) + ": " +
+               nameOf(device) + " starts at \"" + (shown.empty() ? "" : shown[0]) + "\", the bitmap at \"" +
+               (bitmap.empty() ? "" : bitmap[0]) + "\"";
+    }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
 }
 
 // Category labels of the widest letters keep apart on two rows: the layout judged "W" and "m" by the advance
