@@ -950,6 +950,10 @@ int16_t FittedAxisLabelSize(DrawEnv* env, GraphPtr graph, const FontInst& font, 
   return fitted.size;
 }
 
+int32_t ScaleLabelWidth(const DrawEnv* env, const FontInst& font, const char* text) {
+  return std::max(nominalTextExtent(env, font, text).width, wholePixelLength(env, font, text));
+}
+
 bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const ScaleLabels& list,
                           int16_t side) {
   const std::optional<int32_t> room = ScaleLabelRoom::current();
@@ -960,8 +964,7 @@ bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const Sc
     for (int i = 0; i + 1 < list.count; ++i) {
       const char* text = list.texts[i] ? list.texts[i] : "";
       if (text[0] == '|') ++text;
-      if (std::max(nominalTextExtent(env, font, text).width, wholePixelLength(env, font, text)) > width)
-        return false;
+      if (ScaleLabelWidth(env, font, text) > width) return false;
     }
     return true;
   };

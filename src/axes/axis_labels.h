@@ -65,12 +65,17 @@ class ScaleLabelRoom {
   static thread_local ScaleLabelRoom* current_;
 };
 
+// The width by which a scale's label is fitted to a room, in device units, alike on every device: the larger
+// of its nominal length and its length with every character set on whole pixels, which no device draws
+// longer. The small charts of a grid fit their scales by it (FitScaleLabelsToRoom), and a spectral map's
+// layout sizes its band legend and its drawer fits the band scale's labels beside the bands by it.
+int32_t ScaleLabelWidth(const DrawEnv* env, const FontInst& font, const char* text);
+
 // Gives the scale labels of `list` beside a vertical axis, on `side`, within the innermost ScaleLabelRoom the
 // largest size of `font`, down to the least readable one, at which the widest of them keeps within the room
-// less the labels' distance from the plot at both its ends, by the measures that every device shares (the
-// nominal one, and the length with every character set on whole pixels, which no device draws longer), so
-// that every device draws them alike; false where not even that size holds them. Outside every such room,
-// and for a turned font, the font stays as it is.
+// less the labels' distance from the plot at both its ends, by the width that every device shares
+// (ScaleLabelWidth), so that every device draws them alike; false where not even that size holds them.
+// Outside every such room, and for a turned font, the font stays as it is.
 bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const ScaleLabels& list,
                           int16_t side);
 

@@ -114,7 +114,8 @@ Result makeRoomForNumericXLabels(LayoutRun& run);
 // The width of the widest label of a histogram's bin scale, as the histogram will scale it; 0 when the
 // labels cannot be built.
 int32_t widestBinLabel(LayoutRun& run);
-// The width of the widest label of a spectral map's band scale, as its legend draws the scale.
+// The width of the widest label of a spectral map's band scale, as its legend draws the scale and by the
+// width its drawer fits the labels by (ScaleLabelWidth), the same on every device.
 int32_t widestBandScaleLabel(LayoutRun& run);
 void setTurnedLabelGap(LayoutRun& run);
 

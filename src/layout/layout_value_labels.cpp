@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "axes/axis_labels.h"
 #include "axes/axis_table.h"
 #include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
@@ -169,10 +170,18 @@ struct Sample {
   int32_t width = 0, height = 0;
 };
 
+// How the layout measures a sample label: as its device sets the text, or as another rule judges it.
+using SampleMeasure = TextSize (*)(LayoutRun& run, const FontInst& font, const char* text);
+
+TextSize onTheDevice(LayoutRun& run, const FontInst& font, const char* text) {
+  return measureText(run, font, text, kNoWidthLimit, false);
+}
+
 // Measures the values in the axis's format code and, where its scale writes its labels in another, in that
 // one too, so that the room holds the labels as they will be written.
 Sample measureSamples(LayoutRun& run, const AxisRecord& axis, AxisDataRecord& data, const FontInst& font,
-                      uint16_t object, std::initializer_list<double> values) {
+                      uint16_t object, std::initializer_list<double> values,
+                      SampleMeasure measure = onTheDevice) {
   const uint16_t scaleCode =
       axis.bOddSteps != 0
           ? data.nLabelFormat
@@ -184,7 +193,7 @@ Sample measureSamples(LayoutRun& run, const AxisRecord& axis, AxisDataRecord& da
     for (const uint16_t code : {data.nLabelFormat, shownCode}) {
       char text[KX_TEXT_SIZE] = {};
       FormatAxisValueLabel(run.graph, run.accessor, value, &data.labelFormat, code, text, object, run.g.lcid);
-      const TextSize t = measureText(run, font, text, kNoWidthLimit, false);
+      const TextSize t = measure(run, font, text);
       s.width = std::max(s.width, t.width);
       s.height = std::max(s.height, t.height);
       if (shownCode == data.nLabelFormat) break;
@@ -538,9 +547,14 @@ int32_t widestBandScaleLabel(LayoutRun& run) {
   AxisRecord axis = g.look.axisY1;
   AxisDataRecord data = g.dataLook.dataY1;
   scaleAxis(run, axis, data, AxisId::y1);
+  // By the width the drawer fits them by, the same on every device.
+  const SampleMeasure asFitted = [](LayoutRun& on, const FontInst& font, const char* text) {
+    return TextSize{on.dvW(ScaleLabelWidth(on.env, font, text)), 0};
+  };
   return measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL,
                         {shown(data, axis.fScaleMax), shown(data, axis.fScaleMin),
-                         shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2), firstStepValue(data, axis)})
+                         shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2), firstStepValue(data, axis)},
+                        asFitted)
       .width;
 }
 

@@ -1841,14 +1841,8 @@ TEST_F(TextOverlap, ThreeDWallLabelsGiveWayAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
-// A variant of the catalogue with its data reshaped, laid out with `flags` at the size on the device it is
-// then drawn on, as a host may lay it out; null where there is no such variant.
-GraphPtr catalogueLaidOutOn(uint32_t device, int16_t variant, Data data, Size size, uint32_t flags) {
-  int trueDepth = 0;
-  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
-  if (!graph) return nullptr;
-  reshape(graph, data);
-  gallery_set_page_size(graph, size.width, size.height);
+// Lays the graph out with `flags` at the size on the device it is then drawn on, as a host may lay it out.
+void layOutOn(uint32_t device, GraphPtr graph, Size size, uint32_t flags) {
   DrawEnv* env = kx_AllocDevice(device);
   EXPECT_NE(env, nullptr);
   kx_SetSize(env, uint32_t(size.width), uint32_t(size.height));
@@ -1857,6 +1851,17 @@ GraphPtr catalogueLaidOutOn(uint32_t device, int16_t variant, Data data, Size si
   EXPECT_EQ(PlaceDefaultElements(env, graph, flags, 0), E00_OK);
   kx_DrawEnd(env);
   kx_FreeDevice(env);
+}
+
+// A variant of the catalogue with its data reshaped, laid out with `flags` at the size on the device it is
+// then drawn on, as a host may lay it out; null where there is no such variant.
+GraphPtr catalogueLaidOutOn(uint32_t device, int16_t variant, Data data, Size size, uint32_t flags) {
+  int trueDepth = 0;
+  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+  if (!graph) return nullptr;
+  reshape(graph, data);
+  gallery_set_page_size(graph, size.width, size.height);
+  layOutOn(device, graph, size, flags);
   return graph;
 }
 
@@ -5480,6 +5485,65 @@ TEST_F(TextOverlap, BandLegendsKeepTheirBoundAndTheirScaleOffTheGridAndThePictur
     return 0;
   };
   EXPECT_EQ(guide_main_sea_anomaly(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(faults, "");
+}
+
+// A host that lays a spectral map out on the device it draws on gets a band legend as wide on every device:
+// the layout sized the legend by the device's own measure of the scale's labels, where the drawer judges
+// them by the measure that every device shares. The guide's maps whose legends their labels size (of
+// anomalies, of regions' joblessness and of fine dust) on a page of the picture's size, and the catalogue's.
+TEST_F(TextOverlap, BandLegendsAreAsWideOnEveryDeviceThatLaysThemOut) {
+  static constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
+  constexpr Size kPictures[] = {{320, 240}, {800, 600}, {1600, 1200}};
+  static std::string faults;
+  faults.clear();
+  static constexpr auto legendWidths = [](GraphPtr graph, uint32_t flags, Size size) {
+    std::string widths;
+    for (const uint32_t device : kDevices) {
+      layOutOn(device, graph, size, flags);
+      Box legend{};
+      EXPECT_EQ(
+          GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend),
+          1);
+      widths += " " + std::to_string(legend.right - legend.left);
+    }
+    return widths;
+  };
+  static constexpr auto judge = [](const std::string& chart, Size size, const std::string& widths) {
+    std::istringstream read(widths);
+    int bitmap = 0, cairo = 0, svg = 0;
+    read >> bitmap >> cairo >> svg;
+    if (cairo != bitmap || svg != bitmap)
+      faults += "\n" + chart + " at " + std::to_string(size.width) + ": legends" + widths +
+                " units wide laid out on the bitmap, cairo and the svg";
+  };
+  for (const Size size : kPictures)
+    for (const Data data : {Data::own, Data::longNames}) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(KX_VARIANT_SPECTRAL, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, data);
+      gallery_set_page_size(graph, size.width, size.height);
+      judge(std::string("069") + kDataNames[int(data)], size, legendWidths(graph, kGalleryLayoutFlags, size));
+      FreeGraphPtr(graph);
+    }
+  static Size at;
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    SetGraphDocSize(graph, (at.width * 2540 + 48) / 96, (at.height * 2540 + 48) / 96);
+    judge(path, at, legendWidths(graph, flags, at));
+    return 0;
+  };
+  for (const Size size : kPictures) {
+    at = size;
+    EXPECT_EQ(guide_main_sea_anomaly(), 0);
+    EXPECT_EQ(guide_main_jobless_map(), 0);
+    EXPECT_EQ(guide_main_fine_dust(), 0);
+  }
   guide_writer = nullptr;
   std::filesystem::current_path(was);
   EXPECT_EQ(faults, "");

@@ -12,7 +12,6 @@
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
-#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
@@ -124,8 +123,7 @@ Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord&
   const auto fits = [&] {
     for (int i = 0; i + 1 < list->count; ++i)
       if (list->texts[i] &&
-          dvScaleWidth(env, saturate<int16_t>(std::max(nominalTextExtent(env, font, list->texts[i]).width,
-                                                       wholePixelLength(env, font, list->texts[i])))) > room)
+          dvScaleWidth(env, saturate<int16_t>(ScaleLabelWidth(env, font, list->texts[i]))) > room)
         return false;
     return true;
   };
