@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kxsdk/instances.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 
@@ -18,6 +19,16 @@ inline int16_t leastReadableSize(const FontInst& font, int16_t size) {
   return font.pointSize > kLeastReadablePointSize
              ? static_cast<int16_t>(size * kLeastReadablePointSize / font.pointSize)
              : size;
+}
+
+// The font at exactly the least readable point size, its size in its own units scaled with it; a font of no
+// known point size is kept as it is.
+inline FontInst fontAtLeastReadableSize(const FontInst& font) {
+  FontInst least = font;
+  if (font.pointSize == 0) return least;
+  least.size = saturate<int16_t>(font.size * kLeastReadablePointSize / font.pointSize);
+  least.pointSize = kLeastReadablePointSize;
+  return least;
 }
 
 // Gives the font the largest size from `lo` to `hi` at which `fits` (which measures with the font as it

@@ -6545,14 +6545,18 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
     bool sideways;
     Size size;
   };
+  // Eight groups on their side at 320 by 240 and six at 333 by 201 drew the table as a bare block of cells,
+  // with no value, no row label and no name beside the boxes: the rows were judged high enough before the
+  // header row above them took its height off the plot.
   const Host hosts[] = {{12, true, {320, 240}}, {12, true, {333, 201}},  {12, true, {480, 360}},
                         {12, true, {800, 600}}, {12, false, {333, 201}}, {50, true, {320, 240}},
-                        {50, true, {480, 360}}, {50, false, {320, 240}}, {500, true, {333, 201}}};
+                        {50, true, {480, 360}}, {50, false, {320, 240}}, {500, true, {333, 201}},
+                        {8, true, {320, 240}},  {6, true, {333, 201}},   {7, true, {320, 240}}};
   const auto& [months, sales, spread] = twelveMonths();
   for (const Host& h : hosts) {
     std::vector<std::string> groups = months;
     std::vector<std::vector<double>> rows = spread;
-    if (h.groups > months.size()) {
+    if (h.groups != months.size()) {
       groups.clear();
       for (size_t g = 0; g < h.groups; ++g) groups.push_back("G" + std::to_string(g + 1));
       for (size_t s = 0; s < rows.size(); ++s) {
@@ -6567,8 +6571,20 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
                            " at " + std::to_string(h.size.width);
     auto names = categoryNamesDrawn(graph, h.size);
     const std::multiset<std::string>& svgNames = names["svg"];
-    if (svgNames.empty() && svgExportOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).empty())
-      all += at + ": neither the table nor the names are drawn";
+    const size_t cells = svgExportOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
+    if (svgNames.empty() && cells == 0) all += at + ": neither the table nor the names are drawn";
+    // A table that is drawn shows a value in every cell and names every group in its rows (columns).
+    for (const PictureDevice device : kPictureDevices) {
+      if (cells == 0) break;
+      auto sizes = statisticsTableTextSizes(graph, h.size, device);
+      const size_t groupNames = sizes[h.sideways ? KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL
+                                                 : KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL]
+                                    .size(),
+                   values = sizes[KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT].size();
+      if (groupNames != h.groups || values != cells)
+        all += at + " on " + nameOf(device) + ": " + std::to_string(groupNames) + " group names and " +
+               std::to_string(values) + " values in " + std::to_string(cells) + " cells";
+    }
     for (const auto& [device, drawn] : names) {
       for (const std::string& name : drawn)
         if (!whole.contains(name)) all += at + " on " + device + ": \"" + name + "\" is not a whole name";

@@ -207,10 +207,7 @@ int32_t lowestLabelReach(BoxDrawing& d) {
 
 // The font at the least readable size, or at its own size when that is larger.
 FontInst leastReadableFont(const FontInst& font) {
-  FontInst readable = font;
-  if (font.pointSize > 0 && font.pointSize < kLeastReadablePointSize)
-    readable.size = saturate<int16_t>(double(font.size) * kLeastReadablePointSize / font.pointSize);
-  return readable;
+  return font.pointSize < kLeastReadablePointSize ? fontAtLeastReadableSize(font) : font;
 }
 
 // How high the text stands in its cell, with the cell's margins, at the least readable size (or at the
@@ -251,12 +248,7 @@ struct TableNeeds {
 int32_t leastCellNeed(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text,
                       bool down) {
   // The fitting shrinks a font no further than the least readable size, and raises one below it to it.
-  FontInst least = font;
-  if (font.pointSize > 0) {
-    const int16_t size = saturate<int16_t>(double(font.size) * kLeastReadablePointSize / font.pointSize);
-    if (std::abs(size) < std::abs(font.size)) least.size = size;
-    least.pointSize = std::min<uint16_t>(font.pointSize, kLeastReadablePointSize);
-  }
+  const FontInst least = fontAtLeastReadableSize(font);
   return down ? readableHeight(env, least, fit, text) : leastShownWidth(env, least, fit, text);
 }
 
@@ -483,9 +475,9 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
 // its near to its far edge, has room for its rows (or columns) at their fonts' sizes, and its left edge right
 // until its header column has room beside it on the page; each keeps at least half of the plot. Sideways the
 // header row stands above the plot, under the titles over the frame: the plot's top moves down by its
-// height. The table has room when its band holds its rows (columns) and a box's slot holds its group's cells
-// at the least readable size; a table without room gives way, its cells would show nothing, and the plot
-// keeps its room.
+// height. The table has room when its band holds its rows (columns) and a box's slot, in the plot that the
+// header leaves, holds its group's cells at the least readable size; a table without room gives way, its
+// cells would show nothing, and the plot keeps its room.
 Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs,
                         bool& hasRoom) {
   KX_TRY(statisticsTable(d, stats, &needs));
@@ -494,9 +486,6 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
   Box& p = d.plot;
   const Box was = p;
   const int groups = static_cast<int>(stats.size());
-  const int32_t slot =
-      d.upright ? (int32_t{p.right} - p.left) / groups : (int32_t{p.top} - p.bottom) / groups;
-  hasRoom = band > 0 && slot >= needs.slot;
   const auto keepHalf = [](int16_t& edge, int16_t far, int32_t wanted) {
     const int32_t most = edge + (int32_t{far} - edge) / 2;
     if (wanted > edge) edge = saturate<int16_t>(std::min(wanted, most));
@@ -505,6 +494,7 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
     const int32_t least = edge - (int32_t{edge} - far) / 2;
     if (wanted < edge) edge = saturate<int16_t>(std::max(wanted, least));
   };
+  hasRoom = band > 0;
   if (!hasRoom) return E00_OK;
   const int32_t gap = static_cast<int32_t>(std::ceil((needs.cells + kTableEdgeRoom) / band));
   int16_t& near = d.upright ? p.bottom : p.left;
@@ -518,6 +508,11 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
     keepHalf(p.left, p.right, needs.header + kTableEdgeRoom - kPageEdge);
   else
     keepHalfDown(p.top, p.bottom, int32_t{p.top} - needs.header);
+  // The header column (sideways its row) narrows the plot across the boxes, and with it each box's slot.
+  const int32_t slot =
+      d.upright ? (int32_t{p.right} - p.left) / groups : (int32_t{p.top} - p.bottom) / groups;
+  hasRoom = slot >= needs.slot;
+  if (!hasRoom) p = was;
   return E00_OK;
 }
 

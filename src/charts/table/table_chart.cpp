@@ -392,11 +392,7 @@ int16_t sizeInRoom(const DrawEnv* env, const CellRoom& room, FontInst font, cons
 // is raised to it, so that a text which its cell does not hold even then is cut rather than shrunk out of
 // reading. A font that no fitting sized keeps the host's size.
 FontInst readableStart(const FontInst& font, bool fitted) {
-  FontInst start = font;
-  if (!fitted || font.pointSize == 0 || font.pointSize >= kLeastReadablePointSize) return start;
-  start.size = saturate<int16_t>(double(font.size) * kLeastReadablePointSize / font.pointSize);
-  start.pointSize = kLeastReadablePointSize;
-  return start;
+  return fitted && font.pointSize < kLeastReadablePointSize ? fontAtLeastReadableSize(font) : font;
 }
 
 // The text, or, when the room does not hold it, its longest start that it holds with "..." after it; empty
