@@ -3293,41 +3293,48 @@ const std::vector<std::vector<double>> kDepotHinges = {
 
 // The statistics table beside a horizontal box plot: each group's row stands beside its box, where it stood
 // half a band lower, so that "North"'s count and mean faced the gap between two boxes; its texts keep apart,
-// with data labels on too.
+// with data labels on too. Six groups at 320 by 240 drew rows 23.5 pixels apart beside boxes 16 apart, the
+// table running down past the plot, as its rows grew to hold the group names at their font's own height.
 TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
-  const std::vector<std::string>& depots = kDepots;
-  const std::vector<std::vector<double>>& hinges = kDepotHinges;
-  for (const uint16_t labels : {uint16_t{0}, uint16_t{1}})
-    for (const Size size : kSizes) {
-      const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, hinges, depots);
-      SetGraphType(graph, KX_TYPE_H_BOX_PLOT, "HBoxPlot");
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
-                   const_cast<uint16_t*>(&labels));
-      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
-          << size.width << " with data labels " << labels;
-      const SvgDocument document = svgExportOf(graph, size);
-      // Each group's box and the cells of its row, as the spans they cover down the picture.
-      for (int group = 0; group < int(depots.size()); ++group) {
-        const auto span = [&](int object, std::optional<int> series, std::optional<int> cellGroup) {
-          double top = INFINITY, bottom = -INFINITY;
-          for (const SvgElement& shape :
-               document.shapes({.object = object, .series = series, .group = cellGroup}))
-            if (shape.name == "rect") {
-              top = std::min(top, shape.number("y"));
-              bottom = std::max(bottom, shape.number("y") + shape.number("height"));
-            }
-          return std::pair{top, bottom};
-        };
-        const auto [boxTop, boxBottom] = span(KX_OBJ_BOX_PLOT_BOX, std::nullopt, group);
-        const auto [rowTop, rowBottom] =
-            span(int{KX_OBJ_BOX_PLOT_TABLE_COLUMN_RULE} + int{KX_TABLE_PART_CELL_BACK}, group, std::nullopt);
-        ASSERT_TRUE(std::isfinite(boxTop) && std::isfinite(rowTop)) << group;
-        // The box fills the middle of its band; the row is the band.
-        EXPECT_LE(rowTop, boxTop + 1) << size.width << " group " << group;
-        EXPECT_GE(rowBottom, boxBottom - 1) << size.width << " group " << group;
+  std::vector<std::string> six;
+  std::vector<std::vector<double>> sixHinges(5);
+  for (int g = 0; g < 6; ++g) {
+    six.push_back("G" + std::to_string(g + 1));
+    for (int s = 0; s < 5; ++s) sixHinges[size_t(s)].push_back(10 + 5 * s + g);
+  }
+  for (const auto& [groups, hinges] : {std::pair{kDepots, kDepotHinges}, std::pair{six, sixHinges}})
+    for (const uint16_t labels : {uint16_t{0}, uint16_t{1}})
+      for (const Size size : kSizes) {
+        const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, hinges, groups);
+        SetGraphType(graph, KX_TYPE_H_BOX_PLOT, "HBoxPlot");
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     const_cast<uint16_t*>(&labels));
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+            << groups.size() << " groups at " << size.width << " with data labels " << labels;
+        const SvgDocument document = svgExportOf(graph, size);
+        // Each group's box and the cells of its row, as the spans they cover down the picture.
+        for (int group = 0; group < int(groups.size()); ++group) {
+          const auto span = [&](int object, std::optional<int> series, std::optional<int> cellGroup) {
+            double top = INFINITY, bottom = -INFINITY;
+            for (const SvgElement& shape :
+                 document.shapes({.object = object, .series = series, .group = cellGroup}))
+              if (shape.name == "rect") {
+                top = std::min(top, shape.number("y"));
+                bottom = std::max(bottom, shape.number("y") + shape.number("height"));
+              }
+            return std::pair{top, bottom};
+          };
+          const auto [boxTop, boxBottom] = span(KX_OBJ_BOX_PLOT_BOX, std::nullopt, group);
+          const auto [rowTop, rowBottom] = span(
+              int{KX_OBJ_BOX_PLOT_TABLE_COLUMN_RULE} + int{KX_TABLE_PART_CELL_BACK}, group, std::nullopt);
+          ASSERT_TRUE(std::isfinite(boxTop) && std::isfinite(rowTop)) << group;
+          // The box fills the middle of its band; the row is the band.
+          EXPECT_LE(rowTop, boxTop + 1) << groups.size() << " groups at " << size.width << " group " << group;
+          EXPECT_GE(rowBottom, boxBottom - 1)
+              << groups.size() << " groups at " << size.width << " group " << group;
+        }
+        FreeGraphPtr(graph);
       }
-      FreeGraphPtr(graph);
-    }
 }
 
 // Gives the host's box plot a title, turns it on its side when asked and lays it out on a page of the size.

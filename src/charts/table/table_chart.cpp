@@ -112,9 +112,12 @@ Fitted sizeDimension(Sizing& t, const Direction& d, Dimension& dim, double* size
   const bool anchored = t.p.*d.anchored != 0;
   const bool ownHeader = anchored && &d == &kRows && t.headerHeight >= 0;
   if (ownHeader) {
-    // A header row of a height of its own, which the data rows then share none of.
+    // A header row of a height of its own, which the data rows then share none of. The data rows share the
+    // rest of the box and never grow past it, each standing beside what it describes (a box plot's row beside
+    // its box); a text too high for its row shrinks to it, or is cut, as every cell's text is.
     dim.weight[0] = 0;
     dim.minimum[0] = t.headerHeight;
+    std::fill(dim.minimum.begin() + 1, dim.minimum.end(), 0.0);
   }
   const int16_t shortfall =
       AllocUniSpace(length, int16_t(count), dim.weight.data(), dim.minimum.data(), sizes);
