@@ -6514,6 +6514,7 @@ TEST_F(TextOverlap, NamesBesideBarsBreakWhereTheirLinesStandInTheirRow) {
 // plot, in fonts fitted to their rows as a new graph fits them, stand whole and alike on every device, where
 // the twelve months at 320 by 240 read "Jan Feb Mar Apr M... Jun" on the bitmap, nearly all whole on cairo
 // and "J... F... ... Apr ..." in the SVG: each device cut them to its own measure of the widest name.
+// Under the address sanitiser, which draws some ten times slower, a few of the charts alone.
 TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
   struct Case {
     Data data;
@@ -6526,6 +6527,9 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
                         {Data::longNames, {320, 240}, true}};
   std::string all;
   for (const Case& c : cases) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (c.data == Data::groups500) continue;
+#endif
     const GraphPtr graph = laidOutCatalogue(KX_VARIANT_BOX_PLOT, c.data, c.size);
     ASSERT_NE(graph, nullptr);
     const std::string at =
@@ -6547,20 +6551,35 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
     FreeGraphPtr(graph);
   }
   // Names beside a sideways plot, where each device cut them to its own measure, and under an upright one.
+  enum class Shown { either, table, names };
   struct Host {
     size_t groups;
     bool sideways;
     Size size;
+    Shown shown = Shown::either;
   };
   // Eight groups on their side at 320 by 240 and six at 333 by 201 drew the table as a bare block of cells,
   // with no value, no row label and no name beside the boxes: the rows were judged high enough before the
-  // header row above them took its height off the plot.
-  const Host hosts[] = {{12, true, {320, 240}}, {12, true, {333, 201}},  {12, true, {480, 360}},
-                        {12, true, {800, 600}}, {12, false, {333, 201}}, {50, true, {320, 240}},
-                        {50, true, {480, 360}}, {50, false, {320, 240}}, {500, true, {333, 201}},
-                        {8, true, {320, 240}},  {6, true, {333, 201}},   {7, true, {320, 240}}};
+  // header row above them took its height off the plot. Seven and five, whose rows hold their values with
+  // less than a pixel to spare, keep the table.
+  const Host hosts[] = {{12, true, {320, 240}},
+                        {12, true, {333, 201}},
+                        {12, true, {480, 360}},
+                        {12, true, {800, 600}},
+                        {12, false, {333, 201}},
+                        {50, true, {320, 240}},
+                        {50, true, {480, 360}},
+                        {50, false, {320, 240}},
+                        {500, true, {333, 201}},
+                        {8, true, {320, 240}, Shown::names},
+                        {6, true, {333, 201}, Shown::names},
+                        {7, true, {320, 240}, Shown::table},
+                        {5, true, {333, 201}, Shown::table}};
   const auto& [months, sales, spread] = twelveMonths();
   for (const Host& h : hosts) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (h.shown == Shown::either && &h != &hosts[0]) continue;
+#endif
     std::vector<std::string> groups = months;
     std::vector<std::vector<double>> rows = spread;
     if (h.groups != months.size()) {
@@ -6580,6 +6599,9 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
     const std::multiset<std::string>& svgNames = names["svg"];
     const size_t cells = svgExportOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
     if (svgNames.empty() && cells == 0) all += at + ": neither the table nor the names are drawn";
+    if (h.shown != Shown::either && (cells > 0) != (h.shown == Shown::table))
+      all += at + ": " + std::to_string(cells) + " table cells and " + std::to_string(svgNames.size()) +
+             " names";
     // A table that is drawn shows a value in every cell and names every group in its rows (columns).
     for (const PictureDevice device : kPictureDevices) {
       if (cells == 0) break;

@@ -220,16 +220,17 @@ int32_t readableHeight(const DrawEnv* env, const FontInst& font, MarginRecord& f
   return height;
 }
 
-// How wide a cell must be, with its margins, in virtual units, to show anything of the text at the least
-// readable size: the whole text, or its first character with the cut mark after it, whichever is narrower.
-int32_t leastShownWidth(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text) {
-  const FontInst readable = leastReadableFont(font);
+// What a cell must hold, in device units by the nominal measure that every device shares, to show anything
+// of the text at the least readable size: down, the text's height; across, the width of the whole text or of
+// its first character with the cut mark after it, whichever is narrower. The other extent is 0.
+NominalExtent leastShownExtent(const DrawEnv* env, const FontInst& font, const char* text, bool down) {
+  // The fitting shrinks a font no further than the least readable size, and raises one below it to it.
+  const FontInst least = fontAtLeastReadableSize(font);
+  if (down) return {0, nominalTextExtent(env, least, text).height};
   const String start = String(text, std::min<size_t>(std::strlen(text), 1)) + kCutMark;
-  const int32_t pixels = std::min(nominalTextExtent(env, readable, text).width,
-                                  nominalTextExtent(env, readable, start.c_str()).width);
-  int16_t width = dvScaleWidth(env, saturate<int16_t>(pixels)), height = 0;
-  UnConstrainSizes(&width, &height, &fit, 1);
-  return width;
+  return {
+      std::min(nominalTextExtent(env, least, text).width, nominalTextExtent(env, least, start.c_str()).width),
+      0};
 }
 
 // What the statistics table's texts need, in virtual units, in their readable fonts: its rows together
@@ -237,19 +238,33 @@ int32_t leastShownWidth(const DrawEnv* env, const FontInst& font, MarginRecord& 
 // header row down). Estimated from the fonts' sizes, so that every device makes the same room; an upright
 // table's rows and header column as high and as wide as the nominal measure that its cells judge them by.
 // At the least readable size, `leastCells` is what the rows (columns) need together to show anything of
-// their texts, and `slot` what a group's cells need along the category axis: the width of an upright
-// table's column, the height of a sideways one's row.
+// their texts, and `slotText` what a group's cells must hold along the category axis, inside `slotFit`,
+// the margins that a group's cells share: across an upright table's column, down a sideways one's row.
 struct TableNeeds {
-  int32_t cells = 0, header = 0, leastCells = 0, slot = 0;
+  int32_t cells = 0, header = 0, leastCells = 0;
+  NominalExtent slotText;
+  MarginRecord slotFit{};
 };
 
 // What a cell needs, in virtual units, to show anything of its text at the least readable size: its height
 // down an upright table, the width that shows its start across.
 int32_t leastCellNeed(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text,
                       bool down) {
-  // The fitting shrinks a font no further than the least readable size, and raises one below it to it.
-  const FontInst least = fontAtLeastReadableSize(font);
-  return down ? readableHeight(env, least, fit, text) : leastShownWidth(env, least, fit, text);
+  if (down) return readableHeight(env, fontAtLeastReadableSize(font), fit, text);
+  int16_t width = dvScaleWidth(env, saturate<int16_t>(leastShownExtent(env, font, text, false).width)),
+          height = 0;
+  UnConstrainSizes(&width, &height, &fit, 1);
+  return width;
+}
+
+// Whether a box's slot, `slot` long along the category axis, holds its group's cells at the least readable
+// size, as each cell judges its text, in the least cell that the table makes of it: the rounding of the
+// cells' edges may take a unit off, and the cells' margins take theirs.
+bool slotHoldsItsCells(const DrawEnv* env, int32_t slot, const TableNeeds& needs, bool upright) {
+  const int16_t least = saturate<int16_t>(slot - 1);
+  Box cell = upright ? Box{0, 0, least, 0} : Box{0, least, 0, 0};
+  ConstrainBox(&cell, &needs.slotFit);
+  return CellRoom(env, cell).holds(needs.slotText);
 }
 
 TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& params) {
@@ -279,8 +294,12 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
       most = std::max<int32_t>(most, d.upright ? height : width);
       if (d.upright) most = std::max(most, readableHeight(d.env, measured, *fit, text));
       least = std::max(least, leastCellNeed(d.env, *font, *fit, text, d.upright));
-      if (row > 0 && column > 0)
-        needs.slot = std::max(needs.slot, leastCellNeed(d.env, *font, *fit, text, !d.upright));
+      if (row > 0 && column > 0) {
+        const NominalExtent shown = leastShownExtent(d.env, *font, text, !d.upright);
+        needs.slotText = {std::max(needs.slotText.width, shown.width),
+                          std::max(needs.slotText.height, shown.height)};
+        needs.slotFit = *fit;
+      }
       if (j == 0) needs.header = std::max<int32_t>(needs.header, d.upright ? width : height);
       // The header row above a sideways plot is never too low for its texts at the least readable size,
       // to which the table's fitting raises a font that it shrank below it.
@@ -511,7 +530,7 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
   // The header column (sideways its row) narrows the plot across the boxes, and with it each box's slot.
   const int32_t slot =
       d.upright ? (int32_t{p.right} - p.left) / groups : (int32_t{p.top} - p.bottom) / groups;
-  hasRoom = slot >= needs.slot;
+  hasRoom = slotHoldsItsCells(d.env, slot, needs, d.upright);
   if (!hasRoom) p = was;
   return E00_OK;
 }

@@ -369,19 +369,13 @@ Result drawMarker(Table& t, int row, int column, const Box& cell) {
                           p.ids[KX_TABLE_PART_MARKER], kNoItem, group, nullptr, 0);
 }
 
-// The room of a cell's text in device units, and whether a text, level and on the lines it has, fits it in a
-// font, by the nominal measure, so that every device shows the same cells alike.
-struct CellRoom {
-  int32_t across, down;
+}  // namespace
 
-  CellRoom(const DrawEnv* env, const Box& box)
-      : across(std::abs(vdScaleWidth(env, truncate16(double(box.right) - box.left)))),
-        down(std::abs(vdScaleHeight(env, truncate16(double(box.top) - box.bottom)))) {}
-  bool holds(const DrawEnv* env, const FontInst& font, const char* text) const {
-    const NominalExtent e = nominalTextExtent(env, font, text);
-    return e.width <= across && e.height <= down;
-  }
-};
+CellRoom::CellRoom(const DrawEnv* env, const Box& box)
+    : across(std::abs(vdScaleWidth(env, truncate16(double(box.right) - box.left)))),
+      down(std::abs(vdScaleHeight(env, truncate16(double(box.top) - box.bottom)))) {}
+
+namespace {
 
 // The largest size, from the font's own down to the least readable one, at which the room holds the text;
 // the least readable size when none does.

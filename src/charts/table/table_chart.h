@@ -3,6 +3,7 @@
 // DrawTCVarObjects and its steps are public (kxsdk/chart_drawers.h).
 #pragma once
 
+#include "draw/nominal_text.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "runtime/memory.h"
@@ -13,6 +14,19 @@ namespace kx {
 // looks first; `fonts` and `fits` hold the stripes' entries and must outlive the drawing.
 Result TableChartParams(Graph& graph, TCVarParams& params, Vector<FontInst*>& fonts,
                         Vector<MarginRecord*>& fits);
+
+// The room of a cell's text in device units, the cell's box given inside its margins, and whether a text,
+// level and on the lines it has, fits it in a font, by the nominal measure, so that every device shows the
+// same cells alike.
+struct CellRoom {
+  int32_t across, down;
+
+  CellRoom(const DrawEnv* env, const Box& box);
+  bool holds(const NominalExtent& extent) const { return extent.width <= across && extent.height <= down; }
+  bool holds(const DrawEnv* env, const FontInst& font, const char* text) const {
+    return holds(nominalTextExtent(env, font, text));
+  }
+};
 
 // A header row's height that lets the header take its share of the frame, as DrawTCVarObjects sizes it.
 inline constexpr int32_t kHeaderTakesItsShare = -1;
