@@ -673,6 +673,16 @@ struct Fitting {
     return (host.levelInfo || host.levelInfoByCount) && AccNumDims(*run.accessor) >= 2;
   }
 
+  // The room a polar chart's angle labels take beyond the rim on each side, as the rim draws them
+  // (AngleLabelReach): not the room of the radial scale's widest label, which stands over the plot, so that
+  // with values of ten digits at 320 by 240 a ring as wide as "1,600,000,000" left a circle of 12 pixels in
+  // radius.
+  Size32 angleRing() const {
+    if (SetUpAngleAxis(g) != E00_OK) return {run.y1SampleWidth, run.y1SampleHeight};
+    const LabelSize reach = AngleLabelReach(run.accessor, run.env, &g);
+    return {reach.width, reach.height};
+  }
+
   // The room a radar's category labels take beyond the rim on each side, as the rim draws them
   // (RimCategoryExtent) within the width it wraps them to (CategoryWidthLimit): off the rim by a gap, and
   // pushed out on a slanting spoke by up to half of their half height, across as well as along the spoke.
@@ -757,8 +767,9 @@ struct Fitting {
     if (!run.g.radar) {
       g.look.axisX.nLabelLayout = LabelLayout::plain;
       g.look.axisX.staggerRows = 0;
-      inH = run.y1SampleHeight;
-      inW = run.y1SampleWidth;
+      const Size32 ring = angleRing();
+      inH = ring.height;
+      inW = ring.width;
     } else {
       const Size32 ring = radarRing();
       inH = ring.height;

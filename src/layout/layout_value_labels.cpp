@@ -254,6 +254,14 @@ Sample widestRowName(LayoutRun& run, Sample s) {
   return s;
 }
 
+// Whether the value labels of a vertical chart stand beside its frame. A polar chart's radial labels stand
+// over its plot, beside the axis that runs out from the centre, unless they stand in the column at the plot's
+// left: room beside the frame for them stood empty, and with values of ten digits at 320 by 240 it left the
+// plot a circle of 12 pixels.
+bool labelsBesideFrame(const LayoutRun& run) {
+  return run.g.type != KX_TYPE_POLAR || run.graph->look.polar.bRadialLabelColumn != 0;
+}
+
 void roomForY1(LayoutRun& run) {
   Graph& g = *run.graph;
   AxisRecord& axis = g.look.axisY1;
@@ -314,6 +322,7 @@ void roomForY1(LayoutRun& run) {
     g.look.titles.x.offsetY -= moved;
     run.committed.top = w.top;
   }
+  if (!labelsBesideFrame(run)) return;
   if (onHigh(axis.side)) {
     run.labelRoom.right = mw + d.right + s.width;
     takeRoom(run, Side::right, run.labelRoom.right);
@@ -486,6 +495,10 @@ Result roomBesideForNumericXLabels(LayoutRun& run) {
 Result makeRoomForNumericXLabels(LayoutRun& run) {
   Graph& g = *run.graph;
   if (!run.has(PDE_X_LABELS) || run.g.threeD || !numericX(run.g.type)) return E00_OK;
+  // A polar chart's X labels are its angle labels, which stand round the rim in the ring kept for them
+  // (fitCategoryLabels): room under the frame for them stood empty, and labels turned to fit it were turned
+  // for a line they do not stand on.
+  if (run.g.type == KX_TYPE_POLAR) return E00_OK;
   // A horizontal histogram's bin labels have their room from the category labels' fitting.
   if (!run.g.vertical) {
     if (!labelsShown(g.look.axisX) || Is2DHistogram(run.g.type)) return E00_OK;

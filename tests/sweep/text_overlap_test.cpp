@@ -2294,6 +2294,40 @@ TEST_F(TextOverlap, PolarLabelsKeepASpaceApartAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A polar chart's radial labels stand over its plot, beside the axis: the layout keeps no room for them
+// beside the frame, which stood empty, so that the catalogue's polar charts, with their own data and with
+// values of ten digits, keep a circle whose outer ring has at least an eighth of the picture's height as its
+// radius and show at least two radial labels on every device. With large values at 320 by 240 the circle was
+// 12 pixels in radius and showed no radial label.
+TEST_F(TextOverlap, PolarChartsKeepNoRoomBesideTheFrameForLabelsOverThePlot) {
+  constexpr Size kPolarPictures[] = {{320, 240}, {333, 201}, {800, 600}};
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR})
+    for (const Data data : {Data::own, Data::largeValues})
+      for (const Size size : kPolarPictures) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        const std::string where = drawingOf(variant, data, size);
+        const double outer = outerRingRadius(svgOf(graph, size));
+        if (outer < size.height / 8.0)
+          all += where + "the outer ring is " + std::to_string(outer) + " pixels";
+        all += roundLabelFaults(graph, size, where, radialScaleLabel, "radial");
+        for (const PictureDevice device : kPictureDevices) {
+          size_t shown = 0;
+          if (device == PictureDevice::svg) {
+            shown = svgOf(graph, size).texts({.object = KX_OBJ_Y1_LABEL}).size();
+          } else {
+            KxResult exported = E00_OK;
+            for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+              shown += ink.object == KX_OBJ_Y1_LABEL ? 1 : 0;
+          }
+          if (shown < 2) all += where + nameOf(device) + " shows " + std::to_string(shown) + " radial labels";
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // A year of a host's figures by month: three series of sales for a table, and the lowest, lower quartile,
 // median, upper quartile and highest of each month for a box plot.
 struct MonthFigures {

@@ -419,6 +419,13 @@ LabelSize sharedAngleLabelSize(const DrawEnv* env, const FontInst& font, const c
   return {dvScaleWidth(env, saturate<int16_t>(e.width)), dvScaleHeight(env, saturate<int16_t>(e.height))};
 }
 
+// How far along its spoke the middle of an angle label of `size` stands beyond the gap off the rim: half the
+// diagonal of its box, so that it clears the rim at every angle.
+double offRim(const LabelSize& size) {
+  const int32_t hw = size.width / 2, hh = size.height / 2;
+  return std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
+}
+
 // A tick label of the angle axis beyond the rim at its angle, before it is judged: entry `index` of the list,
 // its middle, and the box of its shared size about it.
 struct RimLabel {
@@ -438,8 +445,7 @@ Vector<RimLabel> rimLabels(const DrawEnv* env, const AxisRecord* axis, const Sca
     if (i == count - 1 && i > 0 && TurnOf(f, list.positions[i]) == TurnOf(f, list.positions[0])) break;
     const char* text = list.texts[i] ? list.texts[i] : "";
     const LabelSize shared = sharedAngleLabelSize(env, *axis->pFont, text);
-    const int32_t hw = shared.width / 2, hh = shared.height / 2;
-    const double d = std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
+    const double d = offRim(shared);
     const double theta = ThetaOf(f, list.positions[i]);
     const double c = std::cos(theta), sn = std::sin(theta);
     const Point rim = RimOffset(f, DegreesOf(theta));
@@ -476,6 +482,24 @@ Vector<AngleLabel> angleLabels(DrawEnv* env, const AxisRecord* axis, const Scale
 }
 
 }  // namespace
+
+LabelSize AngleLabelReach(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
+  AxisRecord& axis = graph->look.axisX;
+  AxisDataRecord& data = graph->dataLook.dataX;
+  if (!(axis.wFlags & kShowAxisLabels) || !axis.pFont || !(axis.fScaleMax > axis.fScaleMin)) return {};
+  LabelList list(BuildNumScaleLabels(graph, accessor, &axis, kTurn, data.bLogScale, data.nLabelFormat,
+                                     &data.labelFormat));
+  if (!list) return {};
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis.nMajor + 1);
+  LabelSize reach;
+  for (const RimLabel& label : rimLabels(env, &axis, *list, f)) {
+    const LabelSize size = sharedAngleLabelSize(env, *axis.pFont, label.text);
+    const int32_t out = kLabelGap + truncate32(offRim(size));
+    reach.width = std::max(reach.width, out + size.width / 2 + dvScaleWidth(env, 1));
+    reach.height = std::max(reach.height, out + size.height / 2);
+  }
+  return reach;
+}
 
 void TakeAngleAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabels& shown) {
   AxisRecord& axis = graph->look.axisX;

@@ -8,6 +8,7 @@
 #include "axes/axis_position.h"
 #include "axes/numeric_scale.h"
 #include "charts/category/shared_passes.h"
+#include "charts/radial/radial_axes.h"
 #include "charts/radial/radial_charts.h"
 #include "charts/radial/round_frame.h"
 #include "charts/series/series_passes.h"
@@ -156,6 +157,23 @@ Result DrawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* con
 }
 
 }  // namespace
+
+Result SetUpAngleAxis(Graph& graph) {
+  AxisRecord& axis = graph.look.axisX;
+  AxisDataRecord& data = graph.dataLook.dataX;
+  {
+    // A maximum from the data lies just inside the turn, so that it does not fold onto the minimum.
+    const bool fromData =
+        data.nScaleMode == ScaleMode::automatic || data.nScaleMode == ScaleMode::manualMinimum;
+    const ScopedValue keepMax(data.fRawMax, data.fRawMax + (fromData ? 1e-8 : 0));
+    SetRawRange(&axis, &data, 0);
+    KX_TRY(InitNumAxis(&axis, &data, 0, 0, 0));
+    SetAxisPosCBCyclic(&axis, &data);
+  }
+  axis.nEndLabels = EndLabels::minimumOnly;
+  return E00_OK;
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -230,16 +248,7 @@ KxResult Polar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot) try {
     SetRawRange(&look.axisY2, &dl.dataY2, 0);
     KX_TRY(InitNumAxis(&look.axisY2, &dl.dataY2, 0, 0, 0));
   }
-  {
-    // A maximum from the data lies just inside the turn, so that it does not fold onto the minimum.
-    const bool fromData =
-        dl.dataX.nScaleMode == ScaleMode::automatic || dl.dataX.nScaleMode == ScaleMode::manualMinimum;
-    const ScopedValue keepMax(dl.dataX.fRawMax, dl.dataX.fRawMax + (fromData ? 1e-8 : 0));
-    SetRawRange(&look.axisX, &dl.dataX, 0);
-    KX_TRY(InitNumAxis(&look.axisX, &dl.dataX, 0, 0, 0));
-    SetAxisPosCBCyclic(&look.axisX, &dl.dataX);
-  }
-  look.axisX.nEndLabels = EndLabels::minimumOnly;
+  KX_TRY(SetUpAngleAxis(*g));
   const int16_t poly = static_cast<int16_t>(look.polar.bPolyGrid);
   KX_TRY(DoNumAxisAngular(acc, env, g, &look.axisX, &dl.dataX));
   KX_TRY(DoNumAxisRadial(acc, env, g, &look.axisY1, &dl.dataY1, 0, 0, 0, 0, 3, poly));

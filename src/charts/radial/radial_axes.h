@@ -45,6 +45,13 @@ Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* a
                                  const ScaleLabels* list, const RoundFrame& f, const AxisRecord* radial,
                                  int inset);
 
+// How far beyond the rim a polar chart's angle labels reach, across the picture and up it, at the farthest,
+// in virtual units: off the rim by a gap and by half the diagonal of their shared size, and half their size
+// beyond that; zeros for an axis whose range is not set up yet, or that shows no labels.
+LabelSize AngleLabelReach(DataAccessor* accessor, DrawEnv* env, Graph* graph);
+// Sets up a polar chart's angle axis as its drawer draws it: its range and steps once round the turn, its
+// positions cyclic, and the label of a maximum that meets the minimum left out.
+Result SetUpAngleAxis(Graph& graph);
 // Takes into `shown` the tick labels of a polar chart's angle axis that it shows round the rim, drawn before
 // the radial axes, whose labels give way to them; none for an axis whose range is not set up yet.
 void TakeAngleAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabels& shown);
