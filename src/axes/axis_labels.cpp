@@ -340,8 +340,7 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
       // No more than the picture holds below the band, so that labels fitted to their cells keep within it.
       const int32_t gap = vdH(env, distances.bottom);
       const int32_t below = upToTitle(r.bottom + gap, gap, d.bottom - (r.bottom + gap));
-      cross =
-          std::min<int32_t>(vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom), std::max(below, 1));
+      cross = std::min<int32_t>(turnedLineLength(env, mayWrap(font)), std::max(below, 1));
     } else {
       const double aspect = GetDeviceAspect(env);
       const int32_t gap = vdH(env, truncate32(distances.top / aspect));
@@ -468,6 +467,16 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
     if (!kept.empty()) return {kept.c_str(), wrap};
   }
   return {cutToCell(env, font, text, w, kept), 0};
+}
+
+// How a category label is drawn in its cell `w` device units wide: beside a vertical axis (`vertical`) as
+// it stands in its row `row` high (besideItsRow); turned under or over the frame, whole on one line where it
+// stands so within its cell at the length at which the layout measured it (turnedLabelWraps).
+DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
+                            bool vertical, double row, String& kept) {
+  if (vertical) return besideItsRow(env, font, text, w, wrap, row, kept);
+  if (GetFontAngle(&font) == 0) return {text, wrap};
+  return {text, turnedLabelWraps(env, font, text, std::min<int32_t>(w, turnedLineLength(env, true)), wrap)};
 }
 
 // The box that `box` takes once the device turns it by the font's angle about `anchor` (device units, y
@@ -1052,6 +1061,15 @@ void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, 
   *height = truncate16(h);
 }
 
+uint16_t turnedLabelWraps(const DrawEnv* env, const FontInst& font, const char* text, int32_t length,
+                          uint16_t wrap) {
+  return wrap && faceLength(env, font, text) > length ? wrap : 0;
+}
+
+int32_t turnedLineLength(DrawEnv* env, bool wrap) {
+  return vdH(env, wrap ? kLowCrossRoom : kTurnedCrossRoom);
+}
+
 void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontInst* font, int16_t side,
                     int32_t width, int32_t height, Rect* box, int32_t orientation, int16_t staggerRow,
                     LabelPlacement* place, uint16_t objectId, int16_t series, int16_t group, int32_t halfGap,
@@ -1144,9 +1162,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     p.font =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     SetFont(env, p.font, 0, 0);
-    if (categoryLabels && vertical)
+    if (categoryLabels)
       std::tie(p.text, p.place.wrap) =
-          besideItsRow(env, *p.font, p.text, w, p.place.wrap, room.slot, cuts[size_t(i)]);
+          categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, room.slot, cuts[size_t(i)]);
     const TextExtent text = extentInCell(env, p.font, p.text, w, p.place.wrap);
     p.height = text.height;
     const bool cellWide =

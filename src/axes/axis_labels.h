@@ -137,6 +137,18 @@ int16_t FittedAxisLabelSize(DrawEnv* env, GraphPtr graph, const FontInst& font, 
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
                        int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height);
 
+// The length of a line of a category label turned under or over the frame, where it may wrap (`wrap`) or
+// not: the most room across the axis that such labels take, and the length at which the layout measures
+// them, so that a label that stands whole on one line there stands so under the axis too.
+int32_t turnedLineLength(DrawEnv* env, bool wrap);
+
+// Whether a turned category label breaks over lines in a cell `length` device units long, where it may wrap
+// (`wrap`): not where it stands whole on one line by the length that its face advances it (faceLength), the
+// same on every device. Broken by the nominal advances, which count a name longer than any device draws it,
+// a name that fitted its cell on one line was drawn on two.
+uint16_t turnedLabelWraps(const DrawEnv* env, const FontInst& font, const char* text, int32_t length,
+                          uint16_t wrap);
+
 // Fills the placement of one label of `width` by `height` device units at `position` (virtual units along
 // the axis) beside the label box `box` (device units).
 void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontInst* font, int16_t side,

@@ -190,7 +190,7 @@ struct Fitting {
     if (allowed.truncate) truncate(allowed.wrap ? 2 * len : len, font);
     return len;
   }
-  int32_t turnedLineLength() const { return run.vdH(allowed.wrap ? 12000 : 14000); }
+  int32_t turnedLineLength() const { return kx::turnedLineLength(run.env, allowed.wrap); }
 
   // The size at which the axis draws its labels turned to `orientation`, at the step it has, beside the
   // frame's width: fitted to their cells when the axis fits its labels, else the font's own. Under the frame
@@ -247,16 +247,21 @@ struct Fitting {
   }
 
   // The first label, turned by 45 degrees, may reach past the super-frame's left edge: the frame moves in.
-  // The label is measured as the axis draws it, at the size it is drawn, its longest line broken at the
-  // turned length on the device; measured on one line across the page's width, the one of the group that
-  // stands first in the data, the frame moved in by the whole of a name that the axis draws on two lines,
-  // and a Pareto chart, which draws another first, lost a band of 80 pixels at 640 by 480.
+  // The label is measured as the axis draws it, at the size it is drawn: on one line, as long as the device
+  // draws it, where it stands whole on one at the turned length (turnedLabelWraps), else broken there, as
+  // long as its lines are on any device. Measured on one line across the page's width, the one of the group
+  // that stands first in the data, the frame moved in by the whole of a name that the axis draws on two
+  // lines, and a Pareto chart, which draws another first, lost a band of 80 pixels at 640 by 480; a name on
+  // one line, measured as one that breaks by the nominal length, longer than any device draws it, moved the
+  // frame 30 pixels further in than the name of a week reached at 800 by 600.
   void firstLabelOverhang() {
     char text[KX_TEXT_SIZE];
     firstDrawnLabel(text);
     SetFont(run.env, &font, 0, 0);
     int32_t width = 0, height = 0;
-    Get2DTextSize(run.env, &font, text, uint32_t(std::max(turnedLineLength(), 1)), 1, &width, &height);
+    const int32_t len = std::max(turnedLineLength(), 1);
+    Get2DTextSize(run.env, &font, text, uint32_t(len), turnedLabelWraps(run.env, font, text, len, 1), &width,
+                  &height);
     const int32_t fw = run.dvW(int32_t(width * 0.72));
     const int32_t superLeft = g.layout.superFrame.left;
     if (frame().left - fw >= superLeft) return;

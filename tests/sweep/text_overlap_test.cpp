@@ -1676,53 +1676,80 @@ GraphPtr laidOutCatalogue(int16_t variant, Data data, Size size) {
 // over two lines, and a chart with a step from its second group draws a short name first; the picture's
 // left was blank for 80 to 136 pixels at 640 by 480. The first name then reaches the page's margin, and no
 // text stands further in than that margin and half a group's slot, taken here as a sixteenth of the width.
+// A name that stands whole on one line at the length the layout measures it at stands so under the axis
+// too: the week "Late 1 of the quarterly report", 163 pixels long, was broken over two lines in its cell of
+// 195 at 640 by 480, since the nominal advances count it 206, and measured on one line at 800 by 600, as the
+// axis drew it, by that same length, the frame moved in so far that 57 pixels stood blank.
 TEST_F(TextOverlap, TurnedNamesMoveTheFrameInAsFarAsTheFirstDrawnNameReaches) {
-  std::vector<std::string> weeks = {"Late 1 of the quarterly report"};
+  const std::string late = "Late 1 of the quarterly report";
+  std::vector<std::string> weeks = {late};
   std::vector<double> values = {10};
   for (int g = 1; g < 40; ++g) {
     weeks.push_back("Wk " + std::to_string(g + 1));
     values.push_back(10 + (g * 7) % 23);
   }
-  // Without turning by 90 degrees, 40 names take a step at 45 degrees; the host leaves out the first.
-  const auto weeksFromTheSecond = [&](Size size) {
-    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {values}, weeks);
-    gallery_set_page_size(graph, size.width, size.height);
-    house_style(graph, 1);
-    int16_t dropped = 1;
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_LABEL_DROP_START,
-                 &dropped);
-    PDE_SetGroupLabelPermissions(1, 0, 1, 1, 1, 1);
-    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
-                                      uint16_t(size.height)),
-              E00_OK);
-    PDE_SetGroupLabelPermissions(1, 1, 1, 1, 1, 1);
-    return graph;
+  // Without turning by 90 degrees, 40 names take a step at 45 degrees; the host leaves out the first or not.
+  const auto weeksFrom = [&](int16_t dropped) {
+    return [&, dropped](Size size) {
+      int16_t drop = dropped;
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {values}, weeks);
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, 1);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                   KX_ATTR_CATEGORY_LABEL_DROP_START, &drop);
+      PDE_SetGroupLabelPermissions(1, 0, 1, 1, 1, 1);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      PDE_SetGroupLabelPermissions(1, 1, 1, 1, 1, 1);
+      return graph;
+    };
   };
   struct Case {
     const char* name;
     std::function<GraphPtr(Size)> graphAt;
+    std::vector<Size> sizes;
+    bool lateOnOneLine = false;  // the first week's name stands whole on one line
   };
+  const std::vector<Size> all = {{320, 240}, {640, 480}, {800, 600}};
   const Case cases[] = {
       {"Pareto with long names",
-       [](Size size) { return laidOutCatalogue(KX_VARIANT_PARETO, Data::longNames, size); }},
+       [](Size size) { return laidOutCatalogue(KX_VARIANT_PARETO, Data::longNames, size); }, all},
       {"Pareto percent with long names",
-       [](Size size) { return laidOutCatalogue(KX_VARIANT_PARETO_PERCENT, Data::longNames, size); }},
-      {"weeks labelled from the second", weeksFromTheSecond},
+       [](Size size) { return laidOutCatalogue(KX_VARIANT_PARETO_PERCENT, Data::longNames, size); }, all},
+      {"weeks labelled from the second", weeksFrom(1), all},
+      // At 320 by 240 the name is cut and broken.
+      {"weeks labelled from the first", weeksFrom(0), {{640, 480}, {800, 600}}, true},
   };
   for (const Case& c : cases)
-    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
+    for (const Size size : c.sizes) {
       const GraphPtr graph = c.graphAt(size);
       ASSERT_NE(graph, nullptr);
-      for (const PictureDevice device : kPictureDevices) {
+      std::optional<InkedText> lateInSvg;
+      for (const PictureDevice device : {PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo}) {
+        const std::string on =
+            std::string(c.name) + " on " + nameOf(device) + " at " + std::to_string(size.width);
         double left = INFINITY;
         bool named = false;
         for (const InkedText& text : inkedTexts(graph, size, device)) {
           left = std::min(left, text.left);
           named = named || text.object == KX_OBJ_CATEGORY_LABEL;
+          if (!c.lateOnOneLine || text.object != KX_OBJ_CATEGORY_LABEL || !text.text.starts_with("Late"))
+            continue;
+          // The SVG writes each line of a text apart; the raster devices ink the name as tall as it does.
+          if (device == PictureDevice::svg) {
+            EXPECT_EQ(text.text, late) << on;
+            lateInSvg = text;
+          } else if (lateInSvg) {
+            EXPECT_NEAR(text.bottom - text.top, lateInSvg->bottom - lateInSvg->top, 8) << on;
+          }
         }
-        EXPECT_TRUE(named) << c.name << " on " << nameOf(device) << " at " << size.width;
-        EXPECT_GE(left, 0) << c.name << " on " << nameOf(device) << " at " << size.width;
-        EXPECT_LE(left, size.width / 16.0) << c.name << " on " << nameOf(device) << " at " << size.width;
+        if (c.lateOnOneLine) {
+          EXPECT_TRUE(lateInSvg) << on;
+        }
+        EXPECT_TRUE(named) << on;
+        EXPECT_GE(left, 0) << on;
+        EXPECT_LE(left, size.width / 16.0) << on;
       }
       FreeGraphPtr(graph);
     }
