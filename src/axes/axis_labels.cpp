@@ -361,6 +361,14 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
   return room;
 }
 
+// How high `count` lines of a label ink, as every device sets them: from the band that the capitals of its
+// first line ink down to the band of its last line, `last`, and to its tails where it has any.
+double inkedLinesHeight(const DrawEnv* env, const FontInst& font, uint32_t count, const char* last) {
+  const double em = nominalEm(env, font);
+  return (std::max<uint32_t>(count, 1) - 1) * nominalLineAdvance(env, font) + 2 * halfInkedHeight(em) +
+         tailsBelow(last, em);
+}
+
 // A category label beside a vertical axis broken within its cell `w` device units wide, its lines joined by
 // line feeds, where every line fits the cell and the lines' ink stands within the label's own row, `row`
 // high: from the band that the capitals of its first line ink down to the band of its last line, and to its
@@ -384,9 +392,7 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
     joined += (i ? "\n" : "") + line;
   }
   const String last = joined.substr(joined.rfind('\n') + 1);
-  const double em = nominalEm(env, font);
-  const double ink = (lines.count - 1) * nominalLineAdvance(env, font) + 2 * halfInkedHeight(em) +
-                     tailsBelow(last.c_str(), em);
+  const double ink = inkedLinesHeight(env, font, lines.count, last.c_str());
   return lines.count >= 2 && ink <= row ? joined : String();
 }
 
@@ -531,19 +537,28 @@ bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPla
 
 // The turned labels of a category axis shown so far. Two labels turned alike run side by side, as far apart
 // as their anchors stand across the direction in which they run; they cover one another where that is less
-// than the thicker one's ink, its lines' height (device units) less a quarter of the font's size for the room
-// above the capitals and below the tails. A label gives way as well to the labels of the axes drawn before
-// the category axis.
+// than the thicker one's ink: its lines' height (device units) less a quarter of the font's size for the room
+// above the capitals and below the tails, and at least as high as its lines ink (inkedLinesHeight), where a
+// name on one line with tails inked past that: "Branch 13 of the eastern regio" and "Branch 15 ..." turned
+// by 45 degrees in 600 by 800 covered one another by a pixel. A label gives way as well to the labels of the
+// axes drawn before the category axis.
 class TurnedLabels {
  public:
-  // Whether the label placed at `place` stands clear of the last one shown and of the earlier axes' labels;
-  // it is then the last one shown.
-  bool take(DrawEnv* env, const FontInst* font, const LabelPlacement& place, int32_t height) {
+  // Whether the label `text` placed at `place` stands clear of the last one shown and of the earlier axes'
+  // labels; it is then the last one shown.
+  bool take(DrawEnv* env, const FontInst* font, const LabelPlacement& place, const char* text,
+            int32_t height) {
     if (coversAnEarlierAxisLabel(env, font, place, earlier_)) return false;
     const Point anchor = place.anchor;
     const double radians = normalisedAngle(font) * kPi / 180;
     const int32_t em = std::abs(int32_t{vdScaleHeight(env, font->size)});
-    const int32_t ink = std::max(height - em / 4, 1);
+    const NominalLines lines =
+        nominalLabelLines(env, *font, text, place.box.right - place.box.left, place.wrap);
+    const String last =
+        lines.count ? String(text + lines.line[lines.count - 1].offset, lines.line[lines.count - 1].length)
+                    : String(text);
+    const double inked = inkedLinesHeight(env, *font, lines.count, last.c_str());
+    const int32_t ink = std::max({height - em / 4, saturate<int32_t>(std::ceil(inked)), int32_t{1}});
     if (shownOne_) {
       const double dx = double(anchor.x) - last_.x, dy = double(anchor.y) - last_.y;
       // The device's y runs down, so the direction of the text is (cos, -sin).
@@ -1207,7 +1222,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                  !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.judged, p.text, p.font->size)
                                   : shown.takeOnScale(env, p.judged, p.text, p.font->size));
     } else if (categoryLabels && GetFontAngle(p.font) != 0) {
-      givesWay = !turnedShown.take(env, p.font, p.place, p.height);
+      givesWay = !turnedShown.take(env, p.font, p.place, p.text, p.height);
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(thinned(p) ? keptBand(env, p) : p.textBox);
