@@ -667,6 +667,17 @@ Box keptBand(const DrawEnv* env, const Placed& p) {
   return ShownLabels::inkedFrom(env, p.judged, p.text, p.font->size, held, ShownLabels::Held::middle);
 }
 
+// The box by which a label of `measured` width (device units) on the device gives way, the box that its text
+// takes (boxOfText); where it runs on past a box narrower than it from the box's left edge (`runsOn`), a
+// level label of a value scale runs on as long as the raster devices set it on whole pixels, which every
+// device judges alike. Judged by each device's own measure, the middle of such a label stood half the
+// difference between the devices' measures apart, and a time scale's "Mar 01" gave way to "Feb 01" on the
+// raster devices and stood between it and "Mar 29" in the SVG.
+Box judgedBoxOfText(DrawEnv* env, const Placed& p, int32_t measured, bool runsOn) {
+  const bool shared = runsOn && GetFontAngle(p.font) == 0;
+  return boxOfText(env, p.place.box, shared ? wholePixelLength(env, *p.font, p.text) : measured);
+}
+
 // The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`).
 template <class Thinned>
 ScaleBand judgedBand(const DrawEnv* env, const Placed& p, Thinned thinned) {
@@ -1192,8 +1203,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, text.width);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     p.textBox = virtualBoxOf(env, p.place.box);
-    p.judged = categoryLabels && vertical && thinned(p) ? nominalBoxOfLines(env, p, w, text.width)
-                                                        : boxOfText(env, p.place.box, text.width);
+    p.judged = judgedBoxOfText(env, p, text.width, cellWide && !categoryLabels);
+    if (categoryLabels && vertical && thinned(p)) p.judged = nominalBoxOfLines(env, p, w, text.width);
     return p;
   };
   const auto rowOf = [&](int i) {

@@ -79,10 +79,27 @@ constexpr int32_t nominalAdvance(unsigned char c) {
   return kAsciiAdvances[c];
 }
 
-// The nominal advances of a text's characters together, in thousandths of its font's height.
+// The narrow letters, the capital "I" and the small "i", "j", "l", "f", "t" and "r", as wide as the raster
+// devices set them at the widest: they round a font of 6 to 40 pixels to whole pixels and hint each letter
+// to whole pixels, so that at 8.5 pixels an "I" stands 3 pixels wide and a bold "r" 4, a third or more wider
+// than the faces draw them at large sizes, but still narrower than their nominal advances.
+inline constexpr AdvanceClass kNarrowLetterAdvances[] = {{"Iijl", 353}, {"ft", 400}, {"r", 471}};
+
+// The advance by which a character's ink is judged where labels give way (nominalAdvances): its nominal
+// advance, but a narrow letter's as the devices set it at the widest, so that a name of them is not judged
+// longer than it stands by half, nor shorter than any device draws it: "India" counted as a capital and four
+// small letters stood a third longer than its ink, and gave way to a scale label some 8 pixels clear of it.
+constexpr int32_t inkedAdvance(unsigned char c) {
+  for (const AdvanceClass& narrow : kNarrowLetterAdvances)
+    for (const char* p = narrow.characters; *p; ++p)
+      if (static_cast<unsigned char>(*p) == c) return narrow.advance;
+  return nominalAdvance(c);
+}
+
+// The advances by which a text's ink is judged (inkedAdvance) together, in thousandths of its font's height.
 inline double nominalAdvances(const char* text) {
   double advances = 0;
-  for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
+  for (const char* c = text; c && *c; ++c) advances += inkedAdvance(static_cast<unsigned char>(*c));
   return advances;
 }
 

@@ -6,7 +6,8 @@
 // Three lengths of a line serve three kinds of decision, and a new decision takes the one of its kind:
 // - nominalTextExtent (and nominalLabelLines, its lines): the unrounded nominal advances. How a label
 //   breaks over lines and whether each line keeps within its width, the size a fitted font takes, and the
-//   bands by which labels give way to one another (ShownLabels::inked and its kin in label_placement.h).
+//   bands by which labels give way to one another (ShownLabels::inked and its kin in label_placement.h),
+//   which count the narrow letters no wider than the raster devices set them at the widest (inkedAdvance).
 // - wholePixelLength: each nominal advance rounded to a whole device unit, as long as a raster device sets
 //   the line at a small size where that is longer than the advances: the bound for "may not overlap or run
 //   past" on a raster device. A value scale's band (ShownLabels::inkedOnScale), a data label's span against
@@ -15,8 +16,8 @@
 // - faceLength: the common faces' own advances, rounded: about as long as every device draws the line, so
 //   the measure of "fits or is cut": whether a name beside a vertical category axis stands whole on one
 //   line in its cell, or a word of it longer than the cell by the splitter's measure on a line of its own,
-//   and where it is cut (cutToCell). It counts narrow letters as narrow, where the other two count every
-//   small letter as wide as the widest.
+//   and where it is cut (cutToCell). It counts narrow letters as narrow as the faces draw them, where the
+//   other two count every small letter as wide as the widest, but for the narrow letters of the bands.
 #pragma once
 
 #include <cstdint>

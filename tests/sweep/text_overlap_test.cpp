@@ -3142,6 +3142,76 @@ std::vector<std::string> dataLabelsDrawn(GraphPtr graph, Size size, PictureDevic
   return labels;
 }
 
+// The faults that `look` finds, one a line, in each chart that a program of the guide hands over, laid out
+// at each size, on a page of that size at 96 pixels an inch where `onPageOfItsSize`; `look` reads the size
+// from `drawingSize`. Documents that the program saves go to a scratch folder.
+std::string guideChartFaults(int (*guide)(), std::initializer_list<Size> sizes, bool onPageOfItsSize,
+                             std::string (*look)(GraphPtr)) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::string all;
+  static bool pageSized;
+  static std::string (*looked)(GraphPtr);
+  all.clear(), pageSized = onPageOfItsSize, looked = look;
+  for (const Size size : sizes) {
+    drawingSize = size;
+    guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+      if (pageSized)
+        SetGraphDocSize(graph, (drawingSize.width * 2540 + 48) / 96, (drawingSize.height * 2540 + 48) / 96);
+      EXPECT_EQ(
+          ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width), uint16_t(drawingSize.height)),
+          E00_OK);
+      all += looked(graph);
+      return 0;
+    };
+    EXPECT_EQ(guide(), 0);
+  }
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  return all;
+}
+
+// The guide's labelled bubbles, laid out on a page of each picture's size: India's bubble stands at the
+// plot's left, its label beside the scale's "70" and on its line. At 480 by 360 the label gave way on every
+// device though its ink stood some 8 pixels clear of the scale label's, its capital and small "i" judged as
+// wide as a capital and a small letter of most others.
+TEST_F(TextOverlap, BubbleLabelsBesideTheScaleShowWhereTheirInkStandsClear) {
+  const auto india = [](GraphPtr graph) {
+    std::string faults;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::vector<std::string> shown = dataLabelsDrawn(graph, drawingSize, device);
+      if (std::ranges::find(shown, "0 India") == shown.end())
+        faults += "\n" + std::string(nameOf(device)) + " at " + std::to_string(drawingSize.width) +
+                  " leaves out India";
+    }
+    return faults;
+  };
+  EXPECT_EQ(guideChartFaults(guide_main_labelled_bubbles, {{480, 360}, {800, 600}}, true, india), "");
+}
+
+// The guide's release plan at 300 by 300, its time scale's dates each wider than the step it labels: every
+// device shows the same dates. Judged from the middle of each device's own box of a label wider than its
+// step, "Mar 01" and "Apr 26" stood between "Feb 01", "Mar 29" and "May 24" in the SVG and gave way on the
+// raster devices, whose measures run a little longer.
+TEST_F(TextOverlap, ScaleLabelsWiderThanTheirStepsGiveWayAlikeOnEveryDevice) {
+  const auto dates = [](GraphPtr graph) {
+    std::map<PictureDevice, std::vector<std::string>> shown;
+    for (const PictureDevice device : kPictureDevices)
+      shown[device] = dataLabelsDrawn(graph, drawingSize, device, KX_OBJ_Y1_LABEL);
+    const std::string at = "\nat " + std::to_string(drawingSize.width);
+    std::string faults;
+    if (shown[PictureDevice::svg].size() < 3)
+      faults += at + " the SVG shows " + std::to_string(shown[PictureDevice::svg].size()) + " dates";
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+      if (shown[device] != shown[PictureDevice::svg])
+        faults += at + " " + nameOf(device) + " shows " + std::to_string(shown[device].size()) +
+                  " dates, the SVG " + std::to_string(shown[PictureDevice::svg].size());
+    return faults;
+  };
+  EXPECT_EQ(guideChartFaults(guide_main_release_plan, {{300, 300}, {320, 240}}, false, dates), "");
+}
+
 // Crowded bubbles' labels give way alike on every device. The chart's title and the legend hold their texts
 // within a margin of their boxes, so a label may stand up to such a box: at 333 by 201 a label just under
 // the title, less than a pixel off its box, gave way on the raster devices and stood on the SVG.
