@@ -6,6 +6,7 @@
 #include "axes/axis_labels.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
@@ -70,6 +71,15 @@ void bandUnderTitleText(LayoutRun& run, const TitlePlace& place, bool hasText, b
     run.textTitlesBottom = std::min<int32_t>(run.textTitlesBottom, place.box.bottom - run.marginHeight);
 }
 
+// The height that a chart title's lines `lines`, which the device sets `drawn` high, take from the top: on a
+// 3D chart, whose cube is fitted to the room under them by the measure that every device shares, by that
+// measure too, so that the cube stands alike on every device; by each device's own line height it stood a
+// pixel or two lower on the bitmap than on cairo and in the SVG.
+int32_t titleHeight(const LayoutRun& run, const FontInst& font, const char* lines, const TextSize& drawn) {
+  if (!run.g.threeD) return drawn.height;
+  return run.dvH(nominalTextExtent(run.env, font, lines, run.vdW(kChartTitleWidthLimit)).height);
+}
+
 void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSpacing& spacing) {
   const bool fit = run.has(PDE_FIT_TITLE_WIDTH);
   Box& box = place.box;
@@ -107,7 +117,7 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
       box.left = saturate<int16_t>(mid - t.width / 2 - gap);
       box.right = saturate<int16_t>(mid + t.width / 2 + gap);
     }
-    box.bottom = saturate<int16_t>(int32_t{box.top} - t.height);
+    box.bottom = saturate<int16_t>(int32_t{box.top} - titleHeight(run, font, lines.c_str(), t));
   }
   place.fitted = fit && hasText ? box : Box{};
   place.fittedGapPixels = fit && hasText ? int16_t(spacing.pixels) : int16_t{0};

@@ -6901,13 +6901,18 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheLabelsTheirEdgesHaveRoomFor) {
 }
 
 // A host may fit a 3D chart's cube to the page on the device it then draws on: the cube is fitted to the
-// names and values beside it by one measure on every device. Measured by each device's own text, the 3D
-// scatter with names of 30 characters at 320 by 240 stood in another box on cairo, whose lines are taller,
-// than on the bitmap, and its walls thinned their scales otherwise.
+// names and values beside it by one measure on every device, and to the room that the title leaves it by
+// that measure too. Measured by each device's own text, the 3D scatter with names of 30 characters at 320
+// by 240 stood in another box on cairo, whose lines are taller, than on the bitmap, and its walls thinned
+// their scales otherwise; laid out with every element, each 3D chart stood a pixel or two lower on the
+// bitmap than on cairo and in the SVG, where the bitmap set the title's lines taller. (The scatters' legend,
+// which takes its room by each device's measure, still moves their cubes with long names at 320 by 240.)
 TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
   constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
-  // The cube fitted to the whole page, with the default view and the floor's label steps.
+  // The cube fitted to the whole page, with the default view and the floor's label steps; and with every
+  // element placed, as the gallery lays a 3D chart out.
   constexpr uint32_t kCubeOnly = PDE_3D_CUBE | PDE_3D_VIEW | PDE_X_LABELS;
+  const uint32_t kEveryElement = kGalleryLayoutFlags | PDE_3D_CUBE | PDE_3D_VIEW;
   // Under the address sanitiser, which lays out some ten times slower, the small picture alone.
 #if defined(__SANITIZE_ADDRESS__)
   const std::vector<Size> sizes = {{320, 240}};
@@ -6915,26 +6920,33 @@ TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
   const std::vector<Size> sizes = {{320, 240}, {800, 600}};
 #endif
   std::string all;
-  for (int16_t variant = KX_VARIANT_3D_SURFACE; variant <= KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS; ++variant)
-    for (const Size size : sizes) {
-      std::array<double, 4> boxes[3];
-      for (int d = 0; d < 3; ++d) {
-        const GraphPtr graph = catalogueLaidOutOn(kDevices[d], variant, Data::longNames, size, kCubeOnly);
-        ASSERT_NE(graph, nullptr);
-        boxes[d] = cubeBox(graph, size);
-        FreeGraphPtr(graph);
-      }
-      for (int d = 1; d < 3; ++d)
-        if (boxes[d] != boxes[0]) {
-          char line[200];
-          std::snprintf(line, sizeof line,
-                        "\n%03d at %d: laid out on %s the cube fills %.1f %.1f %.1f %.1f, on "
-                        "the bitmap %.1f %.1f %.1f %.1f",
-                        variant, size.width, d == 1 ? "cairo" : "svg", boxes[d][0], boxes[d][1], boxes[d][2],
-                        boxes[d][3], boxes[0][0], boxes[0][1], boxes[0][2], boxes[0][3]);
-          all += line;
+  for (const uint32_t flags : {kCubeOnly, kEveryElement})
+    for (const Data data : {Data::own, Data::longNames})
+      for (int16_t variant = KX_VARIANT_3D_SURFACE; variant <= KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS;
+           ++variant)
+        for (const Size size : sizes) {
+          const bool scatter = variant >= KX_VARIANT_3D_XYZ_SCATTER;
+          if (flags == kEveryElement && scatter && data == Data::longNames && size.width < 480) continue;
+          std::array<double, 4> boxes[3];
+          for (int d = 0; d < 3; ++d) {
+            const GraphPtr graph = catalogueLaidOutOn(kDevices[d], variant, data, size, flags);
+            ASSERT_NE(graph, nullptr);
+            boxes[d] = cubeBox(graph, size);
+            FreeGraphPtr(graph);
+          }
+          for (int d = 1; d < 3; ++d)
+            if (boxes[d] != boxes[0]) {
+              char line[240];
+              std::snprintf(line, sizeof line,
+                            "\n%03d%s at %d, %s: laid out on %s the cube fills %.1f %.1f %.1f %.1f, on "
+                            "the bitmap %.1f %.1f %.1f %.1f",
+                            variant, kDataNames[int(data)], size.width,
+                            flags == kCubeOnly ? "the cube alone" : "every element", d == 1 ? "cairo" : "svg",
+                            boxes[d][0], boxes[d][1], boxes[d][2], boxes[d][3], boxes[0][0], boxes[0][1],
+                            boxes[0][2], boxes[0][3]);
+              all += line;
+            }
         }
-    }
   EXPECT_EQ(all, "");
 }
 
