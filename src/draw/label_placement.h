@@ -219,15 +219,8 @@ class ShownLabels {
   // judges by the same length, so each leaves out the same labels. A label broken over lines is judged by
   // the whole box that the device measured its lines in (inked), which holds them as that device sets them.
   static Box inkedOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
-    Box band = inked(env, box, text, em);
-    if (brokenOverLines(box, em)) return band;
-    const int32_t half =
-        saturate<int32_t>(std::ceil(dvfScaleWidth(env, wholePixelLength(env, em, text)) / 2));
-    if (half <= distanceBetween(band.left, band.right) / 2) return band;
-    const int32_t x = (int32_t{band.left} + band.right) / 2;
-    band.left = saturate<int16_t>(x - half);
-    band.right = saturate<int16_t>(x + half);
-    return band;
+    return onWholePixels(env, inked(env, box, text, em), box, em, wholePixelLength(env, em, text),
+                         Held::middle);
   }
 
   // The gap that a label of a scale keeps along its line from its band on whole pixels (inkedOnScale): the
@@ -262,6 +255,33 @@ class ShownLabels {
     if (y == Held::high) cy = int32_t{box.bottom} + height / 2;
     return {saturate<int16_t>(cx - halfWidth), saturate<int16_t>(cy + halfHeight),
             saturate<int16_t>(cx + halfWidth), saturate<int16_t>(cy - halfHeight)};
+  }
+
+  // A band lengthened along its line to the label's length on whole pixels, `pixels` device units, where that
+  // is longer, from the edge that its placement holds (`x`), or about its middle: the band of a label of a
+  // scale (inkedOnScale) or of a value label (inkedOnWholePixelsFrom). A band of a label broken over lines
+  // is kept as it is.
+  static Box onWholePixels(const DrawEnv* env, Box band, const Box& box, int16_t em, int32_t pixels, Held x) {
+    if (brokenOverLines(box, em)) return band;
+    const int32_t half = saturate<int32_t>(std::ceil(dvfScaleWidth(env, pixels) / 2)), length = 2 * half;
+    if (half <= distanceBetween(band.left, band.right) / 2) return band;
+    const int32_t middle = (int32_t{band.left} + band.right) / 2;
+    const int32_t left = x == Held::low    ? int32_t{band.left}
+                         : x == Held::high ? int32_t{band.right} - length
+                                           : middle - half;
+    band.left = saturate<int16_t>(left);
+    band.right = saturate<int16_t>(left + length);
+    return band;
+  }
+  // The band of a value label whose placement holds its box at the edges `x` and `y` (inkedFrom), as long as
+  // the raster devices set its line (wholePixelBound), where that is longer: its neighbours keep a whole
+  // space of its font from it (valueLabelGap), and the raster devices, which set a font of 8.9 pixels at 9
+  // and there a digit 5 pixels wide and a comma 3, drew two labels "1,200,000" a space apart by their
+  // advances a pixel apart, to read as one number.
+  static Box inkedOnWholePixelsFrom(const DrawEnv* env, const Box& box, const char* text, int16_t em, Held x,
+                                    Held y) {
+    return onWholePixels(env, inkedFrom(env, box, text, em, x, y), box, em, wholePixelBound(env, em, text),
+                         x);
   }
 
   // The band of a label turned a quarter about the middle of its box, which holds it level: as high as the

@@ -64,10 +64,10 @@ int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {
 namespace {
 
 // The length of the text's longest line with each character's advance, `advance`(character) thousandths of
-// the font's height `em` (device units), rounded to the nearest whole device unit, as a device that sets each
-// character on whole pixels draws it.
-template <class Advance>
-int32_t longestRoundedLine(double em, const char* text, Advance advance) {
+// the font's height `em` (device units), rounded to a whole device unit by `round`, as a device that sets
+// each character on whole pixels draws it.
+template <class Advance, class Round>
+int32_t longestRoundedLine(double em, const char* text, Advance advance, Round round) {
   if (!text) return 0;
   const double unit = em / kAdvanceUnits;
   int32_t longest = 0, line = 0;
@@ -78,7 +78,7 @@ int32_t longestRoundedLine(double em, const char* text, Advance advance) {
       line = 0;
       continue;
     }
-    line += static_cast<int32_t>(std::lround(advance(static_cast<unsigned char>(*c)) * unit));
+    line += static_cast<int32_t>(round(advance(static_cast<unsigned char>(*c)) * unit));
   }
 }
 
@@ -160,13 +160,27 @@ int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* t
 }
 
 int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text) {
-  return longestRoundedLine(nominalEm(env, em), text, [](unsigned char c) { return nominalAdvance(c); });
+  return longestRoundedLine(
+      nominalEm(env, em), text, [](unsigned char c) { return nominalAdvance(c); },
+      [](double advance) { return std::round(advance); });
+}
+
+int32_t wholePixelBound(const DrawEnv* env, int16_t em, const char* text) {
+  // The raster devices set a font at a whole number of pixels high, so that at 8.9 pixels a comma's advance
+  // of 2.47 stands 3 pixels wide, as 2.50 at 9 rounds, and "1,200,000" 41 pixels long where its advances
+  // rounded at 8.9 make 39.
+  // Its letters are counted as a band counts them (inkedAdvance), the narrow ones as the devices set them.
+  const double height = nominalEm(env, em);
+  return longestRoundedLine(
+      std::max(height, std::round(height)), text, [](unsigned char c) { return inkedAdvance(c); },
+      [](double advance) { return std::round(advance); });
 }
 
 int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text) {
   const bool bold = (font.style & KX_FONT_BOLD) != 0;
-  return longestRoundedLine(nominalEm(env, font), text,
-                            [bold](unsigned char c) { return faceAdvance(c, bold); });
+  return longestRoundedLine(
+      nominalEm(env, font), text, [bold](unsigned char c) { return faceAdvance(c, bold); },
+      [](double advance) { return std::round(advance); });
 }
 
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {

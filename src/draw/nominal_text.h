@@ -12,7 +12,11 @@
 //   the line at a small size where that is longer than the advances: the bound for "may not overlap or run
 //   past" on a raster device. A value scale's band (ShownLabels::inkedOnScale), a data label's span against
 //   the plot's ends, a fitted label against the end of its box, the width of a pie's title lines. It rounds
-//   as the advances do and not as a font's hinting may, which can set a narrow sign a pixel wider still.
+//   as the advances do and not as a raster device may, which sets a text at a whole number of pixels high
+//   and can so set a narrow sign a pixel wider still; wholePixelBound rounds them at the height at which
+//   the raster devices set the font, a whole number of pixels, and judges the band of a data label against
+//   its neighbours (ShownLabels::inkedOnWholePixelsFrom), which keep a whole space of their font apart
+//   besides.
 // - faceLength: the common faces' own advances, rounded: about as long as every device draws the line, so
 //   the measure of "fits or is cut": whether a name beside a vertical category axis stands whole on one
 //   line in its cell, or a word of it longer than the cell by the splitter's measure on a line of its own,
@@ -60,6 +64,12 @@ int32_t nominalFirstWord(const DrawEnv* env, const FontInst& font, const char* t
 // units, which measure heights).
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text);
 int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text);
+
+// The same, its narrow letters counted as the bands count them (inkedAdvance), at the font's height rounded
+// up to whole pixels where it lies less than half a pixel below them, as the raster devices set a font at a
+// whole number of pixels high, for a font of height `em`: as long as the bitmap device sets the line, or at
+// the most a pixel shorter.
+int32_t wholePixelBound(const DrawEnv* env, int16_t em, const char* text);
 
 // The length of the text's longest line as the common sans faces advance its characters, each advance
 // rounded to the nearest whole device unit: about as long as the devices draw it, where wholePixelLength

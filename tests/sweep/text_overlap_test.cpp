@@ -3270,6 +3270,45 @@ TEST_F(TextOverlap, ValueLabelsBesideTheScaleGiveWayAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A line of equal values in grouped digits at 320 by 240, a data label over each point. The labels, about 9
+// pixels high, stood a space apart by their nominal advances, but the raster devices set each digit 5 pixels
+// wide and each comma 3, so that the bitmap drew "1,200,000" 41 pixels long where its advances make 39.3 and
+// read "1,200,0001,200,000" with a pixel between the two. Neighbours keep a space apart on every device, and
+// every device shows the same labels.
+TEST_F(TextOverlap, DataLabelsOfManyDigitsKeepASpaceApartAlikeOnEveryDevice) {
+  const uint16_t grouped = 5, values = 1;
+  std::string all;
+  for (const int n : {11, 22, 26, 33, 48})
+    for (const double low : {1e6, 1e7}) {
+      std::vector<std::string> weeks;
+      std::vector<double> sold;
+      for (int g = 0; g < n; ++g)
+        weeks.push_back(std::to_string(g + 1)), sold.push_back(g == 0 ? 2 * low : 1.2 * low);
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {sold}, weeks);
+      const auto set = [graph](int attr, const void* value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                     const_cast<void*>(value));
+      };
+      const RangeValue range = {1, {0, 0, 0}, low, 2 * low};
+      set(KX_ATTR_Y1_RANGE, &range);
+      set(KX_ATTR_Y1_LABEL_FORMAT_CODE, &grouped);
+      set(KX_ATTR_DATA_LABEL_FORMAT_CODE, &grouped);
+      set(KX_ATTR_DATA_LABEL_FLAGS, &values);
+      const Size size{320, 240};
+      const std::string where = std::to_string(n) + " weeks of " + std::to_string(int(1.2 * low));
+      const std::string faults = faultLines(faultsOnEveryDevice(graph, size));
+      if (!faults.empty()) all += "\n" + where + ":" + faults;
+      const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
+      if (bitmap.size() < 2)
+        all += "\n" + where + ": the bitmap draws " + std::to_string(bitmap.size()) + " labels";
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg})
+        if (dataLabelsDrawn(graph, size, device) != bitmap)
+          all += "\n" + where + ": " + nameOf(device) + " shows other data labels than the bitmap";
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // The label of a negative value stands under its point, its box held at its top: at 320 by 240 its ink shared
 // a row with the scale label under it ("-0.000000000003" over "-0.000000000004") on the bitmap and cairo
 // devices, where the band that it gives way by was taken from its box's top and stood above its ink.

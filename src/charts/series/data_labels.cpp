@@ -358,12 +358,14 @@ LabelDetection detectionOf(DrawEnv* env, const Box& box) {
   return d;
 }
 
-// The band by which a placed label in `box` is judged against those drawn before it.
+// The band by which a placed label in `box` is judged against those drawn before it: a level one as long as
+// the raster devices set it, where that is longer than its advances.
 Box bandOf(const Pass& p, const FontInst& font, const Placed& held, const Box& box) {
-  return isQuarterTurned(font) ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
-                               : withTails(ShownLabels::inkedFrom(p.env, box, p.text, font.size,
-                                                                  heldEdge(held.xCode), heldEdge(held.yCode)),
-                                           p.text, font.size);
+  return isQuarterTurned(font)
+             ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
+             : withTails(ShownLabels::inkedOnWholePixelsFrom(p.env, box, p.text, font.size,
+                                                             heldEdge(held.xCode), heldEdge(held.yCode)),
+                         p.text, font.size);
 }
 
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
