@@ -535,48 +535,44 @@ bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPla
   return DrawnAxisLabels::coverAmongFirst(earlier, ShownLabels::withClearance(env, turned));
 }
 
-// The turned labels of a category axis shown so far. Two labels turned alike run side by side, as far apart
-// as their anchors stand across the direction in which they run; they cover one another where that is less
-// than the thicker one's ink: its lines' height (device units) less a quarter of the font's size for the room
-// above the capitals and below the tails, and at least as high as its lines ink (inkedLinesHeight), where a
-// name on one line with tails inked past that: "Branch 13 of the eastern regio" and "Branch 15 ..." turned
-// by 45 degrees in 600 by 800 covered one another by a pixel. A label gives way as well to the labels of the
-// axes drawn before the category axis.
-class TurnedLabels {
- public:
-  // Whether the label `text` placed at `place` stands clear of the last one shown and of the earlier axes'
-  // labels; it is then the last one shown.
-  bool take(DrawEnv* env, const FontInst* font, const LabelPlacement& place, const char* text,
-            int32_t height) {
-    if (coversAnEarlierAxisLabel(env, font, place, earlier_)) return false;
-    const Point anchor = place.anchor;
-    const double radians = normalisedAngle(font) * kPi / 180;
-    const int32_t em = std::abs(int32_t{vdScaleHeight(env, font->size)});
-    const NominalLines lines =
-        nominalLabelLines(env, *font, text, place.box.right - place.box.left, place.wrap);
-    const String last =
-        lines.count ? String(text + lines.line[lines.count - 1].offset, lines.line[lines.count - 1].length)
-                    : String(text);
-    const double inked = inkedLinesHeight(env, *font, lines.count, last.c_str());
-    const int32_t ink = std::max({height - em / 4, saturate<int32_t>(std::ceil(inked)), int32_t{1}});
-    if (shownOne_) {
-      const double dx = double(anchor.x) - last_.x, dy = double(anchor.y) - last_.y;
-      // The device's y runs down, so the direction of the text is (cos, -sin).
-      const double apart = std::fabs(dx * -std::sin(radians) - dy * std::cos(radians));
-      if (apart < std::max(ink, lastInk_)) return false;
-    }
-    last_ = anchor;
-    shownOne_ = true;
-    lastInk_ = ink;
-    return true;
-  }
-
- private:
-  Point last_{};
-  bool shownOne_ = false;
-  int32_t lastInk_ = 0;
-  size_t earlier_ = DrawnAxisLabels::count();
+// A turned label as the turned labels judge it: where its placement turns it, and how thick its lines ink
+// by the measure that every device shares, so that every device leaves out the same labels: their height
+// (device units) less a quarter of the font's size for the room above the capitals and below the tails, and
+// at least as high as its lines ink (inkedLinesHeight), where a name on one line with tails inked past that:
+// "Branch 13 of the eastern regio" and "Branch 15 ..." turned by 45 degrees in 600 by 800 covered one another
+// by a pixel.
+struct TurnedInk {
+  Point anchor{};
+  int32_t ink = 0;
 };
+
+TurnedInk turnedInk(DrawEnv* env, const FontInst* font, const LabelPlacement& place, const char* text,
+                    int16_t w) {
+  const int32_t limit = place.wrap ? std::max<int16_t>(w, 0) : 0;
+  const int32_t height = nominalTextExtent(env, *font, text, limit).height;
+  const int32_t em = std::abs(int32_t{vdScaleHeight(env, font->size)});
+  const NominalLines lines = nominalLabelLines(env, *font, text, limit, place.wrap);
+  const String last =
+      lines.count ? String(text + lines.line[lines.count - 1].offset, lines.line[lines.count - 1].length)
+                  : String(text);
+  const double inked = inkedLinesHeight(env, *font, lines.count, last.c_str());
+  return {place.anchor, std::max({height - em / 4, saturate<int32_t>(std::ceil(inked)), int32_t{1}})};
+}
+
+// Whether two labels turned alike by the font's angle stand a space of their font apart along their axis.
+// They run side by side, as far apart as their anchors stand across the direction in which they run; the
+// thicker one's ink takes that much of it, and what is left, measured along the axis from one anchor to the
+// other, is the clear between them. Turned by 45 degrees, a pixel across their lines is more along the axis.
+bool turnedApart(DrawEnv* env, const FontInst* font, const TurnedInk& a, const TurnedInk& b) {
+  const double radians = normalisedAngle(font) * kPi / 180;
+  const double dx = double(b.anchor.x) - a.anchor.x, dy = double(b.anchor.y) - a.anchor.y;
+  // The device's y runs down, so the direction of the text is (cos, -sin).
+  const double across = std::fabs(dx * -std::sin(radians) - dy * std::cos(radians));
+  const double clear = across - std::max(a.ink, b.ink);
+  if (clear <= 0) return false;
+  const double space = nominalEm(env, *font) * nominalAdvance(' ') / kAdvanceUnits;
+  return clear * std::hypot(dx, dy) >= space * across;
+}
 
 // The series and group under which label i is found.
 struct LabelIds {
@@ -613,7 +609,42 @@ struct Placed {
   FontInst* font;
   LabelIds ids;
   bool visible;
-  int32_t height = 0;  // of its lines, in device units
+};
+
+// The turned labels of an axis. They show at the least step at which each label kept, every step-th from the
+// first, stands a space apart from the next one kept (turnedApart), so that the labels shown stay evenly
+// stepped, where labels giving way one by one read "0 2 6 8 12"; a category label gives way as well to the
+// labels of the axes drawn before the category axis. `placedAt` gives label i as placed.
+class TurnedLabels {
+ public:
+  template <class PlacedAt>
+  TurnedLabels(DrawEnv* env, const FontInst* font, int n, int16_t w, PlacedAt placedAt)
+      : turned_(GetFontAngle(font) != 0) {
+    if (!turned_) return;
+    Vector<std::optional<TurnedInk>> inks;
+    for (int i = 0; i < n; ++i) {
+      const Placed p = placedAt(i);
+      inks.push_back(p.visible ? std::optional(turnedInk(env, p.font, p.place, p.text, w)) : std::nullopt);
+    }
+    for (every_ = 1; every_ < n; ++every_) {
+      bool apart = true;
+      for (size_t i = 0; apart && i + size_t(every_) < inks.size(); i += size_t(every_)) {
+        const auto &a = inks[i], &b = inks[i + size_t(every_)];
+        apart = !a || !b || turnedApart(env, font, *a, *b);
+      }
+      if (apart) return;
+    }
+  }
+  bool turned() const { return turned_; }
+  // Whether label i, placed as `p`, gives way.
+  bool givesWay(DrawEnv* env, const Placed& p, int i, bool categoryLabels) const {
+    return i % every_ != 0 || (categoryLabels && coversAnEarlierAxisLabel(env, p.font, p.place, earlier_));
+  }
+
+ private:
+  bool turned_;
+  int every_ = 1;
+  size_t earlier_ = DrawnAxisLabels::count();
 };
 
 // The virtual box that a label's text takes on the device, from the box it is placed in (device units): a
@@ -1166,11 +1197,10 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
 
   KxResult result = E00_OK;
   // A level label that would cover one shown before it gives way, as crowded category labels are thinned by
-  // the layout; a turned category label gives way to the one shown before it that it would cover, and to a
-  // label of an axis drawn before it.
+  // the layout; turned labels keep an even step at which each stands a space from the next, and a turned
+  // category label gives way to a label of an axis drawn before it (TurnedLabels).
   ShownLabels own;
   ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
-  TurnedLabels turnedShown;
   ShownLabels tails;  // the labels of one line shown so far, down to their tails
   const bool barLike = isBarLikeChart(graph);
   Vector<String> cuts(static_cast<size_t>(n), String());  // the labels cut to their room
@@ -1192,7 +1222,6 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
       std::tie(p.text, p.place.wrap) =
           categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, room.slot, cuts[size_t(i)]);
     const TextExtent text = extentInCell(env, p.font, p.text, w, p.place.wrap);
-    p.height = text.height;
     const bool cellWide =
         (text.width > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical);
     Rect box = r;
@@ -1213,6 +1242,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
   const EvenStep even = labelStep(env, categoryLabels != 0, vertical, n, ends.endOf(n - 1) == 1,
                                   [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned); });
+  const TurnedLabels turnedShown(env, font, n, w, [&](int i) { return placeLabel(i, rowOf(i)); });
   for (const int i : {0, n - 1}) {
     if (ends.endOf(i) < 0 || (ends.endOf(i) == 1 && !even.farEnd)) continue;
     const Placed p = placeLabel(i, rowOf(i));
@@ -1226,14 +1256,14 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     if (categoryLabels) p.ids.group = displayedGroup(graph, p.ids.group);
     if (!p.visible) continue;
     bool givesWay = false;
-    if (end >= 0) {
+    if (turnedShown.turned()) {
+      givesWay = turnedShown.givesWay(env, p, i, categoryLabels != 0);
+    } else if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
       givesWay = i % even.step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
                  !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.judged, p.text, p.font->size)
                                   : shown.takeOnScale(env, p.judged, p.text, p.font->size));
-    } else if (categoryLabels && GetFontAngle(p.font) != 0) {
-      givesWay = !turnedShown.take(env, p.font, p.place, p.text, p.height);
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(thinned(p) ? keptBand(env, p) : p.textBox);

@@ -439,6 +439,12 @@ class LaidOutRecorder {
   static inline LaidOutRecorder* recording_ = nullptr;
   TextProcsWrap wrap_;
 };
+// Where a turned label inks one row of pixels, or one column: from `low` to `high` across it.
+struct InkRun {
+  double low, high;
+};
+using InkRuns = std::map<int, InkRun>;
+
 // A level label of a scale as it is inked: its scale (the object id of its labels and the side of the axis
 // they stand on), its font's height and its ink's bounds, in pixels.
 struct ScaleLabelInk {
@@ -446,8 +452,61 @@ struct ScaleLabelInk {
   int object, side;
   bool spaced;  // the label, on one line or over several, holds a space between two of its words
   double em, left, top, right, bottom;
-  bool turned = false;  // its line runs other than level; its bounds then hold it as turned
+  bool turned = false;        // its line runs other than level; its bounds then hold it as turned
+  int label = 0;              // its label's series id, which the lines of a label broken over lines share
+  InkRuns rows{}, columns{};  // a turned label's ink, row by row of pixels and column by column
 };
+
+// The runs of a turned line's ink, row by row (`rows`) or column by column: the quadrilateral cut along the
+// middle of each row of pixels it reaches.
+InkRuns runsOf(const std::array<Corner, 4>& corners, bool rows) {
+  const auto across = [rows](Corner c) { return rows ? c.y : c.x; };
+  const auto along = [rows](Corner c) { return rows ? c.x : c.y; };
+  double least = INFINITY, most = -INFINITY;
+  for (const Corner c : corners) least = std::min(least, across(c)), most = std::max(most, across(c));
+  InkRuns runs;
+  for (int at = int(std::floor(least)); at < int(std::ceil(most)); ++at) {
+    const double middle = at + 0.5;
+    double low = INFINITY, high = -INFINITY;
+    for (size_t e = 0; e < 4; ++e) {
+      const Corner p = corners[e], q = corners[(e + 1) % 4];
+      if ((across(p) - middle) * (across(q) - middle) > 0 || across(p) == across(q)) continue;
+      const double t = (middle - across(p)) / (across(q) - across(p));
+      const double x = along(p) + t * (along(q) - along(p));
+      low = std::min(low, x), high = std::max(high, x);
+    }
+    if (low <= high) runs[at] = {low, high};
+  }
+  return runs;
+}
+
+// The runs of a raster's ink, row by row or column by column; a pixel's column of ink is clear of another's
+// by the columns between them.
+InkRuns runsOf(const std::vector<std::pair<int, int>>& pixels, bool rows) {
+  InkRuns runs;
+  for (const auto& [x, y] : pixels) {
+    const int at = rows ? y : x, along = rows ? x : y;
+    const auto [it, added] = runs.try_emplace(at, InkRun{double(along), along + 1.0});
+    it->second.low = std::min(it->second.low, double(along));
+    it->second.high = std::max(it->second.high, along + 1.0);
+  }
+  return runs;
+}
+
+// How far apart two turned labels stand along their axis: the least clear between their inks on a row of
+// pixels that both reach, or on a column that both reach, whichever is less; none where they share neither.
+// Turned labels of one scale stand side by side across their lines, a row apart beside a level axis and a
+// column apart beside an upright one; labels turned by 45 degrees share both.
+std::optional<double> turnedApart(const ScaleLabelInk& a, const ScaleLabelInk& b) {
+  std::optional<double> least;
+  for (const auto& [of, with] : {std::pair{&a.rows, &b.rows}, std::pair{&a.columns, &b.columns}})
+    for (const auto& [at, run] : *of)
+      if (const auto other = with->find(at); other != with->end()) {
+        const double clear = std::max(other->second.low - run.high, run.low - other->second.high);
+        least = std::min(least.value_or(INFINITY), clear);
+      }
+  return least;
+}
 
 // Whether a text holds a space, or a break, between two of its words.
 bool holdsWordSpace(std::string text) {
@@ -492,14 +551,26 @@ bool categoryBesideValue(const ScaleLabelInk& a, const ScaleLabelInk& b) {
 }
 
 // The pairs of labels of one scale, or a category's beside a value's, on one line that stand closer than
-// that.
+// that; and the pairs of turned labels of one scale that stand closer than a space of their font along their
+// axis (turnedApart), where Q1's second line a pixel from Q2's first reads as one name.
 Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
   Faults faults;
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
       const ScaleLabelInk &a = labels[i], &b = labels[j];
-      if (a.turned || b.turned) continue;
       const bool oneScale = a.object == b.object && a.side == b.side;
+      if (a.turned || b.turned) {
+        if (!a.turned || !b.turned || !oneScale || !labelsAScale(a.object) || a.label == b.label) continue;
+        const std::optional<double> apart = turnedApart(a, b);
+        const double least = leastScaleGap(std::min(a.em, b.em), false);
+        if (!apart || *apart >= least) continue;
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "\"%s\" and \"%s\" of one scale, turned, stand %.1f pixels apart, under %.1f",
+                      a.text.c_str(), b.text.c_str(), *apart, least);
+        faults.push_back(line);
+        continue;
+      }
       if (!oneScale && !categoryBesideValue(a, b)) continue;
       if (std::min(a.bottom, b.bottom) <= std::max(a.top, b.top)) continue;  // on lines of their own
       const double clear = std::max(b.left - a.right, a.left - b.right);
@@ -576,9 +647,12 @@ Faults svgFaults(GraphPtr graph, Size size, std::vector<ScaleLabelInk>* scaleLab
       left = std::min(left, c.x), right = std::max(right, c.x);
       top = std::min(top, c.y), bottom = std::max(bottom, c.y);
     }
+    const bool turned = matrixOf(element)[1] != 0;
     scaleLabels.push_back({text.box.text, element.object, sideOfScaleLabel(element.series),
                            holdsWordSpace(element.text), element.number("font-size"), left, top, right,
-                           bottom, matrixOf(element)[1] != 0});
+                           bottom, turned, element.series,
+                           turned ? runsOf(text.box.corners, true) : InkRuns{},
+                           turned ? runsOf(text.box.corners, false) : InkRuns{}});
   }
   const Faults crowded = crowdedScaleFaults(scaleLabels);
   faults.insert(faults.end(), crowded.begin(), crowded.end());
@@ -857,7 +931,8 @@ std::vector<ScaleLabelInk> scaleLabelInks(const std::vector<InkRecorder::Ink>& i
     if (keepsASpaceOnItsLine(ink.object))
       scaleLabels.push_back({ink.text, ink.object, sideOfScaleLabel(ink.series), holdsWordSpace(ink.text),
                              ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0,
-                             ink.turned});
+                             ink.turned, ink.series, ink.turned ? runsOf(ink.pixels, true) : InkRuns{},
+                             ink.turned ? runsOf(ink.pixels, false) : InkRuns{}});
   return scaleLabels;
 }
 
@@ -2353,6 +2428,74 @@ TEST_F(TextOverlap, PolarChartsKeepNoRoomBesideTheFrameForLabelsOverThePlot) {
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");
+}
+
+// Whether a label is one of a scale's, turned by its font.
+bool turnedScaleLabel(const ScaleLabelInk& l) { return l.turned && labelsAScale(l.object); }
+
+// The numbers that the turned labels of a scale show in the SVG, in their order along the axis, where they
+// step unevenly ("-8 -6 -2 0 4"); empty where every step is one.
+std::string unevenTurnedSteps(GraphPtr graph, Size size, const std::string& where) {
+  std::vector<ScaleLabelInk> labels;
+  svgFaults(graph, size, &labels);
+  std::erase_if(labels, [](const ScaleLabelInk& l) { return !turnedScaleLabel(l); });
+  std::ranges::sort(labels, {}, [](const ScaleLabelInk& l) { return l.left; });
+  std::vector<double> numbers;
+  std::string shown;
+  for (const ScaleLabelInk& l : labels) {
+    numbers.push_back(std::strtod(l.text.c_str(), nullptr));
+    shown += " " + l.text;
+  }
+  for (size_t i = 2; i < numbers.size(); ++i)
+    if (std::abs((numbers[i] - numbers[i - 1]) - (numbers[1] - numbers[0])) > 1e-9 * std::abs(numbers[1]))
+      return where + "steps unevenly:" + shown;
+  return "";
+}
+
+// Labels turned by their font stand a space of it apart along their axis, at an even step, and every device
+// shows the same ones. With long names at 300 by 300 a dual-axis bubble chart turned its X scale's labels
+// upright and set all eight side by side with no pixel between them, "100200300400"; the guide's histogram
+// of daily highs, on a page of 320 by 240 pixels, set its bins' turned labels a pixel apart, "-8-6-4-2"; and
+// with a space asked between them, a week's hours giving way one by one read "0 2 6 8" on one device and
+// "0 4 8" on another.
+TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_BUBBLE_DUAL_AXIS, KX_VARIANT_BUBBLE_DUAL_AXIS_WITH_LABELS})
+    for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
+      const GraphPtr graph = laidOutCatalogue(variant, Data::longNames, size);
+      ASSERT_NE(graph, nullptr);
+      const std::string where = drawingOf(variant, Data::longNames, size);
+      all += roundLabelFaults(graph, size, where, turnedScaleLabel, "turned");
+      all += unevenTurnedSteps(graph, size, where);
+      FreeGraphPtr(graph);
+    }
+  static std::string histogram;
+  static Size drawn;
+  histogram.clear();
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    drawn = size;
+    guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+      double pageWidth = 0, pageHeight = 0;
+      GetGraphDocSize(graph, &pageWidth, &pageHeight);
+      SetGraphDocSize(graph, (drawn.width * 2540 + 48) / 96, (drawn.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawn.width), uint16_t(drawn.height)),
+                E00_OK);
+      const std::string where = "\n" + std::string(path) + " at " + std::to_string(drawn.width) + ": ";
+      histogram += roundLabelFaults(graph, drawn, where, turnedScaleLabel, "turned");
+      histogram += unevenTurnedSteps(graph, drawn, where);
+      SetGraphDocSize(graph, pageWidth, pageHeight);
+      return ZR_PlaceDefaultElements(graph, flags, 0, 640, 480) == E00_OK ? 0 : 1;
+    };
+    for (int (*guide)() : {guide_main_daily_highs, guide_main_week_heat}) {
+      const ScratchFolder folder;
+      const std::filesystem::path was = std::filesystem::current_path();
+      std::filesystem::current_path(folder.root());
+      EXPECT_EQ(guide(), 0);
+      std::filesystem::current_path(was);
+    }
+    guide_writer = nullptr;
+  }
+  EXPECT_EQ(all + histogram, "");
 }
 
 // A year of a host's figures by month: three series of sales for a table, and the lowest, lower quartile,
