@@ -329,10 +329,9 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
       const int32_t gap = vdW(env, distances.right);
       cross = upToTitle(r.right + gap, gap, (d.right - r.right) - gap);
     }
-    if (const std::optional<int32_t> within = ScaleLabelRoom::current(); within && !categoryLabels) {
-      const int32_t gap = vdW(env, side == 0 ? distances.left : distances.right);
-      cross = std::min(cross, std::max(vdW(env, *within) - 2 * gap, 1));
-    }
+    if (const std::optional<int32_t> within = ScaleLabelRoom::width(env, graph, side);
+        within && !categoryLabels)
+      cross = std::min(cross, *within);
     const int32_t wholeSlot = std::abs(r.top - r.bottom) / n;
     room.slot = wholeSlot;
   } else {
@@ -1022,10 +1021,9 @@ int32_t ScaleLabelWidth(const DrawEnv* env, const FontInst& font, const char* te
 
 bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const ScaleLabels& list,
                           int16_t side) {
-  const std::optional<int32_t> room = ScaleLabelRoom::current();
+  const std::optional<int32_t> room = ScaleLabelRoom::width(env, graph, side);
   if (!room || GetFontAngle(&font) != 0 || list.count <= 1) return true;
-  const Rect distances = GetLabelsDistance(graph);
-  const int32_t width = vdW(env, *room) - 2 * vdW(env, side == 0 ? distances.left : distances.right);
+  const int32_t width = *room;
   const auto fits = [&] {
     for (int i = 0; i + 1 < list.count; ++i) {
       const char* text = list.texts[i] ? list.texts[i] : "";
@@ -1171,6 +1169,13 @@ namespace kx {
 thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
 thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
 thread_local ScaleLabelRoom* ScaleLabelRoom::current_ = nullptr;
+
+std::optional<int32_t> ScaleLabelRoom::width(DrawEnv* env, GraphPtr graph, int16_t side) {
+  if (!current_) return std::nullopt;
+  const Rect distances = GetLabelsDistance(graph);
+  const int32_t gap = vdW(env, side == 0 ? distances.left : distances.right);
+  return std::max(vdW(env, current_->room_) - 2 * gap, 1);
+}
 }  // namespace kx
 
 KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,

@@ -59,6 +59,10 @@ class ScaleLabelRoom {
     return current_ ? std::optional<int32_t>(current_->room_) : std::nullopt;
   }
 
+  // The width that the innermost scope leaves the labels on `side`, in device units: its room less the
+  // labels' distance from the plot at both its ends; none outside every scope.
+  static std::optional<int32_t> width(DrawEnv* env, GraphPtr graph, int16_t side);
+
  private:
   int32_t room_;
   ScaleLabelRoom* outer_;

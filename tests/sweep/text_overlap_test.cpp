@@ -3285,6 +3285,53 @@ std::vector<std::string> dataLabelsDrawn(GraphPtr graph, Size size, PictureDevic
   return labels;
 }
 
+// A multi-bar chart of millions and billions at 320 by 240: the charts of the first column show their scale
+// in the room that the layout keeps beside the frame for it, where every chart's scale was fitted between two
+// charts, none showed a label and a quarter of the picture stood empty at the left.
+TEST_F(TextOverlap, MultiBarScalesTakeTheRoomBesideTheFrame) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
+  for (const double scale : {1e6, 1e9})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      std::vector<std::vector<double>> sales(4);
+      for (int i = 0; i < 24; ++i) sales[size_t(i / 6)].push_back(scale * (1.5 + (i * 37 % 11) / 3.0));
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, sales, months);
+      SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, 4);
+      std::ostringstream on;
+      on << "values of " << scale << " at " << size.width;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << on.str();
+      // Three columns: the first holds the first chart and, in the lower half, the fourth. Their scales stand
+      // left of the first column's charts, which begin a sixth of the frame's width in.
+      Box frame{};
+      ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                             &frame),
+                1);
+      const double edge = KX_VIRTUAL_MAX, toPixel = size.width / (2 * edge);
+      const double firstColumn = (frame.left + edge + (frame.right - frame.left) / 6.0) * toPixel;
+      for (const PictureDevice device : kPictureDevices) {
+        int shown[2] = {0, 0};  // Upper, lower chart
+        const auto count = [&](double right, double middle) {
+          if (right < firstColumn) ++shown[middle < size.height / 2.0 ? 0 : 1];
+        };
+        if (device == PictureDevice::svg) {
+          InkMeter meter;
+          for (const SvgElement& label : svgOf(graph, size).texts({.object = KX_OBJ_Y1_LABEL}))
+            for (const LineBox& box : meter.boxesOf(label))
+              count(std::max(box.corners[1].x, box.corners[2].x), (box.corners[0].y + box.corners[2].y) / 2);
+        } else {
+          KxResult exported = E00_OK;
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+            if (ink.object == KX_OBJ_Y1_LABEL) count(ink.right, (ink.top + ink.bottom) / 2.0);
+          EXPECT_EQ(exported, E00_OK);
+        }
+        EXPECT_GE(shown[0], 2) << nameOf(device) << ": the first chart with " << on.str();
+        EXPECT_GE(shown[1], 2) << nameOf(device) << ": the fourth chart with " << on.str();
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // The faults that `look` finds, one a line, in each chart that a program of the guide hands over, laid out
 // at each size, on a page of that size at 96 pixels an inch where `onPageOfItsSize`; `look` reads the size
 // from `drawingSize`. Documents that the program saves go to a scratch folder.

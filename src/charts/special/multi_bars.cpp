@@ -301,9 +301,14 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
   const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
   const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
   const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));
-  // Between two charts lie the margin of each; a single column has the room beside the frame.
-  std::optional<ScaleLabelRoom> scale;
-  if (columns > 1) scale.emplace(2 * static_cast<int>(cellWidth * kCellMargin));
+  // Between two charts lie the margin of each. The column beside the frame on the scale's side has the room
+  // that the layout keeps there for the scale labels, as a single column has.
+  const AxisSide scaleSide = g.look.axisY1.side;
+  const auto besideFrame = [&](int column) {
+    return (column == 0 && scaleSide == AxisSide::low) ||
+           (column == columns - 1 && scaleSide == AxisSide::high);
+  };
+  const int between = 2 * static_cast<int>(cellWidth * kCellMargin);
 
   KxResult result = E00_OK;
   for (int i = 0; i < n && result == E00_OK; ++i) {
@@ -316,6 +321,8 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
     const Box cell{x0, y0, x1, y1};
     narrowing.showOnly(shown[static_cast<size_t>(i)]);
     g.look.boxPlotFrame = cell;
+    std::optional<ScaleLabelRoom> scale;
+    if (columns > 1 && !besideFrame(column)) scale.emplace(between);
     result = Bars2D(env, graph, accessor, cell.left, cell.top, cell.right, cell.bottom, 1);
     // A title that cannot be drawn does not stop the grid.
     drawTitle(env, g, acc, cell, band, shown[static_cast<size_t>(i)]);
