@@ -22,8 +22,9 @@ typedef struct LabelPlacement {
   Point anchor;  /**< The centre of rotation. */
   Rect box;      /**< A device may replace it by the box that the text took. */
   uint16_t wrap; /**< Not 0: lines break at the box's width. */
-  /** Reserved; 0. */
-  uint16_t unused;
+  /** Not 0: a label of several lines sets them this many device units apart, top to top; 0: each line as high
+   * as the device's own line of the font. */
+  uint16_t linePitch;
 } LabelPlacement;
 
 /** The record in which a text is split into lines; the devices' text code fills it. */

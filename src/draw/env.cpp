@@ -1,5 +1,6 @@
 #include "draw/env.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "kxsdk/detect_device.h"
@@ -9,7 +10,8 @@ namespace kx {
 namespace {
 
 static_assert(sizeof(DeviceProcs) == 35 * sizeof(void*));
-static_assert(sizeof(LabelPlacement) == 28);
+static_assert(sizeof(LabelPlacement) == 28 && offsetof(LabelPlacement, box) == 8);
+static_assert(offsetof(LabelPlacement, wrap) == 24 && offsetof(LabelPlacement, linePitch) == 26);
 static_assert(sizeof(GlobalFontInfo) == 8);
 
 constexpr Result kRectRefused = 1;

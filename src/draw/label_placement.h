@@ -20,7 +20,21 @@ namespace kx {
 
 // Every byte is set, since the record travels to hosts as detection data.
 constexpr LabelPlacement labelPlacement(Point anchor, const Rect& deviceBox, uint16_t wrap) {
-  return {.anchor = anchor, .box = deviceBox, .wrap = wrap, .unused = 0};
+  return {.anchor = anchor, .box = deviceBox, .wrap = wrap, .linePitch = 0};
+}
+
+// The step from the top of one line of a label to the next that a device sets: the pitch that the placement
+// gives, where it gives one, else the device's own line height `deviceLine`. A layout that counts a label's
+// lines at one measure for every device passes that measure, so that each device's lines take the room
+// counted for them: set at its own line height, a device whose line stands a pixel taller than the shared
+// measure reached a pixel lower at every line.
+constexpr int32_t lineStep(const LabelPlacement* placement, int32_t deviceLine) {
+  return placement && placement->linePitch != 0 ? int32_t{placement->linePitch} : deviceLine;
+}
+
+// How high `count` lines stand when set `step` apart, the last as high as the device's line `deviceLine`.
+constexpr int64_t linesHeight(int64_t count, int32_t step, int32_t deviceLine) {
+  return count > 0 ? (count - 1) * step + deviceLine : 0;
 }
 
 // A label in a virtual box, turned about the box's top-left corner.

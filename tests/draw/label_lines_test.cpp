@@ -48,7 +48,7 @@ std::vector<std::string> vectorLines(const FontInst& font, const Case& c) {
   DESetDrawMode(env, KX_MODE_DRAW);
   DevVec_DrawBegin(env);
   LabelPlacement placement{
-      .anchor = {100, 100}, .box = {100, 100, 100 + c.width, 300}, .wrap = 1, .unused = 0};
+      .anchor = {100, 100}, .box = {100, 100, 100 + c.width, 300}, .wrap = 1, .linePitch = 0};
   const Box box{0, 0, 0, 0};
   EXPECT_EQ(DrawLabel(env, &font, &box, c.text, 1, 0, 0, &placement, sizeof placement), E00_OK);
   std::vector<std::string> lines;

@@ -496,7 +496,7 @@ TEST(PlaceAxisTitleAtAxisTop, FillsEveryFieldOfThePlacement) {
   PlaceAxisTitleAtAxisTop(device.env, graph.get(), &graph->look.axisY1, &graph->look.fonts.y1TitleFont,
                           &placement, &area);
   EXPECT_EQ(placement.wrap, 0);
-  EXPECT_EQ(placement.unused, 0);
+  EXPECT_EQ(placement.linePitch, 0);
   Point middle{0, 0};
   vdPoint(device.env, &middle);
   EXPECT_EQ(placement.box.top, middle.y) << "half way up the plot";

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -6561,15 +6562,45 @@ TEST_F(TextOverlap, PieGridGroupLabelsStandOnTheSameLinesOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A pie of a grid as the SVG draws it: the box of its top face's ellipse.
+struct Pie {
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+};
+
+// Each group's pie, found from its slices' paths.
+std::map<int, Pie> piesOf(const SvgDocument& svg) {
+  std::map<int, Pie> pies;
+  for (const SvgElement& slice : svg.shapes({.object = KX_OBJ_PIE_SLICE})) {
+    // The rim from (x0, y0) to (x1, y1), then the edge back toward the middle, a radius off (x1, y1).
+    double x0 = 0, y0 = 0, rx = 0, ry = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(slice["d"].c_str(), " M %lf,%lf A %lf,%lf %*f %*d %*d %lf,%lf L %lf,%lf", &x0, &y0, &rx,
+                    &ry, &x1, &y1, &x2, &y2) != 8 ||
+        rx <= 0 || ry <= 0)
+      continue;
+    const double edge = std::hypot(x2 - x1, (y2 - y1) * rx / ry);
+    if (edge <= 0) continue;
+    const double cx = x1 + (x2 - x1) * rx / edge, cy = y1 + (y2 - y1) * rx / edge;
+    pies[slice.group] = {cx - rx, cy - ry, cx + rx, cy + ry};
+  }
+  return pies;
+}
+
+// The nearest pie below `pie` in its column, or none.
+const Pie* pieBeneath(const std::map<int, Pie>& pies, const Pie& pie) {
+  const Pie* beneath = nullptr;
+  for (const auto& [other, below] : pies)
+    if (std::abs((below.left + below.right) - (pie.left + pie.right)) < 4 && below.top > pie.bottom &&
+        (!beneath || below.top < beneath->top))
+      beneath = &below;
+  return beneath;
+}
+
 // A grid of pies names every pie whose room above the pie beneath holds its label at the least readable size,
 // on every device alike, and no label's ink reaches the pie beneath. In 50 and 500 groups at 333 by 201 the
 // labels of the pies with a pie beneath were left out on every device, with some 19 pixels between the rows
 // where a label at its least size stands in 10, while the last row's stood at their full size. (In 500 groups
 // the pies are drawn alike, but the SVG no longer names each shape's group.)
 TEST_F(TextOverlap, PieGridGroupLabelsShowWhereThePieBeneathLeavesThemRoom) {
-  struct Pie {
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  };
   std::string all;
   for (const int16_t variant : {int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES)})
     for (const Size size : {Size{333, 201}, Size{320, 240}}) {
@@ -6578,19 +6609,7 @@ TEST_F(TextOverlap, PieGridGroupLabelsShowWhereThePieBeneathLeavesThemRoom) {
       const std::string where =
           "\n" + std::to_string(variant) + " in 50 groups at " + std::to_string(size.width) + ": ";
       const SvgDocument svg = svgExportOf(graph, size);
-      std::map<int, Pie> pies;  // by group: the box of its top face's ellipse
-      for (const SvgElement& slice : svg.shapes({.object = KX_OBJ_PIE_SLICE})) {
-        // The rim from (x0, y0) to (x1, y1), then the edge back toward the middle, a radius off (x1, y1).
-        double x0 = 0, y0 = 0, rx = 0, ry = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (std::sscanf(slice["d"].c_str(), " M %lf,%lf A %lf,%lf %*f %*d %*d %lf,%lf L %lf,%lf", &x0, &y0,
-                        &rx, &ry, &x1, &y1, &x2, &y2) != 8 ||
-            rx <= 0 || ry <= 0)
-          continue;
-        const double edge = std::hypot(x2 - x1, (y2 - y1) * rx / ry);
-        if (edge <= 0) continue;
-        const double cx = x1 + (x2 - x1) * rx / edge, cy = y1 + (y2 - y1) * rx / edge;
-        pies[slice.group] = {cx - rx, cy - ry, cx + rx, cy + ry};
-      }
+      const std::map<int, Pie> pies = piesOf(svg);
       EXPECT_GE(pies.size(), 16u) << where;
       std::map<std::string, std::set<std::string>> named;  // by device: the labels drawn
       double em = 0;                                       // the largest size a label is drawn at
@@ -6618,11 +6637,7 @@ TEST_F(TextOverlap, PieGridGroupLabelsShowWhereThePieBeneathLeavesThemRoom) {
       // The group title is of 10 points and shrinks to 6; its label stands a line and its gap beneath.
       const double least = em * 6 / 10;
       for (const auto& [group, pie] : pies) {
-        const Pie* beneath = nullptr;
-        for (const auto& [other, below] : pies)
-          if (std::abs((below.left + below.right) - (pie.left + pie.right)) < 4 && below.top > pie.bottom &&
-              (!beneath || below.top < beneath->top))
-            beneath = &below;
+        const Pie* beneath = pieBeneath(pies, pie);
         char label[KX_TEXT_SIZE] = {};
         GetGraphGroupsLabel(graph, int16_t(group), label);
         if (beneath && beneath->top - pie.bottom >= 2 * least && !named["svg"].contains(label))
@@ -6630,6 +6645,75 @@ TEST_F(TextOverlap, PieGridGroupLabelsShowWhereThePieBeneathLeavesThemRoom) {
                  " px above the pie beneath";
       }
       EXPECT_GT(named["svg"].size(), 0u) << where;
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// A grid of pies with long names names every pie with a pie beneath it, each label's lines a line of 1.15 of
+// its font's height (up to a whole pixel) apart, as many labels on every device, and no label's ink meets
+// another text's. With long names at 320 by 240 the proportional ring pies left out the first quarter's
+// label, five lines counted at a pixel more each than that line, with room for it above the pie beneath: the
+// bitmap and cairo set their own lines a pixel taller. The SVG writes each line apart; on the raster devices
+// a label's ink, from its first line's top to its last line's foot, stands within as many such lines as it
+// has.
+TEST_F(TextOverlap, PieGridGroupLabelLinesStandALineApartOnEveryDevice) {
+  std::string all;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    for (const Size size : {Size{320, 240}, Size{480, 360}}) {
+      const GraphPtr graph = laidOutCatalogue(variant, Data::longNames, size);
+      ASSERT_NE(graph, nullptr);
+      const std::string where =
+          "\n" + std::to_string(variant) + " with long names at " + std::to_string(size.width) + ": ";
+      if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+        rowName = where.substr(1, where.size() - 3);
+        drawingSize = size;
+        writePictures(graph, "");
+      }
+      const SvgDocument svg = svgExportOf(graph, size);
+      const std::map<int, Pie> pies = piesOf(svg);
+      EXPECT_GE(pies.size(), 4u) << where;
+      std::map<int, std::vector<double>> baselines;  // each label's lines, by group
+      std::map<int, double> ems;
+      for (const SvgElement& line : svg.texts({.object = KX_OBJ_PIE_TITLE})) {
+        baselines[line.group].push_back(line.number("y"));
+        ems[line.group] = line.number("font-size");
+      }
+      const auto pitchOf = [](double em) { return std::ceil(em * 1.15 - 1e-9); };
+      for (const auto& [group, pie] : pies) {
+        if (!baselines.contains(group)) {
+          if (pieBeneath(pies, pie))
+            all += where + "the SVG leaves out group " + std::to_string(group) + "'s label above another pie";
+          continue;
+        }
+        const std::vector<double>& y = baselines[group];
+        for (size_t i = 1; i < y.size(); ++i)
+          if (std::abs(y[i] - y[i - 1] - pitchOf(ems[group])) > 0.01)
+            all += where + "the SVG sets group " + std::to_string(group) + "'s lines " +
+                   std::to_string(y[i] - y[i - 1]) + " px apart at " + std::to_string(ems[group]) + " px";
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_OK;
+        const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, device, exported);
+        EXPECT_EQ(exported, E00_OK);
+        const auto isTitle = [](const InkRecorder::Ink& ink) { return ink.object == KX_OBJ_PIE_TITLE; };
+        const auto labels = size_t(std::ranges::count_if(inks, isTitle));
+        for (const InkRecorder::Ink& title : inks | std::views::filter(isTitle)) {
+          const size_t lines = inkedLines(title).size();
+          const double high = title.bottom - title.top + 1;
+          if (high > double(lines) * pitchOf(title.em))
+            all += where + nameOf(device) + " inks \"" + title.text + "\" " + std::to_string(high) +
+                   " px high on " + std::to_string(lines) + " lines at " + std::to_string(title.em) + " px";
+          for (const InkRecorder::Ink& other : inks)
+            if (&other != &title && inkCover(title, other) >= kCover)
+              all += where + "\"" + other.text + "\" meets \"" + title.text + "\" on " + nameOf(device);
+        }
+        if (labels != baselines.size())
+          all += where + nameOf(device) + " draws " + std::to_string(labels) + " labels, the SVG " +
+                 std::to_string(baselines.size());
+      }
       FreeGraphPtr(graph);
     }
   EXPECT_EQ(all, "");

@@ -53,8 +53,9 @@ void groupLabel(PieDrawing& d, VisibleGroup group, char (&text)[KX_TEXT_SIZE]) {
 }
 
 KxResult drawTitleLabel(PieDrawing& d, FontInst* font, Box box, const char* text, int16_t absGroup,
-                        uint16_t flag) {
+                        uint16_t flag, int32_t linePitch = 0) {
   LabelPlacement extra = titlePlacement(d.env, box, flag);
+  extra.linePitch = saturate<uint16_t>(linePitch);
   return DrawLabel(d.env, font, &box, text, kPieGroupTitleId, -3, absGroup, &extra, sizeof extra);
 }
 
@@ -73,6 +74,10 @@ uint16_t titleWrapWidth(const DrawEnv* env, int16_t rx) {
   return saturate<uint16_t>((rx + dvScaleWidth(env, 1)) * 2.19);
 }
 
+// The step from the top of one line of the title to the next's on every device (device units): the nominal
+// line, which the title's room is counted in.
+int32_t titleLinePitch(const DrawEnv* env, const FontInst& font) { return nominalLineHeight(env, font); }
+
 // The title's lines as every device draws them, and their room in virtual units.
 struct TitleLines {
   char text[KX_TEXT_SIZE] = {};  // the lines, apart at line feeds
@@ -81,11 +86,14 @@ struct TitleLines {
 };
 
 // The label broken once over lines within `width` (virtual units) where every device breaks it, each line as
-// long as a device that sets each character on whole pixels draws it and as high as a line of every device's
-// faces stands: the nominal line and a pixel more. Each device then draws the lines as given, where, drawing
-// the label in a box of its own measure and breaking it again there, a box as wide as a long word joined
-// lines that the width kept apart: the SVG's "Q4 2026 / 4 of" stood beside the bitmap's "Q4 / 2026 4". A
-// label of more lines than are counted keeps the lines counted.
+// long as a device that sets each character on whole pixels draws it. Every device sets the lines a nominal
+// line apart (titleLinePitch) and the last as high as its own line stands, at most a pixel more than the
+// nominal line; counted each at the nominal line and a pixel more, the five lines of a long quarter's name
+// at 320 by 240 asked 54 pixels of the 50.9 under its pie, and the label was left out where its lines set a
+// nominal line apart take 50. Each device then draws the lines as given, where, drawing the label in a box
+// of its own measure and breaking it again there, a box as wide as a long word joined lines that the width
+// kept apart: the SVG's "Q4 2026 / 4 of" stood beside the bitmap's "Q4 / 2026 4". A label of more lines than
+// are counted keeps the lines counted.
 // How far the lines reach down leaves out the last line's pixel more, which holds only the bare foot of the
 // box that a device measures under its letters. Counted into the room under the pie, that pixel and the
 // line's rounding up asked 11 pixels of a one-line label that each device sets in 9 or 10, so that at 333 by
@@ -104,13 +112,14 @@ TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* labe
   const size_t n = std::min(text.size(), sizeof t.text - 1);
   std::memcpy(t.text, text.data(), n);
   t.text[n] = '\0';
-  const int32_t line = nominalLineHeight(env, font);
+  const int32_t line = titleLinePitch(env, font);
   const auto virtualHeight = [env](int32_t pixels) {
     return saturate<uint16_t>(std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(pixels))}));
   };
   t.width = saturate<uint16_t>(std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest))}));
-  t.height = virtualHeight(int32_t(lines.count) * (line + 1));
-  t.depth = virtualHeight(int32_t(lines.count) * (line + 1) - (lines.count > 0 ? 1 : 0));
+  const int32_t depth = int32_t(lines.count) * line;
+  t.height = virtualHeight(lines.count > 0 ? depth + 1 : 0);
+  t.depth = virtualHeight(depth);
   return t;
 }
 
@@ -183,12 +192,15 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   title.shown = fits;
   if (!fits) return title;
   // The labels give way to the title as laid out, unless the host has moved it. The device draws the lines
-  // in a box of its own measure of them from the same top: the shared measure takes a line's narrow letters
-  // wider than a face draws them, and a title set from the left edge of that box stood a few pixels left of
-  // its pie's middle, off the picture beside a pie in the first column.
+  // in a box as wide as its own measure of them from the same top: the shared measure takes a line's narrow
+  // letters wider than a face draws them, and a title set from the left edge of that box stood a few pixels
+  // left of its pie's middle, off the picture beside a pie in the first column. The box is as high as the
+  // lines laid out a pitch apart (titleLinePitch): in a box of the device's own line height, taller by a
+  // pixel a line, the lines stood lower in its middle than the room counted for them.
   const ClassicTitle laidOut = title;
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(d.env, &title.font, title.text, wrapWidth, 1, &w, &h);
+  h = saturate<uint16_t>(distanceBetween(laidOut.box.top, laidOut.box.bottom));
   title.box = titleBoxAt(title.font, cx, laidOut.box.top, w, h);
   const bool moved = FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box,
                                           &title.font, d.env, title.text) != 0;
@@ -200,7 +212,8 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
 // switched off or found no room.
 KxResult DrawGroupTitle(PieDrawing& d, ClassicTitle& title) {
   if (!title.shown) return E00_OK;
-  return drawTitleLabel(d, &title.font, title.box, title.text, title.absGroup, 1);
+  return drawTitleLabel(d, &title.font, title.box, title.text, title.absGroup, 1,
+                        titleLinePitch(d.env, title.font));
 }
 
 // ---- The classic engine ----

@@ -10,6 +10,7 @@
 #include "draw/generic/strict_utf8.h"
 #include "draw/generic/visibility.h"
 #include "draw/generic/wrap.h"
+#include "draw/label_placement.h"
 #include "graph/graph.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/fancy_box.h"
@@ -131,6 +132,7 @@ struct LineLayout {
   fPoint2D centre;
   double angle;  // Radians, counter-clockwise on the page.
   size_t lineCount;
+  int32_t pitch = 0;  // From one line's top to the next's; 0: the device's line height.
 };
 
 // Moves the current point about the centre as the label turns, and turns the space with it.
@@ -165,12 +167,13 @@ void strokeDecoration(cairo_t* cr, const LineLayout& layout, const cairo_text_ex
 // The baseline of line `index` of the label's block of lines.
 double baselineOf(const CairoDevice& device, const LineLayout& layout, size_t index) {
   const Rect& box = layout.textBox;
-  const int64_t blockHeight = int64_t{device.lineHeight} * static_cast<int64_t>(layout.lineCount);
+  const int32_t step = layout.pitch != 0 ? layout.pitch : int32_t{device.lineHeight};
+  const int64_t blockHeight = linesHeight(static_cast<int64_t>(layout.lineCount), step, device.lineHeight);
   int64_t top = box.top;
   const uint16_t vAlign = alignment(layout.font.vAlign);
   if (vAlign == KX_TEXT_MIDDLE) top = (int64_t{box.top} + box.bottom - blockHeight) / 2;
   if (vAlign == KX_TEXT_BOTTOM) top = box.bottom - blockHeight;
-  return static_cast<double>(top + device.ascent + int64_t{device.lineHeight} * static_cast<int64_t>(index));
+  return static_cast<double>(top + device.ascent + int64_t{step} * static_cast<int64_t>(index));
 }
 
 }  // namespace
@@ -478,17 +481,18 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
       KX_TRY(selectFont(env, font));
     }
     const double angle = GetFontAngle(font) / kDegreesPerRadian;
+    const int32_t pitch = lineStep(placement, device.lineHeight);
     if (const std::optional<Point> offset = shadowOffsetOf(*env, *font)) {
       // The shadow first, in its own colour: the whole label moved by the offset.
       Rect shadowBox = textBox;
       xOffsetRect(&shadowBox, wrap16(offset->x), wrap16(offset->y));
       const fPoint2D shadowCentre{centre.x + offset->x, centre.y + offset->y};
-      const LineLayout shadow{*font, shadowBox, shadowCentre, angle, lines.size()};
+      const LineLayout shadow{*font, shadowBox, shadowCentre, angle, lines.size(), pitch};
       setShadowSource(device, *font);
       for (size_t i = 0; i < lines.size(); ++i) drawLabelLine(device, shadow, lines[i], i);
       DevBmc_SetSourceColour(device.cr(), &font->color);
     }
-    const LineLayout layout{*font, textBox, centre, angle, lines.size()};
+    const LineLayout layout{*font, textBox, centre, angle, lines.size(), pitch};
     for (size_t i = 0; i < lines.size(); ++i) drawLabelLine(device, layout, lines[i], i);
     return Result{E00_OK};
   });

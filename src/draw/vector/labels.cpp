@@ -9,6 +9,7 @@
 #include "draw/generic/scratch_array.h"
 #include "draw/generic/visibility.h"
 #include "draw/ids.h"
+#include "draw/label_placement.h"
 #include "draw/vector/paint.h"
 #include "draw/vector/text.h"
 #include "kxsdk/drawing.h"
@@ -78,6 +79,7 @@ Result VecEmitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font
                                      ? Vector<TextLine>{{0, text.size(), {width, 0}}}
                                      : VecWrapLines(env, &font, text, width, box.wrap ? 1 : 0);
   const int32_t lineHeight = device.fontHeight;
+  const int32_t step = lineStep(placement ? &*placement : nullptr, lineHeight);
   const int32_t count = static_cast<int32_t>(lines.size());
   ScratchArray<fPoint2D> anchors(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -85,8 +87,8 @@ Result VecEmitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font
     int64_t x = r.left;
     if (font.hAlign == KX_TEXT_CENTER) x = r.left + (int64_t{width} - lineWidth) / 2;
     if (font.hAlign == KX_TEXT_RIGHT) x = int64_t{r.right} - lineWidth;
-    int64_t y = font.vAlign == KX_TEXT_BOTTOM ? r.bottom - int64_t{lineHeight} * count : r.top;
-    y = y - (lineHeight - device.fontAscender) + int64_t{lineHeight} * static_cast<int64_t>(i);
+    int64_t y = font.vAlign == KX_TEXT_BOTTOM ? r.bottom - linesHeight(count, step, lineHeight) : r.top;
+    y = y - (lineHeight - device.fontAscender) + int64_t{step} * static_cast<int64_t>(i);
     anchors[i] = {double(x), double(y)};
   }
   RotatefPointsAroundCenter(anchors.data(), &box.anchor, GetFontAngle(&font), wrap<uint16_t>(anchors.size()));

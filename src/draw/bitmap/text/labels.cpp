@@ -14,6 +14,7 @@
 #include "draw/cancellation.h"
 #include "draw/generic/label_box.h"
 #include "draw/generic/wrap.h"
+#include "draw/label_placement.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/fancy_box.h"
@@ -76,9 +77,10 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
 }
 
 Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const FontInst& font,
-                               const WrapInfo& info, const Rect& rect, Point anchor) {
+                               const WrapInfo& info, const Rect& rect, Point anchor, int32_t step) {
   const BitmapText& t = device.text;
   const int32_t n = int32_t(info.lineCount);
+  const auto block = static_cast<int32_t>(linesHeight(n, step, t.lineHeight));
   const int32_t W = std::abs(rect.right - rect.left), H = std::abs(rect.bottom - rect.top);
   Vector<Point> positions(size_t(std::max(n, 0)));
   for (int32_t i = 0; i < n; ++i) {
@@ -89,15 +91,15 @@ Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const F
     p.x = font.hAlign == KX_TEXT_CENTER  ? rect.left + (W - lw) / 2
           : font.hAlign == KX_TEXT_RIGHT ? rect.right - lw
                                          : rect.left;
-    p.y = font.vAlign == KX_TEXT_MIDDLE   ? rect.top + (H - t.lineHeight * n) / 2
-          : font.vAlign == KX_TEXT_BOTTOM ? rect.bottom - t.lineHeight * n
+    p.y = font.vAlign == KX_TEXT_MIDDLE   ? rect.top + (H - block) / 2
+          : font.vAlign == KX_TEXT_BOTTOM ? rect.bottom - block
                                           : rect.top;
     if (t.trueTypeActive) {
       p.y += t.ascender;
       if (font.vAlign == KX_TEXT_BOTTOM) p.y += t.lineHeight - t.ascender - t.descender;
       p.y -= 1;
     }
-    p.y += int32_t(std::trunc(double(t.lineHeight) * i * env.textScalePercent / 100));
+    p.y += int32_t(std::trunc(double(step) * i * env.textScalePercent / 100));
   }
   int16_t degrees = GetFontAngle(&font);
   if (isStacked(font) || (!t.trueTypeActive && degrees != 90)) degrees = 0;
@@ -135,7 +137,8 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
     if (info.lineStarts) info.lineStarts[0] = 0;
     if (info.lineLengths) info.lineLengths[0] = characters;
   }
-  const Vector<Point> positions = bmpLinePositions(env, device, font, info, rect, anchor);
+  const Vector<Point> positions =
+      bmpLinePositions(env, device, font, info, rect, anchor, lineStep(placement, device.text.lineHeight));
   Result code = E00_OK;
   if (font.shadow.offsetX || font.shadow.offsetY) {
     const pxColor shadow = shadowColorOf(device, font);
