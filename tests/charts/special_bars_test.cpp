@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -539,6 +540,38 @@ TEST(ParetoChart, EqualTotalsKeepTheDataOrderAndAZeroTotalHasNoShares) {
   double percent = -1, value = -1;
   GetGraphQDRDisplayValue(zero.get(), 1, 0, &percent, &value, 0);
   EXPECT_EQ(value, 0.0);
+}
+
+// The running share's legend entry has no text of its own: a label stored for the series that the type adds
+// is not read. The host names it through its value-format callback, asked for the cumulative line's object
+// with the legend's series count, while the legend lists the lines that the host names.
+int16_t nameTheShare(double, char* text, uint16_t size, uint16_t code, uint16_t object, int16_t series,
+                     int16_t, uint32_t, void*, int32_t*, void*) {
+  if (object != KX_OBJ_PARETO_CUMULATIVE) return 0;
+  std::snprintf(text, size, "share %d %d", int(code), int(series));
+  return 1;
+}
+
+TEST(ParetoChart, TheHostNamesTheRunningShareInTheLegend) {
+  for (const bool host : {false, true}) {
+    Chart chart(KX_VARIANT_PARETO_PERCENT, {{5, 20, 10}});
+    ASSERT_EQ(SetGraphSeriesLabel(chart.get(), 0, "Complaints"), 1);
+    EXPECT_EQ(SetGraphSeriesLabel(chart.get(), 1, "Running share"), 1);
+    if (host) {
+      chart.get()->storage.info.formatValue = nameTheShare;
+      ASSERT_EQ(chart.set(KX_ATTR_LEGEND_STATISTIC_LINES, uint16_t{1}), 1);
+    }
+    const Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : drawn.of("drawLabel", KX_OBJ_LEGEND_TEXT))
+      if (!call.text.empty()) texts.push_back(call.text);
+    // Asked with format code 99 and the two series of the legend: the counts and their share.
+    if (host)
+      EXPECT_THAT(texts, ::testing::UnorderedElementsAre("Complaints", "share 99 2"));
+    else
+      EXPECT_THAT(texts, ::testing::ElementsAre("Complaints"));
+  }
 }
 
 // ---- Gantt ----
