@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "draw/env.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/drawing_guard.h"
 #include "kxsdk/draw_env.h"
@@ -159,8 +160,9 @@ KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendRoom& f
 }  // namespace
 
 uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* font) {
-  int32_t width = 0, height = 0;
-  Get2DTextSize(env, font, "a", 16000, 0, &width, &height);
+  // Measured by each device's own text, a 3D scatter's names of 30 characters at 320 by 240 were cut at 21
+  // characters on the bitmap, 17 on cairo and 26 in the SVG, and the cube stood in another box on each.
+  const int32_t width = faceLength(env, *font, "a");
   return width > 0 ? saturate<uint16_t>(length / width) : 255;
 }
 

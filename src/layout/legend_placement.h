@@ -16,8 +16,9 @@ namespace kx {
 // when the entries cannot be built, or E00_USER_BREAK with the box left alone.
 KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> sideRoom = std::nullopt);
 
-// How many characters of the font fit `length` device units, judged by the width of "a"; 255 when that
-// has no width.
+// How many characters of the font fit `length` device units, judged by the width of "a" as the common faces
+// advance it (faceLength), the same on every device, so that a label is cut at the same character whichever
+// device lays it out; 255 when that has no width.
 uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* font);
 
 enum class TruncatedLabels { series, groups };

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "draw/cancellation.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/graph_types.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "legend/legend.h"
@@ -38,9 +40,25 @@ struct TextSize {
   int16_t width = 0, height = 0;
 };
 
-TextSize measure(DrawEnv* env, const FontInst* font, const char* text, int limit, uint16_t wrap) {
+// A 3D chart's cube is fitted to the room beside its legend by the measure that every device shares, so its
+// legend's texts are measured by that measure too, and the legend is as large on every device that lays it
+// out: measured by each device's own text, a 3D scatter's cube with long names at 320 by 240 stood 10 pixels
+// narrower on cairo than on the bitmap. A text that may break is as wide as its lines by the nominal measure
+// by which every device breaks them (nominalTextExtent), and a device answers no less for it; one that may
+// not, as long as the faces advance it (faceLength). Other charts measure their legends on the device.
+bool measuredAlike(const Graph& graph) { return graph.look.type.engineClass == KX_ENGINE_3D; }
+
+TextSize measure(DrawEnv* env, const Graph& graph, const FontInst* font, const char* text, int limit,
+                 uint16_t wrap) {
+  if (!text) text = "";
+  if (measuredAlike(graph)) {
+    const NominalExtent e =
+        nominalTextExtent(env, *font, text, wrap ? vdScaleWidth(env, saturate<int16_t>(limit)) : 0);
+    const int32_t width = wrap ? e.width : faceLength(env, *font, text);
+    return {dvScaleWidth(env, saturate<int16_t>(width)), dvScaleHeight(env, saturate<int16_t>(e.height))};
+  }
   uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, text ? text : "", saturate<uint16_t>(std::max(limit, 1)), wrap, &w, &h);
+  Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(std::max(limit, 1)), wrap, &w, &h);
   return {saturate<int16_t>(w), saturate<int16_t>(h)};
 }
 
@@ -69,7 +87,7 @@ KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit,
     const FontInst* font =
         FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
     if (cancellable) KX_TRY(checkCancelled(*env));
-    const TextSize size = measure(env, font, info.labels[i], limit, wrap);
+    const TextSize size = measure(env, graph, font, info.labels[i], limit, wrap);
     largest.width = std::max(largest.width, size.width);
     largest.height = std::max(largest.height, size.height);
   }
@@ -137,9 +155,12 @@ void measureLegendTitle(DrawEnv* env, Graph& graph, const char* title, int width
 
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                            int16_t* cellHeight) {
-  const TextSize sample = measure(env, info.font, kSampleText, 32000, 0);
+  const TextSize sample = measure(env, graph, info.font, kSampleText, 32000, 0);
   uint16_t lineHeight = 0;
-  Get2DTextMetricsVirtual(env, info.font, &lineHeight, nullptr, nullptr);
+  if (measuredAlike(graph))
+    lineHeight = uint16_t(dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *info.font))));
+  else
+    Get2DTextMetricsVirtual(env, info.font, &lineHeight, nullptr, nullptr);
   int16_t swatch = fontSwatchHeight(info);
   swatch = std::min<int16_t>(swatch, truncate16(0.8 * lineHeight));
   setSwatch(env, info, swatch);

@@ -60,10 +60,13 @@ TEST_F(LegendPlacement, ATallLegendShrinksItsFontNoFurtherThanTheLeast) {
 }
 
 TEST_F(LegendPlacement, WideLabelsAreCutToAtLeastThreeCharacters) {
-  // "a" is 4000 wide: 15000 of room holds 3 characters, less the suffix "..." leaves 0, taken as 3.
+  // The device sets each character 4000 wide, so the names are too wide for the side; the cut counts "a" as
+  // the faces advance it, 4003 in a font 7200 high: 15000 of room holds 3 characters, less the suffix "..."
+  // leaves 0, taken as 3.
   device.charWidth = 4000;
   for (const uint16_t truncate : {1, 0}) {
     LegendGraph g(KX_TYPE_BARS, series(2));
+    g.graph->look.fonts.legendFont.size = 7200;
     SetSeriesLabelTruncation(g.graph.get(), 40, "...");
     g.rebind();
     PDE_SetLegendLabelPermissions(truncate, 1, 0);

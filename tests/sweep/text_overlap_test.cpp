@@ -7218,8 +7218,8 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheLabelsTheirEdgesHaveRoomFor) {
 // that measure too. Measured by each device's own text, the 3D scatter with names of 30 characters at 320
 // by 240 stood in another box on cairo, whose lines are taller, than on the bitmap, and its walls thinned
 // their scales otherwise; laid out with every element, each 3D chart stood a pixel or two lower on the
-// bitmap than on cairo and in the SVG, where the bitmap set the title's lines taller. (The scatters' legend,
-// which takes its room by each device's measure, still moves their cubes with long names at 320 by 240.)
+// bitmap than on cairo and in the SVG, where the bitmap set the title's lines taller, and the scatters with
+// long names at 320 by 240 stood 8.6 pixels wider on cairo, whose legend cut the names shorter.
 TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
   constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
   // The cube fitted to the whole page, with the default view and the floor's label steps; and with every
@@ -7238,8 +7238,6 @@ TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
       for (int16_t variant = KX_VARIANT_3D_SURFACE; variant <= KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS;
            ++variant)
         for (const Size size : sizes) {
-          const bool scatter = variant >= KX_VARIANT_3D_XYZ_SCATTER;
-          if (flags == kEveryElement && scatter && data == Data::longNames && size.width < 480) continue;
           std::array<double, 4> boxes[3];
           for (int d = 0; d < 3; ++d) {
             const GraphPtr graph = catalogueLaidOutOn(kDevices[d], variant, data, size, flags);
@@ -7260,6 +7258,93 @@ TEST_F(TextOverlap, ThreeDCubesStandAlikeOnTheDeviceEachLayoutRunsOn) {
               all += line;
             }
         }
+  EXPECT_EQ(all, "");
+}
+
+// A host may lay a chart out on the device it then draws on: a legend's names too long for its room are cut
+// at the same character on every device, and each device's legend holds the names it draws. Cut by each
+// device's own width of a letter, a 3D scatter's names of 30 characters at 320 by 240 stood cut at 21
+// characters on the bitmap, 17 on cairo and 26 in the SVG, and every other legend so too.
+TEST_F(TextOverlap, LegendNamesAreCutAlikeOnTheDeviceEachLayoutRunsOn) {
+  constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
+  constexpr PictureDevice kDrawnOn[] = {PictureDevice::bitmap, PictureDevice::cairo, PictureDevice::svg};
+  // Under the address sanitiser, which lays out some ten times slower, a bar chart and a 3D scatter.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::vector<int16_t> variants = {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_3D_XYZ_SCATTER};
+  const std::vector<Size> sizes = {{320, 240}};
+#else
+  const std::vector<int16_t> variants = {KX_VARIANT_VERTICAL_AREA_ABSOLUTE,
+                                         KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+                                         KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE,
+                                         KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+                                         KX_VARIANT_PIE,
+                                         KX_VARIANT_XY_SCATTER,
+                                         KX_VARIANT_BUBBLE,
+                                         KX_VARIANT_3D_XYZ_SCATTER,
+                                         KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS};
+  const std::vector<Size> sizes = {{320, 240}, {480, 360}, {800, 600}};
+#endif
+  // Every series and group named at the length, each apart from its first words.
+  const auto nameAll = [](GraphPtr graph, size_t length) {
+    const auto named = [length](const char* kind, int index) {
+      std::string name = std::string(kind) + " " + std::to_string(index + 1) +
+                         " of the quarterly report of the northern sales region and its offices";
+      name.resize(length, '.');
+      return name;
+    };
+    GraphDataInfo info{};
+    GetGraphDataInfo(graph, &info);
+    for (int s = 0; s < info.seriesCount; ++s)
+      SetGraphSeriesLabel(graph, int16_t(s), named("Series", s).c_str());
+    for (int g = 0; g < info.groupCount; ++g)
+      SetGraphGroupsLabel(graph, int16_t(g), named("Group", g).c_str());
+  };
+  const uint32_t flags = kGalleryLayoutFlags | PDE_3D_CUBE | PDE_3D_VIEW;
+  std::string all;
+  for (const int16_t variant : variants)
+    for (const size_t length : {size_t{30}, size_t{60}})
+      for (const Size size : sizes) {
+        char at[96];
+        std::snprintf(at, sizeof at, "\n%03d with names of %zu at %d", variant, length, size.width);
+        std::string names[3];
+        for (int d = 0; d < 3; ++d) {
+          int trueDepth = 0;
+          const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+          ASSERT_NE(graph, nullptr);
+          nameAll(graph, length);
+          gallery_set_page_size(graph, size.width, size.height);
+          layOutOn(kDevices[d], graph, size, flags);
+          // The names as the legend lists them, drawn by one device, so that only the layout differs.
+          for (const SvgElement& line : svgExportOf(graph, size).texts({.object = KX_OBJ_LEGEND_TEXT}))
+            names[d] += " [" + line.text + "]";
+          // The device that laid the legend out inks its names within the legend's box.
+          Box legend{};
+          GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+          const double left = (legend.left + 16384.0) * size.width / 32768 - kCover;
+          const double right = (legend.right + 16384.0) * size.width / 32768 + kCover;
+          const double top = (16384.0 - legend.top) * size.height / 32768 - kCover;
+          const double bottom = (16384.0 - legend.bottom) * size.height / 32768 + kCover;
+          int inked = 0;
+          for (const InkedText& text : inkedTexts(graph, size, kDrawnOn[d])) {
+            if (text.object != KX_OBJ_LEGEND_TEXT) continue;
+            ++inked;
+            if (text.left < left || text.right > right || text.top < top || text.bottom > bottom) {
+              char line[320];
+              std::snprintf(line, sizeof line,
+                            ": on %s \"%s\" inks %.1f %.1f %.1f %.1f in a legend of %.1f %.1f %.1f %.1f",
+                            nameOf(kDrawnOn[d]), text.text.c_str(), text.left, text.top, text.right,
+                            text.bottom, left + kCover, top + kCover, right - kCover, bottom - kCover);
+              all += at + std::string(line);
+            }
+          }
+          if (inked == 0) all += at + std::string(": no legend drawn on ") + nameOf(kDrawnOn[d]);
+          FreeGraphPtr(graph);
+        }
+        for (int d = 1; d < 3; ++d)
+          if (names[d] != names[0])
+            all += at + std::string(": laid out on ") + nameOf(kDrawnOn[d]) + names[d] + ", on the bitmap" +
+                   names[0];
+      }
   EXPECT_EQ(all, "");
 }
 
