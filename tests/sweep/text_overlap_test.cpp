@@ -2397,37 +2397,46 @@ TEST_F(TextOverlap, PolarLabelsKeepASpaceApartAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// Each of the catalogue's polar charts, with its own data and with values of ten digits, laid out at each of
+// the sizes and handed to `look` with the words that name the drawing.
+void eachPolarChart(std::initializer_list<Size> sizes,
+                    const std::function<void(GraphPtr, Size, const std::string&)>& look) {
+  for (const int16_t variant : {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR})
+    for (const Data data : {Data::own, Data::largeValues})
+      for (const Size size : sizes) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        look(graph, size, drawingOf(variant, data, size));
+        FreeGraphPtr(graph);
+      }
+}
+
 // A polar chart's radial labels stand over its plot, beside the axis: the layout keeps no room for them
 // beside the frame, which stood empty, so that the catalogue's polar charts, with their own data and with
 // values of ten digits, keep a circle whose outer ring has at least an eighth of the picture's height as its
 // radius and show at least two radial labels on every device. With large values at 320 by 240 the circle was
 // 12 pixels in radius and showed no radial label.
 TEST_F(TextOverlap, PolarChartsKeepNoRoomBesideTheFrameForLabelsOverThePlot) {
-  constexpr Size kPolarPictures[] = {{320, 240}, {333, 201}, {800, 600}};
   std::string all;
-  for (const int16_t variant : {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR})
-    for (const Data data : {Data::own, Data::largeValues})
-      for (const Size size : kPolarPictures) {
-        const GraphPtr graph = laidOutCatalogue(variant, data, size);
-        ASSERT_NE(graph, nullptr);
-        const std::string where = drawingOf(variant, data, size);
-        const double outer = outerRingRadius(svgOf(graph, size));
-        if (outer < size.height / 8.0)
-          all += where + "the outer ring is " + std::to_string(outer) + " pixels";
-        all += roundLabelFaults(graph, size, where, radialScaleLabel, "radial");
-        for (const PictureDevice device : kPictureDevices) {
-          size_t shown = 0;
-          if (device == PictureDevice::svg) {
-            shown = svgOf(graph, size).texts({.object = KX_OBJ_Y1_LABEL}).size();
-          } else {
-            KxResult exported = E00_OK;
-            for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-              shown += ink.object == KX_OBJ_Y1_LABEL ? 1 : 0;
-          }
-          if (shown < 2) all += where + nameOf(device) + " shows " + std::to_string(shown) + " radial labels";
-        }
-        FreeGraphPtr(graph);
-      }
+  eachPolarChart({{320, 240}, {333, 201}, {800, 600}},
+                 [&](GraphPtr graph, Size size, const std::string& where) {
+                   const double outer = outerRingRadius(svgOf(graph, size));
+                   if (outer < size.height / 8.0)
+                     all += where + "the outer ring is " + std::to_string(outer) + " pixels";
+                   all += roundLabelFaults(graph, size, where, radialScaleLabel, "radial");
+                   for (const PictureDevice device : kPictureDevices) {
+                     size_t shown = 0;
+                     if (device == PictureDevice::svg) {
+                       shown = svgOf(graph, size).texts({.object = KX_OBJ_Y1_LABEL}).size();
+                     } else {
+                       KxResult exported = E00_OK;
+                       for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+                         shown += ink.object == KX_OBJ_Y1_LABEL ? 1 : 0;
+                     }
+                     if (shown < 2)
+                       all += where + nameOf(device) + " shows " + std::to_string(shown) + " radial labels";
+                   }
+                 });
   EXPECT_EQ(all, "");
 }
 
@@ -2497,6 +2506,96 @@ TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
     guide_writer = nullptr;
   }
   EXPECT_EQ(all + histogram, "");
+}
+
+// A polar chart's markers stand on its value axis where a point's angle is the axis's, and its radial labels
+// beside that axis: with values of ten digits at 320 by 240 a label centred off the axis by the usual
+// distance reached over it, and the marker there covered its first digit ("160M" read as a square and
+// "60M"). No pixel of the colour of a marker on a value axis shows where its box meets the ink of one of that
+// axis's labels, on any device.
+TEST_F(TextOverlap, PolarMarkersCoverNoRadialLabel) {
+  std::string all;
+  eachPolarChart({{320, 240}, {333, 201}, {480, 360}, {800, 600}}, [&](GraphPtr graph, Size size,
+                                                                       const std::string& where) {
+    struct Marker {
+      LineBox box;
+      Argb colour;
+      int axis;  // 0 for the first value axis, 1 for the second
+    };
+    // The markers whose middle stands on a value axis's line, each judged against that axis's labels.
+    const SvgDocument svg = svgOf(graph, size);
+    std::vector<std::pair<int, std::array<double, 4>>> axes;
+    for (const int axis : {0, 1})
+      for (const SvgElement& line :
+           svg.shapes({.object = axis ? KX_OBJ_Y2_AXIS_LINE : KX_OBJ_Y1_AXIS_LINE})) {
+        std::array<double, 4> ends{};
+        if (std::sscanf(line["d"].c_str(), " M %lf,%lf L %lf,%lf", &ends[0], &ends[1], &ends[2], &ends[3]) ==
+            4)
+          axes.push_back({axis, ends});
+      }
+    if (axes.empty()) all += where + "draws no value axis line";
+    const auto axisUnder = [&](double x, double y) {
+      for (const auto& [axis, e] : axes) {
+        const double dx = e[2] - e[0], dy = e[3] - e[1], length = std::hypot(dx, dy);
+        const double t = length > 0 ? ((x - e[0]) * dx + (y - e[1]) * dy) / (length * length) : 0;
+        if (t >= 0 && t <= 1 && std::abs((x - e[0]) * dy - (y - e[1]) * dx) / std::max(length, 1.0) < 1.5)
+          return axis;
+      }
+      return -1;
+    };
+    const auto axisOfLabel = [](int object) {
+      return object == KX_OBJ_Y1_LABEL ? 0 : object == KX_OBJ_Y2_LABEL ? 1 : -1;
+    };
+    std::vector<Marker> markers;
+    for (const SvgElement& marker : svg.shapes({.object = KX_OBJ_DATA_MARKER})) {
+      const std::string fill = marker["fill"];
+      const auto box = boundsOf(marker, "marker");
+      if (!box || fill.size() != 7 || fill[0] != '#') continue;
+      const int axis =
+          axisUnder((box->corners[0].x + box->corners[2].x) / 2, (box->corners[0].y + box->corners[2].y) / 2);
+      if (axis >= 0)
+        markers.push_back(
+            {*box, 0xff000000u | static_cast<Argb>(std::stoul(fill.substr(1), nullptr, 16)), axis});
+    }
+    for (const PictureDevice device : kPictureDevices) {
+      // The ink boxes of the radial labels, in whole pixels, and their axis.
+      std::vector<std::array<int, 5>> labels;
+      if (device == PictureDevice::svg) {
+        InkMeter meter;
+        for (const SvgElement& label : svg.texts())
+          for (const LineBox& box :
+               axisOfLabel(label.object) >= 0 ? meter.boxesOf(label) : std::vector<LineBox>{}) {
+            const auto [left, right] = std::minmax({box.corners[0].x, box.corners[1].x, box.corners[2].x});
+            const auto [top, bottom] = std::minmax({box.corners[0].y, box.corners[1].y, box.corners[2].y});
+            labels.push_back({int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)),
+                              int(std::ceil(bottom)), axisOfLabel(label.object)});
+          }
+      } else {
+        KxResult exported = E00_OK;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+          if (axisOfLabel(ink.object) >= 0)
+            labels.push_back({ink.left, ink.top, ink.right, ink.bottom, axisOfLabel(ink.object)});
+      }
+      const Image picture = devicePicture(graph, device, size.width, size.height);
+      ASSERT_EQ(picture.width, size.width) << where;
+      for (const auto& [left, top, right, bottom, axis] : labels)
+        for (const Marker& marker : markers) {
+          if (marker.axis != axis) continue;
+          const auto [mLeft, mRight] = std::minmax({marker.box.corners[0].x, marker.box.corners[2].x});
+          const auto [mTop, mBottom] = std::minmax({marker.box.corners[0].y, marker.box.corners[2].y});
+          int covered = 0;
+          for (int y = std::max(top, int(mTop)); y <= std::min(bottom, int(mBottom)); ++y)
+            for (int x = std::max(left, int(mLeft)); x <= std::min(right, int(mRight)); ++x)
+              if (x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
+                  channelChange(picture.at(x, y), marker.colour) <= 16)
+                ++covered;
+          if (covered > 0)
+            all += where + nameOf(device) + ": a marker covers " + std::to_string(covered) +
+                   " pixels of the radial label at " + std::to_string(left) + ", " + std::to_string(top);
+        }
+    }
+  });
+  EXPECT_EQ(all, "");
 }
 
 // A year of a host's figures by month: three series of sales for a table, and the lowest, lower quartile,

@@ -394,6 +394,12 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
 }
 
 namespace kx {
+
+LabelSize SharedLabelSize(const DrawEnv* env, const FontInst& font, const char* text) {
+  const NominalExtent e = nominalTurnedExtent(env, font, text);
+  return {dvScaleWidth(env, saturate<int16_t>(e.width)), dvScaleHeight(env, saturate<int16_t>(e.height))};
+}
+
 namespace {
 
 // A tick label of the polar angle axis that is shown: entry `index` of the list, and the box it is drawn in.
@@ -408,15 +414,6 @@ Box boxAbout(Point middle, const LabelSize& size) {
   const int32_t hw = size.width / 2, hh = size.height / 2;
   return {saturate<int16_t>(middle.x - hw), saturate<int16_t>(middle.y + hh),
           saturate<int16_t>(middle.x + hw), saturate<int16_t>(middle.y - hh)};
-}
-
-// The size of an angle label as every device lays it out (nominalTurnedExtent), in virtual units, by which
-// it stands off the rim and gives way: by each device's own measure, its middle stood a pixel further out on
-// one device than on another, and a radial scale's top label beside it gave way on two devices and showed on
-// the third.
-LabelSize sharedAngleLabelSize(const DrawEnv* env, const FontInst& font, const char* text) {
-  const NominalExtent e = nominalTurnedExtent(env, font, text);
-  return {dvScaleWidth(env, saturate<int16_t>(e.width)), dvScaleHeight(env, saturate<int16_t>(e.height))};
 }
 
 // How far along its spoke the middle of an angle label of `size` stands beyond the gap off the rim: half the
@@ -444,7 +441,7 @@ Vector<RimLabel> rimLabels(const DrawEnv* env, const AxisRecord* axis, const Sca
   for (int i = 0; i < count; ++i) {
     if (i == count - 1 && i > 0 && TurnOf(f, list.positions[i]) == TurnOf(f, list.positions[0])) break;
     const char* text = list.texts[i] ? list.texts[i] : "";
-    const LabelSize shared = sharedAngleLabelSize(env, *axis->pFont, text);
+    const LabelSize shared = SharedLabelSize(env, *axis->pFont, text);
     const double d = offRim(shared);
     const double theta = ThetaOf(f, list.positions[i]);
     const double c = std::cos(theta), sn = std::sin(theta);
@@ -493,7 +490,7 @@ LabelSize AngleLabelReach(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis.nMajor + 1);
   LabelSize reach;
   for (const RimLabel& label : rimLabels(env, &axis, *list, f)) {
-    const LabelSize size = sharedAngleLabelSize(env, *axis.pFont, label.text);
+    const LabelSize size = SharedLabelSize(env, *axis.pFont, label.text);
     const int32_t out = kLabelGap + truncate32(offRim(size));
     reach.width = std::max(reach.width, out + size.width / 2 + dvScaleWidth(env, 1));
     reach.height = std::max(reach.height, out + size.height / 2);

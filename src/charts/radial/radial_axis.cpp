@@ -142,6 +142,7 @@ struct Scale {
   int16_t angle;  // Of the axis, in whole degrees.
   Point end;      // Its far end, relative to the centre.
   double length;
+  int32_t markerReach;  // Half the largest marker of a series that may stand on the axis, 0 for none.
 
   Point along(double share, const Point& e) const {
     return {f.cx + static_cast<int32_t>(std::trunc(share * e.x)),
@@ -224,6 +225,43 @@ Result leaderLine(DrawEnv* env, Graph* graph, const AxisRecord* axis, int32_t x,
                   -3, nullptr, 0);
 }
 
+// Half the largest marker that a polar chart's series draw: a point whose angle is the axis's stands on the
+// axis line, and a radial label under its marker read "160M" as "60M" with a square before it.
+int32_t markerReach(Graph& graph, DataAccessor* accessor) {
+  if (graph.look.type.nGraphType != KX_TYPE_POLAR) return 0;
+  int32_t reach = 0;
+  for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
+    const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
+    if (lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesMarkers)
+      reach =
+          std::max<int32_t>(reach, GetQDRMarkerSize(&graph, static_cast<uint16_t>(abs.id()), nullptr) / 2);
+  }
+  return reach;
+}
+
+// How far the middle of a radial label stands off its axis, across it, in virtual units.
+constexpr int16_t kRadialLabelOffset = 1200;
+
+// The point across the axis at P where a label of `w` by `h` virtual units, as every device lays it out, is
+// centred: `d`, 1200 units off the axis, or farther out along the same line where the label's side would
+// come within a marker's reach of the axis line. The distances are taken on the device's scale, on which a
+// virtual unit across is not one up.
+Point clearOfMarkers(const Scale& s, Point p, Point d, int32_t w, int32_t h) {
+  if (s.markerReach <= 0 || !(s.length > 0)) return d;
+  const double sx = vdScaleWidth(s.env, 10000) / 10000.0, sy = vdScaleHeight(s.env, 10000) / 10000.0;
+  const double ux = s.end.x * sx, uy = s.end.y * sy, along = std::hypot(ux, uy);
+  if (!(along > 0)) return d;
+  const double nx = std::abs(-uy / along), ny = std::abs(ux / along);
+  const double off = std::abs(((d.x - p.x) * sx * -uy + (d.y - p.y) * sy * ux) / along);
+  // The marker's half and a quarter of the usual distance between it and the label's side.
+  const int32_t reach = s.markerReach + kRadialLabelOffset / 4;
+  const double need = (w / 2.0 + reach) * sx * nx + (h / 2.0 + reach) * sy * ny;
+  if (!(off > 0) || off >= need) return d;
+  const double grow = need / off;
+  return {p.x + static_cast<int32_t>(std::ceil(std::abs((d.x - p.x) * grow))) * (d.x < p.x ? -1 : 1),
+          p.y + static_cast<int32_t>(std::ceil(std::abs((d.y - p.y) * grow))) * (d.y < p.y ? -1 : 1)};
+}
+
 // The spoke that the axis runs along: the first, or the second spoke for a second axis.
 Scale scaleOf(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis, const Box& circle,
               int16_t secondAxis) {
@@ -237,7 +275,7 @@ Scale scaleOf(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* ax
   }
   const Point e = RimOffset(f, a);
   const double length = std::trunc(std::sqrt(double(e.x) * e.x + double(e.y) * e.y));
-  return {accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length};
+  return {accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length, markerReach(*graph, accessor)};
 }
 
 // One tick label where it stands: entry i of the list, with its own text and font.
@@ -268,11 +306,15 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(s.env, &label.font, label.text, 10000, 0, &w, &h);
   const Point p = s.along(list.positions[i] / s.length, s.end);
-  // Centred 1200 units off the axis, across it.
-  const Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks), 1200);
-  label.box = {saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
-               saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
-  label.anchor = {t.right, t.bottom};
+  // Centred 1200 units off the axis, across it, or clear of the markers on it.
+  const Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks),
+                                   kRadialLabelOffset);
+  const LabelSize shared = SharedLabelSize(s.env, label.font, label.text);
+  const Point c = column.on ? Point{t.right, t.bottom}
+                            : clearOfMarkers(s, p, {t.right, t.bottom}, shared.width, shared.height);
+  label.box = {saturate<int16_t>(c.x - w / 2), saturate<int16_t>(c.y + h / 2), saturate<int16_t>(c.x + w / 2),
+               saturate<int16_t>(c.y - h / 2)};
+  label.anchor = c;
   label.tickY = t.bottom;
   if (column.on) {
     // Right-aligned in the column, a little lower, with a leader line across to the axis.
