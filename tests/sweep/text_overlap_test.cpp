@@ -4135,9 +4135,9 @@ TEST_F(TextOverlap, SidewaysStatisticsHeaderStandsUnderTheTitle) {
       ASSERT_TRUE(std::isfinite(titleBottom)) << size.width;
       for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}))
         if (cell.name == "rect") rowsTop = std::min(rowsTop, cell.number("y"));
-      std::set<std::string> shown;
+      std::map<int, std::string> lines;  // each header's lines, in the order written
       for (const SvgElement& header : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL})) {
-        shown.insert(header.text);
+        lines[header.group] += (lines[header.group].empty() ? "" : " ") + header.text;
         const auto [left, top, right, bottom] = inkBounds(meter, header);
         EXPECT_GE(top, titleBottom) << c.groups.size() << " groups, as new " << c.asNew << ", at "
                                     << size.width << ": " << header.text;
@@ -4145,14 +4145,14 @@ TEST_F(TextOverlap, SidewaysStatisticsHeaderStandsUnderTheTitle) {
                                    << size.width << ": " << header.text;
       }
       // Twelve months at 320 by 240 leave each row lower than the least readable text, where the table drew
-      // its header over rows that showed no value: the table gives way, and the months name the boxes.
+      // its header over rows that showed no value: the table gives way, and the groups' names label the
+      // boxes. The four depots keep it, "# Pts" broken over two lines.
       const bool table = !svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).empty();
-      EXPECT_EQ(table, c.groups.size() < 12 || size.width > 320)
+      EXPECT_EQ(table, size.width > 320 || &c.groups == &kDepots)
           << c.groups.size() << " groups at " << size.width;
       if (table) {
-        EXPECT_TRUE(shown.contains("# Pts")) << c.groups.size() << " groups at " << size.width;
-      }
-      if (size.width >= 640) {
+        std::set<std::string> shown;
+        for (const auto& [group, header] : lines) shown.insert(header);
         EXPECT_EQ(shown, (std::set<std::string>{"# Pts", "Mean", "IQR"}))
             << c.groups.size() << " groups at " << size.width;
       }
@@ -4177,7 +4177,8 @@ TEST_F(TextOverlap, SidewaysStatisticsHeaderStandsUnderTheTitle) {
 TEST_F(TextOverlap, StatisticsHeadersStandAtTheMiddleOfTheirColumns) {
   InkMeter meter;
   for (const bool sideways : {false, true})
-    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    // Sideways at 320 by 240 the table has no room for its three columns, and gives way.
+    for (const Size size : {Size{sideways ? 480 : 320, sideways ? 360 : 240}, Size{800, 600}}) {
       const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, kDepotHinges, kDepots);
       titleAndLayOut(graph, size, sideways);
       const SvgDocument svg = svgOf(graph, size);
@@ -4191,7 +4192,7 @@ TEST_F(TextOverlap, StatisticsHeadersStandAtTheMiddleOfTheirColumns) {
             << (sideways ? "sideways" : "upright") << " at " << size.width << ": " << header.text;
         ++headers;
       }
-      EXPECT_GE(headers, sideways ? 1 : 2) << (sideways ? "sideways" : "upright") << " at " << size.width;
+      EXPECT_GE(headers, sideways ? 3 : 2) << (sideways ? "sideways" : "upright") << " at " << size.width;
       FreeGraphPtr(graph);
     }
 }
@@ -4287,12 +4288,15 @@ TEST_F(TextOverlap, CategoryLabelsStandAtTheMiddleOfTheirGroups) {
 // multi-bar's small charts of long names took the left 55 % of the picture).
 TEST_F(TextOverlap, BoxPlotsLeaveNoRoomForALegendTheyDoNotDraw) {
   enum class Kind { upright, sideways, table, sidewaysTable, multiBar };
-  // How far right anything but the page's background reaches.
-  const auto reach = [](const SvgDocument& svg) {
+  // How far right anything but the page's background reaches, shapes and the ink of texts: a box need not
+  // reach the end of its scale, whose last label does.
+  InkMeter meter;
+  const auto reach = [&meter](const SvgDocument& svg) {
     double right = -INFINITY;
     for (const SvgElement& shape : svg.shapes())
       if (shape.object != KX_OBJ_BACKGROUND)
         if (const auto box = boundsOf(shape, "shape")) right = std::max(right, box->corners[1].x);
+    for (const SvgElement& text : svg.texts()) right = std::max(right, inkBounds(meter, text)[2]);
     return right;
   };
   for (const Kind kind : {Kind::upright, Kind::sideways, Kind::table, Kind::sidewaysTable, Kind::multiBar})
@@ -7103,8 +7107,8 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
   };
   // Eight groups on their side at 320 by 240 and six at 333 by 201 drew the table as a bare block of cells,
   // with no value, no row label and no name beside the boxes: the rows were judged high enough before the
-  // header row above them took its height off the plot. Seven and five, whose rows hold their values with
-  // less than a pixel to spare, keep the table.
+  // header row above them took its height off the plot. Sixteen at 480 by 360, whose rows hold their values
+  // with less than a pixel to spare, keep the table, and seventeen give way.
   const Host hosts[] = {{12, true, {320, 240}},
                         {12, true, {333, 201}},
                         {12, true, {480, 360}},
@@ -7116,8 +7120,8 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
                         {500, true, {333, 201}},
                         {8, true, {320, 240}, Shown::names},
                         {6, true, {333, 201}, Shown::names},
-                        {7, true, {320, 240}, Shown::table},
-                        {5, true, {333, 201}, Shown::table}};
+                        {16, true, {480, 360}, Shown::table},
+                        {17, true, {480, 360}, Shown::names}};
   const auto& [months, sales, spread] = twelveMonths();
   for (const Host& h : hosts) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -7165,6 +7169,83 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
         for (const std::string& name : drawn) all += " \"" + name + "\"";
       }
     }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
+// Every column of the statistics table beside a sideways box plot is named: "# Pts", "Mean" and "IQR" each
+// stand whole over their columns on every device, or the table gives way whole and the category labels name
+// the boxes. The headers gave way to one another as group names under an upright plot do, and the columns
+// shared the band by their texts' lengths in characters rather than by what each needs: seven groups at 320
+// by 240 showed "# Pts" and "IQR" over three columns of numbers, and four depots "# Pts" alone over values
+// cut to "2...", on every device; at 480 and 800 "Mean" was left out of tables of whole numbers, on the
+// guide's page too. At 320 by 240 and 333 by 201 on a page of the picture's size the band holds the names
+// with "# Pts" broken over two lines, and a table of thousands with decimals gives way. Some hosts' means
+// and spreads carry decimals, so that a column's values need more than its name. Under the address
+// sanitiser, which draws some ten times slower, the seven groups alone.
+TEST_F(TextOverlap, SidewaysStatisticsTablesNameEveryColumn) {
+  const std::multiset<std::string> statistics = {"# Pts", "Mean", "IQR"};
+  enum class Shown { table, names };
+  enum class Values { whole, decimals, thousands };
+  struct Host {
+    int groups;
+    Size size;
+    bool guidePage;
+    Values values;
+    Shown shown;
+  };
+  const Host hosts[] = {{4, {320, 240}, false, Values::decimals, Shown::table},
+                        {7, {320, 240}, false, Values::whole, Shown::table},
+                        {7, {320, 240}, false, Values::thousands, Shown::names},
+                        {4, {333, 201}, false, Values::decimals, Shown::table},
+                        {4, {480, 360}, false, Values::whole, Shown::table},
+                        {4, {800, 600}, false, Values::decimals, Shown::table},
+                        {7, {800, 600}, false, Values::whole, Shown::table},
+                        {12, {800, 600}, false, Values::decimals, Shown::table},
+                        {30, {800, 600}, false, Values::whole, Shown::table},
+                        {7, {320, 240}, true, Values::whole, Shown::table},
+                        {12, {320, 240}, true, Values::decimals, Shown::table},
+                        {20, {333, 201}, true, Values::whole, Shown::table}};
+  std::string all;
+  for (const Host& h : hosts) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (h.groups != 7) continue;
+#endif
+    std::vector<std::string> groups;
+    std::vector<std::vector<double>> hinges(5);
+    for (int g = 0; g < h.groups; ++g) {
+      groups.push_back(h.groups == 4 ? kDepots[size_t(g)] : "G" + std::to_string(g + 1));
+      for (int s = 0; s < 5; ++s)
+        hinges[size_t(s)].push_back(h.values == Values::whole ? 10 + 5 * s + g % 7
+                                    : h.values == Values::decimals
+                                        ? 9.5 + 6.25 * s + 1.37 * (g % 7)
+                                        : 9500.5 + 6250.25 * s + 1370.37 * (g % 7));
+    }
+    const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, hinges, groups);
+    if (h.guidePage) {
+      SetGraphDocSize(graph, 16933, 12700);  // 640 by 480 pixels at 96 an inch, in hundredths of a millimetre
+      SetGraphTitle(graph, "Delivery time (hours)");
+      const uint16_t orientation = 0;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
+                   const_cast<uint16_t*>(&orientation));
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(h.size.width), uint16_t(h.size.height)),
+                0);
+    } else {
+      titleAndLayOut(graph, h.size);
+    }
+    const std::string at = "\n" + std::to_string(h.groups) + " groups at " + std::to_string(h.size.width) +
+                           (h.guidePage ? " on the guide's page" : "");
+    const size_t cells = svgExportOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
+    if ((cells > 0) != (h.shown == Shown::table)) all += at + ": " + std::to_string(cells) + " table cells";
+    const std::multiset<std::string> whole(groups.begin(), groups.end());
+    for (const auto& [device, headers] : categoryNamesDrawn(graph, h.size, KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL))
+      if (cells > 0 && headers != statistics) {
+        all += at + " on " + device + ", headers:";
+        for (const std::string& header : headers) all += " \"" + header + "\"";
+      }
+    for (const auto& [device, names] : categoryNamesDrawn(graph, h.size))
+      if (cells == 0 && names != whole) all += at + " on " + device + ": the table gave way to cut names";
     FreeGraphPtr(graph);
   }
   EXPECT_EQ(all, "");

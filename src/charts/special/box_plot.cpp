@@ -4,6 +4,7 @@
 #include "charts/special/box_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -179,16 +180,19 @@ FontInst readableFont(const FontInst& font, const FontInst& headers) {
   return readable;
 }
 
+// How wide a cell must be, in virtual units, for a text `pixels` wide with the cell's margins about it.
+int32_t cellWidthFor(const DrawEnv* env, int32_t pixels, MarginRecord& fit) {
+  int16_t width = dvScaleWidth(env, saturate<int16_t>(pixels)), height = 0;
+  UnConstrainSizes(&width, &height, &fit, 1);
+  return width;
+}
+
 // How wide the header column must be, in virtual units, for the row labels ("# Pts", "Mean", "IQR") in the
 // font, with the header's margins about them, by the nominal measure that every device shares.
 int32_t rowLabelsWidth(const DrawEnv* env, const FontInst& font, MarginRecord& header) {
   int32_t most = 0;
-  for (const char* label : kStatsLabels) {
-    const NominalExtent e = nominalTextExtent(env, font, label);
-    int16_t width = dvScaleWidth(env, saturate<int16_t>(e.width)), height = 0;
-    UnConstrainSizes(&width, &height, &header, 1);
-    most = std::max<int32_t>(most, width);
-  }
+  for (const char* label : kStatsLabels)
+    most = std::max(most, cellWidthFor(env, nominalTextExtent(env, font, label).width, header));
   return most;
 }
 
@@ -210,14 +214,25 @@ FontInst leastReadableFont(const FontInst& font) {
   return font.pointSize < kLeastReadablePointSize ? fontAtLeastReadableSize(font) : font;
 }
 
+// How high a cell must be, in virtual units, for a text `pixels` high with the cell's margins about it and a
+// pixel more, which the margins' truncation and the rounding to pixels may take back.
+int32_t cellHeightFor(const DrawEnv* env, int32_t pixels, MarginRecord& fit) {
+  int16_t width = 0, height = dvScaleHeight(env, saturate<int16_t>(pixels + 1));
+  UnConstrainSizes(&width, &height, &fit, 1);
+  return height;
+}
+
 // How high the text stands in its cell, with the cell's margins, at the least readable size (or at the
 // font's own size when that is larger), in virtual units, by the nominal measure that every device shares.
 int32_t readableHeight(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text) {
-  // A pixel more, which the margins' truncation and the rounding to pixels may take back.
-  const int32_t pixels = nominalTextExtent(env, leastReadableFont(font), text).height + 1;
-  int16_t width = 0, height = dvScaleHeight(env, saturate<int16_t>(pixels));
-  UnConstrainSizes(&width, &height, &fit, 1);
-  return height;
+  return cellHeightFor(env, nominalTextExtent(env, leastReadableFont(font), text).height, fit);
+}
+
+// A statistic's name at the least readable size broken at its blanks into lines no wider than its widest
+// word, as its header cell breaks a name that it does not hold on one line (`brokenToRoom`).
+NominalExtent brokenNameExtent(const DrawEnv* env, const FontInst& font, const char* text) {
+  const FontInst least = fontAtLeastReadableSize(font);
+  return nominalTextExtent(env, least, text, nominalWidestWord(env, least, text));
 }
 
 // What a cell must hold, in device units by the nominal measure that every device shares, to show anything
@@ -240,10 +255,25 @@ NominalExtent leastShownExtent(const DrawEnv* env, const FontInst& font, const c
 // At the least readable size, `leastCells` is what the rows (columns) need together to show anything of
 // their texts, and `slotText` what a group's cells must hold along the category axis, inside `slotFit`,
 // the margins that a group's cells share: across an upright table's column, down a sideways one's row.
+// Sideways, `columns` is what each column needs across to show its texts whole (`wholeCellNeed`): the
+// statistics' columns count it in `cells` and `leastCells`, so that a band without room for a statistic's
+// name gives way whole rather than leave a column of numbers unnamed. `brokenColumns` and `brokenHeader`
+// are what the columns and the header row need with the names broken at their blanks (`brokenNameExtent`),
+// which a band too narrow for the names on one line takes (`breakNames`).
 struct TableNeeds {
   int32_t cells = 0, header = 0, leastCells = 0;
   NominalExtent slotText;
   MarginRecord slotFit{};
+  std::array<int32_t, std::size(kStatsLabels) + 1> columns{}, brokenColumns{};
+  int32_t brokenHeader = 0;
+
+  // The needs with the statistics' names broken over lines. A statistic's column counts in `leastCells` as
+  // wide as it needs (`columns`), which then becomes what it needs with its name broken.
+  void breakNames() {
+    for (size_t c = 1; c < columns.size(); ++c) leastCells += brokenColumns[c] - columns[c];
+    columns = brokenColumns;
+    header = std::max(header, brokenHeader);
+  }
 };
 
 // What a cell needs, in virtual units, to show anything of its text at the least readable size: its height
@@ -251,10 +281,16 @@ struct TableNeeds {
 int32_t leastCellNeed(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text,
                       bool down) {
   if (down) return readableHeight(env, fontAtLeastReadableSize(font), fit, text);
-  int16_t width = dvScaleWidth(env, saturate<int16_t>(leastShownExtent(env, font, text, false).width)),
-          height = 0;
-  UnConstrainSizes(&width, &height, &fit, 1);
-  return width;
+  return cellWidthFor(env, leastShownExtent(env, font, text, false).width, fit);
+}
+
+// How wide a cell of a sideways table must be, in virtual units, to show its text whole: a statistic's name
+// or value at the least readable size, to which the fitting may shrink it; a group's name in the header
+// column at its font's own size (at least the least readable one), which its cells keep where they have room.
+int32_t wholeCellNeed(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text,
+                      bool groupName) {
+  const FontInst shown = groupName ? leastReadableFont(font) : fontAtLeastReadableSize(font);
+  return cellWidthFor(env, nominalTextExtent(env, shown, text).width, fit);
 }
 
 // Whether a box's slot, `slot` long along the category axis, holds its group's cells at the least readable
@@ -294,6 +330,17 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
       most = std::max<int32_t>(most, d.upright ? height : width);
       if (d.upright) most = std::max(most, readableHeight(d.env, measured, *fit, text));
       least = std::max(least, leastCellNeed(d.env, *font, *fit, text, d.upright));
+      if (!d.upright) {
+        const int32_t whole = wholeCellNeed(d.env, *font, *fit, text, i == 0);
+        needs.columns[size_t(i)] = std::max(needs.columns[size_t(i)], whole);
+        int32_t broken = whole;
+        if (j == 0 && i > 0) {
+          const NominalExtent name = brokenNameExtent(d.env, *font, text);
+          broken = cellWidthFor(d.env, name.width, *fit);
+          needs.brokenHeader = std::max(needs.brokenHeader, cellHeightFor(d.env, name.height, *fit));
+        }
+        needs.brokenColumns[size_t(i)] = std::max(needs.brokenColumns[size_t(i)], broken);
+      }
       if (row > 0 && column > 0) {
         const NominalExtent shown = leastShownExtent(d.env, *font, text, !d.upright);
         needs.slotText = {std::max(needs.slotText.width, shown.width),
@@ -305,6 +352,11 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
       // to which the table's fitting raises a font that it shrank below it.
       if (j == 0 && !d.upright)
         needs.header = std::max(needs.header, readableHeight(d.env, *font, *fit, text));
+    }
+    // A statistic's column shows its name and its values whole, or the table gives way.
+    if (!d.upright && i > 0) {
+      most = std::max(most, needs.columns[size_t(i)]);
+      least = std::max(least, needs.columns[size_t(i)]);
     }
     needs.cells += most;
     needs.leastCells += least;
@@ -422,9 +474,29 @@ Result uprightTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, 
   return E00_OK;
 }
 
+// The shares of a sideways table's columns, `width` wide together, held in the look by `saved`: each
+// statistic's column as wide as its name and its values need whole (`needs.columns`), the header column as
+// its names need where the width has room for them beyond the statistics, and what the width has over goes
+// to the statistics in the same proportions.
+Result shareSidewaysColumns(Graph& g, const TableNeeds& needs, int32_t width, SavedShares& saved) {
+  KX_TRY(BindMarkerSymbols(g, static_cast<int>(needs.columns.size())));
+  VarArray<uint16_t>& shares = g.look.series.awSeriesSymbol;
+  saved.hold();
+  int32_t statistics = 0;
+  for (size_t c = 1; c < needs.columns.size(); ++c) statistics += needs.columns[c];
+  const int32_t names = std::max(0, std::min(needs.columns[0], width - statistics));
+  shares[0] = saturate<uint16_t>(names);
+  for (size_t c = 1; c < needs.columns.size(); ++c)
+    shares[c] = saturate<uint16_t>(statistics > 0 ? int64_t{width - names} * needs.columns[c] / statistics
+                                                  : int64_t{0});
+  return E00_OK;
+}
+
 // The frame of the table left of a sideways plot, whose rows share the plot's height and whose header row
-// stands above the plot. Measuring, the header keeps its fonts.
-Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, bool measuring, Box& frame) {
+// stands above the plot, and its columns' shares (`shareSidewaysColumns`). Measuring, the header keeps its
+// fonts and the look its shares.
+Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, SavedShares& saved,
+                          const TableNeeds& needs, bool measuring, Box& frame) {
   Graph& g = d.g;
   Look& look = g.look;
   TCLook& table = g.tableLook;
@@ -433,9 +505,12 @@ Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks,
   frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
            scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
   int32_t labelWidth = (int32_t{frame.right} - frame.left) / 4, headerHeight = kPageEdge - int32_t{p.top};
-  if (!measuring)
+  if (!measuring) {
     fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
                     headerHeight);
+    KX_TRY(shareSidewaysColumns(g, needs, int32_t{frame.right} - frame.left, saved));
+    looks.set(table.colSizing, TableSizing::stored);
+  }
   looks.set(table.seriesHeaderFit.autofit, int16_t{0});
   // The data rows share the plot's height alike, each as high as a box's slot, so that every group's row
   // stands beside its box; the header row stands above the plot (anchored below).
@@ -445,10 +520,11 @@ Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks,
 }
 
 // The table of each group's count, mean and interquartile range, below an upright plot or left of a
-// sideways one, whose header row, above the plot, is `headerRow` high. With `needs`, only measures what
-// its rows (or sideways its columns) need.
-Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds* needs,
-                       int32_t headerRow = kHeaderTakesItsShare) {
+// sideways one. Measuring, only finds what its rows (or sideways its columns) need; drawing, lays it out by
+// what they were found to need: sideways its columns, and its header row, above the plot, as high as
+// `needs.header`.
+Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs,
+                       bool measuring) {
   Graph& g = d.g;
   TempStore store(g);
   KX_TRY(fillStatisticsStore(d, store, stats));
@@ -466,10 +542,9 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   SavedShares saved(look.series.awSeriesSymbol);
   Box frame{};
   if (d.upright)
-    KX_TRY(
-        uprightTableFrame(d, store, looks, saved, static_cast<int>(stats.size()), needs != nullptr, frame));
+    KX_TRY(uprightTableFrame(d, store, looks, saved, static_cast<int>(stats.size()), measuring, frame));
   else
-    KX_TRY(sidewaysTableFrame(d, store, looks, needs != nullptr, frame));
+    KX_TRY(sidewaysTableFrame(d, store, looks, saved, needs, measuring, frame));
   TCVarParams params{};
   Vector<FontInst*> fonts;
   Vector<MarginRecord*> fits;
@@ -482,12 +557,12 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
     params.anchorTop = 1;
     params.anchorTopY = d.plot.top;
   }
-  if (needs) {
-    *needs = measureTable(d, store, params);
+  if (measuring) {
+    needs = measureTable(d, store, params);
     return E00_OK;
   }
   return drawStatisticsTable(d, store, frame, params, fonts, looks,
-                             d.upright ? kHeaderTakesItsShare : headerRow);
+                             d.upright ? kHeaderTakesItsShare : needs.header);
 }
 
 // Moves the plot's bottom up (or its left edge right, sideways) until the band of the statistics table, from
@@ -499,7 +574,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
 // cells would show nothing, and the plot keeps its room.
 Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs,
                         bool& hasRoom) {
-  KX_TRY(statisticsTable(d, stats, &needs));
+  KX_TRY(statisticsTable(d, stats, needs, true));
   const BoxPlotLook& look = d.g.look.boxPlot;
   const double band = (look.tableFarPercent - look.tableNearPercent) / 100.0;
   Box& p = d.plot;
@@ -518,7 +593,16 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
   const int32_t gap = static_cast<int32_t>(std::ceil((needs.cells + kTableEdgeRoom) / band));
   int16_t& near = d.upright ? p.bottom : p.left;
   keepHalf(near, d.upright ? p.top : p.right, gap - kPageEdge);
-  hasRoom = (static_cast<double>(near) + kPageEdge) * band >= needs.leastCells + kTableEdgeRoom;
+  const double room = (static_cast<double>(near) + kPageEdge) * band;
+  hasRoom = room >= needs.leastCells + kTableEdgeRoom;
+  // A band too narrow for the statistics' names on one line takes them broken at their blanks, the header
+  // row above the plot as high as their lines.
+  if (!hasRoom && !d.upright) {
+    TableNeeds broken = needs;
+    broken.breakNames();
+    hasRoom = room >= broken.leastCells + kTableEdgeRoom;
+    if (hasRoom) needs = broken;
+  }
   if (!hasRoom) {
     p = was;
     return E00_OK;
@@ -584,7 +668,7 @@ Result drawBoxPlot(BoxDrawing& d) {
   KX_TRY(Hinges2D(d.env, &g, &acc, plot.left, plot.top, plot.right, plot.bottom, static_cast<int16_t>(series),
                   d.upright));
   if (look.boxPlot.extraSeriesCount > 0) KX_TRY(tickSeries(d, look.boxPlot.extraSeriesCount));
-  if (table) KX_TRY(statisticsTable(d, stats, nullptr, needs.header));
+  if (table) KX_TRY(statisticsTable(d, stats, needs, false));
   KX_TRY(
       DoDataLabels(&g, d.env, &acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes, 1));
   return DoUserLines(&g, d.env, &acc, d.spaces.axes, d.upright);

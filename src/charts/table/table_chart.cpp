@@ -12,6 +12,7 @@
 #include "data/access/look_arrays.h"
 #include "draw/env.h"
 #include "draw/font_fit.h"
+#include "draw/generic/wrap.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
@@ -73,6 +74,9 @@ int16_t* storedRowSize(Graph& graph, const TCVarParams& p, int row) {
   return &records[size_t(row - 1)].font->sizeLimit;
 }
 
+// Whether the table's header row stands above the anchor at a height of its own (`DrawTableHeadedAbove`).
+bool headedAbove(const TCVarParams& p, int32_t headerHeight) { return p.anchorTop != 0 && headerHeight >= 0; }
+
 // What one sizing of the table works with.
 struct Sizing {
   DrawEnv* env;
@@ -110,7 +114,7 @@ constexpr Direction kColumns{&Box::left, &Box::right, 1, &TCVarParams::anchorLef
 Fitted sizeDimension(Sizing& t, const Direction& d, Dimension& dim, double* sizes, int count, bool lastTry) {
   const double length = d.sign * (double(t.box.*d.farEdge) - t.box.*d.nearEdge);
   const bool anchored = t.p.*d.anchored != 0;
-  const bool ownHeader = anchored && &d == &kRows && t.headerHeight >= 0;
+  const bool ownHeader = &d == &kRows && headedAbove(t.p, t.headerHeight);
   if (ownHeader) {
     // A header row of a height of its own, which the data rows then share none of. The data rows share the
     // rest of the box and never grow past it, each standing beside what it describes (a box plot's row beside
@@ -208,6 +212,7 @@ struct Table {
   int n, m;                        // series and groups: rows 1 to n, columns 1 to m
   Vector<int16_t> rowOff, colOff;  // where each row and column starts, and the last one ends
   Box box{};
+  bool headedAbove = false;  // the header row stands above the anchor, a height of its own (`headedAbove`)
 
   const TCLook& look() const { return graph.tableLook; }
   // The cell's box, top above bottom.
@@ -401,6 +406,19 @@ String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font,
   return room.holds(env, font, cut.c_str()) ? cut : String();
 }
 
+// A text that its cell does not hold on one line, broken at the blanks that keep its lines within the cell
+// where the cell holds them so; else cut at its edge (cutToRoom).
+String brokenToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
+  if (room.holds(env, font, text)) return String(text);
+  const NominalLines lines = nominalLabelLines(env, font, text, room.across, 1);
+  String broken;
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    if (i > 0) broken += '\n';
+    broken.append(text + lines.line[i].offset, lines.line[i].length);
+  }
+  return lines.count > 1 && room.holds(env, font, broken.c_str()) ? broken : cutToRoom(env, room, font, text);
+}
+
 // The fill that a cell's text stands on, as drawBackgrounds fills it; null where nothing is drawn behind it.
 const AreaInst* fillBehind(const Table& t, int row, int column) {
   const TCLook& table = t.look();
@@ -461,7 +479,9 @@ class CellTexts {
     // beside it. A box plot's statistics table sizes its rows and columns by its own rules and keeps its
     // sizes.
     if (t_.p.useFrameFit && t_.graph.tableLook.autoFonts) takeTheLeastSize();
-    return drawCells(t_.p.useFrameFit ? 1 : headerStep());
+    // A header row of its own above a sideways plot names what stands in each column (a statistic), and
+    // none of its headers may go: each shows, broken over lines or cut at its column's edge where it must.
+    return drawCells(t_.p.useFrameFit || t_.headedAbove ? 1 : headerStep());
   }
 
  private:
@@ -529,9 +549,10 @@ class CellTexts {
                cell.box.bottom};
   }
 
-  // A box plot's statistics table carries the group names in place of the category labels: when its column
-  // headers do not fit their columns even at the least readable size, they give way as category labels do,
-  // every k-th one shown over k columns about its own and the others left out. The least such k, or 1.
+  // A box plot's statistics table under an upright plot carries the group names in place of the category
+  // labels: when its column headers do not fit their columns even at the least readable size, they give way
+  // as category labels do, every k-th one shown over k columns about its own and the others left out. The
+  // least such k, or 1.
   int headerStep() {
     for (int k = 1; k <= t_.m; ++k) {
       bool fits = true;
@@ -562,7 +583,10 @@ class CellTexts {
           if (row == 0 && column > 0 && fitted.hAlign == KX_TEXT_LEFT) fitted.hAlign = KX_TEXT_CENTER;
           contrastWithFill(fitted, fillBehind(t_, row, column));
           const Box box = header ? across(cell, column, every) : cell.box;
-          const String shown = cutToRoom(&t_.env, CellRoom(&t_.env, box), fitted, text_);
+          // A header above a sideways plot, which must name its column, breaks over lines before it is cut.
+          const CellRoom room(&t_.env, box);
+          const String shown = t_.headedAbove && row == 0 ? brokenToRoom(&t_.env, room, fitted, text_)
+                                                          : cutToRoom(&t_.env, room, fitted, text_);
           if (!shown.empty())
             KX_TRY(DrawLabel(&t_.env, &fitted, &box, shown.c_str(), cell.id, int16_t(row - 1),
                              int16_t(column - 1), nullptr, 0));
@@ -892,6 +916,7 @@ Result kx::DrawTableHeadedAbove(DrawEnv* env, Graph& G, DataAccessor& acc, Box& 
   KX_TRY(BindSerDepLook(G.look, G.tableLook.stripeCount));
   Table t{*env, G, acc, p, n, m};
   t.box = frameBox;
+  t.headedAbove = headedAbove(p, headerHeight);
   if (p.useFrameFit) ConstrainBox(&t.box, &p.frameFit);
   OwnedBlock<double> rowSizes, columnSizes;
   KX_TRY(allocFrameSpace(env, G, acc, p, t.box, p.frameChanged, rowSizes, columnSizes, headerHeight));

@@ -33,7 +33,9 @@ inline constexpr int32_t kHeaderTakesItsShare = -1;
 
 // Draws the table as DrawTCVarObjects does; with the header row anchored (`params.anchorTop`) and
 // `headerHeight` 0 or more, the header row above the anchor is that high and the data rows share the whole
-// of the frame's height, rather than the header taking its share of the frame. May throw std::bad_alloc.
+// of the frame's height, rather than the header taking its share of the frame; its column headers then each
+// show, broken at their blanks or else cut at their columns' edges where they must, rather than giving way to
+// one another. May throw std::bad_alloc.
 Result DrawTableHeadedAbove(DrawEnv* env, Graph& graph, DataAccessor& acc, Box& frame, TCVarParams& params,
                             int32_t headerHeight);
 
