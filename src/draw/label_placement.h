@@ -170,6 +170,17 @@ inline int32_t valueLabelGap(const DrawEnv* env, const FontInst& font, const cha
   return isLevel(font) ? scaleLabelGap(env, font.size, holdsWordSpace(text)) : 0;
 }
 
+// The space that a data label turned by a quarter keeps from the labels beside it, across its lines (across
+// the page, `gap`) as along them (up it, `lead`): a space of its font, as a turned scale's labels keep, where
+// two bars' values turned side by side a pixel apart read as one number. The raster devices set its glyphs
+// up to a pixel beyond its band, so a space less a pixel left "3884" a pixel from "2964" on the bitmap.
+struct TurnedLabelSpace {
+  int32_t gap, lead;
+};
+inline TurnedLabelSpace turnedLabelSpace(const DrawEnv* env, int16_t em) {
+  return {scaleLabelGap(env, em, false), scaleLabelLead(em)};
+}
+
 // The share of a slot `slot` wide (virtual units) that the widest level label of a scale may fill, with the
 // labels of the slots beside it as wide: `share` at most (the label fit ratio), and no more than leaves the
 // gap between neighbours at the font height `em`.
@@ -363,8 +374,9 @@ class ShownLabels {
   // one or stands less than a pixel off it (coversWithClearance), or stands on the line of one with less than
   // the gap between them (crowdsOnLine), where the two would read as one number ("5%21%"); the band at
   // `edgeToEdge`, which it was just set against, may touch it.
-  bool crowdsValueLabel(const DrawEnv* env, const Box& band, int32_t gap, size_t edgeToEdge = kNone) const {
-    return coversWithClearance(env, band, edgeToEdge) || crowdsOnLine(band, gap, 0, edgeToEdge);
+  bool crowdsValueLabel(const DrawEnv* env, const Box& band, int32_t gap, size_t edgeToEdge = kNone,
+                        int32_t lead = 0) const {
+    return coversWithClearance(env, band, edgeToEdge) || crowdsOnLine(band, gap, lead, edgeToEdge);
   }
   // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
   static constexpr int kNoOwner = -1;
@@ -500,21 +512,26 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label
 // that would cover one gives way. Each is judged in device units by the band that its line inks, as long as
 // the nominal advances of its characters and three quarters of its font's height across, turned with it:
-// two labels turned alike cover one another where their bands do, however close their boxes stand.
+// two labels turned alike cover one another where their bands do, however close their boxes stand, and
+// crowd one another where less than a space of their font stands between the bands, along their lines or
+// across them: "4002" a pixel and a half off the parallel line of "3550" read as one number.
 class DiagonalLabels {
  public:
   struct Band {
     double x, y;           // the middle, in device units, y upward
     double along, across;  // half the band's length and height
     bool rising;           // turned by 45 degrees; else by 315
+    double space;          // the space of its font, which it keeps from its neighbours
   };
 
   static Band band(const DrawEnv* env, const Box& box, const char* text, int16_t em, bool rising) {
     const double height = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{em})));
     return {vdfScaleWidth(env, saturate<int16_t>((int32_t{box.left} + box.right) / 2)),
             vdfScaleHeight(env, saturate<int16_t>((int32_t{box.top} + box.bottom) / 2)),
-            halfNominalLength(nominalAdvances(text), height) + kEdge, halfInkedHeight(height) + kEdge,
-            rising};
+            halfNominalLength(nominalAdvances(text), height) + kEdge,
+            halfInkedHeight(height) + kEdge,
+            rising,
+            height * nominalAdvance(' ') / kAdvanceUnits};
   }
 
   // The upright box, in virtual units, that holds the turned band.
@@ -534,7 +551,8 @@ class DiagonalLabels {
       const double dx = band.x - shown.x, dy = band.y - shown.y;
       const double along = std::abs(dx + (band.rising ? dy : -dy)) * kHalfRoot2;
       const double across = std::abs(dx - (band.rising ? dy : -dy)) * kHalfRoot2;
-      return along < band.along + shown.along && across < band.across + shown.across;
+      const double space = std::max(band.space, shown.space);
+      return along < band.along + shown.along + space && across < band.across + shown.across + space;
     });
   }
   void keep(const Band& band) { shown_.push_back(band); }

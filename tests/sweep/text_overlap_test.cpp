@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -456,7 +457,40 @@ struct ScaleLabelInk {
   bool turned = false;        // its line runs other than level; its bounds then hold it as turned
   int label = 0;              // its label's series id, which the lines of a label broken over lines share
   InkRuns rows{}, columns{};  // a turned label's ink, row by row of pixels and column by column
+  int group = 0;              // its label's group id: a series' data labels share their series id
+  // A turned label's ink box in the frame of its line: the direction its line runs on the picture, and the
+  // ink's reach along that direction and across it.
+  Corner along{1, 0};
+  InkRun onLine{}, acrossLine{};
 };
+
+// The reach of points along a direction and across it, each point standing for `half` about itself.
+void frameOf(ScaleLabelInk& label, Corner along, const std::vector<Corner>& points, double half) {
+  label.along = along;
+  label.onLine = label.acrossLine = {INFINITY, -INFINITY};
+  for (const Corner p : points) {
+    const double u = p.x * along.x + p.y * along.y, v = p.y * along.x - p.x * along.y;
+    label.onLine = {std::min(label.onLine.low, u - half), std::max(label.onLine.high, u + half)};
+    label.acrossLine = {std::min(label.acrossLine.low, v - half), std::max(label.acrossLine.high, v + half)};
+  }
+}
+
+// How far apart the ink boxes of two labels turned alike stand in the frame of their lines, as two level
+// labels do: along their lines where they stand on one line, across them where they stand side by side on
+// neighbouring lines (a diagonal label's neighbour a pixel off its parallel line reads as one number with
+// it, as a row of pixels, which crosses the lines aslant, does not tell), or cover one another (below 0);
+// none where they share neither reach, or are turned otherwise.
+std::optional<double> turnedClear(const ScaleLabelInk& a, const ScaleLabelInk& b) {
+  if (std::abs(a.along.x * b.along.y - a.along.y * b.along.x) > 0.01 ||
+      a.along.x * b.along.x + a.along.y * b.along.y < 0)
+    return std::nullopt;
+  const auto clear = [](InkRun p, InkRun q) { return std::max(q.low - p.high, p.low - q.high); };
+  const double on = clear(a.onLine, b.onLine), across = clear(a.acrossLine, b.acrossLine);
+  if (on < 0 && across < 0) return std::max(on, across);
+  if (on < 0) return across;
+  if (across < 0) return on;
+  return std::nullopt;
+}
 
 // The runs of a turned line's ink, row by row (`rows`) or column by column: the quadrilateral cut along the
 // middle of each row of pixels it reaches.
@@ -551,9 +585,24 @@ bool categoryBesideValue(const ScaleLabelInk& a, const ScaleLabelInk& b) {
          (b.object == KX_OBJ_CATEGORY_LABEL && value(a.object));
 }
 
+// Whether two turned labels are kept a space apart along their lines' cross as the labels of a scale are: two
+// of one scale, or two data labels, whose values side by side read as one number ("40023550").
+bool turnedKeepApart(const ScaleLabelInk& a, const ScaleLabelInk& b) {
+  if (!a.turned || !b.turned || a.object != b.object || a.side != b.side) return false;
+  if (a.label == b.label && a.group == b.group) return false;  // two lines of one label
+  return labelsAScale(a.object) || a.object == KX_OBJ_DATA_LABEL;
+}
+
+// Whether the bounds of two labels, each grown by `by`, meet: where they do not, no row or column of pixels
+// holds the two inks closer than that.
+bool boundsMeet(const ScaleLabelInk& a, const ScaleLabelInk& b, double by) {
+  return a.left - by < b.right && b.left - by < a.right && a.top - by < b.bottom && b.top - by < a.bottom;
+}
+
 // The pairs of labels of one scale, or a category's beside a value's, on one line that stand closer than
-// that; and the pairs of turned labels of one scale that stand closer than a space of their font along their
-// axis (turnedApart), where Q1's second line a pixel from Q2's first reads as one name.
+// that; and the pairs of turned labels of one scale, or turned data labels, that stand closer than a space of
+// their font along their axis (turnedApart), where Q1's second line a pixel from Q2's first reads as one
+// name, and two bars' values turned by 45 degrees a pixel apart as one number.
 Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
   Faults faults;
   for (size_t i = 0; i < labels.size(); ++i)
@@ -561,14 +610,16 @@ Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
       const ScaleLabelInk &a = labels[i], &b = labels[j];
       const bool oneScale = a.object == b.object && a.side == b.side;
       if (a.turned || b.turned) {
-        if (!a.turned || !b.turned || !oneScale || !labelsAScale(a.object) || a.label == b.label) continue;
-        const std::optional<double> apart = turnedApart(a, b);
+        if (!turnedKeepApart(a, b)) continue;
         const double least = leastScaleGap(std::min(a.em, b.em), false);
+        if (!boundsMeet(a, b, least)) continue;
+        const std::optional<double> apart =
+            a.object == KX_OBJ_DATA_LABEL ? turnedClear(a, b) : turnedApart(a, b);
         if (!apart || *apart >= least) continue;
         char line[512];
-        std::snprintf(line, sizeof line,
-                      "\"%s\" and \"%s\" of one scale, turned, stand %.1f pixels apart, under %.1f",
-                      a.text.c_str(), b.text.c_str(), *apart, least);
+        std::snprintf(line, sizeof line, "\"%s\" and \"%s\" %s, turned, stand %.1f pixels apart, under %.1f",
+                      a.text.c_str(), b.text.c_str(), labelsAScale(a.object) ? "of one scale" : "of the data",
+                      *apart, least);
         faults.push_back(line);
         continue;
       }
@@ -648,12 +699,17 @@ Faults svgFaults(GraphPtr graph, Size size, std::vector<ScaleLabelInk>* scaleLab
       left = std::min(left, c.x), right = std::max(right, c.x);
       top = std::min(top, c.y), bottom = std::max(bottom, c.y);
     }
-    const bool turned = matrixOf(element)[1] != 0;
+    const Matrix m = matrixOf(element);
+    const bool turned = m[1] != 0;
     scaleLabels.push_back({text.box.text, element.object, sideOfScaleLabel(element.series),
                            holdsWordSpace(element.text), element.number("font-size"), left, top, right,
                            bottom, turned, element.series,
                            turned ? runsOf(text.box.corners, true) : InkRuns{},
-                           turned ? runsOf(text.box.corners, false) : InkRuns{}});
+                           turned ? runsOf(text.box.corners, false) : InkRuns{}, element.group});
+    const double scale = std::hypot(m[0], m[1]);
+    if (turned)
+      frameOf(scaleLabels.back(), {m[0] / scale, m[1] / scale},
+              {text.box.corners.begin(), text.box.corners.end()}, 0);
   }
   const Faults crowded = crowdedScaleFaults(scaleLabels);
   faults.insert(faults.end(), crowded.begin(), crowded.end());
@@ -681,8 +737,9 @@ class InkRecorder {
     bool turned = false;
     Rect box{};      // The one the device placed the text by.
     Point anchor{};  // The point it is turned about.
-    int object = -1, series = 0;
-    double em = 0;  // The font's height, in pixels.
+    int object = -1, series = 0, group = 0;
+    double em = 0;     // The font's height, in pixels.
+    double angle = 0;  // The font's turn, in radians, counterclockwise.
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
     // How many of those were drawn over pixels that something else had drawn, on a clear page.
@@ -787,7 +844,7 @@ class InkRecorder {
   // Draws the text through `draw` (with the font it is given) and keeps the pixels it changed.
   template <class Draw>
   KxResult record(const FontInst* font, Rect box, Point anchor, const char* text, uint16_t object,
-                  int16_t series, const std::array<Corner, 4>& laidOut, Draw draw) {
+                  int16_t series, int16_t group, const std::array<Corner, 4>& laidOut, Draw draw) {
     Surface s = surface();
     if (!font || !text || !*text || (!s.raster && !s.data)) return draw(font);
     // Any turn about the anchor stays within the box's diagonal of it.
@@ -812,7 +869,9 @@ class InkRecorder {
             .anchor = anchor,
             .object = object,
             .series = series,
+            .group = group,
             .em = std::abs(vdfScaleHeight(env_, font->size)),
+            .angle = GetFontAngle(font) * std::numbers::pi / 180,
             .laidOut = laidOut};
     const uint32_t colour = inkColour(font->color);
     size_t i = 0;
@@ -845,19 +904,21 @@ class InkRecorder {
         extra && extraSize == sizeof(LabelPlacement) ? static_cast<const LabelPlacement*>(extra) : nullptr;
     const auto [deviceBox, anchor] = deviceBoxOf(env, *box, placement);
     std::array<Corner, 4> laidOut{};
-    return self.record(font, deviceBox, anchor, text, object, series, laidOut, [&](const FontInst* drawn) {
-      // The device writes the text's place into the placement: each drawing starts from the one it was given.
-      LabelPlacement copy{};
-      if (placement) copy = *placement;
-      const KxResult result = self.wrap_.original().drawLabel(env, drawn, box, text, object, series, group,
-                                                              placement ? &copy : extra, extraSize);
-      // The bitmap device reports there where it set the text; cairo's is measured.
-      const bool reported = placement && self.device_ == PictureDevice::bitmap;
-      if (drawn && text)
-        laidOut = laidOutLabel(env, *drawn, deviceBox, placement ? placement->wrap : 0, anchor, text,
-                               reported ? &copy.box : nullptr);
-      return result;
-    });
+    return self.record(
+        font, deviceBox, anchor, text, object, series, group, laidOut, [&](const FontInst* drawn) {
+          // The device writes the text's place into the placement: each drawing starts from the one it was
+          // given.
+          LabelPlacement copy{};
+          if (placement) copy = *placement;
+          const KxResult result = self.wrap_.original().drawLabel(
+              env, drawn, box, text, object, series, group, placement ? &copy : extra, extraSize);
+          // The bitmap device reports there where it set the text; cairo's is measured.
+          const bool reported = placement && self.device_ == PictureDevice::bitmap;
+          if (drawn && text)
+            laidOut = laidOutLabel(env, *drawn, deviceBox, placement ? placement->wrap : 0, anchor, text,
+                                   reported ? &copy.box : nullptr);
+          return result;
+        });
   }
 
   static KxResult drawPara(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
@@ -868,7 +929,7 @@ class InkRecorder {
       return self.wrap_.original().drawPara(env, font, area, line, box, text, object, series, group, extra,
                                             extraSize);
     const auto [deviceBox, anchor] = deviceBoxOf(env, *box, nullptr);
-    return self.record(font, deviceBox, anchor, text, object, series, cornersOf(deviceBox),
+    return self.record(font, deviceBox, anchor, text, object, series, group, cornersOf(deviceBox),
                        [&](const FontInst* drawn) {
                          return self.wrap_.original().drawPara(env, drawn, area, line, box, text, object,
                                                                series, group, extra, extraSize);
@@ -929,11 +990,16 @@ std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevic
 std::vector<ScaleLabelInk> scaleLabelInks(const std::vector<InkRecorder::Ink>& inks) {
   std::vector<ScaleLabelInk> scaleLabels;
   for (const InkRecorder::Ink& ink : inks)
-    if (keepsASpaceOnItsLine(ink.object))
+    if (keepsASpaceOnItsLine(ink.object)) {
       scaleLabels.push_back({ink.text, ink.object, sideOfScaleLabel(ink.series), holdsWordSpace(ink.text),
                              ink.em, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0,
                              ink.turned, ink.series, ink.turned ? runsOf(ink.pixels, true) : InkRuns{},
-                             ink.turned ? runsOf(ink.pixels, false) : InkRuns{}});
+                             ink.turned ? runsOf(ink.pixels, false) : InkRuns{}, ink.group});
+      if (!ink.turned) continue;
+      std::vector<Corner> middles;
+      for (const auto& [x, y] : ink.pixels) middles.push_back({x + 0.5, y + 0.5});
+      frameOf(scaleLabels.back(), {std::cos(ink.angle), -std::sin(ink.angle)}, middles, 0.5);
+    }
   return scaleLabels;
 }
 
@@ -4613,6 +4679,56 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
                           << size.width << ": " << fault;
         FreeGraphPtr(graph);
       }
+}
+
+// Data labels that the layout turns on side-by-side bars of values near 1e-12, under names turned upright,
+// give way alike on every device and keep within the picture: each device placed and judged them by its own
+// measure of the text, so that at 320 by 240 the raster devices alone showed series 2's "0" and at 480 by
+// 360 the SVG alone, and the labels above the tallest bars ran up through the title and off the top of the
+// picture by 9 to 23 pixels.
+TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
+  const std::vector<std::string> shortNames = {"A", "B", "C", "D", "E", "F"};
+  const std::vector<std::string> longNames = {
+      "North region", "South-east office", "West", "Central warehouse", "East", "Online shop sales"};
+  std::vector<std::vector<double>> tiny(3);
+  for (size_t s = 0; s < tiny.size(); ++s)
+    for (size_t g = 0; g < 6; ++g) tiny[s].push_back((double((g * 7 + s * 3) % 11) - 2) * 1e-12);
+  std::string all;
+  for (const auto* names : {&shortNames, &longNames})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, tiny, *names);
+      uint16_t values = 1;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   &values);
+      int16_t upright = 90;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_CATEGORY_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ANGLE,
+                   &upright);
+      SetGraphTitle(graph, "Probe");
+      const std::string where =
+          std::string(names == &longNames ? "long" : "short") + " names at " + std::to_string(size.width);
+      Faults outside = faultsOnEveryDevice(graph, size);
+      std::erase_if(outside, [](const std::string& fault) {
+        return fault.find("leaves the picture") == std::string::npos &&
+               fault.find("cut by the picture's edge") == std::string::npos;
+      });
+      all += faultLines(outside);
+      std::vector<std::string> svg = dataLabelsDrawn(graph, size, PictureDevice::svg);
+      std::ranges::sort(svg);
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+        std::ranges::sort(shown);
+        if (shown == svg) continue;
+        std::vector<std::string> alone, svgAlone;
+        std::ranges::set_difference(shown, svg, std::back_inserter(alone));
+        std::ranges::set_difference(svg, shown, std::back_inserter(svgAlone));
+        all += "\n  " + where + ": " + nameOf(device) + " alone shows";
+        for (const std::string& label : alone) all += " [" + label + "]";
+        all += ", the SVG alone";
+        for (const std::string& label : svgAlone) all += " [" + label + "]";
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
 }
 
 // Bars of two series in 500 groups, or in 50 groups of names 30 characters long, on a page of the

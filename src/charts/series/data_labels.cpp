@@ -272,6 +272,16 @@ bool keepOffThePlotEnds(const Pass& p, const AxisSpace& space, const FontInst& f
   return true;
 }
 
+// Whether a label turned a quarter stands within the page: its line runs up and down as far as the length
+// that every device alike measures it (wholePixelLength), about its box's middle, where its box, which
+// holds it level, is kept within the page. Past the page its text runs off the picture, through a title on
+// its way, and gives way.
+bool turnedWithinThePage(const Pass& p, const FontInst& font, const Box& box) {
+  const auto pixels = saturate<int16_t>(wholePixelLength(p.env, font, p.text));
+  const int32_t half = dvScaleHeight(p.env, pixels) / 2, middle = (box.top + box.bottom) / 2;
+  return middle + half <= kVirtualHalf && middle - half >= -kVirtualHalf;
+}
+
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool bar,
                   bool negative, int16_t w, int16_t h, VisibleGroup g) {
   const bool rotated = isQuarterTurned(font);
@@ -306,7 +316,9 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
     if (yCode == 1 || yCode == 3) moveBox(box, 0, -d);
   }
-  const bool clearOfTheEnds = keepOffThePlotEnds(p, space, font, item, bar, p.vertical ? yCode : xCode, box);
+  const bool clearOfTheEnds =
+      keepOffThePlotEnds(p, space, font, item, bar, p.vertical ? yCode : xCode, box) &&
+      (!rotated || turnedWithinThePage(p, font, box));
   if (hasDepthLook(p.g) && p.sideBySide && (yCode == 4 || space.dataTextPlace[1] == 4)) {
     const Point16 shear = p.g.look.depth.ptDepthOffset;
     moveBox(box, shear.x, shear.y);
@@ -358,11 +370,24 @@ LabelDetection detectionOf(DrawEnv* env, const Box& box) {
   return d;
 }
 
+// A turned band reaching to the tails of its text, which stand beside it on the page: to the right of a text
+// that reads upwards, to the left of one that reads downwards. Without them, "2,070" stood on "1,631" beside
+// it by the foot of its comma.
+Box turnedWithTails(const DrawEnv* env, Box band, const char* text, const FontInst& font) {
+  const int16_t em = saturate<int16_t>(std::abs(int32_t{font.size}));
+  const int32_t tails = dvScaleWidth(env, vdScaleHeight(env, tailsBelow(text, em)));
+  if (font.orientation == KX_TEXT_TURNED_90)
+    band.right = saturate<int16_t>(band.right + tails);
+  else
+    band.left = saturate<int16_t>(band.left - tails);
+  return band;
+}
+
 // The band by which a placed label in `box` is judged against those drawn before it: a level one as long as
 // the raster devices set it, where that is longer than its advances.
 Box bandOf(const Pass& p, const FontInst& font, const Placed& held, const Box& box) {
   return isQuarterTurned(font)
-             ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
+             ? turnedWithTails(p.env, ShownLabels::inkedTurned(p.env, box, p.text, font.size), p.text, font)
              : withTails(ShownLabels::inkedOnWholePixelsFrom(p.env, box, p.text, font.size,
                                                              heldEdge(held.xCode), heldEdge(held.yCode)),
                          p.text, font.size);
@@ -384,13 +409,17 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
   const Box band = bandOf(p, font, held, box);
-  const int32_t gap = valueLabelGap(p.env, font, p.text);
+  const TurnedLabelSpace turned = isQuarterTurned(font)
+                                      ? turnedLabelSpace(p.env, font.size)
+                                      : TurnedLabelSpace{valueLabelGap(p.env, font, p.text), 0};
+  const int32_t gap = turned.gap;
   const bool diagonal = font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315;
   const DiagonalLabels::Band slanted =
       DiagonalLabels::band(p.env, box, p.text, font.size, font.orientation == KX_TEXT_TURNED_45);
-  if (!moved && (held.givesWay || (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) ||
-                                                  p.diagonals.covers(p.env, slanted)
-                                            : p.shown.crowdsValueLabel(p.env, band, gap, held.edgeToEdge))))
+  if (!moved && (held.givesWay ||
+                 (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) ||
+                                 p.diagonals.covers(p.env, slanted)
+                           : p.shown.crowdsValueLabel(p.env, band, gap, held.edgeToEdge, turned.lead))))
     return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
@@ -434,7 +463,7 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
     p.diagonals.keep(slanted);
   } else {
     if (held.stored) p.groupShown[static_cast<size_t>(g.value())] = p.shown.count();
-    p.shown.keep(band, ShownLabels::kNoOwner, gap);
+    p.shown.keep(band, ShownLabels::kNoOwner, gap, turned.lead);
   }
   return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
 }
