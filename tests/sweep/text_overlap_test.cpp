@@ -7735,6 +7735,94 @@ TEST_F(TextOverlap, NamesBesideBarsAreTheSameOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// The guide's pie-bar on a page of each picture's size: the labels of two slices, one above the other, keep
+// paper between their inks on every device, so that a slice's name and value read as its own pair. At 480 by
+// 360 "Appliances" stood with its top on the foot of the "400" of "Lighting" above it (no row apart on the
+// bitmap and cairo devices, one in the SVG), and the four lines read as one block.
+TEST_F(TextOverlap, PieLabelsOfTwoSlicesStandApartAlikeOnEveryDevice) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    const Row program{.name = "guide pie_bar", .guide = guide_main_pie_bar, .pictureSizedPage = true};
+    withProgramChart(program, size, [&](GraphPtr graph) {
+      std::map<PictureDevice, std::vector<std::string>> shown;
+      for (const PictureDevice device : kPictureDevices) {
+        std::vector<InkedText> labels = inkedTexts(graph, size, device);
+        std::erase_if(labels, [](const InkedText& t) {
+          return t.object != KX_OBJ_PIE_NAME_LABEL && t.object != KX_OBJ_PIE_VALUE_LABEL;
+        });
+        for (const InkedText& t : labels) shown[device].push_back(t.text);
+        std::ranges::sort(shown[device]);
+        const std::string at = "\n" + std::to_string(size.width) + " on " + nameOf(device) + ": \"";
+        // Two pixels of paper at least where the two stand over one another along their lines.
+        for (const InkedText& a : labels)
+          for (const InkedText& b : labels)
+            if (a.series != b.series && a.left < b.right && b.left < a.right && a.top <= b.top &&
+                b.top < a.bottom + 2.0)
+              all += at + a.text + "\" over \"" + b.text + "\" " + std::to_string(b.top - a.bottom) +
+                     " px apart";
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+        if (shown[device] != shown[PictureDevice::svg])
+          all += "\n" + std::to_string(size.width) + ": " + nameOf(device) + " shows " +
+                 std::to_string(shown[device].size()) + " pie labels, the svg " +
+                 std::to_string(shown[PictureDevice::svg].size());
+      const std::string faults = faultLines(faultsAsLaidOut(graph, size));
+      if (!faults.empty()) all += "\n" + std::to_string(size.width) + ":" + faults;
+    });
+  }
+  EXPECT_EQ(all, "");
+}
+
+// Where the labels of two slices crowd, the smaller slice's gives way: in grids of small pies at 300 by 300
+// and 320 by 240 the labels gave way in the order of the walk round each pie, so that every pie of 50 groups
+// at 300 by 300 lost its largest slice's value, "950", to the "300" of a slice a third its size standing on
+// it. Each pie shows the value of its largest slice, in the SVG by its group, and the raster devices show the
+// same values as the SVG.
+TEST_F(TextOverlap, TheLargestSliceOfEachPieKeepsItsLabel) {
+  std::string all;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES)})
+    for (const Size size : {Size{300, 300}, Size{320, 240}}) {
+      const GraphPtr graph = laidOutCatalogue(variant, Data::groups50, size);
+      ASSERT_NE(graph, nullptr);
+      const std::string where = "\n" + std::to_string(variant) + " at " + std::to_string(size.width) + ": ";
+      GraphDataInfo info{};
+      GetGraphDataInfo(graph, &info);
+      const SvgDocument svg = svgExportOf(graph, size);
+      std::set<std::pair<int, int>> labelled;  // {series, group}
+      std::multiset<std::string> svgValues;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_VALUE_LABEL})) {
+        labelled.insert({text.series, text.group});
+        svgValues.insert(text.text);
+      }
+      const std::map<int, Pie> pies = piesOf(svg);
+      EXPECT_GE(pies.size(), 4U) << where;
+      for (const auto& [group, pie] : pies) {
+        int largest = 0;
+        double most = -INFINITY;
+        for (int16_t series = 0; series < info.seriesCount; ++series) {
+          double value = 0;
+          if (GetGraphRowColData(graph, series, int16_t(group), &value) == E00_OK && value > most) {
+            most = value;
+            largest = series;
+          }
+        }
+        if (!labelled.contains({largest, group}))
+          all += where + "group " + std::to_string(group) + " leaves out the value of its largest slice";
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        std::multiset<std::string> drawn;
+        for (const InkedText& text : inkedTexts(graph, size, device))
+          if (text.object == KX_OBJ_PIE_VALUE_LABEL) drawn.insert(text.text);
+        if (drawn != svgValues)
+          all += where + nameOf(device) + " shows " + std::to_string(drawn.size()) + " values, the svg " +
+                 std::to_string(svgValues.size());
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // Names of narrow and of wide letters beside horizontal bars, 201 pixels high and 200 to 420 wide: a name is
 // cut on one line only where a word of it is wider than its cell, on every device. The
 // splitter broke "MMMMM WWWWW MM" by its advances, but the break was refused where a line, each character

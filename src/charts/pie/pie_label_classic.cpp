@@ -82,6 +82,8 @@ struct ClassicPie {
   // The labels drawn so far, of this pie and of the pies drawn before it in a grid, which a later one may
   // not cover.
   ShownLabels& shown = drawing.classicLabels;
+  // The labels of this pie's slices drawn so far, with the lead that each keeps above and below it.
+  ShownLabels slices;
 
   DrawEnv* env() const { return drawing.env; }
   bool clockwise() const { return graph.look.pie.bPieClockwise != 0; }
@@ -255,6 +257,7 @@ struct ClassicSlice {
   double angle;
   bool detached;
   double value;
+  double share;  // of the walk: how large the slice is
 };
 
 class SliceLabels {
@@ -267,35 +270,36 @@ class SliceLabels {
         look_(sliceLookOf(pie.acc, slice.series)),
         q_(quadrantOf(slice.angle)) {}
 
-  Result draw() {
-    value_.shown = look_.wDataTextFlags & kSliceValueLabel;
-    name_.shown = look_.wDataTextFlags & kSliceNameLabel;
-    if (!value_.shown && !name_.shown) return E00_OK;
-    value_.code = static_cast<int16_t>(graph_.look.pie.nValuePlace);
-    name_.code = static_cast<int16_t>(graph_.look.pie.nNamePlace);
-    // A slice without room in its column moves the column on all the same: the crowded quadrants of a
-    // counter-clockwise pie start their columns below or above the room and reach it further on.
-    if ((inColumn(value_) && !columnHasRoom(pie_, layout_, q_, true)) ||
-        (inColumn(name_) && !columnHasRoom(pie_, layout_, q_, false))) {
-      advanceColumn();
-      return E00_OK;
-    }
-    const bool noDetect = graph_.work.bNoItemDetect != 0;
-    value_.object = KX_OBJ_PIE_VALUE_LABEL;
-    name_.object = noDetect ? KX_OBJ_NONE : KX_OBJ_PIE_NAME_LABEL;
-    feelerObject_ = noDetect ? KX_OBJ_NONE : KX_OBJ_PIE_FEELER;
-    stacked_ = value_.shown && name_.shown && value_.code == name_.code;
-    explode_ = slice_.detached ? look_.nExplode / 100.0 : 0;
+  // Works out ahead of the drawing whether the labels of a slice that shows none in a column find room:
+  // where the labels of two slices crowd, the one judged first keeps its place, and the walk judges the
+  // larger slices first, so that a small slice's label gives way to a large one's and not the other way.
+  // Column labels keep to the walk, since each column keeps its own rows apart as it is filled.
+  void judge() {
+    if (!setUp() || inColumn(value_) || inColumn(name_)) return;
+    prepare();
+    judged_ = true;
+    room_ = findRoom();
+  }
 
-    Result result = E00_OK;
-    if (value_.shown) prepareValue();
-    if (name_.shown) prepareName();
-    placeLabels();
-    if (!columnRowsFree()) return E00_OK;
-    if (!findRoom() || !columnClearOfOtherPies()) {
+  Result draw() {
+    if (!judged_) {
+      if (!setUp()) return E00_OK;
+      // A slice without room in its column moves the column on all the same: the crowded quadrants of a
+      // counter-clockwise pie start their columns below or above the room and reach it further on.
+      if ((inColumn(value_) && !columnHasRoom(pie_, layout_, q_, true)) ||
+          (inColumn(name_) && !columnHasRoom(pie_, layout_, q_, false))) {
+        advanceColumn();
+        return E00_OK;
+      }
+      prepare();
+      if (!columnRowsFree()) return E00_OK;
+      room_ = findRoom() && columnClearOfOtherPies();
+    }
+    if (!room_) {
       advanceColumn();
       return E00_OK;
     }
+    Result result = E00_OK;
     if (value_.shown) {
       keepValueOnPage(value_.box);
       FixupIfLabelWasMoved(&graph_, value_.object, id(), group(), &value_.box, value_.plainFont, pie_.env(),
@@ -319,6 +323,28 @@ class SliceLabels {
   }
 
  private:
+  // Reads which labels the slice shows and how; answers whether it shows any.
+  bool setUp() {
+    value_.shown = look_.wDataTextFlags & kSliceValueLabel;
+    name_.shown = look_.wDataTextFlags & kSliceNameLabel;
+    if (!value_.shown && !name_.shown) return false;
+    value_.code = static_cast<int16_t>(graph_.look.pie.nValuePlace);
+    name_.code = static_cast<int16_t>(graph_.look.pie.nNamePlace);
+    const bool noDetect = graph_.work.bNoItemDetect != 0;
+    value_.object = KX_OBJ_PIE_VALUE_LABEL;
+    name_.object = noDetect ? KX_OBJ_NONE : KX_OBJ_PIE_NAME_LABEL;
+    feelerObject_ = noDetect ? KX_OBJ_NONE : KX_OBJ_PIE_FEELER;
+    stacked_ = value_.shown && name_.shown && value_.code == name_.code;
+    explode_ = slice_.detached ? look_.nExplode / 100.0 : 0;
+    return true;
+  }
+  // The labels' texts, fonts and sizes, and where they stand.
+  void prepare() {
+    if (value_.shown) prepareValue();
+    if (name_.shown) prepareName();
+    placeLabels();
+  }
+
   int16_t id() const { return slice_.series.id(); }
   int16_t group() const { return pie_.absoluteGroup.id(); }
   DrawEnv* env() const { return pie_.env(); }
@@ -417,7 +443,7 @@ class SliceLabels {
     int n = 0;
     for (const ClassicLabel* label : {&value_, &name_}) {
       if (!takes(*label)) continue;
-      const Box band = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
+      const Box band = judgedBand(*label);
       if (crowded(*label, band) || !stands(band)) return false;
       kept[n] = label;
       bands[n++] = band;
@@ -432,13 +458,27 @@ class SliceLabels {
   int32_t lineGap(const ClassicLabel& label) const {
     return &label == &value_ ? valueLabelGap(env(), *label.font, label.text) : 0;
   }
-  // Whether a label's band, by the shared measure, gives way to a label drawn before it (crowdsValueLabel).
-  bool crowded(const ClassicLabel& label, const Box& band) const {
-    return pie_.shown.crowdsValueLabel(env(), band, lineGap(label));
+  // The lead that a label keeps from the labels of other slices of its pie above and below it
+  // (scaleLabelLead): a slice's value and name stand one over the other, and a neighbour's label a pixel
+  // under them read on as one block of lines, "Lighting / 400 / Appliances / 2100", so that "400" could
+  // belong to either name.
+  static int32_t lineLead(const ClassicLabel& label) { return scaleLabelLead(label.font->size); }
+  // The band by which a label gives way, by the shared measure: down to the tails of its text (withTails),
+  // so that the lead stands clear of its ink.
+  Box judgedBand(const ClassicLabel& label) const {
+    return withTails(ShownLabels::inked(env(), label.nominalBox, label.text, label.font->size), label.text,
+                     label.font->size);
   }
-  // Keeps a drawn label's band with its gap, for the labels drawn after it.
+  // Whether a label's band, by the shared measure, gives way to a label drawn before it: it covers one or
+  // stands less than a pixel off it (crowdsValueLabel), or stands less than the lead above or below one.
+  bool crowded(const ClassicLabel& label, const Box& band) const {
+    return pie_.shown.crowdsValueLabel(env(), band, lineGap(label)) ||
+           pie_.slices.crowdsOnLine(band, lineGap(label), lineLead(label));
+  }
+  // Keeps a drawn label's band with its gap and lead, for the labels drawn after it.
   void keep(const ClassicLabel& label, const Box& band) const {
     pie_.shown.keep(band, ShownLabels::kNoOwner, lineGap(label));
+    pie_.slices.keep(band, ShownLabels::kNoOwner, lineGap(label), lineLead(label));
   }
 
   // A single line's nominal size: as wide as the nominal advances of its characters and one font height
@@ -613,12 +653,9 @@ class SliceLabels {
   uint16_t feelerObject_ = KX_OBJ_PIE_FEELER;
   bool stacked_ = false;
   double explode_ = 0;
+  bool judged_ = false;  // whether judge() worked out room_
+  bool room_ = false;    // whether the labels find room
 };
-
-// A slice's value label and name label, worked out and drawn at once, with the feeler of an outside label.
-Result DrawPieSliceLabels(ClassicPie& pie, PieColumnLayout& layout, const ClassicSlice& slice) {
-  return SliceLabels(pie, layout, slice).draw();
-}
 
 // The walk counts a slice by its size, but its label shows the value with its sign.
 double signedValue(ClassicPie& pie, int index, double size) {
@@ -665,6 +702,8 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
   const int n = AccSeriesCount(acc);
   const bool clockwise = pie.clockwise();
   bool wrapped = false;
+  std::vector<ClassicSlice> slices;
+  slices.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const int index = clockwise ? (i + layout.nTopSlice) % n : i;
     if (!wrapped && index != i + layout.nTopSlice) {
@@ -687,11 +726,21 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
       const double value = look.wDataTextFlags & kSliceShareForValue
                                ? StdcCurValueMapped(stack, 1)
                                : signedValue(pie, index, StdcCurValue(stack));
-      const ClassicSlice slice{index, series, angle, detached, value};
-      KX_TRY(DrawPieSliceLabels(pie, layout, slice));
+      slices.push_back({index, series, angle, detached, value, after - before});
     }
     before = after;
   }
+
+  // Each slice's value label and name label, with the feeler of an outside label, drawn in the walk's order
+  // once the labels outside the columns have been judged, the larger slices' first.
+  std::vector<SliceLabels> labels;
+  labels.reserve(slices.size());
+  for (const ClassicSlice& slice : slices) labels.emplace_back(pie, layout, slice);
+  std::vector<size_t> bySize(slices.size());
+  for (size_t i = 0; i < bySize.size(); ++i) bySize[i] = i;
+  std::ranges::stable_sort(bySize, [&](size_t a, size_t b) { return slices[a].share > slices[b].share; });
+  for (const size_t i : bySize) labels[i].judge();
+  for (SliceLabels& slice : labels) KX_TRY(slice.draw());
   return E00_OK;
 }
 

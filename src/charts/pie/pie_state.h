@@ -77,6 +77,15 @@ struct PieSliceLabel {
   int16_t nMaxChars = 0;
 };
 
+// The labels that a drawing's classic pie labels give way to before any is drawn: the legend's box, as the
+// data labels of other charts give way to it, a frame that holds its texts within a margin.
+inline ShownLabels labelsBeforeThePies(const Graph* graph) {
+  ShownLabels before;
+  if (graph && (graph->look.legend.wLegendFlags & kLegendShown))
+    before.keepFrame(graph->look.legend.boxLegend);
+  return before;
+}
+
 // The scratch of one drawing that outlives a single routine. It belongs to the drawing in progress and is
 // never shared between drawings.
 struct PieDrawing {
@@ -84,8 +93,8 @@ struct PieDrawing {
   Graph* graph = nullptr;
   DataAccessor* accessor = nullptr;
   int16_t nFeelerGap = 0;  // virtual units between a label box and the last bend of its feeler
-  // The classic labels drawn so far, of every pie of a grid, which a later one may not cover.
-  ShownLabels classicLabels;
+  // The classic labels drawn so far, of every pie of a grid, which a later one may not cover, and the legend.
+  ShownLabels classicLabels = labelsBeforeThePies(graph);
   // The section labels and group titles of the funnels of a grid drawn so far, which a later label may not
   // cover.
   ShownLabels funnelLabels;
