@@ -688,13 +688,24 @@ Box nominalBoxOfLines(DrawEnv* env, const Placed& p, int16_t w, int32_t textWidt
 // the scale (or start there beyond it), where every device sets that edge alike however long it measures the
 // text. Taken about the middle of each device's own box, the band stood off that edge by half what the
 // device's measure falls short of the nominal length, so that a point's label a space beyond the scale's
-// "0.000000000004" gave way on the raster devices and stood in the SVG.
+// "0.000000000004" gave way on the raster devices and stood in the SVG. A label centred up and down on its
+// anchor, as one beside a vertical scale is on its tick, leaves its band about the anchor: its box, as high
+// as the device sets a line, stood half a pixel lower on a device whose line is a pixel higher, and a
+// stacked bar's label "-0.000000000002" a pixel above the scale's "-0.000000000002" gave way on cairo alone.
 Box keptBand(const DrawEnv* env, const Placed& p) {
-  const int32_t x = p.place.anchor.x;
-  const ShownLabels::Held held = x >= p.place.box.right  ? ShownLabels::Held::high
-                                 : x <= p.place.box.left ? ShownLabels::Held::low
-                                                         : ShownLabels::Held::middle;
-  return ShownLabels::inkedFrom(env, p.judged, p.text, p.font->size, held, ShownLabels::Held::middle);
+  const Point at = p.place.anchor;
+  const Rect& r = p.place.box;
+  const ShownLabels::Held held = at.x >= r.right  ? ShownLabels::Held::high
+                                 : at.x <= r.left ? ShownLabels::Held::low
+                                                  : ShownLabels::Held::middle;
+  Box band = ShownLabels::inkedFrom(env, p.judged, p.text, p.font->size, held, ShownLabels::Held::middle);
+  if (at.y <= r.top || at.y >= r.bottom || brokenOverLines(band, p.font->size)) return band;
+  Point anchor = at;
+  dvPoint(env, &anchor);
+  const int32_t by = anchor.y - (int32_t{band.top} + band.bottom) / 2;
+  band.top = saturate<int16_t>(band.top + by);
+  band.bottom = saturate<int16_t>(band.bottom + by);
+  return band;
 }
 
 // The box by which a label of `measured` width (device units) on the device gives way, the box that its text

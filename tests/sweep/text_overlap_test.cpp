@@ -3594,33 +3594,100 @@ TEST_F(TextOverlap, CrowdedBubbleLabelsGiveWayAlikeOnEveryDevice) {
 
 // A point's value label that stands on the line of the scale's label of the same value, a little beyond its
 // end, gives way alike on every device: at 800 by 600 a line of values near 1e-12 showed "0.000000000004"
-// beside the scale's "0.000000000004" in the SVG and left it out on the raster devices.
+// beside the scale's "0.000000000004" in the SVG and left it out on the raster devices. So does one a pixel
+// above or below a scale's label: at 480 by 360, three stacked series of such values showed the label
+// "-0.000000000002" of the first bar's foot, a pixel above the scale's "-0.000000000002", on the bitmap and
+// in the SVG and left it out on cairo, whose lines stand a pixel lower.
 TEST_F(TextOverlap, ValueLabelsBesideTheScaleGiveWayAlikeOnEveryDevice) {
   const std::vector<std::string> groups = {"A", "B", "C", "D", "E", "F"};
-  const std::pair<std::string, std::vector<std::vector<double>>> tables[] = {
-      {"tiny", {{3e-12, 4e-12, 5e-12, 6e-12, 8e-12, 9e-12}}},
-      {"billions", {{1.23456e9, 2.5e9, 3.75e9, 4.125e9, 5.5e9, 6.2e9}}}};
+  const std::vector<std::vector<double>> tiny = {{3e-12, 4e-12, 5e-12, 6e-12, 8e-12, 9e-12}},
+                                         billions = {{1.23456e9, 2.5e9, 3.75e9, 4.125e9, 5.5e9, 6.2e9}};
+  std::vector<std::vector<double>> stacks(3);
+  for (size_t s = 0; s < stacks.size(); ++s)
+    for (size_t g = 0; g < groups.size(); ++g)
+      stacks[s].push_back((double((g * 7 + s * 3) % 11) - 2) * 1e-12);
+  struct Case {
+    int16_t variant;
+    const char* name;
+    const std::vector<std::vector<double>>& rows;
+    const char* title;
+  };
+  const Case cases[] = {{KX_VARIANT_VERTICAL_LINE_ABSOLUTE, "tiny", tiny, "Leakage"},
+                        {KX_VARIANT_VERTICAL_LINE_ABSOLUTE, "billions", billions, "Leakage"},
+                        {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, "tiny", tiny, "Leakage"},
+                        {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, "billions", billions, "Leakage"},
+                        {KX_VARIANT_VERTICAL_BAR_STACKED, "three series of tiny", stacks, "Drift"}};
   const uint16_t values = 1;
   std::string all;
-  for (const int16_t variant : {KX_VARIANT_VERTICAL_LINE_ABSOLUTE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE})
-    for (const auto& [name, rows] : tables)
-      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-        const GraphPtr graph = hostGraph(variant, rows, groups);
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = hostGraph(c.variant, c.rows, groups);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&values));
+      SetGraphTitle(graph, c.title);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
+      EXPECT_FALSE(bitmap.empty());
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+        const std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+        if (shown != bitmap)
+          all += "\n" + std::string(kx_GetGraphTypeName(c.variant)) + " of " + c.name + " at " +
+                 std::to_string(size.width) + ": " + nameOf(device) + " draws " +
+                 std::to_string(shown.size()) + " labels, the bitmap " + std::to_string(bitmap.size());
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// The catalogue's radars with their data labels shown, with their own data, long names, 50 groups and large
+// values, from 300 to 800 pixels wide: the data labels give way to the names round the rim and to the radial
+// scale's labels alike on every device, and none covers another text. Those names and labels left the boxes
+// of each device's own measure for the data labels to give way to: at 480 by 360 the SVG showed a "3" beside
+// the scale that cairo left out, and in 50 groups at 300 by 300 cairo showed "14", "6.5" and "9.8" where the
+// SVG showed "12.6", "7.8" and "8.4".
+TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
+  // Under the address sanitiser, which draws some ten times slower, two of the pictures alone.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr Size kRadarSizes[] = {{300, 300}, {480, 360}};
+#else
+  constexpr Size kRadarSizes[] = {{300, 300}, {333, 201}, {480, 360}, {800, 600}};
+#endif
+  const uint16_t values = 1;
+  std::string all;
+  for (const int16_t variant :
+       {KX_VARIANT_RADAR_LINE, KX_VARIANT_RADAR_STACKED_AREA, KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA})
+    for (const Data data : {Data::own, Data::longNames, Data::groups50, Data::largeValues})
+      for (const Size size : kRadarSizes) {
+        int trueDepth = 0;
+        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        ASSERT_NE(graph, nullptr);
+        reshape(graph, data);
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                      const_cast<uint16_t*>(&values));
-        SetGraphTitle(graph, "Leakage");
-        EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
-                                          uint16_t(size.height)),
-                  E00_OK);
-        const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
-        EXPECT_FALSE(bitmap.empty());
-        for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
-          const std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
-          if (shown != bitmap)
-            all += "\n" + std::string(kx_GetGraphTypeName(variant)) + " of " + name + " at " +
-                   std::to_string(size.width) + ": " + nameOf(device) + " draws " +
-                   std::to_string(shown.size()) + " labels, the bitmap " + std::to_string(bitmap.size());
+        EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+        const std::string where = drawingOf(variant, data, size);
+        std::vector<std::string> svg = dataLabelsDrawn(graph, size, PictureDevice::svg);
+        if (size.width == 480) {
+          EXPECT_FALSE(svg.empty()) << where;
         }
+        std::ranges::sort(svg);
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+          std::ranges::sort(shown);
+          if (shown == svg) continue;
+          std::vector<std::string> onlyHere, onlySvg;
+          std::ranges::set_difference(shown, svg, std::back_inserter(onlyHere));
+          std::ranges::set_difference(svg, shown, std::back_inserter(onlySvg));
+          all += where + nameOf(device) + " alone shows";
+          for (const std::string& label : onlyHere) all += " [" + label + "]";
+          all += ", the SVG alone";
+          for (const std::string& label : onlySvg) all += " [" + label + "]";
+        }
+        if (const Faults faults = faultsAsLaidOut(graph, size); !faults.empty())
+          all += where + faultLines(faults);
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");

@@ -43,53 +43,83 @@ int categoryCount(const LabelList& list) { return list ? list->count - 1 : 0; }
 // The group that list entry k names.
 int categoryOf(const LabelList& list, int k) { return list->firstGroup + k * list->groupStep; }
 
-// The box of a category label beyond the rim at theta: to the left of its anchor on the left half, to the
-// right on the right half, centred near the top and the bottom.
-Box categoryLabelBox(DrawEnv* env, const RoundFrame& f, const FontInst* font, const char* text, double theta,
-                     uint16_t limit) {
-  const auto [w, h] = wrappedLabelSize(env, text, font, limit);
-  const int32_t hw = w / 2, hh = h / 2;
+// The size of a category label as every device lays it out, broken over lines within `limit` (virtual units)
+// as every device breaks it (nominalTextExtent), in virtual units.
+LabelSize sharedCategoryLabelSize(const DrawEnv* env, const FontInst& font, const char* text,
+                                  uint16_t limit) {
+  const int32_t width = std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(limit))});
+  const NominalExtent e = nominalTextExtent(env, font, text, width);
+  return {std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(e.width))}),
+          std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(e.height))})};
+}
+
+// A category label beyond the rim: the box that the device draws it in, and the band by which it stands clear
+// of the radial labels and the texts drawn after it give way to it. Both stand on one anchor, placed by the
+// size that every device shares (sharedCategoryLabelSize), and the band is of that size too, down to the
+// tails of a name of one line, which reach towards the labels under it: by the device's own box, a radar's
+// data label a space off the name of its spoke showed on one device and gave way on another.
+struct CategoryLabel {
+  Box box, band;
+};
+
+// The category label beyond the rim at theta: to the left of its anchor on the left half, to the right on the
+// right half, centred near the top and the bottom.
+CategoryLabel categoryLabel(DrawEnv* env, const RoundFrame& f, const FontInst* font, const char* text,
+                            double theta, uint16_t limit) {
+  const LabelSize shared = sharedCategoryLabelSize(env, *font, text, limit);
   const double c = std::cos(theta), sn = std::sin(theta);
-  const double d = std::trunc(hh * std::fabs(sn));
+  const int32_t sharedHalfHeight = shared.height / 2;
+  const double d = std::trunc(sharedHalfHeight * std::fabs(sn));
   const Point rim = RimOffset(f, DegreesOf(theta));
   const int32_t ax = f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap);
   const int32_t ay = f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap);
   const double deg = theta * 180 / std::numbers::pi;
-  int32_t left = 0, right = 0;
-  if (deg > 100 && deg < 260)
-    left = ax - 2 * hw - 1, right = ax;
-  else if (deg < 80 || deg > 280)
-    left = ax, right = ax + 2 * hw + 1;
-  else
-    left = ax - hw, right = ax + hw + 1;
-  return {saturate<int16_t>(left), saturate<int16_t>(ay + hh), saturate<int16_t>(right),
-          saturate<int16_t>(ay - hh)};
+  const auto standing = [&](const LabelSize& size) {
+    const int32_t hw = size.width / 2, hh = size.height / 2;
+    int32_t left = 0, right = 0;
+    if (deg > 100 && deg < 260)
+      left = ax - 2 * hw - 1, right = ax;
+    else if (deg < 80 || deg > 280)
+      left = ax, right = ax + 2 * hw + 1;
+    else
+      left = ax - hw, right = ax + hw + 1;
+    return Box{saturate<int16_t>(left), saturate<int16_t>(ay + hh), saturate<int16_t>(right),
+               saturate<int16_t>(ay - hh)};
+  };
+  const Box sharedBox = standing(shared);
+  const Box band = ShownLabels::inked(env, sharedBox, text, font->size);
+  return {standing(wrappedLabelSize(env, text, font, limit)),
+          brokenOverLines(sharedBox, font->size) ? band : withTails(band, text, font->size)};
 }
 
-// The category label's box moved out along its spoke, step by step, until it covers none of the radial
-// axes' tick labels and stands, on a line with one, at least the larger of the two labels' gaps clear of it
-// (`gap` its own, `radialGaps` theirs), as neighbouring labels of one scale do, so that "1.6E+09" and
-// "Comfort" do not read as one run: the label at the rim of an axis's spoke stands across the rim, where the
-// label of that spoke's category would cover it. A box that no move within two of its heights clears stays
-// where it was.
-Box clearOfRadialLabels(const Box& box, int32_t gap, double theta, const Vector<Box>& radialLabels,
-                        const Vector<int32_t>& radialGaps) {
+// The category label moved out along its spoke, step by step, until its band covers none of the radial axes'
+// tick labels, nor stands less than a pixel off one (withClearance), and stands, on a line with one, at least
+// the larger of the two labels' gaps clear of it (`gap` its own, `radialGaps` theirs), as neighbouring labels
+// of one scale do, so that "1.6E+09" and "Comfort" do not read as one run: the label at the rim of an axis's
+// spoke stands across the rim, where the label of that spoke's category would cover it. A label that no move
+// within two of its heights clears stays where it was.
+CategoryLabel clearOfRadialLabels(const DrawEnv* env, const CategoryLabel& label, int32_t gap, double theta,
+                                  const Vector<Box>& radialLabels, const Vector<int32_t>& radialGaps) {
   const auto covered = [&](const Box& b) {
+    const Box clear = ShownLabels::withClearance(env, b);
     for (size_t i = 0; i < radialLabels.size(); ++i)
-      if (ShownLabels::crowd(b, gap, radialLabels[i], radialGaps[i])) return true;
+      if (ShownLabels::crowd(clear, gap, radialLabels[i], radialGaps[i])) return true;
     return false;
   };
-  if (!covered(box)) return box;
+  if (!covered(label.band)) return label;
   constexpr int kStep = 50;
-  const int reach = 2 * std::abs(box.top - box.bottom);
+  const int reach = 2 * std::abs(label.box.top - label.box.bottom);
   const double c = std::cos(theta), sn = std::sin(theta);
+  const auto moved = [](const Box& b, int16_t dx, int16_t dy) {
+    return Box{saturate<int16_t>(b.left + dx), saturate<int16_t>(b.top + dy), saturate<int16_t>(b.right + dx),
+               saturate<int16_t>(b.bottom + dy)};
+  };
   for (int out = kStep; out <= reach; out += kStep) {
     const int16_t dx = truncate16(c * out), dy = truncate16(sn * out);
-    const Box moved{saturate<int16_t>(box.left + dx), saturate<int16_t>(box.top + dy),
-                    saturate<int16_t>(box.right + dx), saturate<int16_t>(box.bottom + dy)};
-    if (!covered(moved)) return moved;
+    const CategoryLabel further{moved(label.box, dx, dy), moved(label.band, dx, dy)};
+    if (!covered(further.band)) return further;
   }
-  return box;
+  return label;
 }
 
 // Whether the labels from `first` on, every `step`-th of them, stand apart from their neighbours (the last
@@ -161,35 +191,38 @@ struct SpokeSet {
   }
 };
 
-// The boxes of the category labels of the list where they are drawn, each beyond the rim on its own spoke.
-Vector<Box> shownCategoryBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f,
-                               const ScaleLabels& list, int n) {
+// The category labels of the list where they are drawn, each beyond the rim on its own spoke.
+Vector<CategoryLabel> shownCategoryLabels(DrawEnv* env, Graph* graph, DataAccessor* accessor,
+                                          const RoundFrame& f, const ScaleLabels& list, int n) {
   const AxisRecord& axis = graph->look.axisOrd;
   const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
   Vector<int32_t> radialGaps;
-  const Vector<Box> radialLabels = RadialLabelBoxes(accessor, env, graph, &radialGaps);
-  Vector<Box> boxes;
+  const Vector<Box> radialLabels = RadialLabelBands(accessor, env, graph, &radialGaps);
+  Vector<CategoryLabel> labels;
   for (int k = 0; k < list.count - 1; ++k) {
     const String text = RimCategoryText(env, axis, list.texts[k]);
     const double theta = categoryTheta(f, list.firstGroup + k * list.groupStep, n);
     const int32_t gap = scaleLabelGap(env, axis.pFont->size, holdsWordSpace(text.c_str()));
-    boxes.push_back(clearOfRadialLabels(categoryLabelBox(env, f, axis.pFont, text.c_str(), theta, limit), gap,
-                                        theta, radialLabels, radialGaps));
+    labels.push_back(clearOfRadialLabels(env, categoryLabel(env, f, axis.pFont, text.c_str(), theta, limit),
+                                         gap, theta, radialLabels, radialGaps));
   }
-  return boxes;
+  return labels;
 }
 
 }  // namespace
 
-Vector<Box> CategoryLabelBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
+Vector<Box> CategoryLabelBands(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
   AxisRecord& axis = graph->look.axisOrd;
   const int n = AccGroupsCount(*accessor);
   if (n < 1) return {};
   const ScopedValue keepCount(axis.nMajor);
   LabelList list = buildCategoryLabels(env, &axis, accessor, 0);
   if (!list || !drawsCategoryLabels(axis)) return {};
-  return shownCategoryBoxes(env, graph, accessor, FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n),
-                            *list, n);
+  Vector<Box> bands;
+  for (const CategoryLabel& label : shownCategoryLabels(
+           env, graph, accessor, FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n), *list, n))
+    bands.push_back(label.band);
+  return bands;
 }
 
 LabelSize CategorySampleSize(DrawEnv* env, const FontInst* font) {
@@ -347,11 +380,11 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     }
   }
   if (!drawsCategoryLabels(*axis)) return E00_OK;
-  const Vector<Box> boxes = shownCategoryBoxes(env, graph, accessor, f, *list, n);
+  const Vector<CategoryLabel> labels = shownCategoryLabels(env, graph, accessor, f, *list, n);
   for (int k = 0; k < categoryCount(list); ++k) {
     const int g = categoryOf(list, k);
     const String text = RimCategoryText(env, *axis, list->texts[k]);
-    const Box& box = boxes[size_t(k)];
+    const Box& box = labels[size_t(k)].box;
     LabelPlacement where = placementOf(env, box, 1);
     KX_TRY(DrawLabel(env, axis->pFont, &box, text.c_str(), axis->idLabels, idOf(g), static_cast<int16_t>(g),
                      &where, sizeof where));
@@ -377,7 +410,8 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
   for (int k = 0; k < categoryCount(list); ++k) {
     const String text = RimCategoryText(env, *axis, list->texts[k]);
     boxes.push_back(
-        categoryLabelBox(env, f, axis->pFont, text.c_str(), categoryTheta(f, categoryOf(list, k), n), limit));
+        categoryLabel(env, f, axis->pFont, text.c_str(), categoryTheta(f, categoryOf(list, k), n), limit)
+            .box);
   }
   // Every second label from the second; and where those still cover their neighbours, every third, and so
   // on, until the labels shown stand apart.

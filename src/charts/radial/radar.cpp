@@ -390,8 +390,8 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   if (stacked) InitSums(acc, axes);
   {
     // A data label gives way to the category and scale labels round the circle, which it would cover.
-    Vector<Box> before = CategoryLabelBoxes(env, g, acc);
-    for (const Box& box : RadialLabelBoxes(acc, env, g)) before.push_back(box);
+    Vector<Box> before = CategoryLabelBands(env, g, acc);
+    for (const Box& box : RadialLabelBands(acc, env, g)) before.push_back(box);
     const DataLabelsGiveWayTo giveWay(std::move(before));
     keepFirstFailure(passes, DoDataLabels(g, env, acc, RADAR_GetDTXTPos, axes, 1));
   }

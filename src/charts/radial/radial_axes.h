@@ -72,13 +72,14 @@ Result DrawRadialGrid(DataAccessor* accessor, DrawEnv* env, Graph* graph, const 
 // The tick marks, labels and line of a radial axis.
 Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
                            AxisDataRecord* data, const Box& circle, int16_t secondAxis);
-// The virtual boxes of the tick labels that the radial axes of a radar or polar chart show, as the scales
-// place them; none for an axis whose range is not set up yet. With `gaps`, also the gap that each keeps
-// along its line from a neighbour (scaleLabelGap), in the same order.
-Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph,
+// The bands of the tick labels that the radial axes of a radar or polar chart show, as the scales place
+// them and judge them (ScaleBand), which every device shares; none for an axis whose range is not set up yet.
+// With `gaps`, also the gap that each keeps along its line from a neighbour, in the same order.
+Vector<Box> RadialLabelBands(DataAccessor* accessor, DrawEnv* env, Graph* graph,
                              Vector<int32_t>* gaps = nullptr);
-// The virtual boxes of the category labels round a radar's rim, as its category axis draws them.
-Vector<Box> CategoryLabelBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor);
+// The bands of the category labels round a radar's rim, as its category axis draws them, by the measure
+// that every device shares.
+Vector<Box> CategoryLabelBands(DrawEnv* env, Graph* graph, DataAccessor* accessor);
 // The ends of a tick mark across the spoke at `degrees` through p, half-length `half`, in a box that may
 // not be square in virtual units; style 3 keeps one side, style 4 the other.
 Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t style, int16_t half);

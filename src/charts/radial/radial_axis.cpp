@@ -423,7 +423,7 @@ Vector<RadialLabel> shownLabels(DataAccessor* accessor, DrawEnv* env, Graph* gra
 
 }  // namespace
 
-Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<int32_t>* gaps) {
+Vector<Box> RadialLabelBands(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<int32_t>* gaps) {
   Vector<Box> boxes;
   if (!accessor || !env || !graph) return boxes;
   Look& look = graph->look;
@@ -439,8 +439,9 @@ Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph,
     LabelList list(buildScale(graph, accessor, &axis, &data, s.length));
     if (!list) continue;
     for (const RadialLabel& label : shownLabels(accessor, env, graph, s, *list, circle, second, column)) {
-      boxes.push_back(label.box);
-      if (gaps) gaps->push_back(scaleLabelGap(env, label.font.size, holdsWordSpace(label.text)));
+      const ScaleBand band(env, label.box, label.text, label.font.size, kRadialLabelsLead);
+      boxes.push_back(band.band);
+      if (gaps) gaps->push_back(band.gap);
     }
   }
   return boxes;
