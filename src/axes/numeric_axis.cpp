@@ -1,5 +1,6 @@
 // A value axis beside its plot: grid lines, labels, quality bars, axis lines and the base line.
 #include <cmath>
+#include <optional>
 
 #include "axes/along_across.h"
 #include "axes/axis_labels.h"
@@ -231,6 +232,20 @@ struct QualityBar {
   bool onHighSide() const { return quality && barOnHighSide(*quality); }
 };
 
+// Whether the axis's labels stand at its own scale, not at the quality bar's limits alone.
+bool normalScaleOf(const NumAxisPass& pass) {
+  const AxisQuality& limits = limitsQualityOf(*pass.graph, *pass.axis);
+  return !(limits.enabled && limits.limitsOnly);
+}
+
+// The code in which the labels of a scale that the plain format writes in thousands read in millions.
+std::optional<uint16_t> millionsCodeOf(const NumAxisPass& pass) {
+  if (!normalScaleOf(pass)) return std::nullopt;
+  const AxisDataRecord& data = *pass.data;
+  return millionsScaleLabelCode(*pass.graph, *pass.axis, data.bLogScale, data.nLabelFormat,
+                                &data.labelFormat);
+}
+
 // The labels of one side, in a box moved outwards past the quality bar on that side.
 Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabels* list, int16_t side) {
   Box labelBox = pass.box;
@@ -254,11 +269,24 @@ Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabel
     labelBox.top = std::max(labelBox.top, pass.box.top);
   }
   if (!(pass.axis->wFlags & kShowAxisLabels)) return E00_OK;
-  // Within a room beside the plot the labels take a font that it holds, or are left out.
+  // Within a room beside the plot the labels take a font that it holds, written in millions where it
+  // holds none in thousands, or are left out.
   FontInst* font = pass.axis->pFont;
   FontInst within = font ? *font : FontInst{};
+  ScaleLabels* millions = nullptr;
+  const ScopeExit destroyMillions([&millions] { DestroyScaleLabels(millions); });
   if (font && pass.vertical && list && ScaleLabelRoom::current()) {
-    if (!FitScaleLabelsToRoom(pass.env, pass.graph, within, *list, side)) return E00_OK;
+    if (!FitScaleLabelsToRoom(pass.env, pass.graph, within, *list, side)) {
+      within = *font;
+      const std::optional<uint16_t> code = millionsCodeOf(pass);
+      if (!code) return E00_OK;
+      const AxisDataRecord& data = *pass.data;
+      millions = BuildNumScaleLabels(pass.graph, pass.accessor, pass.axis, pass.length, data.bLogScale, *code,
+                                     &data.labelFormat);
+      if (!millions) return E00_MEM_ERROR;
+      if (!FitScaleLabelsToRoom(pass.env, pass.graph, within, *millions, side)) return E00_OK;
+      list = millions;
+    }
     font = &within;
   }
   return DrawAxisLabels(nullptr, pass.env, pass.graph, font, pass.axis, side, &labelBox, list,
@@ -295,8 +323,7 @@ void drawQualityBars(const NumAxisPass& pass, const QualityBar& bar) {
 // Grid lines, labels and quality bars, all from one label list.
 Result drawScaledParts(const NumAxisPass& pass) {
   AxisRecord& axis = *pass.axis;
-  const AxisQuality& limits = limitsQualityOf(*pass.graph, axis);
-  const bool normalScale = !(limits.enabled && limits.limitsOnly);
+  const bool normalScale = normalScaleOf(pass);
   ScaleLabels* list =
       buildLabels(pass.graph, pass.accessor, &axis, *pass.data, pass.length, normalScale, pass.orientation);
   if (!list) return E00_MEM_ERROR;

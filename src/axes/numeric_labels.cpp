@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,6 +34,8 @@ constexpr uint16_t kPercentScaleCode = 11;
 constexpr uint16_t kBillionsScaleCode = 17;   // 1e9 and more.
 constexpr uint16_t kMillionsScaleCode = 35;   // 1e7 and more.
 constexpr uint16_t kThousandsScaleCode = 23;  // Above 10,000.
+constexpr double kMillion = 1e6;              // What the millions' code divides by.
+constexpr int kMostMillionsDecimals = 3;
 
 struct LabelFlags {
   uint16_t* flags = nullptr;  // One for each major tick, start end first.
@@ -406,6 +409,23 @@ uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint1
   if (log) return logScaleFormatCode(std::min(walk.lo, walk.hi), std::max(walk.lo, walk.hi), code);
   return scaleFormatCode(graph, walk.hi - walk.lo, std::max(std::fabs(walk.lo), std::fabs(walk.hi)),
                          walk.step, code);
+}
+
+std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
+                                               uint16_t code, const AdvFormatStruct* format) {
+  if (log || axis.bOddSteps != 0 || axis.calendarMonths != 0) return std::nullopt;
+  const uint16_t chosen = regularScaleLabelCode(graph, axis, log, code, format);
+  if ((format && format->category != 0) || partsOf(chosen).index != kThousandsScaleCode ||
+      partsOf(code).index != kPlainCode)
+    return std::nullopt;
+  // As many decimals as the step has in millions, as the layout counts them for a step: at most three.
+  double step = std::fabs(axis.fMajorStep) / kMillion;
+  int decimals = 0;
+  for (; decimals < kMostMillionsDecimals && std::fabs(step - std::round(step)) > kStepResidue * step;
+       ++decimals)
+    step *= 10;
+  if (std::fabs(step - std::round(step)) > kStepResidue * step) return std::nullopt;
+  return codeWithDecimals(decimals, kMillionsScaleCode);
 }
 
 uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "axes/scale_labels.h"
 #include "graph/axis_record.h"
@@ -26,6 +27,13 @@ using ::BuildOddNumScaleLabels;
 // form for every power where some would need it. A format record of its own keeps the code.
 uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log, uint16_t code,
                                const AdvFormatStruct* format);
+
+// The code in which a regular scale that a plain format writes in thousands ("6000K") writes its labels in
+// millions ("6M"), with the decimals that its step has in millions, at most three: for a room that holds
+// no label in thousands. None for any other scale or format, and for a step finer than a thousandth of a
+// million.
+std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
+                                               uint16_t code, const AdvFormatStruct* format);
 
 // The code a tick of a logarithmic scale is written in: a code of numbers, amounts or shares with a fixed
 // count of decimals gives a tick below 1 the decimals that reach its leading digit (of its hundredfold, for

@@ -12,6 +12,7 @@
 #include "axes/category_labels.h"
 #include "axes/level_axis.h"
 #include "charts/radial/radial_axes.h"
+#include "charts/special/multi_bars.h"
 #include "charts/special/pareto.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
@@ -299,6 +300,21 @@ struct Fitting {
     int32_t h45 = 0, h90 = 0;
     bool fits = true;
   };
+
+  // A multi-bar chart labels the groups of each small chart under it, fitted to its cell, in the margins
+  // between the rows of its grid: under the frame it keeps what gives the last row the room that a row above
+  // has (MultiBarRoomUnderFrame), not the room that the labels would take under one chart the frame's width,
+  // which at 320 by 240 left a quarter of the picture empty under four charts whose months did not fit.
+  void multiBar() {
+    plainRow();
+    LayoutEdges& w = run.free;
+    if (!labelsShown(axis)) return;
+    w.bottom = std::max(w.bottom, -15500);
+    commitEdge(run, Side::bottom);
+    const int32_t avail = frame().bottom - w.bottom;
+    const int32_t room = MultiBarRoomUnderFrame(run.env, g, run.g.series, frame());
+    if (avail < room) growBottom(room - avail);
+  }
 
   // The labels under (or over) the frame: plain, staggered, turned by 45 or by 90 degrees, the first that
   // fits; else skipped, cut or given more room.
@@ -813,6 +829,8 @@ void fitCategoryLabels(LayoutRun& run) {
   if (Is2DScatterGraph(type) || Is2DBubbleGraph(type) || Is2DHistogram(type)) return;
   if (f.hasLevels())
     f.verticalLevels();
+  else if (type == KX_TYPE_MULTI_BAR && run.graph->look.axisOrd.side == AxisSide::low)
+    f.multiBar();
   else
     f.vertical();
 }

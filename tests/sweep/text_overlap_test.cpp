@@ -3498,6 +3498,131 @@ TEST_F(TextOverlap, MultiBarScalesTakeTheRoomBesideTheFrame) {
     }
 }
 
+// A multi-bar chart of four series of millions, 1.5 to 4.8 million, on a page of the picture's size: its
+// small charts in three columns, a scale of 0 to 6,000,000 by 2,000,000 each.
+GraphPtr millionsInFourCharts(Size size) {
+  std::vector<std::vector<double>> sales(4);
+  for (int i = 0; i < 24; ++i) sales[size_t(i / 6)].push_back(1e6 * (1.5 + (i * 37 % 11) / 3.0));
+  const GraphPtr graph =
+      hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, sales, {"Jan", "Feb", "Mar", "Apr", "May", "Jun"});
+  SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, 4);
+  return graph;
+}
+
+// The scale labels that the device draws beside each small chart of a grid of `columns` columns and two rows,
+// bottom up, a chart a line: a label belongs to the chart whose left edge (a sixth of its cell in, as the
+// grid shrinks its cells) stands nearest to its right.
+std::vector<std::string> scaleLabelsByChart(GraphPtr graph, Size size, PictureDevice device, int columns) {
+  Box frame{};
+  EXPECT_EQ(
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame),
+      1);
+  const double edge = KX_VIRTUAL_MAX, toPixel = size.width / (2 * edge);
+  const double cell = (frame.right - frame.left) * toPixel / columns;
+  const double firstLeft = (frame.left + edge) * toPixel + cell * 0.175;
+  struct Label {
+    int chart;
+    double middle;
+    std::string text;
+  };
+  std::vector<Label> labels;
+  const auto add = [&](double right, double middle, const std::string& text) {
+    const int column = std::clamp(int(std::ceil((right - firstLeft) / cell)), 0, columns - 1);
+    labels.push_back({(middle < size.height / 2.0 ? 0 : columns) + column, middle, text});
+  };
+  if (device == PictureDevice::svg) {
+    InkMeter meter;
+    for (const SvgElement& label : svgOf(graph, size).texts({.object = KX_OBJ_Y1_LABEL}))
+      for (const LineBox& box : meter.boxesOf(label))
+        add(std::max(box.corners[1].x, box.corners[2].x), (box.corners[0].y + box.corners[2].y) / 2,
+            label.text);
+  } else {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+      if (ink.object == KX_OBJ_Y1_LABEL) add(ink.right, (ink.top + ink.bottom) / 2.0, ink.text);
+    EXPECT_EQ(exported, E00_OK);
+  }
+  std::ranges::sort(labels, [](const Label& a, const Label& b) { return a.middle > b.middle; });
+  std::vector<std::string> charts(size_t(2 * columns));
+  for (const Label& label : labels)
+    charts[size_t(label.chart)] += (charts[size_t(label.chart)].empty() ? "" : " ") + label.text;
+  return charts;
+}
+
+// The same host at 320 by 240: the charts of the middle and last columns, whose room between two charts holds
+// no "6000K" even at 6 points, showed no scale at all; their scales now read in millions, while the first
+// column's, beside the frame, keep their thousands. At 800 by 600 every chart has the room for its thousands.
+TEST_F(TextOverlap, MultiBarScalesBetweenChartsReadInMillionsWhereThousandsFindNoRoom) {
+  const std::string thousands = "0K 2000K 4000K 6000K", millions = "0M 2M 4M 6M";
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = millionsInFourCharts(size);
+    // Laid out at the size, as every picture of it is.
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+    const std::string between = size.width == 320 ? millions : thousands;
+    const std::vector<std::string> expected = {thousands, between, between, thousands, "", ""};
+    for (const PictureDevice device : kPictureDevices)
+      EXPECT_EQ(scaleLabelsByChart(graph, size, device, 3), expected)
+          << nameOf(device) << " at " << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
+// Four weather stations' months as a multi-bar chart on a page of the picture's size, with no groups title:
+// under the last row of charts the picture stays empty for no more than the room between the two rows of
+// charts, and the few pixels that the layout keeps at the page's foot. The layout kept under the frame the
+// room that the months would take under one chart the frame's width, on top of the last row's own margin: at
+// 320 by 240 it left 38 empty rows under the charts, where 4 to 5 stood between their rows.
+TEST_F(TextOverlap, MultiBarLeavesNoEmptyBandUnderItsLastRow) {
+  std::vector<std::vector<double>> rain(4);
+  for (int i = 0; i < 48; ++i) rain[size_t(i / 12)].push_back(40 + (i * 53 % 17) * 11.5);
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const char* const names[4] = {"Braemar, Aberdeenshire (339 m)", "Keswick, Lake District (77 m)",
+                                "Cambridge, Botanic Garden (12m)", "Plymouth, Mount Batten (50 m)"};
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rain, months);
+    for (int16_t s = 0; s < 4; ++s) SetGraphSeriesLabel(graph, s, names[s]);
+    SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
+    gallery_set_page_size(graph, size.width, size.height);
+    house_style(graph, 4);
+    const uint16_t off = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_TITLE_SHOWN,
+                 const_cast<uint16_t*>(&off));
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+    Box frame{};
+    ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                           &frame),
+              1);
+    const double edge = KX_VIRTUAL_MAX;
+    const int middle = int((edge - (frame.top + frame.bottom) / 2.0) * size.height / (2 * edge));
+    const int rowHeight = int((frame.top - frame.bottom) * size.height / (4 * edge));
+    // The layout keeps the frame's foot within 15,500 units of the page's middle.
+    const int foot = int(std::ceil((edge - 15500) * size.height / (2 * edge)));
+    for (const PictureDevice device : kPictureDevices) {
+      const Image picture = devicePicture(graph, device, size.width, size.height);
+      // The page, clear or white.
+      const auto inked = [&](int y) {
+        for (int x = 0; x < picture.width; ++x)
+          if (const Argb p = picture.at(x, y); p >> 24 != 0 && (p & 0xFFFFFF) != 0xFFFFFF) return true;
+        return false;
+      };
+      // The longest run of empty rows within half a row of charts of the frame's middle.
+      int between = 0;
+      for (int y = middle - rowHeight / 2, run = 0; y <= middle + rowHeight / 2; ++y)
+        between = std::max(between, run = inked(y) ? 0 : run + 1);
+      int lowest = picture.height - 1;
+      while (lowest > 0 && !inked(lowest)) --lowest;
+      const int under = picture.height - 1 - lowest;
+      EXPECT_LE(under, between + foot)
+          << nameOf(device) << " at " << size.width << ": " << under << " empty rows under the charts, "
+          << between << " between their rows";
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // The faults that `look` finds, one a line, in each chart that a program of the guide hands over, laid out
 // at each size, on a page of that size at 96 pixels an inch where `onPageOfItsSize`; `look` reads the size
 // from `drawingSize`. Documents that the program saves go to a scratch folder.

@@ -1,4 +1,6 @@
 // The multi-bar chart: a grid of small bar charts, one for each visible series, each titled with its name.
+#include "charts/special/multi_bars.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -236,6 +238,34 @@ int16_t titleBandHeight(DrawEnv* env, const Graph& g, int margin) {
   return saturate<int16_t>(std::max<int>(kTitleBand, std::min(line, margin)));
 }
 
+// The column count of a grid of `series` charts: the look's, or the integer part of the square root plus 1.
+int columnsOf(const Graph& g, int series) {
+  const int16_t word = g.look.pie.nPiesPerRow;
+  return word >= 1 ? word : static_cast<int>(std::sqrt(double(series)) + 1.0);
+}
+
+// The cells of the grid in a frame, and the room that each chart's margins leave its labels and its title.
+struct CellGrid {
+  int columns = 1, rows = 1;
+  int cellWidth = 0, cellHeight = 0;  // the height negative: the cells go down from the top
+  int margin = 0;                     // under and over a chart, within its cell
+  int16_t band = 0;                   // the title's band over a chart
+  int shear = 0;                      // how far the depth look moves the titles up
+
+  CellGrid(DrawEnv* env, const Graph& g, int series, int columnCount, const Box& frame)
+      : columns(std::max(columnCount, 1)),
+        rows((series + columns - 1) / columns),
+        cellWidth((int(frame.right) - int(frame.left)) / columns),
+        cellHeight((int(frame.bottom) - int(frame.top)) / std::max(rows, 1)),
+        margin(static_cast<int>(std::abs(cellHeight) * kCellMargin)),
+        band(titleBandHeight(env, g, margin)),
+        shear(hasDepthLook(g) ? std::max<int>(0, g.look.depth.ptDepthOffset.y) : 0) {}
+
+  // Under a chart of a row above the last lie its own margin and the next row's, less that row's title
+  // band, which the depth look moves up by its shear.
+  int betweenRows() const { return 2 * margin - band - shear; }
+};
+
 KxResult drawTitle(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& cell, int16_t height,
                    AbsoluteSeries series) {
   char text[KX_TEXT_SIZE] = {};
@@ -260,6 +290,13 @@ KxResult drawTitle(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& cell, i
 }
 
 }  // namespace
+
+int32_t MultiBarRoomUnderFrame(DrawEnv* env, const Graph& g, int series, const Box& frame) {
+  if (series < 1) return 0;
+  const CellGrid grid(env, g, series, columnsOf(g, series), frame);
+  return std::max(0, grid.betweenRows() - grid.margin);
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -281,23 +318,19 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
   for (int i = 0; i < n; ++i) shown.push_back(toAbsolute(acc, VisibleSeries(i)));
 
   int16_t& columnWord = g.look.pie.nPiesPerRow;
-  if (columnWord < 1) columnWord = static_cast<int16_t>(std::sqrt(double(n)) + 1.0);
-  const int columns = columnWord;
-  const int rows = (n + columns - 1) / columns;
-  const int cellWidth = (int(right) - int(left)) / columns;
-  const int cellHeight = (int(bottom) - int(top)) / rows;  // negative: the cells go down from the top
+  columnWord = saturate<int16_t>(columnsOf(g, n));
+  const CellGrid grid(env, g, n, columnWord, Box{left, top, right, bottom});
+  const int columns = grid.columns, rows = grid.rows;
+  const int cellWidth = grid.cellWidth, cellHeight = grid.cellHeight;
 
   const ScopedValue layout(g.look.type.nRiserLayout, uint16_t{KX_LAYOUT_SIDE_BY_SIDE});
   const ScopedValue legend(g.look.legend.wLegendFlags,
                            static_cast<uint16_t>(g.look.legend.wLegendFlags & ~kLegendShown));
   const ScopedValue frame(g.look.boxPlotFrame);
   SeriesNarrowing narrowing(g, acc);
-  // Under a cell lie its own margin and the next row's, less that row's title band, which the depth look
-  // moves up by its shear; under the last row its margin and the room below the frame.
-  const int margin = static_cast<int>(std::abs(cellHeight) * kCellMargin);
-  const int shear = hasDepthLook(g) ? std::max<int>(0, g.look.depth.ptDepthOffset.y) : 0;
-  const int16_t band = titleBandHeight(env, g, margin);
-  const int below = rows > 1 ? 2 * margin - band - shear : margin + (int(bottom) + 16383);
+  // Under a single row lie its margin and the room below the frame.
+  const int16_t band = grid.band;
+  const int below = rows > 1 ? grid.betweenRows() : grid.margin + (int(bottom) + 16383);
   const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
   const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
   const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));
