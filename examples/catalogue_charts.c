@@ -270,8 +270,9 @@ static void style(GraphPtr graph, const Variant* v, int16_t variant) {
     case FAMILY_PARETO:
       house_style_second_axis(graph);
       /* The running share is a second series, whose looks exist once the risers are made again for the
-       * Pareto type. */
+       * Pareto type; they start as copies of the first series' looks, so it gets a colour of its own. */
       CreateRisers(graph, 1);
+      house_style_colors(graph, 2);
       house_style_lines(graph, 2);
       break;
     case FAMILY_RISERS_3D: house_style_3d(graph, 60); break;

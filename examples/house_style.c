@@ -34,16 +34,20 @@ void house_show(GraphPtr graph, uint16_t code, int shown) {
 
 static const uint16_t kAxis[3] = {0x4040, 0x4040, 0x4040};
 
-void house_style(GraphPtr graph, int seriesCount) {
-  static const uint16_t kGrid[3] = {0xDCDC, 0xDCDC, 0xDCDC};
-  /* A new graph paints no page: only the bitmap device's canvas starts white. */
-  uint16_t white[3] = {0xFFFF, 0xFFFF, 0xFFFF};
-  set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_AREA_COLOR, white);
+void house_style_colors(GraphPtr graph, int seriesCount) {
   for (int s = 0; s < seriesCount; ++s) {
     const uint16_t* rgb = kHousePalette[s % HOUSE_PALETTE_SIZE];
     uint16_t color[4] = {(uint16_t)s, rgb[0], rgb[1], rgb[2]};
     set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_SERIES_COLOR, color);
   }
+}
+
+void house_style(GraphPtr graph, int seriesCount) {
+  static const uint16_t kGrid[3] = {0xDCDC, 0xDCDC, 0xDCDC};
+  /* A new graph paints no page: only the bitmap device's canvas starts white. */
+  uint16_t white[3] = {0xFFFF, 0xFFFF, 0xFFFF};
+  set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_AREA_COLOR, white);
+  house_style_colors(graph, seriesCount);
   set_word(graph, KX_OBJ_BACKGROUND, KX_ATTR_GROUP_GAP, 40);
   set_line(graph, KX_OBJ_Y1_MAJOR_GRID, -3, kGrid, ONE_PIXEL);
   set_line(graph, KX_OBJ_Y1_AXIS_LINE, -3, kAxis, ONE_PIXEL);

@@ -13,6 +13,10 @@ extern const uint16_t kHousePalette[HOUSE_PALETTE_SIZE][3];
  * and lines of one pixel, switches label autofit off and hides the titles that the chart does not use. */
 void house_style(GraphPtr graph, int seriesCount);
 
+/* Gives each series its palette colour, as house_style does. A series that the chart adds, or one past those
+ * given a colour, takes a copy of an earlier series' colour until it gets its own. */
+void house_style_colors(GraphPtr graph, int seriesCount);
+
 /* Gives each series of a line chart its palette colour, a line of three pixels and small markers. */
 void house_style_lines(GraphPtr graph, int seriesCount);
 
