@@ -535,33 +535,37 @@ bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPla
 }
 
 // A turned label as the turned labels judge it: where its placement turns it, and how thick its lines ink
-// by the measure that every device shares, so that every device leaves out the same labels: their height
-// (device units) less a quarter of the font's size for the room above the capitals and below the tails, and
-// at least as high as its lines ink (inkedLinesHeight), where a name on one line with tails inked past that:
-// "Branch 13 of the eastern regio" and "Branch 15 ..." turned by 45 degrees in 600 by 800 covered one another
-// by a pixel.
+// by the measure that every device shares, so that every device leaves out the same labels: as high as its
+// lines ink (inkedLinesHeight), from the band of its digits and capitals down to the tails of its last line
+// where it has any. Judged by its lines' height less a quarter of the font's size, a line of digits counted
+// 13 pixels of a 13-pixel font where it inks 10, and the hours of a day at 320 by 240 showed every fourth
+// where every second stood two spaces clear; with no room kept for tails, "Branch 13 of the eastern regio"
+// and "Branch 15 ..." turned by 45 degrees in 600 by 800 covered one another by a pixel.
 struct TurnedInk {
   Point anchor{};
   int32_t ink = 0;
+  bool broken = false;  // it stands on two lines or more
 };
 
 TurnedInk turnedInk(DrawEnv* env, const FontInst* font, const LabelPlacement& place, const char* text,
                     int16_t w) {
   const int32_t limit = place.wrap ? std::max<int16_t>(w, 0) : 0;
-  const int32_t height = nominalTextExtent(env, *font, text, limit).height;
-  const int32_t em = std::abs(int32_t{vdScaleHeight(env, font->size)});
   const NominalLines lines = nominalLabelLines(env, *font, text, limit, place.wrap);
   const String last =
       lines.count ? String(text + lines.line[lines.count - 1].offset, lines.line[lines.count - 1].length)
                   : String(text);
   const double inked = inkedLinesHeight(env, *font, lines.count, last.c_str());
-  return {place.anchor, std::max({height - em / 4, saturate<int32_t>(std::ceil(inked)), int32_t{1}})};
+  return {place.anchor, std::max(saturate<int32_t>(std::ceil(inked)), int32_t{1}), lines.count >= 2};
 }
 
-// Whether two labels turned alike by the font's angle stand a space of their font apart along their axis.
-// They run side by side, as far apart as their anchors stand across the direction in which they run; the
-// thicker one's ink takes that much of it, and what is left, measured along the axis from one anchor to the
-// other, is the clear between them. Turned by 45 degrees, a pixel across their lines is more along the axis.
+// Whether two labels turned alike by the font's angle stand a space of their font apart along their axis,
+// two where either is broken over lines, as level labels keep two where a label's words stand a space apart
+// on its line (scaleLabelSpace), so that two labels stand further apart than the lines of one: the last
+// line of "Mon 1 of the / quarterly / report." stood 4 pixels from the first of the next name, nearer than
+// its own lines stood, and the six lines read as one name. They run side by side, as far apart as their
+// anchors stand across the direction in which they run; the thicker one's ink takes that much of it, and what
+// is left, measured along the axis from one anchor to the other, is the clear between them. Turned by 45
+// degrees, a pixel across their lines is more along the axis.
 bool turnedApart(DrawEnv* env, const FontInst* font, const TurnedInk& a, const TurnedInk& b) {
   const double radians = normalisedAngle(font) * kPi / 180;
   const double dx = double(b.anchor.x) - a.anchor.x, dy = double(b.anchor.y) - a.anchor.y;
@@ -569,7 +573,7 @@ bool turnedApart(DrawEnv* env, const FontInst* font, const TurnedInk& a, const T
   const double across = std::fabs(dx * -std::sin(radians) - dy * std::cos(radians));
   const double clear = across - std::max(a.ink, b.ink);
   if (clear <= 0) return false;
-  const double space = nominalEm(env, *font) * nominalAdvance(' ') / kAdvanceUnits;
+  const double space = scaleLabelSpace(nominalEm(env, *font), a.broken || b.broken);
   return clear * std::hypot(dx, dy) >= space * across;
 }
 

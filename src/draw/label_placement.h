@@ -143,12 +143,17 @@ inline bool holdsWordSpace(const char* const* texts, int n) {
 // Two neighbouring labels of one scale that stand side by side on a line keep clear between them at least a
 // space of their font, so that "10 12 14" does not read as one number "101214"; where either of them holds a
 // space between its own words, two spaces, so that the gap between two labels is wider than the gaps within
-// one and "Q1 2026 Q2 2026" reads as two labels rather than four words. In virtual units as widths measure
-// them, for the font height `em` (virtual units, which measure heights).
+// one and "Q1 2026 Q2 2026" reads as two labels rather than four words.
+// The clear itself, in the units of the font's height `em`.
+inline double scaleLabelSpace(double em, bool wordSpaced) {
+  return em * (wordSpaced ? 2 : 1) * nominalAdvance(' ') / kAdvanceUnits;
+}
+
+// The clear in virtual units as widths measure them, for the font height `em` (virtual units, which
+// measure heights).
 inline int32_t scaleLabelGap(const DrawEnv* env, int16_t em, bool wordSpaced) {
-  const int32_t spaces = wordSpaced ? 2 : 1;
   const double wide = dvfScaleWidth(env, vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{em}))));
-  return saturate<int32_t>(std::ceil(wide * spaces * nominalAdvance(' ') / kAdvanceUnits));
+  return saturate<int32_t>(std::ceil(scaleLabelSpace(wide, wordSpaced)));
 }
 
 // The lead that a label keeps from those above and below it where nothing else parts them, as a radial

@@ -2511,17 +2511,27 @@ bool turnedScaleLabel(const ScaleLabelInk& l) { return l.turned && labelsAScale(
 
 // The numbers that the turned labels of a scale show in the SVG, in their order along the axis, where they
 // step unevenly ("-8 -6 -2 0 4"); empty where every step is one.
-std::string unevenTurnedSteps(GraphPtr graph, Size size, const std::string& where) {
+// The turned labels of the scales that the SVG shows, from the left.
+std::vector<ScaleLabelInk> shownTurnedLabels(GraphPtr graph, Size size) {
   std::vector<ScaleLabelInk> labels;
   svgFaults(graph, size, &labels);
   std::erase_if(labels, [](const ScaleLabelInk& l) { return !turnedScaleLabel(l); });
   std::ranges::sort(labels, {}, [](const ScaleLabelInk& l) { return l.left; });
-  std::vector<double> numbers;
+  return labels;
+}
+
+// Their texts, each after a space.
+std::string textsOf(const std::vector<ScaleLabelInk>& labels) {
   std::string shown;
-  for (const ScaleLabelInk& l : labels) {
-    numbers.push_back(std::strtod(l.text.c_str(), nullptr));
-    shown += " " + l.text;
-  }
+  for (const ScaleLabelInk& l : labels) shown += " " + l.text;
+  return shown;
+}
+
+std::string unevenTurnedSteps(GraphPtr graph, Size size, const std::string& where) {
+  const std::vector<ScaleLabelInk> labels = shownTurnedLabels(graph, size);
+  std::vector<double> numbers;
+  for (const ScaleLabelInk& l : labels) numbers.push_back(std::strtod(l.text.c_str(), nullptr));
+  const std::string shown = textsOf(labels);
   for (size_t i = 2; i < numbers.size(); ++i)
     if (std::abs((numbers[i] - numbers[i - 1]) - (numbers[1] - numbers[0])) > 1e-9 * std::abs(numbers[1]))
       return where + "steps unevenly:" + shown;
@@ -2533,9 +2543,18 @@ std::string unevenTurnedSteps(GraphPtr graph, Size size, const std::string& wher
 // upright and set all eight side by side with no pixel between them, "100200300400"; the guide's histogram
 // of daily highs, on a page of 320 by 240 pixels, set its bins' turned labels a pixel apart, "-8-6-4-2"; and
 // with a space asked between them, a week's hours giving way one by one read "0 2 6 8" on one device and
-// "0 4 8" on another.
+// "0 4 8" on another. No label gives way where it has room: judged as thick as a line's box rather than as
+// its ink, every second of the labels that stood two spaces clear gave way, "G1 G9 G17" where "G1 G5 G9"
+// stood 7 pixels apart in ink at 320 by 240, and a day's hours "0 4 8" where "0 2 4" stood 6.
 TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
   std::string all;
+  const Size small{320, 240};
+  const GraphPtr groups = laidOutCatalogue(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, Data::groups50, small);
+  ASSERT_NE(groups, nullptr);
+  const std::string groupsAt = drawingOf(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, Data::groups50, small);
+  all += roundLabelFaults(groups, small, groupsAt, turnedScaleLabel, "turned");
+  EXPECT_EQ(textsOf(shownTurnedLabels(groups, small)).substr(0, 16), " G1 G5 G9 G13 G1") << groupsAt;
+  FreeGraphPtr(groups);
   for (const int16_t variant : {KX_VARIANT_BUBBLE_DUAL_AXIS, KX_VARIANT_BUBBLE_DUAL_AXIS_WITH_LABELS})
     for (const Size size : {Size{300, 300}, Size{320, 240}, Size{333, 201}}) {
       const GraphPtr graph = laidOutCatalogue(variant, Data::longNames, size);
@@ -2559,6 +2578,9 @@ TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
       const std::string where = "\n" + std::string(path) + " at " + std::to_string(drawn.width) + ": ";
       histogram += roundLabelFaults(graph, drawn, where, turnedScaleLabel, "turned");
       histogram += unevenTurnedSteps(graph, drawn, where);
+      if (std::string(path) == "week_heat.png" && drawn.width == 320) {
+        EXPECT_EQ(textsOf(shownTurnedLabels(graph, drawn)).substr(0, 8), " 0 2 4 6") << where;
+      }
       SetGraphDocSize(graph, pageWidth, pageHeight);
       return ZR_PlaceDefaultElements(graph, flags, 0, 640, 480) == E00_OK ? 0 : 1;
     };
