@@ -462,6 +462,7 @@ struct ScaleLabelInk {
   // ink's reach along that direction and across it.
   Corner along{1, 0};
   InkRun onLine{}, acrossLine{};
+  bool broken = false;  // its ink holds two lines or more of a label broken over lines
 };
 
 // The reach of points along a direction and across it, each point standing for `half` about itself.
@@ -602,8 +603,23 @@ bool boundsMeet(const ScaleLabelInk& a, const ScaleLabelInk& b, double by) {
 // The pairs of labels of one scale, or a category's beside a value's, on one line that stand closer than
 // that; and the pairs of turned labels of one scale, or turned data labels, that stand closer than a space of
 // their font along their axis (turnedApart), where Q1's second line a pixel from Q2's first reads as one
-// name, and two bars' values turned by 45 degrees a pixel apart as one number.
+// name, and two bars' values turned by 45 degrees a pixel apart as one number; two labels of a scale, two
+// spaces where either is broken over lines, where the last line of "Mon 1 of the / quarterly / report."
+// stood nearer the next name than its own lines stood and the six lines read as one name. Where each line is
+// a text of its own, as in the SVG, a label is broken where another line of it stands within a font's
+// height; the small charts of one picture repeat their labels far apart.
 Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
+  std::vector<bool> broken(labels.size());
+  for (size_t i = 0; i < labels.size(); ++i) broken[i] = labels[i].broken && labelsAScale(labels[i].object);
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const ScaleLabelInk &a = labels[i], &b = labels[j];
+      if (!a.turned || !b.turned || !labelsAScale(a.object) || a.object != b.object || a.side != b.side ||
+          a.label != b.label || a.group != b.group)
+        continue;
+      if (const std::optional<double> apart = turnedApart(a, b); apart && *apart < std::min(a.em, b.em))
+        broken[i] = broken[j] = true;
+    }
   Faults faults;
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
@@ -611,7 +627,7 @@ Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
       const bool oneScale = a.object == b.object && a.side == b.side;
       if (a.turned || b.turned) {
         if (!turnedKeepApart(a, b)) continue;
-        const double least = leastScaleGap(std::min(a.em, b.em), false);
+        const double least = leastScaleGap(std::min(a.em, b.em), broken[i] || broken[j]);
         if (!boundsMeet(a, b, least)) continue;
         const std::optional<double> apart =
             a.object == KX_OBJ_DATA_LABEL ? turnedClear(a, b) : turnedApart(a, b);
@@ -996,6 +1012,7 @@ std::vector<ScaleLabelInk> scaleLabelInks(const std::vector<InkRecorder::Ink>& i
                              ink.turned, ink.series, ink.turned ? runsOf(ink.pixels, true) : InkRuns{},
                              ink.turned ? runsOf(ink.pixels, false) : InkRuns{}, ink.group});
       if (!ink.turned) continue;
+      scaleLabels.back().broken = ink.box.bottom - ink.box.top > 1.5 * ink.em;
       std::vector<Corner> middles;
       for (const auto& [x, y] : ink.pixels) middles.push_back({x + 0.5, y + 0.5});
       frameOf(scaleLabels.back(), {std::cos(ink.angle), -std::sin(ink.angle)}, middles, 0.5);
