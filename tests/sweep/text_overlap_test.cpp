@@ -4916,7 +4916,8 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
 // give way alike on every device and keep within the picture: each device placed and judged them by its own
 // measure of the text, so that at 320 by 240 the raster devices alone showed series 2's "0" and at 480 by
 // 360 the SVG alone, and the labels above the tallest bars ran up through the title and off the top of the
-// picture by 9 to 23 pixels.
+// picture by 9 to 23 pixels; kept within the picture, "0.000000000007" still stood on the title by 5 to 12
+// pixels.
 TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
   const std::vector<std::string> shortNames = {"A", "B", "C", "D", "E", "F"};
   const std::vector<std::string> longNames = {
@@ -4937,10 +4938,12 @@ TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
       SetGraphTitle(graph, "Probe");
       const std::string where =
           std::string(names == &longNames ? "long" : "short") + " names at " + std::to_string(size.width);
+      // Of the texts' faults, those of the labels that leave the picture or cross the title.
       Faults outside = faultsOnEveryDevice(graph, size);
       std::erase_if(outside, [](const std::string& fault) {
         return fault.find("leaves the picture") == std::string::npos &&
-               fault.find("cut by the picture's edge") == std::string::npos;
+               fault.find("cut by the picture's edge") == std::string::npos &&
+               fault.find("\"Probe\"") == std::string::npos;
       });
       all += faultLines(outside);
       std::vector<std::string> svg = dataLabelsDrawn(graph, size, PictureDevice::svg);

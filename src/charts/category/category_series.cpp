@@ -410,6 +410,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   }
   Vector<Box> before = axisLabels.boxes(), frames;
   if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
+  KeepChartTitleFrames(env, g, *accessor, frames);
   Result result = E00_OK;
   {
     const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));

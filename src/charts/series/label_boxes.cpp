@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
@@ -12,7 +13,9 @@
 #include "draw/draw.h"
 #include "draw/label_placement.h"
 #include "draw/label_size.h"
+#include "draw/nominal_text.h"
 #include "graph/instances.h"
+#include "graph/text_look.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/format.h"
@@ -201,6 +204,25 @@ KxResult DrawPositionGroupLabel(Graph* graph, DrawEnv* env, DataAccessor* access
   PlaceDTXTSpan(env, 1, 0, 1, &box.bottom, &box.top, h);
   FixupIfLabelWasMoved(graph, KX_OBJ_CATEGORY_LABEL, s, gr, &box, &g.look.fonts.fntDataText, env, text);
   return drawLabel(*env, *font, box, text, {KX_OBJ_CATEGORY_LABEL, s, gr});
+}
+
+void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& accessor, Vector<Box>& frames) {
+  Look& look = graph.look;
+  for (const auto& [item, place, font] :
+       {std::tuple{kItemTitle, &look.titles.title, &look.fonts.titleFont},
+        std::tuple{kItemSubtitle, &look.titles.subtitle, &look.fonts.subtitleFont}}) {
+    char title[KX_TEXT_SIZE];
+    title[0] = '\0';
+    if (!place->show || AccSummaryItemAsString(accessor, title, item, GetGraphLCID(&graph)) != E00_OK ||
+        !title[0])
+      continue;
+    const int32_t limit = std::abs(vdScaleWidth(env, kChartTitleWidthLimit));
+    const int32_t lines = nominalTextExtent(env, *font, title, limit, true).height;
+    Box frame = place->box;
+    frame.bottom = saturate<int16_t>(int32_t{frame.top} -
+                                     std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(lines))}));
+    frames.push_back(frame);
+  }
 }
 
 }  // namespace kx

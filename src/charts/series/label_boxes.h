@@ -39,6 +39,14 @@ class DataLabelsGiveWayTo {
   static thread_local DataLabelsGiveWayTo* current_;
 };
 
+// Adds to `frames` the frames of the chart's title and subtitle, where they are shown and hold a text, which
+// a data label at the top of the frame reaches into (a label turned upright over a tall bar runs up through
+// the title): each the title's box, down from its top as far as its lines reach by the nominal measure,
+// broken within the title's width limit. The box's own height is the device's measure of the text, which one
+// device takes a pixel shorter than another, so that a label just under the title stood on one device and
+// gave way on the others.
+void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& accessor, Vector<Box>& frames);
+
 // Draws the leader line from the ellipse inscribed in `item` (the box that the position callback gave) to
 // the nearer edge of the placed `label`, when the graph's leader-line flag is set and the two boxes do not
 // overlap on the device. Answers the drawing's result, or 0 when no line is wanted.

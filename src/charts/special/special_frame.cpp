@@ -342,19 +342,6 @@ Result shadowPass(PointDrawing& d, const PointChart& chart) {
   return result;
 }
 
-// The frame of a title that data labels give way to: the title's box, down from its top as far as its lines
-// reach by the nominal measure, broken within the title's width limit. The box's own height is the device's
-// measure of the text, which one device takes a pixel shorter than another, so that a label just under the
-// title stood on one device and gave way on the others.
-Box titleFrame(const DrawEnv* env, const Box& box, const FontInst& font, const char* text) {
-  const int32_t limit = std::abs(vdScaleWidth(env, kChartTitleWidthLimit));
-  const int32_t lines = nominalTextExtent(env, font, text, limit, true).height;
-  Box frame = box;
-  frame.bottom =
-      saturate<int16_t>(int32_t{box.top} - std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(lines))}));
-  return frame;
-}
-
 }  // namespace
 
 Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot, uint16_t upright,
@@ -397,15 +384,7 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   KX_TRY(DoUserLines(&g, env, acc, axes, orientation));
   Vector<Box> before = axisLabels.boxes(), frames;
   if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
-  // And to the chart's title and subtitle, which a label of a point at the top of the frame reaches into.
-  for (const auto& [item, place, font] :
-       {std::tuple{kItemTitle, &g.look.titles.title, &g.look.fonts.titleFont},
-        std::tuple{kItemSubtitle, &g.look.titles.subtitle, &g.look.fonts.subtitleFont}}) {
-    char title[KX_TEXT_SIZE];
-    title[0] = '\0';
-    if (place->show && AccSummaryItemAsString(*acc, title, item, GetGraphLCID(&g)) == E00_OK && title[0])
-      frames.push_back(titleFrame(env, place->box, *font, title));
-  }
+  KeepChartTitleFrames(env, g, *acc, frames);
   const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));
   return DoDataLabels(&g, env, acc, text, axes, chart.labelSlot);
 }
