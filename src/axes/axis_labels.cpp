@@ -1031,6 +1031,8 @@ int16_t FittedAxisLabelSize(DrawEnv* env, GraphPtr graph, const FontInst& font, 
 }
 
 int32_t ScaleLabelWidth(const DrawEnv* env, const FontInst& font, const char* text) {
+  if (!text) return 0;
+  if (text[0] == '|') ++text;  // the mark of a negative number drawn in red, which is not drawn
   return std::max(nominalTextExtent(env, font, text).width, wholePixelLength(env, font, text));
 }
 
@@ -1040,11 +1042,8 @@ bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const Sc
   if (!room || GetFontAngle(&font) != 0 || list.count <= 1) return true;
   const int32_t width = *room;
   const auto fits = [&] {
-    for (int i = 0; i + 1 < list.count; ++i) {
-      const char* text = list.texts[i] ? list.texts[i] : "";
-      if (text[0] == '|') ++text;
-      if (ScaleLabelWidth(env, font, text) > width) return false;
-    }
+    for (int i = 0; i + 1 < list.count; ++i)
+      if (ScaleLabelWidth(env, font, list.texts[i]) > width) return false;
     return true;
   };
   const auto size = static_cast<int16_t>(std::abs(font.size));

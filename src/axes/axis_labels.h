@@ -71,7 +71,8 @@ class ScaleLabelRoom {
 
 // The width by which a scale's label is fitted to a room, in device units, alike on every device: the larger
 // of its nominal length and its length with every character set on whole pixels, which no device draws
-// longer. The small charts of a grid fit their scales by it (FitScaleLabelsToRoom), and a spectral map's
+// longer. A negative number's leading mark, which asks for it in red, is not drawn and is not counted. The
+// small charts of a grid fit their scales by it (FitScaleLabelsToRoom), and a spectral map's
 // layout sizes its band legend and its drawer fits the band scale's labels beside the bands by it.
 int32_t ScaleLabelWidth(const DrawEnv* env, const FontInst& font, const char* text);
 

@@ -6370,6 +6370,55 @@ TEST_F(TextOverlap, BandLegendsAreAsWideOnEveryDeviceThatLaysThemOut) {
   EXPECT_EQ(faults, "");
 }
 
+// Showing a scale's negative numbers in red changes their colour and nothing else: the band scale of the
+// guide's sea anomalies, "-1.0" to "2.5", drawn beside its bands in red below zero stands as it stands in
+// black, the same labels at the same size in the same places, on every device and page.
+TEST_F(TextOverlap, BandScaleLabelsInRedStandAsTheyStandInBlack) {
+  static std::string faults;
+  static Size at;
+  faults.clear();
+  static constexpr auto scale = [](GraphPtr graph, uint32_t flags) {
+    std::vector<std::string> drawn;
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(at.width), uint16_t(at.height)), E00_OK);
+    for (const PictureDevice device : kPictureDevices) {
+      std::ostringstream labels;
+      for (const InkedText& label : bandLegendDrawn(graph, at, device).scale)
+        labels << " \"" << label.text << "\" " << label.left << "," << label.top << "-" << label.right << ","
+               << label.bottom;
+      drawn.push_back(labels.str());
+    }
+    return drawn;
+  };
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    SetGraphDocSize(graph, (at.width * 2540 + 48) / 96, (at.height * 2540 + 48) / 96);
+    const std::vector<std::string> black = scale(graph, flags);
+    AdvFormatStruct format{};
+    EXPECT_EQ(
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &format),
+        1);
+    std::strcpy(format.negativeInRed, "red");
+    EXPECT_EQ(
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &format),
+        1);
+    const std::vector<std::string> red = scale(graph, flags);
+    for (size_t i = 0; i < black.size(); ++i)
+      if (red[i] != black[i])
+        faults += "\n" + std::string(path) + " on " + nameOf(kPictureDevices[i]) + " at " +
+                  std::to_string(at.width) + ": in black" + black[i] + "; in red" + red[i];
+    return 0;
+  };
+  for (const Size size : {Size{320, 240}, Size{333, 201}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    at = size;
+    EXPECT_EQ(guide_main_sea_anomaly(), 0);
+  }
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(faults, "");
+}
+
 // Each band of a spectral map's legend stands beside the numbers of its range, whichever way the scale runs:
 // with the Y1 axis descending, the scale beside upright bands turned (the highest number at the top) while
 // the bands stood as before, so that the lowest band stood beside the highest numbers. Four bands of ten from

@@ -122,8 +122,7 @@ Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord&
   FontInst& font = *axis.pFont;
   const auto fits = [&] {
     for (int i = 0; i + 1 < list->count; ++i)
-      if (list->texts[i] &&
-          dvScaleWidth(env, saturate<int16_t>(ScaleLabelWidth(env, font, list->texts[i]))) > room)
+      if (dvScaleWidth(env, saturate<int16_t>(ScaleLabelWidth(env, font, list->texts[i]))) > room)
         return false;
     return true;
   };
