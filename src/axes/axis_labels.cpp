@@ -1059,29 +1059,6 @@ int32_t ScaleLabelOffset(GraphPtr graph, const AxisRecord& axis, bool high) {
   return (high ? d.right : d.left) + OutsideTickRoom(graph, axis);
 }
 
-int32_t BandScaleLabelRoom(DrawEnv* env, GraphPtr graph, const AxisRecord& axis, const Box& legend,
-                           int32_t inset, const Box& frame, bool high) {
-  constexpr int32_t kPictureLeft = -kPageEdge - 1, kPictureRight = kPageEdge;
-  const int32_t offset = ScaleLabelOffset(graph, axis, high);
-  const Rect d = GetLabelsDistance(graph);
-  // The grid's edge taken out to the whole pixel it ends in and a pixel beyond, so that a label's ink, which
-  // may stand a part of a pixel beyond its measure, keeps a pixel clear of the grid.
-  const double pixel = dvScaleWidth(env, 100) / 100.0;
-  const auto clearOf = [&](int32_t edge, bool rightwards) {
-    const double pixels = (edge - kPictureLeft) / pixel;
-    const double whole = rightwards ? std::ceil(pixels) + 1 : std::floor(pixels) - 1;
-    return static_cast<int32_t>(whole * pixel) + kPictureLeft;
-  };
-  if (high) {
-    const int32_t from = int32_t{legend.right} - inset + offset;
-    const int32_t to = frame.left >= legend.right ? clearOf(frame.left, false) : kPictureRight - d.right;
-    return std::max(to - from, inset - offset);
-  }
-  const int32_t from = int32_t{legend.left} + inset - offset;
-  const int32_t to = frame.right <= legend.left ? clearOf(frame.right, true) : kPictureLeft + d.left;
-  return std::max(from - to, inset - offset);
-}
-
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
                        int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height) {
   const double m = vdScaleHeight(env, saturate<int16_t>(GloGetMaxAutofitSize()));

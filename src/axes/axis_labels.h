@@ -124,13 +124,6 @@ int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis);
 // spectral map's band legend and the drawer that fits the scale's labels beside the bands both keep it.
 int32_t ScaleLabelOffset(GraphPtr graph, const AxisRecord& axis, bool high);
 
-// The width that the labels of the scale on `high` or the low side of upright bands may take: the bands
-// stand in `legend` inset by `inset` on each side, beside the grid `frame`. The labels reach from their
-// offset beside the bands towards the grid, where they stop a pixel short of it, or towards the picture's
-// edge, where they stop their distance short of it; never less than the legend's own inset leaves them.
-int32_t BandScaleLabelRoom(DrawEnv* env, GraphPtr graph, const AxisRecord& axis, const Box& legend,
-                           int32_t inset, const Box& frame, bool high);
-
 // The size at which DrawAxisLabels draws the labels of `list` on `side` of `labelBox` in `font`: the size
 // fitted to their cells when the axis fits its labels, else the font's own. The font and the axis are left
 // as they are, so that a layout can reserve the room that the labels will take.

@@ -174,8 +174,8 @@ Result countCumulativeSeries(LayoutRun& run) {
 // legend's distance from the grid, where the minus of "-1.0" touched the grid's last column at 320 by 240;
 // but no wider than the series were measured, the room the legend's placement gives it, so that labels of a
 // billion do not take the grid's width (the drawer lets such labels reach beyond the legend up to a pixel
-// short of the grid, BandScaleLabelRoom, and shrinks or leaves out those that still do not fit). It keeps the
-// height the series were measured to.
+// short of the grid, and shrinks or leaves out those that still do not fit). It keeps the height the series
+// were measured to.
 void fitBandLegend(LayoutRun& run, int16_t side) {
   if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return;
   Box& legend = run.graph->look.legend.boxLegend;

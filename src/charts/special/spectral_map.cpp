@@ -20,6 +20,7 @@
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/legend.h"
 #include "kxsdk/markers.h"
+#include "runtime/geometry/viewport.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -99,6 +100,33 @@ int16_t bandSlot(const AxisRecord& axis, int16_t k, int16_t count) {
   return axis.bDescending ? static_cast<int16_t>(count - 1 - k) : k;
 }
 
+// The width that the labels of the scale on `high` or the low side of upright bands may take: the bands
+// stand in `legend` inset by `inset` on each side, beside the grid `frame`. The labels reach from their
+// offset beside the bands towards the grid, where they stop a pixel short of it, or towards the picture's
+// edge, where they stop their distance short of it; never less than the legend's own inset leaves them.
+int32_t bandScaleLabelRoom(const DrawEnv* env, GraphPtr graph, const AxisRecord& axis, const Box& legend,
+                           int32_t inset, const Box& frame, bool high) {
+  const int32_t offset = ScaleLabelOffset(graph, axis, high);
+  const Rect d = GetLabelsDistance(graph);
+  const Rect& picture = viewportOf(env)->virtualRect;
+  // The grid's edge taken out to the whole pixel it ends in and a pixel beyond, so that a label's ink, which
+  // may stand a part of a pixel beyond its measure, keeps a pixel clear of the grid.
+  const AxisMapping toDevice = viewportOf(env)->toDevice().x, toVirtual = viewportOf(env)->toVirtual().x;
+  const auto clearOf = [&](int32_t edge, bool rightwards) {
+    const double pixel = toDevice(double(edge));
+    const double clear = toVirtual(rightwards ? std::ceil(pixel) + 1 : std::floor(pixel) - 1);
+    return static_cast<int32_t>(rightwards ? std::ceil(clear) : std::floor(clear));
+  };
+  if (high) {
+    const int32_t from = int32_t{legend.right} - inset + offset;
+    const int32_t to = frame.left >= legend.right ? clearOf(frame.left, false) : picture.right - d.right;
+    return std::max(to - from, inset - offset);
+  }
+  const int32_t from = int32_t{legend.left} + inset - offset;
+  const int32_t to = frame.right <= legend.left ? clearOf(frame.right, true) : picture.left + d.left;
+  return std::max(from - to, inset - offset);
+}
+
 // Beside upright bands the scale's labels stand level, beyond the scale's outside ticks and the labels'
 // distance, in the room that the legend leaves them on their side: towards the grid as far as a pixel short
 // of it, towards the picture's edge as far as their distance short of it. Where the widest does not fit that
@@ -116,9 +144,9 @@ Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord&
   const Box& frame = g.look.boxPlotFrame;
   int room = std::numeric_limits<int>::max();
   if (axis.side == AxisSide::low || axis.side == AxisSide::both)
-    room = std::min(room, BandScaleLabelRoom(env, &g, axis, legend, inset, frame, false));
+    room = std::min(room, bandScaleLabelRoom(env, &g, axis, legend, inset, frame, false));
   if (axis.side == AxisSide::high || axis.side == AxisSide::both)
-    room = std::min(room, BandScaleLabelRoom(env, &g, axis, legend, inset, frame, true));
+    room = std::min(room, bandScaleLabelRoom(env, &g, axis, legend, inset, frame, true));
   FontInst& font = *axis.pFont;
   const auto fits = [&] {
     for (int i = 0; i + 1 < list->count; ++i)
