@@ -24,6 +24,7 @@
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
 #include "runtime/function_ref.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -240,8 +241,8 @@ Box shiftedBox(Box box, int16_t dy) {
   return box;
 }
 
-// The page's edges across the axis, as far as labels may reach; a turned Y1 title keeps the left 1000 units.
-constexpr int16_t kPageLow = -16383, kPageHigh = 16383, kPageLowBesideY1Title = -15383;
+// Labels reach across the axis as far as the page's edges, but a turned Y1 title keeps the left 1000 units.
+constexpr int32_t kPageLowBesideY1Title = 1000 - kPageEdge;
 constexpr uint16_t kTurnedTitles[] = {2, 8, 32};
 
 // The sizes of the default layout, worked out before any label is drawn.
@@ -259,8 +260,8 @@ int labelRoomOf(const LevelAxis& a, int16_t labelRoom) {
   const uint16_t titleTurn = graph.look.fonts.y1TitleFont.orientation;
   const bool besideTitle = a.map.vertical && graph.look.titles.y1.show && graph.levelAxis.roomForY1Title &&
                            std::ranges::find(kTurnedTitles, titleTurn) != std::end(kTurnedTitles);
-  const int lowRoom = a.low - (besideTitle ? kPageLowBesideY1Title : kPageLow);
-  const int highRoom = kPageHigh - a.high;
+  const int lowRoom = a.low - (besideTitle ? kPageLowBesideY1Title : -kPageEdge);
+  const int highRoom = kPageEdge - a.high;
   switch (a.axis->side) {
     case AxisSide::low: return lowRoom;
     case AxisSide::high: return highRoom;

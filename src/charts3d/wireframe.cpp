@@ -14,6 +14,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/objects.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -71,8 +72,6 @@ WireframeScreen projectAll(Graph& graph) {
     screen[i] = project(graph, graph.work.wireframe.points[i]);
   return screen;
 }
-
-Point toPoint(Point16 p) { return {p.x, p.y}; }
 
 bool cornersInRange(const Graph& graph, const Point3D (&points)[WireframeState::kPoints]) {
   return std::all_of(std::begin(points), std::end(points),
@@ -152,7 +151,7 @@ KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep) {
 
 uint16_t GetWireFrameBounds(GraphPtr graph, Rect* bounds) {
   if (!graph || !bounds) return 0;
-  Rect box{16383, -16383, -16383, 16383};
+  Rect box{kPageEdge, -kPageEdge, -kPageEdge, kPageEdge};
   for (const Point16 p : projectedWireframe(*graph)) widenScreenBox(box, p.x, p.y);
   *bounds = box;
   return 1;

@@ -32,7 +32,7 @@ Box PerfectCircle(const DrawEnv* env, Box box) {
 
 Rect* GetPolygonBoundingBox(Rect* bounds, uint16_t count, const Point16* points) {
   if (!bounds) return nullptr;
-  Rect box{KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX, KX_VIRTUAL_MAX};
+  Rect box{kPageEdge, -kPageEdge, -kPageEdge, kPageEdge};
   for (const Point16 point : passedSpan(points, count)) {
     box = {std::min<int32_t>(box.left, point.x), std::max<int32_t>(box.top, point.y),
            std::max<int32_t>(box.right, point.x), std::min<int32_t>(box.bottom, point.y)};

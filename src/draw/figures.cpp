@@ -24,7 +24,7 @@ namespace {
 
 // Devices place a paragraph of this height in its box.
 constexpr int kParagraphHeight = 500;
-constexpr int kLowestLine = -KX_VIRTUAL_MAX;
+constexpr int kLowestLine = -kPageEdge;
 constexpr double kArrowHeadAngle = 0.4;  // Radians on each side of the line.
 constexpr char kListSeparator = '/';
 
@@ -113,7 +113,7 @@ void drawFittedParagraph(DrawEnv* env, const FontInst* font, const AreaInst* are
 String oneLineEntry(DrawEnv* env, const FontInst& font, const char* entry, const Box& box) {
   const auto fits = [&](const char* text) {
     uint16_t w = 0, oneLine = 0;
-    Get2DTextSizeVirtual(env, &font, text, KX_VIRTUAL_MAX, 0, &w, &oneLine);
+    Get2DTextSizeVirtual(env, &font, text, kPageEdge, 0, &w, &oneLine);
     return wrappedHeight(env, font, text, box) <= oneLine;
   };
   if (!entry || !*entry || fits(entry)) return entry ? entry : "";

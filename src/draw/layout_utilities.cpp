@@ -48,7 +48,7 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
 }
 
-bool isVirtual(int32_t value) { return value >= -KX_VIRTUAL_MAX && value <= KX_VIRTUAL_MAX; }
+bool isVirtual(int32_t value) { return value >= -kPageEdge && value <= kPageEdge; }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "kxsdk/layout_utilities.h"
 #include "kxsdk/objects.h"
 #include "layout/driver.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 
@@ -116,7 +117,7 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env) {
 
 bool titleFitsItsRoom(const DrawEnv* env, const FontInst& font, const char* text) {
   const int32_t width = std::abs(vdScaleWidth(env, kChartTitleWidthLimit));
-  const int32_t room = std::abs(vdScaleHeight(env, to16(2 * KX_VIRTUAL_MAX / kTitleRoomShare)));
+  const int32_t room = std::abs(vdScaleHeight(env, to16(2 * kPageEdge / kTitleRoomShare)));
   return nominalTextExtent(env, font, text, width, true).height <= room;
 }
 

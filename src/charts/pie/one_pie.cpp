@@ -17,6 +17,7 @@
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 #include "runtime/text.h"
@@ -136,7 +137,7 @@ int titleTop(PieDrawing& d, int16_t cy, int16_t ry, uint16_t height) {
 // The title's box of `width` by `height` about the pie's middle from `top`, lifted onto the picture's foot
 // where it would reach below it.
 Box titleBoxAt(const FontInst& font, int16_t cx, int top, uint16_t width, uint16_t height) {
-  top = std::max<int>(top, -KX_VIRTUAL_MAX + height);
+  top = std::max<int>(top, -kPageEdge + height);
   Box box{saturate<int16_t>(cx - width / 2 - 1), saturate<int16_t>(top),
           saturate<int16_t>(cx + 1 + width / 2), saturate<int16_t>(top - height)};
   FitRectangleToText(&font, &box, width, height);
@@ -301,7 +302,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     // The title hangs under its pie, down to the top of the pie in the cell beneath where the grid has one
     // there, else to the picture's foot: a long title in a grid of small pies stood over the pie beneath,
     // and one in the last row, lifted off the foot, over its own.
-    const int32_t floor = a.pieBelow ? int32_t{box.top} + lift - (a.top - a.bottom) : -KX_VIRTUAL_MAX;
+    const int32_t floor = a.pieBelow ? int32_t{box.top} + lift - (a.top - a.bottom) : -kPageEdge;
     title = placeGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry, floor);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);

@@ -22,6 +22,7 @@
 #include "kxsdk/graph_types.h"
 #include "kxsdk/legend.h"
 #include "kxsdk/memory.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -257,7 +258,7 @@ bool fitBarLabel(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, Font
     Get2DTextSizeVirtual(env, &font, text, width, 1, &w, &h);
     // The label stands off the bar by half a line.
     const int32_t em = std::abs(int32_t{font.size});
-    return int32_t{bar.bottom} - em / 2 - h >= -KX_VIRTUAL_MAX;
+    return int32_t{bar.bottom} - em / 2 - h >= -kPageEdge;
   };
   const int16_t size = font.size;
   if (fits() || size <= 1) return true;
@@ -306,7 +307,7 @@ void keepBarClear(PieDrawing& d, const Box& bar) {
       std::abs(int32_t{dvScaleHeight(d.env, saturate<int16_t>(nominalLineHeight(d.env, *font)))});
   const int32_t gap = std::abs(int32_t{dvScaleWidth(d.env, 4)});
   d.classicLabels.keep({saturate<int16_t>(bar.left - w - gap), saturate<int16_t>(bar.top + h), bar.right,
-                        int16_t{-KX_VIRTUAL_MAX}});
+                        int16_t{-kPageEdge}});
 }
 
 // The connectors from the broken-out slice's rim to the corners of the bar.

@@ -12,6 +12,7 @@
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
+#include "runtime/geometry/shapes.h"
 
 namespace kx {
 
@@ -20,11 +21,10 @@ namespace {
 constexpr int16_t kPlaceInside = 0;
 constexpr int16_t kPlaceOutside = 4;
 constexpr int16_t kPlaceColumns = 5;
-constexpr int16_t kEdge = 16383;       // of the virtual space
-constexpr int16_t kLabelEdge = 16283;  // where a label pushed back from the edge ends
-constexpr uint16_t kNameWidth = 6000;  // names wrap at this width
-constexpr double kSpreadStep = 0.018;  // of the radius, between the bends of column feelers
-constexpr int16_t kFeelerShort = 200;  // an outside feeler stops so far short of a distant label
+constexpr int16_t kLabelEdge = kPageEdge - 100;  // where a label pushed back from the page's edge ends
+constexpr uint16_t kNameWidth = 6000;            // names wrap at this width
+constexpr double kSpreadStep = 0.018;            // of the radius, between the bends of column feelers
+constexpr int16_t kFeelerShort = 200;            // an outside feeler stops so far short of a distant label
 
 bool isOutsideCode(int16_t code) { return code == kPlaceOutside || code == kPlaceColumns; }
 
@@ -39,7 +39,9 @@ int quadrantOf(double angle) {
 bool isUpperQuadrant(int q) { return q <= 1; }
 bool isLeftQuadrant(int q) { return q == 1 || q == 2; }
 
-int16_t clampToEdge(int32_t value) { return static_cast<int16_t>(std::clamp<int32_t>(value, -kEdge, kEdge)); }
+int16_t clampToEdge(int32_t value) {
+  return static_cast<int16_t>(std::clamp<int32_t>(value, -kPageEdge, kPageEdge));
+}
 
 void moveBox(Box& box, int32_t dx, int32_t dy) {
   box.left = saturate<int16_t>(box.left + dx);
@@ -230,7 +232,7 @@ bool columnHasRoom(const ClassicPie& pie, const PieColumnLayout& layout, int q, 
       // Counter-clockwise slices fill the upper left column downwards from its top row, level with the top
       // row of the upper right one, and it ends where the lower left column's upward run would end.
       if (step < 0) return !(next + step < pie.bottom - 500);
-      return valueLabel ? !(next + step > std::min<int32_t>(pie.top - 100 + step, kEdge))
+      return valueLabel ? !(next + step > std::min<int32_t>(pie.top - 100 + step, kPageEdge))
                         : !(next > pie.top - 100);
     case 2: return !(next + step > pie.top + 500);
     default:
@@ -540,12 +542,12 @@ class SliceLabels {
       const int32_t reach = truncate32(1.12 * pie_.rx);
       if (isLeftQuadrant(q_)) {
         const int32_t x0 = pie_.cx - reach;
-        label.box.left = clampToEdge(std::max(x0 - w, -int32_t{kEdge}));
+        label.box.left = clampToEdge(std::max(x0 - w, -int32_t{kPageEdge}));
         label.box.right = saturate<int16_t>(x0);
       } else {
         const int32_t x0 = pie_.cx + reach;
         label.box.left = saturate<int16_t>(x0);
-        label.box.right = clampToEdge(std::min(x0 + w, int32_t{kEdge}));
+        label.box.right = clampToEdge(std::min(x0 + w, int32_t{kPageEdge}));
       }
     } else {
       label.box.left = saturate<int16_t>(label.anchor.x - w / 2);
@@ -559,7 +561,7 @@ class SliceLabels {
   }
 
   static void keepValueOnPage(Box& box) {
-    if (box.left < -kEdge) moveBox(box, -kLabelEdge - box.left, 0);
+    if (box.left < -kPageEdge) moveBox(box, -kLabelEdge - box.left, 0);
   }
   static void keepNameOnPage(Box& box) {
     if (box.left < -kLabelEdge) moveBox(box, -kLabelEdge - box.left, 0);

@@ -28,6 +28,7 @@
 #include "kxsdk/layout_utilities.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/series_passes.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr size_t kLabelBytes = 768;
 constexpr double kNearZero = 1e-14;
-constexpr int32_t kVirtualHalf = 16383;
 constexpr uint16_t kFirstHostFormat = 60;
 constexpr int32_t kNarrowest = -16000;     // below the width of any text
 constexpr uint16_t kFitHeight = 5000;      // the height a fitted data-text font may take
@@ -279,7 +279,7 @@ bool keepOffThePlotEnds(const Pass& p, const AxisSpace& space, const FontInst& f
 bool turnedWithinThePage(const Pass& p, const FontInst& font, const Box& box) {
   const auto pixels = saturate<int16_t>(wholePixelLength(p.env, font, p.text));
   const int32_t half = dvScaleHeight(p.env, pixels) / 2, middle = (box.top + box.bottom) / 2;
-  return middle + half <= kVirtualHalf && middle - half >= -kVirtualHalf;
+  return middle + half <= kPageEdge && middle - half >= -kPageEdge;
 }
 
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool bar,
@@ -305,11 +305,11 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
   }
   placeSpan(p.env, 1, rotated, yCode, box.bottom, box.top, h);
   if (!negative && !p.lipstick && !p.overlapping) {
-    if (box.top > kVirtualHalf) moveBox(box, 0, kVirtualHalf - box.top);
-    if (box.bottom < -kVirtualHalf) moveBox(box, 0, -kVirtualHalf - box.bottom);
+    if (box.top > kPageEdge) moveBox(box, 0, kPageEdge - box.top);
+    if (box.bottom < -kPageEdge) moveBox(box, 0, -kPageEdge - box.bottom);
     // So too across: a label beyond the picture's side is cut there and reads as another text.
-    if (box.right > kVirtualHalf) moveBox(box, kVirtualHalf - box.right, 0);
-    if (box.left < -kVirtualHalf) moveBox(box, -kVirtualHalf - box.left, 0);
+    if (box.right > kPageEdge) moveBox(box, kPageEdge - box.right, 0);
+    if (box.left < -kPageEdge) moveBox(box, -kPageEdge - box.left, 0);
   }
   if (rotated) {
     const auto d = static_cast<int32_t>((w / aspect) / 2 - h / 2.0);

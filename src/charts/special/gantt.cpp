@@ -15,6 +15,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/legend.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -23,7 +24,6 @@ namespace {
 constexpr uint16_t kGanttBarObject = 286;
 constexpr uint16_t kStart = 0, kDuration = 1;
 constexpr int16_t kFaceDarkening = 20;  // percent more for each face already drawn
-constexpr int16_t kPageCorner = -16383;
 // The Gantt words that the callbacks read from the axis space.
 constexpr int kLabelModeWord = 0, kValueIndexWord = 1;
 
@@ -86,8 +86,8 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
     r.sequence = static_cast<int16_t>(i);
     GetExtents(r.corners, 8, &r.minX, &r.maxX, &r.maxY, &r.minY);
   }
-  auto distance = [](const Bar& b) {
-    const double dx = double(b.corners[0].x) - kPageCorner, dy = double(b.corners[0].y) - kPageCorner;
+  auto distance = [](const Bar& b) {  // from the page's lower left corner
+    const double dx = double(b.corners[0].x) + kPageEdge, dy = double(b.corners[0].y) + kPageEdge;
     return dx * dx + dy * dy;
   };
   std::stable_sort(bars.begin(), bars.end(),

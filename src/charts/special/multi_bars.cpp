@@ -24,6 +24,7 @@
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/settings.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/label_permissions.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
@@ -330,7 +331,7 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
   SeriesNarrowing narrowing(g, acc);
   // Under a single row lie its margin and the room below the frame.
   const int16_t band = grid.band;
-  const int below = rows > 1 ? grid.betweenRows() : grid.margin + (int(bottom) + 16383);
+  const int below = rows > 1 ? grid.betweenRows() : grid.margin + (int(bottom) + kPageEdge);
   const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
   const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
   const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));

@@ -125,7 +125,7 @@ uint16_t FindBoxForText(DrawEnv* env, GraphPtr graph, int16_t object, const char
     default: return 0;
   }
   constexpr int16_t kTextLimit = 32000;
-  constexpr int32_t kEdge = KX_VIRTUAL_MAX - 1;
+  constexpr int32_t kEdge = kPageEdge - 1;
   SetFont(env, font, 0, 0);
   int32_t w = 0, h = 0;
   Get2DTextSize(env, font, text, saturate<uint32_t>(vdScaleWidth(env, kTextLimit)), 1, &w, &h);
@@ -137,7 +137,7 @@ uint16_t FindBoxForText(DrawEnv* env, GraphPtr graph, int16_t object, const char
   const int32_t grow = (textWidth - std::abs(fitted.right - fitted.left)) / 2;
   int32_t leftShift = grow;
   if (fitted.right + grow > kEdge) {
-    leftShift = fitted.right + 2 * grow - KX_VIRTUAL_MAX;
+    leftShift = fitted.right + 2 * grow - kPageEdge;
     fitted.right = kEdge;
   } else {
     fitted.right += grow;

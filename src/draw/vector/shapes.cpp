@@ -18,7 +18,7 @@ namespace {
 
 using P = VectorDrawPrimitives;
 
-constexpr Rect kWholeVirtualRect{-KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX};
+constexpr Rect kWholeVirtualRect{-kPageEdge, kPageEdge, kPageEdge, -kPageEdge};
 
 // The outline of a rectangle or an ellipse drawn without a line: none, whatever its area, so that no stroke
 // of an earlier shape is left on it.

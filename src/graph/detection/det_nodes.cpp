@@ -9,6 +9,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/geometry/viewport.h"
 #include "runtime/numeric.h"
 #include "runtime/settings.h"
@@ -40,7 +41,7 @@ void release(const HandedOver& block) {
 }
 
 int32_t clampVirtual(double value) {
-  return static_cast<int32_t>(std::clamp(std::floor(value), double{-KX_VIRTUAL_MAX}, double{KX_VIRTUAL_MAX}));
+  return static_cast<int32_t>(std::clamp(std::floor(value), double{-kPageEdge}, double{kPageEdge}));
 }
 
 // Half the band that a line is found in: at least a unit more than the width that the device strokes the line

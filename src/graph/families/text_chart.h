@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/instances.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/memory.h"
 
 namespace kx {
@@ -29,7 +30,7 @@ struct TextChartLook {
   AreaPtr spareArea;
   LinePtr spareLine;
   OwnedFont spareFont;
-  Rect page{-KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX};
+  Rect page{-kPageEdge, kPageEdge, kPageEdge, -kPageEdge};
   uint16_t stored[2] = {1, 1};
 };
 

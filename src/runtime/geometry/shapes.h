@@ -13,7 +13,8 @@ inline constexpr int kFullTurn = 360;
 inline constexpr int kHalfTurn = 180;
 inline constexpr int kQuarterTurn = 90;
 
-// The edge of the virtual page that charts are laid out on, each way from its middle (virtual units).
+// The edge of the virtual page that charts are laid out on, each way from its middle (virtual units): the
+// public KX_VIRTUAL_MAX as an integer, which mixes with floating point where the enumerator does not.
 inline constexpr int32_t kPageEdge = KX_VIRTUAL_MAX;
 
 // Coordinate arithmetic: integers wrap at their own width, so that no input overflows.

@@ -10,7 +10,7 @@ using namespace kx;
 
 namespace {
 
-constexpr double kVirtualSpan = 2 * KX_VIRTUAL_MAX;
+constexpr double kVirtualSpan = 2 * kPageEdge;
 constexpr double kPointsPerInch = 72;
 constexpr double kDocumentUnitsPerInch = 2540;  // hundredths of a millimetre
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kxsdk/base.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -51,7 +52,7 @@ struct Mapping {
 
 // The first base of DrawEnv. Extents must stay below 32768 for the factors to mean anything.
 struct Viewport {
-  Rect virtualRect{-KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX};
+  Rect virtualRect{-kPageEdge, kPageEdge, kPageEdge, -kPageEdge};
   Rect destRect{0, 0, 16, 16};
   uint16_t measurementWidth = 0;  // the page in points; 0 until the host sets it
   uint16_t measurementHeight = 0;

@@ -17,13 +17,13 @@
 #include "kxsdk/graph_types.h"
 #include "kxsdk/instances.h"
 #include "kxsdk/objects.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/scope.h"
 
 namespace kx {
 namespace {
 
 constexpr int16_t kSideDarken = 33;
-constexpr int64_t kFarCorner = 16383;
 
 // Whether a series of this riser kind is painted as an area in the graph's type.
 bool paintedAsArea(const Graph& g, uint16_t kind) {
@@ -231,16 +231,16 @@ inline int compareDepthAreasFrom(const DepthAreaRec& a, const DepthAreaRec& b) {
 }
 
 inline int CompareDepthAreasFromBottomLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom<-kFarCorner, -kFarCorner>(a, b);
+  return compareDepthAreasFrom<-kPageEdge, -kPageEdge>(a, b);
 }
 inline int CompareDepthAreasFromBottomRight(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom<kFarCorner, -kFarCorner>(a, b);
+  return compareDepthAreasFrom<kPageEdge, -kPageEdge>(a, b);
 }
 inline int CompareDepthAreasFromTopLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom<-kFarCorner, kFarCorner>(a, b);
+  return compareDepthAreasFrom<-kPageEdge, kPageEdge>(a, b);
 }
 inline int CompareDepthAreasFromTopRight(const DepthAreaRec& a, const DepthAreaRec& b) {
-  return compareDepthAreasFrom<kFarCorner, kFarCorner>(a, b);
+  return compareDepthAreasFrom<kPageEdge, kPageEdge>(a, b);
 }
 
 using DepthAreaOrder = int (*)(const DepthAreaRec&, const DepthAreaRec&);
