@@ -519,7 +519,7 @@ bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPla
   const double em = std::abs(double(vdScaleHeight(env, font->size)));
   const double leading = em / 8;
   double left = e.left + leading, right = e.right - leading;
-  if (rightAngle(a) && place.box.bottom - place.box.top <= 2 * em) {
+  if (rightAngle(a) && !brokenOverLines(heightOf(place.box), em)) {
     // One line turned a quarter stands across as thick as the nominal line, about its middle, which every
     // device sets alike: each device's own line height set the first label against the value scale's "0"
     // at the frame's corner on the raster devices and a pixel clear of it in the SVG.

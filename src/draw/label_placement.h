@@ -212,9 +212,12 @@ inline Box withTails(Box band, const char* text, int16_t em) {
   return band;
 }
 
-// A label of font height `em` (virtual units) whose box holds more than two heights is broken over lines.
+// A label of font height `em` whose box, `height` high in the same units, holds more than two heights is
+// broken over lines.
+inline bool brokenOverLines(double height, double em) { return height > 2 * std::abs(em); }
+// The same of a box and a font height in virtual units.
 inline bool brokenOverLines(const Box& box, int16_t em) {
-  return distanceBetween(box.top, box.bottom) > 2 * std::abs(int32_t{em});
+  return brokenOverLines(distanceBetween(box.top, box.bottom), em);
 }
 
 struct ScaleBand;

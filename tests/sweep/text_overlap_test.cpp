@@ -3474,9 +3474,10 @@ TEST_F(TextOverlap, ScaleAndDataLabelsOfTinyAndLargeValuesStandWhole) {
   EXPECT_EQ(all, "");
 }
 
-// The data labels that the device draws of the graph as they stand, in the order drawn: series and text.
-std::vector<std::string> dataLabelsDrawn(GraphPtr graph, Size size, PictureDevice device,
-                                         int object = KX_OBJ_DATA_LABEL) {
+// The texts of `object`, the data labels unless another is named, that the device draws of the graph as they
+// stand, in the order drawn: series and text.
+std::vector<std::string> labelsDrawn(GraphPtr graph, Size size, PictureDevice device,
+                                     int object = KX_OBJ_DATA_LABEL) {
   std::vector<std::string> labels;
   if (device == PictureDevice::svg) {
     for (const SvgElement& text : svgExportOf(graph, size).texts())
@@ -3700,7 +3701,7 @@ TEST_F(TextOverlap, BubbleLabelsBesideTheScaleShowWhereTheirInkStandsClear) {
   const auto india = [](GraphPtr graph) {
     std::string faults;
     for (const PictureDevice device : kPictureDevices) {
-      const std::vector<std::string> shown = dataLabelsDrawn(graph, drawingSize, device);
+      const std::vector<std::string> shown = labelsDrawn(graph, drawingSize, device);
       if (std::ranges::find(shown, "0 India") == shown.end())
         faults += "\n" + std::string(nameOf(device)) + " at " + std::to_string(drawingSize.width) +
                   " leaves out India";
@@ -3718,7 +3719,7 @@ TEST_F(TextOverlap, ScaleLabelsWiderThanTheirStepsGiveWayAlikeOnEveryDevice) {
   const auto dates = [](GraphPtr graph) {
     std::map<PictureDevice, std::vector<std::string>> shown;
     for (const PictureDevice device : kPictureDevices)
-      shown[device] = dataLabelsDrawn(graph, drawingSize, device, KX_OBJ_Y1_LABEL);
+      shown[device] = labelsDrawn(graph, drawingSize, device, KX_OBJ_Y1_LABEL);
     const std::string at = "\nat " + std::to_string(drawingSize.width);
     std::string faults;
     if (shown[PictureDevice::svg].size() < 3)
@@ -3742,10 +3743,10 @@ TEST_F(TextOverlap, CrowdedBubbleLabelsGiveWayAlikeOnEveryDevice) {
       for (const Size size : {Size{300, 300}, Size{333, 201}, Size{320, 240}}) {
         const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
-        const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
+        const std::vector<std::string> bitmap = labelsDrawn(graph, size, PictureDevice::bitmap);
         EXPECT_FALSE(bitmap.empty());
         for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
-          const std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+          const std::vector<std::string> shown = labelsDrawn(graph, size, device);
           if (shown != bitmap)
             all += "\n" + std::string(kx_GetGraphTypeName(variant)) + kDataNames[int(data)] + " at " +
                    std::to_string(size.width) + ": " + nameOf(device) + " draws " +
@@ -3792,10 +3793,10 @@ TEST_F(TextOverlap, ValueLabelsBesideTheScaleGiveWayAlikeOnEveryDevice) {
       EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
                                         uint16_t(size.height)),
                 E00_OK);
-      const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
+      const std::vector<std::string> bitmap = labelsDrawn(graph, size, PictureDevice::bitmap);
       EXPECT_FALSE(bitmap.empty());
       for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
-        const std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+        const std::vector<std::string> shown = labelsDrawn(graph, size, device);
         if (shown != bitmap)
           all += "\n" + std::string(kx_GetGraphTypeName(c.variant)) + " of " + c.name + " at " +
                  std::to_string(size.width) + ": " + nameOf(device) + " draws " +
@@ -3833,13 +3834,13 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
                      const_cast<uint16_t*>(&values));
         EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
         const std::string where = drawingOf(variant, data, size);
-        std::vector<std::string> svg = dataLabelsDrawn(graph, size, PictureDevice::svg);
+        std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
         if (size.width == 480) {
           EXPECT_FALSE(svg.empty()) << where;
         }
         std::ranges::sort(svg);
         for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-          std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+          std::vector<std::string> shown = labelsDrawn(graph, size, device);
           std::ranges::sort(shown);
           if (shown == svg) continue;
           std::vector<std::string> onlyHere, onlySvg;
@@ -3885,11 +3886,11 @@ TEST_F(TextOverlap, DataLabelsOfManyDigitsKeepASpaceApartAlikeOnEveryDevice) {
       const std::string where = std::to_string(n) + " weeks of " + std::to_string(int(1.2 * low));
       const std::string faults = faultLines(faultsOnEveryDevice(graph, size));
       if (!faults.empty()) all += "\n" + where + ":" + faults;
-      const std::vector<std::string> bitmap = dataLabelsDrawn(graph, size, PictureDevice::bitmap);
+      const std::vector<std::string> bitmap = labelsDrawn(graph, size, PictureDevice::bitmap);
       if (bitmap.size() < 2)
         all += "\n" + where + ": the bitmap draws " + std::to_string(bitmap.size()) + " labels";
       for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg})
-        if (dataLabelsDrawn(graph, size, device) != bitmap)
+        if (labelsDrawn(graph, size, device) != bitmap)
           all += "\n" + where + ": " + nameOf(device) + " shows other data labels than the bitmap";
       FreeGraphPtr(graph);
     }
@@ -4946,10 +4947,10 @@ TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
                fault.find("\"Probe\"") == std::string::npos;
       });
       all += faultLines(outside);
-      std::vector<std::string> svg = dataLabelsDrawn(graph, size, PictureDevice::svg);
+      std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
       std::ranges::sort(svg);
       for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-        std::vector<std::string> shown = dataLabelsDrawn(graph, size, device);
+        std::vector<std::string> shown = labelsDrawn(graph, size, device);
         std::ranges::sort(shown);
         if (shown == svg) continue;
         std::vector<std::string> alone, svgAlone;
@@ -5012,7 +5013,7 @@ TEST_F(TextOverlap, TurnedCategoryLabelsAtTheCornerGiveWayAlikeOnEveryDevice) {
     // each a text of its own.
     const auto namesShown = [&](PictureDevice device) {
       std::vector<std::string> shown;
-      for (const std::string& label : dataLabelsDrawn(graph, size, device, KX_OBJ_CATEGORY_LABEL)) {
+      for (const std::string& label : labelsDrawn(graph, size, device, KX_OBJ_CATEGORY_LABEL)) {
         std::istringstream words(label);
         std::string series, first, second;
         words >> series >> first >> second;
@@ -5777,11 +5778,11 @@ TEST_F(TextOverlap, LogScaleLabelsOfManyDigitsKeepASpaceApartAlikeOnEveryDevice)
       const std::string faults = faultLines(faultsOnEveryDevice(graph, size));
       if (!faults.empty()) all += "\n" + where + ":" + faults;
       const std::vector<std::string> bitmap =
-          dataLabelsDrawn(graph, size, PictureDevice::bitmap, KX_OBJ_Y1_LABEL);
+          labelsDrawn(graph, size, PictureDevice::bitmap, KX_OBJ_Y1_LABEL);
       if (bitmap.size() < 2)
         all += "\n" + where + ": the bitmap draws " + std::to_string(bitmap.size()) + " labels";
       for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg})
-        if (dataLabelsDrawn(graph, size, device, KX_OBJ_Y1_LABEL) != bitmap)
+        if (labelsDrawn(graph, size, device, KX_OBJ_Y1_LABEL) != bitmap)
           all += "\n" + where + ": " + nameOf(device) + " shows other scale labels than the bitmap";
       FreeGraphPtr(graph);
     }
@@ -5802,7 +5803,7 @@ TEST_F(TextOverlap, ThreeDigitScaleLabelsThatStandApartKeepEveryStep) {
     if (std::string(path) != "axis_titles_scatter.png") return 0;
     EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, 300, 300), E00_OK);
     for (const PictureDevice device : kPictureDevices)
-      for (const std::string& label : dataLabelsDrawn(graph, {300, 300}, device, KX_OBJ_X_LABEL))
+      for (const std::string& label : labelsDrawn(graph, {300, 300}, device, KX_OBJ_X_LABEL))
         heights[nameOf(device)].push_back(label.substr(label.find(' ') + 1));
     return 0;
   };

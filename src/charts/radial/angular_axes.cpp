@@ -9,6 +9,7 @@
 #include "axes/scale_labels.h"
 #include "charts/radial/radial_axes.h"
 #include "charts/radial/round_frame.h"
+#include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
 #include "draw/label_placement.h"
@@ -443,13 +444,6 @@ struct AngleLabel {
   int index;
 };
 
-// A box of `size` (virtual units) about `middle`.
-Box boxAbout(Point middle, const LabelSize& size) {
-  const int32_t hw = size.width / 2, hh = size.height / 2;
-  return {saturate<int16_t>(middle.x - hw), saturate<int16_t>(middle.y + hh),
-          saturate<int16_t>(middle.x + hw), saturate<int16_t>(middle.y - hh)};
-}
-
 // How far along its spoke the middle of an angle label of `size` stands beyond the gap off the rim: half the
 // diagonal of its box, so that it clears the rim at every angle.
 double offRim(const LabelSize& size) {
@@ -466,6 +460,10 @@ struct RimLabel {
   int index;
 };
 
+// How far right of the middle that its spoke gives it an angle label stands: a pixel, which the room that
+// the layout keeps for the labels beyond the rim counts too (AngleLabelReach).
+int32_t angleLabelShift(const DrawEnv* env) { return dvScaleWidth(env, 1); }
+
 // The angle axis's tick labels, each standing off the rim by its shared size; the maximum of a full turn,
 // which lands on the minimum, keeps its label to itself.
 Vector<RimLabel> rimLabels(const DrawEnv* env, const AxisRecord* axis, const ScaleLabels& list,
@@ -480,9 +478,9 @@ Vector<RimLabel> rimLabels(const DrawEnv* env, const AxisRecord* axis, const Sca
     const double theta = ThetaOf(f, list.positions[i]);
     const double c = std::cos(theta), sn = std::sin(theta);
     const Point rim = RimOffset(f, DegreesOf(theta));
-    const Point middle{f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap) + dvScaleWidth(env, 1),
+    const Point middle{f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap) + angleLabelShift(env),
                        f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap)};
-    labels.push_back({text, middle, boxAbout(middle, shared), i});
+    labels.push_back({text, middle, boxAround(middle.x, middle.y, shared.width, shared.height), i});
   }
   return labels;
 }
@@ -506,8 +504,9 @@ Vector<AngleLabel> angleLabels(DrawEnv* env, const AxisRecord* axis, const Scale
   for (int k = 0; k < int(round.size()); k += step) {
     if (!shown.takeBand(bandOf(k))) continue;
     const RimLabel& label = round[size_t(k)];
+    const LabelSize drawn = labelSize(env, label.text, &font, kLabelCap);
     labels.push_back(
-        {label.text, boxAbout(label.middle, labelSize(env, label.text, &font, kLabelCap)), label.index});
+        {label.text, boxAround(label.middle.x, label.middle.y, drawn.width, drawn.height), label.index});
   }
   return labels;
 }
@@ -526,7 +525,7 @@ LabelSize AngleLabelReach(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
   for (const RimLabel& label : rimLabels(env, &axis, *list, f)) {
     const LabelSize size = SharedLabelSize(env, *axis.pFont, label.text);
     const int32_t out = kLabelGap + truncate32(offRim(size));
-    reach.width = std::max(reach.width, out + size.width / 2 + dvScaleWidth(env, 1));
+    reach.width = std::max(reach.width, out + size.width / 2 + angleLabelShift(env));
     reach.height = std::max(reach.height, out + size.height / 2);
   }
   return reach;

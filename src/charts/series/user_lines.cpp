@@ -31,10 +31,6 @@ Looks markerLooks(const Graph& g) {
   return {.area = &g.qualityInfo.arOutline, .line = &g.qualityInfo.markerLine};
 }
 
-Box boxAround(int32_t x, int32_t y, int32_t width, int32_t height) {
-  return {coordAt(x, -width / 2), coordAt(y, height / 2), coordAt(x, width / 2), coordAt(y, -height / 2)};
-}
-
 // A width that is as long on the device as the virtual height.
 int16_t squareWidth(DrawEnv* env, int16_t height) { return dvScaleWidth(env, vdScaleHeight(env, height)); }
 

@@ -16,6 +16,11 @@ namespace kx {
 // Saturates a coordinate to the range that drawing takes; 32767 would mark a missing point.
 inline int16_t coordAt(int32_t origin, int32_t offset) { return clampCoord(origin + offset); }
 
+// A box `width` wide and `height` high about the point (x, y), saturated as coordAt saturates.
+inline Box boxAround(int32_t x, int32_t y, int32_t width, int32_t height) {
+  return {coordAt(x, -width / 2), coordAt(y, height / 2), coordAt(x, width / 2), coordAt(y, -height / 2)};
+}
+
 // Places a value (an exponent on a logarithmic axis) between the axis's start and end values over `length`.
 // Answers false for a value that is not finite, lies off the axis, or an axis that was never scaled.
 bool placeOnAxis(double value, const AxisRecord& axis, int32_t length, int16_t& position);

@@ -215,7 +215,10 @@ FontInst leastReadableFont(const FontInst& font) {
 }
 
 // How high a cell must be, in virtual units, for a text `pixels` high with the cell's margins about it and a
-// pixel more, which the margins' truncation and the rounding to pixels may take back.
+// pixel more, which the margins' truncation and the rounding to pixels may take back: a row made only as high
+// as its text loses that pixel once drawn and then shows nothing of it, so that an upright table would stand
+// in rows of empty cells. The slot test (slotHoldsItsCells) keeps no such pixel: it makes the least cell
+// itself, its margins taken and a unit off for the rounding, and asks it as each cell asks.
 int32_t cellHeightFor(const DrawEnv* env, int32_t pixels, MarginRecord& fit) {
   int16_t width = 0, height = dvScaleHeight(env, saturate<int16_t>(pixels + 1));
   UnConstrainSizes(&width, &height, &fit, 1);
