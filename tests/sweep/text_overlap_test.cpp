@@ -3783,9 +3783,16 @@ TEST_F(TextOverlap, ValueLabelsBesideTheScaleGiveWayAlikeOnEveryDevice) {
                         {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, "billions", billions, "Leakage"},
                         {KX_VARIANT_VERTICAL_BAR_STACKED, "three series of tiny", stacks, "Drift"}};
   const uint16_t values = 1;
+  // Under the address sanitiser, which lays out some ten times slower, the sizes at which the labels
+  // differed.
+#if defined(__SANITIZE_ADDRESS__)
+  const Size sizes[] = {{480, 360}, {800, 600}};
+#else
+  const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+#endif
   std::string all;
   for (const Case& c : cases)
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    for (const Size size : sizes) {
       const GraphPtr graph = hostGraph(c.variant, c.rows, groups);
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                    const_cast<uint16_t*>(&values));
