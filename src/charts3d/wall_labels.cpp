@@ -280,7 +280,7 @@ bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1
 Box judgedBand(const LabelCall& call, const FontInst& font, const char* text, Point16 s1, Point16 s2,
                const PlacedLabel& label, int16_t em) {
   DrawEnv& env = call.env;
-  double width = halfNominalLength(nominalAdvances(text), nominalEm(&env, font)) * 2;
+  double width = halfNominalLength(inkedAdvances(text), nominalEm(&env, font)) * 2;
   double height = nominalLineAdvance(&env, font);
   if (label.wrapped) {
     const NominalExtent lines = nominalTextExtent(&env, font, text, label.lineLimit);

@@ -99,7 +99,7 @@ constexpr int32_t nominalAdvance(unsigned char c) {
 // than the faces draw them at large sizes, but still narrower than their nominal advances.
 inline constexpr AdvanceClass kNarrowLetterAdvances[] = {{"Iijl", 353}, {"ft", 400}, {"r", 471}};
 
-// The advance by which a character's ink is judged where labels give way (nominalAdvances): its nominal
+// The advance by which a character's ink is judged where labels give way (inkedAdvances): its nominal
 // advance, but a narrow letter's as the devices set it at the widest, so that a name of them is not judged
 // longer than it stands by half, nor shorter than any device draws it: "India" counted as a capital and four
 // small letters stood a third longer than its ink, and gave way to a scale label some 8 pixels clear of it.
@@ -111,7 +111,7 @@ constexpr int32_t inkedAdvance(unsigned char c) {
 }
 
 // The advances by which a text's ink is judged (inkedAdvance) together, in thousandths of its font's height.
-inline double nominalAdvances(const char* text) {
+inline double inkedAdvances(const char* text) {
   double advances = 0;
   for (const char* c = text; c && *c; ++c) advances += inkedAdvance(static_cast<unsigned char>(*c));
   return advances;
@@ -238,7 +238,7 @@ class ShownLabels {
     // The same height in the virtual units that measure widths.
     const double wide = dvfScaleWidth(env, vdfScaleHeight(env, em));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
-    const int32_t halfWidth = saturate<int32_t>(halfNominalLength(nominalAdvances(text), wide));
+    const int32_t halfWidth = saturate<int32_t>(halfNominalLength(inkedAdvances(text), wide));
     const int32_t halfHeight =
         std::min<int32_t>(halfInkedHeight(int32_t{em}), distanceBetween(box.top, box.bottom) / 2);
     return {saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
@@ -323,7 +323,7 @@ class ShownLabels {
     em = saturate<int16_t>(std::abs(int32_t{em}));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
     const int32_t halfWidth = saturate<int32_t>(halfInkedHeight(dvfScaleWidth(env, vdfScaleHeight(env, em))));
-    const int32_t halfHeight = saturate<int32_t>(halfNominalLength(nominalAdvances(text), em));
+    const int32_t halfHeight = saturate<int32_t>(halfNominalLength(inkedAdvances(text), em));
     return {saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
             saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
   }
@@ -536,7 +536,7 @@ class DiagonalLabels {
     const double height = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{em})));
     return {vdfScaleWidth(env, saturate<int16_t>((int32_t{box.left} + box.right) / 2)),
             vdfScaleHeight(env, saturate<int16_t>((int32_t{box.top} + box.bottom) / 2)),
-            halfNominalLength(nominalAdvances(text), height) + kEdge,
+            halfNominalLength(inkedAdvances(text), height) + kEdge,
             halfInkedHeight(height) + kEdge,
             rising,
             height * nominalAdvance(' ') / kAdvanceUnits};

@@ -3,7 +3,7 @@
 // fitted font takes, which labels show, whether a label stands inside or outside) are taken on this measure,
 // so that the bitmap, cairo and vector devices draw the same chart; each still draws with its own rasteriser.
 //
-// Three lengths of a line serve three kinds of decision, and a new decision takes the one of its kind:
+// Four lengths of a line serve four kinds of decision, and a new decision takes the one of its kind:
 // - nominalTextExtent (and nominalLabelLines, its lines): the unrounded nominal advances. How a label
 //   breaks over lines and whether each line keeps within its width, the size a fitted font takes, and the
 //   bands by which labels give way to one another (ShownLabels::inked and its kin in label_placement.h),
@@ -13,15 +13,16 @@
 //   past" on a raster device. A value scale's band (ShownLabels::inkedOnScale), a data label's span against
 //   the plot's ends, a fitted label against the end of its box, the width of a pie's title lines. It rounds
 //   as the advances do and not as a raster device may, which sets a text at a whole number of pixels high
-//   and can so set a narrow sign a pixel wider still; wholePixelBound rounds them at the height at which
-//   the raster devices set the font, a whole number of pixels, and judges the band of a data label against
-//   its neighbours (ShownLabels::inkedOnWholePixelsFrom), which keep a whole space of their font apart
-//   besides.
+//   and can so set a narrow sign a pixel wider still.
+// - wholePixelBound: the advances rounded at the height at which the raster devices set the font, a whole
+//   number of pixels: the band of a data label against its neighbours (ShownLabels::inkedOnWholePixelsFrom),
+//   which keep a whole space of their font apart besides.
 // - faceLength: the common faces' own advances, rounded: about as long as every device draws the line, so
 //   the measure of "fits or is cut": whether a name beside a vertical category axis stands whole on one
 //   line in its cell, or a word of it longer than the cell by the splitter's measure on a line of its own,
-//   and where it is cut (cutToCell). It counts narrow letters as narrow as the faces draw them, where the
-//   other two count every small letter as wide as the widest, but for the narrow letters of the bands.
+//   and where it is cut (cutToCell), and whether a turned category name breaks over lines (turnedLabelWraps).
+//   It counts narrow letters as narrow as the faces draw them, where the others count every small letter as
+//   wide as the widest, but for the narrow letters of the bands.
 #pragma once
 
 #include <cstdint>

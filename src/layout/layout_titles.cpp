@@ -74,7 +74,8 @@ void bandUnderTitleText(LayoutRun& run, const TitlePlace& place, bool hasText, b
 // The height that a chart title's lines `lines`, which the device sets `drawn` high, take from the top: on a
 // 3D chart, whose cube is fitted to the room under them by the measure that every device shares, by that
 // measure too, so that the cube stands alike on every device; by each device's own line height it stood a
-// pixel or two lower on the bitmap than on cairo and in the SVG.
+// pixel or two lower on the bitmap than on cairo and in the SVG. A 2D chart's title keeps the device's own
+// line height, as the rest of its layout measures its texts on the device that lays it out.
 int32_t titleHeight(const LayoutRun& run, const FontInst& font, const char* lines, const TextSize& drawn) {
   if (!run.g.threeD) return drawn.height;
   return run.dvH(nominalTextExtent(run.env, font, lines, run.vdW(kChartTitleWidthLimit)).height);

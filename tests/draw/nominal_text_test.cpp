@@ -61,7 +61,7 @@ TEST(NominalText, NarrowLettersAreJudgedNoNarrowerThanAnyDeviceSetsThem) {
           ASSERT_EQ(Get2DTextSize(env, &font, run.c_str(), 0, 0, &drawn, &height), E00_OK);
           ASSERT_GT(drawn, alone);
           const double shared =
-              2 * halfNominalLength(nominalAdvances(std::string(kRun, letter).c_str()), nominalEm(env, font));
+              2 * halfNominalLength(inkedAdvances(std::string(kRun, letter).c_str()), nominalEm(env, font));
           if (drawn - alone > shared && drawn - alone - shared > widest)
             widest = drawn - alone - shared, widestAt = step;
         }
