@@ -8114,6 +8114,115 @@ TEST_F(TextOverlap, TheLargestSliceOfEachPieKeepsItsLabel) {
   EXPECT_EQ(all, "");
 }
 
+// A pie of a grid as the SVG draws it, its side band with it: the face's ellipse from `top` to `bottom`, and
+// the same ellipse lowered by as far as the side band reaches under it.
+struct PieWithSides {
+  Pie face;
+  double depth = 0;
+  // Whether the point lies on the face, on the side band or on the face lowered to the foot of the band.
+  bool holds(double x, double y) const {
+    const double cx = (face.left + face.right) / 2, cy = (face.top + face.bottom) / 2;
+    const double rx = (face.right - face.left) / 2, ry = (face.bottom - face.top) / 2;
+    const double dx = (x - cx) / rx, dy = (y - std::clamp(y, cy, cy + depth)) / ry;
+    return dx * dx + dy * dy < 1;
+  }
+  // Whether the box reaches onto the pie: its point nearest the pie's middle, at each height of the band.
+  bool meets(double left, double top, double right, double bottom) const {
+    const double cx = (face.left + face.right) / 2, cy = (face.top + face.bottom) / 2;
+    const double x = std::clamp(cx, left, right);
+    const double y = std::clamp(std::clamp(cy, top, bottom), cy, cy + depth);
+    return holds(x, std::clamp(y, top, bottom));
+  }
+};
+
+std::map<int, PieWithSides> piesWithSidesOf(const SvgDocument& svg) {
+  std::map<int, PieWithSides> pies;
+  for (const auto& [group, face] : piesOf(svg)) pies[group].face = face;
+  for (const int object : {KX_OBJ_PIE_CRUST, KX_OBJ_PIE_SIDE})
+    for (const SvgElement& side : svg.shapes({.object = object})) {
+      const auto pie = pies.find(side.group);
+      if (pie == pies.end()) continue;
+      // The band's rim runs along the face's, then down its thickness to the rim at its foot.
+      std::istringstream path(side["d"]);
+      double x = NAN, y = NAN;
+      bool down = false;
+      for (std::string word; path >> word;) {
+        double nx = 0, ny = 0;
+        if (word == "L") down = true;
+        if (std::sscanf(word.c_str(), "%lf,%lf", &nx, &ny) != 2) continue;
+        if (down && std::abs(nx - x) < 0.01)
+          pie->second.depth = std::max(pie->second.depth, std::abs(ny - y));
+        x = nx, y = ny, down = false;
+      }
+    }
+  return pies;
+}
+
+// A pie's group label under its pie keeps off every pie: with names of 30 characters at 320 by 240 the label
+// of a lone pie, broken over three lines and set up from the picture's foot, stood 4.6 pixels over its pie's
+// side band on every device, the pie drawn as large as if the label took one line. No label's ink stands on a
+// pie, face or side, on any device, nor over anything drawn before it on the bitmap, in a lone pie and in
+// grids, with long names and in 50 groups.
+TEST_F(TextOverlap, PieGroupLabelsKeepOffEveryPie) {
+  std::string all;
+  InkMeter meter;
+  for (const int16_t variant : {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_RING_PIE),
+                                int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES)})
+    for (const Data data : {Data::longNames, Data::groups50})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        char at[96];
+        std::snprintf(at, sizeof at, "\n%03d%s at %d: ", variant, kDataNames[int(data)], size.width);
+        const std::string where = at;
+        const SvgDocument svg = svgExportOf(graph, size);
+        const std::map<int, PieWithSides> pies = piesWithSidesOf(svg);
+        EXPECT_GE(pies.size(), 1U) << where;
+        size_t titles = 0;
+        for (const SvgElement& text : svg.texts()) {
+          if (text.object != KX_OBJ_PIE_TITLE) continue;
+          ++titles;
+          for (const LineBox& line : meter.boxesOf(text)) {
+            double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+            for (const Corner c : line.corners) {
+              left = std::min(left, c.x), right = std::max(right, c.x);
+              top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+            }
+            for (const auto& [group, pie] : pies)
+              if (pie.meets(left, top, right, bottom))
+                all += where + "the SVG sets \"" + line.text + "\" of group " + std::to_string(text.group) +
+                       " on the pie of group " + std::to_string(group) + ", its ink from " +
+                       std::to_string(top) + " down to " + std::to_string(bottom) + ", the pie's face from " +
+                       std::to_string(pie.face.top) + " to " + std::to_string(pie.face.bottom) +
+                       " and its side " + std::to_string(pie.depth) + " more";
+          }
+        }
+        EXPECT_GT(titles, 0U) << where;
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          for (const InkRecorder::Ink& ink :
+               rasterInks(graph, size, device, exported, PageGround::transparent, true)) {
+            if (ink.object != KX_OBJ_PIE_TITLE) continue;
+            const auto onPies = std::ranges::count_if(ink.pixels, [&](const std::pair<int, int>& p) {
+              return std::ranges::any_of(
+                  pies, [&](const auto& pie) { return pie.second.holds(p.first + 0.5, p.second + 0.5); });
+            });
+            if (onPies > 0)
+              all += where + "\"" + ink.text + "\" inks " + std::to_string(onPies) + " pixels on a pie on " +
+                     nameOf(device) + ", rows " + std::to_string(ink.top) + " to " +
+                     std::to_string(ink.bottom);
+            // On a clear page the bitmap keeps what was drawn beneath a text.
+            if (device == PictureDevice::bitmap && ink.overDrawn > 0)
+              all += where + "\"" + ink.text + "\" inks " + std::to_string(ink.overDrawn) +
+                     " pixels over what was drawn on the bitmap";
+          }
+          EXPECT_EQ(exported, E00_OK);
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // Names of narrow and of wide letters beside horizontal bars, 201 pixels high and 200 to 420 wide: a name is
 // cut on one line only where a word of it is wider than its cell, on every device. The
 // splitter broke "MMMMM WWWWW MM" by its advances, but the break was refused where a line, each character

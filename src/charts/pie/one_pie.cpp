@@ -161,15 +161,15 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
 }
 
 // The title's text, font and box. A title that would cover a label of a pie drawn before it, or that finds
-// no room under its pie down to `floor`, shrinks as far as the least readable size, and is left out where it
-// does so even then; the labels drawn after it give way to it. Whether it does is judged by a measure that
-// every device shares, so that each takes one size: judged by each device's own, the SVG's title at 320 by
-// 240 stood clear of the bar's labels where the bitmap's and cairo's, a few units wider, shrank a step more
-// and broke over other words. The labels drawn after it give way to the band of that shared measure too,
-// unless the host has moved the title: given way to each device's own box, the fourth quarter's pie at 320
-// by 240 showed "44" and "36.9" in the SVG alone.
+// no room under its pie down to `floor`, or whose top stands at `ceiling` or higher, shrinks as far as the
+// least readable size, and is left out where it does so even then; the labels drawn after it give way to it.
+// Whether it does is judged by a measure that every device shares, so that each takes one size: judged by
+// each device's own, the SVG's title at 320 by 240 stood clear of the bar's labels where the bitmap's and
+// cairo's, a few units wider, shrank a step more and broke over other words. The labels drawn after it give
+// way to the band of that shared measure too, unless the host has moved the title: given way to each device's
+// own box, the fourth quarter's pie at 320 by 240 showed "44" and "36.9" in the SVG alone.
 ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
-                             int16_t ry, int32_t floor) {
+                             int16_t ry, int32_t floor, int32_t ceiling) {
   Graph& graph = *d.graph;
   ClassicTitle title;
   if (!graph.look.pie.bGroupTitle) return title;
@@ -183,7 +183,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     std::memcpy(title.text, lines.text, sizeof title.text);
     const int top = titleTop(d, cy, ry, lines.height);
     title.box = titleBoxAt(title.font, cx, top, lines.width, lines.height);
-    return top - lines.depth >= floor && !d.classicLabels.covers(titleBand(d.env, title));
+    return top - lines.depth >= floor && top < ceiling && !d.classicLabels.covers(titleBand(d.env, title));
   };
   const int16_t size = title.font.size;
   bool fits = clear();
@@ -219,23 +219,96 @@ KxResult DrawGroupTitle(PieDrawing& d, ClassicTitle& title) {
 
 // ---- The classic engine ----
 
-KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
-  Graph& graph = *d.graph;
-  DataAccessor& acc = *d.accessor;
-  PieLook& pie = graph.look.pie;
-  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
-  ScopedValue depth(pie.nPieDepth, scaledDepth(graph, acc));
-
-  Box box = boxOf(a);
+// The classic pie's box in its area: the area less the pie margins, round on the device and squashed by the
+// tilt, or made a circle; `constrained` receives the box as the margins leave it.
+Box classicPieBox(PieDrawing& d, Box box, Box* constrained) {
+  const PieLook& pie = d.graph->look.pie;
   const double aspect = GetDeviceAspect(d.env);
-  if (!pie.bPieAspectFit || oblique) {
+  if (!pie.bPieAspectFit || d.graph->pieExtras.bObliqueDepth == 1) {
     ConstrainBox(&box, &pie.rcPieMargins);
   } else {
     ConstrainBoxAspect(&box, &pie.rcPieMargins, 1 / aspect);
     if (pie.nPieTilt != 0) ConstrainBoxAspect(&box, &kNoMargins, (1 - pie.nPieTilt / 90.0) / aspect);
   }
-  const Box constrained = box;
+  if (constrained) *constrained = box;
   if (!pie.bPieAspectFit) box = PerfectCircle(d.env, box);
+  return box;
+}
+
+// How far the pie's middle stands above its box's (virtual units): the depth hangs under the face, or, seen
+// obliquely, runs up from it.
+int classicLift(const Graph& graph) {
+  const int16_t depth = graph.look.pie.nPieDepth;
+  return graph.pieExtras.bObliqueDepth == 1 ? -roundTo<int>(depth) : roundTo<int>(2.5 * depth);
+}
+
+// The lowest point of a pie drawn about (cy, ry): the foot of its side band, which the slices paint four
+// times the depth deep, or, seen obliquely, the foot of its face.
+int pieFoot(const Graph& graph, int16_t cy, int16_t ry) {
+  if (graph.pieExtras.bObliqueDepth == 1) return cy - ry;
+  return cy - ry - 4 * graph.look.pie.nPieDepth;
+}
+
+// Whether the title stands under its pie at the foot of the picture, whatever the pie's size, rather than a
+// fixed way under the pie.
+bool titleAtFoot(PieDrawing& d) {
+  return d.graph->pieExtras.bObliqueDepth != 1 && pieRowCount(*d.graph, drawnPieGroups(*d.accessor)) == 1;
+}
+
+// How far under a pie's foot the top of a title at the picture's foot keeps: as far as one a row of pies
+// sets under its pie.
+int titleGap(const Graph& graph) { return std::max<int>(700, fontHeight(graph.look.fonts.xLabelFont)); }
+
+// The room a title at the picture's foot takes under its pie: the pie's area rises off the foot of its box
+// until the tallest of the drawn groups' labels, broken over the lines that the pie's width gives it and set
+// from the foot up as high as its lines are, keeps a title's gap under the pie, so that the pies of a row
+// share one size. Set so over a pie left its full size, the label rose with its lines into the pie: with
+// names of 30 characters at 320 by 240 a lone pie's label of three lines stood 4.6 pixels over the pie's
+// side, on every device. The pie shrinks at most to half its box's height; a title that finds no room even
+// so shrinks or is left out. A title that hangs a fixed way under its pie takes no room here.
+int titleRoomIn(PieDrawing& d, const Box& cell) {
+  Graph& graph = *d.graph;
+  if (!graph.look.pie.bGroupTitle || !titleAtFoot(d)) return 0;
+  ScopedValue depth(graph.look.pie.nPieDepth, scaledDepth(graph, *d.accessor));
+  const FontInst& font = graph.look.fonts.fntGroupTitle;
+  std::vector<std::string> labels;
+  for (int g = 0; g < std::max(1, drawnPieGroups(*d.accessor)); ++g) {
+    char text[KX_TEXT_SIZE];
+    groupLabel(d, VisibleGroup(g), text);
+    if (text[0]) labels.emplace_back(text);
+  }
+  const int most = distanceBetween(cell.top, cell.bottom) / 2;
+  int room = 0;
+  // The margins are shares of the area, so the pie's foot rises by less than the area's: a few steps reach
+  // the room within a unit.
+  for (int tries = 0; tries < 12 && room < most; ++tries) {
+    Box area = cell;
+    area.bottom = saturate<int16_t>(area.bottom + room);
+    const Box box = classicPieBox(d, area, nullptr);
+    const auto rx = saturate<int16_t>((box.right - box.left) / 2);
+    const auto ry = saturate<int16_t>((box.top - box.bottom) / 2);
+    const auto cy = saturate<int16_t>((box.top + box.bottom) / 2 + classicLift(graph));
+    int over = 0;
+    for (const std::string& label : labels) {
+      const TitleLines lines = titleLines(d.env, font, label.c_str(), titleWrapWidth(d.env, rx));
+      over = std::max(over, titleTop(d, cy, ry, lines.height) + titleGap(graph) - pieFoot(graph, cy, ry));
+    }
+    if (over <= 0) break;
+    room += over;
+  }
+  return std::min(room, most);
+}
+
+KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
+  Graph& graph = *d.graph;
+  DataAccessor& acc = *d.accessor;
+  PieLook& pie = graph.look.pie;
+  ScopedValue depth(pie.nPieDepth, scaledDepth(graph, acc));
+
+  Box area = boxOf(a);
+  area.bottom = saturate<int16_t>(area.bottom + a.titleRoom);
+  Box constrained{};
+  const Box box = classicPieBox(d, area, &constrained);
 
   const int16_t place[2] = {code(pie.nValuePlace), code(pie.nNamePlace)};
   int d0 = 0;
@@ -251,7 +324,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
   const int16_t cx = saturate<int16_t>((box.left + box.right) / 2);
   int16_t rx = saturate<int16_t>((box.right - box.left) / 2);
   int16_t ry = saturate<int16_t>((box.top - box.bottom) / 2);
-  const int lift = oblique ? -roundTo<int>(pie.nPieDepth) : roundTo<int>(2.5 * pie.nPieDepth);
+  const int lift = classicLift(graph);
   const int16_t cy = saturate<int16_t>((box.top + box.bottom) / 2 + lift);
   const uint16_t layout = graph.look.type.nRiserLayout;
   if (!a.noScale && (layout == KX_LAYOUT_PROPORTIONAL || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
@@ -303,7 +376,9 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     // there, else to the picture's foot: a long title in a grid of small pies stood over the pie beneath,
     // and one in the last row, lifted off the foot, over its own.
     const int32_t floor = a.pieBelow ? int32_t{box.top} + lift - (a.top - a.bottom) : -kPageEdge;
-    title = placeGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry, floor);
+    // A title at the picture's foot keeps under its pie's foot.
+    const int32_t ceiling = titleAtFoot(d) ? pieFoot(graph, cy, ry) : kPageEdge;
+    title = placeGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry, floor, ceiling);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
   }
@@ -876,10 +951,20 @@ LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag) {
   return labelPlacement(centre, device, flag);
 }
 
+// Whether the device draws every pie seen obliquely: a smoothed bitmap does.
+bool seenObliquely(const PieDrawing& d) { return d.env && d.env->isAntialiasedBitmap(); }
+
+int classicTitleRoom(PieDrawing& d, const OnePieArgs& args) {
+  Graph& graph = *d.graph;
+  ScopedValue oblique(graph.pieExtras.bObliqueDepth);
+  if (seenObliquely(d)) graph.pieExtras.bObliqueDepth = 1;
+  return titleRoomIn(d, boxOf(args));
+}
+
 KxResult DrawOnePie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& args) {
   Graph& graph = *d.graph;
   ScopedValue oblique(graph.pieExtras.bObliqueDepth);
-  if (d.env && d.env->isAntialiasedBitmap()) graph.pieExtras.bObliqueDepth = 1;
+  if (seenObliquely(d)) graph.pieExtras.bObliqueDepth = 1;
   cursor.bBarAnchors = 0;
   const PieLook& pie = graph.look.pie;
   if (!isNewCode(code(pie.nValuePlace)) && !isNewCode(code(pie.nNamePlace)))

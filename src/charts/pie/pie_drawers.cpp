@@ -127,6 +127,7 @@ KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, 
     args.left = left;
     args.bottom = bottom;
     args.right = right;
+    args.titleRoom = saturate<int16_t>(classicTitleRoom(d, args));
     result = DrawOnePie(d, cursor, args);
   }
   if (result == E00_OK) result = DoMoreData(graph, env, 1);
@@ -165,6 +166,7 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
   const bool newEngine =
       static_cast<int16_t>(pie.nValuePlace) >= 6 || static_cast<int16_t>(pie.nNamePlace) >= 6;
   PieCursor cursor;
+  int16_t titleRoom = 0;
   auto pieArgs = [&](int g, int x, int y) {
     OnePieArgs a;
     a.left = saturate<int16_t>(x);
@@ -175,9 +177,12 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
     a.scale = maxSum != 0 ? sums[size_t(g)] / maxSum : 0;
     a.noScale = 0;
     a.pieBelow = g + perRow < G;
+    a.titleRoom = titleRoom;
     return a;
   };
   int16_t mx = 0, my = 0, fontStep = 0;
+  // The classic pies of the grid leave their titles the room that the first cell's pie leaves.
+  if (!newEngine && !funnel) titleRoom = saturate<int16_t>(classicTitleRoom(d, pieArgs(0, left, top)));
   if (newEngine && !funnel) {
     for (int g = 0; g < G; ++g) {
       int16_t gx = 0, gy = 0;

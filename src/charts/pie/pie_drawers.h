@@ -40,11 +40,16 @@ struct OnePieArgs {
   const double* values = nullptr;  // by visible series x the accessor's group count + group
   int16_t brokenSlice = 0;
   bool pieBelow = false;  // a pie of the grid stands in the cell beneath
+  int16_t titleRoom = 0;  // how far the classic pie's area stands off the box's foot for its title
   PieMode mode = PieMode::draw;
   int16_t* fontStep = nullptr;
   int16_t* marginX = nullptr;
   int16_t* marginY = nullptr;
 };
+
+// How far a classic pie's area stands off the foot of its cell, the box of `args`, to leave its title room
+// under the pie and within the cell (virtual units); the pies of a grid share it.
+int classicTitleRoom(PieDrawing& drawing, const OnePieArgs& args);
 
 // Draws one pie of one group into a box with its labels, title and ring total.
 KxResult DrawOnePie(PieDrawing& drawing, PieCursor& cursor, const OnePieArgs& args);
