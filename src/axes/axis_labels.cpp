@@ -506,15 +506,10 @@ TurnedExtent turnedExtent(const FontInst* font, const Rect& box, Point anchor) {
   return e;
 }
 
-// Whether a category label turned upright covers one of the first `earlier` labels that the drawing kept,
-// those of the axes drawn before it: at the frame's corner a value axis's end label, centred on the frame's
-// edge, reaches half its height towards the category labels, and with a large font beyond where they start.
-// The label's box is turned about its anchor as the devices turn it, less the leading of a line on either
-// side.
-bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& place,
-                              size_t earlier) {
+// The box of a category label turned upright as the texts drawn after it judge it (virtual units): its box
+// turned about its anchor as the devices turn it, less the leading of a line on either side.
+Box turnedUprightBand(DrawEnv* env, const FontInst* font, const LabelPlacement& place) {
   const int a = normalisedAngle(font);
-  if (earlier == 0 || !nearlyVertical(a)) return false;
   const TurnedExtent e = turnedExtent(font, place.box, place.anchor);
   const double em = std::abs(double(vdScaleHeight(env, font->size)));
   const double leading = em / 8;
@@ -531,7 +526,17 @@ bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPla
   dvRect(env, &band);
   Box turned{};
   xRectToBox(&turned, &band);
-  return DrawnAxisLabels::coverAmongFirst(earlier, ShownLabels::withClearance(env, turned));
+  return turned;
+}
+
+// Whether a category label turned upright covers one of the first `earlier` labels that the drawing kept,
+// those of the axes drawn before it: at the frame's corner a value axis's end label, centred on the frame's
+// edge, reaches half its height towards the category labels, and with a large font beyond where they start.
+bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& place,
+                              size_t earlier) {
+  if (earlier == 0 || !nearlyVertical(normalisedAngle(font))) return false;
+  return DrawnAxisLabels::coverAmongFirst(
+      earlier, ShownLabels::withClearance(env, turnedUprightBand(env, font, place)));
 }
 
 // A turned label as the turned labels judge it: where its placement turns it, and how thick its lines ink
@@ -710,6 +715,13 @@ Box keptBand(const DrawEnv* env, const Placed& p) {
   band.top = saturate<int16_t>(band.top + by);
   band.bottom = saturate<int16_t>(band.bottom + by);
   return band;
+}
+
+// The box that a drawn label leaves to the texts drawn after it: a thinned label's band (keptBand), a label
+// turned upright the band that every device turns alike (turnedUprightBand), any other its box on the device.
+Box keptBox(DrawEnv* env, const Placed& p, bool thinned) {
+  if (thinned) return keptBand(env, p);
+  return nearlyVertical(normalisedAngle(p.font)) ? turnedUprightBand(env, p.font, p.place) : p.textBox;
 }
 
 // The box by which a label of `measured` width (device units) on the device gives way, the box that its text
@@ -1159,6 +1171,7 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
 namespace kx {
 thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
 thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
+thread_local bool DrawnAxisLabels::placesOnly_ = false;
 thread_local ScaleLabelRoom* ScaleLabelRoom::current_ = nullptr;
 
 std::optional<int32_t> ScaleLabelRoom::width(DrawEnv* env, GraphPtr graph, int16_t side) {
@@ -1262,7 +1275,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                                   : shown.takeOnScale(env, p.judged, p.text, p.font->size));
     }
     if (givesWay) continue;
-    DrawnAxisLabels::keep(thinned(p) ? keptBand(env, p) : p.textBox);
+    DrawnAxisLabels::keep(keptBox(env, p, thinned(p)));
+    if (DrawnAxisLabels::placesOnly()) continue;
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     if (level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);

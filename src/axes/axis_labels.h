@@ -100,6 +100,25 @@ class DrawnAxisLabels {
   }
   // How many the innermost scope has kept so far.
   static size_t count() { return current_ ? current_->boxes_.size() : 0; }
+  // The boxes kept from the `first`-th on, which the innermost scope keeps no longer.
+  Vector<Box> takeFrom(size_t first) {
+    Vector<Box> taken(boxes_.begin() + std::ptrdiff_t(std::min(first, boxes_.size())), boxes_.end());
+    boxes_.resize(boxes_.size() - taken.size());
+    return taken;
+  }
+  // While a PlacesOnly stands, DrawAxisLabels places and keeps its labels but draws none, so that texts drawn
+  // before the labels can give way to where they will stand.
+  class [[nodiscard]] PlacesOnly {
+   public:
+    PlacesOnly() : outer_(placesOnly_) { placesOnly_ = true; }
+    ~PlacesOnly() { placesOnly_ = outer_; }
+    PlacesOnly(const PlacesOnly&) = delete;
+    PlacesOnly& operator=(const PlacesOnly&) = delete;
+
+   private:
+    bool outer_;
+  };
+  static bool placesOnly() { return placesOnly_; }
   // Whether the band covers one of the first `first` that the innermost scope kept.
   static bool coverAmongFirst(size_t first, const Box& band) {
     if (!current_) return false;
@@ -113,6 +132,7 @@ class DrawnAxisLabels {
   Vector<Box> boxes_;
   DrawnAxisLabels* outer_;
   static thread_local DrawnAxisLabels* current_;
+  static thread_local bool placesOnly_;
 };
 
 // The virtual units that the axis's outside ticks keep between it and its labels, beside a chart that is

@@ -4925,7 +4925,8 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
 // measure of the text, so that at 320 by 240 the raster devices alone showed series 2's "0" and at 480 by
 // 360 the SVG alone, and the labels above the tallest bars ran up through the title and off the top of the
 // picture by 9 to 23 pixels; kept within the picture, "0.000000000007" still stood on the title by 5 to 12
-// pixels.
+// pixels. Drawn before the category labels, the labels under the negative bars knew nothing of the names,
+// and at 320 by 240 "-0.000000000001" stood on "East" by 7 pixels on the bitmap and 1.3 in the SVG.
 TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
   const std::vector<std::string> shortNames = {"A", "B", "C", "D", "E", "F"};
   const std::vector<std::string> longNames = {
@@ -4946,14 +4947,8 @@ TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
       SetGraphTitle(graph, "Probe");
       const std::string where =
           std::string(names == &longNames ? "long" : "short") + " names at " + std::to_string(size.width);
-      // Of the texts' faults, those of the labels that leave the picture or cross the title.
-      Faults outside = faultsOnEveryDevice(graph, size);
-      std::erase_if(outside, [](const std::string& fault) {
-        return fault.find("leaves the picture") == std::string::npos &&
-               fault.find("cut by the picture's edge") == std::string::npos &&
-               fault.find("\"Probe\"") == std::string::npos;
-      });
-      all += faultLines(outside);
+      // No text crosses another, the title or the category names among them, or leaves the picture.
+      all += faultLines(faultsOnEveryDevice(graph, size));
       std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
       std::ranges::sort(svg);
       for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {

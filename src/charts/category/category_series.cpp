@@ -310,6 +310,23 @@ Result drawCategoryAxis(Driver& d, const AxisSpace& tmpl, uint16_t* edgeFlags) {
                            gridBox, 0, d.horizontalFlag(), 0);
 }
 
+// Adds to `boxes` those of the category labels where they will stand, placed as they are drawn after the
+// series but drawn not yet, so that the data labels give way to them: drawn before the names, a label under a
+// negative bar, turned upright, stood on the name under it.
+Result placeCategoryLabels(Driver& d, const AxisSpace& tmpl, DrawnAxisLabels& kept, Vector<Box>& boxes) {
+  const size_t earlier = kept.boxes().size();
+  uint16_t edgeFlags[2] = {1, 1};
+  Box labelBox = insetCategoryBox(d, tmpl.plotBox);
+  Result result = E00_OK;
+  {
+    const DrawnAxisLabels::PlacesOnly placing;
+    result =
+        DoOrdLabels(edgeFlags, d.env, &d.g, d.acc, &d.g.look.axisOrd, &labelBox, 0, d.horizontalFlag(), 0);
+  }
+  for (const Box& box : kept.takeFrom(earlier)) boxes.push_back(box);
+  return result;
+}
+
 // Points the spaces at the graph's group sums and working arrays for this drawing.
 void lockSums(Driver& d) { LockGraphSums(d.g, d.acc, d.axes, true); }
 
@@ -388,9 +405,9 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   layOutSpaces(d, tmpl);
   setSpacing(d);
   KX_TRY(drawDivider(d, false));
-  // The data labels, drawn with the series, give way to the axis labels drawn before them and to the legend,
-  // as to one another.
-  const DrawnAxisLabels axisLabels;
+  // The data labels, drawn with the series, give way to the axis labels drawn before them, to the category
+  // labels drawn after them and to the legend, as to one another.
+  DrawnAxisLabels axisLabels;
   KX_TRY(setUpAxes(d, false));
 
   const bool ownFrameless = IsLipStickGraph(graph) || IsOverlappingBarsGraph(graph);
@@ -402,13 +419,14 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   if (shifted) shiftForDepth(d, 1);
   takeInset(d);
 
+  Vector<Box> before = axisLabels.boxes(), frames;
+  if (!d.depth()) KX_TRY(placeCategoryLabels(d, tmpl, axisLabels, before));
   // Lines and areas drawn to where an off-scale value falls are cut at the plot's edge.
   if (drawsBeyondTheScale(g)) {
     const Box& plot = d.spaces[0].plotBox;
     Rect clip{plot.left, plot.top, plot.right, plot.bottom};
     SetClipRect(env, &clip);
   }
-  Vector<Box> before = axisLabels.boxes(), frames;
   if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
   KeepChartTitleFrames(env, g, *accessor, frames);
   Result result = E00_OK;
