@@ -199,6 +199,23 @@ KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, D
 
 }  // namespace kx
 
+namespace kx {
+
+KxResult PlaceOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                        AxisRecord* axis, Box* labelBox, int32_t orientation, DrawnAxisLabels& kept,
+                        Vector<Box>& boxes) {
+  const size_t earlier = kept.boxes().size();
+  Result result = E00_OK;
+  {
+    const DrawnAxisLabels::PlacesOnly placing;
+    result = DoOrdLabels(edgeLabels, env, graph, accessor, axis, labelBox, 0, orientation, 0);
+  }
+  for (const Box& box : kept.takeFrom(earlier)) boxes.push_back(box);
+  return result;
+}
+
+}  // namespace kx
+
 using namespace kx;
 
 KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,

@@ -7,6 +7,7 @@
 #include "graph/axis_record.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -25,5 +26,15 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
 KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                            AxisRecord* axis, Box* plotBox, const Box& gridBox, int16_t labelRoom,
                            int32_t orientation, uint32_t which);
+
+class DrawnAxisLabels;
+
+// Adds to `boxes` those of the category labels that DoOrdLabels draws about `labelBox`, where they will
+// stand, placed but drawn not yet, so that the texts drawn before them (a chart's data labels) can give way
+// to them; `kept`, the innermost scope of the drawn axis labels, keeps them no longer. Answers DoOrdLabels's
+// result.
+KxResult PlaceOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                        AxisRecord* axis, Box* labelBox, int32_t orientation, DrawnAxisLabels& kept,
+                        Vector<Box>& boxes);
 
 }  // namespace kx

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "draw/nominal_text.h"
+#include "graph/instances.h"
 #include "kxsdk/device_procs.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
@@ -567,9 +568,85 @@ class DiagonalLabels {
 
  private:
   static constexpr double kHalfRoot2 = 0.70710678118654752;
-  // Half a pixel on every side, which the edge of a slanted stroke inks beyond the band.
-  static constexpr double kEdge = 0.5;
+  // Half a pixel's diagonal on every side, which the edge of a slanted stroke inks beyond the band: a pixel
+  // whose middle lies that near the edge takes ink. With half a pixel, cairo set "3339000" 1.8 pixels off the
+  // parallel line of "1070410000.5".
+  static constexpr double kEdge = kHalfRoot2;
   Vector<Band> shown_;
+};
+
+// A turned band reaching to the tails of its text, which stand beside it on the page: to the right of a text
+// that reads upwards, to the left of one that reads downwards. Without them, "2,070" stood on "1,631" beside
+// it by the foot of its comma.
+inline Box turnedWithTails(const DrawEnv* env, Box band, const char* text, const FontInst& font) {
+  const int16_t em = saturate<int16_t>(std::abs(int32_t{font.size}));
+  const int32_t tails = dvScaleWidth(env, vdScaleHeight(env, tailsBelow(text, em)));
+  if (font.orientation == KX_TEXT_TURNED_90)
+    band.right = saturate<int16_t>(band.right + tails);
+  else
+    band.left = saturate<int16_t>(band.left - tails);
+  return band;
+}
+
+// The value labels shown so far, beside bars, points and slices, each judged by its font's turn: a level
+// one by the band that its drawer gives it, a quarter-turned one by its upright band down to its tails
+// (inkedTurned, turnedWithTails) with the space that it keeps across and along its lines
+// (turnedLabelSpace), and one turned by 45 or 315 degrees by its slanted band (DiagonalLabels), which keeps
+// a space of its font from those turned like it and the upright box that holds it clear of the rest. A label
+// that crowds one shown before it gives way, where the values of two bars, two steps of a waterfall or two
+// slices turned side by side stood over one another or a pixel apart, to read as one number.
+class ValueLabels {
+ public:
+  // A label about to be shown: its band and space, by its font's turn.
+  struct Judged {
+    Box band;
+    TurnedLabelSpace space;
+    bool diagonal;
+    DiagonalLabels::Band slanted;
+  };
+  // The band of the label of `font` in `box` whose band, were it level, would be `level`.
+  static Box bandOf(const DrawEnv* env, const FontInst& font, const Box& box, const char* text,
+                    const Box& level) {
+    return isQuarterTurned(font)
+               ? turnedWithTails(env, ShownLabels::inkedTurned(env, box, text, font.size), text, font)
+               : level;
+  }
+  // The label of `font` in `box` whose band, were it level, would be `level`.
+  static Judged judged(const DrawEnv* env, const FontInst& font, const Box& box, const char* text,
+                       const Box& level) {
+    const bool diagonal = font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315;
+    return {bandOf(env, font, box, text, level),
+            isQuarterTurned(font) ? turnedLabelSpace(env, font.size)
+                                  : TurnedLabelSpace{valueLabelGap(env, font, text), 0},
+            diagonal, DiagonalLabels::band(env, box, text, font.size, font.orientation == KX_TEXT_TURNED_45)};
+  }
+  // Whether the label crowds one shown so far: the label at `edgeToEdge`, which it was just set against edge
+  // to edge, may touch it.
+  bool crowds(const DrawEnv* env, const Judged& label, size_t edgeToEdge = ShownLabels::kNone) const {
+    return crowds(env, shown_, diagonals_, label, edgeToEdge);
+  }
+  // The same among the level and quarter-turned labels `shown` and the diagonal ones `diagonals`.
+  static bool crowds(const DrawEnv* env, const ShownLabels& shown, const DiagonalLabels& diagonals,
+                     const Judged& label, size_t edgeToEdge = ShownLabels::kNone) {
+    if (label.diagonal)
+      return shown.covers(DiagonalLabels::bounds(env, label.slanted)) || diagonals.covers(env, label.slanted);
+    return shown.crowdsValueLabel(env, label.band, label.space.gap, edgeToEdge, label.space.lead);
+  }
+  // Keeps a shown label for those shown after it.
+  void keep(const Judged& label) { keep(shown_, diagonals_, label); }
+  static void keep(ShownLabels& shown, DiagonalLabels& diagonals, const Judged& label) {
+    if (label.diagonal)
+      diagonals.keep(label.slanted);
+    else
+      shown.keep(label.band, ShownLabels::kNoOwner, label.space.gap, label.space.lead);
+  }
+  // The level bands shown so far, which other labels and frames join.
+  ShownLabels& shown() { return shown_; }
+  const ShownLabels& shown() const { return shown_; }
+
+ private:
+  ShownLabels shown_;
+  DiagonalLabels diagonals_;
 };
 
 }  // namespace kx

@@ -558,12 +558,16 @@ bool labelsAScale(int object) {
   return std::ranges::find(kScales, object) != std::end(kScales);
 }
 
+// The labels of a value beside its bar or slice: the data labels, a waterfall's and the pies' value labels.
+bool labelsAValue(int object) {
+  return object == KX_OBJ_DATA_LABEL || object == KX_OBJ_PIE_VALUE_LABEL ||
+         (object >= KX_OBJ_STACK_TOTAL && object <= KX_OBJ_WATERFALL_SPLIT_LABEL_LAST);
+}
+
 // The labels that keep a space apart where they stand side by side on a line: a scale's, the data labels and
 // the value labels of pies, whose values would read as one number as a scale's would ("5%21%"; in a grid of
 // pies, whose value labels stand in rows across the pies, "1018571450.031094805487.84").
-bool keepsASpaceOnItsLine(int object) {
-  return labelsAScale(object) || object == KX_OBJ_DATA_LABEL || object == KX_OBJ_PIE_VALUE_LABEL;
-}
+bool keepsASpaceOnItsLine(int object) { return labelsAScale(object) || labelsAValue(object); }
 
 // The side of the axis that a scale label of series id `series` stands on: the far side counts its labels
 // from -1998 down.
@@ -591,7 +595,7 @@ bool categoryBesideValue(const ScaleLabelInk& a, const ScaleLabelInk& b) {
 bool turnedKeepApart(const ScaleLabelInk& a, const ScaleLabelInk& b) {
   if (!a.turned || !b.turned || a.object != b.object || a.side != b.side) return false;
   if (a.label == b.label && a.group == b.group) return false;  // two lines of one label
-  return labelsAScale(a.object) || a.object == KX_OBJ_DATA_LABEL;
+  return labelsAScale(a.object) || labelsAValue(a.object);
 }
 
 // Whether the bounds of two labels, each grown by `by`, meet: where they do not, no row or column of pixels
@@ -629,8 +633,7 @@ Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
         if (!turnedKeepApart(a, b)) continue;
         const double least = leastScaleGap(std::min(a.em, b.em), broken[i] || broken[j]);
         if (!boundsMeet(a, b, least)) continue;
-        const std::optional<double> apart =
-            a.object == KX_OBJ_DATA_LABEL ? turnedClear(a, b) : turnedApart(a, b);
+        const std::optional<double> apart = labelsAValue(a.object) ? turnedClear(a, b) : turnedApart(a, b);
         if (!apart || *apart >= least) continue;
         char line[512];
         std::snprintf(line, sizeof line, "\"%s\" and \"%s\" %s, turned, stand %.1f pixels apart, under %.1f",
@@ -4918,6 +4921,80 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
                           << size.width << ": " << fault;
         FreeGraphPtr(graph);
       }
+}
+
+// A waterfall's value labels and a pie's, level or turned by the host, keep a space apart and clear of the
+// scales' labels, as data labels do: a cash flow of 12 and 36 steps of millions to a billion with decimals,
+// and a pie of twelve such slices. Turned upright, the waterfall's values stood over one another by up to 25
+// pixels and over the scale's "0.0E+00" and the names "M1" and "M5" below its short steps; the pie's turned
+// values of neighbouring slices stood over one another by up to 28 pixels.
+TEST_F(TextOverlap, WaterfallAndPieValueLabelsKeepApartLevelAndTurned) {
+  struct Turn {
+    const char* name;
+    uint16_t orientation;
+  };
+  struct Chart {
+    const char* name;
+    int16_t entry;  // the waterfall's preset; 0 for a pie
+  };
+  std::string all;
+  for (const Chart chart : {Chart{"waterfall", KX_ENTRY_WATERFALL},
+                            Chart{"horizontal waterfall", KX_ENTRY_H_WATERFALL}, Chart{"pie", 0}})
+    for (const Turn turn :
+         {Turn{"level", 0}, Turn{"upright", 2}, Turn{"turned by 45 degrees", 5}, Turn{"turned by 315", 6}})
+      for (const int steps : {12, 36})
+        for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+          const bool pie = chart.entry == 0;
+          if (pie && steps == 36) continue;
+          // Millions, and every third a hundred times more, with cents; every fourth step falls.
+          const auto figure = [](int i) {
+            return 1e6 * (1 + (i * 37 % 11)) * (i % 3 == 0 ? 97.31 : 1.113) + 0.25 * (i % 4);
+          };
+          std::vector<std::vector<double>> rows;
+          std::vector<std::string> names;
+          if (pie) {
+            for (int s = 0; s < steps; ++s) rows.push_back({figure(s)});
+            names = {"All"};
+          } else {
+            rows.assign(1, {});
+            for (int g = 0; g < steps; ++g) {
+              names.push_back("M" + std::to_string(g + 1));
+              rows[0].push_back((g % 4 == 1 ? -1 : 1) * figure(g));
+            }
+          }
+          const GraphPtr graph =
+              hostGraph(pie ? KX_VARIANT_PIE : KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+          if (!pie) {
+            SetGraphPresetType(graph, KX_PRESET_SPECIAL, chart.entry);
+            const uint16_t oneValue = 0, values = 1 | 8;
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                         const_cast<uint16_t*>(&oneValue));
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                         const_cast<uint16_t*>(&values));
+            SetWaterFallGroupType(graph, int16_t(steps - 1), 3);
+          }
+          gallery_set_page_size(graph, size.width, size.height);
+          house_style(graph, pie ? steps : 1);
+          ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                            uint16_t(size.height)),
+                    E00_OK);
+          uint16_t orientation = turn.orientation;
+          for (const uint16_t object : pie ? std::vector<uint16_t>{KX_OBJ_PIE_VALUE_LABEL}
+                                           : std::vector<uint16_t>{KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
+            SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                         &orientation);
+          if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+            rowName = std::string(chart.name) + " " + turn.name + " " + std::to_string(steps);
+            drawingSize = size;
+            writePictures(graph, "");
+          }
+          for (const PictureDevice device : kPictureDevices)
+            for (const std::string& fault : textFaults(graph, size, device))
+              all += std::string("\n  ") + chart.name + " " + turn.name + ", " + std::to_string(steps) +
+                     " steps, " + nameOf(device) + " at " + std::to_string(size.width) + ": " + fault;
+          FreeGraphPtr(graph);
+        }
+  EXPECT_EQ(all, "");
 }
 
 // Data labels that the layout turns on side-by-side bars of values near 1e-12, under names turned upright,

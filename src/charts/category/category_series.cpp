@@ -314,17 +314,10 @@ Result drawCategoryAxis(Driver& d, const AxisSpace& tmpl, uint16_t* edgeFlags) {
 // series but drawn not yet, so that the data labels give way to them: drawn before the names, a label under a
 // negative bar, turned upright, stood on the name under it.
 Result placeCategoryLabels(Driver& d, const AxisSpace& tmpl, DrawnAxisLabels& kept, Vector<Box>& boxes) {
-  const size_t earlier = kept.boxes().size();
   uint16_t edgeFlags[2] = {1, 1};
   Box labelBox = insetCategoryBox(d, tmpl.plotBox);
-  Result result = E00_OK;
-  {
-    const DrawnAxisLabels::PlacesOnly placing;
-    result =
-        DoOrdLabels(edgeFlags, d.env, &d.g, d.acc, &d.g.look.axisOrd, &labelBox, 0, d.horizontalFlag(), 0);
-  }
-  for (const Box& box : kept.takeFrom(earlier)) boxes.push_back(box);
-  return result;
+  return PlaceOrdLabels(edgeFlags, d.env, &d.g, d.acc, &d.g.look.axisOrd, &labelBox, d.horizontalFlag(), kept,
+                        boxes);
 }
 
 // Points the spaces at the graph's group sums and working arrays for this drawing.

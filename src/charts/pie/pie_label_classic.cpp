@@ -84,6 +84,7 @@ struct ClassicPie {
   // The labels drawn so far, of this pie and of the pies drawn before it in a grid, which a later one may
   // not cover.
   ShownLabels& shown = drawing.classicLabels;
+  DiagonalLabels& diagonals = drawing.classicDiagonals;
   // The labels of this pie's slices drawn so far, with the lead that each keeps above and below it.
   ShownLabels slices;
 
@@ -465,22 +466,35 @@ class SliceLabels {
   // under them read on as one block of lines, "Lighting / 400 / Appliances / 2100", so that "400" could
   // belong to either name.
   static int32_t lineLead(const ClassicLabel& label) { return scaleLabelLead(label.font->size); }
-  // The band by which a label gives way, by the shared measure: down to the tails of its text (withTails),
-  // so that the lead stands clear of its ink.
-  Box judgedBand(const ClassicLabel& label) const {
-    return withTails(ShownLabels::inked(env(), label.nominalBox, label.text, label.font->size), label.text,
-                     label.font->size);
+  // How a label gives way, by the shared measure and its font's turn (ValueLabels): level, by its band down
+  // to the tails of its text (withTails), so that the lead stands clear of its ink, keeping its gap along its
+  // line; turned, as a turned data label, where turned values of neighbouring slices stood over one another
+  // by up to 28 pixels.
+  ValueLabels::Judged judged(const ClassicLabel& label) const {
+    const Box level = withTails(ShownLabels::inked(env(), label.nominalBox, label.text, label.font->size),
+                                label.text, label.font->size);
+    ValueLabels::Judged judged = ValueLabels::judged(env(), *label.font, label.nominalBox, label.text, level);
+    if (isLevel(*label.font)) judged.space = {lineGap(label), 0};
+    return judged;
+  }
+  Box judgedBand(const ClassicLabel& label) const { return judged(label).band; }
+  // The lead that a label keeps from the other slices' labels above and below it: its own turned one where
+  // that is larger.
+  int32_t sliceLead(const ClassicLabel& label, const ValueLabels::Judged& judged) const {
+    return std::max(judged.space.lead, lineLead(label));
   }
   // Whether a label's band, by the shared measure, gives way to a label drawn before it: it covers one or
   // stands less than a pixel off it (crowdsValueLabel), or stands less than the lead above or below one.
   bool crowded(const ClassicLabel& label, const Box& band) const {
-    return pie_.shown.crowdsValueLabel(env(), band, lineGap(label)) ||
-           pie_.slices.crowdsOnLine(band, lineGap(label), lineLead(label));
+    const ValueLabels::Judged j = judged(label);
+    return ValueLabels::crowds(env(), pie_.shown, pie_.diagonals, j) ||
+           (!j.diagonal && pie_.slices.crowdsOnLine(band, j.space.gap, sliceLead(label, j)));
   }
   // Keeps a drawn label's band with its gap and lead, for the labels drawn after it.
   void keep(const ClassicLabel& label, const Box& band) const {
-    pie_.shown.keep(band, ShownLabels::kNoOwner, lineGap(label));
-    pie_.slices.keep(band, ShownLabels::kNoOwner, lineGap(label), lineLead(label));
+    const ValueLabels::Judged j = judged(label);
+    ValueLabels::keep(pie_.shown, pie_.diagonals, j);
+    if (!j.diagonal) pie_.slices.keep(band, ShownLabels::kNoOwner, j.space.gap, sliceLead(label, j));
   }
 
   // A single line's nominal size: as wide as the nominal advances of its characters and one font height

@@ -95,6 +95,8 @@ struct PieDrawing {
   int16_t nFeelerGap = 0;  // virtual units between a label box and the last bend of its feeler
   // The classic labels drawn so far, of every pie of a grid, which a later one may not cover, and the legend.
   ShownLabels classicLabels = labelsBeforeThePies(graph);
+  // The classic labels turned by 45 or 315 degrees drawn so far, judged by their slanted bands.
+  DiagonalLabels classicDiagonals;
   // The section labels and group titles of the funnels of a grid drawn so far, which a later label may not
   // cover.
   ShownLabels funnelLabels;

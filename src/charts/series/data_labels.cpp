@@ -77,8 +77,7 @@ struct Pass {
   Rect recent[2]{};
   unsigned recentCount = 0;
   // The labels drawn so far, which a later one may not cover.
-  ShownLabels shown;
-  DiagonalLabels diagonals;
+  ValueLabels labels;
   char text[kLabelBytes]{};
   Result result = E00_OK;
 };
@@ -370,27 +369,14 @@ LabelDetection detectionOf(DrawEnv* env, const Box& box) {
   return d;
 }
 
-// A turned band reaching to the tails of its text, which stand beside it on the page: to the right of a text
-// that reads upwards, to the left of one that reads downwards. Without them, "2,070" stood on "1,631" beside
-// it by the foot of its comma.
-Box turnedWithTails(const DrawEnv* env, Box band, const char* text, const FontInst& font) {
-  const int16_t em = saturate<int16_t>(std::abs(int32_t{font.size}));
-  const int32_t tails = dvScaleWidth(env, vdScaleHeight(env, tailsBelow(text, em)));
-  if (font.orientation == KX_TEXT_TURNED_90)
-    band.right = saturate<int16_t>(band.right + tails);
-  else
-    band.left = saturate<int16_t>(band.left - tails);
-  return band;
-}
-
 // The band by which a placed label in `box` is judged against those drawn before it: a level one as long as
 // the raster devices set it, where that is longer than its advances.
 Box bandOf(const Pass& p, const FontInst& font, const Placed& held, const Box& box) {
-  return isQuarterTurned(font)
-             ? turnedWithTails(p.env, ShownLabels::inkedTurned(p.env, box, p.text, font.size), p.text, font)
-             : withTails(ShownLabels::inkedOnWholePixelsFrom(p.env, box, p.text, font.size,
-                                                             heldEdge(held.xCode), heldEdge(held.yCode)),
-                         p.text, font.size);
+  return ValueLabels::bandOf(
+      p.env, font, box, p.text,
+      withTails(ShownLabels::inkedOnWholePixelsFrom(p.env, box, p.text, font.size, heldEdge(held.xCode),
+                                                    heldEdge(held.yCode)),
+                p.text, font.size));
 }
 
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
@@ -408,19 +394,9 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // share a row with it, or a level one on the line of another with less than a space of its font between
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
-  const Box band = bandOf(p, font, held, box);
-  const TurnedLabelSpace turned = isQuarterTurned(font)
-                                      ? turnedLabelSpace(p.env, font.size)
-                                      : TurnedLabelSpace{valueLabelGap(p.env, font, p.text), 0};
-  const int32_t gap = turned.gap;
-  const bool diagonal = font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315;
-  const DiagonalLabels::Band slanted =
-      DiagonalLabels::band(p.env, box, p.text, font.size, font.orientation == KX_TEXT_TURNED_45);
-  if (!moved && (held.givesWay ||
-                 (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) ||
-                                 p.diagonals.covers(p.env, slanted)
-                           : p.shown.crowdsValueLabel(p.env, band, gap, held.edgeToEdge, turned.lead))))
-    return E00_OK;
+  const ValueLabels::Judged judged =
+      ValueLabels::judged(p.env, font, box, p.text, bandOf(p, font, held, box));
+  if (!moved && (held.givesWay || p.labels.crowds(p.env, judged, held.edgeToEdge))) return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);
@@ -459,12 +435,9 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   drawn = true;
   // A turned label is judged by its own band by the labels turned like it, by the box that holds it by the
   // rest.
-  if (diagonal) {
-    p.diagonals.keep(slanted);
-  } else {
-    if (held.stored) p.groupShown[static_cast<size_t>(g.value())] = p.shown.count();
-    p.shown.keep(band, ShownLabels::kNoOwner, gap, turned.lead);
-  }
+  if (held.stored && !judged.diagonal)
+    p.groupShown[static_cast<size_t>(g.value())] = p.labels.shown().count();
+  p.labels.keep(judged);
   return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
 }
 
@@ -508,8 +481,8 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
       // The bar's labels give way to the scale labels beside the bar, as to one another, where a narrow bar
       // of a tall picture leaves them wider than itself.
       const Box band = bandOf(p, p.g.look.fonts.fntDataText, placed, box);
-      if (p.shown.covers(band)) continue;
-      p.shown.keep(band);
+      if (p.labels.shown().covers(band)) continue;
+      p.labels.shown().keep(band);
       p.result =
           DrawLabel(p.env, &p.g.look.fonts.fntDataText, &box, p.text, p.objectId, g.id(), s.id(), nullptr, 0);
       KX_TRY(p.result);
@@ -601,9 +574,9 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
   p.groupShown.assign(p.groupBoxes.size(), ShownLabels::kNone);
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
-    for (const Box& box : *before) p.shown.keep(box);
+    for (const Box& box : *before) p.labels.shown().keep(box);
   if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
-    for (const Box& box : *frames) p.shown.keepFrame(box);
+    for (const Box& box : *frames) p.labels.shown().keepFrame(box);
   // Data that lie in no data page have no entries to choose among.
   if (AccEntryCount(*accessor) > 0) KX_TRY(AccSetCurEntry(*accessor, 0));
   autofit(p);

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "axes/axis_labels.h"
+#include "axes/category_axis.h"
 #include "axes/grid_lines.h"
 #include "axes/numeric_scale.h"
 #include "axes/stack_locations.h"
 #include "charts/category/category_series.h"
 #include "charts/category/depth/depth_frame.h"
+#include "charts/series/label_boxes.h"
 #include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
 #include "charts/special/waterfall_objects.h"
@@ -18,6 +21,7 @@
 #include "draw/label_size.h"
 #include "graph/device_binding.h"
 #include "graph/item_looks.h"
+#include "graph/legend_look.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
@@ -84,7 +88,7 @@ struct Waterfall {
   int16_t dir = 1;  // the direction in which the bar positions follow one another across
   int16_t slot = 0, barWidth = 0, gapWidth = 0;
   uint32_t lcid = 0;
-  ShownLabels shown;  // The labels drawn so far.
+  ValueLabels shown;  // The labels drawn so far.
 
   Point16 at(int along, int across) const {
     return vertical ? Point16{saturate<int16_t>(across), saturate<int16_t>(along)}
@@ -264,16 +268,17 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
 }
 
 // A label that would cover one drawn before it, or stand on its line less than a space of its font off it, as
-// the values of narrow neighbouring bars do ("200450"), gives way, as a data label does; one the user moved
-// stands where it was put.
+// the values of narrow neighbouring bars do ("200450"), gives way, as a data label does, judged by its turn:
+// turned upright, the steps' values of billions stood over one another by up to 25 pixels; one the user
+// moved stands where it was put.
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
                 Box box, const char* text) {
   const bool moved =
       FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
-  const Box band = ShownLabels::inked(w.env, box, text, font->size);
-  const int32_t gap = valueLabelGap(w.env, *font, text);
-  if (!moved && w.shown.crowdsValueLabel(w.env, band, gap)) return E00_OK;
-  w.shown.keep(band, ShownLabels::kNoOwner, gap);
+  const ValueLabels::Judged judged =
+      ValueLabels::judged(w.env, *font, box, text, ShownLabels::inked(w.env, box, text, font->size));
+  if (!moved && w.shown.crowds(w.env, judged)) return E00_OK;
+  w.shown.keep(judged);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
 }
 
@@ -455,6 +460,11 @@ Result WaterFallRisers(DrawEnv* env, Graph& g, AxisSpace* const* axes, DataAcces
   if (w.series < 1 || w.groups < 1) return E00_OK;
   w.dir = static_cast<int16_t>((vertical ? 1 : -1) * (w.reversed ? -1 : 1));
   w.lcid = GetGraphLCID(&g);
+  // The labels give way to those that the driver drew or placed before them (DataLabelsGiveWayTo).
+  if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
+    for (const Box& box : *before) w.shown.shown().keep(box);
+  if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
+    for (const Box& box : *frames) w.shown.shown().keepFrame(box);
   KX_TRY(runLayers(w, 0));
   return runLayers(w, 1);
 }
@@ -595,6 +605,7 @@ Result WaterFallDriver(Driver& d) {
   }
   DrawnAxis drawn[2];
   int count = 0;
+  DrawnAxisLabels axisLabels;
   KX_TRY(setUpAxes(d, drawn, count));
   KX_TRY(DoUserAreas(&g, d.env, &d.a, d.orientation, &g.look.axisOrd, &g.look.axisY1, &g.dataLook.dataY1));
   if (d.depth())
@@ -607,7 +618,20 @@ Result WaterFallDriver(Driver& d) {
     if (!linesInFront) KX_TRY(DoAxisBodyLine(d.env, &g, &g.look.axisOrd, &d.plot, d.horizontalFlag()));
   }
   LockGraphSums(g, &d.acc, d.axes, false);
-  KX_TRY(WaterFallRisers(d.env, g, d.axes, d.acc, d.vertical()));
+  {
+    // The labels give way to the value scales' labels drawn before them, to the category labels drawn after
+    // them, where they will stand, to the legend and to the titles, as data labels do: the value of a short
+    // step, centred on it and longer than it, or turned, stood on the step's name ("97310000" over "M1" by
+    // 8 pixels).
+    Vector<Box> before = axisLabels.boxes(), frames;
+    if (!d.depth())
+      KX_TRY(PlaceOrdLabels(nullptr, d.env, &g, &d.acc, &g.look.axisOrd, &d.plot, d.horizontalFlag(),
+                            axisLabels, before));
+    if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
+    KeepChartTitleFrames(d.env, g, d.acc, frames);
+    const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));
+    KX_TRY(WaterFallRisers(d.env, g, d.axes, d.acc, d.vertical()));
+  }
   if (axesInFront) {
     KX_TRY(setUpAxes(d, drawn, count));
     if (d.depth()) {
