@@ -686,6 +686,9 @@ double signedValue(ClassicPie& pie, int index, double size) {
 
 }  // namespace
 
+// A slice's value label and name label, judged already, drawn with the feeler of an outside label.
+Result DrawPieSliceLabels(SliceLabels& labels) { return labels.draw(); }
+
 KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
                               int16_t bottom, int16_t right, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
                               PieCursor& cursor, const double* values) {
@@ -756,7 +759,7 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
   for (size_t i = 0; i < bySize.size(); ++i) bySize[i] = i;
   std::ranges::stable_sort(bySize, [&](size_t a, size_t b) { return slices[a].share > slices[b].share; });
   for (const size_t i : bySize) labels[i].judge();
-  for (SliceLabels& slice : labels) KX_TRY(slice.draw());
+  for (SliceLabels& slice : labels) KX_TRY(DrawPieSliceLabels(slice));
   return E00_OK;
 }
 
