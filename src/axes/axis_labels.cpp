@@ -384,12 +384,11 @@ double inkedLinesHeight(const DrawEnv* env, const FontInst& font, uint32_t count
 String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        double row) {
   const NominalLines lines = nominalLabelLines(env, font, text, std::max<int16_t>(w, 0), wrap);
-  String joined;
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
     if (lines.line[i].width > w && faceLength(env, font, line.c_str()) > w) return {};
-    joined += (i ? "\n" : "") + line;
   }
+  const String joined = joinedLines(text, lines);
   const String last = joined.substr(joined.rfind('\n') + 1);
   const double ink = inkedLinesHeight(env, font, lines.count, last.c_str());
   return lines.count >= 2 && ink <= row ? joined : String();

@@ -102,14 +102,12 @@ struct TitleLines {
 TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* label, uint16_t width) {
   const NominalLines lines = nominalLabelLines(env, font, label, vdScaleWidth(env, width), 1);
   TitleLines t;
-  std::string text;
   int32_t widest = 0;
   for (uint32_t i = 0; i < lines.count; ++i) {
     const std::string line(label + lines.line[i].offset, lines.line[i].length);
     widest = std::max(widest, wholePixelLength(env, font, line.c_str()));
-    if (i > 0) text += '\n';
-    text += line;
   }
+  const String text = joinedLines(label, lines);
   const size_t n = std::min(text.size(), sizeof t.text - 1);
   std::memcpy(t.text, text.data(), n);
   t.text[n] = '\0';

@@ -215,14 +215,9 @@ String titleInBand(const DrawEnv* env, const FontInst& font, const Box& band, co
   const int32_t down = std::abs(vdScaleHeight(env, saturate<int16_t>(int(band.top) - band.bottom)));
   const int32_t line = std::max<int32_t>(1, nominalLineHeight(env, font));
   const auto lines = [&](const char* t) {
-    String broken;
     const NominalLines found = nominalLabelLines(env, font, t, across, 1);
     if (found.widest() > across || int64_t(found.count) * line > down) return std::optional<String>();
-    for (uint32_t i = 0; i < found.count; ++i) {
-      if (i > 0) broken += '\n';
-      broken.append(t + found.line[i].offset, found.line[i].length);
-    }
-    return std::optional<String>(broken);
+    return std::optional<String>(joinedLines(t, found));
   };
   if (const std::optional<String> whole = lines(text)) return *whole;
   const String cut =

@@ -411,11 +411,7 @@ String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font,
 String brokenToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
   if (room.holds(env, font, text)) return String(text);
   const NominalLines lines = nominalLabelLines(env, font, text, room.across, 1);
-  String broken;
-  for (uint32_t i = 0; i < lines.count; ++i) {
-    if (i > 0) broken += '\n';
-    broken.append(text + lines.line[i].offset, lines.line[i].length);
-  }
+  const String broken = joinedLines(text, lines);
   return lines.count > 1 && room.holds(env, font, broken.c_str()) ? broken : cutToRoom(env, room, font, text);
 }
 

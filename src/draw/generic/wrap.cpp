@@ -326,6 +326,15 @@ kx::NominalLines kx::nominalLabelLines(const DrawEnv* env, const FontInst& font,
   return lines;
 }
 
+kx::String kx::joinedLines(const char* text, const NominalLines& lines) {
+  String joined;
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    if (i > 0) joined += '\n';
+    joined.append(text + lines.line[i].offset, lines.line[i].length);
+  }
+  return joined;
+}
+
 int32_t kx::nominalWrappedWidth(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
   return std::min(nominalLabelLines(env, font, text, width, 1).widest(), absoluteWidth(width));
 }

@@ -9,6 +9,7 @@
 
 #include "kxsdk/device_procs.h"
 #include "kxsdk/instances.h"
+#include "runtime/memory.h"
 #include "runtime/result.h"
 
 namespace kx {
@@ -88,6 +89,10 @@ struct NominalLines {
 // Further lines than the capacity are left out.
 NominalLines nominalLabelLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width,
                                uint16_t wrap);
+
+// The lines of `text` that nominalLabelLines found, joined by line feeds: the text that every device draws
+// on those lines and no others.
+String joinedLines(const char* text, const NominalLines& lines);
 
 // How wide a box must be, at most |width|, for the lines that the text breaks into there to stand on the same
 // lines when the box is wrapped at its own width: the widest of them by the nominal measure, within the
