@@ -619,9 +619,9 @@ struct Placed {
 };
 
 // The turned labels of an axis. They show at the least step at which each label kept, every step-th from the
-// first, stands a space apart from the next one kept (turnedApart), so that the labels shown stay evenly
-// stepped, where labels giving way one by one read "0 2 6 8 12"; a category label gives way as well to the
-// labels of the axes drawn before the category axis. `placedAt` gives label i as placed.
+// first, stands a space apart from the next one kept (evenStepWhere, by turnedApart), so that the labels
+// shown stay evenly stepped, where labels giving way one by one read "0 2 6 8 12"; a category label gives way
+// as well to the labels of the axes drawn before the category axis. `placedAt` gives label i as placed.
 class TurnedLabels {
  public:
   template <class PlacedAt>
@@ -633,14 +633,10 @@ class TurnedLabels {
       const Placed p = placedAt(i);
       inks.push_back(p.visible ? std::optional(turnedInk(env, p.font, p.place, p.text, w)) : std::nullopt);
     }
-    for (every_ = 1; every_ < n; ++every_) {
-      bool apart = true;
-      for (size_t i = 0; apart && i + size_t(every_) < inks.size(); i += size_t(every_)) {
-        const auto &a = inks[i], &b = inks[i + size_t(every_)];
-        apart = !a || !b || turnedApart(env, font, *a, *b);
-      }
-      if (apart) return;
-    }
+    every_ = evenStepWhere(n, false, [&](int i, int j) {
+               const auto &a = inks[size_t(i)], &b = inks[size_t(j)];
+               return !a || !b || turnedApart(env, font, *a, *b);
+             }).step;
   }
   bool turned() const { return turned_; }
   // Whether label i, placed as `p`, gives way.

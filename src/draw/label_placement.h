@@ -480,25 +480,19 @@ inline bool ShownLabels::takeBand(const ScaleBand& b) {
 }
 
 // The step at which the labels of a value scale are shown: the least at which each label kept, every step-th
-// from the first, stands clear of the next one kept (ShownLabels::crowd), so that where labels must give way
-// those shown stay evenly stepped, where a label giving way to the one before it left steps of one, two and
-// one. `bandOf` gives label i's band; a label that is not judged, as one that gives way to another scale's,
-// stands clear of any. The far end, when the scale holds it (`farEnd`), is kept only where the step lands on
-// it: a shorter last step would read as another step of the scale. Where the least step misses it, a
-// coarser step that shows as many labels and lands on it is taken (unless `coarser` is false), so that a
-// scale of 0 to 60 by 20 with room for two labels reads "0 60", not "0 40".
+// from the first, stands clear of the next one kept, so that where labels must give way those shown stay
+// evenly stepped, where a label giving way to the one before it left steps of one, two and one. `clear`(i,
+// j) tells whether labels i and j stand clear of each other. The far end, when the scale holds it
+// (`farEnd`), is kept only where the step lands on it: a shorter last step would read as another step of the
+// scale. Where the least step misses it, a coarser step that shows as many labels and lands on it is taken
+// (unless `coarser` is false), so that a scale of 0 to 60 by 20 with room for two labels reads "0 60", not
+// "0 40".
 struct EvenStep {
   int step = 1;
   bool farEnd = false;  // the far end is kept
 };
-template <class BandOf>
-EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
-  Vector<ScaleBand> bands;
-  for (int i = 0; i < n; ++i) bands.push_back(bandOf(i));
-  const auto clear = [&](int i, int j) {
-    const ScaleBand &a = bands[size_t(i)], &b = bands[size_t(j)];
-    return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead);
-  };
+template <class Clear>
+EvenStep evenStepWhere(int n, bool farEnd, Clear clear, bool coarser = true) {
   // The last label kept at a step, when each kept label stands clear of the next one; else -1.
   const auto lastKept = [&](int step) {
     int i = 0;
@@ -516,6 +510,22 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
     return {step, false};
   }
   return {std::max(n, 1), false};
+}
+
+// The same, label i judged by its band `bandOf`(i), which stands clear of another's where neither crowds the
+// other (ShownLabels::crowd); a label that is not judged, as one that gives way to another scale's, stands
+// clear of any.
+template <class BandOf>
+EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
+  Vector<ScaleBand> bands;
+  for (int i = 0; i < n; ++i) bands.push_back(bandOf(i));
+  return evenStepWhere(
+      n, farEnd,
+      [&](int i, int j) {
+        const ScaleBand &a = bands[size_t(i)], &b = bands[size_t(j)];
+        return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead);
+      },
+      coarser);
 }
 
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label
