@@ -258,12 +258,10 @@ struct Fitting {
   void firstLabelOverhang() {
     char text[KX_TEXT_SIZE];
     firstDrawnLabel(text);
-    SetFont(run.env, &font, 0, 0);
-    int32_t width = 0, height = 0;
     const int32_t len = std::max(turnedLineLength(), 1);
-    Get2DTextSize(run.env, &font, text, uint32_t(len), turnedLabelWraps(run.env, font, text, len, 1), &width,
-                  &height);
-    const int32_t fw = run.dvW(int32_t(width * 0.72));
+    const TextSize drawn =
+        measureTextOnDevice(run, font, text, len, turnedLabelWraps(run.env, font, text, len, 1));
+    const int32_t fw = run.dvW(int32_t(drawn.width * 0.72));
     const int32_t superLeft = g.layout.superFrame.left;
     if (frame().left - fw >= superLeft) return;
     const int32_t d = std::abs(std::abs(superLeft - frame().left) - fw);

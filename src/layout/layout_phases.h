@@ -76,6 +76,12 @@ struct TextSize {
 };
 TextSize measureText(const LayoutRun& run, const FontInst& font, const char* text, int32_t widthLimit,
                      bool wrap);
+// The same in device units, within a limit of device units and by the device's wrap word (as
+// turnedLabelWraps answers it): for a length that the layout keeps as a height, as the line of a turned label
+// runs across the picture's height (turnedLineLength), which a width limit in virtual units would scale as a
+// width.
+TextSize measureTextOnDevice(const LayoutRun& run, const FontInst& font, const char* text, int32_t limit,
+                             uint16_t wrap);
 
 // The plot frame less its insets, as the drawers fill it.
 Box frameInsetBox(const Graph& graph);

@@ -284,6 +284,13 @@ TextSize measureText(const LayoutRun& run, const FontInst& font, const char* tex
   return {w, h};
 }
 
+TextSize measureTextOnDevice(const LayoutRun& run, const FontInst& font, const char* text, int32_t limit,
+                             uint16_t wrap) {
+  int32_t w = 0, h = 0;
+  Get2DTextSize(run.env, &font, text, saturate<uint32_t>(limit), wrap, &w, &h);
+  return {w, h};
+}
+
 }  // namespace kx
 
 using namespace kx;
