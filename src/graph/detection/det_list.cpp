@@ -1125,18 +1125,15 @@ NodeScan::NodeScan(DrawEnv* on, Point at)
 // Out of line, so that the nodes of other kinds, which every point of a scan tries, pay nothing for it.
 [[gnu::noinline]] const NodeScan::RimLook& NodeScan::rimLookOf(const DetList& list, const DetNode& node) {
   const Graph* graph = list.graph();
-  // A look met once the others are all taken is kept in the last slot, until another takes it.
-  const size_t searched = rimsKept_ + (rimOverflowKept_ ? 1 : 0);
-  for (size_t i = 0; i < searched; ++i) {
+  for (size_t i = 0; i < rimsKept_; ++i) {
     if (rims_[i].recorded == node.line && rims_[i].graph == graph) return rims_[i];
   }
   const LineInst* line = graph && isLiveInstance(*graph, node.line) ? node.line : nullptr;
   const int32_t width = line ? line->width : 0;
   const std::optional<double> stroked = strokedPixels(env, width);
   const double pixels = stroked ? *stroked : bitmapLinePixels(env, width);
-  const bool overflows = rimsKept_ == kRimLooksKept;
-  rimOverflowKept_ = rimOverflowKept_ || overflows;
-  RimLook& kept = rims_[overflows ? kRimLooksKept : rimsKept_++];
+  rimsKept_ = std::min(rimsKept_ + 1, kRimLooksKept);
+  RimLook& kept = rims_[rimsKept_ - 1];
   kept = {graph, node.line, line, stroked, 2 + static_cast<int32_t>(std::ceil(pixels))};
   return kept;
 }

@@ -260,12 +260,12 @@ class NodeScan {
   static constexpr size_t kWidthsKept = 32;
   std::array<StrokeReach, kWidthsKept + 1> reaches_{};
   size_t reachesKept_ = 0;
-  // The looks of the first rims met, as the widths are kept: each asks the device how wide it strokes the
-  // line, which no point should ask again for an ellipse that it does not lie near.
-  static constexpr size_t kRimLooksKept = 8;
-  std::array<RimLook, kRimLooksKept + 1> rims_{};
+  // The looks of the rims met: each asks the device how wide it strokes the line, which no point should ask
+  // again for an ellipse that it does not lie near. The first looks met keep their slots; once every slot is
+  // taken, each look met afresh takes the last one, until another takes it.
+  static constexpr size_t kRimLooksKept = 9;
+  std::array<RimLook, kRimLooksKept> rims_{};
   size_t rimsKept_ = 0;
-  bool rimOverflowKept_ = false;
 };
 
 // As InsertDetNode, with the offset of the node that it recorded: 0 when it recorded none.
