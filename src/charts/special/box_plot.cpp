@@ -569,20 +569,17 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
 }
 
 // Moves the plot's bottom up (or its left edge right, sideways) until the band of the statistics table, from
-// its near to its far edge, has room for its rows (or columns) at their fonts' sizes, and its left edge right
-// until its header column has room beside it on the page; each keeps at least half of the plot. Sideways the
-// header row stands above the plot, under the titles over the frame: the plot's top moves down by its
-// height. The table has room when its band holds its rows (columns) and a box's slot, in the plot that the
-// header leaves, holds its group's cells at the least readable size; a table without room gives way, its
-// cells would show nothing, and the plot keeps its room.
-Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs,
-                        bool& hasRoom) {
-  KX_TRY(statisticsTable(d, stats, needs, true));
+// its near to its far edge, has room for its rows (or columns) at the sizes that `needs` measured, and its
+// left edge right until its header column has room beside it on the page; each keeps at least half of the
+// plot. Sideways the header row stands above the plot, under the titles over the frame: the plot's top moves
+// down by its height. Answers whether the table has room: its band holds its rows (columns) and a box's
+// slot, in the plot that the header leaves, holds its group's cells at the least readable size; a table
+// without room gives way, its cells would show nothing, and the plot keeps its room.
+bool makeRoomForTable(BoxDrawing& d, int groups, TableNeeds& needs) {
   const BoxPlotLook& look = d.g.look.boxPlot;
   const double band = (look.tableFarPercent - look.tableNearPercent) / 100.0;
   Box& p = d.plot;
   const Box was = p;
-  const int groups = static_cast<int>(stats.size());
   const auto keepHalf = [](int16_t& edge, int16_t far, int32_t wanted) {
     const int32_t most = edge + (int32_t{far} - edge) / 2;
     if (wanted > edge) edge = saturate<int16_t>(std::min(wanted, most));
@@ -591,13 +588,12 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
     const int32_t least = edge - (int32_t{edge} - far) / 2;
     if (wanted < edge) edge = saturate<int16_t>(std::max(wanted, least));
   };
-  hasRoom = band > 0;
-  if (!hasRoom) return E00_OK;
+  if (band <= 0) return false;
   const int32_t gap = static_cast<int32_t>(std::ceil((needs.cells + kTableEdgeRoom) / band));
   int16_t& near = d.upright ? p.bottom : p.left;
   keepHalf(near, d.upright ? p.top : p.right, gap - kPageEdge);
   const double room = (static_cast<double>(near) + kPageEdge) * band;
-  hasRoom = room >= needs.leastCells + kTableEdgeRoom;
+  bool hasRoom = room >= needs.leastCells + kTableEdgeRoom;
   // A band too narrow for the statistics' names on one line takes them broken at their blanks, the header
   // row above the plot as high as their lines.
   if (!hasRoom && !d.upright) {
@@ -608,7 +604,7 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
   }
   if (!hasRoom) {
     p = was;
-    return E00_OK;
+    return false;
   }
   if (d.upright)
     keepHalf(p.left, p.right, needs.header + kTableEdgeRoom - kPageEdge);
@@ -619,7 +615,7 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tab
       d.upright ? (int32_t{p.right} - p.left) / groups : (int32_t{p.top} - p.bottom) / groups;
   hasRoom = slotHoldsItsCells(d.env, slot, needs, d.upright);
   if (!hasRoom) p = was;
-  return E00_OK;
+  return hasRoom;
 }
 
 Result drawBoxPlot(BoxDrawing& d) {
@@ -631,7 +627,10 @@ Result drawBoxPlot(BoxDrawing& d) {
   KX_TRY(groupStatistics(acc, stats));
   TableNeeds needs;
   bool table = look.boxPlot.showStatsTable != 0;
-  if (table) KX_TRY(makeRoomForTable(d, stats, needs, table));
+  if (table) {
+    KX_TRY(statisticsTable(d, stats, needs, true));
+    table = makeRoomForTable(d, static_cast<int>(stats.size()), needs);
+  }
   look.boxPlot.extraSeriesCount = static_cast<int16_t>(series - kHingeSeries);
 
   const bool dual = look.type.bDualAxes != 0;
