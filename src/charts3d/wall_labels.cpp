@@ -13,6 +13,7 @@
 #include "charts3d/transform.h"
 #include "draw/cancellation.h"
 #include "draw/font_fit.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "graph/axis_identity.h"
@@ -273,20 +274,22 @@ bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1
   return placeAt();
 }
 
-// The band by which a label is judged against those shown before it: that of its text's nominal extent,
-// over the lines it breaks into, placed beside its slot by the same rule as its box. Every device so shows
-// the same labels, where judged by the box of its own measure a device whose lines are taller set the band
-// of a label hung from its slot lower, and cairo left out a value label that the other devices showed.
+// The band by which a label is judged against those shown before it: over the lines that every device
+// breaks its text into, as long as the inked advances of its longest line (inkedAdvances) and a nominal line
+// advance for each line, placed beside its slot by the same rule as its box. Every device so shows the same
+// labels, where judged by the box of its own measure a device whose lines are taller set the band of a label
+// hung from its slot lower, and cairo left out a value label that the other devices showed.
 Box judgedBand(const LabelCall& call, const FontInst& font, const char* text, Point16 s1, Point16 s2,
                const PlacedLabel& label, int16_t em) {
   DrawEnv& env = call.env;
-  double width = halfNominalLength(inkedAdvances(text), nominalEm(&env, font)) * 2;
-  double height = nominalLineAdvance(&env, font);
-  if (label.wrapped) {
-    const NominalExtent lines = nominalTextExtent(&env, font, text, label.lineLimit);
-    width = lines.width;
-    height *= std::max(1, lines.height / std::max(nominalLineHeight(&env, font), int32_t{1}));
-  }
+  const NominalLines lines =
+      nominalLabelLines(&env, font, text, label.wrapped ? label.lineLimit : 0, label.wrapped ? 1 : 0);
+  double advances = 0;
+  for (uint32_t i = 0; i < lines.count; ++i)
+    advances =
+        std::max(advances, inkedAdvances(String(text + lines.line[i].offset, lines.line[i].length).c_str()));
+  const double width = halfNominalLength(advances, nominalEm(&env, font)) * 2;
+  const double height = nominalLineAdvance(&env, font) * std::max<uint32_t>(lines.count, 1);
   const Point extent{truncate32(dvfScaleWidth(&env, width)), truncate32(dvfScaleHeight(&env, height))};
   int corner = label.corner;
   const Rect r = labelBox(call, s1, s2, extent, corner);
