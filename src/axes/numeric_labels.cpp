@@ -418,14 +418,21 @@ std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRec
   if ((format && format->category != 0) || partsOf(chosen).index != kThousandsScaleCode ||
       partsOf(code).index != kPlainCode)
     return std::nullopt;
-  // As many decimals as the step has in millions, as the layout counts them for a step: at most three.
-  double step = std::fabs(axis.fMajorStep) / kMillion;
-  int decimals = 0;
-  for (; decimals < kMostMillionsDecimals && std::fabs(step - std::round(step)) > kStepResidue * step;
-       ++decimals)
-    step *= 10;
-  if (std::fabs(step - std::round(step)) > kStepResidue * step) return std::nullopt;
+  // As many decimals as the step has in millions: at most three.
+  const int decimals = decimalsOf(axis.fMajorStep / kMillion, kMostMillionsDecimals + 1);
+  if (decimals > kMostMillionsDecimals) return std::nullopt;
   return codeWithDecimals(decimals, kMillionsScaleCode);
+}
+
+int decimalsOf(double step, int most) {
+  double x = std::fabs(step);
+  int n = 0;
+  // A share of the step itself tells its residue from a digit, whatever its size.
+  while (n < most && std::fabs(x - std::round(x)) > kStepResidue * x) {
+    x *= 10;
+    ++n;
+  }
+  return n;
 }
 
 uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount) {

@@ -35,6 +35,10 @@ uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint1
 std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
                                                uint16_t code, const AdvFormatStruct* format);
 
+// The number of decimals that shows the step, up to `most`: the scale's labels and a layout that counts
+// the decimals of its step count them by this.
+int decimalsOf(double step, int most);
+
 // The code a tick of a logarithmic scale is written in: a code of numbers, amounts or shares with a fixed
 // count of decimals gives a tick below 1 the decimals that reach its leading digit (of its hundredfold, for
 // a share), or the scientific form past the most a code carries; the scientific code gives a tick that is

@@ -114,18 +114,6 @@ void scaleAxis(LayoutRun& run, AxisRecord& axis, AxisDataRecord& data, AxisId id
   }
 }
 
-// The number of decimals that shows the step, up to `most`.
-int decimalsOf(double step, int most) {
-  double x = std::fabs(step);
-  int n = 0;
-  // A share of the step itself tells its residue from a digit, whatever its size.
-  while (n < most && std::fabs(x - std::round(x)) > 1e-9 * x) {
-    x *= 10;
-    ++n;
-  }
-  return n;
-}
-
 // Whether the scale's ticks, written with n decimals of `scale` times their value, read apart: no two alike
 // and no tick but 0 as 0.
 bool ticksReadApart(const AxisRecord& axis, int n, double scale) {
