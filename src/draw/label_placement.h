@@ -161,7 +161,7 @@ inline int32_t scaleLabelGap(const DrawEnv* env, int16_t em, bool wordSpaced) {
 // scale's labels over the plot do: a space of its font, as along its line (scaleLabelGap), in the virtual
 // units that measure heights, for the font height `em`.
 inline int32_t scaleLabelLead(int16_t em) {
-  return saturate<int32_t>(std::ceil(std::abs(double(em)) * nominalAdvance(' ') / kAdvanceUnits));
+  return saturate<int32_t>(std::ceil(scaleLabelSpace(std::abs(double(em)), false)));
 }
 
 // Level text: no orientation, or turned by an angle of 0.
@@ -550,7 +550,7 @@ class DiagonalLabels {
             halfNominalLength(inkedAdvances(text), height) + kEdge,
             halfInkedHeight(height) + kEdge,
             rising,
-            height * nominalAdvance(' ') / kAdvanceUnits};
+            scaleLabelSpace(height, false)};
   }
 
   // The upright box, in virtual units, that holds the turned band.
