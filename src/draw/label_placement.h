@@ -226,9 +226,9 @@ struct ScaleBand;
 // The labels shown so far, among which a label that would cover one gives way. A label is judged by the
 // band that the digits and capitals of its line ink about the middle of its box, from its font's height:
 // three quarters of the height high (or the box's height, should a device measure the line lower), and as
-// wide as the nominal advances of its characters. So the leading above and below a line, which neighbours
-// may share, stays out, and so does each device's own measure of the text, which would make one device leave
-// out a label that another shows.
+// wide as the advances by which its characters' ink is judged (inkedAdvances). So the leading above and below
+// a line, which neighbours may share, stays out, and so does each device's own measure of the text, which
+// would make one device leave out a label that another shows.
 class ShownLabels {
  public:
   // The band by which the label of font height `em` (virtual units, which measure heights) in `box` is
@@ -319,7 +319,7 @@ class ShownLabels {
   }
 
   // The band of a label turned a quarter about the middle of its box, which holds it level: as high as the
-  // nominal advances of its characters and three quarters of its font's height wide.
+  // inked advances of its characters (inkedAdvances) and three quarters of its font's height wide.
   static Box inkedTurned(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
     em = saturate<int16_t>(std::abs(int32_t{em}));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
@@ -530,10 +530,11 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
 
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label
 // that would cover one gives way. Each is judged in device units by the band that its line inks, as long as
-// the nominal advances of its characters and three quarters of its font's height across, turned with it:
-// two labels turned alike cover one another where their bands do, however close their boxes stand, and
-// crowd one another where less than a space of their font stands between the bands, along their lines or
-// across them: "4002" a pixel and a half off the parallel line of "3550" read as one number.
+// the inked advances of its characters (inkedAdvances) and three quarters of its font's height across,
+// turned with it: two labels turned alike cover one another where their bands do, however close their boxes
+// stand, and crowd one another where less than a space of their font (scaleLabelSpace) stands between the
+// bands, along their lines or across them: "4002" a pixel and a half off the parallel line of "3550" read as
+// one number.
 class DiagonalLabels {
  public:
   struct Band {

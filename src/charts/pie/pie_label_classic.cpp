@@ -497,8 +497,8 @@ class SliceLabels {
     if (!j.diagonal) pie_.slices.keep(band, ShownLabels::kNoOwner, j.space.gap, sliceLead(label, j));
   }
 
-  // A single line's nominal size: as wide as the nominal advances of its characters and one font height
-  // high. A wrapped text keeps its measured size.
+  // A single line's nominal size: as wide as the band its characters ink (ShownLabels::inked, by their
+  // inkedAdvances) and one font height high. A wrapped text keeps its measured size.
   TextSize nominalSize(const ClassicLabel& label) const {
     if (!label.shown) return label.size;
     const int32_t em = std::abs(int32_t{label.font->size});
