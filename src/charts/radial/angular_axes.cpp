@@ -44,10 +44,10 @@ int categoryCount(const LabelList& list) { return list ? list->count - 1 : 0; }
 // The group that list entry k names.
 int categoryOf(const LabelList& list, int k) { return list->firstGroup + k * list->groupStep; }
 
-// The size of a category label as every device lays it out, broken over lines within `limit` (virtual units)
-// as every device breaks it (nominalTextExtent), in virtual units.
-LabelSize sharedCategoryLabelSize(const DrawEnv* env, const FontInst& font, const char* text,
-                                  uint16_t limit) {
+// The size of a category label as every device lays it out, level and broken over lines within `limit`
+// (virtual units) as every device breaks it (nominalTextExtent), in virtual units. The angle and radial scale
+// labels, which never break, take theirs as turned with their font instead (sharedTurnedSize).
+LabelSize sharedBrokenSize(const DrawEnv* env, const FontInst& font, const char* text, uint16_t limit) {
   const int32_t width = std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(limit))});
   const NominalExtent e = nominalTextExtent(env, font, text, width);
   return {std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(e.width))}),
@@ -56,7 +56,7 @@ LabelSize sharedCategoryLabelSize(const DrawEnv* env, const FontInst& font, cons
 
 // A category label beyond the rim: the box that the device draws it in, and the band by which it stands clear
 // of the radial labels and the texts drawn after it give way to it. Both stand on one anchor, placed by the
-// size that every device shares (sharedCategoryLabelSize), and the band is of that size too, down to the
+// size that every device shares (sharedBrokenSize), and the band is of that size too, down to the
 // tails of a name of one line, which reach towards the labels under it: by the device's own box, a radar's
 // data label a space off the name of its spoke showed on one device and gave way on another.
 struct CategoryLabel {
@@ -67,7 +67,7 @@ struct CategoryLabel {
 // right half, centred near the top and the bottom.
 CategoryLabel categoryLabel(DrawEnv* env, const RoundFrame& f, const FontInst* font, const char* text,
                             double theta, uint16_t limit) {
-  const LabelSize shared = sharedCategoryLabelSize(env, *font, text, limit);
+  const LabelSize shared = sharedBrokenSize(env, *font, text, limit);
   const double c = std::cos(theta), sn = std::sin(theta);
   const int32_t sharedHalfHeight = shared.height / 2;
   const double d = std::trunc(sharedHalfHeight * std::fabs(sn));
@@ -430,7 +430,7 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
 
 namespace kx {
 
-LabelSize SharedLabelSize(const DrawEnv* env, const FontInst& font, const char* text) {
+LabelSize sharedTurnedSize(const DrawEnv* env, const FontInst& font, const char* text) {
   const NominalExtent e = nominalTurnedExtent(env, font, text);
   return {dvScaleWidth(env, saturate<int16_t>(e.width)), dvScaleHeight(env, saturate<int16_t>(e.height))};
 }
@@ -473,7 +473,7 @@ Vector<RimLabel> rimLabels(const DrawEnv* env, const AxisRecord* axis, const Sca
   for (int i = 0; i < count; ++i) {
     if (i == count - 1 && i > 0 && TurnOf(f, list.positions[i]) == TurnOf(f, list.positions[0])) break;
     const char* text = list.texts[i] ? list.texts[i] : "";
-    const LabelSize shared = SharedLabelSize(env, *axis->pFont, text);
+    const LabelSize shared = sharedTurnedSize(env, *axis->pFont, text);
     const double d = offRim(shared);
     const double theta = ThetaOf(f, list.positions[i]);
     const double c = std::cos(theta), sn = std::sin(theta);
@@ -523,7 +523,7 @@ LabelSize AngleLabelReach(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis.nMajor + 1);
   LabelSize reach;
   for (const RimLabel& label : rimLabels(env, &axis, *list, f)) {
-    const LabelSize size = SharedLabelSize(env, *axis.pFont, label.text);
+    const LabelSize size = sharedTurnedSize(env, *axis.pFont, label.text);
     const int32_t out = kLabelGap + truncate32(offRim(size));
     reach.width = std::max(reach.width, out + size.width / 2 + angleLabelShift(env));
     reach.height = std::max(reach.height, out + size.height / 2);

@@ -31,11 +31,11 @@ String RimCategoryText(DrawEnv* env, const AxisRecord& axis, const char* text);
 // virtual units; zeros where none is drawn. Throws std::bad_alloc.
 LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor);
 
-// The size of a label round a polar chart as every device lays it out (nominalTurnedExtent), in virtual
-// units, by which it is placed: by each device's own measure, an angle label's middle stood a pixel further
-// out on one device than on another, and a radial scale's top label beside it gave way on two devices and
-// showed on the third.
-LabelSize SharedLabelSize(const DrawEnv* env, const FontInst& font, const char* text);
+// The size of a label round a polar chart as every device lays it out and as it reads on the page, unbroken
+// and turned with its font (nominalTurnedExtent), in virtual units, by which it is placed: by each device's
+// own measure, an angle label's middle stood a pixel further out on one device than on another, and a radial
+// scale's top label beside it gave way on two devices and showed on the third.
+LabelSize sharedTurnedSize(const DrawEnv* env, const FontInst& font, const char* text);
 // The words of those labels that a width is to hold: every word, or each label's first.
 enum class RimWords : uint8_t { every, first };
 // The width that holds the widest of those words as every device breaks and cuts the labels round the rim,

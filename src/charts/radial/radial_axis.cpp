@@ -309,7 +309,7 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   // Centred 1200 units off the axis, across it, or clear of the markers on it.
   const Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks),
                                    kRadialLabelOffset);
-  const LabelSize shared = SharedLabelSize(s.env, label.font, label.text);
+  const LabelSize shared = sharedTurnedSize(s.env, label.font, label.text);
   const Point c = column.on ? Point{t.right, t.bottom}
                             : clearOfMarkers(s, p, {t.right, t.bottom}, shared.width, shared.height);
   label.box = {saturate<int16_t>(c.x - w / 2), saturate<int16_t>(c.y + h / 2), saturate<int16_t>(c.x + w / 2),
