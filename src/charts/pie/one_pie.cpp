@@ -122,14 +122,30 @@ TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* labe
   return t;
 }
 
+// The lowest point of a pie drawn about (cy, ry): the foot of its side band, which the slices paint four
+// times the depth deep, or, seen obliquely, the foot of its face.
+int pieFoot(const Graph& graph, int16_t cy, int16_t ry) {
+  if (graph.pieExtras.bObliqueDepth == 1) return cy - ry;
+  return cy - ry - 4 * graph.look.pie.nPieDepth;
+}
+
+// Whether the title stands under its pie at the foot of the picture, whatever the pie's size, rather than a
+// fixed way under the pie.
+bool titleAtFoot(PieDrawing& d) {
+  return d.graph->pieExtras.bObliqueDepth != 1 && pieRowCount(*d.graph, drawnPieGroups(*d.accessor)) == 1;
+}
+
+// How far under a pie's foot the top of its title keeps where the pies stand in rows, and so the least that a
+// title at the picture's foot keeps.
+int titleGap(const Graph& graph) { return std::max<int>(700, fontHeight(graph.look.fonts.xLabelFont)); }
+
 // Where the top of a title `height` high stands under its pie (virtual units).
 int titleTop(PieDrawing& d, int16_t cy, int16_t ry, uint16_t height) {
   const Graph& graph = *d.graph;
-  const int16_t valueSize = fontHeight(graph.look.fonts.xLabelFont);
-  if (graph.pieExtras.bObliqueDepth == 1) return cy - ry - valueSize - 3 * dvScaleHeight(d.env, 1);
-  if (pieRowCount(graph, drawnPieGroups(*d.accessor)) == 1)
-    return graph.look.boxPlotFrame.bottom + height + height / 3;
-  return cy - ry - std::max<int>(700, valueSize) - 4 * graph.look.pie.nPieDepth;
+  if (graph.pieExtras.bObliqueDepth == 1)
+    return cy - ry - fontHeight(graph.look.fonts.xLabelFont) - 3 * dvScaleHeight(d.env, 1);
+  if (titleAtFoot(d)) return graph.look.boxPlotFrame.bottom + height + height / 3;
+  return pieFoot(graph, cy, ry) - titleGap(graph);
 }
 
 // The title's box of `width` by `height` about the pie's middle from `top`, lifted onto the picture's foot
@@ -239,23 +255,6 @@ int classicLift(const Graph& graph) {
   const int16_t depth = graph.look.pie.nPieDepth;
   return graph.pieExtras.bObliqueDepth == 1 ? -roundTo<int>(depth) : roundTo<int>(2.5 * depth);
 }
-
-// The lowest point of a pie drawn about (cy, ry): the foot of its side band, which the slices paint four
-// times the depth deep, or, seen obliquely, the foot of its face.
-int pieFoot(const Graph& graph, int16_t cy, int16_t ry) {
-  if (graph.pieExtras.bObliqueDepth == 1) return cy - ry;
-  return cy - ry - 4 * graph.look.pie.nPieDepth;
-}
-
-// Whether the title stands under its pie at the foot of the picture, whatever the pie's size, rather than a
-// fixed way under the pie.
-bool titleAtFoot(PieDrawing& d) {
-  return d.graph->pieExtras.bObliqueDepth != 1 && pieRowCount(*d.graph, drawnPieGroups(*d.accessor)) == 1;
-}
-
-// How far under a pie's foot the top of a title at the picture's foot keeps: as far as one a row of pies
-// sets under its pie.
-int titleGap(const Graph& graph) { return std::max<int>(700, fontHeight(graph.look.fonts.xLabelFont)); }
 
 // The room a title at the picture's foot takes under its pie: the pie's area rises off the foot of its box
 // until the tallest of the drawn groups' labels, broken over the lines that the pie's width gives it and set
