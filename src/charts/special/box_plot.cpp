@@ -435,10 +435,14 @@ class SavedShares {
   bool held_ = false;
 };
 
+// The two passes of the statistics table: one that finds what its rows (or sideways its columns) need, ahead
+// of the room made for it, and one that lays it out by those needs and draws it.
+enum class TablePass : uint8_t { measure, draw };
+
 // The frame of the table below an upright plot, which reaches left of the plot by its header column's
 // width, and the columns' shares, held in the look by `saved`. Measuring, the header keeps its fonts.
 Result uprightTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, SavedShares& saved,
-                         int groups, bool measuring, Box& frame) {
+                         int groups, TablePass pass, Box& frame) {
   Graph& g = d.g;
   Look& look = g.look;
   TCLook& table = g.tableLook;
@@ -452,7 +456,7 @@ Result uprightTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, 
     frame = {frame.left, saturate<int16_t>(frame.top + under), frame.right,
              saturate<int16_t>(frame.bottom + under)};
   int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
-  if (!measuring) {
+  if (pass == TablePass::draw) {
     // The column takes the width of the group labels in the font fitted to them; it holds the row labels
     // at the column headers' size too, as the room made for the table reckoned with them, as far as the
     // room left of the plot goes, where they shrank to fit a column as narrow as "Jan".
@@ -499,7 +503,7 @@ Result shareSidewaysColumns(Graph& g, const TableNeeds& needs, int32_t width, Sa
 // stands above the plot, and its columns' shares (`shareSidewaysColumns`). Measuring, the header keeps its
 // fonts and the look its shares.
 Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, SavedShares& saved,
-                          const TableNeeds& needs, bool measuring, Box& frame) {
+                          const TableNeeds& needs, TablePass pass, Box& frame) {
   Graph& g = d.g;
   Look& look = g.look;
   TCLook& table = g.tableLook;
@@ -508,7 +512,7 @@ Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks,
   frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
            scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
   int32_t labelWidth = (int32_t{frame.right} - frame.left) / 4, headerHeight = kPageEdge - int32_t{p.top};
-  if (!measuring) {
+  if (pass == TablePass::draw) {
     fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
                     headerHeight);
     KX_TRY(shareSidewaysColumns(g, needs, int32_t{frame.right} - frame.left, saved));
@@ -527,7 +531,7 @@ Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks,
 // what they were found to need: sideways its columns, and its header row, above the plot, as high as
 // `needs.header`.
 Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs,
-                       bool measuring) {
+                       TablePass pass) {
   Graph& g = d.g;
   TempStore store(g);
   KX_TRY(fillStatisticsStore(d, store, stats));
@@ -545,9 +549,9 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   SavedShares saved(look.series.awSeriesSymbol);
   Box frame{};
   if (d.upright)
-    KX_TRY(uprightTableFrame(d, store, looks, saved, static_cast<int>(stats.size()), measuring, frame));
+    KX_TRY(uprightTableFrame(d, store, looks, saved, static_cast<int>(stats.size()), pass, frame));
   else
-    KX_TRY(sidewaysTableFrame(d, store, looks, saved, needs, measuring, frame));
+    KX_TRY(sidewaysTableFrame(d, store, looks, saved, needs, pass, frame));
   TCVarParams params{};
   Vector<FontInst*> fonts;
   Vector<MarginRecord*> fits;
@@ -560,7 +564,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
     params.anchorTop = 1;
     params.anchorTopY = d.plot.top;
   }
-  if (measuring) {
+  if (pass == TablePass::measure) {
     needs = measureTable(d, store, params);
     return E00_OK;
   }
@@ -628,7 +632,7 @@ Result drawBoxPlot(BoxDrawing& d) {
   TableNeeds needs;
   bool table = look.boxPlot.showStatsTable != 0;
   if (table) {
-    KX_TRY(statisticsTable(d, stats, needs, true));
+    KX_TRY(statisticsTable(d, stats, needs, TablePass::measure));
     table = makeRoomForTable(d, static_cast<int>(stats.size()), needs);
   }
   look.boxPlot.extraSeriesCount = static_cast<int16_t>(series - kHingeSeries);
@@ -670,7 +674,7 @@ Result drawBoxPlot(BoxDrawing& d) {
   KX_TRY(Hinges2D(d.env, &g, &acc, plot.left, plot.top, plot.right, plot.bottom, static_cast<int16_t>(series),
                   d.upright));
   if (look.boxPlot.extraSeriesCount > 0) KX_TRY(tickSeries(d, look.boxPlot.extraSeriesCount));
-  if (table) KX_TRY(statisticsTable(d, stats, needs, false));
+  if (table) KX_TRY(statisticsTable(d, stats, needs, TablePass::draw));
   KX_TRY(
       DoDataLabels(&g, d.env, &acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes, 1));
   return DoUserLines(&g, d.env, &acc, d.spaces.axes, d.upright);
