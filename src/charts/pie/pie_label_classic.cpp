@@ -3,7 +3,9 @@
 // labels that would cover one another go outside or give way; outside ones give way.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "charts/pie/pie_label_looks.h"
@@ -263,6 +265,11 @@ struct ClassicSlice {
   double share;  // of the walk: how large the slice is
 };
 
+// What the judging of a slice's labels finds: that the slice shows none, and leaves its column where it
+// stands (a slice without labels, or one whose column rows are taken); that its labels give way, and its
+// column moves on all the same; or that they find room.
+enum class SliceRoom : uint8_t { none, givesWay, room };
+
 class SliceLabels {
  public:
   SliceLabels(ClassicPie& pie, PieColumnLayout& layout, const ClassicSlice& slice)
@@ -280,25 +287,14 @@ class SliceLabels {
   void judge() {
     if (!setUp() || inColumn(value_) || inColumn(name_)) return;
     prepare();
-    judged_ = true;
-    room_ = findRoom();
+    judged_ = findRoom() ? SliceRoom::room : SliceRoom::givesWay;
   }
 
-  Result draw() {
-    if (!judged_) {
-      if (!setUp()) return E00_OK;
-      // A slice without room in its column moves the column on all the same: the crowded quadrants of a
-      // counter-clockwise pie start their columns below or above the room and reach it further on.
-      if ((inColumn(value_) && !columnHasRoom(pie_, layout_, q_, true)) ||
-          (inColumn(name_) && !columnHasRoom(pie_, layout_, q_, false))) {
-        advanceColumn();
-        return E00_OK;
-      }
-      prepare();
-      if (!columnRowsFree()) return E00_OK;
-      room_ = findRoom() && columnClearOfOtherPies();
-    }
-    if (!room_) {
+  // Draws the labels, judged by judge() or, in a column, here in the walk's order, and moves the column on.
+  Result judgeInColumnAndDraw() {
+    const SliceRoom room = judged_ ? *judged_ : judgeInColumn();
+    if (room == SliceRoom::none) return E00_OK;
+    if (room == SliceRoom::givesWay) {
       advanceColumn();
       return E00_OK;
     }
@@ -326,6 +322,19 @@ class SliceLabels {
   }
 
  private:
+  // The labels of a slice that judge() left to the walk: those of a column, or none.
+  SliceRoom judgeInColumn() {
+    if (!setUp()) return SliceRoom::none;
+    // A slice without room in its column moves the column on all the same: the crowded quadrants of a
+    // counter-clockwise pie start their columns below or above the room and reach it further on.
+    if ((inColumn(value_) && !columnHasRoom(pie_, layout_, q_, true)) ||
+        (inColumn(name_) && !columnHasRoom(pie_, layout_, q_, false)))
+      return SliceRoom::givesWay;
+    prepare();
+    if (!columnRowsFree()) return SliceRoom::none;
+    return findRoom() && columnClearOfOtherPies() ? SliceRoom::room : SliceRoom::givesWay;
+  }
+
   // Reads which labels the slice shows and how; answers whether it shows any.
   bool setUp() {
     value_.shown = look_.wDataTextFlags & kSliceValueLabel;
@@ -669,8 +678,7 @@ class SliceLabels {
   uint16_t feelerObject_ = KX_OBJ_PIE_FEELER;
   bool stacked_ = false;
   double explode_ = 0;
-  bool judged_ = false;  // whether judge() worked out room_
-  bool room_ = false;    // whether the labels find room
+  std::optional<SliceRoom> judged_;  // by judge(), ahead of the walk
 };
 
 // The walk counts a slice by its size, but its label shows the value with its sign.
@@ -686,8 +694,9 @@ double signedValue(ClassicPie& pie, int index, double size) {
 
 }  // namespace
 
-// A slice's value label and name label, judged already, drawn with the feeler of an outside label.
-Result DrawPieSliceLabels(SliceLabels& labels) { return labels.draw(); }
+// A slice's value label and name label, judged ahead of the walk outside a column and in it within one,
+// drawn with the feeler of an outside label.
+Result DrawPieSliceLabels(SliceLabels& labels) { return labels.judgeInColumnAndDraw(); }
 
 KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
                               int16_t bottom, int16_t right, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
