@@ -132,7 +132,7 @@ struct LineLayout {
   fPoint2D centre;
   double angle;  // Radians, counter-clockwise on the page.
   size_t lineCount;
-  int32_t pitch = 0;  // From one line's top to the next's; 0: the device's line height.
+  int32_t pitch = 0;  // From one line's top to the next's (lineStep).
 };
 
 // Moves the current point about the centre as the label turns, and turns the space with it.
@@ -167,7 +167,7 @@ void strokeDecoration(cairo_t* cr, const LineLayout& layout, const cairo_text_ex
 // The baseline of line `index` of the label's block of lines.
 double baselineOf(const CairoDevice& device, const LineLayout& layout, size_t index) {
   const Rect& box = layout.textBox;
-  const int32_t step = layout.pitch != 0 ? layout.pitch : int32_t{device.lineHeight};
+  const int32_t step = layout.pitch;
   const int64_t blockHeight = linesHeight(static_cast<int64_t>(layout.lineCount), step, device.lineHeight);
   int64_t top = box.top;
   const uint16_t vAlign = alignment(layout.font.vAlign);
@@ -567,7 +567,10 @@ KxResult DevBmc_DrawLabelLine(DrawEnv* env, const FontInst* font, WrapInfo* info
     if (!font || !info || !textBox || !centre) return Result{E00_INVALID_NULL_ARG};
     const Vector<String> lines = linesOf(*info);
     if (line < 0 || static_cast<size_t>(line) >= lines.size()) return Result{E00_OK};
-    const LineLayout layout{*font, *textBox, *centre, GetFontAngle(font) / kDegreesPerRadian, lines.size()};
+    // A label drawn a line at a time comes with no placement, so its lines stand the device's own line apart.
+    const double angle = GetFontAngle(font) / kDegreesPerRadian;
+    const int32_t pitch = lineStep(nullptr, device.lineHeight);
+    const LineLayout layout{*font, *textBox, *centre, angle, lines.size(), pitch};
     drawLabelLine(device, layout, lines[static_cast<size_t>(line)], static_cast<size_t>(line));
     return Result{E00_OK};
   });
