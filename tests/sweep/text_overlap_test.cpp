@@ -3494,6 +3494,28 @@ std::vector<std::string> labelsDrawn(GraphPtr graph, Size size, PictureDevice de
   return labels;
 }
 
+// Where a raster device draws other data labels of the graph than the SVG, whose labels `svg` holds: for
+// each, after `where`, the labels that it alone shows and those that the SVG alone shows. Empty where the
+// three show the same.
+std::string labelsShownApartFromTheSvg(GraphPtr graph, Size size, std::vector<std::string> svg,
+                                       const std::string& where) {
+  std::string apart;
+  std::ranges::sort(svg);
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    std::vector<std::string> shown = labelsDrawn(graph, size, device);
+    std::ranges::sort(shown);
+    if (shown == svg) continue;
+    std::vector<std::string> alone, svgAlone;
+    std::ranges::set_difference(shown, svg, std::back_inserter(alone));
+    std::ranges::set_difference(svg, shown, std::back_inserter(svgAlone));
+    apart += where + nameOf(device) + " alone shows";
+    for (const std::string& label : alone) apart += " [" + label + "]";
+    apart += ", the SVG alone";
+    for (const std::string& label : svgAlone) apart += " [" + label + "]";
+  }
+  return apart;
+}
+
 // A multi-bar chart of millions and billions at 320 by 240: the charts of the first column show their scale
 // in the room that the layout keeps beside the frame for it, where every chart's scale was fitted between two
 // charts, none showed a label and a quarter of the picture stood empty at the left.
@@ -3844,23 +3866,11 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
                      const_cast<uint16_t*>(&values));
         EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
         const std::string where = drawingOf(variant, data, size);
-        std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
+        const std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
         if (size.width == 480) {
           EXPECT_FALSE(svg.empty()) << where;
         }
-        std::ranges::sort(svg);
-        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-          std::vector<std::string> shown = labelsDrawn(graph, size, device);
-          std::ranges::sort(shown);
-          if (shown == svg) continue;
-          std::vector<std::string> onlyHere, onlySvg;
-          std::ranges::set_difference(shown, svg, std::back_inserter(onlyHere));
-          std::ranges::set_difference(svg, shown, std::back_inserter(onlySvg));
-          all += where + nameOf(device) + " alone shows";
-          for (const std::string& label : onlyHere) all += " [" + label + "]";
-          all += ", the SVG alone";
-          for (const std::string& label : onlySvg) all += " [" + label + "]";
-        }
+        all += labelsShownApartFromTheSvg(graph, size, svg, where);
         if (const Faults faults = faultsAsLaidOut(graph, size); !faults.empty())
           all += where + faultLines(faults);
         FreeGraphPtr(graph);
@@ -5026,20 +5036,8 @@ TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
           std::string(names == &longNames ? "long" : "short") + " names at " + std::to_string(size.width);
       // No text crosses another, the title or the category names among them, or leaves the picture.
       all += faultLines(faultsOnEveryDevice(graph, size));
-      std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
-      std::ranges::sort(svg);
-      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-        std::vector<std::string> shown = labelsDrawn(graph, size, device);
-        std::ranges::sort(shown);
-        if (shown == svg) continue;
-        std::vector<std::string> alone, svgAlone;
-        std::ranges::set_difference(shown, svg, std::back_inserter(alone));
-        std::ranges::set_difference(svg, shown, std::back_inserter(svgAlone));
-        all += "\n  " + where + ": " + nameOf(device) + " alone shows";
-        for (const std::string& label : alone) all += " [" + label + "]";
-        all += ", the SVG alone";
-        for (const std::string& label : svgAlone) all += " [" + label + "]";
-      }
+      all += labelsShownApartFromTheSvg(graph, size, labelsDrawn(graph, size, PictureDevice::svg),
+                                        "\n  " + where + ": ");
       FreeGraphPtr(graph);
     }
   EXPECT_EQ(all, "");
