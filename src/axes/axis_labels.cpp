@@ -633,10 +633,14 @@ class TurnedLabels {
       const Placed p = placedAt(i);
       inks.push_back(p.visible ? std::optional(turnedInk(env, p.font, p.place, p.text, w)) : std::nullopt);
     }
-    every_ = evenStepWhere(n, false, [&](int i, int j) {
-               const auto &a = inks[size_t(i)], &b = inks[size_t(j)];
-               return !a || !b || turnedApart(env, font, *a, *b);
-             }).step;
+    every_ = evenStepWhere(
+                 n, false,
+                 [&](int i, int j) {
+                   const auto &a = inks[size_t(i)], &b = inks[size_t(j)];
+                   return !a || !b || turnedApart(env, font, *a, *b);
+                 },
+                 [](int) { return false; })
+                 .step;
   }
   bool turned() const { return turned_; }
   // Whether label i, placed as `p`, gives way.

@@ -372,11 +372,14 @@ class ShownLabels {
   // whose heights overlap at all stand on one line, as "0" beside a "0" a third of a line lower reads "00"; a
   // band kept without a gap keeps none. But for the band at `edgeToEdge`, which it was just set against edge
   // to edge, and a frame (keepFrame), which it may meet; a scale's labels keep no frames and are set against
-  // none.
+  // none. A mark (keepMark) it only may not cover.
   bool crowdsOnLine(const Box& band, int32_t gap, int32_t lead = 0, size_t edgeToEdge = kNone) const {
-    for (size_t i = 0; i < shown_.size(); ++i)
-      if (i != edgeToEdge && owners_[i] != kFrame && crowd(band, gap, shown_[i], gaps_[i], lead, leads_[i]))
+    for (size_t i = 0; i < shown_.size(); ++i) {
+      if (i == edgeToEdge || owners_[i] == kFrame) continue;
+      if (owners_[i] == kMark ? labelsCover(band, shown_[i])
+                              : crowd(band, gap, shown_[i], gaps_[i], lead, leads_[i]))
         return true;
+    }
     return false;
   }
   // Whether a value label's band, keeping `gap` along its line, gives way to those shown so far: it covers
@@ -398,13 +401,20 @@ class ShownLabels {
   // A box that holds its texts within a margin of its own, as a legend's or a title's does: covered like a
   // band, but met at its edge.
   void keepFrame(const Box& box) { keep(box, kFrame); }
+  // The box of ink that is no text and is drawn over the labels later, as a point's marker: a band may stand
+  // beside it, on its line as well, but not over it nor less than two pixels off it (withClearance, twice),
+  // where the marker would cover the label's ink: a device may set the ink a pixel off the band it is judged
+  // by, as the SVG's "30" ran onto a marker a pixel below its band.
+  void keepMark(const DrawEnv* env, const Box& box) {
+    keep(withClearance(env, withClearance(env, box)), kMark);
+  }
   // Whether a band of `owner` stands less than `apart` (virtual units across and up) from one that another
   // owner kept: two labels of different scales so close that a reader would take them for one scale's.
   bool crowds(const Box& band, int owner, Point apart) const {
     const Box wide{saturate<int16_t>(band.left - apart.x), saturate<int16_t>(band.top + apart.y),
                    saturate<int16_t>(band.right + apart.x), saturate<int16_t>(band.bottom - apart.y)};
     for (size_t i = 0; i < shown_.size(); ++i)
-      if (owners_[i] != kNoOwner && owners_[i] != kFrame && owners_[i] != owner &&
+      if (owners_[i] != kNoOwner && owners_[i] != kFrame && owners_[i] != kMark && owners_[i] != owner &&
           labelsCover(wide, shown_[i]))
         return true;
     return false;
@@ -437,7 +447,7 @@ class ShownLabels {
   }
 
  private:
-  static constexpr int kFrame = -2;
+  static constexpr int kFrame = -2, kMark = -3;
   Vector<Box> shown_;
   Vector<int> owners_;
   Vector<int32_t> gaps_;
@@ -445,12 +455,19 @@ class ShownLabels {
 };
 
 // The band of a value scale's label with the gap it keeps along its line, and the lead across it where it
-// keeps one (`leads`); a label that is not judged has none.
+// keeps one (`leads`); a label that is not judged has none. A label that gives way to what was shown before
+// the scale's own (barred) is not judged either, but no step lands on it (evenStep).
 struct ScaleBand {
   Box band{};
   int32_t gap = 0, lead = 0;
   bool judged = false;
+  bool barred = false;
   ScaleBand() = default;
+  static ScaleBand barredOne() {
+    ScaleBand b;
+    b.barred = true;
+    return b;
+  }
   ScaleBand(const DrawEnv* env, const Box& box, const char* text, int16_t em, bool leads = false)
       : band(ShownLabels::inkedOnScale(env, box, text, em)),
         gap(ShownLabels::gapOnScale(env, box, text, em)),
@@ -482,31 +499,49 @@ inline bool ShownLabels::takeBand(const ScaleBand& b) {
 // The step at which the labels of a value scale are shown: the least at which each label kept, every step-th
 // from the first, stands clear of the next one kept, so that where labels must give way those shown stay
 // evenly stepped, where a label giving way to the one before it left steps of one, two and one. `clear`(i,
-// j) tells whether labels i and j stand clear of each other. The far end, when the scale holds it
-// (`farEnd`), is kept only where the step lands on it: a shorter last step would read as another step of the
-// scale. Where the least step misses it, a coarser step that shows as many labels and lands on it is taken
-// (unless `coarser` is false), so that a scale of 0 to 60 by 20 with room for two labels reads "0 60", not
-// "0 40".
+// j) tells whether labels i and j stand clear of each other, and `barred`(i) whether label i gives way to
+// what was shown before the scale's own: a barred label is shown at no step, and no step leaves one between
+// two labels it shows, so that where "20" of "0 20 40 60" gives way the scale reads "0 60", not "0 40 60".
+// Barred labels before the first one shown or after the last only start or end the scale farther on, so that
+// a centre "0" under a marker leaves "10 20 30" their steps from it; a step that shows no label at all is not
+// taken while another shows one. The far end, when the scale holds it (`farEnd`), is kept only where the
+// step lands on it: a shorter last step would read as another step of the scale. Where the least step misses
+// it, a coarser step that shows as many labels and lands on it is taken (unless `coarser` is false), so that
+// a scale of 0 to 60 by 20 with room for two labels reads "0 60", not "0 40".
 struct EvenStep {
   int step = 1;
   bool farEnd = false;  // the far end is kept
 };
-template <class Clear>
-EvenStep evenStepWhere(int n, bool farEnd, Clear clear, bool coarser = true) {
-  // The last label kept at a step, when each kept label stands clear of the next one; else -1.
-  const auto lastKept = [&](int step) {
-    int i = 0;
-    while (i + step < n && clear(i, i + step)) i += step;
-    return i + step >= n ? i : -1;
+template <class Clear, class Barred>
+EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, bool coarser = true) {
+  // The labels shown at a step and the last of them, when each stands clear of the next one and no barred
+  // label stands between two of them; else none, the last -1.
+  struct Walk {
+    int last = -1, shown = 0;
+  };
+  const auto walk = [&](int step) {
+    Walk w;
+    bool gap = false;
+    for (int i = 0; i < n; i += step) {
+      if (barred(i)) {
+        gap = w.shown > 0;
+        continue;
+      }
+      if (gap || (w.shown > 0 && !clear(w.last, i))) return Walk{};
+      w.last = i;
+      ++w.shown;
+    }
+    return w.shown > 0 ? w : Walk{};
   };
   for (int step = 1; step < n; ++step) {
-    const int last = lastKept(step);
-    if (last < 0) continue;
-    if (!farEnd || last == n - 1) return {step, farEnd};
-    const int shown = last / step + 1;
-    for (int wider = step + 1; coarser && wider < n; ++wider)
-      if ((n - 1) % wider == 0 && (n - 1) / wider + 1 == shown && lastKept(wider) == n - 1)
-        return {wider, true};
+    const Walk w = walk(step);
+    if (w.last < 0) continue;
+    if (!farEnd || w.last == n - 1) return {step, farEnd};
+    for (int wider = step + 1; coarser && wider < n; ++wider) {
+      if ((n - 1) % wider != 0) continue;
+      const Walk to = walk(wider);
+      if (to.last == n - 1 && to.shown == w.shown) return {wider, true};
+    }
     return {step, false};
   }
   return {std::max(n, 1), false};
@@ -514,7 +549,7 @@ EvenStep evenStepWhere(int n, bool farEnd, Clear clear, bool coarser = true) {
 
 // The same, label i judged by its band `bandOf`(i), which stands clear of another's where neither crowds the
 // other (ShownLabels::crowd); a label that is not judged, as one that gives way to another scale's, stands
-// clear of any.
+// clear of any, and a barred band (ScaleBand::barredOne) is barred.
 template <class BandOf>
 EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
   Vector<ScaleBand> bands;
@@ -525,7 +560,7 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
         const ScaleBand &a = bands[size_t(i)], &b = bands[size_t(j)];
         return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead);
       },
-      coarser);
+      [&](int i) { return bands[size_t(i)].barred; }, coarser);
 }
 
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label

@@ -2483,11 +2483,13 @@ TEST_F(TextOverlap, PolarLabelsKeepASpaceApartAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
-// Each of the catalogue's polar charts, with its own data and with values of ten digits, laid out at each of
-// the sizes and handed to `look` with the words that name the drawing.
+// Each of the catalogue's polar charts, or the `variants` given, with its own data and with values of ten
+// digits, laid out at each of the sizes and handed to `look` with the words that name the drawing.
 void eachPolarChart(std::initializer_list<Size> sizes,
-                    const std::function<void(GraphPtr, Size, const std::string&)>& look) {
-  for (const int16_t variant : {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR})
+                    const std::function<void(GraphPtr, Size, const std::string&)>& look,
+                    std::initializer_list<int16_t> variants = {KX_VARIANT_POLAR,
+                                                               KX_VARIANT_DUAL_AXIS_POLAR}) {
+  for (const int16_t variant : variants)
     for (const Data data : {Data::own, Data::largeValues})
       for (const Size size : sizes) {
         const GraphPtr graph = laidOutCatalogue(variant, data, size);
@@ -2616,93 +2618,74 @@ TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
   EXPECT_EQ(all + histogram, "");
 }
 
-// A polar chart's markers stand on its value axis where a point's angle is the axis's, and its radial labels
-// beside that axis: with values of ten digits at 320 by 240 a label centred off the axis by the usual
-// distance reached over it, and the marker there covered its first digit ("160M" read as a square and
-// "60M"). No pixel of the colour of a marker on a value axis shows where its box meets the ink of one of that
-// axis's labels, on any device.
-TEST_F(TextOverlap, PolarMarkersCoverNoRadialLabel) {
+// The series of a polar chart and of an unstacked radar line draw their markers over the plot after its
+// radial labels. With values of ten digits at 320 by 240 a label centred off its axis by the usual distance
+// reached over the axis, where the markers of points on the axis covered its first digit ("160M" read as a
+// square and "60M"; on a radar's first spoke "1.2E+09" under the markers of all three series); with the
+// chart's own data at 320 by 240 the polar Swift series' marker at 40 degrees stood on the "20" beside the
+// axis, and a radar's markers on its scale's "4" and "0" with long names. No pixel of the colour of any
+// marker shows where its box meets the ink of a radial label, on any device.
+std::string markersOverRadialLabels(GraphPtr graph, Size size, const std::string& where) {
+  struct Marker {
+    LineBox box;
+    Argb colour;
+  };
   std::string all;
-  eachPolarChart({{320, 240}, {333, 201}, {480, 360}, {800, 600}}, [&](GraphPtr graph, Size size,
-                                                                       const std::string& where) {
-    struct Marker {
-      LineBox box;
-      Argb colour;
-      int axis;  // 0 for the first value axis, 1 for the second
-    };
-    // The markers whose middle stands on a value axis's line, each judged against that axis's labels.
-    const SvgDocument svg = svgOf(graph, size);
-    std::vector<std::pair<int, std::array<double, 4>>> axes;
-    for (const int axis : {0, 1})
-      for (const SvgElement& line :
-           svg.shapes({.object = axis ? KX_OBJ_Y2_AXIS_LINE : KX_OBJ_Y1_AXIS_LINE})) {
-        std::array<double, 4> ends{};
-        if (std::sscanf(line["d"].c_str(), " M %lf,%lf L %lf,%lf", &ends[0], &ends[1], &ends[2], &ends[3]) ==
-            4)
-          axes.push_back({axis, ends});
-      }
-    if (axes.empty()) all += where + "draws no value axis line";
-    const auto axisUnder = [&](double x, double y) {
-      for (const auto& [axis, e] : axes) {
-        const double dx = e[2] - e[0], dy = e[3] - e[1], length = std::hypot(dx, dy);
-        const double t = length > 0 ? ((x - e[0]) * dx + (y - e[1]) * dy) / (length * length) : 0;
-        if (t >= 0 && t <= 1 && std::abs((x - e[0]) * dy - (y - e[1]) * dx) / std::max(length, 1.0) < 1.5)
-          return axis;
-      }
-      return -1;
-    };
-    const auto axisOfLabel = [](int object) {
-      return object == KX_OBJ_Y1_LABEL ? 0 : object == KX_OBJ_Y2_LABEL ? 1 : -1;
-    };
-    std::vector<Marker> markers;
-    for (const SvgElement& marker : svg.shapes({.object = KX_OBJ_DATA_MARKER})) {
-      const std::string fill = marker["fill"];
-      const auto box = boundsOf(marker, "marker");
-      if (!box || fill.size() != 7 || fill[0] != '#') continue;
-      const int axis =
-          axisUnder((box->corners[0].x + box->corners[2].x) / 2, (box->corners[0].y + box->corners[2].y) / 2);
-      if (axis >= 0)
-        markers.push_back(
-            {*box, 0xff000000u | static_cast<Argb>(std::stoul(fill.substr(1), nullptr, 16)), axis});
-    }
-    for (const PictureDevice device : kPictureDevices) {
-      // The ink boxes of the radial labels, in whole pixels, and their axis.
-      std::vector<std::array<int, 5>> labels;
-      if (device == PictureDevice::svg) {
-        InkMeter meter;
-        for (const SvgElement& label : svg.texts())
-          for (const LineBox& box :
-               axisOfLabel(label.object) >= 0 ? meter.boxesOf(label) : std::vector<LineBox>{}) {
-            const auto [left, right] = std::minmax({box.corners[0].x, box.corners[1].x, box.corners[2].x});
-            const auto [top, bottom] = std::minmax({box.corners[0].y, box.corners[1].y, box.corners[2].y});
-            labels.push_back({int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)),
-                              int(std::ceil(bottom)), axisOfLabel(label.object)});
-          }
-      } else {
-        KxResult exported = E00_OK;
-        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-          if (axisOfLabel(ink.object) >= 0)
-            labels.push_back({ink.left, ink.top, ink.right, ink.bottom, axisOfLabel(ink.object)});
-      }
-      const Image picture = devicePicture(graph, device, size.width, size.height);
-      ASSERT_EQ(picture.width, size.width) << where;
-      for (const auto& [left, top, right, bottom, axis] : labels)
-        for (const Marker& marker : markers) {
-          if (marker.axis != axis) continue;
-          const auto [mLeft, mRight] = std::minmax({marker.box.corners[0].x, marker.box.corners[2].x});
-          const auto [mTop, mBottom] = std::minmax({marker.box.corners[0].y, marker.box.corners[2].y});
-          int covered = 0;
-          for (int y = std::max(top, int(mTop)); y <= std::min(bottom, int(mBottom)); ++y)
-            for (int x = std::max(left, int(mLeft)); x <= std::min(right, int(mRight)); ++x)
-              if (x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
-                  channelChange(picture.at(x, y), marker.colour) <= 16)
-                ++covered;
-          if (covered > 0)
-            all += where + nameOf(device) + ": a marker covers " + std::to_string(covered) +
-                   " pixels of the radial label at " + std::to_string(left) + ", " + std::to_string(top);
+  const SvgDocument svg = svgOf(graph, size);
+  const auto radial = [](int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; };
+  std::vector<Marker> markers;
+  for (const SvgElement& marker : svg.shapes({.object = KX_OBJ_DATA_MARKER})) {
+    const std::string fill = marker["fill"];
+    const auto box = boundsOf(marker, "marker");
+    if (box && fill.size() == 7 && fill[0] == '#')
+      markers.push_back({*box, 0xff000000u | static_cast<Argb>(std::stoul(fill.substr(1), nullptr, 16))});
+  }
+  if (markers.empty()) all += where + "draws no marker";
+  for (const PictureDevice device : kPictureDevices) {
+    // The ink boxes of the radial labels, in whole pixels.
+    std::vector<std::array<int, 4>> labels;
+    if (device == PictureDevice::svg) {
+      InkMeter meter;
+      for (const SvgElement& label : svg.texts())
+        for (const LineBox& box : radial(label.object) ? meter.boxesOf(label) : std::vector<LineBox>{}) {
+          const auto [left, right] = std::minmax({box.corners[0].x, box.corners[1].x, box.corners[2].x});
+          const auto [top, bottom] = std::minmax({box.corners[0].y, box.corners[1].y, box.corners[2].y});
+          labels.push_back(
+              {int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom))});
         }
+    } else {
+      KxResult exported = E00_OK;
+      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+        if (radial(ink.object)) labels.push_back({ink.left, ink.top, ink.right, ink.bottom});
     }
-  });
+    const Image picture = devicePicture(graph, device, size.width, size.height);
+    if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
+    for (const auto& [left, top, right, bottom] : labels)
+      for (const Marker& marker : markers) {
+        const auto [mLeft, mRight] = std::minmax({marker.box.corners[0].x, marker.box.corners[2].x});
+        const auto [mTop, mBottom] = std::minmax({marker.box.corners[0].y, marker.box.corners[2].y});
+        int covered = 0;
+        for (int y = std::max(top, int(mTop)); y <= std::min(bottom, int(mBottom)); ++y)
+          for (int x = std::max(left, int(mLeft)); x <= std::min(right, int(mRight)); ++x)
+            if (x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
+                channelChange(picture.at(x, y), marker.colour) <= 16)
+              ++covered;
+        if (covered > 0)
+          all += where + nameOf(device) + ": a marker covers " + std::to_string(covered) +
+                 " pixels of the radial label at " + std::to_string(left) + ", " + std::to_string(top);
+      }
+  }
+  return all;
+}
+
+TEST_F(TextOverlap, MarkersCoverNoRadialLabel) {
+  std::string all;
+  eachPolarChart(
+      {{320, 240}, {333, 201}, {480, 360}, {800, 600}},
+      [&](GraphPtr graph, Size size, const std::string& where) {
+        all += markersOverRadialLabels(graph, size, where);
+      },
+      {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR, KX_VARIANT_RADAR_LINE, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
   EXPECT_EQ(all, "");
 }
 
@@ -5896,8 +5879,10 @@ TEST_F(TextOverlap, ThreeDigitScaleLabelsThatStandApartKeepEveryStep) {
 // The charts drawn at 320 by 240 whose value scales gave way unevenly, "0% 60% 100%" or "0, 6, 10", or a
 // polar's radius scale thinned to "0, 40" beside an angle label that took its outermost "70": every scale is
 // evenly stepped to its last label shown, and each shows at least as many labels as stood clear there, such
-// as the polar's "0, 20, 40, 60". A scale with room for two labels ends at its top where a step that lands on
-// it shows as many, where long names left "0 40" of a scale of 0 to 60 and "0 1.2E+09" of one to 1.6E+09.
+// as the polar's "0, 30, 60": a label that gives way to a marker standing on it takes no step, where the
+// polar's "20" under a marker left "0 40 60". A scale with room for two labels ends at its top where a step
+// that lands on it shows as many, where long names left "0 40" of a scale of 0 to 60 and "0 1.2E+09" of one
+// to 1.6E+09.
 TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
   struct Scale {
     int object;
@@ -5948,7 +5933,9 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       {"percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 100}}},
       {"Gantt chart", KX_VARIANT_GANTT, Data::largeValues, {{KX_OBJ_Y1_LABEL, 2, 2.4e9}}},
       {"spectral map at 300", KX_VARIANT_SPECTRAL, Data::own, {{KX_OBJ_Y1_LABEL, 2, 120}}, {300, 300}},
-      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 3}}},
+      // Its markers stand on "0" and "4" of "0 4 8", which give way, and no step shows "8" beside its top:
+      // the scale ends at its top, "10".
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 1, 10}}},
       {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 24}}},
       {"stacked radar areas",
        KX_VARIANT_RADAR_STACKED_AREA,
@@ -5960,11 +5947,15 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        KX_VARIANT_HORIZONTAL_LINE_PERCENT,
        Data::largeValues,
        {{KX_OBJ_Y1_LABEL, 2}}},
-      {"polar", KX_VARIANT_POLAR, Data::own, {{KX_OBJ_Y1_LABEL, 4}}},
+      // The Swift series' marker stands on "20", which gives way: "0 30 60", where "0 40 60" read as even.
+      {"polar", KX_VARIANT_POLAR, Data::own, {{KX_OBJ_Y1_LABEL, 3}}},
+      // Markers stand on or within two pixels of the first scale's "10", "20" and "30", which give way; the
+      // second scale's labels below "50" give way to the first scale's, and its "50 60 70" crowd one
+      // another: it ends at its top.
       {"polar of two axes",
        KX_VARIANT_DUAL_AXIS_POLAR,
        Data::own,
-       {{KX_OBJ_Y1_LABEL, 3}, {KX_OBJ_Y2_LABEL, 2}}},
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1, 70}}},
       {"radar lines of two axes",
        KX_VARIANT_DUAL_AXIS_RADAR_LINE,
        Data::own,
@@ -5976,10 +5967,12 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 3}}},
       // The first scale's far end took the spot of the second scale's only label, which left that scale
       // with none ("10, 0" where "8, 8, 0" stood).
+      // The first scale's "0" to "4" stand under the markers of the first group, and its "10", set out
+      // clear of them, would crowd the name of the first spoke: "8" stands alone.
       {"radar lines of two axes at 300",
        KX_VARIANT_DUAL_AXIS_RADAR_LINE,
        Data::longNames,
-       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1}},
+       {{KX_OBJ_Y1_LABEL, 1}, {KX_OBJ_Y2_LABEL, 1}},
        {300, 300}},
       {"stacked radar areas of two axes",
        KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA,
@@ -6072,6 +6065,46 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
         }
       }
   }
+}
+
+// The guide's wind rose draws its gusts over the centre of its scale: at 800 by 600 the "0" gives way, and
+// the scale keeps its other labels, "4" to "32" by 4, where a scale thinned to no label or to an uneven one
+// would hide the speeds; at 320 by 240 it shows a label still, each a step from the centre.
+TEST_F(TextOverlap, ACentreUnderTheMarkersLeavesTheScaleItsSteps) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::vector<std::pair<Size, std::string>> covers;
+  static std::vector<std::pair<Size, std::vector<double>>> scales;
+  covers.clear();
+  scales.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, size.width, size.height), E00_OK);
+      const std::string where = "wind rose at " + std::to_string(size.width) + ": ";
+      covers.push_back({size, markersOverRadialLabels(graph, size, where)});
+      std::vector<double> shown = scaleNumbers(svgExportOf(graph, size), KX_OBJ_Y1_LABEL);
+      std::ranges::sort(shown);
+      scales.push_back({size, shown});
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_wind_rose(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  ASSERT_EQ(scales.size(), 2u);
+  for (const auto& [size, faults] : covers) EXPECT_EQ(faults, "");
+  for (const auto& [size, shown] : scales) {
+    const std::string where = "at " + std::to_string(size.width) + ":" + numberList(shown);
+    ASSERT_FALSE(shown.empty()) << where;
+    EXPECT_EQ(unevenSteps(shown), "") << where;
+    const double step = shown.size() >= 2 ? shown[1] - shown[0] : shown[0];
+    EXPECT_NEAR(std::remainder(shown[0], step), 0, 1e-9) << where;
+  }
+  std::vector<double> speeds;
+  for (int v = 4; v <= 32; v += 4) speeds.push_back(v);
+  EXPECT_EQ(scales[1].second, speeds);
 }
 
 // Row names beside a spectral map's grid that give way keep an even step, and a name does not break where its

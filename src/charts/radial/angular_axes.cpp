@@ -226,6 +226,24 @@ Vector<Box> CategoryLabelBands(DrawEnv* env, Graph* graph, DataAccessor* accesso
   return bands;
 }
 
+void TakeRimNames(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabels& names) {
+  if (!accessor || !env || !graph || graph->look.type.nGraphType != KX_TYPE_RADAR) return;
+  AxisRecord& axis = graph->look.axisOrd;
+  const int n = AccGroupsCount(*accessor);
+  if (n < 1 || !axis.pFont) return;
+  const ScopedValue keepCount(axis.nMajor);
+  LabelList list = buildCategoryLabels(env, &axis, accessor, 0);
+  if (!list || !drawsCategoryLabels(axis)) return;
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n);
+  const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
+  for (int k = 0; k < list->count - 1; ++k) {
+    const String text = RimCategoryText(env, axis, list->texts[k]);
+    const double theta = categoryTheta(f, list->firstGroup + k * list->groupStep, n);
+    names.keep(categoryLabel(env, f, axis.pFont, text.c_str(), theta, limit).band, ShownLabels::kNoOwner,
+               scaleLabelGap(env, axis.pFont->size, holdsWordSpace(text.c_str())));
+  }
+}
+
 LabelSize CategorySampleSize(DrawEnv* env, const FontInst* font) {
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, "Environmental Liney", 32000, 0, &w, &h);

@@ -122,6 +122,31 @@ Result BuildPolarPolyline(DataAccessor* acc, AxisSpace* space, uint16_t mode, in
   return E00_OK;
 }
 
+// The axis space of the current series: that of its value axis, else the first.
+AxisSpace* spaceOf(DataAccessor& acc, AxisSpace* const axes[4]) {
+  uint16_t split = 0;
+  AccSeriesItemAsInt(acc, &split, kItemValueAxis);
+  return split < kSplitCount && axes[split] ? axes[split] : axes[0];
+}
+
+// The axis spaces that the series are placed in over the plot circle: the first value axis's at 0 and,
+// with a second value axis, its own at 1.
+void placeSpaces(Graph& g, const Box& circle, AxisSpace (&spaces)[2], AxisSpace* (&axes)[4]) {
+  Look& look = g.look;
+  DLObj& dl = g.dataLook;
+  spaces[0] = RoundSpace(g, circle, &look.axisX, &dl.dataX, look.axisX.nMajor + 1, look.polar.bPolyGrid);
+  BindDTXTPlace(&look.axisY1, &look.axisX, &spaces[0]);
+  axes[0] = &spaces[0];
+  axes[1] = axes[2] = axes[3] = nullptr;
+  if (look.type.bDualAxes) {
+    spaces[1] = spaces[0];
+    spaces[1].valueAxis = &look.axisY2;
+    spaces[1].valueData = &dl.dataY2;
+    BindDTXTPlace(&look.axisY2, &look.axisX, &spaces[1]);
+    axes[1] = &spaces[1];
+  }
+}
+
 Result DrawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* const axes[4], bool shadow) {
   const int seriesCount = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
   const uint16_t polygonMode = g->look.polar.bPolyGrid;
@@ -130,9 +155,7 @@ Result DrawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* con
     AccSetCurSeries(*acc, VisibleSeries(s));
     const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));
     const uint16_t lineMode = lookRecordOf(*acc, abs).nSeriesLineMode;
-    uint16_t split = 0;
-    AccSeriesItemAsInt(*acc, &split, kItemValueAxis);
-    AxisSpace* space = split < kSplitCount && axes[split] ? axes[split] : axes[0];
+    AxisSpace* space = spaceOf(*acc, axes);
     const AreaInst* area = GetQDRColor(g, abs.id(), KX_ALL);
     LineInst* line = GetDataSerLine(g, static_cast<int16_t>(AccSeriesCountAbs(*acc)), abs.id());
     if (shadow && (!area || (area->shadow.offsetX == 0 && area->shadow.offsetY == 0))) continue;
@@ -172,6 +195,24 @@ Result SetUpAngleAxis(Graph& graph) {
   }
   axis.nEndLabels = EndLabels::minimumOnly;
   return E00_OK;
+}
+
+Vector<Box> PolarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
+  Vector<Box> boxes;
+  if (graph->look.type.nGraphType != KX_TYPE_POLAR || AccGroupsCount(*accessor) < 1) return boxes;
+  AxisSpace spaces[2];
+  AxisSpace* axes[4] = {};
+  placeSpaces(*graph, circle, spaces, axes);
+  for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
+    AccSetCurSeries(*accessor, VisibleSeries(s));
+    const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
+    if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesMarkers)) continue;
+    for (const Box& box :
+         DataMarkerBoxes(graph, env, accessor, static_cast<uint16_t>(s), static_cast<uint16_t>(abs.value()),
+                         POLAR_GetQDRPos, spaceOf(*accessor, axes)))
+      boxes.push_back(box);
+  }
+  return boxes;
 }
 
 }  // namespace kx
@@ -255,17 +296,8 @@ KxResult Polar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot) try {
   if (dual) KX_TRY(DoNumAxisRadial(acc, env, g, &look.axisY2, &dl.dataY2, 0, 0, 0, 1, 3, poly));
 
   AxisSpace spaces[2];
-  AxisSpace& s0 = spaces[0];
-  s0 = RoundSpace(*g, *plot, &look.axisX, &dl.dataX, look.axisX.nMajor + 1, look.polar.bPolyGrid);
-  BindDTXTPlace(&look.axisY1, &look.axisX, &s0);
-  AxisSpace* axes[4] = {&s0, nullptr, nullptr, nullptr};
-  if (dual) {
-    spaces[1] = s0;
-    spaces[1].valueAxis = &look.axisY2;
-    spaces[1].valueData = &dl.dataY2;
-    BindDTXTPlace(&look.axisY2, &look.axisX, &spaces[1]);
-    axes[1] = &spaces[1];
-  }
+  AxisSpace* axes[4] = {};
+  placeSpaces(*g, *plot, spaces, axes);
   KX_TRY(DrawPolarSeries(env, g, acc, axes, true));
   KX_TRY(DrawPolarSeries(env, g, acc, axes, false));
   KX_TRY(DoMoreData(g, env, 1));

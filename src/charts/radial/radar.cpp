@@ -111,6 +111,17 @@ Result BuildRadarPolyline(DataAccessor* acc, AxisSpace* space, uint16_t mode, in
   return E00_OK;
 }
 
+// The box of the series' marker at vertex p, square on the device.
+Box markerBoxAt(Graph* g, DrawEnv* env, DataAccessor* acc, int16_t series, Point16 p) {
+  const int16_t h = GetQDRMarkerSize(g, static_cast<uint16_t>(series), acc);
+  Box box{static_cast<int16_t>(-h), h, h, static_cast<int16_t>(-h)};
+  const MarginRecord none{};
+  const double aspect = GetDeviceAspect(env);
+  if (aspect > 0) ConstrainBoxAspect(&box, &none, 1 / aspect);
+  return {saturate<int16_t>(box.left + p.x), saturate<int16_t>(box.top + p.y),
+          saturate<int16_t>(box.right + p.x), saturate<int16_t>(box.bottom + p.y)};
+}
+
 Result DrawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries abs, uint16_t mode,
                        bool area, const Vertices& v, bool shadow) {
   const bool undetected = g->work.bNoItemDetect != 0;
@@ -137,18 +148,11 @@ Result DrawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries
                         undetected ? kUndetected : kLineObject, series, KX_ALL, nullptr, 0));
   }
   if (mode & kSeriesMarkers) {
-    const int16_t h = GetQDRMarkerSize(g, static_cast<uint16_t>(series), acc);
-    Box box{static_cast<int16_t>(-h), h, h, static_cast<int16_t>(-h)};
-    const MarginRecord none{};
-    const double aspect = GetDeviceAspect(env);
-    if (aspect > 0) ConstrainBoxAspect(&box, &none, 1 / aspect);
     const int groups = v.steps > 0 ? v.count / v.steps : 0;
     for (int gr = 0; gr < groups; ++gr) {
       const int i = gr * v.steps;
       if (!v.flags[i]) continue;
-      const Point16 p = v.points[i];
-      const Box at{saturate<int16_t>(box.left + p.x), saturate<int16_t>(box.top + p.y),
-                   saturate<int16_t>(box.right + p.x), saturate<int16_t>(box.bottom + p.y)};
+      const Box at = markerBoxAt(g, env, acc, series, v.points[i]);
       const int16_t word = series;
       KX_TRY(DrawMarker(env, g, acc, GetQDRShape(g, series, static_cast<int16_t>(gr)),
                         GetQDRColor(g, series, static_cast<int16_t>(gr)),
@@ -218,7 +222,60 @@ Result stackedTrendLines(DrawEnv* env, DataAccessor* acc, AxisSpace* const axes[
   return DoRadarStackedTrendLines(env, acc, RADAR_GetStackQDRValue, axes, 1, g);
 }
 
+// The spaces in which the series stand round the circle `plot`: the first value axis's, and the second's
+// where the chart has two, in `axes` by the series' value-axis split.
+void placeSpaces(Graph& g, DataAccessor* acc, const Box& plot, AxisSpace spaces[2], AxisSpace* axes[4]) {
+  Look& look = g.look;
+  AxisSpace& s0 = spaces[0];
+  s0 = RoundSpace(g, plot, &look.axisOrd, nullptr, AccGroupsCount(*acc),
+                  look.polar.bPolyGrid == 0 && look.polar.bCurvedRadarLines != 0 ? 0 : 1);
+  s0.sumsStartMode = look.risers.bRisersFromMin;
+  s0.riserLayout = look.type.nRiserLayout;
+  BindRadarLocProcs(s0, look.type.nRiserLayout == KX_LAYOUT_STACKED);
+  BindDTXTPlace(&look.axisY1, &look.axisOrd, &s0);
+  axes[0] = &s0;
+  axes[1] = axes[2] = axes[3] = nullptr;
+  if (look.type.bDualAxes) {
+    spaces[1] = s0;
+    spaces[1].valueAxis = &look.axisY2;
+    spaces[1].valueData = &g.dataLook.dataY2;
+    BindDTXTPlace(&look.axisY1, &look.axisOrd, &spaces[1]);
+    axes[1] = axes[2] = axes[3] = &spaces[1];
+  }
+  LockGraphSums(g, acc, axes, false);
+}
+
+// The line of series s, in the space of its value axis.
+Result buildLine(DataAccessor* acc, AxisSpace* axes[4], int s, Vertices& line) {
+  AccSetCurSeries(*acc, VisibleSeries(s));
+  uint16_t split = 0;
+  AccSeriesItemAsInt(*acc, &split, kItemValueAxis);
+  AxisSpace* space = split < kSplitCount && axes[split] ? axes[split] : axes[0];
+  return BuildRadarPolyline(acc, space, space->polygonMode, s, line);
+}
+
 }  // namespace
+
+Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
+  Vector<Box> boxes;
+  const auto& type = graph->look.type;
+  if (type.nGraphType != KX_TYPE_RADAR || type.nRiserLayout == KX_LAYOUT_STACKED ||
+      AccGroupsCount(*accessor) < 1)
+    return boxes;
+  AxisSpace spaces[2];
+  AxisSpace* axes[4] = {};
+  placeSpaces(*graph, accessor, circle, spaces, axes);
+  Vertices line;
+  for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
+    const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
+    if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesMarkers)) continue;
+    if (buildLine(accessor, axes, s, line) != E00_OK) continue;
+    for (int i = 0; i < line.count; i += line.steps)
+      if (line.flags[size_t(i)])
+        boxes.push_back(markerBoxAt(graph, env, accessor, abs.id(), line.points[size_t(i)]));
+  }
+  return boxes;
+}
 
 uint16_t RadarAxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py) {
   if (!px || !py) return 0;
@@ -331,33 +388,13 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   KX_TRY(DoOrdAxisAngular(env, g, acc, &look.axisOrd, &look.axisY1, 0));
 
   AxisSpace spaces[2];
-  AxisSpace& s0 = spaces[0];
-  s0 = RoundSpace(*g, *plot, &look.axisOrd, nullptr, groups,
-                  look.polar.bPolyGrid == 0 && look.polar.bCurvedRadarLines != 0 ? 0 : 1);
-  s0.sumsStartMode = look.risers.bRisersFromMin;
-  s0.riserLayout = look.type.nRiserLayout;
-  BindRadarLocProcs(s0, stacked);
-  BindDTXTPlace(&look.axisY1, &look.axisOrd, &s0);
-  AxisSpace* axes[4] = {&s0, nullptr, nullptr, nullptr};
-  if (dual) {
-    spaces[1] = s0;
-    spaces[1].valueAxis = &look.axisY2;
-    spaces[1].valueData = &dl.dataY2;
-    BindDTXTPlace(&look.axisY1, &look.axisOrd, &spaces[1]);
-    axes[1] = axes[2] = axes[3] = &spaces[1];
-  }
-  LockGraphSums(*g, acc, axes, false);
+  AxisSpace* axes[4] = {};
+  placeSpaces(*g, acc, *plot, spaces, axes);
   if (stacked) InitSums(acc, axes);
 
   // Stacking sums advance in series order, so every line is built before any is drawn.
   Vector<Vertices> lines(seriesCount);
-  for (int s = 0; s < seriesCount; ++s) {
-    AccSetCurSeries(*acc, VisibleSeries(s));
-    uint16_t split = 0;
-    AccSeriesItemAsInt(*acc, &split, kItemValueAxis);
-    AxisSpace* space = split < kSplitCount && axes[split] ? axes[split] : axes[0];
-    KX_TRY(BuildRadarPolyline(acc, space, space->polygonMode, s, lines[s]));
-  }
+  for (int s = 0; s < seriesCount; ++s) KX_TRY(buildLine(acc, axes, s, lines[s]));
   for (const bool shadow : {true, false})
     for (int s = seriesCount - 1; s >= 0; --s) {
       const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));

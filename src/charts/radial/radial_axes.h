@@ -58,6 +58,12 @@ LabelSize AngleLabelReach(DataAccessor* accessor, DrawEnv* env, Graph* graph);
 // Sets up a polar chart's angle axis as its drawer draws it: its range and steps once round the turn, its
 // positions cyclic, and the label of a maximum that meets the minimum left out.
 Result SetUpAngleAxis(Graph& graph);
+// The boxes of the markers that a polar chart's series draw over the plot circle `circle`, after its axes,
+// where they stand; none for another type of chart. Throws std::bad_alloc.
+Vector<Box> PolarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
+// The boxes of the markers that an unstacked radar line's series draw over the plot circle `circle`, after
+// its axes, where they stand; none for another type of chart. Throws std::bad_alloc.
+Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
 // Takes into `shown` the tick labels of a polar chart's angle axis that it shows round the rim, drawn before
 // the radial axes, whose labels give way to them; none for an axis whose range is not set up yet.
 void TakeAngleAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabels& shown);
@@ -80,6 +86,10 @@ Vector<Box> RadialLabelBands(DataAccessor* accessor, DrawEnv* env, Graph* graph,
 // The bands of the category labels round a radar's rim, as its category axis draws them, by the measure
 // that every device shares.
 Vector<Box> CategoryLabelBands(DrawEnv* env, Graph* graph, DataAccessor* accessor);
+// Takes into `names` the bands of the category labels round a radar's rim where they stand before they move
+// clear of the radial labels, each with the gap it keeps along its line: a radial label set farther out
+// across its axis, clear of the markers on it, gives way to them. None for another type of chart.
+void TakeRimNames(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabels& names);
 // The ends of a tick mark across the spoke at `degrees` through p, half-length `half`, in a box that may
 // not be square in virtual units; style 3 keeps one side, style 4 the other.
 Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t style, int16_t half);

@@ -225,10 +225,15 @@ Result leaderLine(DrawEnv* env, Graph* graph, const AxisRecord* axis, int32_t x,
                   -3, nullptr, 0);
 }
 
-// Half the largest marker that a polar chart's series draw: a point whose angle is the axis's stands on the
-// axis line, and a radial label under its marker read "160M" as "60M" with a square before it.
+// Half the largest marker that the series draw over the axis after it, a polar chart's or an unstacked radar
+// line's, whose axes lie under the series: a point whose angle is the axis's stands on the axis line, as a
+// radar's first group does on every series, and a radial label under its marker read "160M" as "60M" with a
+// square before it.
 int32_t markerReach(Graph& graph, DataAccessor* accessor) {
-  if (graph.look.type.nGraphType != KX_TYPE_POLAR) return 0;
+  const auto& type = graph.look.type;
+  if (type.nGraphType != KX_TYPE_POLAR &&
+      (type.nGraphType != KX_TYPE_RADAR || type.nRiserLayout == KX_LAYOUT_STACKED))
+    return 0;
   int32_t reach = 0;
   for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
     const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
@@ -286,6 +291,7 @@ struct RadialLabel {
   Box box;
   Point anchor;
   int32_t tickY;  // where the leader line from a label in the column meets the axis
+  bool moved;     // set farther out across the axis, clear of the markers on it
 };
 
 RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& list, int i,
@@ -296,7 +302,8 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
                     static_cast<int16_t>(-3 - i),
                     {},
                     {},
-                    0};
+                    0,
+                    false};
   label.font = *FixupIfLabelWasHilited(s.graph, s.axis->idLabels, label.series, label.group, s.axis->pFont);
   if (label.text[0] == '|') {
     ++label.text;
@@ -316,6 +323,7 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
                saturate<int16_t>(c.y - h / 2)};
   label.anchor = c;
   label.tickY = t.bottom;
+  label.moved = c.x != t.right || c.y != t.bottom;
   if (column.on) {
     // Right-aligned in the column, a little lower, with a leader line across to the axis.
     label.box.right = saturate<int16_t>(column.right);
@@ -341,22 +349,32 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
                      const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels,
                      bool coarser = true) {
   const int n = list.count - 1;
-  // A label that gives way to another scale's or to an angle label is not shown, and sets no step.
+  // A label that gives way to another scale's, to an angle label or to a marker is not shown, and no step
+  // lands on it; so does one set farther out, clear of the markers on the axis, that would crowd a name
+  // round a radar's rim: "6.0E+08" moved out ran over "Comfort".
+  ShownLabels rimNames;
+  TakeRimNames(s.acc, env, s.graph, rimNames);
+  const auto crowdsRimName = [&](const RadialLabel& label) {
+    return label.moved &&
+           !rimNames.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead);
+  };
   const auto showable = [&](int i) {
     const RadialLabel label = placeLabel(s, circle, list, i, column);
-    return shown.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead);
+    return shown.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead) &&
+           !crowdsRimName(label);
   };
   const EvenStep even = evenStep(
       n, n > 0 && showable(n - 1),
       [&](int i) {
         const RadialLabel label = placeLabel(s, circle, list, i, column);
         return showable(i) ? ScaleBand(env, label.box, label.text, label.font.size, kRadialLabelsLead)
-                           : ScaleBand();
+                           : ScaleBand::barredOne();
       },
       coarser);
   for (int i = 0; i < n; ++i) {
     if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
     const RadialLabel label = placeLabel(s, circle, list, i, column);
+    if (crowdsRimName(label)) continue;
     if (shown.takeOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead) && labels)
       labels->push_back(label);
   }
@@ -374,12 +392,17 @@ void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, con
   if (list) takeScaleLabels(env, s, circle, *list, column, shown, nullptr, coarser);
 }
 
-// The labels shown so far before an axis's own: a polar chart's angle labels, and for a second axis the
-// first axis's, taken with or without its coarser step.
+// The labels shown so far before an axis's own: a polar chart's angle labels and the markers that its series
+// draw over the labels later, and for a second axis the first axis's, taken with or without its coarser
+// step. A label under a point's marker lost its digits there, "20" reading as "2" and a square.
 ShownLabels shownBefore(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Box& circle,
                         int16_t secondAxis, const LabelColumn& column, bool firstCoarser) {
   ShownLabels shown;
   if (graph->look.type.nGraphType == KX_TYPE_POLAR) TakeAngleAxisLabels(accessor, env, graph, shown);
+  if (!column.on) {
+    for (const Box& marker : PolarMarkerBoxes(env, graph, accessor, circle)) shown.keepMark(env, marker);
+    for (const Box& marker : RadarMarkerBoxes(env, graph, accessor, circle)) shown.keepMark(env, marker);
+  }
   if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown, firstCoarser);
   return shown;
 }

@@ -54,6 +54,21 @@ Vector<Point2D> presentPoints(std::span<const Point2D> points, Vector<uint16_t>*
   return present;
 }
 
+// The box of a series' marker about the origin: its size each way from the middle, square on the device.
+Box markerAbout(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t absSeries) {
+  const int16_t m = GetQDRMarkerSize(graph, absSeries, accessor);
+  Box box{static_cast<int16_t>(-m), m, m, static_cast<int16_t>(-m)};
+  const MarginRecord margins{};
+  ConstrainBoxAspect(&box, &margins, 1.0 / GetDeviceAspect(env));
+  return box;
+}
+
+// That box about a point.
+Box movedTo(const Box& box, Point2D p) {
+  return {clampCoord(box.left + p.x), clampCoord(box.top + p.y), clampCoord(box.right + p.x),
+          clampCoord(box.bottom + p.y)};
+}
+
 // A staircase through the points: each step runs from P to the corner and on to Q, the corner being
 // (Q.x, P.y), or (P.x, Q.y) when the line rises or falls first. k steps give 2k + 1 points.
 Vector<Point2D> stairs(std::span<const Point2D> points, bool riseFirst) {
@@ -253,15 +268,11 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
   }
   if (!withMarkers) return result;
   if (shadow && (graph->look.shadow.bDropShadow == 0 || graph->look.depth.bDepthLook != 0)) return result;
-  const int16_t m = GetQDRMarkerSize(graph, absSeries, accessor);
-  Box box{static_cast<int16_t>(-m), m, m, static_cast<int16_t>(-m)};
-  const MarginRecord margins{};
-  ConstrainBoxAspect(&box, &margins, 1.0 / GetDeviceAspect(env));
+  const Box box = markerAbout(graph, env, accessor, absSeries);
   const uint16_t extra = absSeries;
   for (size_t i = 0; i < points.size() && result == E00_OK; ++i) {
     const auto g = static_cast<int16_t>(groups[i]);
-    const Box at{clampCoord(box.left + points[i].x), clampCoord(box.top + points[i].y),
-                 clampCoord(box.right + points[i].x), clampCoord(box.bottom + points[i].y)};
+    const Box at = movedTo(box, points[i]);
     const uint16_t shape = GetQDRShape(graph, static_cast<int16_t>(absSeries), g);
     if (shadow)
       result = DrawMarker(env, graph, nullptr, shape, &areaSlot(*graph, AreaSlot::shadow),
@@ -278,24 +289,31 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
   return E00_MEM_ERROR;
 }
 
+Vector<Box> DataMarkerBoxes(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t series,
+                            uint16_t absSeries, ItemPosProc position, AxisSpace* space,
+                            Vector<uint16_t>* groups) {
+  const Vector<Point2D> points = presentPoints(itemPoints(accessor, space, position, series), groups);
+  const Box box = markerAbout(graph, env, accessor, absSeries);
+  Vector<Box> boxes;
+  boxes.reserve(points.size());
+  for (const Point2D& p : points) boxes.push_back(movedTo(box, p));
+  return boxes;
+}
+
 KxResult DoDataMarker(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t series, uint16_t absSeries,
                       ItemPosProc position, AxisSpace* space, uint32_t, uint16_t withMarkers,
                       uint16_t keepMarkerShadows) try {
   if (argumentsMissing(graph, env, accessor, position, space)) return E00_INVALID_NULL_ARG;
   if (!withMarkers) return E00_OK;
   Vector<uint16_t> groups;
-  const Vector<Point2D> points = presentPoints(itemPoints(accessor, space, position, series), &groups);
-  const int16_t m = GetQDRMarkerSize(graph, absSeries, accessor);
-  Box box{static_cast<int16_t>(-m), m, m, static_cast<int16_t>(-m)};
-  const MarginRecord margins{};
-  ConstrainBoxAspect(&box, &margins, 1.0 / GetDeviceAspect(env));
+  const Vector<Box> boxes =
+      DataMarkerBoxes(graph, env, accessor, series, absSeries, position, space, &groups);
   const uint16_t extra = absSeries;
   const auto s = static_cast<int16_t>(absSeries);
-  for (size_t i = 0; i < points.size(); ++i) {
+  for (size_t i = 0; i < boxes.size(); ++i) {
     const auto g = static_cast<int16_t>(groups[i]);
     AreaInst* area = GetQDRColor(graph, s, g);
-    const Box at{clampCoord(box.left + points[i].x), clampCoord(box.top + points[i].y),
-                 clampCoord(box.right + points[i].x), clampCoord(box.bottom + points[i].y)};
+    const Box& at = boxes[i];
     Result r = E00_OK;
     {
       // Without its own shadow unless the marker keeps it; the area is put back as it was.

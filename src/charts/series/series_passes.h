@@ -50,6 +50,11 @@ KxResult StepBreak(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t s
 KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t series, uint16_t absSeries,
                     ItemPosProc position, AxisSpace* space, uint32_t direction, uint16_t withMarkers,
                     uint16_t shadowPass);
+// The boxes of the markers that DoDataMarker draws for a series, in its groups' order, and those groups when
+// asked. Throws std::bad_alloc.
+Vector<Box> DataMarkerBoxes(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t series,
+                            uint16_t absSeries, ItemPosProc position, AxisSpace* space,
+                            Vector<uint16_t>* groups = nullptr);
 KxResult DoDataMarker(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t series, uint16_t absSeries,
                       ItemPosProc position, AxisSpace* space, uint32_t direction, uint16_t withMarkers,
                       uint16_t keepMarkerShadows);
