@@ -5936,6 +5936,15 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       // Its markers stand on "0" and "4" of "0 4 8", which give way, and no step shows "8" beside its top:
       // the scale ends at its top, "10".
       {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 1, 10}}},
+      // Labels of ten digits as wide as the circle's radius: each stands under a marker, or, set out clear
+      // of them, less than a line's lead off a name round the rim. The scale showed none; "1.2E+09" stands
+      // clear of both, above "Comfort". (At 320 by 240 two scales leave no label a pixel clear of a name.)
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::largeValues, {{KX_OBJ_Y1_LABEL, 1, 1.2e9}}},
+      {"radar lines of two axes",
+       KX_VARIANT_DUAL_AXIS_RADAR_LINE,
+       Data::largeValues,
+       {{KX_OBJ_Y1_LABEL, 1, 1e9}},
+       {333, 201}},
       {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 24}}},
       {"stacked radar areas",
        KX_VARIANT_RADAR_STACKED_AREA,

@@ -344,7 +344,8 @@ constexpr bool kRadialLabelsLead = true;
 // Each entry of the scale's list, which has left out the end labels already, with its own text, that stands
 // clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
 // give way, those shown stay evenly stepped, the outermost kept as well where the step lands on it.
-// The step may be a coarser one that lands on the outermost label only where `coarser` lets it.
+// The step may be a coarser one that lands on the outermost label only where `coarser` lets it. A scale
+// that would show no label at all keeps one where one stands free.
 void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const ScaleLabels& list,
                      const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels,
                      bool coarser = true) {
@@ -371,12 +372,28 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
                            : ScaleBand::barredOne();
       },
       coarser);
+  bool any = false;
+  const auto take = [&](const RadialLabel& label) {
+    if (!shown.takeOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead)) return false;
+    if (labels) labels->push_back(label);
+    return any = true;
+  };
   for (int i = 0; i < n; ++i) {
     if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
     const RadialLabel label = placeLabel(s, circle, list, i, column);
-    if (crowdsRimName(label)) continue;
-    if (shown.takeOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead) && labels)
-      labels->push_back(label);
+    if (!crowdsRimName(label)) take(label);
+  }
+  if (any) return;
+  // A scale that shows no label tells nothing of the values: with values of ten digits at 320 by 240 a
+  // radar's labels each stood under a marker or, set out clear of the markers, less than a line's lead off
+  // the name of the second spoke. The outermost label that stands clear of what was shown before it is shown
+  // alone, where, set out, it covers no rim name nor stands less than a pixel off one, and keeps its gap from
+  // one on its line (the names move clear of a label on their line, not of one above or below them).
+  for (int i = n - 1; i >= 0; --i) {
+    const RadialLabel label = placeLabel(s, circle, list, i, column);
+    const ScaleBand band(env, label.box, label.text, label.font.size);
+    if (label.moved && rimNames.crowdsValueLabel(env, band.band, band.gap)) continue;
+    if (take(label)) return;
   }
 }
 
