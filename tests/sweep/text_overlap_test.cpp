@@ -7773,23 +7773,50 @@ TEST_F(TextOverlap, SidewaysStatisticsTablesNameEveryColumn) {
 // Boxes too slender for their outline show their fills: with 500 groups each box's white outline, a pixel
 // a side of a box two pixels wide, covered its fills and its neighbours', so that the plot showed its grid
 // alone at 300 by 300 and at 800 by 600 on every device. Each fill then shows over a run of the plot's
-// width, the lower box (the series colour of the first entry) under most groups.
+// width, the lower box (the series colour of the first entry) under most groups. So do the boxes of the
+// style with whiskers and caps, whose two halves each have a border of their own: 500 boxes at 800 by 600,
+// a pixel wide inside a white border of a pixel, showed neither colour on any device.
 TEST_F(TextOverlap, SlenderBoxesShowTheirFills) {
-  const Argb lowerBox = argb(0x3b, 0x6e, 0xa5);
+  const Argb lowerBox = argb(0x3b, 0x6e, 0xa5), upperBox = argb(0xe3, 0x9b, 0x32);
+  struct Case {
+    uint16_t style;
+    Size size;
+  };
   std::string all;
-  for (const Size size : {Size{300, 300}, Size{800, 600}}) {
-    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_BOX_PLOT, Data::groups500, size);
+  for (const Case c : {Case{1, {300, 300}}, Case{1, {800, 600}}, Case{2, {800, 600}}, Case{3, {1024, 768}}}) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (c.size.width != 800) continue;
+#endif
+    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_BOX_PLOT, Data::groups500, c.size);
     ASSERT_NE(graph, nullptr);
+    // The upper box in a colour of its own, and in the whiskers' styles the guide's dark lines.
+    const SeriesColorValue upper = {1, 0xE3E3, 0x9B9B, 0x3232};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                 const_cast<SeriesColorValue*>(&upper));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_BOX_PLOT_HINGE_STYLE,
+                 const_cast<uint16_t*>(&c.style));
+    const RGB16 dark = {0x3030, 0x3030, 0x3030};
+    const uint16_t width = 40;
+    for (uint16_t object = KX_OBJ_BOX_PLOT_MEDIAN; object <= KX_OBJ_BOX_PLOT_WHISKER_CAP && c.style != 1;
+         ++object) {
+      SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
+                   const_cast<RGB16*>(&dark));
+      SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_LINE_WIDTH,
+                   const_cast<uint16_t*>(&width));
+    }
     for (const PictureDevice device : kPictureDevices) {
-      const Image image = devicePicture(graph, device, size.width, size.height);
-      std::set<int> columns;
+      const Image image = devicePicture(graph, device, c.size.width, c.size.height);
+      std::set<int> lower, higher;
       for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-          if (channelChange(image.at(x, y), lowerBox) <= 8) columns.insert(x);
+        for (int x = 0; x < image.width; ++x) {
+          if (channelChange(image.at(x, y), lowerBox) <= 8) lower.insert(x);
+          if (channelChange(image.at(x, y), upperBox) <= 8) higher.insert(x);
+        }
       // The plot spans some three quarters of the picture's width.
-      if (int(columns.size()) < size.width / 2)
-        all += "\n" + std::to_string(size.width) + " on " + nameOf(device) + ": the lower box in " +
-               std::to_string(columns.size()) + " columns";
+      if (int(lower.size()) < c.size.width / 2 || int(higher.size()) < c.size.width / 2)
+        all += "\nstyle " + std::to_string(c.style) + " at " + std::to_string(c.size.width) + " on " +
+               nameOf(device) + ": the lower box in " + std::to_string(lower.size()) +
+               " columns, the upper in " + std::to_string(higher.size());
     }
     FreeGraphPtr(graph);
   }

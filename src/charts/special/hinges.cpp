@@ -120,7 +120,8 @@ Result box(Shape& s, int32_t from, int32_t to, AreaInst* area, LineInst* line, u
 }
 
 // Whether the box is wider than its outline's strokes on both of its sides, so that its fills show inside the
-// outline, in device pixels; a stroke takes at least a pixel.
+// outline, in device pixels; a stroke takes at least a pixel. The same holds of the border of each of its
+// parts, which the styles without whisker boxes draw.
 bool outlineLeavesRoom(const Shape& s, const LineInst* border) {
   if (!border) return true;
   const auto pixels = [&](int32_t units) {
@@ -145,10 +146,13 @@ Result drawShape(Shape& s) {
   if (capped && has[4]) KX_TRY(across(s, y[4], cap, &hinge, KX_OBJ_BOX_PLOT_WHISKER_CAP, 3));
 
   LineInst* border = boxBorder(g);
+  // A box too slender for its outline stands without it, whatever the style: the outline would cover its
+  // fills, and in a crowd of slender boxes those of its neighbours too.
+  const bool outlined = outlineLeavesRoom(s, border);
   {
     // Under style 1 the parts show no outline of their own: the outline frames the whole shape.
     LookOverrides looks;
-    if (boxes && border) looks.set(border->color.colorIndex, kNoColor);
+    if ((boxes || !outlined) && border) looks.set(border->color.colorIndex, kNoColor);
     if (has[1] && has[3]) {
       if (has[2]) {
         KX_TRY(box(s, y[1], y[2], boxFill(g, 0), border, KX_OBJ_BOX_PLOT_BOX, 0));
@@ -167,9 +171,7 @@ Result drawShape(Shape& s) {
         across(s, y[3], s.half, &lineSlot(g, LineSlot::ordSuperGrid), KX_OBJ_SCATTER3D_DROP_LEFT, kNoItem));
   if (boxes && has[1])
     KX_TRY(across(s, y[1], s.half, &lineSlot(g, LineSlot::y2Divider), KX_OBJ_SCATTER3D_DROP_FLOOR, kNoItem));
-  // A box too slender for its outline stands without it: the outline would cover its fills, and in a crowd
-  // of slender boxes those of its neighbours too.
-  if (boxes && has[0] && has[4] && outlineLeavesRoom(s, border)) {
+  if (boxes && has[0] && has[4] && outlined) {
     AreaInst* fill = boxFill(g, 0);
     LookOverrides looks;
     if (fill) looks.set(fill->color.colorIndex, kNoColor);
