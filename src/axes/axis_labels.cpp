@@ -264,46 +264,6 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
   return r;
 }
 
-// The nearest edge, on the device, of the axis titles that the drawing stands beyond the scale labels of
-// `side` (past `near`, the edge of the band that the labels stand on, and level with the band along the
-// axis): the right edge of those left of a vertical axis's low side, the left edge of those right of its high
-// side, the top of those under a horizontal axis and the bottom of those over it; none where none stands
-// there. Each title is placed as the graph layer places it.
-std::optional<int32_t> titleEdgeBeyond(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t side,
-                                       bool vertical, const Rect& band, int32_t near) {
-  if (!acc) return std::nullopt;
-  const bool low = side == 0;
-  std::optional<int32_t> edge;
-  char text[KX_TEXT_SIZE];
-  for (const AxisTitleRow* row : {&kXTitle, &kYTitles[0], &kYTitles[1], &kYTitles[2], &kYTitles[3]}) {
-    if (!axisTitleShown(*graph, *row) || standsAtAxisTop(*graph, *row)) continue;
-    text[0] = '\0';
-    if (AccSummaryItemAsString(*acc, text, row->text, GetGraphLCID(graph)) != E00_OK || !text[0]) continue;
-    const TitlePlace& place = graph->look.titles.*row->place;
-    const FontInst& font = graph->look.fonts.*row->font;
-    Box box = place.box;
-    const int32_t offset[2] = {place.offsetX, place.offsetY};
-    LabelPlacement placed{};
-    PlaceAxisTitle(env, graph, &font, &box, text, offset, &placed);
-    // A title turned by a quarter stands about its anchor across its box's height.
-    Rect ink = placed.box;
-    if (isQuarterTurned(font)) {
-      const int32_t across = (ink.bottom - ink.top) / 2, along = (ink.right - ink.left) / 2;
-      ink = {placed.anchor.x - across, placed.anchor.y - along, placed.anchor.x + across,
-             placed.anchor.y + along};
-    }
-    const int32_t middle = vertical ? (ink.left + ink.right) / 2 : (ink.top + ink.bottom) / 2;
-    const bool level = vertical ? ink.top < band.bottom && band.top < ink.bottom
-                                : ink.left < band.right && band.left < ink.right;
-    const bool beyond = low == vertical ? middle < near : middle > near;
-    if (!level || !beyond) continue;
-    const int32_t facing = vertical ? (low ? ink.right : ink.left) : (low ? ink.top : ink.bottom);
-    // The nearest: the one furthest right of those on the left, and so on.
-    if (!edge || (vertical == low ? facing > *edge : facing < *edge)) edge = facing;
-  }
-  return edge;
-}
-
 LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontInst* font, int16_t side,
                     const Rect& r, int n, bool vertical, bool categoryLabels, bool fitted,
                     const Rect& distances) {

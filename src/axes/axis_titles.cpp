@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "data/access/accessor.h"
 #include "draw/generic/wrap.h"
@@ -110,6 +111,41 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
   // A turned title's box keeps the length its lines were broken within, so that the next drawing, on this
   // device or another, breaks them at the same length rather than at the width the text took here.
   if (turned && given > w) box->right = to16(left + given);
+}
+
+std::optional<int32_t> titleEdgeBeyond(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t side,
+                                       bool vertical, const Rect& band, int32_t near) {
+  if (!acc) return std::nullopt;
+  const bool low = side == 0;
+  std::optional<int32_t> edge;
+  char text[KX_TEXT_SIZE];
+  for (const AxisTitleRow* row : {&kXTitle, &kYTitles[0], &kYTitles[1], &kYTitles[2], &kYTitles[3]}) {
+    if (!axisTitleShown(*graph, *row) || standsAtAxisTop(*graph, *row)) continue;
+    text[0] = '\0';
+    if (AccSummaryItemAsString(*acc, text, row->text, GetGraphLCID(graph)) != E00_OK || !text[0]) continue;
+    const TitlePlace& place = graph->look.titles.*row->place;
+    const FontInst& font = graph->look.fonts.*row->font;
+    Box box = place.box;
+    const int32_t offset[2] = {place.offsetX, place.offsetY};
+    LabelPlacement placed{};
+    PlaceAxisTitle(env, graph, &font, &box, text, offset, &placed);
+    // A title turned by a quarter stands about its anchor across its box's height.
+    Rect ink = placed.box;
+    if (isQuarterTurned(font)) {
+      const int32_t across = (ink.bottom - ink.top) / 2, along = (ink.right - ink.left) / 2;
+      ink = {placed.anchor.x - across, placed.anchor.y - along, placed.anchor.x + across,
+             placed.anchor.y + along};
+    }
+    const int32_t middle = vertical ? (ink.left + ink.right) / 2 : (ink.top + ink.bottom) / 2;
+    const bool level = vertical ? ink.top < band.bottom && band.top < ink.bottom
+                                : ink.left < band.right && band.left < ink.right;
+    const bool beyond = low == vertical ? middle < near : middle > near;
+    if (!level || !beyond) continue;
+    const int32_t facing = vertical ? (low ? ink.right : ink.left) : (low ? ink.top : ink.bottom);
+    // The nearest: the one furthest right of those on the left, and so on.
+    if (!edge || (vertical == low ? facing > *edge : facing < *edge)) edge = facing;
+  }
+  return edge;
 }
 
 int32_t TurnedTitleLength(DrawEnv* env, int32_t height) {

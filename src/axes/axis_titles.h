@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "draw/label_placement.h"
 #include "graph/graph.h"
@@ -34,6 +35,13 @@ bool standsAtAxisTop(const Graph& graph, const AxisTitleRow& row);
 // its words into lines no longer than its box is wide, or than the frame is high where that is longer.
 void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, const char* text,
                     const int32_t offset[2], LabelPlacement* out);
+// The nearest edge, on the device, of the axis titles that the drawing stands beyond the texts on `side` of
+// an axis (past `near`, the edge of the band that the texts stand on, and level with `band` along the axis),
+// such as its scale labels or a table beside the plot: the right edge of those left of a vertical axis's low
+// side, the left edge of those right of its high side, the top of those under a horizontal axis and the
+// bottom of those over it; none where none stands there. Each title is placed as the graph layer places it.
+std::optional<int32_t> titleEdgeBeyond(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t side,
+                                       bool vertical, const Rect& band, int32_t near);
 // The length, in device units, that the lines of a title turned by a quarter keep within beside a frame
 // `height` virtual units high: a title longer than its axis is broken rather than run off the page.
 int32_t TurnedTitleLength(DrawEnv* env, int32_t height);

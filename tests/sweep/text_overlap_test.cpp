@@ -7388,9 +7388,12 @@ std::map<std::string, std::multiset<std::string>> categoryNamesDrawn(GraphPtr gr
     return text;
   };
   std::map<std::string, std::multiset<std::string>> names;
-  std::map<int, std::string> svgNames;  // each group's lines, in the order written
-  for (const SvgElement& line : svgExportOf(graph, size).texts({.object = object}))
-    svgNames[line.group] += (svgNames[line.group].empty() ? "" : " ") + line.text;
+  // Each name's lines, in the order written, by its group; a table's row labels by their series.
+  std::map<int, std::string> svgNames;
+  for (const SvgElement& line : svgExportOf(graph, size).texts({.object = object})) {
+    std::string& name = svgNames[object == KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL ? line.series : line.group];
+    name += (name.empty() ? "" : " ") + line.text;
+  }
   for (const auto& [group, name] : svgNames) names["svg"].insert(name);
   for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
     KxResult exported = E00_OK;
@@ -7695,14 +7698,16 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
 
 // Every column of the statistics table beside a sideways box plot is named: "# Pts", "Mean" and "IQR" each
 // stand whole over their columns on every device, or the table gives way whole and the category labels name
-// the boxes. The headers gave way to one another as group names under an upright plot do, and the columns
-// shared the band by their texts' lengths in characters rather than by what each needs: seven groups at 320
-// by 240 showed "# Pts" and "IQR" over three columns of numbers, and four depots "# Pts" alone over values
-// cut to "2...", on every device; at 480 and 800 "Mean" was left out of tables of whole numbers, on the
-// guide's page too. At 320 by 240 and 333 by 201 on a page of the picture's size the band holds the names
-// with "# Pts" broken over two lines, and a table of thousands with decimals gives way. Some hosts' means
-// and spreads carry decimals, so that a column's values need more than its name. Under the address
-// sanitiser, which draws some ten times slower, the seven groups alone.
+// the boxes; and the groups' names beside them stand whole where the page has room for them, which four
+// depots at 320 by 240 had, cut to "Nor..." and "Sou..." with some 75 pixels bare left of them, the names'
+// column given only what the statistics left of the table's band. The headers gave way to one another as
+// group names under an upright plot do, and the columns shared the band by their texts' lengths in characters
+// rather than by what each needs: seven groups at 320 by 240 showed "# Pts" and "IQR" over three columns of
+// numbers, and four depots "# Pts" alone over values cut to "2...", on every device; at 480 and 800 "Mean"
+// was left out of tables of whole numbers, on the guide's page too. At 320 by 240 and 333 by 201 on a page of
+// the picture's size the band holds the names with "# Pts" broken over two lines, and a table of thousands
+// with decimals gives way. Some hosts' means and spreads carry decimals, so that a column's values need more
+// than its name. Under the address sanitiser, which draws some ten times slower, the seven groups alone.
 TEST_F(TextOverlap, SidewaysStatisticsTablesNameEveryColumn) {
   const std::multiset<std::string> statistics = {"# Pts", "Mean", "IQR"};
   enum class Shown { table, names };
@@ -7765,8 +7770,40 @@ TEST_F(TextOverlap, SidewaysStatisticsTablesNameEveryColumn) {
       }
     for (const auto& [device, names] : categoryNamesDrawn(graph, h.size))
       if (cells == 0 && names != whole) all += at + " on " + device + ": the table gave way to cut names";
+    for (const auto& [device, names] : categoryNamesDrawn(graph, h.size, KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL))
+      if (cells > 0 && names != whole) {
+        all += at + " on " + device + ", names:";
+        for (const std::string& name : names) all += " \"" + name + "\"";
+      }
     FreeGraphPtr(graph);
   }
+  EXPECT_EQ(all, "");
+}
+
+// The statistics table keeps clear of the axis titles beside it: twelve months upright at 320 by 240, with a
+// value title broken over two lines, drew "Minutes from arrival to first assessment" over the row labels
+// "# Pts", "Mean" and "IQR" on every device, their column reaching from the plot to the page's edge under the
+// title. On its side, the names beside the boxes keep clear of the groups title that stands left of them.
+TEST_F(TextOverlap, StatisticsTablesKeepClearOfTheAxisTitlesBesideThem) {
+  const auto& [months, sales, spread] = twelveMonths();
+  std::string all;
+  for (const bool sideways : {false, true})
+    for (const Size size :
+         {Size{320, 240}, Size{333, 201}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+#if defined(__SANITIZE_ADDRESS__)
+      if (size.width != 320) continue;
+#endif
+      const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, spread, months);
+      SetGraphY1AxisTitle(graph, "Minutes from arrival to first assessment");
+      SetGraphGroupsTitle(graph, "Month of 2026");
+      titleAndLayOut(graph, size, sideways);
+      const std::string at = (sideways ? "\nsideways at " : "\nupright at ") + std::to_string(size.width);
+      const size_t cells = svgExportOf(graph, size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
+      // Upright, the table has room but in the low picture; its row labels are the texts the title ran over.
+      if (!sideways && size.height >= 240 && cells == 0) all += at + ": no table";
+      for (const std::string& fault : faultsAsLaidOut(graph, size)) all += at + ": " + fault;
+      FreeGraphPtr(graph);
+    }
   EXPECT_EQ(all, "");
 }
 

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 
+#include "axes/axis_titles.h"
 #include "axes/category_labels.h"
 #include "axes/numeric_scale.h"
 #include "charts/category/depth/depth_frame.h"
@@ -262,13 +264,21 @@ NominalExtent leastShownExtent(const DrawEnv* env, const FontInst& font, const c
 // statistics' columns count it in `cells` and `leastCells`, so that a band without room for a statistic's
 // name gives way whole rather than leave a column of numbers unnamed. `brokenColumns` and `brokenHeader`
 // are what the columns and the header row need with the names broken at their blanks (`brokenNameExtent`),
-// which a band too narrow for the names on one line takes (`breakNames`).
+// which a band too narrow for the names on one line takes (`breakNames`). `leastHeader` is what an upright
+// table's header column needs across for the row labels at the least readable size.
 struct TableNeeds {
-  int32_t cells = 0, header = 0, leastCells = 0;
+  int32_t cells = 0, header = 0, leastCells = 0, leastHeader = 0;
   NominalExtent slotText;
   MarginRecord slotFit{};
   std::array<int32_t, std::size(kStatsLabels) + 1> columns{}, brokenColumns{};
   int32_t brokenHeader = 0;
+
+  // What the statistics' columns need together, beside the header column.
+  int32_t statisticsWidth() const {
+    int32_t width = 0;
+    for (size_t c = 1; c < columns.size(); ++c) width += columns[c];
+    return width;
+  }
 
   // The needs with the statistics' names broken over lines. A statistic's column counts in `leastCells` as
   // wide as it needs (`columns`), which then becomes what it needs with its name broken.
@@ -365,10 +375,13 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
     needs.leastCells += least;
   }
   // The header column beside an upright plot holds the row labels as its cells will judge them.
-  if (d.upright && params.seriesLabelFont && params.seriesLabelFit)
+  if (d.upright && params.seriesLabelFont && params.seriesLabelFit) {
     needs.header = std::max(
         needs.header, rowLabelsWidth(d.env, readableFont(*params.seriesLabelFont, *params.groupLabelFont),
                                      *params.seriesLabelFit));
+    needs.leastHeader =
+        rowLabelsWidth(d.env, fontAtLeastReadableSize(*params.seriesLabelFont), *params.seriesLabelFit);
+  }
   return needs;
 }
 
@@ -439,6 +452,42 @@ class SavedShares {
 // of the room made for it, and one that lays it out by those needs and draws it.
 enum class TablePass : uint8_t { measure, draw };
 
+// The right edge, in virtual units, of the axis title that stands left of the plot level with `band`, the
+// height that the statistics table stands over, if one does: a value title turned along its axis may run
+// down past the plot's bottom beside the table's row labels, and the groups title stands beside the names of
+// a sideways plot's rows.
+std::optional<int32_t> titleBesideTable(BoxDrawing& d, const Box& band) {
+  Rect on = toRect(band);
+  vdRect(d.env, &on);
+  Point plotLeft{d.plot.left, band.top};
+  vdPoint(d.env, &plotLeft);
+  const std::optional<int32_t> edge = titleEdgeBeyond(d.env, &d.g, &d.acc, 0, true, on, plotLeft.x);
+  if (!edge) return std::nullopt;
+  Point titleRight{*edge, on.top};
+  dvPoint(d.env, &titleRight);
+  return std::max<int32_t>(titleRight.x, -kPageEdge);
+}
+
+// The left edge, in virtual units, that the statistics table keeps right of beside `band`: a little room
+// right of the page's edge, or of the title beside the table.
+int32_t tableLeftLimit(BoxDrawing& d, const Box& band) {
+  return titleBesideTable(d, band).value_or(-kPageEdge) + kTableEdgeRoom;
+}
+
+// The band of the table below an upright plot, as wide as the plot, from the near edge to the far edge of the
+// room under it, its header column not counted.
+Box uprightTableBand(BoxDrawing& d) {
+  const BoxPlotLook& look = d.g.look.boxPlot;
+  const Box& p = d.plot;
+  const double gap = static_cast<double>(p.bottom) + kPageEdge;
+  const Box band = {p.left, scaled(p.bottom, gap, look.tableNearPercent), p.right,
+                    scaled(p.bottom, gap, look.tableFarPercent)};
+  // The table's header column stands under the value axis's lowest label, which reaches below the plot.
+  const int32_t under = int32_t{p.bottom} - lowestLabelReach(d) - band.top;
+  if (under >= 0) return band;
+  return {band.left, saturate<int16_t>(band.top + under), band.right, saturate<int16_t>(band.bottom + under)};
+}
+
 // The frame of the table below an upright plot, which reaches left of the plot by its header column's
 // width, and the columns' shares, held in the look by `saved`. Measuring, the header keeps its fonts.
 Result uprightTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, SavedShares& saved,
@@ -447,25 +496,19 @@ Result uprightTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, 
   Look& look = g.look;
   TCLook& table = g.tableLook;
   const Box& p = d.plot;
-  const double gap = static_cast<double>(p.bottom) + kPageEdge;
-  frame = {p.left, scaled(p.bottom, gap, look.boxPlot.tableNearPercent), p.right,
-           scaled(p.bottom, gap, look.boxPlot.tableFarPercent)};
-  // The table's header column stands under the value axis's lowest label, which reaches below the plot.
-  const int32_t under = int32_t{p.bottom} - lowestLabelReach(d) - frame.top;
-  if (under < 0)
-    frame = {frame.left, saturate<int16_t>(frame.top + under), frame.right,
-             saturate<int16_t>(frame.bottom + under)};
+  frame = uprightTableBand(d);
   int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
   if (pass == TablePass::draw) {
     // The column takes the width of the group labels in the font fitted to them; it holds the row labels
     // at the column headers' size too, as the room made for the table reckoned with them, as far as the
-    // room left of the plot goes, where they shrank to fit a column as narrow as "Jan".
+    // room left of the plot goes (up to a title beside it), where they shrank to fit a column as narrow as
+    // "Jan".
     const int32_t rowLabels = rowLabelsWidth(
         d.env, readableFont(look.fonts.fntCategoryLabel, look.fonts.fntGroupTitle), table.seriesHeaderFit);
     fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
                     headerHeight);
-    const int32_t room = int32_t{p.left} + kPageEdge - kTableEdgeRoom;
-    labelWidth = std::max(labelWidth, std::min(room, rowLabels));
+    const int32_t room = std::max(0, int32_t{p.left} - tableLeftLimit(d, frame));
+    labelWidth = std::min(room, std::max(labelWidth, rowLabels));
   }
   frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
   looks.set(table.groupHeaderFit.autofit, int16_t{0});
@@ -489,8 +532,7 @@ Result shareSidewaysColumns(Graph& g, const TableNeeds& needs, int32_t width, Sa
   KX_TRY(BindMarkerSymbols(g, static_cast<int>(needs.columns.size())));
   VarArray<uint16_t>& shares = g.look.series.awSeriesSymbol;
   saved.hold();
-  int32_t statistics = 0;
-  for (size_t c = 1; c < needs.columns.size(); ++c) statistics += needs.columns[c];
+  const int32_t statistics = needs.statisticsWidth();
   const int32_t names = std::max(0, std::min(needs.columns[0], width - statistics));
   shares[0] = saturate<uint16_t>(names);
   for (size_t c = 1; c < needs.columns.size(); ++c)
@@ -500,8 +542,10 @@ Result shareSidewaysColumns(Graph& g, const TableNeeds& needs, int32_t width, Sa
 }
 
 // The frame of the table left of a sideways plot, whose rows share the plot's height and whose header row
-// stands above the plot, and its columns' shares (`shareSidewaysColumns`). Measuring, the header keeps its
-// fonts and the look its shares.
+// stands above the plot, and its columns' shares (`shareSidewaysColumns`). Where the band leaves the names'
+// column less than the names need beside the statistics, the frame reaches left of the band by what they
+// lack, as far as the page (or a title beside the names) leaves room, rather than cut names with room to
+// their left. Measuring, the header keeps its fonts and the look its shares.
 Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, SavedShares& saved,
                           const TableNeeds& needs, TablePass pass, Box& frame) {
   Graph& g = d.g;
@@ -515,6 +559,10 @@ Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks,
   if (pass == TablePass::draw) {
     fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
                     headerHeight);
+    const int32_t lack = needs.columns[0] - (int32_t{frame.right} - frame.left - needs.statisticsWidth());
+    if (lack > 0)
+      frame.left = saturate<int16_t>(
+          std::min<int32_t>(frame.left, std::max(int32_t{frame.left} - lack, tableLeftLimit(d, frame))));
     KX_TRY(shareSidewaysColumns(g, needs, int32_t{frame.right} - frame.left, saved));
     looks.set(table.colSizing, TableSizing::stored);
   }
@@ -574,11 +622,12 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
 
 // Moves the plot's bottom up (or its left edge right, sideways) until the band of the statistics table, from
 // its near to its far edge, has room for its rows (or columns) at the sizes that `needs` measured, and its
-// left edge right until its header column has room beside it on the page; each keeps at least half of the
-// plot. Sideways the header row stands above the plot, under the titles over the frame: the plot's top moves
-// down by its height. Answers whether the table has room: its band holds its rows (columns) and a box's
-// slot, in the plot that the header leaves, holds its group's cells at the least readable size; a table
-// without room gives way, its cells would show nothing, and the plot keeps its room.
+// left edge right until its header column has room beside it on the page, or beside an axis title left of
+// it; each keeps at least half of the plot. Sideways the header row stands above the plot, under the titles
+// over the frame: the plot's top moves down by its height. Answers whether the table has room: its band
+// holds its rows (columns) and a box's slot, in the plot that the header leaves, holds its group's cells at
+// the least readable size, as an upright table's header column does its row labels; a table without room
+// gives way, its cells would show nothing, and the plot keeps its room.
 bool makeRoomForTable(BoxDrawing& d, int groups, TableNeeds& needs) {
   const BoxPlotLook& look = d.g.look.boxPlot;
   const double band = (look.tableFarPercent - look.tableNearPercent) / 100.0;
@@ -610,14 +659,22 @@ bool makeRoomForTable(BoxDrawing& d, int groups, TableNeeds& needs) {
     p = was;
     return false;
   }
-  if (d.upright)
-    keepHalf(p.left, p.right, needs.header + kTableEdgeRoom - kPageEdge);
-  else
+  // The header column takes the row labels at the headers' size up to the page's edge; beside a title, the
+  // plot gives up no more than they need at the least readable size, to which they shrink.
+  if (d.upright) {
+    const int32_t toPage = kTableEdgeRoom - kPageEdge + needs.header;
+    const std::optional<int32_t> title = titleBesideTable(d, uprightTableBand(d));
+    keepHalf(p.left, p.right, title ? std::max(toPage, *title + kTableEdgeRoom + needs.leastHeader) : toPage);
+  } else {
     keepHalfDown(p.top, p.bottom, int32_t{p.top} - needs.header);
+  }
   // The header column (sideways its row) narrows the plot across the boxes, and with it each box's slot.
   const int32_t slot =
       d.upright ? (int32_t{p.right} - p.left) / groups : (int32_t{p.top} - p.bottom) / groups;
   hasRoom = slotHoldsItsCells(d.env, slot, needs, d.upright);
+  // Upright, the header column holds the row labels at least at the least readable size.
+  if (d.upright)
+    hasRoom = hasRoom && int32_t{p.left} - tableLeftLimit(d, uprightTableBand(d)) >= needs.leastHeader;
   if (!hasRoom) p = was;
   return hasRoom;
 }
