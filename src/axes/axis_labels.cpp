@@ -1130,7 +1130,6 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
 namespace kx {
 thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
 thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
-thread_local bool DrawnAxisLabels::placesOnly_ = false;
 thread_local ScaleLabelRoom* ScaleLabelRoom::current_ = nullptr;
 
 std::optional<int32_t> ScaleLabelRoom::width(DrawEnv* env, GraphPtr graph, int16_t side) {
@@ -1141,11 +1140,10 @@ std::optional<int32_t> ScaleLabelRoom::width(DrawEnv* env, GraphPtr graph, int16
 }
 }  // namespace kx
 
-KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
-                        int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
-                        int16_t linesPerLabel, DataAccessor* acc, int16_t, int16_t, int16_t categoryLabels) {
-  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
-  using namespace kx;
+KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph,
+                              FontInst* font, AxisRecord* axis, int16_t side, const Box* labelBox,
+                              ScaleLabels* list, int32_t orientation, int16_t linesPerLabel,
+                              DataAccessor* acc, int16_t categoryLabels) {
   if (!env || !graph || !font || !axis || !labelBox) return E00_INVALID_NULL_ARG;
   const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;
   if (axis->labelsOff || !list || list->count <= 1) return E00_OK;
@@ -1235,7 +1233,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(keptBox(env, p, thinned(p)));
-    if (DrawnAxisLabels::placesOnly()) continue;
+    if (pass == AxisLabelPass::place) continue;
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     if (level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);
@@ -1243,4 +1241,12 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                        sizeof p.place);
   }
   return result;
+}
+
+KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
+                        int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
+                        int16_t linesPerLabel, DataAccessor* acc, int16_t, int16_t, int16_t categoryLabels) {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
+  return kx::axisLabelsInPass(kx::AxisLabelPass::draw, edgeLabels, env, graph, font, axis, side, labelBox,
+                              list, orientation, linesPerLabel, acc, categoryLabels);
 }

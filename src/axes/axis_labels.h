@@ -23,6 +23,16 @@ inline KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr grap
                           linesPerLabel, nullptr, 0, 0, categoryLabels);
 }
 
+// What a pass over an axis's labels does with those that it shows: draws them, or only places them and keeps
+// their boxes (DrawnAxisLabels), so that texts drawn before the labels can give way to where they will stand.
+enum class AxisLabelPass : uint8_t { draw, place };
+
+// DrawAxisLabels in the pass given, on a device that its caller has bound to the graph.
+KxResult axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph,
+                          FontInst* font, AxisRecord* axis, int16_t side, const Box* labelBox,
+                          ScaleLabels* list, int32_t orientation, int16_t linesPerLabel, DataAccessor* acc,
+                          int16_t categoryLabels);
+
 // While one stands, DrawAxisLabels judges the level numeric labels that it draws on this thread against those
 // of every axis drawn under it as well as against the axis's own, so that axes whose labels share a side,
 // as the value axes of a split plot do where their bands meet, never print a label over one another's: the
@@ -106,19 +116,6 @@ class DrawnAxisLabels {
     boxes_.resize(boxes_.size() - taken.size());
     return taken;
   }
-  // While a PlacesOnly stands, DrawAxisLabels places and keeps its labels but draws none, so that texts drawn
-  // before the labels can give way to where they will stand.
-  class [[nodiscard]] PlacesOnly {
-   public:
-    PlacesOnly() : outer_(placesOnly_) { placesOnly_ = true; }
-    ~PlacesOnly() { placesOnly_ = outer_; }
-    PlacesOnly(const PlacesOnly&) = delete;
-    PlacesOnly& operator=(const PlacesOnly&) = delete;
-
-   private:
-    bool outer_;
-  };
-  static bool placesOnly() { return placesOnly_; }
   // Whether the band covers one of the first `first` that the innermost scope kept.
   static bool coverAmongFirst(size_t first, const Box& band) {
     if (!current_) return false;
@@ -132,7 +129,6 @@ class DrawnAxisLabels {
   Vector<Box> boxes_;
   DrawnAxisLabels* outer_;
   static thread_local DrawnAxisLabels* current_;
-  static thread_local bool placesOnly_;
 };
 
 // The virtual units that the axis's outside ticks keep between it and its labels, beside a chart that is

@@ -201,15 +201,53 @@ KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, D
 
 namespace kx {
 
+namespace {
+
+// DoOrdLabels in the pass given, on a device bound to the graph. The nested category axis of groups in
+// levels draws its labels with its lines and brackets, and is not placed ahead.
+Result ordLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph,
+                       DataAccessor* accessor, AxisRecord* axis, Box* plotBox, int16_t labelRoom,
+                       int32_t orientation, uint32_t which) {
+  if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
+  if (axis->wFlags == 0) return E00_OK;
+  // The automatic skip measures every label, and the labels are measured again as they are drawn, on each
+  // side: a text measured the same way twice is measured once.
+  const TextSizeScope sizes(env);
+  if (IsTesmarMDData(*accessor))
+    return pass == AxisLabelPass::draw
+               ? DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which)
+               : Result{E00_OK};
+
+  const AlongAcross map = AlongAcross::of(orientation);
+  const int16_t start = map.alongStart(*plotBox), end = map.alongEnd(*plotBox);
+  const bool histogram = Is2DHistogram(graph->look.type.nGraphType) != 0;
+  ScaleLabels* list = buildOrdLabels(env, graph, accessor, axis, wrap16(end - start), orientation,
+                                     static_cast<int32_t>(which), histogram);
+  if (!list) return E00_MEM_ERROR;
+  const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
+  Result r = E00_OK;
+  if (!hasFewEnoughLabels(*axis) || !(axis->wFlags & kShowAxisLabels)) return r;
+  if (drawsLow(axis->side))
+    r = axisLabelsInPass(pass, edgeLabels, env, graph, axis->pFont, axis, 0, plotBox, list, orientation, 1,
+                         accessor, 1);
+  if (r == E00_OK && drawsHigh(axis->side)) {
+    // The far row is named as the second category axis's labels.
+    const ScopedValue<uint16_t> secondAxis(axis->idLabels, KX_OBJ_CATEGORY2_LABEL);
+    r = axisLabelsInPass(pass, edgeLabels, env, graph, axis->pFont, axis, 1, plotBox, list, orientation, 1,
+                         accessor, 1);
+  }
+  return r;
+}
+
+}  // namespace
+
 KxResult PlaceOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                         AxisRecord* axis, Box* labelBox, int32_t orientation, DrawnAxisLabels& kept,
                         Vector<Box>& boxes) {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   const size_t earlier = kept.boxes().size();
-  Result result = E00_OK;
-  {
-    const DrawnAxisLabels::PlacesOnly placing;
-    result = DoOrdLabels(edgeLabels, env, graph, accessor, axis, labelBox, 0, orientation, 0);
-  }
+  const Result result = ordLabelsInPass(AxisLabelPass::place, edgeLabels, env, graph, accessor, axis,
+                                        labelBox, 0, orientation, 0);
   for (const Box& box : kept.takeFrom(earlier)) boxes.push_back(box);
   return result;
 }
@@ -229,31 +267,6 @@ KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAcces
 KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                      AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
-  if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
-  if (axis->wFlags == 0) return E00_OK;
-  // The automatic skip measures every label, and the labels are measured again as they are drawn, on each
-  // side: a text measured the same way twice is measured once.
-  const TextSizeScope sizes(env);
-  if (IsTesmarMDData(*accessor))
-    return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
-
-  const AlongAcross map = AlongAcross::of(orientation);
-  const int16_t start = map.alongStart(*plotBox), end = map.alongEnd(*plotBox);
-  const bool histogram = Is2DHistogram(graph->look.type.nGraphType) != 0;
-  ScaleLabels* list = buildOrdLabels(env, graph, accessor, axis, wrap16(end - start), orientation,
-                                     static_cast<int32_t>(which), histogram);
-  if (!list) return E00_MEM_ERROR;
-  const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
-  Result r = E00_OK;
-  if (!hasFewEnoughLabels(*axis) || !(axis->wFlags & kShowAxisLabels)) return r;
-  if (drawsLow(axis->side))
-    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 0, plotBox, list, orientation, 1, accessor,
-                       1, 0, 1);
-  if (r == E00_OK && drawsHigh(axis->side)) {
-    // The far row is named as the second category axis's labels.
-    const ScopedValue<uint16_t> secondAxis(axis->idLabels, KX_OBJ_CATEGORY2_LABEL);
-    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 1, plotBox, list, orientation, 1, accessor,
-                       1, 0, 1);
-  }
-  return r;
+  return ordLabelsInPass(AxisLabelPass::draw, edgeLabels, env, graph, accessor, axis, plotBox, labelRoom,
+                         orientation, which);
 }

@@ -30,9 +30,9 @@ KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, D
 class DrawnAxisLabels;
 
 // Adds to `boxes` those of the category labels that DoOrdLabels draws about `labelBox`, where they will
-// stand, placed but drawn not yet, so that the texts drawn before them (a chart's data labels) can give way
-// to them; `kept`, the innermost scope of the drawn axis labels, keeps them no longer. Answers DoOrdLabels's
-// result.
+// stand, placed but drawn not yet (AxisLabelPass::place), so that the texts drawn before them (a chart's data
+// labels) can give way to them; `kept`, the innermost scope of the drawn axis labels, keeps them no longer.
+// The nested axis of groups in levels adds none and draws nothing here. Answers as DoOrdLabels does.
 KxResult PlaceOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                         AxisRecord* axis, Box* labelBox, int32_t orientation, DrawnAxisLabels& kept,
                         Vector<Box>& boxes);

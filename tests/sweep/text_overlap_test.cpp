@@ -5026,6 +5026,76 @@ TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A bar chart whose groups nest in levels, months within quarters from the host's level callback, draws the
+// labels of its nested category axis with the axis under the bars and again over them, and no more: placing
+// the category names ahead of the data labels drew the whole nested axis once more under the bars, so that
+// each name stood three times over itself.
+TEST_F(TextOverlap, NestedCategoryLabelsStandOnceUnderAndOnceOverTheBars) {
+  struct Months {
+    static int16_t value(uint16_t series, uint16_t group, double* value, void*) {
+      if (series >= 2 || group >= 12) return 0;
+      *value = 10.0 + 5 * series + group;
+      return 1;
+    }
+    static int16_t label(uint16_t group, uint16_t series, char* text, uint16_t size, void*) {
+      if (group != KX_NO_INDEX && group < 12)
+        return int16_t(std::snprintf(text, size, "M%02d", group + 1) > 0);
+      if (series != KX_NO_INDEX && series < 2)
+        return int16_t(std::snprintf(text, size, "S%d", series + 1) > 0);
+      return 0;
+    }
+    static int16_t levels(uint16_t group, GroupLevelInfo* info, void*, void*) {
+      if (group >= 12) return 0;
+      info->count = 2;
+      info->levels[0].word = 3;
+      std::snprintf(info->levels[0].text, KX_TEXT_SIZE, "M%02d", group + 1);
+      info->levels[1].word = 4;
+      std::snprintf(info->levels[1].text, KX_TEXT_SIZE, "Quarter %d", group / 3 + 1);
+      return 1;
+    }
+  };
+  std::array<uint16_t, 2> members{3, 4}, current{1, 1};
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = AllocGraphPtr();
+    GraphDataInfo info{};
+    info.getValue = Months::value;
+    info.getLabel = Months::label;
+    info.nPages = 1;
+    info.seriesCount = 2;
+    info.groupCount = 12;
+    info.levelCount = 2;
+    info.levelSizes = members.data();
+    info.currentMembers = current.data();
+    info.levelInfo = Months::levels;
+    ASSERT_EQ(SetGraphDataInfo(graph, &info), E00_OK);
+    CreateRisers(graph, 2);
+    ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    // How often each level label's text is drawn under the bars (before the first) and over them.
+    std::map<std::string, std::pair<int, int>> drawn;
+    const SvgDocument svg = svgExportOf(graph, size);
+    bool overBars = false;
+    for (const SvgElement& element : svg.elements()) {
+      overBars = overBars || element.object == KX_OBJ_BAR;
+      if (element.name != "text" || element.object < KX_OBJ_CATEGORY_LEVEL_LABEL ||
+          element.object >= int{KX_OBJ_CATEGORY_LEVEL_LABEL} + KX_MAX_GROUP_LEVELS)
+        continue;
+      (overBars ? drawn[element.text].second : drawn[element.text].first) += 1;
+    }
+    const std::string at = "\n  at " + std::to_string(size.width) + ": ";
+    if (drawn.size() != 16) all += at + std::to_string(drawn.size()) + " level labels where 16 were asked";
+    for (const auto& [text, times] : drawn)
+      if (times != std::pair{1, 1})
+        all += at + "\"" + text + "\" " + std::to_string(times.first) + " times under the bars and " +
+               std::to_string(times.second) + " over them";
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // Bars of two series in 500 groups, or in 50 groups of names 30 characters long, on a page of the
 // picture's size.
 GraphPtr barsOfManyGroups(int groups, Size size) {
