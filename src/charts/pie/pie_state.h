@@ -89,12 +89,16 @@ inline ShownLabels labelsBeforeThePies(const Graph* graph) {
 // The scratch of one drawing that outlives a single routine. It belongs to the drawing in progress and is
 // never shared between drawings.
 struct PieDrawing {
+  PieDrawing(DrawEnv* device, Graph* drawn, DataAccessor* data)
+      : env(device), graph(drawn), accessor(data), classicLabels(labelsBeforeThePies(drawn)) {}
+
   DrawEnv* env = nullptr;
   Graph* graph = nullptr;
   DataAccessor* accessor = nullptr;
   int16_t nFeelerGap = 0;  // virtual units between a label box and the last bend of its feeler
-  // The classic labels drawn so far, of every pie of a grid, which a later one may not cover, and the legend.
-  ShownLabels classicLabels = labelsBeforeThePies(graph);
+  // The classic labels drawn so far, of every pie of a grid, which a later one may not cover, and the legend
+  // of the graph that the drawing is made for.
+  ShownLabels classicLabels;
   // The classic labels turned by 45 or 315 degrees drawn so far, judged by their slanted bands.
   DiagonalLabels classicDiagonals;
   // The section labels and group titles of the funnels of a grid drawn so far, which a later label may not
