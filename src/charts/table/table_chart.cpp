@@ -75,7 +75,9 @@ int16_t* storedRowSize(Graph& graph, const TCVarParams& p, int row) {
 }
 
 // Whether the table's header row stands above the anchor at a height of its own (`DrawTableHeadedAbove`).
-bool headedAbove(const TCVarParams& p, int32_t headerHeight) { return p.anchorTop != 0 && headerHeight >= 0; }
+bool headerStandsAbove(const TCVarParams& p, int32_t headerHeight) {
+  return p.anchorTop != 0 && headerHeight >= 0;
+}
 
 // What one sizing of the table works with.
 struct Sizing {
@@ -114,7 +116,7 @@ constexpr Direction kColumns{&Box::left, &Box::right, 1, &TCVarParams::anchorLef
 Fitted sizeDimension(Sizing& t, const Direction& d, Dimension& dim, double* sizes, int count, bool lastTry) {
   const double length = d.sign * (double(t.box.*d.farEdge) - t.box.*d.nearEdge);
   const bool anchored = t.p.*d.anchored != 0;
-  const bool ownHeader = &d == &kRows && headedAbove(t.p, t.headerHeight);
+  const bool ownHeader = &d == &kRows && headerStandsAbove(t.p, t.headerHeight);
   if (ownHeader) {
     // A header row of a height of its own, which the data rows then share none of. The data rows share the
     // rest of the box and never grow past it, each standing beside what it describes (a box plot's row beside
@@ -212,7 +214,8 @@ struct Table {
   int n, m;                        // series and groups: rows 1 to n, columns 1 to m
   Vector<int16_t> rowOff, colOff;  // where each row and column starts, and the last one ends
   Box box{};
-  bool headedAbove = false;  // the header row stands above the anchor, a height of its own (`headedAbove`)
+  // The header row stands above the anchor, a height of its own (headerStandsAbove).
+  bool headedAbove = false;
 
   const TCLook& look() const { return graph.tableLook; }
   // The cell's box, top above bottom.
@@ -912,7 +915,7 @@ Result kx::DrawTableHeadedAbove(DrawEnv* env, Graph& G, DataAccessor& acc, Box& 
   KX_TRY(BindSerDepLook(G.look, G.tableLook.stripeCount));
   Table t{*env, G, acc, p, n, m};
   t.box = frameBox;
-  t.headedAbove = headedAbove(p, headerHeight);
+  t.headedAbove = headerStandsAbove(p, headerHeight);
   if (p.useFrameFit) ConstrainBox(&t.box, &p.frameFit);
   OwnedBlock<double> rowSizes, columnSizes;
   KX_TRY(allocFrameSpace(env, G, acc, p, t.box, p.frameChanged, rowSizes, columnSizes, headerHeight));
