@@ -64,10 +64,10 @@ int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {
 namespace {
 
 // The length of the text's longest line with each character's advance, `advance`(character) thousandths of
-// the font's height `em` (device units), rounded to a whole device unit by `round`, as a device that sets
+// the font's height `em` (device units), rounded to the nearest whole device unit, as a device that sets
 // each character on whole pixels draws it.
-template <class Advance, class Round>
-int32_t longestRoundedLine(double em, const char* text, Advance advance, Round round) {
+template <class Advance>
+int32_t longestRoundedLine(double em, const char* text, Advance advance) {
   if (!text) return 0;
   const double unit = em / kAdvanceUnits;
   int32_t longest = 0, line = 0;
@@ -78,7 +78,7 @@ int32_t longestRoundedLine(double em, const char* text, Advance advance, Round r
       line = 0;
       continue;
     }
-    line += static_cast<int32_t>(round(advance(static_cast<unsigned char>(*c)) * unit));
+    line += static_cast<int32_t>(std::round(advance(static_cast<unsigned char>(*c)) * unit));
   }
 }
 
@@ -160,9 +160,7 @@ int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* t
 }
 
 int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text) {
-  return longestRoundedLine(
-      nominalEm(env, em), text, [](unsigned char c) { return nominalAdvance(c); },
-      [](double advance) { return std::round(advance); });
+  return longestRoundedLine(nominalEm(env, em), text, [](unsigned char c) { return nominalAdvance(c); });
 }
 
 int32_t wholePixelBound(const DrawEnv* env, int16_t em, const char* text) {
@@ -171,16 +169,14 @@ int32_t wholePixelBound(const DrawEnv* env, int16_t em, const char* text) {
   // rounded at 8.9 make 39.
   // Its letters are counted as a band counts them (inkedAdvance), the narrow ones as the devices set them.
   const double height = nominalEm(env, em);
-  return longestRoundedLine(
-      std::max(height, std::round(height)), text, [](unsigned char c) { return inkedAdvance(c); },
-      [](double advance) { return std::round(advance); });
+  return longestRoundedLine(std::max(height, std::round(height)), text,
+                            [](unsigned char c) { return inkedAdvance(c); });
 }
 
 int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text) {
   const bool bold = (font.style & KX_FONT_BOLD) != 0;
-  return longestRoundedLine(
-      nominalEm(env, font), text, [bold](unsigned char c) { return faceAdvance(c, bold); },
-      [](double advance) { return std::round(advance); });
+  return longestRoundedLine(nominalEm(env, font), text,
+                            [bold](unsigned char c) { return faceAdvance(c, bold); });
 }
 
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {
