@@ -73,7 +73,7 @@ TEST(NominalText, NarrowLettersAreJudgedNoNarrowerThanAnyDeviceSetsThem) {
     kx_DrawEnd(env);
     kx_FreeDevice(env);
   }
-  InitQRVLIB();
+  FiniQRVLIB();
   EXPECT_EQ(faults, "");
 }
 
