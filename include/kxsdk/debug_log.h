@@ -1,13 +1,15 @@
 /** @file
- * The debug log. With WANTLOG=1 in the environment at start-up it goes to the first of the files qrvlib.000
- * to qrvlib.999 in the current directory that no one else holds; with WANTAUX=1, to standard error. */
+ * The debug log. With WANTLOG=1 in the environment at start-up it goes to a new file, the first of the names
+ * qrvlib.000 to qrvlib.999 in the current directory at which no file or link stands yet, so that an earlier
+ * log is kept; each line ends in a carriage return and a line feed. With WANTAUX=1 it goes to standard error.
+ */
 #pragma once
 
 #include "kxsdk/base.h"
 
 KX_BEGIN_DECLS
 
-/** Closes the log file, when one is open, and goes on in the next. */
+/** Closes the log file, when one is open, and goes on in the next new one. */
 KX_API void SwitchLogFile(void);
 
 /** Switches the log to standard error on or off. Keeps and answers the low 16 bits of `flag`. */

@@ -54,12 +54,15 @@ std::optional<uint64_t> diskFileSize(FILE* file) {
 int xOpenFile(const char* path, uint32_t style) {
   if (!path) return kNoFile;
   const bool create = style & kOpenCreate;
-  // Without O_NONBLOCK a pipe of that name would hold the caller up for ever.
-  const int file =
-      open(path, accessFlags(style) | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), kNewFileMode);
+  const bool fresh = style & kOpenNew;
+  // Without O_NONBLOCK a pipe of that name would hold the caller up for ever. O_EXCL refuses whatever stands
+  // at the name, a link included, so a fresh file never empties or writes through another.
+  const int flags =
+      accessFlags(style) | O_CLOEXEC | O_NONBLOCK | (create || fresh ? O_CREAT : 0) | (fresh ? O_EXCL : 0);
+  const int file = open(path, flags, kNewFileMode);
   if (file == kNoFile) return kNoFile;
   const bool held = !(style & kOpenExclusive) || flock(file, LOCK_EX | LOCK_NB) == 0;
-  if (held && (!create || ftruncate(file, 0) == 0)) return file;
+  if (held && (!create || fresh || ftruncate(file, 0) == 0)) return file;
   close(file);
   return kNoFile;
 }

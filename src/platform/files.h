@@ -31,6 +31,7 @@ enum OpenStyle : uint32_t {
   kOpenReadWrite = 0x2,
   kOpenExclusive = 0x10,  // Fails, leaving the file as it is, while another exclusive opener holds it.
   kOpenCreate = 0x1000,   // Creates the file, or empties it.
+  kOpenNew = 0x10000,     // Creates the file; fails where a file or a link of that name already stands.
 };
 
 // Answers the descriptor, or kNoFile.

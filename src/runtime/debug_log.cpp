@@ -38,22 +38,24 @@ class LogFile {
     if (file_ == kNoFile) return;
     if (!closeFile(std::exchange(file_, kNoFile)))
       showMessageBox(kFatalCaption, "SwitchLogFiles: _lclose on log file failed!");
-    else if (!openNext())
+    else if (!openNextFree())
       showMessageBox(kFatalCaption, "SwitchLogFiles: OpenFile couldn't create log file!");
   }
 
  private:
-  bool openNext() {
-    if (nextNumber_ > kLastFileNumber) return false;
+  // Takes the next number at which no file stands yet: an earlier log, or a link of its name, is never
+  // emptied or written through.
+  bool openNextFree() {
     char name[32];
-    std::snprintf(name, sizeof name, "qrvlib.%03d", nextNumber_++);
-    file_ = xOpenFile(name, kOpenWrite | kOpenExclusive | kOpenCreate);
+    while (file_ == kNoFile && nextNumber_ <= kLastFileNumber) {
+      std::snprintf(name, sizeof name, "qrvlib.%03d", nextNumber_++);
+      file_ = xOpenFile(name, kOpenWrite | kOpenNew);
+    }
     return file_ != kNoFile;
   }
 
   bool ensureOpen() {
-    while (file_ == kNoFile && nextNumber_ <= kLastFileNumber) openNext();
-    if (file_ != kNoFile) return true;
+    if (openNextFree()) return true;
     fileSwitch = 0;
     if (!std::exchange(gaveUp_, true)) showMessageBox(kLogCaption, "dprintf: no log file can be created!");
     return false;

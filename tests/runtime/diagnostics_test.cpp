@@ -90,22 +90,29 @@ TEST_F(DebugLogDeathTest, IsOffUnlessAskedFor) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.root()));
 }
 
-TEST_F(DebugLogDeathTest, TakesTheFirstFileThatNobodyHolds) {
-  folder.write("qrvlib.000", "an old and longer log");
-  expectRun("WANTLOG", "1", logTwoLines, 4);
-  EXPECT_EQ(folder.read("qrvlib.000"), "a\r\nb");
-
-  const int held = xOpenFile(folder.path("qrvlib.000").c_str(), kOpenWrite | kOpenExclusive);
+// A host's earlier logs stay as they are: the log takes the next number at which nothing stands, and a link
+// of a log's name, dangling or not, is neither written through nor followed to make its target.
+TEST_F(DebugLogDeathTest, KeepsWhatStandsAtTheLogsNames) {
+  folder.write("qrvlib.000", "MARKER");
+  folder.write("elsewhere", "TARGET");
+  std::filesystem::create_symlink(folder.path("elsewhere"), folder.path("qrvlib.001"));
+  std::filesystem::create_symlink(folder.path("nowhere"), folder.path("qrvlib.002"));
+  const int held = xOpenFile(folder.path("qrvlib.003").c_str(), kOpenWrite | kOpenExclusive | kOpenCreate);
   const auto logToTwoFiles = [] {
-    DebugPrintf("first");
+    xReportError(nullptr, E00_MEM_ERROR, KX_SEVERITY_ALERT, 0, "host.c", 7);
     SwitchLogFile();
-    return DebugPrintf("second");
+    xReportError(nullptr, E00_RANGE_ERROR, KX_SEVERITY_FATAL, 0, "host.c", 8);
+    return 0;
   };
-  expectRun("WANTLOG", "1", logToTwoFiles, 6);
+  expectRun("WANTLOG", "1", logToTwoFiles, 0);
   closeFile(held);
-  EXPECT_EQ(folder.read("qrvlib.000"), "a\r\nb");
-  EXPECT_EQ(folder.read("qrvlib.001"), "first");
-  EXPECT_EQ(folder.read("qrvlib.002"), "second");
+  EXPECT_EQ(folder.read("qrvlib.000"), "MARKER");
+  EXPECT_EQ(folder.read("elsewhere"), "TARGET");
+  EXPECT_FALSE(std::filesystem::exists(folder.path("nowhere")));
+  EXPECT_EQ(folder.read("qrvlib.003"), "");
+  EXPECT_EQ(folder.read("qrvlib.004"), "Error 8 E00_MEM_ERROR, severity 1, in host.c line 7\r\n");
+  EXPECT_EQ(folder.read("qrvlib.005"), "Error 10 E00_RANGE_ERROR, severity 2, in host.c line 8\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.path("qrvlib.006")));
 }
 
 TEST_F(DebugLogDeathTest, GivesUpOnceWhereNoFileCanBeMade) {
