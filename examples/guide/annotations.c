@@ -31,13 +31,15 @@ int main(void) {
   if (!note) return 1;
   const uint16_t noteId = AnodeHdl2ID(note), on = 1;
   const RGB16 paper = {0xFFFF, 0xF4F4, 0xC8C8}, ink = {0x4040, 0x4040, 0x4040};
-  const int16_t tenPoints = 900;
+  /* A font's size is a height in virtual units: 900 of the page's 32,767 are about 13 pixels, ten points, on
+   * this 640 x 480 picture. */
+  const int16_t textHeight = 900;
   /* An annotation's looks go through the annotation layer, with the annotation's id as the series. */
   const GuideSetting balloon[] = {{KX_ATTR_ANNOTATION_AS_BALLOON, &on},
                                   {KX_ATTR_AREA_COLOR, &paper},
                                   {KX_ATTR_LINE_COLOR, &ink},
                                   {KX_ATTR_FONT_COLOR, &ink},
-                                  {KX_ATTR_FONT_SIZE, &tenPoints}};
+                                  {KX_ATTR_FONT_SIZE, &textHeight}};
   guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)noteId, balloon,
                 GUIDE_COUNT(balloon));
 

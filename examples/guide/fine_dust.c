@@ -1,6 +1,7 @@
 /* Hourly fine dust (PM2.5) at a city's measuring station over January, a row a day and a column an hour, in
  * seven bands of 10 micrograms a cubic metre, as a spectral map, at the sizes of a report. Writes
- * fine_dust.png, and fine_dust_800x600 and fine_dust_320x240 on each device. */
+ * fine_dust.png, and fine_dust_800x600 and fine_dust_320x240 on each device, and the same with the row names
+ * unwrapped as fine_dust_whole_800x600 and fine_dust_whole_320x240. */
 #include <math.h>
 #include <stdio.h>
 
@@ -67,5 +68,13 @@ int main(void) {
   SetGraphGroupsTitle(graph, "Hour of the day");
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
   failed |= guide_write(graph, "fine_dust.png", 0);
-  return failed | sizes_finish(graph, "fine_dust", 0);
+  failed |= sizes_write(graph, "fine_dust", 0);
+  /* The same map with each row's name whole on one line, the grid giving up the width the names take: their
+   * wrapping, and that of the names beside a horizontal bar chart, is a setting of the process, which
+   * outlasts the library's users, so a host that draws other charts afterwards sets it back. */
+  const uint16_t off = 0, on = 1;
+  ApplySDKGlobalSettings(0, KX_SETTING_SIDE_WRAP, &off);
+  failed |= sizes_finish(graph, "fine_dust_whole", 0);
+  ApplySDKGlobalSettings(0, KX_SETTING_SIDE_WRAP, &on);
+  return failed;
 }

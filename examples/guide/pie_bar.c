@@ -2,12 +2,18 @@
  * Writes pie_bar.png. */
 #include "guide.h"
 
-/* A table with its totals: the last series holds the rooms' totals and the last group the whole house. The
- * pie is the last group without the last series; the bar splits the detached slice by the other groups. */
+/* A table with its totals: a row (series) a kind of use, a column (group) a room. The pie is the last column,
+ * the whole house, without the last row; the bar splits the detached slice, appliances, into its own row's
+ * values in the other columns, room by room. The last row holds each column's total and is not drawn. */
 static const char* const kKinds[] = {"Heating", "Hot water", "Appliances", "Lighting", "Total"};
 static const char* const kRooms[] = {"Kitchen", "Living room", "Office", "Whole house"};
-static const double kKilowattHours[5 * 4] = {900, 2400, 700, 4000, 600, 0,   0,    600,  1300, 450,
-                                             350, 2100, 120, 180,  100, 400, 2920, 3030, 1150, 7100};
+static const double kKilowattHours[5 * 4] = {
+    900,  2400, 700,  4000, /* Heating */
+    600,  0,    0,    600,  /* Hot water */
+    1300, 450,  350,  2100, /* Appliances: the bar's three segments, and the slice */
+    120,  180,  100,  400,  /* Lighting */
+    2920, 3030, 1150, 7100, /* Total */
+};
 
 int main(void) {
   if (!guide_start()) return 1;

@@ -20,14 +20,13 @@ static inline void sizes_axis_titles(GraphPtr graph, const char* groupsTitle, co
 
 /* Writes NAME_WxH.png (raster device), NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to
  * that size at 96 pixels an inch and laid out for it, a true 3D chart seen from the preset view (0 for the
- * default view, as guide_view says); frees the graph and stops the library. Answers 0, or 1 when a layout or
- * an export failed. */
-static inline int sizes_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
+ * default view, as guide_view says). Answers 0, or 1 when a layout or an export failed. */
+static inline int sizes_write_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
   static const int kSizes[2][2] = {{800, 600}, {320, 240}};
   int failed = graph == NULL;
   char path[256];
 #ifdef GUIDE_WRITER
-  if (guide_writer) graph = (FreeGraphPtr(graph), NULL); /* its taker has had the chart from guide_write */
+  if (guide_writer) return failed; /* its taker has had the chart from guide_write */
 #endif
   for (int i = 0; graph && i < 2; ++i) {
     const int width = kSizes[i][0], height = kSizes[i][1];
@@ -47,6 +46,17 @@ static inline int sizes_finish_in_view(GraphPtr graph, const char* name, int tru
       failed = 1;
     }
   }
+  return failed;
+}
+
+/* Writes the graph at each size as sizes_write_in_view does, a true 3D chart in the default view. */
+static inline int sizes_write(GraphPtr graph, const char* name, int trueDepth) {
+  return sizes_write_in_view(graph, name, trueDepth, 0);
+}
+
+/* Writes the graph at each size as sizes_write_in_view does, frees the graph and stops the library. */
+static inline int sizes_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
+  const int failed = sizes_write_in_view(graph, name, trueDepth, preset);
   FreeGraphPtr(graph);
   FiniQRVLIB();
   return failed;

@@ -53,8 +53,14 @@ KX_API uint32_t kx_GetDefaultDeviceType(uint32_t format);
 KX_API KxResult kx_SetSize(DrawEnv* device, uint32_t width, uint32_t height);
 /** Stores a KX_OUTPUT_ format, which is only judged by an export. */
 KX_API KxResult kx_SetOutputFormat(DrawEnv* device, uint32_t format);
-/** Says whether the page shows through; 0 is opaque. A new bitmap device starts at 1: the page, and any
- * colour, gradient or picture given to it, is left out and shows through. */
+/** Says whether the page shows through; every new device starts at 1. At 0 the page is opaque: every device
+ * draws it, and lays it on white where it does not cover the picture. At 1 the bitmap device leaves the page
+ * out, and any colour, gradient or picture given to it, so that it shows through, and a PNG marks one colour
+ * transparent and mixes smooth edges with white; cairo and SVG draw the page, so that there a clear page is
+ * one without a colour (KX_ATTR_AREA_NO_COLOR). At 3 a true-colour bitmap device does as at 1 but gives a PNG
+ * an alpha channel, its smooth edges mixed with what lies beneath, and cairo and SVG leave the page out of an
+ * export (cairo's export into memory still draws it). Any other value does as 1 on the bitmap device and as 3
+ * on cairo and SVG. */
 KX_API KxResult kx_SetBackgroundTransparency(DrawEnv* device, uint32_t transparency);
 /** Switches smoothing on a bitmap device, which also turns its pies to the oblique view. In true colour
  * (kx_SetUseRGBpalette) it smooths the edges of filled shapes and of solid lines one pixel wide; a wider or
