@@ -19,7 +19,7 @@ int main(void) {
   if (!graph) return 1;
   sizes_axis_titles(graph, "Decade", "Energy (joules)");
   /* The powers run from 1e16 to 1e20: past 1e15 the general format writes every power of the axis as a power
-   * of ten, "1E+16" to "1E+20". */
+   * of ten, "1e+16" to "1e+20". */
   const uint16_t tenfold = 1;
   const int taken = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &tenfold);
   const int failed = taken != 1 || guide_write(graph, "quake_energy.png", 0);

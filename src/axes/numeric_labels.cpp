@@ -11,6 +11,7 @@
 
 #include "axes/numeric_scale.h"
 #include "format/format_index.h"
+#include "format/numbers.h"
 #include "graph/graph.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
@@ -36,6 +37,8 @@ constexpr uint16_t kMillionsScaleCode = 35;   // 1e7 and more.
 constexpr uint16_t kThousandsScaleCode = 23;  // Above 10,000.
 constexpr double kMillion = 1e6;              // What the millions' code divides by.
 constexpr int kMostMillionsDecimals = 3;
+// Digits and a power of ten with a small "e", as the general format writes a value beyond its plain range.
+constexpr uint16_t kPowerCode = 20;
 
 struct LabelFlags {
   uint16_t* flags = nullptr;  // One for each major tick, start end first.
@@ -194,16 +197,17 @@ int ownDecimalsOf(uint16_t index) {
 }
 
 // A logarithmic scale from the power `lowest` to the power `highest` writes its powers of ten in one form.
-// Where the highest passes the plain range, or the lowest needs more decimals than a code carries, a plain
-// or number code writes every one of them in the scientific form, from "1E+00" to "1E+300", rather than the
-// low ones as digits and the high ones with a power of ten. Otherwise the plain format shows each power in
-// full: from the lowest, as many decimals as it needs.
+// Where the highest or the lowest is one that the general format writes with a power of ten, beyond 1e15
+// or below 1e-13, a plain or number code writes every one of them so, from "1e-15" to "1e-06" or "1e+00" to
+// "1e+300", as the data labels beside them write values so large or small, rather than the low ones as
+// digits ("0.000000000000001") and the high ones with a power of ten. Otherwise the plain format shows each
+// power in full: from the lowest, as many decimals as it needs.
 uint16_t logScaleFormatCode(double lowest, double highest, uint16_t code) {
   const auto [ownDecimals, index, given] = partsOf(code);
   if (index != kPlainCode && (index < kFirstDecimalNumberCode || index > kLastDecimalNumberCode)) return code;
   const double lowestDecimals = -std::floor(lowest + 0.5);
-  if (std::pow(10.0, highest) > kPlainLimit || lowestDecimals > kMostCodeDecimals)
-    return codeWithDecimals(0, kBillionsScaleCode);
+  if (writtenWithPower(std::pow(10.0, highest)) || writtenWithPower(std::pow(10.0, -lowestDecimals)))
+    return codeWithDecimals(0, kPowerCode);
   if (index != kPlainCode) return code;
   const int decimals = std::clamp(saturate<int>(lowestDecimals), 0, kMostCodeDecimals);
   if (decimals == 0 || (ownDecimals && given >= decimals)) return code;
@@ -215,7 +219,7 @@ uint16_t logScaleFormatCode(double lowest, double highest, uint16_t code) {
 uint16_t logTickLabelCode(uint16_t code, double value) {
   const CodeParts parts = partsOf(code);
   const uint16_t index = parts.index;
-  const bool scientific = index == kBillionsScaleCode;
+  const bool scientific = index == kBillionsScaleCode || index == kPowerCode;
   if (!scientific && (index < kFirstDecimalNumberCode || index > kLastPercentCode)) return code;
   if (!(value > 0) || !std::isfinite(value)) return code;
   const int given = parts.ownDecimals ? parts.decimals : ownDecimalsOf(index);

@@ -169,6 +169,10 @@ ValueText smallValueDigits(double value, const AdvFormatStruct& format) {
   return plainDigits(value, static_cast<uint32_t>(std::max(leadingZeros - 1, 0) + kSmallSignificantDigits));
 }
 
+bool writtenWithPower(double value) {
+  return needsPower(value) || (value != 0 && std::abs(value) < kSmallestPlain);
+}
+
 // The shortest digits that read back as the value, unless the record's decimals round it sooner; a nonzero
 // value that those decimals would show as 0 keeps its leading digits.
 ValueText generalText(double value, const AdvFormatStruct& format) {

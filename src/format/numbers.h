@@ -8,6 +8,10 @@
 
 namespace kx {
 
+// Whether the general format writes the value as digits and a power of ten: beyond 1e15, or nonzero below
+// 1e-13, where its decimals would show no digit.
+bool writtenWithPower(double value);
+
 ValueText generalText(double value, const AdvFormatStruct& format);
 ValueText scientificText(double value, const AdvFormatStruct& format);
 // A number, percentage or amount shown with a power of ten by a format of no decimals takes

@@ -617,7 +617,10 @@ struct Fitting {
     } else if (!levels) {
       const Size32 s =
           allowed.sideWrap ? maxOrdLabel(kSideWrapWidth, true, true) : maxOrdLabel(0, false, false);
-      w = s.width;
+      // Names that break keep within the width they break at, as the axis draws them, which cuts a word
+      // wider than that: a column as wide as "weatherproofing" at 320 by 240 stood 40 pixels blank beside
+      // the names it drew.
+      w = allowed.sideWrap ? std::min(s.width, kSideWrapWidth) : s.width;
       h = s.height;
       row = allowed.sideWrap ? rowHeight(s, maxOrdLabel(kSideWrapWidth, true, false)) : s.height;
     }

@@ -55,6 +55,13 @@ double shown(const AxisDataRecord& data, double scaleValue) {
   return data.bLogScale ? std::pow(10.0, scaleValue) : scaleValue;
 }
 
+// The middle of the scale, where a logarithmic scale has its ticks at whole powers of ten: the one at or
+// below the middle, which its labels write as they write the others.
+double middleOfScale(const AxisDataRecord& data, const AxisRecord& axis) {
+  const double middle = axis.fScaleMin / 2 + axis.fScaleMax / 2;
+  return data.bLogScale ? std::floor(middle) : middle;
+}
+
 // The first tick after the minimum, which carries as many decimals as any: a fractional step's labels can
 // be wider than those of the ends ("1.5" between "0" and "3").
 double firstStepValue(const AxisDataRecord& data, const AxisRecord& axis) {
@@ -178,7 +185,10 @@ Sample measureSamples(LayoutRun& run, const AxisRecord& axis, AxisDataRecord& da
   Sample s;
   for (const double value : values) {
     const uint16_t shownCode = logTicks ? logTickLabelCode(scaleCode, value) : scaleCode;
-    for (const uint16_t code : {data.nLabelFormat, shownCode}) {
+    // A logarithmic scale writes every tick in the code of the ticks alone: in the axis's plain code a power
+    // below 1e-13 beside "1e-15" read "0.00000000001", and the room kept for it left the plot 57 pixels at
+    // 320 by 240.
+    for (const uint16_t code : {logTicks ? shownCode : data.nLabelFormat, shownCode}) {
       char text[KX_TEXT_SIZE] = {};
       FormatAxisValueLabel(run.graph, run.accessor, value, &data.labelFormat, code, text, object, run.g.lcid);
       const TextSize t = measure(run, font, text);
@@ -261,7 +271,7 @@ void roomForY1(LayoutRun& run) {
   scaleAxis(run, axis, data, AxisId::y1);
   const double top = paretoWithDual(run) ? 10 * data.fRawMax : shown(data, axis.fScaleMax);
   const double bottom = shown(data, axis.fScaleMin);
-  const double middle = shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2);
+  const double middle = shown(data, middleOfScale(data, axis));
   Sample s = measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL,
                             {top, bottom, middle, firstStepValue(data, axis)});
   const uint16_t o = g.look.fonts.y1LabelFont.orientation;
@@ -331,10 +341,9 @@ void roomForOtherAxis(LayoutRun& run, AxisId id, bool middle, double paretoTop) 
   const double bottom = shown(data, axis.fScaleMin);
   const FontInst& font = g.look.fonts.*identity.labelFont;
   const double first = firstStepValue(data, axis);
-  const Sample s =
-      middle ? measureSamples(run, axis, data, font, identity.labelObject,
-                              {top, bottom, shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2), first})
-             : measureSamples(run, axis, data, font, identity.labelObject, {top, bottom, first});
+  const Sample s = middle ? measureSamples(run, axis, data, font, identity.labelObject,
+                                           {top, bottom, shown(data, middleOfScale(data, axis)), first})
+                          : measureSamples(run, axis, data, font, identity.labelObject, {top, bottom, first});
   roomBeside(run, axis, s);
 }
 
@@ -554,7 +563,7 @@ int32_t widestBandScaleLabel(LayoutRun& run) {
   };
   return measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL,
                         {shown(data, axis.fScaleMax), shown(data, axis.fScaleMin),
-                         shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2), firstStepValue(data, axis)},
+                         shown(data, middleOfScale(data, axis)), firstStepValue(data, axis)},
                         asFitted)
       .width;
 }

@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "draw/env.h"
 #include "draw/nominal_text.h"
@@ -66,15 +70,6 @@ bool shrinkFont(LayoutState& state, long numerator, long denominator) {
   return true;
 }
 
-// Cuts the series labels to what fits `width` virtual units, and builds the entries again with them.
-KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, int16_t width) {
-  Graph& graph = *state.graph;
-  applyTruncation(state, TruncatedLabels::series, vdScaleWidth(state.env, width),
-                  graph.look.fonts.legendFont);
-  FreeLegendEntries(graph, info);
-  return BuildLegendEntries(state.env, graph, *state.accessor, info, 1);
-}
-
 // The length that cuts labels to what fits `deviceLength` in the font with the suffix: at least 3 characters.
 uint16_t lengthWithin(LayoutState& state, TruncatedLabels which, int16_t deviceLength, const FontInst& font) {
   Graph& graph = *state.graph;
@@ -85,6 +80,64 @@ uint16_t lengthWithin(LayoutState& state, TruncatedLabels which, int16_t deviceL
   // Compared signed: a suffix longer than the room leaves the least length, not a huge one.
   return uint16_t(std::max<int>(
       int(CalculateTruncationPoint(state.env, deviceLength, &font)) - int(strlen(suffix)), kLeastTruncation));
+}
+
+// The legend's texts as the entries list them before any cut.
+using LegendNames = std::vector<std::string>;
+
+LegendNames namesOf(const LegendInfo& info) {
+  LegendNames names;
+  for (int i = 0; i < info.count; ++i) names.emplace_back(info.labels[i] ? info.labels[i] : "");
+  return names;
+}
+
+// The characters that two texts begin with alike.
+int sharedLeadingCharacters(std::string_view a, std::string_view b) {
+  int characters = 0;
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
+    if ((static_cast<unsigned char>(a[i]) & 0xC0) != 0x80) ++characters;
+  return characters;
+}
+
+// The least length from `length` on at which no two names that differ read alike once cut: a cut keeps the
+// first character in which they differ, or a series could not be told from another by its name ("Dark
+// current, sensor ..." for sensor A and for sensor B).
+uint16_t lengthKeepingNamesApart(const LegendNames& names, uint16_t length, const char* suffix) {
+  std::map<std::string, std::vector<std::string_view>> byCut;
+  for (const std::string& name : names) {
+    char cut[KX_TEXT_SIZE] = {};
+    std::strncpy(cut, name.c_str(), sizeof cut - 1);
+    TruncateString(length, cut, suffix);
+    byCut[cut].push_back(name);
+  }
+  int needed = length;
+  for (auto& [cut, alike] : byCut) {
+    // Of names sorted, each shares the most leading characters with a neighbour.
+    std::sort(alike.begin(), alike.end());
+    for (size_t i = 1; i < alike.size(); ++i)
+      if (alike[i] != alike[i - 1])
+        needed = std::max(needed, sharedLeadingCharacters(alike[i], alike[i - 1]) + 1);
+  }
+  return saturate<uint16_t>(needed);
+}
+
+// Cuts the series labels at `length`, or as much longer as keeps the names apart, and builds the entries
+// again with them.
+KxResult cutNamesTo(LayoutState& state, LegendInfo& info, const LegendNames& names, uint16_t length) {
+  Graph& graph = *state.graph;
+  char suffix[16] = {};
+  uint16_t old = 0;
+  GetSeriesLabelTruncation(&graph, &old, suffix);
+  setTruncationLength(state, TruncatedLabels::series, lengthKeepingNamesApart(names, length, suffix));
+  FreeLegendEntries(graph, info);
+  return BuildLegendEntries(state.env, graph, *state.accessor, info, 1);
+}
+
+// Cuts the series labels to what fits `width` virtual units, and builds the entries again with them.
+KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, const LegendNames& names, int16_t width) {
+  return cutNamesTo(state, info, names,
+                    lengthWithin(state, TruncatedLabels::series, vdScaleWidth(state.env, width),
+                                 state.graph->look.fonts.legendFont));
 }
 
 // How a legend is measured for its side, and the room it keeps within when it gives way.
@@ -104,12 +157,9 @@ KxResult measureFor(LayoutState& state, LegendInfo& info, const LegendRoom& fit,
 }
 
 // The legend measured again with its series labels cut to `length`.
-KxResult measureCutTo(LayoutState& state, LegendInfo& info, const LegendRoom& fit, uint16_t length,
-                      Measure& m) {
-  Graph& graph = *state.graph;
-  setTruncationLength(state, TruncatedLabels::series, length);
-  FreeLegendEntries(graph, info);
-  KX_TRY(BuildLegendEntries(state.env, graph, *state.accessor, info, 1));
+KxResult measureCutTo(LayoutState& state, LegendInfo& info, const LegendNames& names, const LegendRoom& fit,
+                      uint16_t length, Measure& m) {
+  KX_TRY(cutNamesTo(state, info, names, length));
   if (info.count < 1) return E00_OK;
   return measureFor(state, info, fit, m);
 }
@@ -120,7 +170,8 @@ KxResult measureCutTo(LayoutState& state, LegendInfo& info, const LegendRoom& fi
 // it within the room, though no shorter than the labels of a legend that does not wrap are cut; where that
 // length still does not hold it, its grid keeps within the room's height as its outer box, over as many
 // columns as the picture's width holds, and the entries beyond those are left out.
-KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendRoom& fit, Measure& m) {
+KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendNames& names, const LegendRoom& fit,
+                       Measure& m) {
   const auto fits = [&] { return m.columns <= fit.maxColumns && int64_t{m.height} <= fit.height; };
   if (fits() || info.pieTotal) return E00_OK;
   Graph& graph = *state.graph;
@@ -133,7 +184,7 @@ KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendRoom& f
     uint16_t best = 0;
     for (int lo = shortest, hi = int(longest) - 1; lo <= hi;) {
       const int mid = (lo + hi) / 2;
-      KX_TRY(measureCutTo(state, info, fit, uint16_t(mid), m));
+      KX_TRY(measureCutTo(state, info, names, fit, uint16_t(mid), m));
       if (info.count < 1) return E00_OK;
       if (fits()) {
         best = uint16_t(mid);
@@ -142,7 +193,7 @@ KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendRoom& f
         hi = mid - 1;
       }
     }
-    KX_TRY(measureCutTo(state, info, fit, best > 0 ? best : shortest, m));
+    KX_TRY(measureCutTo(state, info, names, fit, best > 0 ? best : shortest, m));
     if (info.count < 1 || fits()) return E00_OK;
   }
   // The grid within the room: lowered by a row's height at a time until the margins fit too.
@@ -208,6 +259,7 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
   });
   KxResult code = BuildLegendEntries(state.env, graph, acc, info, 1);
   if (code != E00_OK || info.count < 1) return code;  // Nothing to list leaves the box where it is.
+  const LegendNames names = namesOf(info);
   if (info.pieTotal) graph.legend.swatchPosition = SwatchPosition::left;
 
   const Box frame = graph.look.boxPlotFrame;
@@ -223,12 +275,12 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
     if (m.width > kSideWidest && shrinkFont(state, kSideWidest, long(m.width)))
       KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
     if (legendMayTruncate() && m.width > kSideWidest) {
-      KX_TRY(truncateAndRebuild(state, info, wrap ? kSideWrappedCut : kSideCut));
+      KX_TRY(truncateAndRebuild(state, info, names, wrap ? kSideWrappedCut : kSideCut));
       if (info.count < 1) return E00_OK;
       KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
     }
     if (sideRoom) {
-      KX_TRY(giveWayToRoom(state, info, {kSideWidth, kSideHeight, 1, 1, *sideRoom, kSideCut}, m));
+      KX_TRY(giveWayToRoom(state, info, names, {kSideWidth, kSideHeight, 1, 1, *sideRoom, kSideCut}, m));
       if (info.count < 1) return E00_OK;
     }
     const int W = int(m.width), H = int(m.height);
@@ -255,13 +307,14 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
     if ((m.rows > 2 || m.rows * m.columns < info.count) && shrinkFont(state, m.rows, info.count + 2))
       KX_TRY(fullWidth());
     if (legendMayTruncate() && (m.rows > 2 || m.rows * m.columns < info.count || m.height > kBottomTallest)) {
-      KX_TRY(truncateAndRebuild(state, info, wrap ? kBottomWrappedCut : kBottomCut));
+      KX_TRY(truncateAndRebuild(state, info, names, wrap ? kBottomWrappedCut : kBottomCut));
       if (info.count < 1) return E00_OK;
       KX_TRY(fullWidth());
     }
     if (sideRoom) {
-      KX_TRY(giveWayToRoom(
-          state, info, {outerWidth, kBottomHeight, info.count, info.count, kBottomTallest, kBottomCut}, m));
+      KX_TRY(giveWayToRoom(state, info, names,
+                           {outerWidth, kBottomHeight, info.count, info.count, kBottomTallest, kBottomCut},
+                           m));
       if (info.count < 1) return E00_OK;
     }
     const int W = int(m.width), H = int(m.height);

@@ -711,11 +711,11 @@ TEST(ValueScale, LogarithmicTicksBelowOneReadAsThemselves) {
   }
 }
 
-// The power of ten 10^p as a label writes it: in full, or as "1E+16", "1E-05".
+// The power of ten 10^p as a label writes it: in full, or as "1e+16", "1e-05".
 std::string powerText(int p, bool scientific) {
   if (scientific) {
     char text[16];
-    std::snprintf(text, sizeof text, "1E%c%02d", p < 0 ? '-' : '+', std::abs(p));
+    std::snprintf(text, sizeof text, "1e%c%02d", p < 0 ? '-' : '+', std::abs(p));
     return text;
   }
   return p >= 0 ? "1" + std::string(size_t(p), '0') : "0." + std::string(size_t(-p - 1), '0') + "1";
@@ -733,10 +733,12 @@ std::vector<std::string> logarithmicLabels(Chart& chart, uint16_t code = 0) {
   return svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
 }
 
-// The labels of a logarithmic axis are all in one form: powers of ten in full while they all fit the plain
-// range and a code's fifteen decimals, else every one of them as "1E+NN", where 1 to 1e300 wrote
-// "100000000" between "1" and "1e+16". Each label is the power of ten of its tick, the first the lowest and
-// the last the highest where the labels' step lands on it. An end at the largest double reads as that end.
+// The labels of a logarithmic axis are all in one form: powers of ten in full while they all lie within the
+// plain range, from 1e-13 to 1e15, else every one of them as "1e+NN", as a data label writes a value beyond
+// it, where 1 to 1e300 wrote "100000000" between "1" and "1e+16", and 1e-15 to 1e-6 wrote
+// "0.000000000000001" beside a data label's "2.5e-15". Each label is the power of ten of its tick, the first
+// the lowest and the last the highest where the labels' step lands on it. An end at the largest double reads
+// as that end.
 TEST(ValueScale, LogarithmicLabelsShareOneForm) {
   const struct Case {
     std::vector<double> values;
@@ -748,6 +750,8 @@ TEST(ValueScale, LogarithmicLabelsShareOneForm) {
       {{1, 1e10, 1e16}, 0, 0, 16, true},
       {{1, 1e9, 1e15}, 0, 0, 15, false},
       {{0.001, 1, 1e12}, 0, -3, 12, false},
+      {{1e-13, 1e-6, 1}, 0, -13, 0, false},
+      {{3.2e-15, 1e-9, 2.7e-7}, 0, -15, -6, true},
       {{1, 1e20}, 5, 0, 20, true},
       {{1, 1e20}, 2, 0, 20, true},
       {{1e-18, 1e-3, 1}, 2, -18, 0, true},
@@ -776,7 +780,7 @@ TEST(ValueScale, LogarithmicLabelsShareOneForm) {
   Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{1e300, 1e305, 1.7e308}});
   const std::vector<std::string> texts = logarithmicLabels(chart);
   ASSERT_GE(texts.size(), 2U);
-  EXPECT_EQ(texts.front(), "1E+300");
+  EXPECT_EQ(texts.front(), "1e+300");
   double min = 0, max = 0;
   ASSERT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
   const double top = std::strtod(texts.back().c_str(), nullptr);

@@ -8181,6 +8181,155 @@ TEST_F(TextOverlap, LegendNamesAreCutAlikeOnTheDeviceEachLayoutRunsOn) {
   EXPECT_EQ(all, "");
 }
 
+// A host's chart of long names at a small size: a Gantt chart of twelve tasks with names of 30 characters
+// over dates, and a scatter of two sensors' dark currents, named alike to their last letters, on a
+// logarithmic axis over nine decades below 1e-6.
+GraphPtr longNamedHostChart(bool gantt, Size size) {
+  static const char* const kTasks[12] = {
+      "Requirements and scope agreed.", "Supplier tender and selection",  "Site survey and soil sampling",
+      "Planning permission submitted",  "Foundations and drainage works", "Steel frame erection, phase 1",
+      "Roofing and weatherproofing 1",  "Electrical first fix, floors 1", "Plumbing and heating first fix",
+      "Plastering and internal finish", "Fire safety inspection passed",  "Handover to the facilities team"};
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = 2;
+  info.groupCount = 24;  // A start and a duration, or an X and a Y, for each of twelve items.
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  const auto set = [graph](uint16_t code, const auto& value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, (void*)&value), 1)
+        << code;
+  };
+  if (gantt) {
+    SetGraphSeriesLabel(graph, 0, "Planned dates from the baseline");
+    SetGraphSeriesLabel(graph, 1, "Actual dates from site reports");
+    double start = 46027;  // 5 January 2026.
+    for (int16_t t = 0; t < 12; ++t) {
+      SetGraphGroupsLabel(graph, int16_t(2 * t), kTasks[t]);
+      const double days = 10 + (t * 5) % 17;
+      SetGraphRowColData(graph, 0, int16_t(2 * t), start);
+      SetGraphRowColData(graph, 0, int16_t(2 * t + 1), days);
+      if (t < 9) {
+        SetGraphRowColData(graph, 1, int16_t(2 * t), start + t % 3);
+        SetGraphRowColData(graph, 1, int16_t(2 * t + 1), days + (t % 4) * 2);
+      }
+      start += days * 0.7;
+    }
+    SetGraphTitle(graph, "Depot extension, 2026");
+    CreateRisers(graph, 2);
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_GANTT), 1);
+    set(KX_ATTR_Y1_LABEL_FORMAT_CODE, uint16_t{54});
+  } else {
+    SetGraphSeriesLabel(graph, 0, "Dark current, sensor A (amps)");
+    SetGraphSeriesLabel(graph, 1, "Dark current, sensor B (amps)");
+    for (int16_t k = 0; k < 12; ++k) {
+      SetGraphRowColData(graph, 0, int16_t(2 * k), -40 + k * 10.0);
+      SetGraphRowColData(graph, 0, int16_t(2 * k + 1), 3.2e-15 * std::pow(10, k * 0.72));
+      SetGraphRowColData(graph, 1, int16_t(2 * k), -37.5 + k * 10.0);
+      if (k != 6) SetGraphRowColData(graph, 1, int16_t(2 * k + 1), 8.7e-15 * std::pow(10, k * 0.7));
+    }
+    SetGraphTitle(graph, "Photodiode dark current");
+    SetGraphGroupsTitle(graph, "Temperature (degrees C)");
+    SetGraphY1AxisTitle(graph, "Current (A)");
+    CreateRisers(graph, 2);
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_XY_SCATTER), 1);
+    set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1});
+    set(KX_ATTR_X_TITLE_SHOWN, uint16_t{1});
+    set(KX_ATTR_Y1_TITLE_SHOWN, uint16_t{1});
+  }
+  set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
+  set(KX_ATTR_SUBTITLE_SHOWN, uint16_t{0});
+  set(KX_ATTR_FOOTNOTE_SHOWN, uint16_t{0});
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// A host's long names leave the plot the room the layout's limits give it, and the series can be told apart
+// by them. A horizontal chart's names break within 7,000 of the picture's 32,768 units and take no wider a
+// column: at 320 by 240 a Gantt chart's names column stood as wide as "weatherproofing", 40 pixels blank
+// beside the names it drew, and the plot 30 pixels wide. Cut to fit a legend, two names that differ only
+// after the cut read alike ("Dark current, sensor ..." twice) and the series could not be told apart: the cut
+// keeps the characters that tell them apart. A logarithmic scale below the least value written in full,
+// 1e-13, writes every power of ten as a data label writes a value so small, "1e-15", where it wrote
+// "0.000000000000001" and the plot stood 25 pixels wide beside it, and the room beside the scale is as wide
+// as the labels it writes.
+TEST_F(TextOverlap, LongNamesLeaveThePlotItsRoomAndTellTheSeriesApart) {
+  constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
+  // The names' break width and, beyond it, the margins and gaps that the layout keeps beside it.
+  constexpr int kNamesColumn = 7000, kBesideNames = 3000;
+  // The gap between the value axis's title and its labels: their distance, a few pixels.
+  constexpr double kTitleGap = 8;
+  std::string all;
+  for (const bool gantt : {true, false})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}})
+      for (const uint32_t device : kDevices) {
+        char where[96];
+        std::snprintf(where, sizeof where, "\n%s at %d laid out on %s", gantt ? "gantt" : "log scatter",
+                      size.width,
+                      device == KX_DEVICE_BITMAP  ? "bitmap"
+                      : device == KX_DEVICE_CAIRO ? "cairo"
+                                                  : "svg");
+        const std::string at = where;
+        const GraphPtr graph = longNamedHostChart(gantt, size);
+        layOutOn(device, graph, size, kGalleryLayoutFlags);
+        Box bounds{}, plot{};
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_BOUNDS,
+                     &bounds);
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &plot);
+        char line[200];
+        if (gantt && plot.left - bounds.left > kNamesColumn + kBesideNames) {
+          std::snprintf(line, sizeof line, ": the names take %d units beside the plot",
+                        plot.left - bounds.left);
+          all += at + line;
+        }
+        // Each series' name, its lines joined, reads otherwise than every other's.
+        const SvgDocument svg = svgExportOf(graph, size);
+        std::map<int, std::string> names;
+        for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT}))
+          names[text.series] += (names[text.series].empty() ? "" : " ") + text.text;
+        if (names.size() != 2) all += at + ": " + std::to_string(names.size()) + " legend names";
+        std::set<std::string> distinct;
+        for (const auto& [series, name] : names)
+          if (!distinct.insert(name).second) all += at + ": two series named \"" + name + "\"";
+        if (gantt) {
+          FreeGraphPtr(graph);
+          continue;
+        }
+        // The log scale's powers of ten, each written as the formatter writes a value below 1e-13: the first
+        // 1e-15, each later one a higher power, up to 1e-6.
+        const std::vector<SvgElement> labels = svg.texts({.object = KX_OBJ_Y1_LABEL});
+        if (labels.empty()) all += at + ": no scale labels";
+        int previous = -16;
+        for (const SvgElement& text : labels) {
+          int p = previous + 1;
+          const auto written = [](int power) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "1e-%02d", -power);
+            return std::string(digits);
+          };
+          while (p <= -6 && text.text != written(p)) ++p;
+          if (p > -6 || (previous == -16 && p != -15)) {
+            all += at + ": the scale reads \"" + text.text + "\" after 1e" + std::to_string(previous);
+            break;
+          }
+          previous = p;
+        }
+        // The labels stand as near the title as their room was measured for them.
+        double labelsLeft = size.width, titleRight = -1;
+        for (const InkedText& t : inkedTexts(graph, size, PictureDevice::bitmap)) {
+          if (t.object == KX_OBJ_Y1_LABEL) labelsLeft = std::min(labelsLeft, t.left);
+          if (t.object == KX_OBJ_Y1_TITLE) titleRight = std::max(titleRight, t.right);
+        }
+        if (titleRight < 0 || labelsLeft - titleRight > kTitleGap) {
+          std::snprintf(line, sizeof line, ": the scale's labels start %.1f pixels right of its title",
+                        labelsLeft - titleRight);
+          all += at + line;
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // Where a numeric scale of a 3D floor ends at the foot of a value scale, the value scale reads on as values,
 // evenly stepped down to its lowest label, its base, and the floor's number there gives way: the depth's "0"
 // stood under "220" of the guide's terrain at 640 by 480 in place of the value scale's "200", and read as a
