@@ -666,6 +666,15 @@ class ValueLabels {
                                   : TurnedLabelSpace{valueLabelGap(env, font, text), 0},
             diagonal, DiagonalLabels::band(env, box, text, font.size, font.orientation == KX_TEXT_TURNED_45)};
   }
+  // The label of `font` in `box` that its placement holds at the edges `x` and `y`: level, by its band on
+  // whole pixels from those edges down to its tails (ShownLabels::inkedOnWholePixelsFrom, withTails), turned,
+  // by its turned band.
+  static Judged heldAt(const DrawEnv* env, const FontInst& font, const Box& box, const char* text,
+                       ShownLabels::Held x, ShownLabels::Held y) {
+    return judged(
+        env, font, box, text,
+        withTails(ShownLabels::inkedOnWholePixelsFrom(env, box, text, font.size, x, y), text, font.size));
+  }
   // Whether the label crowds one shown so far: the label at `edgeToEdge`, which it was just set against edge
   // to edge, may touch it.
   bool crowds(const DrawEnv* env, const Judged& label, size_t edgeToEdge = ShownLabels::kNone) const {

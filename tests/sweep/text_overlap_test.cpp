@@ -1201,7 +1201,7 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
   pictureSizedPage = false;
 }
 
-// A host's graph of the table: series are rows, groups columns, each group named.
+// A host's graph of the table: series are rows, groups columns, each group named; a NaN is a missing cell.
 GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows,
                    const std::vector<std::string>& groups) {
   const GraphPtr graph = AllocGraphPtr();
@@ -1214,7 +1214,7 @@ GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows
     SetGraphSeriesLabel(graph, int16_t(s), ("Series " + std::to_string(s + 1)).c_str());
     EXPECT_EQ(rows[s].size(), groups.size()) << "a value for each group";
     for (size_t g = 0; g < std::min(groups.size(), rows[s].size()); ++g)
-      SetGraphRowColData(graph, int16_t(s), int16_t(g), rows[s][g]);
+      if (!std::isnan(rows[s][g])) SetGraphRowColData(graph, int16_t(s), int16_t(g), rows[s][g]);
   }
   for (size_t g = 0; g < groups.size(); ++g) SetGraphGroupsLabel(graph, int16_t(g), groups[g].c_str());
   CreateRisers(graph, uint16_t(rows.size()));
@@ -4987,6 +4987,58 @@ TEST_F(TextOverlap, WaterfallAndPieValueLabelsKeepApartLevelAndTurned) {
                      " steps, " + nameOf(device) + " at " + std::to_string(size.width) + ": " + fault;
           FreeGraphPtr(graph);
         }
+  EXPECT_EQ(all, "");
+}
+
+// The totals over stacked bars give way as data labels do, to the value scale's labels, the titles, the
+// legend, the category names, the bars' own labels and one another: a host's revenue of four product lines
+// of about a billion with decimals, a month's figure missing, in 12, 50 and 500 groups. At 320 by 240 the
+// totals stood over the scale ("2550000001.48" over "2.8E+09") and, in 12 groups at 800 by 600, over one
+// another ("2400000001.48" over "2450000001.48"); in 50 and 500 groups dozens did at every size.
+TEST_F(TextOverlap, StackTotalsGiveWayAsDataLabelsDo) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  struct Chart {
+    const char* name;
+    int16_t variant;
+    int16_t depth = 0;  // the depth look
+  };
+  // Under the address sanitiser, which lays out some ten times slower, the size at which the totals of every
+  // chart and group count stood over the scale and over one another.
+#if defined(__SANITIZE_ADDRESS__)
+  const Size sizes[] = {{320, 240}};
+#else
+  const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+#endif
+  std::string all;
+  for (const Chart chart : {Chart{"stacked bars", KX_VARIANT_VERTICAL_BAR_STACKED},
+                            Chart{"horizontal stacked bars", KX_VARIANT_HORIZONTAL_BAR_STACKED},
+                            Chart{"percent bars", KX_VARIANT_VERTICAL_BAR_PERCENT},
+                            Chart{"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT},
+                            Chart{"stacked bars in depth", KX_VARIANT_VERTICAL_BAR_STACKED, 1}})
+    for (const int groups : {12, 50, 500})
+      for (const Size size : sizes) {
+        std::vector<std::string> names;
+        std::vector<std::vector<double>> rows(4);
+        for (int g = 0; g < groups; ++g) {
+          names.push_back(groups == 12 ? months[size_t(g)] : "Branch " + std::to_string(g + 1));
+          for (int s = 0; s < 4; ++s)
+            rows[size_t(s)].push_back(s == 3 && g == 4 ? NAN
+                                                       : 1e9 * (0.4 + 0.05 * ((g * 7 + s * 3) % 9)) + 0.37);
+        }
+        const GraphPtr graph = hostGraph(chart.variant, rows, names);
+        SetGraphTitle(graph, "Revenue by product line (EUR)");
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 4);
+        const uint16_t totals = 1 | 4 | 8;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     const_cast<uint16_t*>(&totals));
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DEPTH_LOOK,
+                     const_cast<int16_t*>(&chart.depth));
+        for (const std::string& fault : faultsOnEveryDevice(graph, size, 0x807F7F))
+          all += std::string("\n  ") + chart.name + " in " + std::to_string(groups) + " groups, " + fault;
+        FreeGraphPtr(graph);
+      }
   EXPECT_EQ(all, "");
 }
 

@@ -206,14 +206,6 @@ struct Placed {
   bool givesWay = false;                   // it would cross a line at the plot's end
 };
 
-// The edge of a label's span that its placement code holds: the start for codes 2 and 4, the end for 1 and
-// 3, the middle for the rest.
-ShownLabels::Held heldEdge(int16_t code) {
-  if (code == 2 || code == 4) return ShownLabels::Held::low;
-  if (code == 1 || code == 3) return ShownLabels::Held::high;
-  return ShownLabels::Held::middle;
-}
-
 // A label's start and end along the value direction.
 struct ValueSpan {
   int32_t lo, hi;
@@ -369,14 +361,10 @@ LabelDetection detectionOf(DrawEnv* env, const Box& box) {
   return d;
 }
 
-// The band by which a placed label in `box` is judged against those drawn before it: a level one as long as
-// the raster devices set it, where that is longer than its advances.
-Box bandOf(const Pass& p, const FontInst& font, const Placed& held, const Box& box) {
-  return ValueLabels::bandOf(
-      p.env, font, box, p.text,
-      withTails(ShownLabels::inkedOnWholePixelsFrom(p.env, box, p.text, font.size, heldEdge(held.xCode),
-                                                    heldEdge(held.yCode)),
-                p.text, font.size));
+// How a placed label in `box` is judged against those drawn before it: a level one as long as the raster
+// devices set it, where that is longer than its advances, from the edges that its codes hold.
+ValueLabels::Judged judgedOf(const Pass& p, const FontInst& font, const Placed& held, const Box& box) {
+  return ValueLabels::heldAt(p.env, font, box, p.text, heldEdge(held.xCode), heldEdge(held.yCode));
 }
 
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
@@ -394,8 +382,7 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // share a row with it, or a level one on the line of another with less than a space of its font between
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
-  const ValueLabels::Judged judged =
-      ValueLabels::judged(p.env, font, box, p.text, bandOf(p, font, held, box));
+  const ValueLabels::Judged judged = judgedOf(p, font, held, box);
   if (!moved && (held.givesWay || p.labels.crowds(p.env, judged, held.edgeToEdge))) return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
@@ -480,7 +467,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     if (pieBar) {
       // The bar's labels give way to the scale labels beside the bar, as to one another, where a narrow bar
       // of a tall picture leaves them wider than itself.
-      const Box band = bandOf(p, p.g.look.fonts.fntDataText, placed, box);
+      const Box band = judgedOf(p, p.g.look.fonts.fntDataText, placed, box).band;
       if (p.labels.shown().covers(band)) continue;
       p.labels.shown().keep(band);
       p.result =
@@ -535,6 +522,12 @@ void PlaceDTXTSpan(DrawEnv* env, uint16_t axis, uint16_t rotated, uint16_t code,
   }
   *lo = coord(a);
   *hi = coord(b);
+}
+
+ShownLabels::Held heldEdge(int16_t code) {
+  if (code == 2 || code == 4) return ShownLabels::Held::low;
+  if (code == 1 || code == 3) return ShownLabels::Held::high;
+  return ShownLabels::Held::middle;
 }
 
 void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space) {
@@ -592,7 +585,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
     KX_TRY(seriesLabels(p, s, *space, ownSlot));
   }
   if (p.stacked && (flags & kDataTextTotals) && (flags & kDataTextOwnValue))
-    p.result = DrawStackTotals(graph, env, accessor, axes);
+    p.result = DrawStackTotals(graph, env, accessor, axes, p.labels);
   return p.result;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

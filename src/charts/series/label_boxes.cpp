@@ -91,7 +91,8 @@ KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& 
                   {KX_OBJ_DATA_LABEL_LEADER, absSeries, absGroup});
 }
 
-KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4]) {
+KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
+                         ValueLabels& shown) {
   if (!graph || !env || !accessor || !axes) return E00_OK;
   Graph& g = *graph;
   const uint16_t layout = g.look.type.nRiserLayout;
@@ -115,7 +116,6 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
   const bool vertical = GetGraphOrientation(graph) == 1;
   FontInst& dataFont = g.look.fonts.fntDataText;
   char text[KX_TEXT_SIZE];
-  ShownLabels shown;
   for (int k = 0; k <= std::min<int>(lastSplit, kSplitCount - 1); ++k) {
     if (!used[k]) continue;
     AxisSpace* space = axes[k];
@@ -157,26 +157,33 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       NumWhereOrdBar(&space->spacing, 0, group, static_cast<int16_t>(space->dualStack), &lo, &hi);
       const Box& plot = space->plotBox;
       Box box{};
+      // The edges that hold the total: the one beyond the stack's end, and across the stack that of its code.
+      const ShownLabels::Held beyond = descending ? ShownLabels::Held::high : ShownLabels::Held::low;
+      ShownLabels::Held x = beyond, y = beyond;
       if (vertical) {
         const int32_t bottom = descending ? at - 75 + plot.bottom - h : at + 75 + plot.bottom;
         int16_t left = coordAt(plot.left, static_cast<int32_t>(lo)),
                 right = coordAt(plot.left, static_cast<int32_t>(hi));
         PlaceDTXTSpan(env, 0, rotated, static_cast<uint16_t>(space->dataTextPlace[1]), &left, &right, w);
         box = {left, coordAt(bottom, h), right, coordAt(bottom, 0)};
+        x = heldEdge(space->dataTextPlace[1]);
       } else {
         const int32_t left = descending ? at - 200 + plot.left - w : at + 200 + plot.left;
         int16_t bottom = coordAt(plot.bottom, static_cast<int32_t>(lo)),
                 top = coordAt(plot.bottom, static_cast<int32_t>(hi));
         PlaceDTXTSpan(env, 1, rotated, static_cast<uint16_t>(space->dataTextPlace[0]), &bottom, &top, h);
         box = {coordAt(left, 0), top, coordAt(left, w), bottom};
+        y = heldEdge(space->dataTextPlace[0]);
       }
       const bool moved =
           FixupIfLabelWasMoved(graph, KX_OBJ_STACK_TOTAL, split, group, &box, &dataFont, env, text);
-      // A total that would cover one drawn before it, as those of narrow stacks do, gives way, as a data
-      // label does; one the user moved stands where it was put.
-      const Box band = ShownLabels::inked(env, box, text, font->size);
-      if (!moved && shown.covers(band)) continue;
-      shown.keep(band);
+      // A total gives way as a data label does, to the labels of the stacks' pieces, to the scale's labels,
+      // the titles, the legend and the category names, and to the totals beside it: one that would cover one
+      // of them, or stand on the line of another with less than a space of its font between them, is left
+      // out. One the user moved stands where it was put.
+      const ValueLabels::Judged judged = ValueLabels::heldAt(env, *font, box, text, x, y);
+      if (!moved && shown.crowds(env, judged)) continue;
+      shown.keep(judged);
       KX_TRY(drawLabel(*env, *font, box, text, {KX_OBJ_STACK_TOTAL, split, group}));
     }
   }

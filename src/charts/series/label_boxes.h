@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "axes/axis_space.h"
+#include "draw/label_placement.h"
 #include "kxsdk/base.h"
 #include "runtime/memory.h"
 
@@ -53,11 +54,18 @@ void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& access
 KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& label, uint16_t absSeries,
                         uint16_t absGroup);
 
+// The edge of a label's span that its data-text placement code holds: the start for codes 2 and 4, the end
+// for 1 and 3, the middle for the rest.
+ShownLabels::Held heldEdge(int16_t code);
+
 // Draws a totals label at the end of every group's stack, for each split that holds a visible series, when
 // the data-text flags have bits 4 and 8 and the riser layout is stacked or percent. Call it after the labels
-// of all series, while the spaces' sums are those of the last series. Answers the first failure, else the
-// result of the last label, or 0 when none was drawn.
-KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4]);
+// of all series, while the spaces' sums are those of the last series. A total gives way as a data label does
+// to the labels in `shown`, those that the pass drew and those it gives way to, and joins them once drawn,
+// so that the next total gives way to it. Answers the first failure, else the result of the last label, or 0
+// when none was drawn.
+KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
+                         ValueLabels& shown);
 
 // Draws the group's label below `item` for an item of absolute series 1 of the product-position chart, when
 // the options word asks for group labels. `group` is the visible group. Answers the drawing's result, or 0

@@ -212,12 +212,15 @@ struct Stack : Marks {
     const std::vector<Point>& p = labels[0].points;  // virtual units
     return {int16_t(p[0].x), int16_t(p[0].y), int16_t(p[1].x), int16_t(p[1].y)};
   }
+  // Draws the totals, giving way to the labels shown so far.
+  KxResult drawTotals() { return DrawStackTotals(graph.get(), device.env(), bound.acc.get(), axes, shown); }
   double sums = 7, negSums = -2, totals = 7;
+  ValueLabels shown;
 };
 
 TEST(StackTotals, ShowTheNetSumBeyondTheEndOfThePositiveStack) {
   Stack s;
-  ASSERT_EQ(DrawStackTotals(s.graph.get(), s.device.env(), s.bound.acc.get(), s.axes), E00_OK);
+  ASSERT_EQ(s.drawTotals(), E00_OK);
   const auto labels = s.of("drawLabel", KX_OBJ_STACK_TOTAL);
   ASSERT_THAT(labels, SizeIs(1));
   EXPECT_EQ(labels[0].text, "5");
@@ -230,32 +233,39 @@ TEST(StackTotals, StandBelowOnADescendingAxisAndAtItsEndWhenTheScaleCannotPlaceT
   std::swap(descending.valueAxis.fFrom, descending.valueAxis.fTo);
   descending.valueAxis.bDescending = 1;
   descending.valueAxis.pfnPos = NumAxisPosAutoDes;
-  ASSERT_EQ(DrawStackTotals(descending.graph.get(), descending.device.env(), descending.bound.acc.get(),
-                            descending.axes),
-            E00_OK);
+  ASSERT_EQ(descending.drawTotals(), E00_OK);
   const Box below = descending.totalBox();
   EXPECT_EQ(below.top, 3000 - 75);
 
   Stack offScale;
   offScale.valueAxis.pfnPos = [](double, double, double, double, int16_t*) -> int16_t { return 2; };
-  ASSERT_EQ(
-      DrawStackTotals(offScale.graph.get(), offScale.device.env(), offScale.bound.acc.get(), offScale.axes),
-      E00_OK);
+  ASSERT_EQ(offScale.drawTotals(), E00_OK);
   EXPECT_EQ(offScale.totalBox().bottom, kLength + 75);
+}
+
+// A total gives way to the labels the pass showed before it, as a data label does, and joins them.
+TEST(StackTotals, GiveWayToTheLabelsShownBeforeThem) {
+  Stack free;
+  ASSERT_EQ(free.drawTotals(), E00_OK);
+  const Box total = free.totalBox();
+  EXPECT_EQ(free.shown.shown().count(), 1u);
+
+  Stack covered;
+  covered.shown.shown().keep({total.left, total.top, int16_t(total.left + 100), total.bottom});
+  ASSERT_EQ(covered.drawTotals(), E00_OK);
+  EXPECT_THAT(covered.of("drawLabel", KX_OBJ_STACK_TOTAL), IsEmpty());
 }
 
 TEST(StackTotals, AreDrawnOnlyForStackedLayoutsWithBothFlags) {
   for (const uint16_t flags : {uint16_t{1 | 4}, uint16_t{1 | 8}}) {
     Stack s;
     s.graph->look.dataLabels.wDataTextShow = flags;
-    EXPECT_EQ(DrawStackTotals(s.graph.get(), s.device.env(), s.bound.acc.get(), s.axes), E00_OK);
+    EXPECT_EQ(s.drawTotals(), E00_OK);
     EXPECT_THAT(s.device.calls, IsEmpty());
   }
   Stack sideBySide;
   sideBySide.graph->look.type.nRiserLayout = KX_LAYOUT_SIDE_BY_SIDE;
-  EXPECT_EQ(DrawStackTotals(sideBySide.graph.get(), sideBySide.device.env(), sideBySide.bound.acc.get(),
-                            sideBySide.axes),
-            E00_OK);
+  EXPECT_EQ(sideBySide.drawTotals(), E00_OK);
   EXPECT_THAT(sideBySide.device.calls, IsEmpty());
 }
 
