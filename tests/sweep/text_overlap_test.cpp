@@ -8670,6 +8670,62 @@ TEST_F(TextOverlap, PieGroupLabelsKeepOffEveryPie) {
   EXPECT_EQ(all, "");
 }
 
+// A grid of 50 groups of one sheet: the first 16 pies are drawn alike, and every group label stands under a
+// pie of its group and shows as many value labels as the first. At 320 by 240 the labels of a row hung a
+// quarter of a row into the cells beneath, where the values above the pies gave way to them, so that the
+// first row showed three values a pie and the rows beneath one.
+TEST_F(TextOverlap, PieGridsOfManyGroupsShowEveryPieItsTitleAndItsValues) {
+  std::string all;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_RING_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_RING_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, Data::groups50);
+      GraphDataInfo info{};
+      GetGraphDataInfo(graph, &info);
+      for (int s = 0; s < info.seriesCount; ++s) {
+        double first = 0;
+        GetGraphRowColData(graph, int16_t(s), 0, &first);
+        for (int g = 1; g < info.groupCount; ++g) SetGraphRowColData(graph, int16_t(s), int16_t(g), first);
+      }
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      char at[64];
+      std::snprintf(at, sizeof at, "\n%03d at %d: ", variant, size.width);
+      const std::string where = at;
+      const SvgDocument svg = svgExportOf(graph, size);
+      std::set<int> sliced;
+      for (const SvgElement& slice : svg.shapes({.object = KX_OBJ_PIE_SLICE})) sliced.insert(slice.group);
+      EXPECT_EQ(sliced.size(), 16U) << where;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_TITLE}))
+        if (!sliced.contains(text.group))
+          all += where + "the label of group " + std::to_string(text.group) + " stands under no pie";
+      std::map<int, int> svgValues;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_VALUE_LABEL})) ++svgValues[text.group];
+      for (const PictureDevice device : kPictureDevices) {
+        std::map<int, int> values = svgValues;
+        if (device != PictureDevice::svg) {
+          KxResult exported = E00_OK;
+          values.clear();
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+            if (ink.object == KX_OBJ_PIE_VALUE_LABEL) ++values[ink.group];
+          EXPECT_EQ(exported, E00_OK);
+        }
+        std::string fewer;
+        for (const int group : sliced)
+          if (values[group] != values[0]) fewer += " " + std::to_string(group);
+        if (!fewer.empty())
+          all += where + nameOf(device) + ": the first pie shows " + std::to_string(values[0]) +
+                 " values, pies" + fewer + " otherwise";
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // Names of narrow and of wide letters beside horizontal bars, 201 pixels high and 200 to 420 wide: a name is
 // cut on one line only where a word of it is wider than its cell, on every device. The
 // splitter broke "MMMMM WWWWW MM" by its advances, but the break was refused where a line, each character

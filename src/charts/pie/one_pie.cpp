@@ -177,13 +177,14 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
 // The title's text, font and box. A title that would cover a label of a pie drawn before it, or that finds
 // no room under its pie down to `floor`, or whose top stands at `ceiling` or higher, shrinks as far as the
 // least readable size, and is left out where it does so even then; the labels drawn after it give way to it.
+// A `raised` title's top stands just under its pie's foot, not a title's gap under it.
 // Whether it does is judged by a measure that every device shares, so that each takes one size: judged by
 // each device's own, the SVG's title at 320 by 240 stood clear of the bar's labels where the bitmap's and
 // cairo's, a few units wider, shrank a step more and broke over other words. The labels drawn after it give
 // way to the band of that shared measure too, unless the host has moved the title: given way to each device's
 // own box, the fourth quarter's pie at 320 by 240 showed "44" and "36.9" in the SVG alone.
 ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
-                             int16_t ry, int32_t floor, int32_t ceiling) {
+                             int16_t ry, int32_t floor, int32_t ceiling, bool raised = false) {
   Graph& graph = *d.graph;
   ClassicTitle title;
   if (!graph.look.pie.bGroupTitle) return title;
@@ -195,7 +196,8 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   const auto clear = [&] {
     const TitleLines lines = titleLines(d.env, title.font, title.label, wrapWidth);
     std::memcpy(title.text, lines.text, sizeof title.text);
-    const int top = titleTop(d, cy, ry, lines.height);
+    const int top = raised ? pieFoot(graph, cy, ry) - std::abs(int{dvScaleHeight(d.env, 2)})
+                           : titleTop(d, cy, ry, lines.height);
     title.box = titleBoxAt(title.font, cx, top, lines.width, lines.height);
     return top - lines.depth >= floor && top < ceiling && !d.classicLabels.covers(titleBand(d.env, title));
   };
@@ -223,12 +225,39 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   return title;
 }
 
-// The classic title (object 339), placed before the pie's labels and drawn after them; nothing where it is
-// switched off or found no room.
+// The title of a pie with a pie beneath, placed once the labels of that pie are, which it may not cover: it
+// hangs into their cell, and where it finds no room at its place it rises to stand just under its own pie,
+// shrinking there too where it must. Placed before them at its place, it took their room: at 320 by 240 a
+// grid of 16 pies showed three values a pie in its first row and one in the rows beneath. Left to give way
+// at its place alone, every title with a pie beneath was left out.
+ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place) {
+  const auto placed = [&](bool raised) {
+    return placeGroupTitle(d, VisibleGroup(place.group), place.cx, place.cy, place.rx, place.ry, place.floor,
+                           place.ceiling, raised);
+  };
+  ClassicTitle title = placed(false);
+  return title.shown ? title : placed(true);
+}
+
+// The classic title (object 339), placed before the pie's labels, or after those of the pie beneath, and
+// drawn after them; nothing where it is switched off or found no room.
 KxResult DrawGroupTitle(PieDrawing& d, ClassicTitle& title) {
   if (!title.shown) return E00_OK;
   return drawTitleLabel(d, &title.font, title.box, title.text, title.absGroup, 1,
                         titleLinePitch(d.env, title.font));
+}
+
+// The title of the pie above the pie of `group`, which waited for that pie's labels, placed and drawn where
+// the pie drew with `result` 0; the result.
+KxResult drawTitleAbove(PieDrawing& d, VisibleGroup group, KxResult result) {
+  const auto above = d.titlesAbove.find(group.value());
+  if (above == d.titlesAbove.end()) return result;
+  if (result == E00_OK) {
+    ClassicTitle title = titleOverPie(d, above->second);
+    result = DrawGroupTitle(d, title);
+  }
+  d.titlesAbove.erase(above);
+  return result;
 }
 
 // ---- The classic engine ----
@@ -375,12 +404,22 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     const int32_t floor = a.pieBelow ? int32_t{box.top} + lift - (a.top - a.bottom) : -kPageEdge;
     // A title at the picture's foot keeps under its pie's foot.
     const int32_t ceiling = titleAtFoot(d) ? pieFoot(graph, cy, ry) : kPageEdge;
-    title = placeGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry, floor, ceiling);
+    const PieDrawing::TitleAbove titleAt{.group = group.value(),
+                                         .cx = cx,
+                                         .cy = saturate<int16_t>(cy - d0),
+                                         .rx = rx,
+                                         .ry = ry,
+                                         .floor = floor,
+                                         .ceiling = ceiling};
+    if (a.pieBelow)
+      d.titlesAbove[group.value() + graph.look.pie.nPiesPerRow] = titleAt;
+    else
+      title = placeGroupTitle(d, group, titleAt.cx, titleAt.cy, rx, ry, floor, ceiling);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
   }
   if (result == E00_OK) result = DrawGroupTitle(d, title);
-  return result;
+  return drawTitleAbove(d, group, result);
 }
 
 // ---- The new engine ----

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
@@ -104,6 +105,14 @@ struct PieDrawing {
   // The section labels and group titles of the funnels of a grid drawn so far, which a later label may not
   // cover.
   ShownLabels funnelLabels;
+  // Where the classic titles of a grid's pies stand that wait for the labels of the pie beneath, by the
+  // visible group of that pie.
+  struct TitleAbove {
+    int group = 0;  // visible, counted from 0
+    int16_t cx = 0, cy = 0, rx = 0, ry = 0;
+    int32_t floor = 0, ceiling = 0;
+  };
+  std::map<int, TitleAbove> titlesAbove;
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.
