@@ -290,7 +290,7 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
       cross = upToTitle(r.right + gap, gap, (d.right - r.right) - gap);
     }
     if (const std::optional<int32_t> within = ScaleLabelRoom::width(env, graph, side);
-        within && !categoryLabels)
+        within && !categoryLabels && ScaleLabelRoom::labelsKeepWithin())
       cross = std::min(cross, *within);
     const int32_t wholeSlot = std::abs(r.top - r.bottom) / n;
     room.slot = wholeSlot;

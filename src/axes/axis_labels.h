@@ -56,10 +56,16 @@ class SharedAxisLabels {
 // While one stands, the scale labels beside a vertical value axis drawn on this thread keep within `room`
 // virtual units of the plot's side, and as far from its end as from the plot, as those of the small charts
 // of a grid keep between two charts: their font shrinks for that, down to the least readable size, and they
-// are left out where not even that size fits.
+// are left out where not even that size fits. The small charts of one grid write their scales in one unit:
+// a chart beside the frame, whose labels have the room that the layout keeps there, stands in a room that
+// only chooses that unit (`Keep::unitOnly`), as the charts between would choose it.
 class ScaleLabelRoom {
  public:
-  explicit ScaleLabelRoom(int32_t room) : room_(room), outer_(current_) { current_ = this; }
+  enum class Keep { labels, unitOnly };
+  explicit ScaleLabelRoom(int32_t room, Keep keep = Keep::labels)
+      : room_(room), keep_(keep), outer_(current_) {
+    current_ = this;
+  }
   ~ScaleLabelRoom() { current_ = outer_; }
   ScaleLabelRoom(const ScaleLabelRoom&) = delete;
   ScaleLabelRoom& operator=(const ScaleLabelRoom&) = delete;
@@ -73,8 +79,12 @@ class ScaleLabelRoom {
   // labels' distance from the plot at both its ends; none outside every scope.
   static std::optional<int32_t> width(DrawEnv* env, GraphPtr graph, int16_t side);
 
+  // Whether the labels of the innermost scope keep within its room, not only take their unit from it.
+  static bool labelsKeepWithin() { return current_ && current_->keep_ == Keep::labels; }
+
  private:
   int32_t room_;
+  Keep keep_;
   ScaleLabelRoom* outer_;
   static thread_local ScaleLabelRoom* current_;
 };

@@ -270,23 +270,30 @@ Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabel
   }
   if (!(pass.axis->wFlags & kShowAxisLabels)) return E00_OK;
   // Within a room beside the plot the labels take a font that it holds, written in millions where it
-  // holds none in thousands, or are left out.
+  // holds none in thousands, or are left out. Labels that only take their unit from the room keep their
+  // font, and their thousands where the room holds the millions not either.
   FontInst* font = pass.axis->pFont;
   FontInst within = font ? *font : FontInst{};
   ScaleLabels* millions = nullptr;
   const ScopeExit destroyMillions([&millions] { DestroyScaleLabels(millions); });
   if (font && pass.vertical && list && ScaleLabelRoom::current()) {
+    const bool keepWithin = ScaleLabelRoom::labelsKeepWithin();
     if (!FitScaleLabelsToRoom(pass.env, pass.graph, within, *list, side)) {
       within = *font;
       const std::optional<uint16_t> code = millionsCodeOf(pass);
-      if (!code) return E00_OK;
-      const AxisDataRecord& data = *pass.data;
-      millions = BuildNumScaleLabels(pass.graph, pass.accessor, pass.axis, pass.length, data.bLogScale, *code,
-                                     &data.labelFormat);
-      if (!millions) return E00_MEM_ERROR;
-      if (!FitScaleLabelsToRoom(pass.env, pass.graph, within, *millions, side)) return E00_OK;
-      list = millions;
+      if (!code && keepWithin) return E00_OK;
+      if (code) {
+        const AxisDataRecord& data = *pass.data;
+        millions = BuildNumScaleLabels(pass.graph, pass.accessor, pass.axis, pass.length, data.bLogScale,
+                                       *code, &data.labelFormat);
+        if (!millions) return E00_MEM_ERROR;
+        if (FitScaleLabelsToRoom(pass.env, pass.graph, within, *millions, side))
+          list = millions;
+        else if (keepWithin)
+          return E00_OK;
+      }
     }
+    if (!keepWithin) within = *font;
     font = &within;
   }
   return DrawAxisLabels(nullptr, pass.env, pass.graph, font, pass.axis, side, &labelBox, list,

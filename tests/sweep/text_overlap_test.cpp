@@ -3600,8 +3600,9 @@ std::vector<std::string> scaleLabelsByChart(GraphPtr graph, Size size, PictureDe
 }
 
 // The same host at 320 by 240: the charts of the middle and last columns, whose room between two charts holds
-// no "6000K" even at 6 points, showed no scale at all; their scales now read in millions, while the first
-// column's, beside the frame, keep their thousands. At 800 by 600 every chart has the room for its thousands.
+// no "6000K" even at 6 points, showed no scale at all; their scales now read in millions, and so do the first
+// column's, beside the frame, which read "6000K" beside the others' "6M" for the same scale. At 800 by 600
+// every chart has the room for its thousands.
 TEST_F(TextOverlap, MultiBarScalesBetweenChartsReadInMillionsWhereThousandsFindNoRoom) {
   const std::string thousands = "0K 2000K 4000K 6000K", millions = "0M 2M 4M 6M";
   for (const Size size : {Size{320, 240}, Size{800, 600}}) {
@@ -3609,7 +3610,7 @@ TEST_F(TextOverlap, MultiBarScalesBetweenChartsReadInMillionsWhereThousandsFindN
     // Laid out at the size, as every picture of it is.
     EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
     const std::string between = size.width == 320 ? millions : thousands;
-    const std::vector<std::string> expected = {thousands, between, between, thousands, "", ""};
+    const std::vector<std::string> expected = {between, between, between, between, "", ""};
     for (const PictureDevice device : kPictureDevices)
       EXPECT_EQ(scaleLabelsByChart(graph, size, device, 3), expected)
           << nameOf(device) << " at " << size.width;

@@ -331,7 +331,8 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
   const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
   const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));
   // Between two charts lie the margin of each. The column beside the frame on the scale's side has the room
-  // that the layout keeps there for the scale labels, as a single column has.
+  // that the layout keeps there for the scale labels, as a single column has, and writes its scale in the
+  // unit that the charts between choose for the same scale, so that no two charts read "6000K" and "6M".
   const AxisSide scaleSide = g.look.axisY1.side;
   const auto besideFrame = [&](int column) {
     return (column == 0 && scaleSide == AxisSide::low) ||
@@ -351,7 +352,9 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
     narrowing.showOnly(shown[static_cast<size_t>(i)]);
     g.look.boxPlotFrame = cell;
     std::optional<ScaleLabelRoom> scale;
-    if (columns > 1 && !besideFrame(column)) scale.emplace(between);
+    if (columns > 1)
+      scale.emplace(between,
+                    besideFrame(column) ? ScaleLabelRoom::Keep::unitOnly : ScaleLabelRoom::Keep::labels);
     result = Bars2D(env, graph, accessor, cell.left, cell.top, cell.right, cell.bottom, 1);
     // A title that cannot be drawn does not stop the grid.
     drawTitle(env, g, acc, cell, band, shown[static_cast<size_t>(i)]);
