@@ -335,6 +335,23 @@ std::string leaveFault(const std::string& text, double beyond) {
   return line;
 }
 
+// A table's text (a table chart's or a box plot's statistics table's) cut so that it misreads: to the cut
+// mark alone, which says nothing, or a number cut to its first digits ("8000..." of "800000000.45"), which
+// reads as another number; empty for any other text.
+std::string cutFault(int object, const std::string& text) {
+  const bool table =
+      (object >= KX_OBJ_TABLE_CELL_TEXT && object <= KX_OBJ_TABLE_CORNER_TEXT) ||
+      (object >= KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT && object <= KX_OBJ_BOX_PLOT_TABLE_CORNER_TEXT);
+  const std::string mark = "...";
+  if (!table) return "";
+  if (text.size() < mark.size() || text.compare(text.size() - mark.size(), mark.size(), mark) != 0) return "";
+  const std::string kept = text.substr(0, text.size() - mark.size());
+  if (kept.empty()) return "\"" + text + "\" is cut to the mark alone";
+  const bool number = std::ranges::all_of(kept, [](char c) { return std::strchr("0123456789+-.,'", c); }) &&
+                      kept.find_first_of("0123456789") != std::string::npos;
+  return number ? "\"" + text + "\" is a number cut to its first digits" : "";
+}
+
 // A paragraph as the detection list records it: its box.
 std::array<Corner, 4> cornersOf(const Rect& r) {
   return {{{double(r.left), double(r.top)},
@@ -690,6 +707,8 @@ Faults svgFaults(GraphPtr graph, Size size, std::vector<ScaleLabelInk>* scaleLab
     for (const LineBox& box : meter.boxesOf(texts[t])) placed.push_back({box, t});
 
   Faults faults;
+  for (const SvgElement& text : texts)
+    if (std::string cut = cutFault(text.object, text.text); !cut.empty()) faults.push_back(cut);
   char line[512];
   // No text but the legend's own runs into a swatch of the legend.
   const std::vector<LineBox> swatches = legendSwatches(document);
@@ -1033,6 +1052,7 @@ Faults inkFaults(const std::vector<InkRecorder::Ink>& inks, Size size) {
         ink.box.left < 0 || ink.box.top < 0 || ink.box.right > size.width || ink.box.bottom > size.height;
     if (touches && (beyond || ink.turned))
       faults.push_back("\"" + ink.text + "\" is cut by the picture's edge");
+    if (std::string cut = cutFault(ink.object, ink.text); !cut.empty()) faults.push_back(cut);
     // A text may be cut where no ink touches the edge: at a gap between its glyphs, or with its first glyphs
     // wholly outside.
     const double laidOutBeyond = overreach(LineBox{ink.text, ink.laidOut}, size);
@@ -2848,6 +2868,81 @@ TEST_F(TextOverlap, TableTextsStayReadable) {
     }
     EXPECT_GE(shown, int(months.size()) / 2) << "box plot at " << size.width;
     FreeGraphPtr(boxPlot);
+  }
+}
+
+// A table of five subsidiaries' revenue in euro, a billion with decimals, with long headers, on a page of
+// each picture's size: a value that its cell does not hold even at the least readable size shows as a mark
+// that reads as no number, never cut to its first digits, and a text is never cut to the cut mark alone nor
+// within a number. At 320 by 240 every value read "8000..." or "43200000...", as another number would, and
+// the header "Change" read "..."; at 480 by 360 "8000000...".
+TEST_F(TextOverlap, TableNumbersAreNeverCutToOtherNumbers) {
+  const std::vector<std::string> headers = {
+      "Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026", "Full year 2026 (audited)", "Change"};
+  const std::vector<std::string> names = {"Northern Europe holding GmbH", "Iberia distribution S.L.",
+                                          "Benelux logistics B.V.", "Nordic retail operations AB",
+                                          "Central services and group IT"};
+  std::vector<std::vector<double>> revenue(names.size());
+  for (size_t s = 0; s < names.size(); ++s)
+    for (size_t g = 0; g < headers.size(); ++g)
+      revenue[s].push_back(g == 5   ? 0.0123 * double(s + 1) - 0.02
+                           : g == 4 ? 4e9 * (0.8 + 0.13 * double(s) + 0.07 * double(g)) + 1.8
+                                    : 1e9 * (0.8 + 0.13 * double(s) + 0.07 * double(g)) + 0.45);
+  // What a drawn text may be: the whole text, or its start cut after a whole word or a letter, never within
+  // a number nor to the mark alone; a value's text, where it holds a digit, reads as the value to its last
+  // decimal.
+  const auto misreads = [](const std::string& drawn, const std::string& whole) {
+    const size_t mark = drawn.find("...");
+    if (mark == std::string::npos) return drawn != whole;
+    const std::string kept = drawn.substr(0, mark);
+    return kept.empty() || whole.rfind(kept, 0) != 0 ||
+           (std::isdigit(static_cast<unsigned char>(kept.back())) && kept.size() < whole.size() &&
+            std::isdigit(static_cast<unsigned char>(whole[kept.size()])));
+  };
+  const auto misreadsValue = [](const std::string& drawn, double value) {
+    if (drawn.find_first_of("0123456789") == std::string::npos) return false;
+    char* end = nullptr;
+    const double read = std::strtod(drawn.c_str(), &end);
+    const size_t point = drawn.find('.');
+    const int decimals = point == std::string::npos ? 0 : int(drawn.size() - point - 1);
+    return *end != 0 || std::fabs(read - value) > 0.5 * std::pow(10.0, -decimals) + 1e-9 * std::fabs(value);
+  };
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_TABLE, revenue, headers);
+    for (size_t s = 0; s < names.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), names[s].c_str());
+    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << size.width;
+    for (const PictureDevice device : kPictureDevices) {
+      struct Drawn {
+        int object, series, group;
+        std::string text;
+      };
+      std::vector<Drawn> drawn;
+      if (device == PictureDevice::svg) {
+        for (const SvgElement& text : svgExportOf(graph, size).texts())
+          drawn.push_back({text.object, text.series, text.group, text.text});
+      } else {
+        KxResult exported = E00_OK;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+          drawn.push_back({ink.object, ink.series, ink.group, ink.text});
+        EXPECT_EQ(exported, E00_OK);
+      }
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": ";
+      int values = 0;
+      for (const Drawn& d : drawn) {
+        if (d.object == KX_OBJ_TABLE_CELL_TEXT) {
+          ++values;
+          EXPECT_FALSE(misreadsValue(d.text, revenue[size_t(d.series)][size_t(d.group)]))
+              << at << "\"" << d.text << "\" for " << revenue[size_t(d.series)][size_t(d.group)];
+        } else if (d.object == KX_OBJ_TABLE_GROUP_LABEL) {
+          EXPECT_FALSE(misreads(d.text, headers[size_t(d.group)])) << at << "\"" << d.text << "\"";
+        } else if (d.object == KX_OBJ_TABLE_SERIES_LABEL) {
+          EXPECT_FALSE(misreads(d.text, names[size_t(d.series)])) << at << "\"" << d.text << "\"";
+        }
+      }
+      EXPECT_EQ(values, int(names.size() * headers.size())) << at << "every cell shows its value or a mark";
+    }
+    FreeGraphPtr(graph);
   }
 }
 

@@ -400,13 +400,31 @@ FontInst readableStart(const FontInst& font, bool fitted) {
   return fitted && font.pointSize < kLeastReadablePointSize ? fontAtLeastReadableSize(font) : font;
 }
 
-// The text, or, when the room does not hold it, its longest start that it holds with "..." after it; empty
-// when it holds not even that.
+// A value that its cell does not hold, in marks that read as no number: as many as the room holds, up to
+// as many as the value has characters; empty when it holds not one.
+String valueMarks(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
+  constexpr char kValueMark = '#';
+  size_t lo = 0, hi = std::strlen(text);  // lo marks fit; more than hi are not asked for
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo + 1) / 2;
+    if (room.holds(env, font, String(mid, kValueMark).c_str()))
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return String(lo, kValueMark);
+}
+
+// The text, or, when the room does not hold it, its longest start that it holds with "..." after it, cut at
+// no place within a number; where the room holds no start but the mark alone, which says nothing, a text
+// that starts with a number shows as marks (valueMarks), since a number cut to its first digits reads as
+// another number, and any other text is left out.
 String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
   if (room.holds(env, font, text)) return String(text);
-  String cut =
-      longestFittingStart(text, kCutMark, [&](const char* start) { return room.holds(env, font, start); });
-  return room.holds(env, font, cut.c_str()) ? cut : String();
+  String cut = longestFittingStart(
+      text, kCutMark, [&](const char* start) { return room.holds(env, font, start); }, true);
+  if (cut != kCutMark && room.holds(env, font, cut.c_str())) return cut;
+  return startsWithANumber(text) ? valueMarks(env, room, font, text) : String();
 }
 
 // A text that its cell does not hold on one line, broken at the blanks that keep its lines within the cell
