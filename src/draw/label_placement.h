@@ -405,8 +405,10 @@ class ShownLabels {
   // beside it, on its line as well, but not over it nor less than two pixels off it (withClearance, twice),
   // where the marker would cover the label's ink: a device may set the ink a pixel off the band it is judged
   // by, as the SVG's "30" ran onto a marker a pixel below its band.
-  void keepMark(const DrawEnv* env, const Box& box) {
-    keep(withClearance(env, withClearance(env, box)), kMark);
+  void keepMark(const DrawEnv* env, const Box& box) { keep(markBand(env, box), kMark); }
+  // The band that a mark of `box` keeps clear of labels.
+  static Box markBand(const DrawEnv* env, const Box& box) {
+    return withClearance(env, withClearance(env, box));
   }
   // Whether a band of `owner` stands less than `apart` (virtual units across and up) from one that another
   // owner kept: two labels of different scales so close that a reader would take them for one scale's.

@@ -2638,6 +2638,69 @@ TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
   EXPECT_EQ(all + histogram, "");
 }
 
+// The pixels of the colour of any marker where its box meets the ink of a label of the objects `labelled`
+// names, on each device; empty where there are none. A label beside its own item's marker (the same series
+// and group) is not judged against it.
+std::string markersOverLabels(GraphPtr graph, Size size, const std::string& where,
+                              const std::function<bool(int object)>& labelled, const char* what) {
+  struct Marker {
+    LineBox box;
+    Argb colour;
+    int series, group;
+  };
+  struct Label {
+    int left, top, right, bottom, series, group;
+  };
+  std::string all;
+  const SvgDocument svg = svgOf(graph, size);
+  std::vector<Marker> markers;
+  for (const SvgElement& marker : svg.shapes({.object = KX_OBJ_DATA_MARKER})) {
+    const std::string fill = marker["fill"];
+    const auto box = boundsOf(marker, "marker");
+    if (box && fill.size() == 7 && fill[0] == '#')
+      markers.push_back({*box, 0xff000000u | static_cast<Argb>(std::stoul(fill.substr(1), nullptr, 16)),
+                         marker.series, marker.group});
+  }
+  if (markers.empty()) all += where + "draws no marker";
+  for (const PictureDevice device : kPictureDevices) {
+    // The ink boxes of the labels, in whole pixels.
+    std::vector<Label> labels;
+    if (device == PictureDevice::svg) {
+      InkMeter meter;
+      for (const SvgElement& label : svg.texts())
+        for (const LineBox& box : labelled(label.object) ? meter.boxesOf(label) : std::vector<LineBox>{}) {
+          const auto [left, right] = std::minmax({box.corners[0].x, box.corners[1].x, box.corners[2].x});
+          const auto [top, bottom] = std::minmax({box.corners[0].y, box.corners[1].y, box.corners[2].y});
+          labels.push_back({int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)),
+                            int(std::ceil(bottom)), label.series, label.group});
+        }
+    } else {
+      KxResult exported = E00_OK;
+      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+        if (labelled(ink.object))
+          labels.push_back({ink.left, ink.top, ink.right, ink.bottom, ink.series, ink.group});
+    }
+    const Image picture = devicePicture(graph, device, size.width, size.height);
+    if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
+    for (const Label& label : labels)
+      for (const Marker& marker : markers) {
+        if (marker.series == label.series && marker.group == label.group) continue;
+        const auto [mLeft, mRight] = std::minmax({marker.box.corners[0].x, marker.box.corners[2].x});
+        const auto [mTop, mBottom] = std::minmax({marker.box.corners[0].y, marker.box.corners[2].y});
+        int covered = 0;
+        for (int y = std::max(label.top, int(mTop)); y <= std::min(label.bottom, int(mBottom)); ++y)
+          for (int x = std::max(label.left, int(mLeft)); x <= std::min(label.right, int(mRight)); ++x)
+            if (x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
+                channelChange(picture.at(x, y), marker.colour) <= 16)
+              ++covered;
+        if (covered > 0)
+          all += where + nameOf(device) + ": a marker covers " + std::to_string(covered) + " pixels of the " +
+                 what + " at " + std::to_string(label.left) + ", " + std::to_string(label.top);
+      }
+  }
+  return all;
+}
+
 // The series of a polar chart and of an unstacked radar line draw their markers over the plot after its
 // radial labels. With values of ten digits at 320 by 240 a label centred off its axis by the usual distance
 // reached over the axis, where the markers of points on the axis covered its first digit ("160M" read as a
@@ -2646,56 +2709,9 @@ TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
 // axis, and a radar's markers on its scale's "4" and "0" with long names. No pixel of the colour of any
 // marker shows where its box meets the ink of a radial label, on any device.
 std::string markersOverRadialLabels(GraphPtr graph, Size size, const std::string& where) {
-  struct Marker {
-    LineBox box;
-    Argb colour;
-  };
-  std::string all;
-  const SvgDocument svg = svgOf(graph, size);
-  const auto radial = [](int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; };
-  std::vector<Marker> markers;
-  for (const SvgElement& marker : svg.shapes({.object = KX_OBJ_DATA_MARKER})) {
-    const std::string fill = marker["fill"];
-    const auto box = boundsOf(marker, "marker");
-    if (box && fill.size() == 7 && fill[0] == '#')
-      markers.push_back({*box, 0xff000000u | static_cast<Argb>(std::stoul(fill.substr(1), nullptr, 16))});
-  }
-  if (markers.empty()) all += where + "draws no marker";
-  for (const PictureDevice device : kPictureDevices) {
-    // The ink boxes of the radial labels, in whole pixels.
-    std::vector<std::array<int, 4>> labels;
-    if (device == PictureDevice::svg) {
-      InkMeter meter;
-      for (const SvgElement& label : svg.texts())
-        for (const LineBox& box : radial(label.object) ? meter.boxesOf(label) : std::vector<LineBox>{}) {
-          const auto [left, right] = std::minmax({box.corners[0].x, box.corners[1].x, box.corners[2].x});
-          const auto [top, bottom] = std::minmax({box.corners[0].y, box.corners[1].y, box.corners[2].y});
-          labels.push_back(
-              {int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom))});
-        }
-    } else {
-      KxResult exported = E00_OK;
-      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-        if (radial(ink.object)) labels.push_back({ink.left, ink.top, ink.right, ink.bottom});
-    }
-    const Image picture = devicePicture(graph, device, size.width, size.height);
-    if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
-    for (const auto& [left, top, right, bottom] : labels)
-      for (const Marker& marker : markers) {
-        const auto [mLeft, mRight] = std::minmax({marker.box.corners[0].x, marker.box.corners[2].x});
-        const auto [mTop, mBottom] = std::minmax({marker.box.corners[0].y, marker.box.corners[2].y});
-        int covered = 0;
-        for (int y = std::max(top, int(mTop)); y <= std::min(bottom, int(mBottom)); ++y)
-          for (int x = std::max(left, int(mLeft)); x <= std::min(right, int(mRight)); ++x)
-            if (x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
-                channelChange(picture.at(x, y), marker.colour) <= 16)
-              ++covered;
-        if (covered > 0)
-          all += where + nameOf(device) + ": a marker covers " + std::to_string(covered) +
-                 " pixels of the radial label at " + std::to_string(left) + ", " + std::to_string(top);
-      }
-  }
-  return all;
+  return markersOverLabels(
+      graph, size, where, [](int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; },
+      "radial label");
 }
 
 TEST_F(TextOverlap, MarkersCoverNoRadialLabel) {
@@ -3102,9 +3118,9 @@ TEST_F(TextOverlap, TableTextsContrastWithTheirCells) {
     }
 }
 
-// A radar's data labels stand beside their markers, clear of them, and a label at the rim that would cover
-// its spoke's category label or the scale's label there gives way, as a data label that would cover another
-// does.
+// A radar's data labels stand beside their markers, clear of them and of the other series' markers, and a
+// label at the rim that would cover its spoke's category label or the scale's label there gives way, as a
+// data label that would cover another does.
 TEST_F(TextOverlap, RadarDataLabelsKeepOffTheLabelsRoundTheCircle) {
   const std::vector<std::string> qualities = {"MPG", "HP", "Torque", "Weight", "Price"};
   for (const Size size : {Size{320, 240}, Size{800, 600}}) {
@@ -3131,7 +3147,9 @@ TEST_F(TextOverlap, RadarDataLabelsKeepOffTheLabelsRoundTheCircle) {
         for (const LineBox& marker : markers)
           EXPECT_LT(depthOfCover(box, marker), kCover) << "\"" << box.text << "\" at " << size.width;
       }
-    EXPECT_GE(labels, 5) << size.width;
+    // At 320 by 240 the first car's "80" on the spoke of HP ran under the second car's marker at 95: it
+    // gives way.
+    EXPECT_GE(labels, size.width == 320 ? 4 : 5) << size.width;
     FreeGraphPtr(graph);
   }
 }
@@ -3924,6 +3942,54 @@ TEST_F(TextOverlap, ValueLabelsBesideTheScaleGiveWayAlikeOnEveryDevice) {
 // of each device's own measure for the data labels to give way to: at 480 by 360 the SVG showed a "3" beside
 // the scale that cairo left out, and in 50 groups at 300 by 300 cairo showed "14", "6.5" and "9.8" where the
 // SVG showed "12.6", "7.8" and "8.4".
+// A host's radar line with data labels on a page of the picture's size: three cars rated on eight criteria
+// named in up to 31 characters, one car not yet rated on its safety; or with `spokes` of 50, a team's scores
+// with decimals on 50 skills of 26 characters.
+GraphPtr ratedRadar(int spokes, Size size) {
+  static const char* const criteria[8] = {"MPG",
+                                          "Comfort",
+                                          "Safety rating by the insurers",
+                                          "Price",
+                                          "Boot space in litres (seats up)",
+                                          "Noise",
+                                          "Range",
+                                          "Resale"};
+  static const double scores[3][8] = {
+      {100, 72, 88, 64, 55, 70, 93, 81}, {62, 95, 91, 38, 80, 88, 60, 74}, {85, 60, 0, 90, 70, 52, 77, 66}};
+  const GraphPtr graph = AllocGraphPtr();
+  gallery_set_page_size(graph, size.width, size.height);
+  GraphDataInfo info{};
+  info.seriesCount = 3;
+  info.groupCount = int16_t(spokes);
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  const char* const cars[3] = {"Hatchback, petrol, 1.2 litres", "Estate, diesel, 2.0 litres, 4x4",
+                               "City car, electric"};
+  for (int16_t s = 0; s < 3; ++s) {
+    SetGraphSeriesLabel(graph, s, cars[s]);
+    for (int16_t k = 0; k < spokes; ++k)
+      if (spokes != 8 || s != 2 || k != 2)
+        SetGraphRowColData(graph, s, k, spokes == 8 ? scores[s][k] : 40 + (k * 37 + s * 11) % 60 + 0.5);
+  }
+  for (int16_t k = 0; k < spokes; ++k) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Skill %02d of the assessment", k + 1);
+    SetGraphGroupsLabel(graph, k, spokes == 8 ? criteria[k] : name);
+  }
+  SetGraphTitle(graph, spokes == 8 ? "Test drive ratings" : "Team skills, 50 areas");
+  CreateRisers(graph, 3);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
+  house_style(graph, 3);
+  house_style_lines(graph, 3);
+  const uint16_t values = 1;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+               const_cast<uint16_t*>(&values));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                    uint16_t(size.height)),
+            E00_OK);
+  return graph;
+}
+
 TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
   // Under the address sanitiser, which draws some ten times slower, two of the pictures alone.
 #if defined(__SANITIZE_ADDRESS__)
@@ -3933,6 +3999,19 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
 #endif
   const uint16_t values = 1;
   std::string all;
+  // The labels that each device shows, the texts over texts, and a line's markers over its data labels.
+  const auto judge = [&](GraphPtr graph, Size size, const std::string& where, bool markers) {
+    const std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
+    if (size.width == 480) {
+      EXPECT_FALSE(svg.empty()) << where;
+    }
+    all += labelsShownApartFromTheSvg(graph, size, svg, where);
+    if (const Faults faults = faultsAsLaidOut(graph, size); !faults.empty())
+      all += where + faultLines(faults);
+    if (markers)
+      all += markersOverLabels(
+          graph, size, where, [](int object) { return object == KX_OBJ_DATA_LABEL; }, "data label");
+  };
   for (const int16_t variant :
        {KX_VARIANT_RADAR_LINE, KX_VARIANT_RADAR_STACKED_AREA, KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA})
     for (const Data data : {Data::own, Data::longNames, Data::groups50, Data::largeValues})
@@ -3944,16 +4023,24 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                      const_cast<uint16_t*>(&values));
         EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
-        const std::string where = drawingOf(variant, data, size);
-        const std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
-        if (size.width == 480) {
-          EXPECT_FALSE(svg.empty()) << where;
-        }
-        all += labelsShownApartFromTheSvg(graph, size, svg, where);
-        if (const Faults faults = faultsAsLaidOut(graph, size); !faults.empty())
-          all += where + faultLines(faults);
+        judge(graph, size, drawingOf(variant, data, size), variant == KX_VARIANT_RADAR_LINE);
         FreeGraphPtr(graph);
       }
+      // A host's ratings at 800 by 600 stood an estate's "80" under the city car's marker on the spoke of
+      // boot space, the car's "70" over it.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr Size kRatingSizes[] = {{800, 600}};
+#else
+  constexpr Size kRatingSizes[] = {{320, 240}, {800, 600}};
+#endif
+  for (const int spokes : {8, 50})
+    for (const Size size : kRatingSizes) {
+      const GraphPtr graph = ratedRadar(spokes, size);
+      judge(graph, size,
+            "\nratings on " + std::to_string(spokes) + " spokes at " + std::to_string(size.width) + ": ",
+            true);
+      FreeGraphPtr(graph);
+    }
   EXPECT_EQ(all, "");
 }
 

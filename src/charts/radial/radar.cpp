@@ -245,6 +245,21 @@ void placeSpaces(Graph& g, DataAccessor* acc, const Box& plot, AxisSpace spaces[
   LockGraphSums(g, acc, axes, false);
 }
 
+// The markers that the series' lines drew, by item, where DrawRadarSeries draws them: the data labels give
+// way to them.
+Vector<ItemMark> drawnMarkers(Graph* g, DrawEnv* env, DataAccessor* acc, const Vector<Vertices>& lines) {
+  Vector<ItemMark> marks;
+  for (int s = 0; s < int(lines.size()); ++s) {
+    const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));
+    if (!(lookRecordOf(*acc, abs).nSeriesLineMode & kSeriesMarkers)) continue;
+    const Vertices& v = lines[size_t(s)];
+    for (int i = 0, gr = 0; v.steps > 0 && i < v.count; i += v.steps, ++gr)
+      if (v.flags[size_t(i)])
+        marks.push_back({markerBoxAt(g, env, acc, abs.id(), v.points[size_t(i)]), abs.id(), int16_t(gr)});
+  }
+  return marks;
+}
+
 // The line of series s, in the space of its value axis.
 Result buildLine(DataAccessor* acc, AxisSpace* axes[4], int s, Vertices& line) {
   AccSetCurSeries(*acc, VisibleSeries(s));
@@ -265,15 +280,10 @@ Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor,
   AxisSpace spaces[2];
   AxisSpace* axes[4] = {};
   placeSpaces(*graph, accessor, circle, spaces, axes);
-  Vertices line;
-  for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
-    const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
-    if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesMarkers)) continue;
-    if (buildLine(accessor, axes, s, line) != E00_OK) continue;
-    for (int i = 0; i < line.count; i += line.steps)
-      if (line.flags[size_t(i)])
-        boxes.push_back(markerBoxAt(graph, env, accessor, abs.id(), line.points[size_t(i)]));
-  }
+  Vector<Vertices> lines(static_cast<size_t>(AccSeriesCount(*accessor)));
+  for (int s = 0; s < int(lines.size()); ++s)
+    if (buildLine(accessor, axes, s, lines[size_t(s)]) != E00_OK) lines[size_t(s)] = {};
+  for (const ItemMark& marker : drawnMarkers(graph, env, accessor, lines)) boxes.push_back(marker.box);
   return boxes;
 }
 
@@ -401,6 +411,7 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
       KX_TRY(DrawRadarSeries(g, env, acc, abs, lookRecordOf(*acc, abs).nSeriesLineMode, filled != 0, lines[s],
                              shadow));
     }
+  Vector<ItemMark> markers = filled ? Vector<ItemMark>{} : drawnMarkers(g, env, acc, lines);
   lines.clear();
 
   Result passes = DoMoreData(g, env, 1);
@@ -429,7 +440,7 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
     // A data label gives way to the category and scale labels round the circle, which it would cover.
     Vector<Box> before = CategoryLabelBands(env, g, acc);
     for (const Box& box : RadialLabelBands(acc, env, g)) before.push_back(box);
-    const DataLabelsGiveWayTo giveWay(std::move(before));
+    const DataLabelsGiveWayTo giveWay(std::move(before), {}, std::move(markers));
     keepFirstFailure(passes, DoDataLabels(g, env, acc, RADAR_GetDTXTPos, axes, 1));
   }
   keepFirstFailure(passes, DoUserLines(g, env, acc, axes, 1));

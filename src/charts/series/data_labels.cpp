@@ -367,9 +367,30 @@ ValueLabels::Judged judgedOf(const Pass& p, const FontInst& font, const Placed& 
   return ValueLabels::heldAt(p.env, font, box, p.text, heldEdge(held.xCode), heldEdge(held.yCode));
 }
 
+// Whether the label would cover the marker of another item drawn before it (DataLabelsGiveWayTo), or stand
+// within the clearance that a mark keeps (ShownLabels::markBand): on a radar's spoke of boot space an
+// estate's "80" stood under the city car's marker, the car's "70" over it. A level label is judged by its
+// line as high as its font about the band that the line inks: the raster devices set the digits of a label
+// held at its top edge a pixel or two higher than that band, onto a marker above them.
+bool coversAnotherMarker(const Pass& p, const FontInst& font, const ValueLabels::Judged& label,
+                         AbsoluteSeries a, VisibleGroup g) {
+  const Vector<ItemMark>* marks = DataLabelsGiveWayTo::currentMarks();
+  if (!marks || marks->empty()) return false;
+  Box band = label.diagonal ? DiagonalLabels::bounds(p.env, label.slanted) : label.band;
+  if (isLevel(font)) {
+    const int32_t middle = (int32_t{band.top} + band.bottom) / 2, half = std::abs(int32_t{font.size}) / 2;
+    band.top = saturate<int16_t>(std::max<int32_t>(band.top, middle + half));
+    band.bottom = saturate<int16_t>(std::min<int32_t>(band.bottom, middle - half));
+  }
+  return std::ranges::any_of(*marks, [&](const ItemMark& m) {
+    return (m.series != a.id() || m.group != g.value()) &&
+           labelsCover(band, ShownLabels::markBand(p.env, m.box));
+  });
+}
+
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
-// host, and left out where it would cover one drawn before it, or a neighbour in lipstick and
-// overlapping-bars charts.
+// host, and left out where it would cover one drawn before it, another item's marker, or a neighbour in
+// lipstick and overlapping-bars charts.
 Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, AbsoluteSeries a,
                   AbsoluteGroup ag, bool negative, AdvFormatStruct* format, int32_t hostColour,
                   VisibleGroup g, bool& drawn) {
@@ -383,7 +404,9 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
   const ValueLabels::Judged judged = judgedOf(p, font, held, box);
-  if (!moved && (held.givesWay || p.labels.crowds(p.env, judged, held.edgeToEdge))) return E00_OK;
+  if (!moved && (held.givesWay || coversAnotherMarker(p, font, judged, a, g) ||
+                 p.labels.crowds(p.env, judged, held.edgeToEdge)))
+    return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);

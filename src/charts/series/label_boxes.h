@@ -15,14 +15,22 @@ namespace kx {
 
 struct Graph;
 
+// The marker of an item (its absolute series and its visible group), drawn before the data labels.
+struct ItemMark {
+  Box box;
+  int16_t series, group;
+};
+
 // The boxes of labels that a chart drew before its data labels, which those give way to as they give way to
 // one another, while an instance lives on the thread: a radar's category and scale labels round its circle.
 // The frames, as the legend's and the titles' boxes, hold their texts within a margin, so a data label may
-// stand up to their edge.
+// stand up to their edge. The marks, as the markers of a radar's lines, are ink that is no text: a data label
+// gives way to the marker of another item that it would cover, as a radial label does
+// (ShownLabels::keepMark), and stands beside its own.
 class DataLabelsGiveWayTo {
  public:
-  explicit DataLabelsGiveWayTo(Vector<Box> boxes, Vector<Box> frames = {})
-      : boxes_(std::move(boxes)), frames_(std::move(frames)), outer_(current_) {
+  explicit DataLabelsGiveWayTo(Vector<Box> boxes, Vector<Box> frames = {}, Vector<ItemMark> marks = {})
+      : boxes_(std::move(boxes)), frames_(std::move(frames)), marks_(std::move(marks)), outer_(current_) {
     current_ = this;
   }
   ~DataLabelsGiveWayTo() { current_ = outer_; }
@@ -32,10 +40,12 @@ class DataLabelsGiveWayTo {
   // Those of the innermost instance, or none.
   static const Vector<Box>* current() { return current_ ? &current_->boxes_ : nullptr; }
   static const Vector<Box>* currentFrames() { return current_ ? &current_->frames_ : nullptr; }
+  static const Vector<ItemMark>* currentMarks() { return current_ ? &current_->marks_ : nullptr; }
 
  private:
   Vector<Box> boxes_;
   Vector<Box> frames_;
+  Vector<ItemMark> marks_;
   DataLabelsGiveWayTo* outer_;
   static thread_local DataLabelsGiveWayTo* current_;
 };
