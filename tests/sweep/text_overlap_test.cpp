@@ -1262,8 +1262,17 @@ Faults faultsOnEveryDevice(GraphPtr graph, Size size, uint32_t flags = kGalleryL
 // Every fault of the graph as it is laid out now, at the size, on every device.
 Faults faultsAsLaidOut(GraphPtr graph, Size size) {
   if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+    // Named by the test and the drawing's place in it, so that shards run side by side, and runs with
+    // other filters, write each host's pictures under names of their own.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string testName = std::string(test->test_suite_name()) + " " + test->name();
+    static std::string lastTest;
     static int drawn = 0;
-    rowName = "host " + std::to_string(++drawn);
+    if (testName != lastTest) {
+      lastTest = testName;
+      drawn = 0;
+    }
+    rowName = "host " + testName + " " + std::to_string(++drawn);
     drawingSize = size;
     writePictures(graph, "");
   }
