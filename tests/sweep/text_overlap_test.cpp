@@ -2647,6 +2647,31 @@ TEST_F(TextOverlap, TurnedScaleLabelsStandASpaceApartEvenlyAlikeOnEveryDevice) {
   EXPECT_EQ(all + histogram, "");
 }
 
+// The ink box of each label of the objects `labelled` names that the device draws, in whole pixels.
+struct LabelInk {
+  int left, top, right, bottom, object, series, group;
+};
+std::vector<LabelInk> labelInks(GraphPtr graph, Size size, PictureDevice device, const SvgDocument& svg,
+                                const std::function<bool(int object)>& labelled) {
+  std::vector<LabelInk> labels;
+  if (device == PictureDevice::svg) {
+    InkMeter meter;
+    for (const SvgElement& label : svg.texts())
+      for (const LineBox& box : labelled(label.object) ? meter.boxesOf(label) : std::vector<LineBox>{}) {
+        const auto [left, right] = std::minmax({box.corners[0].x, box.corners[1].x, box.corners[2].x});
+        const auto [top, bottom] = std::minmax({box.corners[0].y, box.corners[1].y, box.corners[2].y});
+        labels.push_back({int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)),
+                          int(std::ceil(bottom)), label.object, label.series, label.group});
+      }
+    return labels;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (labelled(ink.object))
+      labels.push_back({ink.left, ink.top, ink.right, ink.bottom, ink.object, ink.series, ink.group});
+  return labels;
+}
+
 // The pixels of the colour of any marker where its box meets the ink of a label of the objects `labelled`
 // names, on each device; empty where there are none. A label beside its own item's marker (the same series
 // and group) is not judged against it.
@@ -2656,9 +2681,6 @@ std::string markersOverLabels(GraphPtr graph, Size size, const std::string& wher
     LineBox box;
     Argb colour;
     int series, group;
-  };
-  struct Label {
-    int left, top, right, bottom, series, group;
   };
   std::string all;
   const SvgDocument svg = svgOf(graph, size);
@@ -2672,26 +2694,10 @@ std::string markersOverLabels(GraphPtr graph, Size size, const std::string& wher
   }
   if (markers.empty()) all += where + "draws no marker";
   for (const PictureDevice device : kPictureDevices) {
-    // The ink boxes of the labels, in whole pixels.
-    std::vector<Label> labels;
-    if (device == PictureDevice::svg) {
-      InkMeter meter;
-      for (const SvgElement& label : svg.texts())
-        for (const LineBox& box : labelled(label.object) ? meter.boxesOf(label) : std::vector<LineBox>{}) {
-          const auto [left, right] = std::minmax({box.corners[0].x, box.corners[1].x, box.corners[2].x});
-          const auto [top, bottom] = std::minmax({box.corners[0].y, box.corners[1].y, box.corners[2].y});
-          labels.push_back({int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)),
-                            int(std::ceil(bottom)), label.series, label.group});
-        }
-    } else {
-      KxResult exported = E00_OK;
-      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-        if (labelled(ink.object))
-          labels.push_back({ink.left, ink.top, ink.right, ink.bottom, ink.series, ink.group});
-    }
+    const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, labelled);
     const Image picture = devicePicture(graph, device, size.width, size.height);
     if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
-    for (const Label& label : labels)
+    for (const LabelInk& label : labels)
       for (const Marker& marker : markers) {
         if (marker.series == label.series && marker.group == label.group) continue;
         const auto [mLeft, mRight] = std::minmax({marker.box.corners[0].x, marker.box.corners[2].x});
@@ -2710,6 +2716,9 @@ std::string markersOverLabels(GraphPtr graph, Size size, const std::string& wher
   return all;
 }
 
+// Whether an object is a radial scale's label.
+bool radialLabel(int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; }
+
 // The series of a polar chart and of an unstacked radar line draw their markers over the plot after its
 // radial labels. With values of ten digits at 320 by 240 a label centred off its axis by the usual distance
 // reached over the axis, where the markers of points on the axis covered its first digit ("160M" read as a
@@ -2718,9 +2727,56 @@ std::string markersOverLabels(GraphPtr graph, Size size, const std::string& wher
 // axis, and a radar's markers on its scale's "4" and "0" with long names. No pixel of the colour of any
 // marker shows where its box meets the ink of a radial label, on any device.
 std::string markersOverRadialLabels(GraphPtr graph, Size size, const std::string& where) {
-  return markersOverLabels(
-      graph, size, where, [](int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; },
-      "radial label");
+  return markersOverLabels(graph, size, where, radialLabel, "radial label");
+}
+
+// A chart with two value axes draws the second along the next spoke, its labels beside it on the side of the
+// first: no label of either axis stands on the other axis's line, on any device, where with values of ten
+// digits at 320 by 240 the second axis's "240M" had its "M" on the first axis's line and read as the top of
+// the first scale.
+TEST_F(TextOverlap, NoRadialLabelStandsOnTheOtherAxisLine) {
+  std::string all;
+  eachPolarChart({{320, 240}, {333, 201}, {480, 360}, {800, 600}},
+                 [&](GraphPtr graph, Size size, const std::string& where) {
+                   const SvgDocument svg = svgOf(graph, size);
+                   // Each axis's line, from the centre out, by the object of the labels of the other axis.
+                   std::map<int, std::array<double, 4>> lineBeside;
+                   for (const auto& [line, labels] : {std::pair{KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_LABEL},
+                                                      std::pair{KX_OBJ_Y2_AXIS_LINE, KX_OBJ_Y1_LABEL}})
+                     for (const SvgElement& path : svg.shapes({.object = line})) {
+                       std::array<double, 4> ends{};
+                       if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", &ends[0], &ends[1],
+                                       &ends[2], &ends[3]) == 4)
+                         lineBeside[labels] = ends;
+                     }
+                   if (lineBeside.size() != 2) {
+                     all += where + "draws " + std::to_string(lineBeside.size()) + " axis lines";
+                     return;
+                   }
+                   for (const PictureDevice device : kPictureDevices)
+                     for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel)) {
+                       const auto [x0, y0, x1, y1] = lineBeside[label.object];
+                       const double left = label.left, top = label.top;
+                       const double right = label.right, bottom = label.bottom;
+                       // The part of the line within the label's pixels, [left, right + 1] by [top, bottom +
+                       // 1].
+                       double from = 0, to = 1;
+                       for (const auto& [along, room] :
+                            {std::pair{x0 - x1, x0 - left}, std::pair{x1 - x0, right + 1 - x0},
+                             std::pair{y0 - y1, y0 - top}, std::pair{y1 - y0, bottom + 1 - y0}})
+                         if (along < 0)
+                           from = std::max(from, room / along);
+                         else if (along > 0)
+                           to = std::min(to, room / along);
+                         else if (room < 0)
+                           from = 2;  // beside the label, parallel to that edge
+                       if (from <= to)
+                         all += where + nameOf(device) + ": the other axis's line crosses the label at " +
+                                std::to_string(left) + ", " + std::to_string(top);
+                     }
+                 },
+                 {KX_VARIANT_DUAL_AXIS_POLAR, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
+  EXPECT_EQ(all, "");
 }
 
 TEST_F(TextOverlap, MarkersCoverNoRadialLabel) {

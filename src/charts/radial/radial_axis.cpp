@@ -1,6 +1,7 @@
 // The radial value axis of radar and polar charts: rings or spoke polygons at the ticks, tick marks along
 // every spoke, the tick labels beside the axis or in a column at the left, and the axis line.
 #include <cmath>
+#include <optional>
 
 #include "charts/radial/radial_axes.h"
 #include "data/access/accessor.h"
@@ -335,6 +336,34 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   return label;
 }
 
+// Whether the segment from `a` to `b` passes through `box` (virtual units, its top above its bottom).
+bool segmentMeets(Point a, Point b, const Box& box) {
+  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  double from = 0, to = 1;
+  // Keeps the part of the segment where `along` x t <= `room`.
+  const auto within = [&](double along, double room) {
+    if (along == 0) return room >= 0;
+    const double t = room / along;
+    if (along < 0)
+      from = std::max(from, t);
+    else
+      to = std::min(to, t);
+    return from <= to;
+  };
+  return within(-dx, double(a.x) - box.left) && within(dx, double(box.right) - a.x) &&
+         within(-dy, double(a.y) - box.bottom) && within(dy, double(box.top) - a.y);
+}
+
+// The line of the other value axis of a chart with two, relative to the centre, where that axis draws it.
+std::optional<Point> otherAxisLine(const Scale& s, const Box& circle) {
+  Look& look = s.graph->look;
+  if (!look.type.bDualAxes) return std::nullopt;
+  const bool second = s.axis == &look.axisY2;
+  AxisRecord& other = second ? look.axisY1 : look.axisY2;
+  if (!(other.wFlags & kShowAxisLine)) return std::nullopt;
+  return scaleOf(s.acc, s.env, s.graph, &other, circle, second ? 0 : 1).end;
+}
+
 // The labels of a radial scale stand one above another over the plot, with nothing but the data between
 // them, so each keeps a space of its font clear of the others across its line as well as along it
 // (scaleLabelLead): "16 14 12" stacked two pixels apart over a radar of many spokes read as one column of
@@ -359,10 +388,22 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
     return label.moved &&
            !rimNames.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead);
   };
+  // So does one that the other value axis's line would cross, or pass less than a pixel off: the second
+  // axis's "240M" with its "M" on the first axis's line read as the top of the first scale.
+  const std::optional<Point> otherLine = otherAxisLine(s, circle);
+  const auto crossedByOtherAxis = [&](const RadialLabel& label) {
+    if (!otherLine || column.on) return false;
+    const ScaleBand band(env, label.box, label.text, label.font.size);
+    return segmentMeets({s.f.cx, s.f.cy}, {s.f.cx + otherLine->x, s.f.cy + otherLine->y},
+                        ShownLabels::withClearance(env, band.band));
+  };
+  const auto standsFree = [&](const RadialLabel& label) {
+    return !crowdsRimName(label) && !crossedByOtherAxis(label);
+  };
   const auto showable = [&](int i) {
     const RadialLabel label = placeLabel(s, circle, list, i, column);
     return shown.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead) &&
-           !crowdsRimName(label);
+           standsFree(label);
   };
   const EvenStep even = evenStep(
       n, n > 0 && showable(n - 1),
@@ -381,7 +422,7 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   for (int i = 0; i < n; ++i) {
     if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
     const RadialLabel label = placeLabel(s, circle, list, i, column);
-    if (!crowdsRimName(label)) take(label);
+    if (standsFree(label)) take(label);
   }
   if (any) return;
   // A scale that shows no label tells nothing of the values: with values of ten digits at 320 by 240 a
@@ -393,7 +434,7 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
     const RadialLabel label = placeLabel(s, circle, list, i, column);
     const ScaleBand band(env, label.box, label.text, label.font.size);
     if (label.moved && rimNames.crowdsValueLabel(env, band.band, band.gap)) continue;
-    if (take(label)) return;
+    if (!crossedByOtherAxis(label) && take(label)) return;
   }
 }
 
