@@ -363,10 +363,10 @@ Box inkOfLines(Box box, int16_t em) {
   return box;
 }
 
-// The band by which a name beside a vertical category axis gives way: the band it is judged by, with half a
-// pixel more above and below it, so that two names one over the other keep a pixel clear between their inks.
-// Names that stand less than a pixel apart round their ink onto one row of pixels and read as one block, as
-// the years beside a spectral map's rows did in rows as tall as their digits.
+// The band by which a label beside a vertical axis, a name or a value scale's label, gives way: the band it
+// is judged by, with half a pixel more above and below it, so that two labels one over the other keep a pixel
+// clear between their inks. Labels that stand less than a pixel apart round their ink onto one row of pixels
+// and read as one block, as the years beside a spectral map's rows did in rows as tall as their digits.
 Box rowNameBand(const DrawEnv* env, Box band) {
   const int32_t half = std::max<int32_t>(dvScaleHeight(env, 1) / 2, 1);
   band.top = saturate<int16_t>(int32_t{band.top} + half);
@@ -766,17 +766,19 @@ class ScaleEnds {
 
 // The step at which the labels of an axis show (evenStep): a value scale's, and category labels beside a
 // vertical axis, which keep an even step too, where a month's days named at rows 1, 4, 7, 12 and 19 read as
-// though days were missing between them; those are judged by their row names' bands (rowNameBand). Category
-// labels under or over the frame are staggered, turned or skipped by the layout.
+// though days were missing between them. Labels that stand one over another beside a vertical axis, a value
+// scale's as a category axis's, are judged by their rows' bands (rowNameBand), so that they keep a pixel
+// clear: the nine labels of a scale of 0 to 4.0E+09 by 5.0E+08, 10 pixels apart at 13 pixels, touched and
+// read as one block. Category labels under or over the frame are staggered, turned or skipped by the layout.
 template <class BandOf>
 EvenStep labelStep(const DrawEnv* env, bool categoryLabels, bool vertical, int n, bool farEnd,
                    BandOf bandOf) {
-  if (!categoryLabels) return evenStep(n, farEnd, bandOf);
+  if (!categoryLabels && !vertical) return evenStep(n, farEnd, bandOf);
   if (!vertical) return EvenStep{};
   return evenStep(n, farEnd, [&](int i) {
-    ScaleBand name = bandOf(i);
-    name.band = rowNameBand(env, name.band);
-    return name;
+    ScaleBand row = bandOf(i);
+    row.band = rowNameBand(env, row.band);
+    return row;
   });
 }
 

@@ -282,6 +282,17 @@ double depthOfCover(const LineBox& a, const LineBox& b) {
   return least;
 }
 
+// The points of an SVG path's lines, in order; a path of moves and lines only.
+std::vector<Corner> pathPoints(const SvgElement& path) {
+  std::string d = path["d"];
+  std::ranges::replace_if(
+      d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
+  std::istringstream numbers(d);
+  std::vector<Corner> points;
+  for (double x = 0, y = 0; numbers >> x >> y;) points.push_back({x, y});
+  return points;
+}
+
 // The bounds of a shape, from a rectangle's corners or the points of a path; none for an empty one.
 std::optional<LineBox> boundsOf(const SvgElement& shape, const std::string& name) {
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -293,11 +304,7 @@ std::optional<LineBox> boundsOf(const SvgElement& shape, const std::string& name
     take(shape.number("x"), shape.number("y"));
     take(shape.number("x") + shape.number("width"), shape.number("y") + shape.number("height"));
   } else if (shape.name == "path") {
-    std::string d = shape["d"];
-    std::ranges::replace_if(
-        d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
-    std::istringstream numbers(d);
-    for (double x = 0, y = 0; numbers >> x >> y;) take(x, y);
+    for (const Corner c : pathPoints(shape)) take(c.x, c.y);
   }
   if (!(left < right) || !(top < bottom)) return std::nullopt;
   return LineBox{name, {Corner{left, top}, Corner{right, top}, Corner{right, bottom}, Corner{left, bottom}}};
@@ -5287,6 +5294,191 @@ TEST_F(TextOverlap, StackTotalsGiveWayAsDataLabelsDo) {
           all += std::string("\n  ") + chart.name + " in " + std::to_string(groups) + " groups, " + fault;
         FreeGraphPtr(graph);
       }
+  EXPECT_EQ(all, "");
+}
+
+// The upright bounds of a line's ink: left, top, right, bottom.
+std::array<double, 4> uprightBounds(const LineBox& box) {
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const Corner c : box.corners)
+    left = std::min(left, c.x), right = std::max(right, c.x), top = std::min(top, c.y),
+    bottom = std::max(bottom, c.y);
+  return {left, top, right, bottom};
+}
+
+// Whether the line from `p` to `q` runs into the upright box of the ink `box`, by a pixel or more.
+bool runsThrough(Corner p, Corner q, const LineBox& box) {
+  auto [left, top, right, bottom] = uprightBounds(box);
+  left += kCover / 2, right -= kCover / 2, top += kCover / 2, bottom -= kCover / 2;
+  if (!(left < right) || !(top < bottom)) return false;
+  constexpr int kSteps = 64;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double x = p.x + (q.x - p.x) * i / kSteps, y = p.y + (q.y - p.y) * i / kSteps;
+    if (x > left && x < right && y > top && y < bottom) return true;
+  }
+  return false;
+}
+
+// What the text faults do not judge, in the SVG export, of a chart's value scales and the lines beside
+// them: two level labels of one scale, one over the other, whose inks stand less than a pixel apart and
+// read as one block; a value label whose ink crosses a value axis's line, where it stands among the
+// scale's labels and reads on from them ("50%Centre 180000000"); and a connector line that runs through a
+// text.
+Faults scaleSideFaults(GraphPtr graph, Size size) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  if (!device) return {"no device"};
+  kx_SetSize(device, uint16_t(size.width), uint16_t(size.height));
+  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  const KxResult exported = kx_ExportToMemory(graph, device, &buffer, &bytes);
+  const std::string svg(static_cast<const char*>(buffer), buffer ? bytes : 0);
+  if (buffer) kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  if (exported != E00_OK) return {"the export answered " + std::to_string(exported)};
+  const SvgDocument document(svg);
+  InkMeter meter;
+  struct Inked {
+    LineBox box;
+    int object, side;
+    bool level;
+  };
+  std::vector<Inked> inks;
+  for (const SvgElement& text : document.texts())
+    for (const LineBox& box : meter.boxesOf(text))
+      inks.push_back({box, text.object, sideOfScaleLabel(text.series), matrixOf(text)[1] == 0});
+  Faults faults;
+  char line[512];
+  for (size_t i = 0; i < inks.size(); ++i)
+    for (size_t j = i + 1; j < inks.size(); ++j) {
+      const Inked &a = inks[i], &b = inks[j];
+      if (a.object != b.object || a.side != b.side || !a.level || !b.level ||
+          (a.object != KX_OBJ_Y1_LABEL && a.object != KX_OBJ_Y2_LABEL))
+        continue;
+      const auto [al, at, ar, ab] = uprightBounds(a.box);
+      const auto [bl, bt, br, bb] = uprightBounds(b.box);
+      if (al >= br || bl >= ar) continue;  // not one over the other
+      const double clear = std::max(bt - ab, at - bb);
+      if (clear < 0 || clear >= kCover) continue;  // covering is the text faults' to judge
+      std::snprintf(line, sizeof line,
+                    "\"%s\" and \"%s\" of one scale stand %.1f pixels apart, one over the other",
+                    a.box.text.c_str(), b.box.text.c_str(), clear);
+      faults.push_back(line);
+    }
+  for (const int axis : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE})
+    for (const SvgElement& path : document.shapes({.object = axis})) {
+      const std::vector<Corner> points = pathPoints(path);
+      for (size_t k = 0; k + 1 < points.size(); ++k)
+        for (const Inked& text : inks)
+          if (labelsAValue(text.object) && runsThrough(points[k], points[k + 1], text.box)) {
+            std::snprintf(line, sizeof line, "\"%s\" crosses the value axis's line", text.box.text.c_str());
+            faults.push_back(line);
+          }
+      // A device may stroke a line twice, as the SVG does a value axis's line over its grid line.
+      break;
+    }
+  for (const SvgElement& path : document.shapes({.object = KX_OBJ_CONNECTOR})) {
+    const std::vector<Corner> points = pathPoints(path);
+    for (size_t k = 0; k + 1 < points.size(); ++k)
+      for (const Inked& text : inks)
+        if (runsThrough(points[k], points[k + 1], text.box)) {
+          std::snprintf(line, sizeof line, "a connector runs through \"%s\"", text.box.text.c_str());
+          faults.push_back(line);
+        }
+  }
+  return faults;
+}
+
+// A host's cash flow of 9 steps of a billion with cents, drawn as a waterfall, and a council's spending in
+// a pie-bar whose bar splits the largest slice by district, with long names and a district missing, at
+// 320, 480 and 800 pixels wide: the texts keep apart on every device, the scales' labels keep a pixel clear
+// one over the other, no value label crosses a value axis's line and no connector runs through a text. At
+// 320 by 240 the waterfall's nine scale labels stood 10 pixels apart at 13 and touched, and its
+// "2456789012.25", centred on a bar narrower than itself, started left of the axis line 4 pixels from the
+// scale's "2.5E+09"; at 800 by 600 the pie-bar's "North and the river villages 210345678.5" stood on the
+// bar's "20%" and "Centre 180000000" 2 pixels from "50%", both across the bar's axis line, and at 320 by 240
+// its connectors ran through the scale's "90%", "100%", "10%" and "20%".
+TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
+  const std::vector<double> cash = {1234567890.55, 2456789012.25, -987654321.5, -765432109.75, -234567890.1,
+                                    1703702581.45, 500000000.0,   -412345678.9, 1791356902.55};
+  const std::vector<std::string> steps = {"Opening cash", "Sales receipts", "Wages",      "Suppliers",
+                                          "Tax",          "Subtotal",       "Loan drawn", "Capital works",
+                                          "Closing cash"};
+  // Services as series, districts as groups: the slices in the last group, social care, the largest slice,
+  // split by district in the others, where South has not reported; the last series holds each total.
+  const std::vector<std::string> services = {
+      "Social care for adults and children", "Schools", "Roads", "Parks", "Waste", "Total"};
+  const std::vector<std::string> districts = {"North and the river villages", "Centre", "South", "West",
+                                              "All years"};
+  const double slices[5] = {612345678.5, 480123456.25, 120456789.75, 53.0, 98765432.1};
+  const double split[4] = {210345678.5, 180000000.0, 0, 222000000.0};
+  const auto spending = [&] {
+    const GraphPtr graph = AllocGraphPtr();
+    GraphDataInfo info{};
+    info.seriesCount = 6;
+    info.groupCount = 5;
+    info.sendFlag = 1;
+    SetGraphDataInfo(graph, &info);
+    for (int16_t s = 0; s < 6; ++s) SetGraphSeriesLabel(graph, s, services[size_t(s)].c_str());
+    for (int16_t g = 0; g < 5; ++g) SetGraphGroupsLabel(graph, g, districts[size_t(g)].c_str());
+    double total = 0;
+    for (int16_t s = 0; s < 5; ++s) SetGraphRowColData(graph, s, 4, slices[s]), total += slices[s];
+    for (int16_t g = 0; g < 4; ++g)
+      if (g != 2) SetGraphRowColData(graph, 0, g, split[g]), SetGraphRowColData(graph, 5, g, split[g]);
+    SetGraphRowColData(graph, 5, 4, total);
+    CreateRisers(graph, 6);
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_PIE_BAR), 1);
+    return graph;
+  };
+  std::string all;
+  for (const bool pieBar : {false, true})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      GraphPtr graph = nullptr;
+      const auto set = [&graph](uint16_t object, int16_t series, uint16_t code, const void* value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
+      };
+      if (pieBar) {
+        graph = spending();
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 6);
+        house_show(graph, KX_ATTR_X_TITLE_SHOWN, 1);
+        house_show(graph, KX_ATTR_Y1_TITLE_SHOWN, 1);
+        CreateRisers(graph, 6 + 4);
+        house_style_colors(graph, 6 + 4);
+        const int16_t flat = 0;
+        const SeriesWordValue care = {0, 10}, valueAndName = {-11, 3};
+        const uint16_t nameAndOwn = 1 | 2 | 4, width = 50;
+        const RGB16 grey = {0x6060, 0x6060, 0x6060};
+        set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat);
+        set(KX_OBJ_PIE_SLICE, 0, KX_ATTR_SLICE_DETACHMENT, &care);
+        set(KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &valueAndName);
+        set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &nameAndOwn);
+        set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+        set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+        SetGraphTitle(graph, "Council spending (EUR)");
+      } else {
+        graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {cash}, steps);
+        SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_WATERFALL);
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 1);
+        // The host leaves the axis titles as a new graph has them: shown, with no text.
+        house_show(graph, KX_ATTR_X_TITLE_SHOWN, 1);
+        house_show(graph, KX_ATTR_Y1_TITLE_SHOWN, 1);
+        const uint16_t oneValue = 0, values = 1 | 8, noLegend = 0;
+        set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &oneValue);
+        set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values);
+        set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_FLAGS, &noLegend);
+        SetWaterFallGroupType(graph, 5, 3);
+        SetWaterFallGroupType(graph, 8, 3);
+        SetGraphTitle(graph, "Cash flow, 2026 (EUR)");
+      }
+      const std::string name =
+          std::string(pieBar ? "pie-bar" : "waterfall") + " at " + std::to_string(size.width);
+      for (const std::string& fault : faultsOnEveryDevice(graph, size, 0x807F7F))
+        all += "\n  " + name + ", " + fault;
+      for (const std::string& fault : scaleSideFaults(graph, size)) all += "\n  " + name + ", SVG: " + fault;
+      FreeGraphPtr(graph);
+    }
   EXPECT_EQ(all, "");
 }
 

@@ -414,6 +414,10 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
 
   Vector<Box> before = axisLabels.boxes(), frames;
   if (!d.depth()) KX_TRY(placeCategoryLabels(d, tmpl, axisLabels, before));
+  if (g.look.pie.bPieBarMode) {
+    g.work.pieBar.labels = before;
+    for (const Box& frame : g.work.pieBar.frames) frames.push_back(frame);
+  }
   // Lines and areas drawn to where an off-scale value falls are cut at the plot's edge.
   if (drawsBeyondTheScale(g)) {
     const Box& plot = d.spaces[0].plotBox;

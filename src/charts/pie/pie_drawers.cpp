@@ -14,6 +14,7 @@
 #include "draw/font_fit.h"
 #include "draw/nominal_text.h"
 #include "graph/device_binding.h"
+#include "graph/legend_look.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
@@ -315,16 +316,54 @@ void keepBarClear(PieDrawing& d, const Box& bar) {
                         int16_t{-kPageEdge}});
 }
 
-// The connectors from the broken-out slice's rim to the corners of the bar.
+// The share of the way from `from` to `to` at which the line between them enters `box`; none where it
+// misses the box.
+std::optional<double> entersAt(Point16 from, Point16 to, const Box& box) {
+  double first = 0, last = 1;
+  // Keeps the part of the line where `along` times the share stays at most `room`.
+  const auto within = [&](double along, double room) {
+    if (along == 0) return room >= 0;
+    const double share = room / along;
+    if (along < 0) first = std::max(first, share);
+    if (along > 0) last = std::min(last, share);
+    return first <= last;
+  };
+  const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+  if (!within(-dx, double(from.x) - box.left) || !within(dx, double(box.right) - from.x) ||
+      !within(-dy, double(from.y) - box.bottom) || !within(dy, double(box.top) - from.y))
+    return std::nullopt;
+  return first;
+}
+
+// The end of a connector that runs from the pie at `from` to the bar at `to`: where it would run through
+// the band of one of the labels that the bar drew beside it, as through its scale's "90%" and "100%" at 320
+// by 240, it ends two pixels short of the first of them. One that only passes close by a label keeps its end.
+Point16 connectorEnd(const DrawEnv* env, const Graph& g, Point16 from, Point16 to) {
+  const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+  const double pixels =
+      std::hypot(vdfScaleWidth(env, saturate<int16_t>(dx)), vdfScaleHeight(env, saturate<int16_t>(dy)));
+  double share = 1;
+  for (const Box& label : g.work.pieBar.labels)
+    if (const std::optional<double> at = entersAt(from, to, label); at && *at > 0)
+      share = std::min(share, *at);
+  if (share < 1 && pixels > 0) share = std::max(share - 2 / pixels, 0.0);
+  return {saturate<int16_t>(from.x + std::trunc(dx * share)),
+          saturate<int16_t>(from.y + std::trunc(dy * share))};
+}
+
+// The connectors from the broken-out slice's rim to the corners of the bar, each ending before the labels
+// beside the bar that it would run through.
 KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor) {
   const PieLook& pie = g.look.pie;
   const LineInst& line = lineSlot(g, LineSlot::splitLine);
   const int16_t x = saturate<int16_t>(pie.rcPieBar.left - 2);
-  KxResult result = DrawLine(env, &line, x, saturate<int16_t>(pie.rcPieBar.top + 20), cursor.ptBarEnd.x,
-                             cursor.ptBarEnd.y, kPieBarLineId, -4, -4, nullptr, 0);
-  keepFirstFailure(result,
-                   DrawLine(env, &line, cursor.ptBarStart.x, cursor.ptBarStart.y, x,
-                            saturate<int16_t>(pie.rcPieBar.bottom + 36), kPieBarLineId, -5, -5, nullptr, 0));
+  const Point16 top = connectorEnd(env, g, cursor.ptBarEnd, {x, saturate<int16_t>(pie.rcPieBar.top + 20)});
+  const Point16 foot =
+      connectorEnd(env, g, cursor.ptBarStart, {x, saturate<int16_t>(pie.rcPieBar.bottom + 36)});
+  KxResult result = DrawLine(env, &line, top.x, top.y, cursor.ptBarEnd.x, cursor.ptBarEnd.y, kPieBarLineId,
+                             -4, -4, nullptr, 0);
+  keepFirstFailure(result, DrawLine(env, &line, cursor.ptBarStart.x, cursor.ptBarStart.y, foot.x, foot.y,
+                                    kPieBarLineId, -5, -5, nullptr, 0));
   return result;
 }
 
@@ -444,6 +483,9 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   firstS = saturate<int16_t>(firstS + k);
   lastS = firstS;
   copyRange(dl, sent);
+  g.work.pieBar.labels.clear();
+  g.work.pieBar.frames.clear();
+  if (g.look.legend.wLegendFlags & kLegendShown) g.work.pieBar.frames.push_back(g.look.legend.boxLegend);
   const bool barDrawn = drawBrokenOutBar(env, g, *acc, bar, G, swapped, result);
   if (barDrawn && cursor.bBarAnchors) keepFirstFailure(result, drawConnectors(env, g, cursor));
   return result;

@@ -295,13 +295,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
       yCode = 1;
   }
   placeSpan(p.env, 1, rotated, yCode, box.bottom, box.top, h);
-  if (!negative && !p.lipstick && !p.overlapping) {
-    if (box.top > kPageEdge) moveBox(box, 0, kPageEdge - box.top);
-    if (box.bottom < -kPageEdge) moveBox(box, 0, -kPageEdge - box.bottom);
-    // So too across: a label beyond the picture's side is cut there and reads as another text.
-    if (box.right > kPageEdge) moveBox(box, kPageEdge - box.right, 0);
-    if (box.left < -kPageEdge) moveBox(box, -kPageEdge - box.left, 0);
-  }
+  if (!negative && !p.lipstick && !p.overlapping) MoveWithinThePage(box);
   if (rotated) {
     const auto d = static_cast<int32_t>((w / aspect) / 2 - h / 2.0);
     if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
@@ -386,6 +380,27 @@ bool coversAnotherMarker(const Pass& p, const FontInst& font, const ValueLabels:
     return (m.series != a.id() || m.group != g.value()) &&
            labelsCover(band, ShownLabels::markBand(p.env, m.box));
   });
+}
+
+// A pie-bar's label, in `box` and inked in `band`, that would reach over the bar's axis line into its
+// scale's labels moves across the bar, away from the scale, so that it starts two pixels past the line: the
+// label of a piece is centred on a bar narrower than itself, and it read on from the scale ("50%Centre
+// 180000000") or stood on its "20%". The bar holds no other labels beside its pieces' that it could be
+// taken for.
+void keepOffTheScaleSide(const DrawEnv* env, const AxisSpace& space, Box& box, Box& band) {
+  const AxisRecord* axis = space.valueAxis;
+  if (!axis || (axis->wFlags & (kShowAxisLine | kShowAxisLabels)) == 0 || axis->side == AxisSide::both)
+    return;
+  const int32_t clear = std::abs(int32_t{dvScaleWidth(env, 2)});
+  int32_t by = 0;
+  if (axis->side == AxisSide::low)
+    by = std::max<int32_t>(int32_t{space.plotBox.left} + clear - band.left, 0);
+  else
+    by = std::min<int32_t>(int32_t{space.plotBox.right} - clear - band.right, 0);
+  for (Box* b : {&box, &band}) {
+    b->left = saturate<int16_t>(b->left + by);
+    b->right = saturate<int16_t>(b->right + by);
+  }
 }
 
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
@@ -489,9 +504,11 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     Box box = placed.box;
     if (pieBar) {
       // The bar's labels give way to the scale labels beside the bar, as to one another, where a narrow bar
-      // of a tall picture leaves them wider than itself.
-      const Box band = judgedOf(p, p.g.look.fonts.fntDataText, placed, box).band;
-      if (p.labels.shown().covers(band)) continue;
+      // of a tall picture leaves them wider than itself, and to the legend and the titles; one wider than
+      // the bar first moves off the scale's side, to start past the axis line.
+      Box band = judgedOf(p, p.g.look.fonts.fntDataText, placed, box).band;
+      keepOffTheScaleSide(p.env, space, box, band);
+      if (p.labels.shown().covers(band) || band.right > kPageEdge) continue;
       p.labels.shown().keep(band);
       p.result =
           DrawLabel(p.env, &p.g.look.fonts.fntDataText, &box, p.text, p.objectId, g.id(), s.id(), nullptr, 0);

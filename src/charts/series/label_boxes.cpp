@@ -232,6 +232,30 @@ void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& access
   }
 }
 
+void MoveWithinThePage(Box& box) {
+  const auto move = [](int16_t& low, int16_t& high, int32_t by) {
+    low = saturate<int16_t>(low + by);
+    high = saturate<int16_t>(high + by);
+  };
+  if (box.top > kPageEdge) move(box.bottom, box.top, kPageEdge - box.top);
+  if (box.bottom < -kPageEdge) move(box.bottom, box.top, -kPageEdge - box.bottom);
+  if (box.right > kPageEdge) move(box.left, box.right, kPageEdge - box.right);
+  if (box.left < -kPageEdge) move(box.left, box.right, -kPageEdge - box.left);
+}
+
+void KeepValueScaleSides(const Box& plot, const AxisRecord& axis, bool vertical, Vector<Box>& frames) {
+  if ((axis.wFlags & (kShowAxisLine | kShowAxisLabels)) == 0) return;
+  const int16_t edge = saturate<int16_t>(kPageEdge);
+  const bool low = axis.side != AxisSide::high, high = axis.side != AxisSide::low;
+  if (vertical) {
+    if (low) frames.push_back({saturate<int16_t>(-kPageEdge), plot.top, plot.left, plot.bottom});
+    if (high) frames.push_back({plot.right, plot.top, edge, plot.bottom});
+  } else {
+    if (low) frames.push_back({plot.left, plot.bottom, plot.right, saturate<int16_t>(-kPageEdge)});
+    if (high) frames.push_back({plot.left, edge, plot.right, plot.top});
+  }
+}
+
 }  // namespace kx
 
 int16_t checkBoxOverlap(Box a, Box b) {

@@ -58,6 +58,17 @@ class DataLabelsGiveWayTo {
 // gave way on the others.
 void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& accessor, Vector<Box>& frames);
 
+// Moves a label's box, in virtual units, in to the page where it reaches past an edge: beyond the picture's
+// side a label is cut there and reads as another text.
+void MoveWithinThePage(Box& box);
+
+// Adds to `frames` the side of `plot` where the value axis `axis` stands, beyond its line, where it shows its
+// line or its labels: a value label that would reach over the line stands among the scale's labels and reads
+// on from them (a waterfall's "2456789012.25" centred on a bar narrower than itself, 4 pixels from the
+// scale's "2.5E+09" at 320 by 240), so it gives way, as it does to a frame, which it may meet at its edge.
+// `vertical` is true for an axis that runs up the plot.
+void KeepValueScaleSides(const Box& plot, const AxisRecord& axis, bool vertical, Vector<Box>& frames);
+
 // Draws the leader line from the ellipse inscribed in `item` (the box that the position callback gave) to
 // the nearer edge of the placed `label`, when the graph's leader-line flag is set and the two boxes do not
 // overlap on the device. Answers the drawing's result, or 0 when no line is wanted.

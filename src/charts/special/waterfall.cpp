@@ -89,6 +89,9 @@ struct Waterfall {
   int16_t slot = 0, barWidth = 0, gapWidth = 0;
   uint32_t lcid = 0;
   ValueLabels shown;  // The labels drawn so far.
+  // The sides of the plot where a value axis stands, beyond its line, which the value labels give way to
+  // (KeepValueScaleSides); the names beside the first and the last bars stand outside them by their place.
+  ShownLabels scaleSides;
 
   Point16 at(int along, int across) const {
     return vertical ? Point16{saturate<int16_t>(across), saturate<int16_t>(along)}
@@ -273,11 +276,14 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
 // moved stands where it was put.
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
                 Box box, const char* text) {
+  MoveWithinThePage(box);
   const bool moved =
       FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
   const ValueLabels::Judged judged =
       ValueLabels::judged(w.env, *font, box, text, ShownLabels::inked(w.env, box, text, font->size));
-  if (!moved && w.shown.crowds(w.env, judged)) return E00_OK;
+  const bool acrossTheScaleLine =
+      object != kNameObject && ValueLabels::crowds(w.env, w.scaleSides, DiagonalLabels{}, judged);
+  if (!moved && (acrossTheScaleLine || w.shown.crowds(w.env, judged))) return E00_OK;
   w.shown.keep(judged);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
 }
@@ -465,6 +471,12 @@ Result WaterFallRisers(DrawEnv* env, Graph& g, AxisSpace* const* axes, DataAcces
     for (const Box& box : *before) w.shown.shown().keep(box);
   if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
     for (const Box& box : *frames) w.shown.shown().keepFrame(box);
+  if (!hasDepthLook(g)) {
+    Vector<Box> sides;
+    for (const AxisSpace* space : {axes[0], axes[1]})
+      if (space->valueAxis) KeepValueScaleSides(space->plotBox, *space->valueAxis, vertical, sides);
+    for (const Box& side : sides) w.scaleSides.keepFrame(side);
+  }
   KX_TRY(runLayers(w, 0));
   return runLayers(w, 1);
 }

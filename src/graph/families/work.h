@@ -83,6 +83,12 @@ struct WorkState {
   VarArray<double> trendFit;  // the coefficients of the last regression, then r
   ParetoWork pareto;
   ItemLookMemo itemLooks;
+  // A pie-bar's bar draws after the legend and without one of its own: the legend's box, which its labels
+  // give way to, and the boxes of the labels that it drew beside it, its scale's and its name's, which the
+  // connectors from the pie to the bar end before.
+  struct PieBarWork {
+    Vector<Box> frames, labels;
+  } pieBar;
 
   std::shared_ptr<CubeRecord> pCube;  // never shared, but this pointer can free a type that is unknown here
   Owned<AutoFitRecord> pAutoFit;
