@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "draw/nominal_text.h"
 #include "graph/instances.h"
@@ -509,7 +510,9 @@ inline bool ShownLabels::takeBand(const ScaleBand& b) {
 // taken while another shows one. The far end, when the scale holds it (`farEnd`), is kept only where the
 // step lands on it: a shorter last step would read as another step of the scale. Where the least step misses
 // it, a coarser step that shows as many labels and lands on it is taken (unless `coarser` is false), so that
-// a scale of 0 to 60 by 20 with room for two labels reads "0 60", not "0 40".
+// a scale of 0 to 60 by 20 with room for two labels reads "0 60", not "0 40". Where the least step shows a
+// single label and a coarser one (unless `coarser` is false) shows more, the first such is taken, so that
+// a radar's "0 14" of 500 groups stands where "14" and "16" stood clear of the markers, not its "0" alone.
 struct EvenStep {
   int step = 1;
   bool farEnd = false;  // the far end is kept
@@ -535,9 +538,18 @@ EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, bool coar
     }
     return w.shown > 0 ? w : Walk{};
   };
-  for (int step = 1; step < n; ++step) {
-    const Walk w = walk(step);
-    if (w.last < 0) continue;
+  // A step that shows a single label, where a coarser one shows more, gives way to the first such: a scale
+  // of its centre "0" alone tells nothing of the values.
+  const auto fuller = [&](int step, Walk w) {
+    for (int wider = step + 1; coarser && w.shown == 1 && wider < n; ++wider) {
+      const Walk to = walk(wider);
+      if (to.shown > 1) return std::pair{wider, to};
+    }
+    return std::pair{step, w};
+  };
+  for (int least = 1; least < n; ++least) {
+    if (walk(least).last < 0) continue;
+    const auto [step, w] = fuller(least, walk(least));
     if (!farEnd || w.last == n - 1) return {step, farEnd};
     for (int wider = step + 1; coarser && wider < n; ++wider) {
       if ((n - 1) % wider != 0) continue;

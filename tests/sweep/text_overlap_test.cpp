@@ -6507,6 +6507,9 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        Data::largeValues,
        {{KX_OBJ_Y1_LABEL, 1, 1e9}},
        {333, 201}},
+      // Only "14" and "16" stand clear of the markers of 500 groups: the least step showed the centre "0"
+      // alone, a scale that tells nothing.
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::groups500, {{KX_OBJ_Y1_LABEL, 2}}, {800, 600}},
       {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 24}}},
       {"stacked radar areas",
        KX_VARIANT_RADAR_STACKED_AREA,
@@ -6520,6 +6523,9 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        {{KX_OBJ_Y1_LABEL, 2}}},
       // The Swift series' marker stands on "20", which gives way: "0 30 60", where "0 40 60" read as even.
       {"polar", KX_VARIANT_POLAR, Data::own, {{KX_OBJ_Y1_LABEL, 3}}},
+      // "20" and "40" stand under markers and "60" clear of them and of the angle label "0": the scale
+      // showed its centre "0" alone.
+      {"polar at 300", KX_VARIANT_POLAR, Data::own, {{KX_OBJ_Y1_LABEL, 2}}, {300, 300}},
       // Markers stand on or within two pixels of the first scale's "10", "20" and "30", which give way; the
       // second scale's labels below "50" give way to the first scale's, and its "50 60 70" crowd one
       // another: it ends at its top.
