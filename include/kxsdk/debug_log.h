@@ -1,7 +1,8 @@
 /** @file
- * The debug log. With WANTLOG=1 in the environment at start-up it goes to a new file, the first of the names
- * qrvlib.000 to qrvlib.999 in the current directory at which no file or link stands yet, so that an earlier
- * log is kept; each line ends in a carriage return and a line feed. With WANTAUX=1 it goes to standard error.
+ * The debug log. With WANTLOG=1 in the environment at start-up it goes to the first free name of qrvlib.000
+ * to qrvlib.999 in the current directory: a name held open by another process, or a link, or not a plain
+ * file, is passed over, and the file found is emptied, so an earlier log of that name is lost. Each line ends
+ * in a carriage return and a line feed. With WANTAUX=1 it goes to standard error.
  */
 #pragma once
 
@@ -9,7 +10,9 @@
 
 KX_BEGIN_DECLS
 
-/** Closes the log file, when one is open, and goes on in the next new one. */
+/** Closes the log file, when one is open, and opens the next number in the same way, trying that one name
+ *  only: where it is passed over, a line on standard error says so, and the next log line takes the first
+ *  free name after it. */
 KX_API void SwitchLogFile(void);
 
 /** Switches the log to standard error on or off. Keeps and answers the low 16 bits of `flag`. */

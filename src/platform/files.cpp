@@ -17,6 +17,12 @@ bool isDirectory(FILE* file) {
   return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// A hard link's other name would see whatever is written through this one.
+bool isPlainFileOfOneName(int file) {
+  struct stat status;
+  return fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
 int accessFlags(uint32_t style) {
   if (style & kOpenReadWrite) return O_RDWR;
   if (style & kOpenWrite) return O_WRONLY;
@@ -54,15 +60,16 @@ std::optional<uint64_t> diskFileSize(FILE* file) {
 int xOpenFile(const char* path, uint32_t style) {
   if (!path) return kNoFile;
   const bool create = style & kOpenCreate;
-  const bool fresh = style & kOpenNew;
-  // Without O_NONBLOCK a pipe of that name would hold the caller up for ever. O_EXCL refuses whatever stands
-  // at the name, a link included, so a fresh file never empties or writes through another.
+  const bool plainOnly = style & kOpenPlainOnly;
+  // Without O_NONBLOCK a pipe of that name would hold the caller up for ever. Nothing is emptied before the
+  // file is known to be the one asked for and held.
   const int flags =
-      accessFlags(style) | O_CLOEXEC | O_NONBLOCK | (create || fresh ? O_CREAT : 0) | (fresh ? O_EXCL : 0);
+      accessFlags(style) | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0) | (plainOnly ? O_NOFOLLOW : 0);
   const int file = open(path, flags, kNewFileMode);
   if (file == kNoFile) return kNoFile;
-  const bool held = !(style & kOpenExclusive) || flock(file, LOCK_EX | LOCK_NB) == 0;
-  if (held && (!create || fresh || ftruncate(file, 0) == 0)) return file;
+  const bool held = (!plainOnly || isPlainFileOfOneName(file)) &&
+                    (!(style & kOpenExclusive) || flock(file, LOCK_EX | LOCK_NB) == 0);
+  if (held && (!create || ftruncate(file, 0) == 0)) return file;
   close(file);
   return kNoFile;
 }

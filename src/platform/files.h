@@ -29,9 +29,9 @@ enum OpenStyle : uint32_t {
   kOpenRead = 0,
   kOpenWrite = 0x1,
   kOpenReadWrite = 0x2,
-  kOpenExclusive = 0x10,  // Fails, leaving the file as it is, while another exclusive opener holds it.
-  kOpenCreate = 0x1000,   // Creates the file, or empties it.
-  kOpenNew = 0x10000,     // Creates the file; fails where a file or a link of that name already stands.
+  kOpenExclusive = 0x10,     // Fails, leaving the file as it is, while another exclusive opener holds it.
+  kOpenCreate = 0x1000,      // Creates the file, or empties it.
+  kOpenPlainOnly = 0x10000,  // Fails, leaving it be, at a link or anything but a plain file of one name.
 };
 
 // Answers the descriptor, or kNoFile.

@@ -38,24 +38,24 @@ class LogFile {
     if (file_ == kNoFile) return;
     if (!closeFile(std::exchange(file_, kNoFile)))
       showMessageBox(kFatalCaption, "SwitchLogFiles: _lclose on log file failed!");
-    else if (!openNextFree())
+    else if (!openNext())
       showMessageBox(kFatalCaption, "SwitchLogFiles: OpenFile couldn't create log file!");
   }
 
  private:
-  // Takes the next number at which no file stands yet: an earlier log, or a link of its name, is never
-  // emptied or written through.
-  bool openNextFree() {
+  // Opens the file of the next number, once: a file of that name that nobody holds open is emptied and
+  // reused, while a link, a file of more than one name and a file another process holds are left as they are.
+  bool openNext() {
+    if (nextNumber_ > kLastFileNumber) return false;
     char name[32];
-    while (file_ == kNoFile && nextNumber_ <= kLastFileNumber) {
-      std::snprintf(name, sizeof name, "qrvlib.%03d", nextNumber_++);
-      file_ = xOpenFile(name, kOpenWrite | kOpenNew);
-    }
+    std::snprintf(name, sizeof name, "qrvlib.%03d", nextNumber_++);
+    file_ = xOpenFile(name, kOpenWrite | kOpenExclusive | kOpenCreate | kOpenPlainOnly);
     return file_ != kNoFile;
   }
 
   bool ensureOpen() {
-    if (openNextFree()) return true;
+    while (file_ == kNoFile && nextNumber_ <= kLastFileNumber) openNext();
+    if (file_ != kNoFile) return true;
     fileSwitch = 0;
     if (!std::exchange(gaveUp_, true)) showMessageBox(kLogCaption, "dprintf: no log file can be created!");
     return false;

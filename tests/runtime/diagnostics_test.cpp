@@ -90,27 +90,32 @@ TEST_F(DebugLogDeathTest, IsOffUnlessAskedFor) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.root()));
 }
 
-// A host's earlier logs stay as they are: the log takes the next number at which nothing stands, and a link
-// of a log's name, dangling or not, is neither written through nor followed to make its target.
-TEST_F(DebugLogDeathTest, KeepsWhatStandsAtTheLogsNames) {
+// The log reuses a plain file of its name that nobody holds open, emptied; it passes over a link, dangling or
+// not, a file of two names and a file another process holds, and leaves each as it is. SwitchLogFile tries
+// the next name once.
+TEST_F(DebugLogDeathTest, TakesTheFirstFreeName) {
   folder.write("qrvlib.000", "MARKER");
   folder.write("elsewhere", "TARGET");
   std::filesystem::create_symlink(folder.path("elsewhere"), folder.path("qrvlib.001"));
   std::filesystem::create_symlink(folder.path("nowhere"), folder.path("qrvlib.002"));
   const int held = xOpenFile(folder.path("qrvlib.003").c_str(), kOpenWrite | kOpenExclusive | kOpenCreate);
+  folder.write("twin", "TWIN");
+  std::filesystem::create_hard_link(folder.path("twin"), folder.path("qrvlib.004"));
   const auto logToTwoFiles = [] {
     xReportError(nullptr, E00_MEM_ERROR, KX_SEVERITY_ALERT, 0, "host.c", 7);
     SwitchLogFile();
     xReportError(nullptr, E00_RANGE_ERROR, KX_SEVERITY_FATAL, 0, "host.c", 8);
     return 0;
   };
-  expectRun("WANTLOG", "1", logToTwoFiles, 0);
+  expectRun("WANTLOG", "1", logToTwoFiles, 0,
+            "Fatal Error: SwitchLogFiles: OpenFile couldn't create log file!\n");
   closeFile(held);
-  EXPECT_EQ(folder.read("qrvlib.000"), "MARKER");
+  EXPECT_EQ(folder.read("qrvlib.000"), "Error 8 E00_MEM_ERROR, severity 1, in host.c line 7\r\n");
   EXPECT_EQ(folder.read("elsewhere"), "TARGET");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path("qrvlib.001")));
   EXPECT_FALSE(std::filesystem::exists(folder.path("nowhere")));
   EXPECT_EQ(folder.read("qrvlib.003"), "");
-  EXPECT_EQ(folder.read("qrvlib.004"), "Error 8 E00_MEM_ERROR, severity 1, in host.c line 7\r\n");
+  EXPECT_EQ(folder.read("twin"), "TWIN");
   EXPECT_EQ(folder.read("qrvlib.005"), "Error 10 E00_RANGE_ERROR, severity 2, in host.c line 8\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder.path("qrvlib.006")));
 }
