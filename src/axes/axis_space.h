@@ -54,6 +54,11 @@ struct AxisSpace {
 
   uint16_t visibleSeries = 0, visibleGroups = 0;  // Depth-look drawers.
   int16_t dataTextPlace[2] = {};                  // Placement codes of the vertical and horizontal direction.
+  // Box plots: how far a data label stands off its item's point along the value direction, two pixels more,
+  // in virtual units (0: where its placement code sets it about the item), so that it keeps a space of its
+  // font from the cap or the edge that the shape draws across the point, which would read with it as a "1"
+  // ("11290000001.12").
+  int32_t labelReach = 0;
 
   LocationProc farLoc = nullptr;  // Gives the far end only.
   // Set by each call of the value location procedures: whether the item's value exists but maps off the

@@ -233,6 +233,36 @@ ValueSpan sharedValueSpan(const Pass& p, const FontInst& font, const Box& box, i
   return {start, start + size};
 }
 
+// Moves a label placed about its item by its codes along the value direction, where the space sets its labels
+// off their points (AxisSpace::labelReach), so that the band by which it is judged against what was drawn
+// before it (ValueLabels::heldAt), which every device measures alike, starts that far and two pixels beyond
+// the item's point, or ends so far before it, on the side that the code along the value direction sets it:
+// one set inside the item moves across the point to stand clear of it. The label so stands alike on every
+// device, where a label turned about its box's middle, which each device measures a pixel longer or shorter,
+// stood clear of a line there on one device and met it on another.
+void keepOffThePoint(const Pass& p, const AxisSpace& space, const FontInst& font, const Box& item,
+                     int16_t xCode, int16_t yCode, Box& box) {
+  if (space.labelReach <= 0) return;
+  const int16_t code = p.vertical ? yCode : xCode;
+  const Box band = ValueLabels::heldAt(p.env, font, box, p.text, heldEdge(xCode), heldEdge(yCode)).band;
+  const ValueSpan span = p.vertical ? ValueSpan{band.bottom, band.top} : ValueSpan{band.left, band.right};
+  const int32_t point =
+      p.vertical ? (int32_t{item.top} + item.bottom) / 2 : (int32_t{item.left} + item.right) / 2;
+  const int32_t off = space.labelReach + (p.vertical ? dvScaleHeight(p.env, 2) : dvScaleWidth(p.env, 2));
+  int32_t by = 0;
+  switch (code) {
+    case 2:
+    case 4: by = point + off - span.lo; break;
+    case 1:
+    case 3: by = point - off - span.hi; break;
+    default: return;
+  }
+  if (p.vertical)
+    moveBox(box, 0, by);
+  else
+    moveBox(box, by, 0);
+}
+
 // A label keeps within the plot's two ends along the value direction, where the lines there would run
 // through its text: the axis line that the bars stand on at the start ("0.5", "2%"), which a label centred on
 // a bar narrower than itself, or set inside the end of one, reaches back over, or past, onto the category
@@ -301,6 +331,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
     if (yCode == 1 || yCode == 3) moveBox(box, 0, -d);
   }
+  keepOffThePoint(p, space, font, item, xCode, yCode, box);
   const bool clearOfTheEnds =
       keepOffThePlotEnds(p, space, font, item, bar, p.vertical ? yCode : xCode, box) &&
       (!rotated || turnedWithinThePage(p, font, box));

@@ -11,16 +11,19 @@
 #include <new>
 #include <optional>
 
+#include "axes/axis_labels.h"
 #include "axes/axis_titles.h"
 #include "axes/category_labels.h"
 #include "axes/numeric_scale.h"
 #include "charts/category/depth/depth_frame.h"
+#include "charts/series/label_boxes.h"
 #include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "charts/special/special_frame.h"
 #include "charts/table/table_chart.h"
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
+#include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
@@ -398,6 +401,9 @@ Result fillStatisticsStore(BoxDrawing& d, TempStore& store, const Vector<GroupSt
     store.setGroupLabel(vg, text);
     const GroupStatistics& st = stats[static_cast<size_t>(vg)];
     store.setValue(0, vg, st.count);
+    // A group without values has no mean and no spread: their cells stay empty, where a "0" would read as
+    // a mean of 0.
+    if (st.count == 0) continue;
     store.setValue(1, vg, st.mean);
     store.setValue(2, vg, st.iqr);
   }
@@ -577,9 +583,9 @@ Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks,
 // The table of each group's count, mean and interquartile range, below an upright plot or left of a
 // sideways one. Measuring, only finds what its rows (or sideways its columns) need; drawing, lays it out by
 // what they were found to need: sideways its columns, and its header row, above the plot, as high as
-// `needs.header`.
-Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs,
-                       TablePass pass) {
+// `needs.header`, and gives the frame it was drawn in, its header included, in `drawn`.
+Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs, TablePass pass,
+                       Box* drawn = nullptr) {
   Graph& g = d.g;
   TempStore store(g);
   KX_TRY(fillStatisticsStore(d, store, stats));
@@ -616,8 +622,10 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
     needs = measureTable(d, store, params);
     return E00_OK;
   }
-  return drawStatisticsTable(d, store, frame, params, fonts, looks,
-                             d.upright ? kHeaderTakesItsShare : needs.header);
+  KX_TRY(drawStatisticsTable(d, store, frame, params, fonts, looks,
+                             d.upright ? kHeaderTakesItsShare : needs.header));
+  if (drawn) *drawn = params.frameChanged ? params.newFrame : frame;
+  return E00_OK;
 }
 
 // Moves the plot's bottom up (or its left edge right, sideways) until the band of the statistics table, from
@@ -679,6 +687,32 @@ bool makeRoomForTable(BoxDrawing& d, int groups, TableNeeds& needs) {
   return hasRoom;
 }
 
+// A space of the data-text font along the value axis, in virtual units: up an upright plot, whose labels
+// turn to run up it, across a sideways one.
+int32_t labelSpace(const BoxDrawing& d) {
+  const int16_t em = d.g.look.fonts.fntDataText.size;
+  return d.upright ? scaleLabelLead(em) : scaleLabelGap(d.env, em, false);
+}
+
+// The data labels of the hinge values, each set by the placement codes about its point, at least a space of
+// the data-text font off it along the value axis, so that a label keeps clear of the cap or the edge drawn
+// across the point. They give way, as the labels of the other families do, to the titles, to the statistics
+// table (`table`, when drawn), to the value axis's side of the plot, to the labels drawn before them
+// (`drawn`), as to one another, and to the shapes' lines (`lines`): a label that a whisker runs through, or
+// that stands against an edge, reads with the line as another number.
+Result drawDataLabels(BoxDrawing& d, const Box& plot, const Box* table, Vector<Box> drawn,
+                      Vector<ItemMark> lines) {
+  Graph& g = d.g;
+  Vector<Box> frames;
+  if (table) frames.push_back(*table);
+  KeepChartTitleFrames(d.env, g, d.acc, frames);
+  KeepValueScaleSides(plot, g.look.axisY1, d.upright, frames);
+  for (AxisSpace& space : d.spaces.spaces) space.labelReach = labelSpace(d);
+  const DataLabelsGiveWayTo giveWay(std::move(drawn), std::move(frames), std::move(lines));
+  return DoDataLabels(&g, d.env, &d.acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes,
+                      1);
+}
+
 Result drawBoxPlot(BoxDrawing& d) {
   Graph& g = d.g;
   DataAccessor& acc = d.acc;
@@ -714,6 +748,8 @@ Result drawBoxPlot(BoxDrawing& d) {
   // The statistics table carries the group names in place of the category labels, which the depth frame
   // draws too.
   look.axisOrd.labelsOff = table ? 1 : 0;
+  // The data labels, drawn last, give way to the scale's labels and the groups' names drawn before them.
+  const DrawnAxisLabels axisLabels;
   Box plot = d.plot;
   if (look.depth.bDepthLook) {
     KX_TRY(ImageFrameCube(&g, d.env, &acc, d.spaces.axes, d.upright));
@@ -728,12 +764,15 @@ Result drawBoxPlot(BoxDrawing& d) {
   uint16_t edges[2] = {1, 1};
   KX_TRY(DoOrdAxis(edges, d.env, &g, &acc, &look.axisOrd, &plot, 0, reverse, 0));
   KX_TRY(DoOrdLabels(edges, d.env, &g, &acc, &look.axisOrd, &plot, 0, reverse, 0));
-  KX_TRY(Hinges2D(d.env, &g, &acc, plot.left, plot.top, plot.right, plot.bottom, static_cast<int16_t>(series),
-                  d.upright));
+  // The labels read along the value axis: a line across it keeps about a space of their font from their
+  // ends, two pixels less, so that a label set beyond its point (labelSpace) stands clear of the line there.
+  const int32_t space = labelSpace(d), pixels = d.upright ? dvScaleHeight(d.env, 2) : dvScaleWidth(d.env, 2);
+  Vector<ItemMark> lines;
+  KX_TRY(DrawHingeShapes(d.env, g, acc, plot, d.upright, &lines, std::max(0, space - pixels)));
   if (look.boxPlot.extraSeriesCount > 0) KX_TRY(tickSeries(d, look.boxPlot.extraSeriesCount));
-  if (table) KX_TRY(statisticsTable(d, stats, needs, TablePass::draw));
-  KX_TRY(
-      DoDataLabels(&g, d.env, &acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes, 1));
+  Box tableFrame{};
+  if (table) KX_TRY(statisticsTable(d, stats, needs, TablePass::draw, &tableFrame));
+  KX_TRY(drawDataLabels(d, plot, table ? &tableFrame : nullptr, axisLabels.boxes(), std::move(lines)));
   return DoUserLines(&g, d.env, &acc, d.spaces.axes, d.upright);
 }
 

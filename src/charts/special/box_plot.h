@@ -1,9 +1,11 @@
-// The statistics of a box plot's group, which its table shows.
+// The statistics of a box plot's group, which its table shows, and the drawing of its box-and-whisker shapes.
 #pragma once
 
 #include <cstdint>
 
+#include "charts/series/label_boxes.h"
 #include "runtime/memory.h"
+#include "runtime/result.h"
 
 namespace kx {
 
@@ -17,5 +19,14 @@ struct GroupStatistics {
 
 // Of the values x, which it sorts. No values give a record of zeros.
 GroupStatistics ComputeGroupStatistics(Vector<double>& x);
+
+struct Graph;
+struct DataAccessor;
+
+// Draws one box-and-whisker shape per group in `plot`, as Hinges2D does, and adds to `lines`, when given,
+// the box of each line and edge that the shapes draw in a colour, in virtual units, a line across the value
+// axis grown along it by `crossingClear` on each side.
+Result DrawHingeShapes(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, bool upright,
+                       Vector<ItemMark>* lines, int32_t crossingClear);
 
 }  // namespace kx

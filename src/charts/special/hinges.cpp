@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "charts/series/label_boxes.h"
+#include "charts/special/box_plot.h"
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
 #include "graph/device_binding.h"
@@ -37,6 +39,8 @@ struct Shape {
   int32_t half;    // Half the box width.
   int32_t along[kHingeValues]{};
   bool has[kHingeValues]{};
+  Vector<ItemMark>* lines = nullptr;  // Where the lines of the normal run are kept, if anywhere.
+  int32_t crossingClear = 0;  // How far a kept line across the value axis reaches along it beyond its stroke.
 
   Point16 point(int32_t across, int32_t at) const {
     return upright ? Point16{saturate<int16_t>(across), saturate<int16_t>(at)}
@@ -53,6 +57,23 @@ LineInst* boxBorder(Graph& g) {
   return line ? line->get() : nullptr;
 }
 
+// Keeps the segment from `a` to `b` among the shape's lines, when its lines are kept and it is drawn in a
+// colour: a label standing on it or against its end would read with it as another text. A line across the
+// value axis, which the labels' lines run along, keeps `crossingClear` more clear of them along it, where it
+// would stand before or after a number as a "1" or a minus sign.
+void keepLine(Shape& s, Point16 a, Point16 b, const LineInst* line) {
+  if (!s.lines || s.shadowRun || !line || line->color.colorIndex == kNoColor) return;
+  Box kept{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+  const bool acrossTheValues = s.upright ? a.y == b.y : a.x == b.x;
+  if (acrossTheValues && s.upright)
+    kept = {kept.left, saturate<int16_t>(kept.top + s.crossingClear), kept.right,
+            saturate<int16_t>(kept.bottom - s.crossingClear)};
+  else if (acrossTheValues)
+    kept = {saturate<int16_t>(kept.left - s.crossingClear), kept.top,
+            saturate<int16_t>(kept.right + s.crossingClear), kept.bottom};
+  s.lines->push_back({kept, kNoItem, s.group});
+}
+
 Result depthLine(Shape& s, Point16 end, const LineInst* line) {
   if (!s.depth) return E00_OK;
   return DrawLine(s.env, line, end.x, end.y, saturate<int16_t>(end.x + s.shear.x),
@@ -62,6 +83,7 @@ Result depthLine(Shape& s, Point16 end, const LineInst* line) {
 // A line across the shape at `at`, `reach` to each side of the centre.
 Result across(Shape& s, int32_t at, int32_t reach, const LineInst* line, uint16_t object, int16_t series) {
   const Point16 a = s.point(s.centre - reach, at), b = s.point(s.centre + reach, at);
+  keepLine(s, a, b, line);
   KX_TRY(DrawLine(s.env, line, a.x, a.y, b.x, b.y, object, series, s.group, nullptr, 0));
   return depthLine(s, b, line);
 }
@@ -70,6 +92,7 @@ Result across(Shape& s, int32_t at, int32_t reach, const LineInst* line, uint16_
 Result alongCentre(Shape& s, int32_t from, int32_t to, const LineInst* line, uint16_t object,
                    int16_t series) {
   const Point16 a = s.point(s.centre, from), b = s.point(s.centre, to);
+  keepLine(s, a, b, line);
   KX_TRY(DrawLine(s.env, line, a.x, a.y, b.x, b.y, object, series, s.group, nullptr, 0));
   return depthLine(s, b, line);
 }
@@ -101,6 +124,8 @@ Result box(Shape& s, int32_t from, int32_t to, AreaInst* area, LineInst* line, u
     }
     KX_TRY(DrawRect(s.env, area, line, x1, y1, x2, y2, object, series, s.group, nullptr, 0));
   }
+  const Point16 corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  for (int i = 0; i < 4; ++i) keepLine(s, corners[i], corners[(i + 1) % 4], line);
   if (!s.depth) return E00_OK;
   // (left, top) and (right, bottom) as ordered, with y upwards.
   const int16_t left = std::min(x1, x2), right = std::max(x1, x2);
@@ -194,26 +219,20 @@ bool hingePosition(DataAccessor& acc, const AxisSpace& space, uint16_t k, int32_
 }
 
 }  // namespace
-}  // namespace kx
 
-using namespace kx;
-
-KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
-                  int16_t right, int16_t bottom, int16_t, uint16_t upright) try {
-  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
-  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
-  Graph& g = *graph;
-  DataAccessor& acc = *accessor;
+Result DrawHingeShapes(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, bool upright,
+                       Vector<ItemMark>* lines, int32_t crossingClear) {
   const int groups = AccGroupsCount(acc);
   if (groups < 1 || AccSeriesCount(acc) < 1) return E00_OK;
-  const Box plot{left, top, right, bottom};
   AxisSpaces spaces;
   spaces.fill(g, plot, categoryAxisPair(g), upright, true);
   AxisSpace& first = spaces.spaces[0];
   OrdSpacingRecord spacing{};
   SetOrdSpacing(env, &g, &acc, &spacing, 1, static_cast<int16_t>(groups), first.ordLength, upright ? 0 : 1);
 
-  Shape s{env, g, upright != 0, false, {}, g.look.boxPlot.hingeStyle, false, 0, 0, 0};
+  Shape s{env, g, upright, false, {}, g.look.boxPlot.hingeStyle, false, 0, 0, 0};
+  s.lines = lines;
+  s.crossingClear = crossingClear;
   s.half = static_cast<int32_t>(spacing.barWidth / 2);
   s.depth = g.look.depth.bDepthLook != 0 && s.style == HingeStyle::boxes;
   if (s.depth && g.look.depth.ptDepthOffset.x == 0) SetIMShear(&g, nullptr);
@@ -244,6 +263,17 @@ KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t 
     KX_TRY(drawShape(s));
   }
   return E00_OK;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                  int16_t right, int16_t bottom, int16_t, uint16_t upright) try {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  return DrawHingeShapes(env, *graph, *accessor, Box{left, top, right, bottom}, upright != 0, nullptr, 0);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

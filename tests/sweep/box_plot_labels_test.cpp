@@ -1,0 +1,324 @@
+// A box plot with data labels, as a host draws one: twelve months of values near a billion with two
+// decimals, one month without data, a title and a subtitle, upright and on its side, in both hinge styles
+// that draw lines, at three sizes. Its labels keep off the titles, off one another and off the lines of the
+// shapes, which would read with them as other numbers, and its statistics table shows no mean for the month
+// that has none.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
+#include "support/svg_document.h"
+
+namespace kx::test {
+namespace {
+
+struct Size {
+  int width, height;
+};
+constexpr Size kSizes[] = {{320, 240}, {800, 600}, {1600, 1200}};
+constexpr int kMonths = 12, kNoData = 7;  // August
+
+// The months' five numbers: lowest, lower quartile, median, upper quartile, highest.
+double hinge(int part, int month) {
+  switch (part) {
+    case 0: return -540000000.25 + 90000000.0 * month;
+    case 1: return 490000000.25 + 10000000.0 * (month % 5);
+    case 2: return 800000000.37 + 20000000.0 * (month % 3);
+    case 3: return 1100000000.5 - 10000000.0 * (month % 4);
+    default: return 1290000001.12 + 20000000.0 * (month % 6);
+  }
+}
+
+void set(GraphPtr graph, uint16_t object, uint16_t code, const void* value) {
+  SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+}
+
+// The host's chart, laid out as a new graph is at the size. Style 2 draws the hinges' lines dark, as the
+// guide's box plot does.
+GraphPtr settlements(uint16_t style, bool sideways, Size size) {
+  static const char* const months[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = 5;
+  info.groupCount = kMonths;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int m = 0; m < kMonths; ++m) {
+    SetGraphGroupsLabel(graph, int16_t(m), months[m]);
+    for (int s = 0; s < 5 && m != kNoData; ++s)
+      SetGraphRowColData(graph, int16_t(s), int16_t(m), hinge(s, m));
+  }
+  SetGraphTitle(graph, "Monthly settlements 2026");
+  SetGraphSubTitle(graph, "(EUR)");
+  CreateRisers(graph, 5);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_BOX_PLOT), 1);
+  const uint16_t on = 1, level = 0, width = 40;
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_SUBTITLE_SHOWN, &on);
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &on);
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_BOX_PLOT_HINGE_STYLE, &style);
+  if (style == 2) {
+    const RGB16 dark = {0x3030, 0x3030, 0x3030};
+    for (uint16_t object = KX_OBJ_BOX_PLOT_MEDIAN; object <= KX_OBJ_BOX_PLOT_WHISKER_CAP; ++object) {
+      set(graph, object, KX_ATTR_LINE_COLOR, &dark);
+      set(graph, object, KX_ATTR_LINE_WIDTH, &width);
+    }
+  }
+  if (sideways) set(graph, KX_OBJ_BACKGROUND, KX_ATTR_ORIENTATION, &level);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// An upright box in pixels.
+struct Bounds {
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  void take(double x, double y) {
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+    bottom = std::max(bottom, y);
+  }
+};
+
+// How far apart two boxes stand across the picture and up it; negative where they overlap.
+double apartAcross(const Bounds& a, const Bounds& b) { return std::max(b.left - a.right, a.left - b.right); }
+double apartDown(const Bounds& a, const Bounds& b) { return std::max(b.top - a.bottom, a.top - b.bottom); }
+
+// The ink of an SVG text, as cairo inks its lines unhinted in the face and size it names, turned by its
+// transform; and whether it is turned.
+struct TextInk {
+  std::string text;
+  int object;
+  double em;
+  bool turned;
+  Bounds ink;
+};
+
+TextInk inkOf(cairo_t* cr, const SvgElement& element) {
+  TextInk t{element.text, element.object, element.number("font-size"), false, {}};
+  double m[6] = {1, 0, 0, 1, element.number("x"), element.number("y")};
+  if (element.has("transform"))
+    std::sscanf(element["transform"].c_str(), "matrix(%lf %lf %lf %lf %lf %lf)", &m[0], &m[1], &m[2], &m[3],
+                &m[4], &m[5]);
+  t.turned = std::abs(m[1]) > 0.5;
+  cairo_select_font_face(
+      cr, element["font-family"].c_str(), CAIRO_FONT_SLANT_NORMAL,
+      element["font-weight"] == "bold" ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, t.em);
+  std::istringstream lines(element.text);
+  std::string line;
+  for (int i = 0; std::getline(lines, line); ++i) {
+    cairo_text_extents_t e{};
+    cairo_text_extents(cr, line.c_str(), &e);
+    if (e.width <= 0) continue;
+    for (const double x : {e.x_bearing, e.x_bearing + e.width})
+      for (const double y : {e.y_bearing + i * t.em, e.y_bearing + e.height + i * t.em})
+        t.ink.take(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]);
+  }
+  return t;
+}
+
+SvgDocument svgOf(GraphPtr graph, Size size) {
+  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+  return SvgDocument(std::string(file.begin(), file.end()));
+}
+
+// The ink of every text of the SVG.
+std::vector<TextInk> textInks(const SvgDocument& svg) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  std::vector<TextInk> texts;
+  for (const SvgElement& text : svg.texts()) texts.push_back(inkOf(cr, text));
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return texts;
+}
+
+// The lines that the shapes draw: the median, whiskers and caps, the boxes' borders and the outline round a
+// shape, each as the box of its stroke.
+std::vector<Bounds> shapeLines(const SvgDocument& svg) {
+  std::vector<Bounds> lines;
+  for (const SvgElement& shape : svg.shapes()) {
+    const bool hingeLine =
+        shape.object >= KX_OBJ_BOX_PLOT_MEDIAN && shape.object <= KX_OBJ_BOX_PLOT_WHISKER_CAP;
+    const bool edged =
+        (shape.object == KX_OBJ_BOX_PLOT_BOX || (shape.object == KX_OBJ_NONE && shape.group >= 0)) &&
+        shape.has("stroke") && shape["stroke"] != "none";
+    const double half = (shape.has("stroke-width") ? shape.number("stroke-width") : 1) / 2;
+    if (hingeLine && shape.name == "path") {
+      std::string d = shape["d"];
+      std::ranges::replace_if(
+          d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
+      std::istringstream numbers(d);
+      Bounds b;
+      for (double x = 0, y = 0; numbers >> x >> y;) b.take(x, y);
+      lines.push_back({b.left - half, b.top - half, b.right + half, b.bottom + half});
+    } else if (edged && shape.name == "rect") {
+      const double x = shape.number("x"), y = shape.number("y");
+      const double r = x + shape.number("width"), b = y + shape.number("height");
+      lines.push_back({x - half, y - half, r + half, y + half});
+      lines.push_back({x - half, b - half, r + half, b + half});
+      lines.push_back({x - half, y - half, x + half, b + half});
+      lines.push_back({r - half, y - half, r + half, b + half});
+    }
+  }
+  return lines;
+}
+
+// Where the chart's data labels, in its SVG export, cover another text or touch another label, stand on a
+// line of a shape or less than a pixel from one, or less than a fifth of their font's height from one that
+// crosses their line before or after them, which reads as a "1" or a minus sign with the number.
+std::string labelFaults(GraphPtr graph, Size size) {
+  const SvgDocument svg = svgOf(graph, size);
+  if (!svg.wellFormed()) return "the SVG is not well-formed";
+  const std::vector<TextInk> texts = textInks(svg);
+  const std::vector<Bounds> lines = shapeLines(svg);
+  std::string faults;
+  const auto fault = [&](const std::string& what) { faults += "\n  " + what; };
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const TextInk& label = texts[i];
+    if (label.object != KX_OBJ_DATA_LABEL) continue;
+    for (size_t j = 0; j < texts.size(); ++j) {
+      if (j == i || (texts[j].object == KX_OBJ_DATA_LABEL && j < i)) continue;
+      const double across = apartAcross(label.ink, texts[j].ink), down = apartDown(label.ink, texts[j].ink);
+      const double least = texts[j].object == KX_OBJ_DATA_LABEL ? 1 : 0;
+      if (across < least && down < least) fault("\"" + label.text + "\" meets \"" + texts[j].text + "\"");
+    }
+    for (const Bounds& line : lines) {
+      const double across = apartAcross(label.ink, line), down = apartDown(label.ink, line);
+      // A line across the label's own line, before or after it.
+      const bool crossing = label.turned ? line.right - line.left > line.bottom - line.top
+                                         : line.bottom - line.top > line.right - line.left;
+      const double along = label.turned ? down : across, beside = label.turned ? across : down;
+      if ((along < 1 && beside < 1) || (crossing && beside < 0 && along < label.em / 5)) {
+        char where[160];
+        std::snprintf(where, sizeof where, "\"%s\" stands %.1f px from a line of a shape", label.text.c_str(),
+                      std::max(along, beside));
+        fault(where);
+      }
+    }
+  }
+  return faults;
+}
+
+class BoxPlotLabels : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  static void TearDownTestSuite() { FiniQRVLIB(); }
+};
+
+// Upright the turned labels ran up over the subtitle ("640000000.25" over "(EUR)" at 320), one box's labels
+// stood end to end split by its median, whiskers ran through labels and caps stood before them
+// ("|1290000001.12" read "11290000001.12"); on its side a lower end's label stood against the box. Each
+// label now stands clear or gives way, and the labels that stand clear still show.
+TEST_F(BoxPlotLabels, KeepOffTheTitlesOneAnotherAndTheShapesLines) {
+  for (const uint16_t style : {uint16_t{1}, uint16_t{2}})
+    for (const bool sideways : {false, true})
+      for (const Size size : kSizes) {
+        const GraphPtr graph = settlements(style, sideways, size);
+        const std::string where = std::string(sideways ? "sideways" : "upright") + " style " +
+                                  std::to_string(style) + " at " + std::to_string(size.width);
+        EXPECT_EQ(labelFaults(graph, size), "") << where;
+        FreeGraphPtr(graph);
+      }
+}
+
+// The highest values' labels stand clear beyond their caps on the side the plot has room: sideways all of
+// them at 800 by 600, upright the first month's, left of the title.
+TEST_F(BoxPlotLabels, ShowTheLabelsThatStandClear) {
+  const Size size{800, 600};
+  for (const bool sideways : {false, true}) {
+    const GraphPtr graph = settlements(2, sideways, size);
+    const SvgDocument svg = svgOf(graph, size);
+    std::vector<std::string> highest;
+    for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL, .series = 4}))
+      highest.push_back(text.text);
+    std::vector<std::string> wanted;
+    char text[32];
+    for (int m = 0; m < (sideways ? kMonths : 1); ++m)
+      if (m != kNoData) {
+        std::snprintf(text, sizeof text, "%.2f", hinge(4, m));
+        wanted.push_back(text);
+      }
+    EXPECT_EQ(highest, wanted) << (sideways ? "sideways" : "upright");
+    FreeGraphPtr(graph);
+  }
+}
+
+// The bitmap and cairo devices show the labels that the SVG export shows, where it shows them: the red
+// labels' ink lies within the SVG's labels, grown by three pixels, and each of those holds red ink. Turned
+// about their boxes' middles, which each device measures a pixel longer or shorter, "1290000001.12" stood
+// clear of its cap on the bitmap and gave way on cairo.
+TEST_F(BoxPlotLabels, StandAlikeOnEveryDevice) {
+  const RGB16 red = {0xFFFF, 0, 0};
+  for (const bool sideways : {false, true})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = settlements(2, sideways, size);
+      set(graph, KX_OBJ_DATA_LABEL, KX_ATTR_FONT_COLOR, &red);
+      const std::string where =
+          std::string(sideways ? "sideways" : "upright") + " at " + std::to_string(size.width);
+      std::vector<Bounds> labels;
+      for (const TextInk& text : textInks(svgOf(graph, size)))
+        if (text.object == KX_OBJ_DATA_LABEL)
+          labels.push_back({text.ink.left - 3, text.ink.top - 3, text.ink.right + 3, text.ink.bottom + 3});
+      ASSERT_FALSE(labels.empty()) << where;
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        const Image picture =
+            devicePicture(graph, device, size.width, size.height, false, true, PageGround::opaque);
+        std::vector<int> inked(labels.size(), 0);
+        int stray = 0;
+        for (int y = 0; y < picture.height; ++y)
+          for (int x = 0; x < picture.width; ++x) {
+            const Argb p = picture.at(x, y);
+            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+            if (r - std::max(g, b) < 120) continue;
+            bool within = false;
+            for (size_t i = 0; i < labels.size(); ++i)
+              if (x + 0.5 >= labels[i].left && x + 0.5 <= labels[i].right && y + 0.5 >= labels[i].top &&
+                  y + 0.5 <= labels[i].bottom) {
+                ++inked[i];
+                within = true;
+              }
+            stray += within ? 0 : 1;
+          }
+        EXPECT_EQ(stray, 0) << where << " on " << nameOf(device) << ": red pixels outside the SVG's labels";
+        for (size_t i = 0; i < labels.size(); ++i)
+          EXPECT_GE(inked[i], 5) << where << " on " << nameOf(device) << ": label " << i << " of the SVG";
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
+// A month without data has no mean and no spread: its count reads 0 and its other cells stay empty, where
+// they read "0".
+TEST_F(BoxPlotLabels, StatisticsTableShowsNoMeanForAMonthWithoutData) {
+  const Size size{800, 600};
+  const GraphPtr graph = settlements(1, false, size);
+  const SvgDocument svg = svgOf(graph, size);
+  std::vector<std::string> august, july;
+  for (const SvgElement& text : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT, .group = kNoData}))
+    august.push_back(text.text);
+  for (const SvgElement& text : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT, .group = kNoData - 1}))
+    july.push_back(text.text);
+  EXPECT_EQ(august, std::vector<std::string>{"0"});
+  EXPECT_EQ(july.size(), 3u) << "the month before shows its count, mean and spread";
+  FreeGraphPtr(graph);
+}
+
+}  // namespace
+}  // namespace kx::test
