@@ -78,6 +78,9 @@ struct Pass {
   unsigned recentCount = 0;
   // The labels drawn so far, which a later one may not cover.
   ValueLabels labels;
+  // The value scales' sides, which the labels of a bar chart keep off; none with the depth look or a
+  // pie-bar's bar, whose labels keep off its scale by their own rule (keepOffTheScaleSide).
+  ValueScaleSides scaleSides;
   char text[kLabelBytes]{};
   Result result = E00_OK;
 };
@@ -449,9 +452,12 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // share a row with it, or a level one on the line of another with less than a space of its font between
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
-  const ValueLabels::Judged judged = judgedOf(p, font, held, box);
-  if (!moved && (held.givesWay || coversAnotherMarker(p, font, judged, a, g) ||
-                 p.labels.crowds(p.env, judged, held.edgeToEdge)))
+  // A bar's label that would reach over a value axis's line moves off it, or gives way (ValueScaleSides).
+  const auto judge = [&](const Box& b) { return judgedOf(p, font, held, b); };
+  ValueLabels::Judged judged = judge(box);
+  if (!moved &&
+      (held.givesWay || !p.scaleSides.keepOff(p.env, item, judge, box, judged) ||
+       coversAnotherMarker(p, font, judged, a, g) || p.labels.crowds(p.env, judged, held.edgeToEdge)))
     return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
@@ -637,6 +643,8 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          {}};
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
   p.groupShown.assign(p.groupBoxes.size(), ShownLabels::kNone);
+  if (isBarFamily(g.look.type.nGraphType) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0)
+    p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
     for (const Box& box : *before) p.labels.shown().keep(box);
   if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
@@ -656,7 +664,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
     KX_TRY(seriesLabels(p, s, *space, ownSlot));
   }
   if (p.stacked && (flags & kDataTextTotals) && (flags & kDataTextOwnValue))
-    p.result = DrawStackTotals(graph, env, accessor, axes, p.labels);
+    p.result = DrawStackTotals(graph, env, accessor, axes, p.labels, &p.scaleSides);
   return p.result;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

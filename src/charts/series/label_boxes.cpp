@@ -92,7 +92,7 @@ KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& 
 }
 
 KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                         ValueLabels& shown) {
+                         ValueLabels& shown, const ValueScaleSides* scaleSides) {
   if (!graph || !env || !accessor || !axes) return E00_OK;
   Graph& g = *graph;
   const uint16_t layout = g.look.type.nRiserLayout;
@@ -156,6 +156,11 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       double lo = 0, hi = 0;
       NumWhereOrdBar(&space->spacing, 0, group, static_cast<int16_t>(space->dualStack), &lo, &hi);
       const Box& plot = space->plotBox;
+      // The stack across, which a total moved off a value axis's line still meets.
+      const Box stack = vertical ? Box{coordAt(plot.left, static_cast<int32_t>(lo)), plot.top,
+                                       coordAt(plot.left, static_cast<int32_t>(hi)), plot.bottom}
+                                 : Box{plot.left, coordAt(plot.bottom, static_cast<int32_t>(hi)), plot.right,
+                                       coordAt(plot.bottom, static_cast<int32_t>(lo))};
       Box box{};
       // The edges that hold the total: the one beyond the stack's end, and across the stack that of its code.
       const ShownLabels::Held beyond = descending ? ShownLabels::Held::high : ShownLabels::Held::low;
@@ -180,9 +185,13 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       // A total gives way as a data label does, to the labels of the stacks' pieces, to the scale's labels,
       // the titles, the legend and the category names, and to the totals beside it: one that would cover one
       // of them, or stand on the line of another with less than a space of its font between them, is left
-      // out. One the user moved stands where it was put.
-      const ValueLabels::Judged judged = ValueLabels::heldAt(env, *font, box, text, x, y);
-      if (!moved && shown.crowds(env, judged)) continue;
+      // out, and one that would reach over a value axis's line keeps off the scale's side. One the user moved
+      // stands where it was put.
+      const auto judge = [&](const Box& b) { return ValueLabels::heldAt(env, *font, b, text, x, y); };
+      ValueLabels::Judged judged = judge(box);
+      if (!moved &&
+          ((scaleSides && !scaleSides->keepOff(env, stack, judge, box, judged)) || shown.crowds(env, judged)))
+        continue;
       shown.keep(judged);
       KX_TRY(drawLabel(*env, *font, box, text, {KX_OBJ_STACK_TOTAL, split, group}));
     }
@@ -245,15 +254,66 @@ void MoveWithinThePage(Box& box) {
 
 void KeepValueScaleSides(const Box& plot, const AxisRecord& axis, bool vertical, Vector<Box>& frames) {
   if ((axis.wFlags & (kShowAxisLine | kShowAxisLabels)) == 0) return;
-  const int16_t edge = saturate<int16_t>(kPageEdge);
+  const int16_t edge = saturate<int16_t>(kPageEdge), far = saturate<int16_t>(-kPageEdge);
   const bool low = axis.side != AxisSide::high, high = axis.side != AxisSide::low;
   if (vertical) {
-    if (low) frames.push_back({saturate<int16_t>(-kPageEdge), plot.top, plot.left, plot.bottom});
+    if (low) frames.push_back({far, plot.top, plot.left, plot.bottom});
     if (high) frames.push_back({plot.right, plot.top, edge, plot.bottom});
   } else {
-    if (low) frames.push_back({plot.left, plot.bottom, plot.right, saturate<int16_t>(-kPageEdge)});
+    if (low) frames.push_back({plot.left, plot.bottom, plot.right, far});
     if (high) frames.push_back({plot.left, edge, plot.right, plot.top});
   }
+}
+
+ValueScaleSides::ValueScaleSides(const AxisSpace* const* spaces, size_t count, bool vertical)
+    : vertical_(vertical) {
+  for (size_t k = 0; k < count; ++k) {
+    const AxisSpace* space = spaces[k];
+    if (!space || !space->valueAxis || std::find(spaces, spaces + k, space) != spaces + k) continue;
+    const Box& plot = space->plotBox;
+    Vector<Box> frames;
+    KeepValueScaleSides(plot, *space->valueAxis, vertical, frames);
+    for (const Box& frame : frames) {
+      frames_.keepFrame(frame);
+      // The side before the plot's start across the bars ends where the plot starts.
+      sides_.push_back({plot, vertical ? frame.right == plot.left : frame.top == plot.bottom});
+    }
+  }
+}
+
+bool ValueScaleSides::reaches(const DrawEnv* env, const ValueLabels::Judged& label) const {
+  return !sides_.empty() && ValueLabels::crowds(env, frames_, DiagonalLabels{}, label);
+}
+
+bool ValueScaleSides::movedOff(const DrawEnv* env, const Box& item, const ValueLabels::Judged& label,
+                               Box& box) const {
+  const Box band = label.diagonal ? DiagonalLabels::bounds(env, label.slanted) : label.band;
+  // Across the bars: x in an upright chart, y in one across the picture, as virtual units run.
+  const auto lowOf = [&](const Box& b) { return int32_t{vertical_ ? b.left : b.bottom}; };
+  const auto highOf = [&](const Box& b) { return int32_t{vertical_ ? b.right : b.top}; };
+  const int32_t clear = std::abs(int32_t{vertical_ ? dvScaleWidth(env, 2) : dvScaleHeight(env, 2)});
+  int32_t by = 0;
+  for (const Side& side : sides_) {
+    // Only the side beside which the label stands along the axis.
+    const int32_t from = vertical_ ? side.plot.bottom : side.plot.left,
+                  to = vertical_ ? side.plot.top : side.plot.right;
+    const int32_t bandFrom = vertical_ ? band.bottom : band.left, bandTo = vertical_ ? band.top : band.right;
+    if (bandTo <= from || bandFrom >= to) continue;
+    if (side.low && lowOf(band) < lowOf(side.plot) + clear)
+      by = std::max(by, lowOf(side.plot) + clear - lowOf(band));
+    else if (!side.low && highOf(band) > highOf(side.plot) - clear)
+      by = std::min(by, highOf(side.plot) - clear - highOf(band));
+  }
+  if (by == 0) return false;
+  Box moved = box;
+  int16_t& low = vertical_ ? moved.left : moved.bottom;
+  int16_t& high = vertical_ ? moved.right : moved.top;
+  low = saturate<int16_t>(low + by);
+  high = saturate<int16_t>(high + by);
+  // A label moved past its own item would read as its neighbour's.
+  if (std::min(highOf(moved), highOf(item)) <= std::max(lowOf(moved), lowOf(item))) return false;
+  box = moved;
+  return true;
 }
 
 }  // namespace kx

@@ -65,9 +65,49 @@ void MoveWithinThePage(Box& box);
 // Adds to `frames` the side of `plot` where the value axis `axis` stands, beyond its line, where it shows its
 // line or its labels: a value label that would reach over the line stands among the scale's labels and reads
 // on from them (a waterfall's "2456789012.25" centred on a bar narrower than itself, 4 pixels from the
-// scale's "2.5E+09" at 320 by 240), so it gives way, as it does to a frame, which it may meet at its edge.
-// `vertical` is true for an axis that runs up the plot.
+// scale's "2.5E+09" at 320 by 240), so it keeps off it, as it does off a frame, which it may meet at its
+// edge. `vertical` is true for an axis that runs up the plot.
 void KeepValueScaleSides(const Box& plot, const AxisRecord& axis, bool vertical, Vector<Box>& frames);
+
+// The sides of the plots where a value axis stands (KeepValueScaleSides), which the value labels of bars, of
+// a waterfall's steps and the totals of stacks keep off ("1800000000.75" reached over the line beside the
+// first stack at 800 by 600): such a label moves across the bars, off the line, to stand two pixels past it
+// where it still meets its own item across; where it cannot, it gives way.
+class ValueScaleSides {
+ public:
+  ValueScaleSides() = default;
+  // The sides of every space's plot where its value axis stands; `vertical` is true for axes that run up.
+  ValueScaleSides(const AxisSpace* const* spaces, size_t count, bool vertical);
+
+  // Keeps the label in `box`, which `judge` judges for a box (ValueLabels::Judged), off the sides: moves it
+  // across as far as it must, within the reach of `item` across, and sets `judged` to its judgement where it
+  // stands. Answers false where the label cannot stand clear of them and gives way.
+  template <class Judge>
+  bool keepOff(const DrawEnv* env, const Box& item, const Judge& judge, Box& box,
+               ValueLabels::Judged& judged) const {
+    judged = judge(box);
+    if (!reaches(env, judged)) return true;
+    Box moved = box;
+    if (!movedOff(env, item, judged, moved)) return false;
+    const ValueLabels::Judged there = judge(moved);
+    if (reaches(env, there)) return false;
+    box = moved;
+    judged = there;
+    return true;
+  }
+
+ private:
+  struct Side {
+    Box plot;
+    bool low;  // the side before the plot's start across the bars: left of it, or under it
+  };
+  bool reaches(const DrawEnv* env, const ValueLabels::Judged& label) const;
+  bool movedOff(const DrawEnv* env, const Box& item, const ValueLabels::Judged& label, Box& box) const;
+
+  ShownLabels frames_;
+  Vector<Side> sides_;
+  bool vertical_ = true;
+};
 
 // Draws the leader line from the ellipse inscribed in `item` (the box that the position callback gave) to
 // the nearer edge of the placed `label`, when the graph's leader-line flag is set and the two boxes do not
@@ -85,8 +125,9 @@ ShownLabels::Held heldEdge(int16_t code);
 // to the labels in `shown`, those that the pass drew and those it gives way to, and joins them once drawn,
 // so that the next total gives way to it. Answers the first failure, else the result of the last label, or 0
 // when none was drawn.
+// A total that would reach over a value axis's line keeps off the scale's side by `scaleSides`, where given.
 KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                         ValueLabels& shown);
+                         ValueLabels& shown, const ValueScaleSides* scaleSides = nullptr);
 
 // Draws the group's label below `item` for an item of absolute series 1 of the product-position chart, when
 // the options word asks for group labels. `group` is the visible group. Answers the drawing's result, or 0

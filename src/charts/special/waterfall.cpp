@@ -4,6 +4,7 @@
 // and turned into x and y only when drawn.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "axes/axis_labels.h"
 #include "axes/category_axis.h"
@@ -89,9 +90,9 @@ struct Waterfall {
   int16_t slot = 0, barWidth = 0, gapWidth = 0;
   uint32_t lcid = 0;
   ValueLabels shown;  // The labels drawn so far.
-  // The sides of the plot where a value axis stands, beyond its line, which the value labels give way to
-  // (KeepValueScaleSides); the names beside the first and the last bars stand outside them by their place.
-  ShownLabels scaleSides;
+  // The sides of the plot where a value axis stands, beyond its line, which the value labels keep off
+  // (ValueScaleSides); the names beside the first and the last bars stand outside them by their place.
+  ValueScaleSides scaleSides;
 
   Point16 at(int along, int across) const {
     return vertical ? Point16{saturate<int16_t>(across), saturate<int16_t>(along)}
@@ -272,18 +273,31 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
 
 // A label that would cover one drawn before it, or stand on its line less than a space of its font off it, as
 // the values of narrow neighbouring bars do ("200450"), gives way, as a data label does, judged by its turn:
-// turned upright, the steps' values of billions stood over one another by up to 25 pixels; one the user
-// moved stands where it was put.
+// turned upright, the steps' values of billions stood over one another by up to 25 pixels. It is judged from
+// the edge of its box that its place holds along the bar (`along`), not from the box's middle, which stands
+// where each device's own measure of the text's height puts it, so that every device leaves out the same
+// labels. A value or a total keeps off the value scale's side, across the bar it labels (`bar`, the bar's
+// sides across); one the user moved stands where it was put.
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
-                Box box, const char* text) {
+                Box box, const char* text, std::optional<Span> bar = std::nullopt,
+                ShownLabels::Held along = ShownLabels::Held::middle) {
   MoveWithinThePage(box);
   const bool moved =
       FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
-  const ValueLabels::Judged judged =
-      ValueLabels::judged(w.env, *font, box, text, ShownLabels::inked(w.env, box, text, font->size));
-  const bool acrossTheScaleLine =
-      object != kNameObject && ValueLabels::crowds(w.env, w.scaleSides, DiagonalLabels{}, judged);
-  if (!moved && (acrossTheScaleLine || w.shown.crowds(w.env, judged))) return E00_OK;
+  const ShownLabels::Held x = w.vertical ? ShownLabels::Held::middle : along,
+                          y = w.vertical ? along : ShownLabels::Held::middle;
+  const auto judge = [&](const Box& b) {
+    return ValueLabels::judged(w.env, *font, b, text,
+                               ShownLabels::inkedFrom(w.env, b, text, font->size, x, y));
+  };
+  ValueLabels::Judged judged = judge(box);
+  if (!moved) {
+    const bool clearOfTheScale =
+        !bar || w.scaleSides.keepOff(
+                    w.env, w.box(w.vertical ? Span{box.bottom, box.top} : Span{box.left, box.right}, *bar),
+                    judge, box, judged);
+    if (!clearOfTheScale || w.shown.crowds(w.env, judged)) return E00_OK;
+  }
   w.shown.keep(judged);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
 }
@@ -353,7 +367,9 @@ Result drawItemLabels(Waterfall& w, int16_t kind, int s, int group, const ItemPl
     const Box box = w.box(valueSpanAlong(w, place, code, along), w.acrossCentred(place.acrossMid(), across));
     const bool shown =
         !(flags & kDataTextPerSeries) || dataRecordOf(w.acc, AbsoluteSeries(series)).bSeriesDataText;
-    if (shown) KX_TRY(drawText(w, object, series, absGroup, &plain, font, box, text));
+    if (shown)
+      KX_TRY(drawText(w, object, series, absGroup, &plain, font, box, text, Span{place.lo, place.hi},
+                      heldEdge(code)));
   }
   if (kind != kItem) return E00_OK;
   const uint16_t names = g.labelOptions.seriesNames;
@@ -402,7 +418,8 @@ Result drawGroupTotal(Waterfall& w, int group, int lastSeries, const ItemPlace& 
       sum.falls ? Span{p - along - farGap, p - nearGap} : Span{p + nearGap, p + farGap + along};
   const int mid = place.acrossMid(), across = w.vertical ? size.w : size.h;
   const Box box = w.box(alongSpan, {mid - across / 2 - 2, mid + across / 2 + 2});
-  return drawText(w, kTotalObject, series, absGroup, &plain, font, box, text);
+  return drawText(w, kTotalObject, series, absGroup, &plain, font, box, text, Span{place.lo, place.hi},
+                  sum.falls ? ShownLabels::Held::high : ShownLabels::Held::low);
 }
 
 // One pass over the layers, groups and series; pass 0 draws the bars, pass 1 the labels.
@@ -471,12 +488,7 @@ Result WaterFallRisers(DrawEnv* env, Graph& g, AxisSpace* const* axes, DataAcces
     for (const Box& box : *before) w.shown.shown().keep(box);
   if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
     for (const Box& box : *frames) w.shown.shown().keepFrame(box);
-  if (!hasDepthLook(g)) {
-    Vector<Box> sides;
-    for (const AxisSpace* space : {axes[0], axes[1]})
-      if (space->valueAxis) KeepValueScaleSides(space->plotBox, *space->valueAxis, vertical, sides);
-    for (const Box& side : sides) w.scaleSides.keepFrame(side);
-  }
+  if (!hasDepthLook(g)) w.scaleSides = ValueScaleSides(axes, 2, vertical);
   KX_TRY(runLayers(w, 0));
   return runLayers(w, 1);
 }

@@ -1,0 +1,289 @@
+// The value labels of bars and the totals of stacks keep off the side of a value axis where its scale
+// stands: a label that would reach over the axis line stands among the scale's labels and reads on from them.
+// Each chart is drawn as a host draws it on every device, once with its labels and once without; the pixels
+// that the labels change are their ink, which must lie on the plot's side of every value axis's line.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
+#include "support/svg_document.h"
+
+extern "C" {
+#include "gallery.h"
+#include "house_style.h"
+}
+
+namespace kx::test {
+namespace {
+
+struct Size {
+  int width, height;
+};
+
+// A value axis's line as the SVG writer draws it, in pixels: across the picture (`upright`, at x) or along
+// it (at y), from `from` to `to`, with its scale on the side away from `middle`, the middle of the plot
+// across it.
+struct AxisLine {
+  bool upright;
+  double at, from, to, middle;
+};
+
+// The graph's SVG export at the size, as a host exports it.
+SvgDocument svgOf(GraphPtr graph, Size size) {
+  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+  return SvgDocument(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+}
+
+// The straight runs of an object's paths: each path's moves and lines, taken two points at a time.
+std::vector<AxisLine> runsOf(const SvgDocument& svg, int object) {
+  std::vector<AxisLine> runs;
+  for (const SvgElement& path : svg.shapes({.object = object})) {
+    std::vector<double> numbers;
+    std::string d = path["d"];
+    std::replace_if(
+        d.begin(), d.end(), [](char c) { return c == ',' || c == 'M' || c == 'L'; }, ' ');
+    std::istringstream in(d);
+    for (double v = 0; in >> v;) numbers.push_back(v);
+    for (size_t k = 0; k + 3 < numbers.size(); k += 2) {
+      const double x1 = numbers[k], y1 = numbers[k + 1], x2 = numbers[k + 2], y2 = numbers[k + 3];
+      if (std::abs(x1 - x2) < 0.01)
+        runs.push_back({true, x1, std::min(y1, y2), std::max(y1, y2), 0});
+      else if (std::abs(y1 - y2) < 0.01)
+        runs.push_back({false, y1, std::min(x1, x2), std::max(x1, x2), 0});
+    }
+  }
+  return runs;
+}
+
+// The value axes' lines, each with the middle of the category axis's line that runs across it.
+std::vector<AxisLine> valueAxisLines(GraphPtr graph, Size size) {
+  const SvgDocument svg = svgOf(graph, size);
+  const std::vector<AxisLine> categories = runsOf(svg, KX_OBJ_CATEGORY_AXIS_LINE);
+  std::vector<AxisLine> lines;
+  for (const int object : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE})
+    for (AxisLine line : runsOf(svg, object)) {
+      line.middle = (line.upright ? size.width : size.height) / 2.0;
+      for (const AxisLine& across : categories)
+        if (across.upright != line.upright) line.middle = (across.from + across.to) / 2;
+      lines.push_back(line);
+    }
+  return lines;
+}
+
+// Whether a pixel at (x, y) lies beyond `line`, on its scale's side, more than a pixel off the line's
+// stroke, and level with the line's run.
+bool beyondTheLine(const AxisLine& line, int x, int y) {
+  const double along = line.upright ? y + 0.5 : x + 0.5, across = line.upright ? x + 0.5 : y + 0.5;
+  if (along < line.from || along > line.to) return false;
+  return line.at < line.middle ? across < line.at - 2 : across > line.at + 2;
+}
+
+// A value label or a total as the SVG writer sets it: the bounds of its ink, measured by cairo's own text
+// extents, turned with its text, in pixels.
+struct SvgLabel {
+  std::string text;
+  double left, top, right, bottom;
+};
+
+std::vector<SvgLabel> svgLabels(const SvgDocument& svg) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cairo = cairo_create(surface);
+  std::vector<SvgLabel> labels;
+  for (const int object : {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
+    for (const SvgElement& text : svg.texts({.object = object})) {
+      cairo_select_font_face(
+          cairo, text["font-family"].c_str(), CAIRO_FONT_SLANT_NORMAL,
+          text["font-weight"] == "bold" ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+      cairo_set_font_size(cairo, text.number("font-size"));
+      cairo_text_extents_t ink{};
+      cairo_text_extents(cairo, text.text.c_str(), &ink);
+      std::array<double, 6> m = {1, 0, 0, 1, text.number("x"), text.number("y")};
+      if (text.has("transform"))
+        std::sscanf(text["transform"].c_str(), "matrix(%lf %lf %lf %lf %lf %lf)", &m[0], &m[1], &m[2], &m[3],
+                    &m[4], &m[5]);
+      SvgLabel label{text.text, 1e9, 1e9, -1e9, -1e9};
+      for (const double x : {ink.x_bearing, ink.x_bearing + ink.width})
+        for (const double y : {ink.y_bearing, ink.y_bearing + ink.height}) {
+          const double px = m[0] * x + m[2] * y + m[4], py = m[1] * x + m[3] * y + m[5];
+          label.left = std::min(label.left, px), label.right = std::max(label.right, px);
+          label.top = std::min(label.top, py), label.bottom = std::max(label.bottom, py);
+        }
+      labels.push_back(label);
+    }
+  cairo_destroy(cairo);
+  cairo_surface_destroy(surface);
+  return labels;
+}
+
+// Whether a pixel lies within `by` pixels of the label's ink.
+bool near(const SvgLabel& label, int x, int y, double by) {
+  return x + 1 > label.left - by && x < label.right + by && y + 1 > label.top - by && y < label.bottom + by;
+}
+
+void setLabels(GraphPtr graph, uint16_t labels) {
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+}
+
+struct Chart {
+  const char* name;
+  int16_t variant;
+  uint16_t
+      labels;  // the data-label flags: the values, and in the stacked layouts each piece's own and the totals
+  int series;
+  int16_t waterfall = 0;  // the waterfall's preset entry, or 0
+};
+
+// Twelve groups of names of 30 characters, values of about a billion with cents.
+GraphPtr hostChart(const Chart& chart, Size size) {
+  static const char* const kNames[12] = {
+      "Opening balance of the account", "Receipts from customers abroad", "Salaries and wages of the staff",
+      "Payments to suppliers of goods", "Corporate income tax payments",  "Subtotal after the operations",
+      "Proceeds of the long-term loan", "Capital expenditure on plants",  "Dividends paid to shareholders",
+      "Interest received on deposits",  "Foreign exchange differences",   "Closing balance of the account"};
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = int16_t(chart.series);
+  info.groupCount = 12;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int s = 0; s < chart.series; ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), ("Region " + std::to_string(s + 1)).c_str());
+    for (int g = 0; g < 12; ++g) {
+      // A waterfall's steps fall as well as rise, and its last step totals them.
+      const double sign = chart.waterfall && g % 3 == 1 ? -0.4 : 1.0;
+      SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                         sign * (1e9 * (0.35 + 0.05 * ((g * 7 + s * 5) % 13)) + 0.25 * s));
+    }
+  }
+  for (int g = 0; g < 12; ++g) SetGraphGroupsLabel(graph, int16_t(g), kNames[g]);
+  SetGraphTitle(graph, "Cash by region (EUR)");
+  CreateRisers(graph, uint16_t(chart.series));
+  EXPECT_EQ(ChangeGraphType(graph, chart.variant), 1);
+  if (chart.waterfall) {
+    SetGraphPresetType(graph, KX_PRESET_SPECIAL, chart.waterfall);
+    const uint16_t oneValue = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                 const_cast<uint16_t*>(&oneValue));
+    SetWaterFallGroupType(graph, 5, 3);
+    SetWaterFallGroupType(graph, 11, 3);
+  }
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, chart.series);
+  house_style_second_axis(graph);
+  setLabels(graph, chart.labels);
+  EXPECT_EQ(
+      ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+  return graph;
+}
+
+// Side by side, stacked and percent, up and across, with two value axes and on a split plot, at 320, 480
+// and 800 pixels wide, on every device: no label's ink lies beyond a value axis's line. At 320 by 240 the
+// labels of the first bars, centred on bars narrower than themselves, started left of the axis line among
+// the scale's labels, and so did the totals of the first stacks. Where a label fits beside the line it
+// moves in to stand past it: at 800 by 600 the first group keeps labels of its own.
+TEST(BarLabels, KeepOffTheValueScaleSide) {
+  const Chart charts[] = {
+      {"side by side", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1, 2},
+      {"stacked", KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4 | 8, 3},
+      {"percent", KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4 | 8, 3},
+      {"two value axes", KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, 1, 2},
+      {"split plot", KX_VARIANT_VERTICAL_BAR_BIPOLAR_STACKED, 1 | 4 | 8, 2},
+      {"across, side by side", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 1, 2},
+      {"across, stacked", KX_VARIANT_HORIZONTAL_BAR_STACKED, 1 | 4 | 8, 3},
+      {"across, percent", KX_VARIANT_HORIZONTAL_BAR_PERCENT, 1 | 4 | 8, 3},
+      {"across, two value axes", KX_VARIANT_HORIZONTAL_BAR_DUAL_AXIS_STACKED, 1 | 4 | 8, 2},
+      {"across, split plot", KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_SIDE_BY_SIDE, 1, 2},
+      {"waterfall", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1 | 8, 1, KX_ENTRY_WATERFALL},
+      {"across, waterfall", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1 | 8, 1, KX_ENTRY_H_WATERFALL},
+  };
+  std::string faults;
+  for (const Chart& chart : charts)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      const GraphPtr graph = hostChart(chart, size);
+      const std::vector<AxisLine> lines = valueAxisLines(graph, size);
+      const std::vector<SvgLabel> labels = svgLabels(svgOf(graph, size));
+      const std::string where = std::string(chart.name) + " at " + std::to_string(size.width);
+      if (lines.empty()) faults += "\n  " + where + ": no value axis line";
+      // At 800 pixels wide the first of twelve upright groups has room for its labels off the line.
+      std::optional<std::pair<double, double>> firstGroup;
+      if (size.width == 800 && !lines.empty() && lines.front().upright)
+        for (const AxisLine& across : runsOf(svgOf(graph, size), KX_OBJ_CATEGORY_AXIS_LINE))
+          if (!across.upright) firstGroup = {across.from, across.from + (across.to - across.from) / 12};
+      for (const PictureDevice device : kPictureDevices) {
+        // The labels as the layout left them, which may have added flags of its own.
+        uint16_t laidOut = 0;
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     &laidOut);
+        const Image labelled = devicePicture(graph, device, size.width, size.height);
+        setLabels(graph, 0);
+        const Image bare = devicePicture(graph, device, size.width, size.height);
+        setLabels(graph, laidOut);
+        if (bare.pixels.empty() || labelled.pixels.empty()) continue;
+        if (const char* folder = std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+          std::string name =
+              "bar labels " + where + "." + nameOf(device) + (device == PictureDevice::svg ? ".svg" : ".png");
+          std::replace(name.begin(), name.end(), ' ', '_');
+          const Bytes file = deviceFile(graph, device, size.width, size.height);
+          std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
+              .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        }
+        int beyond = 0, firstX = size.width, firstY = size.height, inFirstGroup = 0, atTheEdge = 0,
+            unlike = 0;
+        // Each label that the SVG shows, the raster devices show too, and none beside them.
+        std::vector<int> inkOf(labels.size(), 0);
+        for (int y = 0; y < size.height; ++y)
+          for (int x = 0; x < size.width; ++x) {
+            if (bare.at(x, y) == labelled.at(x, y)) continue;
+            bool ofALabel = false;
+            for (size_t k = 0; k < labels.size(); ++k)
+              if (near(labels[k], x, y, 1.5)) ++inkOf[k], ofALabel = true;
+            if (!ofALabel &&
+                !std::ranges::any_of(labels, [&](const SvgLabel& l) { return near(l, x, y, 3); }))
+              ++unlike;
+            // Ink in the picture's outermost pixels runs on past its edge, cut there.
+            if (x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1) ++atTheEdge;
+            if (std::ranges::any_of(lines, [&](const AxisLine& l) { return beyondTheLine(l, x, y); })) {
+              ++beyond;
+              firstX = std::min(firstX, x), firstY = std::min(firstY, y);
+            } else if (firstGroup && x >= firstGroup->first && x < firstGroup->second) {
+              ++inFirstGroup;
+            }
+          }
+        if (device != PictureDevice::svg) {
+          for (size_t k = 0; k < labels.size(); ++k)
+            if (inkOf[k] == 0)
+              faults += "\n  " + where + " on " + nameOf(device) + ": no \"" + labels[k].text +
+                        "\", which the SVG shows";
+          if (unlike > 0)
+            faults += "\n  " + where + " on " + nameOf(device) + ": " + std::to_string(unlike) +
+                      " pixels of labels where the SVG shows none";
+        }
+        if (atTheEdge > 0)
+          faults += "\n  " + where + " on " + nameOf(device) + ": " + std::to_string(atTheEdge) +
+                    " pixels of labels at the picture's edge";
+        if (firstGroup && inFirstGroup == 0)
+          faults += "\n  " + where + " on " + nameOf(device) + ": no label of the first group";
+        if (beyond > 0)
+          faults += "\n  " + where + " on " + nameOf(device) + ": " + std::to_string(beyond) +
+                    " pixels of labels beyond a value axis's line (from x " + std::to_string(firstX) +
+                    ", y " + std::to_string(firstY) + ")";
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(faults, "");
+}
+
+}  // namespace
+}  // namespace kx::test
