@@ -3,6 +3,7 @@
 
 #include "annotate/geometry.h"
 #include "annotate/nodes.h"
+#include "draw/text_box_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -111,7 +112,7 @@ KxResult DrawAnodeByKind(DrawEnv* env, GraphPtr graph, anode* annotation) {
       // The box is drawn, and found, as high as its text; its rectangle says so, for the next click and the
       // host, whatever font or text the box has taken since it was last drawn.
       Box fitted{left, top, right, bottom};
-      FitBoxHeightToText(env, font, words, &fitted);
+      FitBoxHeightToText(env, font, textBoxText(env, font, words, fitted).c_str(), &fitted);
       node.rect.bottom = fitted.bottom;
       return DrawTBox(env, graph, area, line, font, left, top, right, bottom, 0, 0, words,
                       static_cast<uint16_t>(m.left), static_cast<uint16_t>(m.top),

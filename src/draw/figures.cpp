@@ -1,13 +1,20 @@
 // The figures of annotations, built from the drawing calls.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "draw/arrow_outline.h"
 #include "draw/dispatch.h"
 #include "draw/font_fit.h"
+#include "draw/generic/label_box.h"
+#include "draw/generic/paragraph.h"
 #include "draw/generic/scratch_array.h"
+#include "draw/generic/word_breaks.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
+#include "draw/text_box_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "kxsdk/bitmap_device.h"
@@ -66,16 +73,123 @@ int paragraphHeight(DrawEnv* env, const FontInst& font, const char* text, const 
   return wrappedHeight(env, font, text, box) + descent;
 }
 
+// A shape's inner box on the device, as the devices lay a paragraph out in it.
+Rect deviceBoxOf(const DrawEnv* env, const Box& box) {
+  Rect r{};
+  vSetRect(env, &r, box.left, box.top, box.right, box.bottom);
+  vdRect(env, &r);
+  return r;
+}
+
+// How long a line of a shape's text may stand as any device sets it, in device units: the longer of its
+// length by the measure that breaks it and its length as the raster devices set it on whole pixels at a
+// whole number of pixels high (wholePixelBound), or in the common faces' own advances where those are
+// longer, as a bold face's are. A line no longer than its box by this keeps within the box on every device,
+// where by the breaking measure alone "1,137,000,000.55", whose digits it counts as the faces advance them,
+// stood on whole pixels at 320 by 240 on both sides of its balloon.
+int32_t lineReach(const DrawEnv* env, const FontInst& font, const char* line) {
+  return std::max({nominalTextExtent(env, font, line).width, wholePixelBound(env, font.size, line),
+                   faceLength(env, font, line)});
+}
+
+// Each of a line's ascent and descent is set on whole pixels on the raster devices: a line of any device
+// stands at most this much higher than the common faces' line (device units).
+constexpr double kRoundedLineMetrics = 2;
+// A device centres a line by its own measure of it, which may be a pixel or two shorter than the line it
+// draws, within a box rounded to whole pixels: a line stands this much shorter than its box (device units),
+// where at the box's full width a number in an SVG balloon reached 2 pixels past its box onto the outline.
+constexpr int32_t kCentringSlack = 2;
+
+// Whether a piece of a text stands on a line `width` device units long as any device sets it (lineReach), or
+// is a number, which is never broken, since its parts would read as other numbers: a word for which this does
+// not hold is broken where it reaches the line's end (breakLongWords).
+auto standsOnLine(const DrawEnv* env, const FontInst& font, int32_t width) {
+  return [env, &font, width](std::string_view piece) {
+    const String text(piece);
+    return startsWithANumber(text.c_str()) || lineReach(env, font, text.c_str()) <= width;
+  };
+}
+
+}  // namespace
+
+String kx::textBoxText(const DrawEnv* env, const FontInst* font, const char* text, const Box& box) {
+  const String whole = text ? text : "";
+  if (!font) return whole;
+  // The line that the label's splitter fills: the box less its frame's margin at the tallest line of any
+  // device, and the slack of a line centred by a device's own measure.
+  const Rect r = deviceBoxOf(env, box);
+  const int32_t width = std::abs(r.right - r.left) -
+                        frameMargin(*font, nominalLineAdvance(env, *font) + kRoundedLineMetrics) -
+                        kCentringSlack;
+  return breakLongWords(whole, standsOnLine(env, *font, width));
+}
+
+namespace {
+
+// A text broken over the lines of a shape's inner box `r` (device units) as every device breaks it: after
+// the blanks that keep each line within the box by the measure that every device shares, and a word longer
+// than a line where it reaches the line's end, but for a number (standsOnLine).
+// The lines joined by line feeds are the text drawn, so that no device breaks it again by its own measure;
+// `fits` says whether every line stands within the box's width as any device sets it (lineReach), no more
+// lines than a paragraph holds, and their height within the box's, each line counted as high as any device
+// sets it.
+struct ShapeLines {
+  String joined;
+  bool fits = false;
+};
+
+ShapeLines linesInShape(const DrawEnv* env, const FontInst& font, const char* text, const Rect& r) {
+  const int32_t width = std::abs(r.right - r.left) - kCentringSlack, room = std::abs(r.bottom - r.top);
+  const NominalLines broken = nominalLabelLines(env, font, text, width, 1);
+  ShapeLines shape{{}, broken.count >= 1};
+  // A text longer than the splitter takes keeps lines beyond the last one it found.
+  const NominalLine& last = broken.line[std::max<uint32_t>(broken.count, 1) - 1];
+  const char* rest = text + last.offset + last.length;
+  if (rest[std::strspn(rest, " \n\t")] != '\0') shape.fits = false;
+  Vector<String> lines;
+  for (uint32_t i = 0; i < broken.count; ++i) {
+    const String line(text + broken.line[i].offset, broken.line[i].length);
+    // Only a word longer than the box stands longer than it on a line of its own.
+    const bool fitting = lineReach(env, font, line.c_str()) <= width;
+    if (fitting || startsWithANumber(line.c_str())) {
+      shape.fits = shape.fits && fitting;
+      lines.push_back(line);
+      continue;
+    }
+    const String pieces = breakLongWords(line, standsOnLine(env, font, width));
+    for (size_t start = 0; start <= pieces.size();) {
+      const size_t end = std::min(pieces.find('\n', start), pieces.size());
+      lines.push_back(pieces.substr(start, end - start));
+      // A character wider than the line stands on a line of its own.
+      shape.fits = shape.fits && lineReach(env, font, lines.back().c_str()) <= width;
+      start = end + 1;
+    }
+  }
+  for (size_t i = 0; i < lines.size(); ++i) shape.joined += (i ? "\n" : "") + lines[i];
+  const double em = nominalEm(env, font);
+  const double height = lines.size() * (nominalLineAdvance(env, font) + kRoundedLineMetrics) + em / 4 + 1;
+  shape.fits = shape.fits && std::ssize(lines) <= kMostParagraphLines && height <= room;
+  return shape;
+}
+
 // The paragraph box of a text in a shape's `inner` box, in `fitted` (a copy of the shape's font): as high as
-// the text broken over lines as wide as the box, centred in it, so that its lines stand within the shape
-// rather than run on below a paragraph's height from the middle. A text taller than the box shrinks, no
-// smaller than the least readable size, and one still too tall is cut after the last word that fits, with
-// "..." (`shown`, which is left empty when not even the first word fits).
+// the text's lines, centred in it, so that its lines stand within the shape rather than run on below a
+// paragraph's height from the middle. Where the lines break, the size the font takes and where the text is
+// cut are decided on the measure that every device shares (linesInShape), so that every device draws the
+// same words on the same lines: judged by each device's own measure, the size that a text shrank to, and so
+// its lines, could differ from one device to another, and a line full inside a word broke it there ("the
+// plant reopened i / n August"), where the lines were judged by one measure and drawn by another. A text
+// that does not fit shrinks, no smaller
+// than the least readable size, and one that still does not is cut after the last word that fits, with
+// "...", or, where not even its first word fits, after the last character that fits outside a number.
+// `shown` is the text drawn, its lines joined by line feeds; empty where nothing fits, as where the text
+// starts with a number longer than the box.
 Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& fitted, String& shown) {
   shown = text ? text : "";
   if (shown.empty()) return centredParagraph(inner);
-  const int room = std::abs(inner.top - inner.bottom);
-  const auto fits = [&] { return paragraphHeight(env, fitted, shown.c_str(), inner) <= room; };
+  const Rect r = deviceBoxOf(env, inner);
+  const auto fitsText = [&](const char* candidate) { return linesInShape(env, fitted, candidate, r).fits; };
+  const auto fits = [&] { return fitsText(shown.c_str()); };
   const int16_t size = fitted.size;
   if (!fits() && size > 1) {
     const int16_t least = std::max<int16_t>(1, leastReadableSize(fitted, size));
@@ -85,18 +199,24 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
     const String whole = shown;
     size_t end = whole.size();
     do {
-      end = whole.find_last_of(' ', end == 0 ? 0 : end - 1);
-      shown = end == String::npos || end == 0 ? String() : whole.substr(0, end) + "...";
+      end = whole.find_last_of(" \n", end == 0 ? 0 : end - 1);
+      shown = end == String::npos || end == 0 ? String() : whole.substr(0, end) + kCutMark;
     } while (!shown.empty() && !fits());
+    if (shown.empty()) {
+      shown = longestFittingStart(whole.c_str(), kCutMark, fitsText, true);
+      if (shown == kCutMark || !fitsText(shown.c_str())) shown.clear();
+    }
     if (shown.empty()) return inner;
   }
+  shown = linesInShape(env, fitted, shown.c_str(), r).joined;
+  const int room = std::abs(inner.top - inner.bottom);
   const int height = std::min(room, paragraphHeight(env, fitted, shown.c_str(), inner));
   const int middle = (int{inner.top} + inner.bottom) / 2;
   return {inner.left, wrap16(middle + height / 2), inner.right, wrap16(middle - (height - height / 2))};
 }
 
 // Draws the text in a shape's `inner` box as a paragraph fitted to it (see fittedParagraph); a text of which
-// not even the first word fits draws nothing.
+// nothing fits draws nothing.
 void drawFittedParagraph(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
                          const Box& inner, const char* text, uint16_t object, int16_t series, int16_t group,
                          const void* extra, uint16_t extraSize) {
@@ -109,12 +229,14 @@ void drawFittedParagraph(DrawEnv* env, const FontInst* font, const AreaInst* are
 }
 
 // An entry of a list on the one line that its paragraph box holds: whole where it fits, else cut after the
-// longest start that fits, with "...", so that it does not break onto the next entry's line.
+// longest start that fits, with "...", so that it does not break onto the next entry's line. Whether it fits
+// is judged as a shape's lines are (lineReach): judged by the splitter's lines, which never break a word, a
+// long word of one entry passed, and the devices broke it over four lines on the entries below it.
 String oneLineEntry(DrawEnv* env, const FontInst& font, const char* entry, const Box& box) {
+  const Rect r = deviceBoxOf(env, box);
+  const int32_t width = std::abs(r.right - r.left) - kCentringSlack;
   const auto fits = [&](const char* text) {
-    uint16_t w = 0, oneLine = 0;
-    Get2DTextSizeVirtual(env, &font, text, kPageEdge, 0, &w, &oneLine);
-    return wrappedHeight(env, font, text, box) <= oneLine;
+    return !ContainsNewLine(text) && lineReach(env, font, text) <= width;
   };
   if (!entry || !*entry || fits(entry)) return entry ? entry : "";
   return longestFittingStart(entry, "...", fits);
@@ -186,9 +308,11 @@ KxResult DrawTBox(DrawEnv* env, GraphPtr graph, const AreaInst*, const LineInst*
   KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!env) return E00_OK;
   Box box{left, top, right, bottom};
-  FitBoxHeightToText(env, font, text, &box);
+  const String shown = textBoxText(env, font, text, box);
+  FitBoxHeightToText(env, font, shown.c_str(), &box);
   LabelPlacement placement = labelPlacementFor(env, box, 1);
-  DrawLabel(env, font, &box, text, object, series, group, &placement, sizeof placement);
+  DrawLabel(env, font, &box, text ? shown.c_str() : nullptr, object, series, group, &placement,
+            sizeof placement);
   return E00_OK;
 }
 

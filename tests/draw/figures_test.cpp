@@ -69,6 +69,9 @@ TEST(Figures, BoxWithDepthWithoutTextDrawsNoParagraph) {
 
 TEST(Figures, BalloonTailLeavesTheLowerRightCorner) {
   RecordingDevice device;
+  // A page on which the balloon's body, 1000 by 500 units, holds its text in the font, 35 pixels high.
+  const Rect pixels{0, 0, 4800, 4800};
+  DESetDestRect(device.env(), &pixels);
   const FontInst font{.size = 240};
   DrawBalloon(device.env(), nullptr, nullptr, &font, 0, 1000, 2000, -1000, 0, 0, "hi", 0, 0, 0, 0, 50, 25, 30,
               1042, 4, -3, nullptr, 0);

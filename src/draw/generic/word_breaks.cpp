@@ -12,6 +12,8 @@ namespace {
 
 bool endsWord(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+using Fits = std::function<bool(std::string_view)>;
+
 struct Measure {
   DrawEnv* env;
   const FontInst* font;
@@ -33,7 +35,7 @@ struct Measure {
 };
 
 // Where the first piece of a word ends that fits the line: after the most characters that do, at least one.
-size_t fittingEnd(const Measure& measure, std::string_view word) {
+size_t fittingEnd(const Fits& fits, std::string_view word) {
   Vector<size_t> ends;  // Where each character ends.
   for (size_t at = 0; at < word.size();) {
     at = std::min(word.size(), at + std::max<size_t>(GetUtf8CharLength(word.data() + at), 1));
@@ -44,7 +46,7 @@ size_t fittingEnd(const Measure& measure, std::string_view word) {
   size_t good = 0, bad = ends.size() - 1;
   while (bad - good > 1) {
     const size_t middle = good + (bad - good) / 2;
-    (measure.fits(word.substr(0, ends[middle])) ? good : bad) = middle;
+    (fits(word.substr(0, ends[middle])) ? good : bad) = middle;
   }
   return ends[good];
 }
@@ -52,10 +54,13 @@ size_t fittingEnd(const Measure& measure, std::string_view word) {
 }  // namespace
 
 String breakLongWords(DrawEnv* env, const FontInst* font, std::string_view text, int32_t width) {
-  String broken(text);
   const Measure measure{env, font, std::abs(width)};
-  if (!env || !font || measure.width == 0 || measure.wrapsWithin(broken.c_str())) return broken;
-  broken.clear();
+  if (!env || !font || measure.width == 0 || measure.wrapsWithin(String(text).c_str())) return String(text);
+  return breakLongWords(text, [&](std::string_view piece) { return measure.fits(piece); });
+}
+
+String breakLongWords(std::string_view text, const Fits& fits) {
+  String broken;
   for (size_t p = 0; p < text.size();) {
     if (endsWord(text[p])) {
       broken += text[p++];
@@ -64,8 +69,8 @@ String breakLongWords(DrawEnv* env, const FontInst* font, std::string_view text,
     size_t end = p;
     while (end < text.size() && !endsWord(text[end])) ++end;
     std::string_view word = text.substr(p, end - p);
-    while (!word.empty() && !measure.fits(word)) {
-      const size_t piece = fittingEnd(measure, word);
+    while (!word.empty() && !fits(word)) {
+      const size_t piece = fittingEnd(fits, word);
       broken.append(word.substr(0, piece));
       broken += '\n';
       word.remove_prefix(piece);

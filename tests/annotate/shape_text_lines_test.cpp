@@ -1,0 +1,357 @@
+// The notes that a host sets in balloons and framed boxes over a line chart, drawn as a host draws them on
+// the bitmap, cairo and SVG devices at three sizes: each line holds whole words, every device sets the same
+// lines, and the text's ink keeps within its shape, clear of the shape's outline.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
+#include "support/svg_document.h"
+
+namespace kx::test {
+namespace {
+
+class ShapeTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  void TearDown() override { FiniQRVLIB(); }
+};
+
+struct Size {
+  int width, height;
+};
+constexpr Size kSizes[] = {{320, 240}, {800, 600}, {1600, 1200}};
+
+struct Kind {
+  const char* name;
+  uint16_t code;        // the attribute that turns a text box into the shape
+  uint16_t textObject;  // the object its text is drawn as
+};
+constexpr Kind kKinds[] = {
+    {"balloon", KX_ATTR_ANNOTATION_AS_BALLOON, KX_OBJ_ANNOTATION_BALLOON_TEXT},
+    {"double box", KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, KX_OBJ_ANNOTATION_BOX_TEXT},
+    {"3D box", KX_ATTR_ANNOTATION_AS_3D_BOX, KX_OBJ_ANNOTATION_BOX_TEXT},
+};
+
+constexpr RGB16 kPaper = {0xF4F4, 0xE8E8, 0x9C9C}, kInk = {0x2020, 0x2020, 0x8080};
+constexpr Argb kPaperPixel = argb(0xF4, 0xE8, 0x9C);
+
+// A host's monthly sales of two plants, about a billion with cents, laid out for the picture's size.
+GraphPtr salesChart(Size size) {
+  GraphPtr graph = AllocGraphPtr();
+  const GraphDataInfo info{.nPages = 1, .groupCount = 12, .seriesCount = 2, .sendFlag = 1};
+  SetGraphDataInfo(graph, &info);
+  const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int16_t g = 0; g < 12; ++g) {
+    SetGraphGroupsLabel(graph, g, months[g]);
+    for (int16_t s = 0; s < 2; ++s) SetGraphRowColData(graph, s, g, 1.1e9 * (s + 1) - 3.7e7 * g + 0.55);
+  }
+  SetGraphSeriesLabel(graph, 0, "Plant A");
+  SetGraphSeriesLabel(graph, 1, "Plant B");
+  SetGraphTitle(graph, "Monthly sales (EUR)");
+  CreateRisers(graph, 2);
+  ChangeGraphType(graph, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// The chart with one note of the kind over its upper left, in a font `textHeight` units high (900 are ten
+// points at 640 by 480).
+struct Drawing {
+  GraphPtr graph;
+  uint16_t id;
+};
+Drawing withNote(Size size, const Kind& kind, const char* text, int16_t textHeight) {
+  const GraphPtr graph = salesChart(size);
+  const Rect box = {-12000, 12000, -1000, 3000};
+  anode* note = NewTextAnode(graph, &box, text);
+  EXPECT_NE(note, nullptr);
+  const uint16_t id = AnodeHdl2ID(note), on = 1;
+  const auto set = [&](uint16_t code, const void* value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, int16_t(id), KX_ALL, code,
+                           const_cast<void*>(value)),
+              1);
+  };
+  set(kind.code, &on);
+  set(KX_ATTR_AREA_COLOR, &kPaper);
+  set(KX_ATTR_FONT_COLOR, &kInk);
+  set(KX_ATTR_FONT_SIZE, &textHeight);
+  return {graph, id};
+}
+
+// The box that the shape's fill gives its text, in pixels: from the fill's top left pixel along its row two
+// pixels down, and down its column two pixels in, clear of the smoothed corner (a balloon's tail, a 3D box's
+// side and a double box's outer frame stand beyond it in other colours).
+struct PixelBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+std::optional<PixelBox> fillBox(const Image& picture) {
+  const auto paper = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.at(x, y) == kPaperPixel;
+  };
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      if (!paper(x, y)) continue;
+      PixelBox box{x, y, x, y};
+      while (paper(box.right + 1, y + 2)) ++box.right;
+      while (paper(x + 2, box.bottom + 1)) ++box.bottom;
+      return box;
+    }
+  return std::nullopt;
+}
+
+// One line of a text's ink: the rows it covers and its leftmost and rightmost inked pixels.
+struct InkLine {
+  int top, bottom, left, right;
+};
+
+// The ink that the text adds to the picture within the box and beyond it: rows of ink that touch one another
+// make one line; `astray` counts the inked pixels on the fill's outermost pixels or outside it.
+struct TextInk {
+  std::vector<InkLine> lines;
+  int astray = 0;
+};
+TextInk inkOf(const Image& bare, const Image& noted, const PixelBox& fill) {
+  TextInk ink;
+  std::optional<InkLine> line;
+  for (int y = 0; y < noted.height; ++y) {
+    std::optional<InkLine> row;
+    for (int x = 0; x < noted.width; ++x) {
+      if (channelChange(bare.at(x, y), noted.at(x, y)) < 85) continue;
+      if (x <= fill.left || x >= fill.right || y <= fill.top || y >= fill.bottom) ++ink.astray;
+      if (!row) row = InkLine{y, y, x, x};
+      row->left = std::min(row->left, x), row->right = std::max(row->right, x);
+    }
+    if (row && line) {
+      line->bottom = y, line->left = std::min(line->left, row->left),
+      line->right = std::max(line->right, row->right);
+    } else if (row) {
+      line = row;
+    } else if (line) {
+      ink.lines.push_back(*line);
+      line.reset();
+    }
+  }
+  if (line) ink.lines.push_back(*line);
+  // A band far lower than the tallest is a part of a line that a faint row cut off, the tail of a "g" or a
+  // ";" below its line or a dot above it: it joins that line.
+  int tallest = 0;
+  for (const InkLine& l : ink.lines) tallest = std::max(tallest, l.bottom - l.top + 1);
+  for (size_t i = 0; i < ink.lines.size() && ink.lines.size() > 1;) {
+    if (5 * (ink.lines[i].bottom - ink.lines[i].top + 1) >= 2 * tallest) {
+      ++i;
+      continue;
+    }
+    InkLine& into = ink.lines[i == 0 ? 1 : i - 1];
+    into = {std::min(into.top, ink.lines[i].top), std::max(into.bottom, ink.lines[i].bottom),
+            std::min(into.left, ink.lines[i].left), std::max(into.right, ink.lines[i].right)};
+    ink.lines.erase(ink.lines.begin() + std::ptrdiff_t(i));
+  }
+  return ink;
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The lines of the note's text in the SVG, without the blanks round them.
+std::vector<std::string> svgLines(const Bytes& file, const Kind& kind, uint16_t id) {
+  const SvgDocument svg(std::string(file.begin(), file.end()));
+  EXPECT_TRUE(svg.wellFormed()) << svg.error();
+  std::vector<std::string> lines;
+  for (const SvgElement& text : svg.texts({.object = kind.textObject, .series = id})) {
+    std::string line = text.text;
+    for (const char* blank : {"\xC2\xA0", " "})
+      for (size_t at; (at = line.find(blank)) == 0 ||
+                      (at != std::string::npos && at + std::strlen(blank) == line.size());)
+        line.erase(at, std::strlen(blank));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Whether the lines read as the note's words, each whole on one line: the note itself, or its first words
+// with "..." after the last.
+bool wholeWords(const std::vector<std::string>& lines, const std::string& note) {
+  std::vector<std::string> shown;
+  for (const std::string& line : lines)
+    for (const std::string& word : wordsOf(line)) shown.push_back(word);
+  const std::vector<std::string> words = wordsOf(note);
+  if (shown == words) return true;
+  if (shown.empty() || shown.size() > words.size() || !shown.back().ends_with("...")) return false;
+  shown.back().resize(shown.back().size() - 3);
+  return std::equal(shown.begin(), shown.end(), words.begin());
+}
+
+struct Note {
+  const char* text;
+  int16_t textHeight;
+  bool wordsFit;    // whether each of its words fits a line of every shape at 800 by 600 and more
+  bool everyShape;  // or in a balloon only
+};
+constexpr Note kNotes[] = {
+    {"Sales fell after the recall of June 2023; the plant reopened in August", 900, true, true},
+    {"Sales fell after the recall of June 2023; the plant reopened in August", 1500, true, false},
+    {"1,137,000,000.55 EUR", 900, true, false},
+    {"1,137,000,000.55 EUR", 1500, true, false},
+    {"North up 4%\nCentre flat\nSouth down 2%\nWest up 9%\nEast opened in May", 900, true, true},
+    {"Werkstattverbesserungsvorschlaege accepted", 900, false, true},
+};
+
+// Every shape's text on every device: its lines stand whole words on lines of their own (but for a word
+// longer than a line), the same lines on every device, and no ink touches the outline or leaves the shape.
+// At 800 and 1600 a balloon's note read "reopened i / n August" and "June 2 / 023", and at 320
+// "1,137,000,000.55" stood on both sides of its balloon.
+TEST_F(ShapeTexts, BreakAtWholeWordsAlikeOnEveryDeviceWithinTheirShapes) {
+  // Each shape without its text, which its font does not change, by kind, size and device.
+  std::map<std::tuple<const Kind*, int, PictureDevice>, Image> shapes;
+  for (const Kind& kind : kKinds)
+    for (const Note& note : kNotes)
+      for (const Size size : kSizes) {
+        if (!note.everyShape && kind.code != KX_ATTR_ANNOTATION_AS_BALLOON) continue;
+        const std::string drawing = std::string(kind.name) + " \"" + note.text + "\" in " +
+                                    std::to_string(note.textHeight) + " at " + std::to_string(size.width);
+        const Drawing noted = withNote(size, kind, note.text, note.textHeight);
+        const std::vector<std::string> lines =
+            svgLines(deviceFile(noted.graph, PictureDevice::svg, size.width, size.height), kind, noted.id);
+        if (!lines.empty()) {
+          EXPECT_TRUE(wholeWords(lines, note.text) || !note.wordsFit)
+              << drawing << ": " << ::testing::PrintToString(lines);
+        }
+        if (size.width >= 800) {
+          EXPECT_FALSE(lines.empty()) << drawing;
+        }
+        std::optional<std::vector<InkLine>> svgInk;
+        for (const PictureDevice device : {PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo}) {
+          const std::string on = drawing + " on " + nameOf(device);
+          Image& before = shapes[{&kind, size.width, device}];
+          if (before.pixels.empty()) {
+            const Drawing bare = withNote(size, kind, "", note.textHeight);
+            before = devicePicture(bare.graph, device, size.width, size.height);
+            FreeGraphPtr(bare.graph);
+          }
+          const Image after = devicePicture(noted.graph, device, size.width, size.height);
+          const std::optional<PixelBox> fill = fillBox(before);
+          ASSERT_TRUE(fill.has_value()) << on;
+          const TextInk ink = inkOf(before, after, *fill);
+          EXPECT_EQ(ink.astray, 0) << on << ": ink on or beyond the fill from (" << fill->left << ", "
+                                   << fill->top << ") to (" << fill->right << ", " << fill->bottom << ")";
+          EXPECT_EQ(ink.lines.size(), lines.size()) << on;
+          if (!svgInk) {
+            svgInk = ink.lines;
+            continue;
+          }
+          // Each line as long beside the longest as the SVG's, within what the devices' letters differ by
+          // (the bitmap device sets its letters a tenth smaller at 320), where a word moved to another line
+          // changes two lines by a fifth of the longest or more.
+          const auto longest = [](const std::vector<InkLine>& all) {
+            int most = 1;
+            for (const InkLine& l : all) most = std::max(most, l.right - l.left);
+            return double(most);
+          };
+          for (size_t i = 0; i < std::min(ink.lines.size(), svgInk->size()); ++i) {
+            const double share = (ink.lines[i].right - ink.lines[i].left) / longest(ink.lines);
+            const double svgShare = ((*svgInk)[i].right - (*svgInk)[i].left) / longest(*svgInk);
+            EXPECT_NEAR(share, svgShare, 0.08) << on << ": line " << i;
+          }
+        }
+        FreeGraphPtr(noted.graph);
+      }
+}
+
+// A text box keeps its text within its width on every device: a word longer than a line of the box is broken
+// where it reaches the line's end, where it ran on past both sides of the box and off the picture at 800 by
+// 600; the box that the drawing gives the annotation holds the text's ink. The box's pixels are those of its
+// virtual rectangle, the picture spanning -16,383 to 16,383 each way.
+TEST_F(ShapeTexts, TextBoxesKeepLongWordsWithinTheirWidth) {
+  const char* notes[] = {"Werkstattverbesserungsvorschlaege accepted",
+                         "Sales fell after the recall of June 2023; the plant reopened in August"};
+  for (const char* note : notes)
+    for (const Size size : kSizes)
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string on =
+            std::string("\"") + note + "\" at " + std::to_string(size.width) + " on " + nameOf(device);
+        Image pictures[2];
+        Rect drawn{};
+        for (const bool noted : {false, true}) {
+          const GraphPtr graph = salesChart(size);
+          const Rect box = {-15000, 14000, -8000, 4000};
+          anode* textBox = NewTextAnode(graph, &box, noted ? note : "");
+          ASSERT_NE(textBox, nullptr);
+          const uint16_t id = AnodeHdl2ID(textBox);
+          const int16_t textHeight = 1200;
+          SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, int16_t(id), KX_ALL,
+                       KX_ATTR_FONT_SIZE, const_cast<int16_t*>(&textHeight));
+          SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, int16_t(id), KX_ALL,
+                       KX_ATTR_FONT_COLOR, const_cast<RGB16*>(&kInk));
+          pictures[noted] = devicePicture(graph, device, size.width, size.height);
+          EXPECT_EQ(GetRectAnodeInfo(graph, id, &drawn), E00_OK) << on;
+          FreeGraphPtr(graph);
+        }
+        const auto pixelX = [&](int32_t x) { return (x + 16383) * size.width / 32767.0; };
+        const auto pixelY = [&](int32_t y) { return (16383 - y) * size.height / 32767.0; };
+        const PixelBox inside{int(std::floor(pixelX(drawn.left))) - 1, int(std::floor(pixelY(drawn.top))) - 1,
+                              int(std::ceil(pixelX(drawn.right))) + 1,
+                              int(std::ceil(pixelY(drawn.bottom))) + 1};
+        const TextInk ink = inkOf(pictures[0], pictures[1], inside);
+        EXPECT_GE(ink.lines.size(), 2u) << on;
+        EXPECT_EQ(ink.astray, 0) << on << ": ink beyond (" << inside.left << ", " << inside.top << ") to ("
+                                 << inside.right << ", " << inside.bottom << ")";
+      }
+}
+
+// A list keeps each entry on its own line within its frame on every device: an entry of one word longer than
+// its line is cut with "...", where it broke over four lines onto the entries below it.
+TEST_F(ShapeTexts, ListEntriesKeepToTheirLines) {
+  const Kind list{"bullet list", KX_ATTR_ANNOTATION_AS_BULLET_LIST, KX_OBJ_ANNOTATION_BULLET_TEXT};
+  for (const Size size : kSizes)
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string on = std::to_string(size.width) + " on " + nameOf(device);
+      // The same three bullets with and without their texts.
+      const Drawing bare = withNote(size, list, "//", 1200);
+      const Drawing noted = withNote(size, list, "Werkstattverbesserungsvorschlaege/up 4%/flat", 1200);
+      const Image before = devicePicture(bare.graph, device, size.width, size.height);
+      // The frame is a plain rectangle, its fill all the paper of the picture, the bullets within it.
+      PixelBox fill{before.width, before.height, -1, -1};
+      for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x)
+          if (before.at(x, y) == kPaperPixel)
+            fill = {std::min(fill.left, x), std::min(fill.top, y), std::max(fill.right, x),
+                    std::max(fill.bottom, y)};
+      ASSERT_LT(fill.left, fill.right) << on;
+      const TextInk ink = inkOf(before, devicePicture(noted.graph, device, size.width, size.height), fill);
+      EXPECT_EQ(ink.lines.size(), 3u) << on;
+      EXPECT_EQ(ink.astray, 0) << on;
+      if (device == PictureDevice::svg) {
+        const std::vector<std::string> lines =
+            svgLines(deviceFile(noted.graph, device, size.width, size.height), list, noted.id);
+        // Each entry one text of one line: lines broken from an entry stood over the entries below it.
+        EXPECT_EQ(lines.size(), 3u) << on << ": " << ::testing::PrintToString(lines);
+        if (lines.size() == 3) {
+          EXPECT_TRUE(lines[0].starts_with("Werkstatt") && lines[0].ends_with("..."))
+              << on << ": " << lines[0];
+          EXPECT_EQ(lines[2], "flat") << on;
+        }
+      }
+      FreeGraphPtr(bare.graph);
+      FreeGraphPtr(noted.graph);
+    }
+}
+
+}  // namespace
+}  // namespace kx::test
