@@ -23,10 +23,12 @@ int main(void) {
   }
   kx_FreeDevice(device);
 
-  /* A text box turned into a balloon, whose tail reaches the lower right corner of its box: here on
-   * North's Q4 bar. Its fill, outline and font go through the text box's object. */
-  const int32_t tipX = (bars[0].left + bars[0].right) / 2, tipY = bars[0].top + 150;
-  const Rect noteBox = {tipX - 13000, tipY + 1500, tipX, tipY - 1500};
+  /* A text box turned into a balloon. Its tail reaches the lower right corner of the rectangle it is given,
+   * and its body takes the upper left 65 percent of that rectangle each way: so the corner is the point the
+   * tail aims at, here on North's Q4 bar, and the rectangle reaches up and to the left from it. Its fill,
+   * outline and font go through the text box's object. */
+  const Point aim = {(bars[0].left + bars[0].right) / 2, bars[0].top - 1350};
+  const Rect noteBox = {aim.x - 13000, aim.y + 3000, aim.x, aim.y};
   anode* note = NewTextAnode(graph, &noteBox, "Best quarter so far");
   if (!note) return 1;
   const uint16_t noteId = AnodeHdl2ID(note), on = 1;
