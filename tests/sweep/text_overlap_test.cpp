@@ -5245,11 +5245,28 @@ TEST_F(TextOverlap, WaterfallAndPieValueLabelsKeepApartLevelAndTurned) {
   EXPECT_EQ(all, "");
 }
 
+// The groups whose stack's total the device draws.
+std::set<int> stackTotalsShown(GraphPtr graph, Size size, PictureDevice device) {
+  std::set<int> groups;
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgOf(graph, size).texts({.object = KX_OBJ_STACK_TOTAL}))
+      groups.insert(text.group);
+    return groups;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (ink.object == KX_OBJ_STACK_TOTAL) groups.insert(ink.group);
+  EXPECT_EQ(exported, E00_OK);
+  return groups;
+}
+
 // The totals over stacked bars give way as data labels do, to the value scale's labels, the titles, the
 // legend, the category names, the bars' own labels and one another: a host's revenue of four product lines
 // of about a billion with decimals, a month's figure missing, in 12, 50 and 500 groups. At 320 by 240 the
 // totals stood over the scale ("2550000001.48" over "2.8E+09") and, in 12 groups at 800 by 600, over one
 // another ("2400000001.48" over "2450000001.48"); in 50 and 500 groups dozens did at every size.
+// Giving way leaves every total that has its room: twelve stacks at 800 by 600 show the same totals on every
+// device, and with figures in the hundreds every one.
 TEST_F(TextOverlap, StackTotalsGiveWayAsDataLabelsDo) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -5292,6 +5309,24 @@ TEST_F(TextOverlap, StackTotalsGiveWayAsDataLabelsDo) {
                      const_cast<int16_t*>(&chart.depth));
         for (const std::string& fault : faultsOnEveryDevice(graph, size, 0x807F7F))
           all += std::string("\n  ") + chart.name + " in " + std::to_string(groups) + " groups, " + fault;
+        // At 800 by 600 every device shows the same totals of twelve stacks; where the totals are of three
+        // digits every one has its room.
+        if (groups == 12 && size.width == 800)
+          for (const double scale : {1.0, 1e-7}) {
+            for (int g = 0; g < groups; ++g)
+              for (int s = 0; s < 4; ++s)
+                SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                                   std::round(rows[size_t(s)][size_t(g)] * scale));
+            const std::set<int> onSvg = stackTotalsShown(graph, size, PictureDevice::svg);
+            for (const PictureDevice device : kPictureDevices) {
+              const std::set<int> shown = stackTotalsShown(graph, size, device);
+              if (shown != onSvg || (scale < 1 && shown.size() != size_t(groups)))
+                all += std::string("\n  ") + chart.name + " at 800, " +
+                       (scale < 1 ? "hundreds" : "billions") + ": " + nameOf(device) + " shows " +
+                       std::to_string(shown.size()) + " of 12 totals, the SVG " +
+                       std::to_string(onSvg.size());
+            }
+          }
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");
@@ -9119,7 +9154,8 @@ TEST_F(TextOverlap, PieGroupLabelsKeepOffEveryPie) {
 // A grid of 50 groups of one sheet: the first 16 pies are drawn alike, and every group label stands under a
 // pie of its group and shows as many value labels as the first. At 320 by 240 the labels of a row hung a
 // quarter of a row into the cells beneath, where the values above the pies gave way to them, so that the
-// first row showed three values a pie and the rows beneath one.
+// first row showed three values a pie and the rows beneath one. The titles over the pies beneath them do not
+// give way for that: at 800 by 600 every pie shows its title, and at every size each device shows the same.
 TEST_F(TextOverlap, PieGridsOfManyGroupsShowEveryPieItsTitleAndItsValues) {
   std::string all;
   for (const int16_t variant :
@@ -9146,26 +9182,41 @@ TEST_F(TextOverlap, PieGridsOfManyGroupsShowEveryPieItsTitleAndItsValues) {
       std::set<int> sliced;
       for (const SvgElement& slice : svg.shapes({.object = KX_OBJ_PIE_SLICE})) sliced.insert(slice.group);
       EXPECT_EQ(sliced.size(), 16U) << where;
-      for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_TITLE}))
+      std::set<int> svgTitles;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_TITLE})) {
+        svgTitles.insert(text.group);
         if (!sliced.contains(text.group))
           all += where + "the label of group " + std::to_string(text.group) + " stands under no pie";
+      }
       std::map<int, int> svgValues;
       for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_VALUE_LABEL})) ++svgValues[text.group];
       for (const PictureDevice device : kPictureDevices) {
         std::map<int, int> values = svgValues;
+        std::set<int> titles = svgTitles;
         if (device != PictureDevice::svg) {
           KxResult exported = E00_OK;
-          values.clear();
-          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+          values.clear(), titles.clear();
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
             if (ink.object == KX_OBJ_PIE_VALUE_LABEL) ++values[ink.group];
+            if (ink.object == KX_OBJ_PIE_TITLE) titles.insert(ink.group);
+          }
           EXPECT_EQ(exported, E00_OK);
         }
-        std::string fewer;
-        for (const int group : sliced)
+        std::string fewer, untitled;
+        for (const int group : sliced) {
           if (values[group] != values[0]) fewer += " " + std::to_string(group);
+          if (!titles.contains(group)) untitled += " " + std::to_string(group);
+        }
         if (!fewer.empty())
           all += where + nameOf(device) + ": the first pie shows " + std::to_string(values[0]) +
                  " values, pies" + fewer + " otherwise";
+        // At 800 by 600 every pie's cell has room for its title.
+        if (size.width == 800 && !untitled.empty())
+          all += where + nameOf(device) + ": no title under the pies of groups" + untitled;
+        // A title that one device shows, the others show too.
+        if (titles != svgTitles)
+          all += where + nameOf(device) + " shows " + std::to_string(titles.size()) + " titles, the SVG " +
+                 std::to_string(svgTitles.size());
       }
       FreeGraphPtr(graph);
     }
