@@ -120,8 +120,9 @@ Result makeRoomForNumericXLabels(LayoutRun& run);
 // The width of the widest label of a histogram's bin scale, as the histogram will scale it; 0 when the
 // labels cannot be built.
 int32_t widestBinLabel(LayoutRun& run);
-// The width of the widest label of a spectral map's band scale, as its legend draws the scale and by the
-// width its drawer fits the labels by (ScaleLabelWidth), the same on every device.
+// The width of the widest label of a spectral map's band scale, the labels and their code as its legend
+// draws the scale and by the width its drawer fits them by (ScaleLabelWidth), the same on every device; 0
+// when the labels cannot be built.
 int32_t widestBandScaleLabel(LayoutRun& run);
 void setTurnedLabelGap(LayoutRun& run);
 

@@ -173,21 +173,33 @@ Result countCumulativeSeries(LayoutRun& run) {
 // their side, beyond the room of the scale's outside ticks and the labels' distance (ScaleLabelOffset). The
 // legend is as wide as that takes with a margin beyond the labels, so that they stand within it and keep the
 // legend's distance from the grid, where the minus of "-1.0" touched the grid's last column at 320 by 240;
-// but no wider than the series were measured, the room the legend's placement gives it, so that labels of a
-// billion do not take the grid's width (the drawer lets such labels reach beyond the legend up to a pixel
-// short of the grid, and shrinks or leaves out those that still do not fit). It keeps the height the series
-// were measured to.
-void fitBandLegend(LayoutRun& run, int16_t side) {
-  if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return;
+// but no wider than the series were measured, the room the legend's placement gives it, nor than a legend
+// beside the frame stays before its names shrink (kSideWidest), so that labels of a billion do not take the
+// grid's width: the two fifths beyond the bands stay empty, and at 320 by 240 "3.5E+09" took 60 pixels of
+// the picture there. Labels that face the grid then reach out of the legend towards it, and the room they
+// take beyond the legend is answered, for the grid to leave them; labels that face the picture's edge have
+// only the legend (the drawer shrinks or leaves out those that still do not fit). It keeps the height the
+// series were measured to.
+int32_t fitBandLegend(LayoutRun& run, int16_t side) {
+  if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return 0;
   Box& legend = run.graph->look.legend.boxLegend;
   const AxisRecord& scale = run.graph->look.axisY1;
+  const bool right = side == PDE_SIDE_RIGHT;
+  const bool facesGrid = scale.side == AxisSide::both || onHigh(scale.side) != right;
   const int32_t labels =
       widestBandScaleLabel(run) + ScaleLabelOffset(run.graph, scale, onHigh(scale.side)) + run.marginWidth;
-  const int32_t fitted = std::min(width(legend), labels * 5 / 2);
-  if (side == PDE_SIDE_RIGHT)
+  const int32_t placed = width(legend);
+  const int32_t bound = facesGrid ? std::min<int32_t>(placed, kSideWidest) : placed;
+  const int32_t fitted = std::min(bound, labels * 5 / 2);
+  if (right)
     legend.left = saturate<int16_t>(int32_t{legend.right} - fitted);
   else
     legend.right = saturate<int16_t>(int32_t{legend.left} + fitted);
+  // Out of the legend the labels keep the legend's own distance from the grid, not their margin within it
+  // (the drawer's inset on their side is trunc(width x 0.4)), and they take no more than the legend gave up:
+  // the grid is never narrower than the series' measure left it.
+  if (!facesGrid) return 0;
+  return std::clamp(labels - run.marginWidth - fitted * 2 / 5, 0, placed - fitted);
 }
 
 }  // namespace
@@ -248,10 +260,11 @@ Result layOutLegend(LayoutRun& run) {
   const auto rowNames = graph.look.seriesTruncation;
   const auto rowNamesRead = run.accessor->seriesTruncation;
   if (placeLegend(run, side, room) == E00_USER_BREAK) return E00_USER_BREAK;
+  int32_t reach = 0;  // how far the band scale's labels stand out of the legend towards the frame
   if (bands) {
     graph.look.seriesTruncation = rowNames;
     run.accessor->seriesTruncation = rowNamesRead;
-    fitBandLegend(run, side);
+    reach = fitBandLegend(run, side);
   }
   if (Is2DHistogram(run.g.type)) {
     if (run.has(PDE_GROW_FRAME)) commitEdge(run, Side::right);
@@ -261,11 +274,11 @@ Result layOutLegend(LayoutRun& run) {
   const int32_t mh = run.marginHeight, mw = run.marginWidth;
   LayoutEdges& w = run.free;
   if (side == PDE_SIDE_RIGHT) {
-    w.right = std::min(w.right, legend.left - (run.g.polar ? mw : 3 * mw / 2));
+    w.right = std::min(w.right, legend.left - reach - (run.g.polar ? mw : 3 * mw / 2));
     if (!run.g.vertical) w.right -= mw;
     commitEdge(run, Side::right);
   } else if (side == PDE_SIDE_LEFT) {
-    w.left = std::max(w.left, legend.right + mw);
+    w.left = std::max(w.left, legend.right + reach + mw);
     commitEdge(run, Side::left);
   } else if (side == PDE_SIDE_BOTTOM) {
     const int32_t lh = height(legend);

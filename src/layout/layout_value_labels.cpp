@@ -557,15 +557,20 @@ int32_t widestBandScaleLabel(LayoutRun& run) {
   AxisRecord axis = g.look.axisY1;
   AxisDataRecord data = g.dataLook.dataY1;
   scaleAxis(run, axis, data, AxisId::y1);
+  // The labels the drawer writes, in the code it writes them in: the axis's own code wrote a scale of
+  // 3.5E+09 as "3500000000", half as wide again, and the legend took that room from the grid at 320 by 240.
+  const uint16_t log = data.bLogScale ? 1 : 0;
+  ScaleLabels* list = (axis.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
+      &g, run.accessor, &axis, kNumericXLength, log, data.nLabelFormat, &data.labelFormat);  // any length:
+  if (!list) return 0;  // it places the ticks alone
+  const ScopeExit destroy([&] { DestroyScaleLabels(list); });
   // By the width the drawer fits them by, the same on every device.
-  const SampleMeasure asFitted = [](LayoutRun& on, const FontInst& font, const char* text) {
-    return TextSize{on.dvW(ScaleLabelWidth(on.env, font, text)), 0};
-  };
-  return measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL,
-                        {shown(data, axis.fScaleMax), shown(data, axis.fScaleMin),
-                         shown(data, middleOfScale(data, axis)), firstStepValue(data, axis)},
-                        asFitted)
-      .width;
+  int32_t widest = 0;
+  for (int i = 0; i + 1 < list->count; ++i)
+    if (list->texts[i])
+      widest = std::max<int32_t>(widest,
+                                 run.dvW(ScaleLabelWidth(run.env, g.look.fonts.y1LabelFont, list->texts[i])));
+  return widest;
 }
 
 Box frameInsetBox(const Graph& graph) {

@@ -33,10 +33,8 @@ constexpr uint16_t kResetTruncation = 251;
 constexpr int16_t kLeastTruncation = 3;
 
 // The sizes a legend beside the frame may take: the width it is measured in (a left legend's first measure
-// is narrower), the widest it may stay before it shrinks or is cut, and the width its labels are cut to,
-// twice as wide when they may wrap.
+// is narrower) and the width its labels are cut to, twice as wide when they may wrap.
 constexpr int16_t kSideWidth = 8500, kLeftSideFirstWidth = 7500, kSideHeight = 20000;
-constexpr uint32_t kSideWidest = 7500;
 constexpr int16_t kSideCut = 7500, kSideWrappedCut = 15000;
 // The same for a legend under the frame, which is measured as wide as the page.
 constexpr int16_t kBottomHeight = 8000;

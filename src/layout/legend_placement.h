@@ -8,6 +8,9 @@
 
 namespace kx {
 
+// The widest that a legend beside the frame stays before its font shrinks or its labels are cut.
+constexpr uint32_t kSideWidest = 7500;
+
 // Sizes the legend for a side of the plot frame (0 right, 1 left, 2 below) within the state's outer
 // rectangle, shrinking its font or cutting its labels as the permissions allow, and moves its box there.
 // Within a layout run, `sideRoom` is the height that the titles' and the footnote's texts leave a legend

@@ -6816,17 +6816,19 @@ TEST_F(TextOverlap, SpectralMapTextsKeepAPixelClearOfTheirNeighbours) {
     gallery_set_page_size(graph, size.width, size.height);
     ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
               E00_OK);
-    // The band scale stands within the legend, which keeps clear of the grid.
-    Box legend{};
-    ASSERT_EQ(
-        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend),
-        1);
-    const double legendLeft = (legend.left + 16384.0) * size.width / 32768;
+    // The band scale keeps clear of the grid: a pixel of page at least between the grid's last column and
+    // the labels' ink.
+    Box frame{};
+    ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                           &frame),
+              1);
+    const double gridRight = (frame.right + 16384.0) * size.width / 32768;
     for (const PictureDevice device : kPictureDevices) {
       const std::string at = std::string(nameOf(device)) + " at " + std::to_string(size.width);
       const auto scale = inkBoundsOf(graph, size, device, KX_OBJ_Y1_LABEL);
       EXPECT_GE(scale.size(), 4u) << at;
-      for (const auto& label : scale) EXPECT_GE(label[0], legendLeft) << at << ": the band scale";
+      for (const auto& label : scale)
+        EXPECT_GE(label[0], std::ceil(gridRight) + 1) << at << ": the band scale";
       auto names = inkBoundsOf(graph, size, device, KX_OBJ_CATEGORY2_LABEL);
       std::ranges::sort(names, {}, [](const auto& b) { return b[1]; });
       EXPECT_GE(names.size(), 6u) << at;

@@ -1,0 +1,129 @@
+// A spectral map's band legend of large numbers beside rows named in 30 characters: the grid keeps the
+// picture's free width and the legend's numbers keep clear of it, on every device and at every size, judged
+// by the pixels of the band colours and of the numbers' ink.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
+
+extern "C" {
+#include "guide_charts.h"
+extern int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags);
+}
+
+namespace kx::test {
+namespace {
+
+// The seven band colours of the servers' traffic programs, as the programs give them in 16 bits a channel.
+constexpr Argb kBands[] = {argb(0xDE, 0xEB, 0xF7), argb(0x9E, 0xCA, 0xE1), argb(0x42, 0x92, 0xC6),
+                           argb(0xFE, 0xE0, 0x8B), argb(0xFD, 0xAE, 0x61), argb(0xE3, 0x4A, 0x33),
+                           argb(0x99, 0x00, 0x0D)};
+
+bool isBand(Argb pixel) {
+  return std::find(std::begin(kBands), std::end(kBands), pixel | 0xFF000000u) != std::end(kBands);
+}
+// A text's ink: near black in every channel (the band colours and the axes' dark grey lines are not).
+bool isInk(Argb pixel) {
+  return ((pixel >> 16) & 0xFF) < 48 && ((pixel >> 8) & 0xFF) < 48 && (pixel & 0xFF) < 48;
+}
+
+struct Span {
+  int first = -1, last = -1;
+  int width() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+// What the picture shows: the grid and the legend's swatches as the runs of columns that hold a band
+// colour (the first run and the last), the swatches' rows, and the columns of ink between the two runs in
+// those rows, which only the legend's numbers draw.
+struct Drawn {
+  Span grid, gridRows, swatches, swatchRows, numbers;
+  bool inkOnGrid = false;
+};
+
+Drawn drawnOf(const Image& image) {
+  std::vector<bool> banded(size_t(image.width), false);
+  for (int x = 0; x < image.width; ++x)
+    for (int y = 0; y < image.height && !banded[size_t(x)]; ++y) banded[size_t(x)] = isBand(image.at(x, y));
+  std::vector<Span> runs;
+  for (int x = 0; x < image.width; ++x)
+    if (banded[size_t(x)]) {
+      if (runs.empty() || runs.back().last != x - 1) runs.push_back({x, x});
+      runs.back().last = x;
+    }
+  Drawn drawn;
+  if (runs.size() < 2) return drawn;
+  drawn.grid = runs.front();
+  drawn.swatches = runs.back();
+  const auto rowsOf = [&](int x, Span& rows) {
+    for (int y = 0; y < image.height; ++y)
+      if (isBand(image.at(x, y))) {
+        if (rows.first < 0) rows.first = y;
+        rows.last = y;
+      }
+  };
+  rowsOf((drawn.swatches.first + drawn.swatches.last) / 2, drawn.swatchRows);
+  rowsOf(drawn.grid.first + 1, drawn.gridRows);
+  // The numbers stand level with the bands' ends, half a line beyond them.
+  const int top = std::max(0, drawn.swatchRows.first - 12);
+  const int bottom = std::min(image.height - 1, drawn.swatchRows.last + 12);
+  for (int x = drawn.grid.first; x < drawn.swatches.first; ++x)
+    for (int y = top; y <= bottom; ++y)
+      if (isInk(image.at(x, y))) {
+        if (x > drawn.grid.last) {
+          if (drawn.numbers.first < 0) drawn.numbers.first = x;
+          drawn.numbers.last = x;
+        } else if (y >= drawn.gridRows.first && y <= drawn.gridRows.last) {
+          drawn.inkOnGrid = true;  // the hours under the grid are not judged
+        }
+      }
+  return drawn;
+}
+
+struct Size {
+  int width, height;
+};
+constexpr Size kSizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+
+std::string faults;
+
+// Lays the chart out for each page as a report does (the page's size at 96 pixels an inch) and judges it on
+// each device.
+int judge(GraphPtr graph, const char* path, uint32_t flags) {
+  for (const Size size : kSizes) {
+    SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at =
+          std::string(path) + " on " + nameOf(device) + " at " + std::to_string(size.width);
+      const Drawn drawn = drawnOf(devicePicture(graph, device, size.width, size.height, true, true));
+      // The grid takes at least three tenths of the picture's width, the rest of which the row names, the
+      // legend and the margins share.
+      if (drawn.grid.width() < size.width * 3 / 10)
+        faults += "\n" + at + ": the grid " + std::to_string(drawn.grid.width()) + " px wide";
+      if (drawn.numbers.width() == 0) faults += "\n" + at + ": no numbers beside the bands";
+      // A pixel of page at least between the grid's last column and the numbers' first.
+      if (drawn.inkOnGrid || (drawn.numbers.first >= 0 && drawn.numbers.first < drawn.grid.last + 2))
+        faults += "\n" + at + ": the numbers touch the grid (grid to " + std::to_string(drawn.grid.last) +
+                  ", numbers from " + std::to_string(drawn.numbers.first) + ")";
+    }
+  }
+  return 0;
+}
+
+// At 320 by 240 the servers' map in bytes, its scale "0.0E+00" to "3.5E+09", left its grid of 24 hours 30
+// pixels: the legend was measured for "3500000000", which the scale never shows, and kept empty the two
+// fifths beyond its bands, 90 pixels, while its numbers stood against the grid. In gigabytes, "0" to "3.5".
+TEST(BandLegendRoom, TheGridKeepsTheFreeWidthBesideLargeNumbersAndLongNames) {
+  guide_writer = judge;
+  faults.clear();
+  EXPECT_EQ(guide_main_server_traffic(), 0);  // in gigabytes, then in bytes
+  guide_writer = nullptr;
+  EXPECT_EQ(faults, "");
+}
+
+}  // namespace
+}  // namespace kx::test
