@@ -3417,6 +3417,190 @@ TEST_F(TextOverlap, DataLabelsOnOneLineKeepASpaceApart) {
   }
 }
 
+// The pieces of the bars that the picture of the graph drawn without its data labels, in true colour, shows
+// in the series' colours: each stretch of touching pixels of one series' colour, by its bounds in pixels
+// (right and bottom past the last pixel). A swatch of the legend is one too, too small to hold a label.
+struct Piece {
+  int series, left, top, right, bottom;
+};
+std::vector<Piece> barPieces(GraphPtr graph, PictureDevice device, Size size,
+                             const std::vector<RGB16>& colours) {
+  uint16_t flags = 0, none = 0;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &flags);
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &none);
+  const Image bare = devicePicture(graph, device, size.width, size.height, false, true);
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &flags);
+  const auto seriesAt = [&](int x, int y) {
+    const Argb c = bare.at(x, y);
+    for (size_t s = 0; s < colours.size(); ++s)
+      if (std::abs(int((c >> 16) & 0xff) - colours[s].red / 257) <= 8 &&
+          std::abs(int((c >> 8) & 0xff) - colours[s].green / 257) <= 8 &&
+          std::abs(int(c & 0xff) - colours[s].blue / 257) <= 8)
+        return int(s);
+    return -1;
+  };
+  std::vector<Piece> pieces;
+  std::vector<char> seen(bare.pixels.size(), 0);
+  for (int y0 = 0; y0 < bare.height; ++y0)
+    for (int x0 = 0; x0 < bare.width; ++x0) {
+      const int series = seriesAt(x0, y0);
+      if (series < 0 || seen[size_t(y0 * bare.width + x0)]) continue;
+      Piece piece{series, x0, y0, x0 + 1, y0 + 1};
+      std::vector<std::pair<int, int>> next = {{x0, y0}};
+      seen[size_t(y0 * bare.width + x0)] = 1;
+      while (!next.empty()) {
+        const auto [x, y] = next.back();
+        next.pop_back();
+        piece.left = std::min(piece.left, x), piece.right = std::max(piece.right, x + 1);
+        piece.top = std::min(piece.top, y), piece.bottom = std::max(piece.bottom, y + 1);
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int u = x + dx, v = y + dy;
+          if (u < 0 || v < 0 || u >= bare.width || v >= bare.height || seen[size_t(v * bare.width + u)] ||
+              seriesAt(u, v) != series)
+            continue;
+          seen[size_t(v * bare.width + u)] = 1;
+          next.push_back({u, v});
+        }
+      }
+      pieces.push_back(piece);
+    }
+  return pieces;
+}
+
+// Each piece of a bar with room for its data label that shows none on the device, a line each: room along
+// the line for the widest label that the device draws and its height more, and twice its height across it,
+// so that the label can keep a space from its neighbours' on every side. `shown` takes the labels drawn, by
+// their series and text.
+std::string roomyPiecesWithoutLabels(GraphPtr graph, Size size, PictureDevice device,
+                                     const std::vector<RGB16>& colours, std::vector<std::string>& shown) {
+  const std::vector<Piece> pieces = barPieces(graph, device, size, colours);
+  std::vector<InkedText> labels;
+  double widest = 0, tallest = 0;
+  for (const InkedText& text : inkedTexts(graph, size, device))
+    if (text.object == KX_OBJ_DATA_LABEL) {
+      labels.push_back(text);
+      shown.push_back(std::to_string(text.series) + " " + text.text);
+      widest = std::max(widest, text.right - text.left), tallest = std::max(tallest, text.bottom - text.top);
+    }
+  std::string faults;
+  for (const Piece& piece : pieces) {
+    const auto holds = [&](const InkedText& label) {
+      const double x = (label.left + label.right) / 2, y = (label.top + label.bottom) / 2;
+      return label.series == piece.series && x > piece.left && x < piece.right && y > piece.top &&
+             y < piece.bottom;
+    };
+    const bool roomy =
+        piece.right - piece.left >= widest + tallest && piece.bottom - piece.top >= 2 * tallest;
+    if (roomy && std::ranges::none_of(labels, holds))
+      faults += "\n  " + std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": series " +
+                std::to_string(piece.series) + "'s piece " + std::to_string(piece.right - piece.left) +
+                " by " + std::to_string(piece.bottom - piece.top) + " at " + std::to_string(piece.left) +
+                "," + std::to_string(piece.top) + " shows no label (the widest drawn " +
+                std::to_string(int(widest)) + " by " + std::to_string(int(tallest)) + ")";
+  }
+  if (labels.empty()) faults += "\n  " + std::string(nameOf(device)) + ": no data label drawn";
+  return faults;
+}
+
+// The staff survey of the guide's program, drawn at the sizes of a report: each bar's shares stand on their
+// pieces, and a piece as narrow as 2 % of its bar holds no room for its share, which runs over the pieces
+// beside it. Such a share gave way to none that stood within their pieces, which gave way to it instead: at
+// 320 by 240 the first statement's "12%", three pieces wide and over the axis line, stood where its bar's
+// "48%" had room on its own piece, and at 480 by 360 an "8%" took the place of a "15%". Now every piece with
+// room for its share shows it, on every device alike.
+TEST_F(TextOverlap, AShareThatFitsItsPieceIsNotLostToOneThatRunsPastItsOwn) {
+  const std::vector<RGB16> colours = {{0xC2C2, 0x4444, 0x3C3C},
+                                      {0xEAEA, 0x9C9C, 0x8C8C},
+                                      {0xD0D0, 0xD0D0, 0xD0D0},
+                                      {0x9090, 0xC4C4, 0x8E8E},
+                                      {0x3A3A, 0x8A8A, 0x4A4A}};
+  static std::string faults;
+  static const std::vector<RGB16>* wanted;
+  faults.clear();
+  wanted = &colours;
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      std::vector<std::string> shown[std::size(kPictureDevices)];
+      for (size_t d = 0; d < std::size(kPictureDevices); ++d)
+        faults += roomyPiecesWithoutLabels(graph, size, kPictureDevices[d], *wanted, shown[d]);
+      EXPECT_FALSE(shown[0].empty());
+      EXPECT_EQ(shown[1], shown[0]) << "cairo against the bitmap at " << size.width;
+      EXPECT_EQ(shown[2], shown[0]) << "SVG against the bitmap at " << size.width;
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_staff_survey(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(faults, "");
+}
+
+// A tiny piece between two wide ones, on bars of every layout: the tiny piece's label, wider or higher than
+// its piece, runs onto the pieces beside it and is drawn before the label of the piece after it, whose room
+// grows from bar to bar. Every piece with room for its label shows it, on every device alike, and no text
+// covers another.
+TEST_F(TextOverlap, LabelsThatFitTheirPiecesAreNotLostToOnesThatRunPastTheirOwn) {
+  const std::vector<RGB16> colours = {
+      {0xC2C2, 0x4444, 0x3C3C}, {0x2020, 0x2020, 0x9090}, {0x9090, 0xC4C4, 0x8E8E}, {0xEAEA, 0xC0C0, 0x5050}};
+  struct Case {
+    const char* name;
+    int16_t variant;
+    uint16_t labels;
+  };
+  const uint16_t own = 1 | 4;
+  // Under the address sanitiser, which draws some ten times slower, the least size alone.
+#if defined(__SANITIZE_ADDRESS__)
+  const Size sizes[] = {{320, 240}};
+#else
+  const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}};
+#endif
+  for (const Case c : {Case{"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT, own},
+                       Case{"percent bars", KX_VARIANT_VERTICAL_BAR_PERCENT, own},
+                       Case{"horizontal stacked bars", KX_VARIANT_HORIZONTAL_BAR_STACKED, own},
+                       Case{"stacked bars", KX_VARIANT_VERTICAL_BAR_STACKED, own},
+                       Case{"horizontal bars side by side", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 1},
+                       Case{"bars side by side", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1}})
+    for (const Size size : sizes) {
+      // A wide first piece, a tiny second, a third that grows from bar to bar and a fourth that fills the
+      // bar to 100.
+      std::vector<std::vector<double>> rows(4);
+      std::vector<std::string> teams;
+      for (int g = 0; g < 8; ++g) {
+        teams.push_back("Team " + std::to_string(g + 1));
+        const double third = 10 + 3 * g;
+        rows[0].push_back(30);
+        rows[1].push_back(2);
+        rows[2].push_back(third);
+        rows[3].push_back(68 - third);
+      }
+      const GraphPtr graph = hostGraph(c.variant, rows, teams);
+      // A gap between the bars, which keeps each piece apart from the one of its series beside it.
+      const int16_t gap = 40;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
+                   const_cast<int16_t*>(&gap));
+      for (int16_t s = 0; s < 4; ++s) {
+        const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
+                                         colours[size_t(s)].blue};
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                     const_cast<SeriesColorValue*>(&colour));
+      }
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&c.labels));
+      gallery_set_page_size(graph, size.width, size.height);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << c.name << " at " << size.width;
+      std::vector<std::string> shown[std::size(kPictureDevices)];
+      std::string faults;
+      for (size_t d = 0; d < std::size(kPictureDevices); ++d)
+        faults += roomyPiecesWithoutLabels(graph, size, kPictureDevices[d], colours, shown[d]);
+      EXPECT_EQ(faults, "") << c.name;
+      EXPECT_EQ(shown[1], shown[0]) << "cairo against the bitmap, " << c.name << " at " << size.width;
+      EXPECT_EQ(shown[2], shown[0]) << "SVG against the bitmap, " << c.name << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // A bar of 0 stands as a line where the bars start, on their axis line, and its label, set inside its end or
 // centred on it, reaches back over that line, as does the label of a bar narrower than itself, onto the
 // category names beyond. Each stands past the line instead, on every device: no pixel of a label's ink lies

@@ -1,7 +1,8 @@
 // Data labels: the value, the item's text or the series name beside every item that the chart's data-text
 // callback gives a box. The pass places each label by the placement codes of its axis space, fits it to
 // its bar, keeps labels of one group from covering each other, leaves out a label that would cover one drawn
-// before it, and draws it with its highlights.
+// before it, and draws it with its highlights. The labels that stand within their items are drawn first, so
+// that a label running past its item over its neighbours gives way to theirs.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -59,6 +60,8 @@ int itemValueCount(const DataAccessor& acc) {
   return count;
 }
 
+struct Pending;
+
 struct Pass {
   Graph& g;
   DrawEnv* env;
@@ -72,8 +75,8 @@ struct Pass {
   uint16_t objectId;
   bool valueWanted;
   Vector<Box> groupBoxes;
-  // Where among the labels shown the band of the label in each group's box stands, if it was drawn.
-  Vector<size_t> groupShown;
+  // Which of the placed labels holds each group's box, if one does.
+  Vector<size_t> groupStored;
   Rect recent[2]{};
   unsigned recentCount = 0;
   // The labels drawn so far, which a later one may not cover.
@@ -83,6 +86,14 @@ struct Pass {
   ValueScaleSides scaleSides;
   char text[kLabelBytes]{};
   Result result = E00_OK;
+  // The labels placed, in the order of their series and groups, to be drawn when every one is placed: those
+  // that stand within their items first. In lipstick and overlapping-bars charts, whose labels give way by
+  // their neighbours in that order, each is drawn as it is placed.
+  Vector<Pending> pending;
+  bool withinFirst = false;
+  // Where among the labels shown the band of each placed label that held its group's box stands, if it was
+  // drawn.
+  Vector<size_t> shownAt;
 };
 
 // The item's own text or the series name, and a blank before the value when the value follows. Answers
@@ -204,9 +215,9 @@ bool suppressed(Pass& p, VisibleSeries s, VisibleGroup g) {
 struct Placed {
   Box box;
   int16_t xCode, yCode;
-  bool stored = false;                     // the box is its group's from now on
-  size_t edgeToEdge = ShownLabels::kNone;  // the shown band of the label it was stacked on
-  bool givesWay = false;                   // it would cross a line at the plot's end
+  bool stored = false;                    // the box is its group's from now on
+  size_t stackedOn = ShownLabels::kNone;  // the placed label it was stacked on
+  bool givesWay = false;                  // it would cross a line at the plot's end
 };
 
 // A label's start and end along the value direction.
@@ -342,12 +353,12 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     const Point16 shear = p.g.look.depth.ptDepthOffset;
     moveBox(box, shear.x, shear.y);
   }
-  size_t edgeToEdge = ShownLabels::kNone;
+  size_t stackedOn = ShownLabels::kNone;
   const bool stacks = p.sideBySide && p.vertical && isLevel(font);
   if (stacks) {
     // Labels of one group stack up instead of covering each other.
     Box& stored = p.groupBoxes[static_cast<size_t>(g.value())];
-    size_t& storedShown = p.groupShown[static_cast<size_t>(g.value())];
+    size_t& storedLabel = p.groupStored[static_cast<size_t>(g.value())];
     const int16_t pad = isEmpty(stored) ? int16_t{0} : dvScaleWidth(p.env, 1);
     const int32_t left = std::max(box.left - pad, stored.left - pad),
                   right = std::min(box.right + pad, stored.right + pad);
@@ -361,12 +372,12 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
         box.bottom = stored.top;
         box.top = coord(box.bottom + height);
       }
-      edgeToEdge = storedShown;
+      stackedOn = storedLabel;
     }
     stored = box;
-    storedShown = ShownLabels::kNone;
+    storedLabel = p.pending.size();
   }
-  return {box, xCode, yCode, stacks, edgeToEdge, !clearOfTheEnds};
+  return {box, xCode, yCode, stacks, stackedOn, !clearOfTheEnds};
 }
 
 // The device box of a label and its centre: the detection record that a drawn data label carries.
@@ -437,14 +448,58 @@ void keepOffTheScaleSide(const DrawEnv* env, const AxisSpace& space, Box& box, B
   }
 }
 
-// Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
-// host, and left out where it would cover one drawn before it, another item's marker, or a neighbour in
-// lipstick and overlapping-bars charts.
-Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, AbsoluteSeries a,
-                  AbsoluteGroup ag, bool negative, AdvFormatStruct* format, int32_t hostColour,
-                  VisibleGroup g, bool& drawn) {
+// A label placed by its item and kept to be drawn with its text, its font and its colours.
+struct Pending {
+  String text;
+  FontInst* font;
+  Placed held;
+  Box item;
+  AbsoluteSeries a;
+  AbsoluteGroup ag;
+  VisibleGroup g;
+  bool negative;
+  AdvFormatStruct* format;  // with the negatives' colour
+  int32_t hostColour;
+  bool within;  // it stands within its item, and is judged before those that run past theirs
+};
+
+// Whether the label, as every device alike inks it (judgedOf), stands within its item's box with room to keep
+// from the labels of the items beside it: half the space that it keeps from a label on its line (its gap)
+// inside each end along the line, half the lead that a turned one keeps across it, and a pixel at least, so
+// that two labels that stand within items side by side never crowd one another. Such a label, as the share
+// on a wide piece of a bar, is judged before those that run past their items, as the share of a narrow piece
+// does over the pieces beside it, or that are set outside their items, so that they give way to it: at
+// 320 by 240 a survey's "12%", three pieces wide and over the axis line where its bar starts, took the place
+// of the "48%" that its own piece held with room to spare.
+bool standsWithin(const Pass& p, const FontInst& font, const Placed& held, const Box& item) {
+  // Codes 1 and 4 set a label outside its item, before its start or beyond its end.
+  const auto outside = [](int16_t code) { return code == 1 || code == 4; };
+  if (held.givesWay || outside(held.xCode) || outside(held.yCode)) return false;
+  const ValueLabels::Judged judged = judgedOf(p, font, held, held.box);
+  const Box band = judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band;
+  const int32_t x = std::max<int32_t>(std::abs(int32_t{dvScaleWidth(p.env, 1)}), (judged.space.gap + 1) / 2);
+  const int32_t y =
+      std::max<int32_t>(std::abs(int32_t{dvScaleHeight(p.env, 1)}), (judged.space.lead + 1) / 2);
+  const auto within = [](int32_t a, int32_t b, int32_t lo, int32_t hi, int32_t room) {
+    return std::min(a, b) >= std::min(lo, hi) + room && std::max(a, b) <= std::max(lo, hi) - room;
+  };
+  return within(band.left, band.right, item.left, item.right, x) &&
+         within(band.bottom, band.top, item.bottom, item.top, y);
+}
+
+// Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
+// by the host, and left out where it would cover one drawn before it, another item's marker, or a neighbour
+// in lipstick and overlapping-bars charts.
+Result drawPlaced(Pass& p, size_t index) {
+  const Pending& label = p.pending[index];
+  FontInst& font = *label.font;
+  const Placed& held = label.held;
+  const Box& item = label.item;
+  const AbsoluteSeries a = label.a;
+  const AbsoluteGroup ag = label.ag;
+  const VisibleGroup g = label.g;
+  copyText(p.text, label.text);
   Box box = held.box;
-  drawn = false;
   const bool moved = FixupIfLabelWasMoved(&p.g, p.objectId, a.id(), ag.id(), &box,
                                           &p.g.look.fonts.fntDataText, p.env, p.text);
   // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
@@ -455,18 +510,19 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // A bar's label that would reach over a value axis's line moves off it, or gives way (ValueScaleSides).
   const auto judge = [&](const Box& b) { return judgedOf(p, font, held, b); };
   ValueLabels::Judged judged = judge(box);
-  if (!moved &&
-      (held.givesWay || !p.scaleSides.keepOff(p.env, item, judge, box, judged) ||
-       coversAnotherMarker(p, font, judged, a, g) || p.labels.crowds(p.env, judged, held.edgeToEdge)))
+  const size_t edgeToEdge =
+      held.stackedOn == ShownLabels::kNone ? ShownLabels::kNone : p.shownAt[held.stackedOn];
+  if (!moved && (held.givesWay || !p.scaleSides.keepOff(p.env, item, judge, box, judged) ||
+                 coversAnotherMarker(p, font, judged, a, g) || p.labels.crowds(p.env, judged, edgeToEdge)))
     return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);
-  if (negative && format && format->negativeInRed[0]) {
+  if (label.negative && label.format && label.format->negativeInRed[0]) {
     setRgb(font.color, kRed);
     font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
-  } else if (hostColour != -1) {
-    const auto c = static_cast<uint32_t>(hostColour);
+  } else if (label.hostColour != -1) {
+    const auto c = static_cast<uint32_t>(label.hostColour);
     font.color.red = static_cast<uint16_t>((c & 0xff) * 257);
     font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
     font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
@@ -494,13 +550,28 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
     ++p.recentCount;
     if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = box;
   }
-  drawn = true;
   // A turned label is judged by its own band by the labels turned like it, by the box that holds it by the
   // rest.
-  if (held.stored && !judged.diagonal)
-    p.groupShown[static_cast<size_t>(g.value())] = p.labels.shown().count();
+  if (held.stored && !judged.diagonal) p.shownAt[index] = p.labels.shown().count();
   p.labels.keep(judged);
-  return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
+  KX_TRY(DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra));
+  if (a.value() == 1 && p.g.look.type.nGraphType == KX_TYPE_PRODUCT_POSITION)
+    return DrawPositionGroupLabel(&p.g, p.env, &p.acc, item, static_cast<uint16_t>(g.value()),
+                                  static_cast<uint16_t>(a.value()), static_cast<uint16_t>(ag.value()));
+  return E00_OK;
+}
+
+// Draws the placed labels that stand within their items, then the others, each in the order of its series
+// and group.
+Result drawWithinFirst(Pass& p) {
+  p.shownAt.assign(p.pending.size(), ShownLabels::kNone);
+  for (const bool within : {true, false})
+    for (size_t k = 0; k < p.pending.size(); ++k)
+      if (p.pending[k].within == within) {
+        p.result = drawPlaced(p, k);
+        KX_TRY(p.result);
+      }
+  return E00_OK;
 }
 
 Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
@@ -555,12 +626,13 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     AdvFormatStruct* red = format;
     if (negative && format)
       red = FixupIfDataTextIsSeriesDependent(&p.g, KX_OBJ_DATA_LABEL, a.id(), ag.id(), format, &code);
-    bool drawn = false;
-    p.result = drawPlaced(p, *font, placed, item, a, ag, negative, red, hostColour, g, drawn);
-    KX_TRY(p.result);
-    if (drawn && a.value() == 1 && p.g.look.type.nGraphType == KX_TYPE_PRODUCT_POSITION) {
-      p.result = DrawPositionGroupLabel(&p.g, p.env, &p.acc, item, static_cast<uint16_t>(g.value()),
-                                        static_cast<uint16_t>(a.value()), static_cast<uint16_t>(ag.value()));
+    // A label stacked on one drawn after those within their items is drawn after it, as it was set on it.
+    const bool within = standsWithin(p, *font, placed, item) &&
+                        (placed.stackedOn == ShownLabels::kNone || p.pending[placed.stackedOn].within);
+    p.pending.push_back({String(p.text), font, placed, item, a, ag, g, negative, red, hostColour, within});
+    if (!p.withinFirst) {
+      p.shownAt.push_back(ShownLabels::kNone);
+      p.result = drawPlaced(p, p.pending.size() - 1);
       KX_TRY(p.result);
     }
   }
@@ -642,7 +714,8 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          (flags & (kDataTextValue | kDataTextSizeValue | kDataTextYValue)) != 0,
          {}};
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
-  p.groupShown.assign(p.groupBoxes.size(), ShownLabels::kNone);
+  p.groupStored.assign(p.groupBoxes.size(), ShownLabels::kNone);
+  p.withinFirst = !p.lipstick && !p.overlapping;
   if (isBarFamily(g.look.type.nGraphType) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0)
     p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
@@ -663,6 +736,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
     if (!space) continue;
     KX_TRY(seriesLabels(p, s, *space, ownSlot));
   }
+  if (p.withinFirst) KX_TRY(drawWithinFirst(p));
   if (p.stacked && (flags & kDataTextTotals) && (flags & kDataTextOwnValue))
     p.result = DrawStackTotals(graph, env, accessor, axes, p.labels, &p.scaleSides);
   return p.result;
