@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ bool isInk(Argb pixel) {
   return ((pixel >> 16) & 0xFF) < 48 && ((pixel >> 8) & 0xFF) < 48 && (pixel & 0xFF) < 48;
 }
 
+// The scale's lines across the bands: a light grey, or that grey smoothed into the page.
+bool isGreyLine(Argb pixel) {
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return std::abs(r - g) < 16 && std::abs(g - b) < 8 && r >= 150 && r < 248;
+}
+
 struct Span {
   int first = -1, last = -1;
   int width() const { return first < 0 ? 0 : last - first + 1; }
@@ -41,6 +48,7 @@ struct Span {
 // those rows, which only the legend's numbers draw.
 struct Drawn {
   Span grid, gridRows, swatches, swatchRows, numbers;
+  int footLine = -1;  // the lowest row of the scale's grey lines across the bands
   bool inkOnGrid = false;
 };
 
@@ -67,6 +75,8 @@ Drawn drawnOf(const Image& image) {
   };
   rowsOf((drawn.swatches.first + drawn.swatches.last) / 2, drawn.swatchRows);
   rowsOf(drawn.grid.first + 1, drawn.gridRows);
+  for (int y = 0; y < image.height; ++y)
+    if (isGreyLine(image.at((drawn.swatches.first + drawn.swatches.last) / 2, y))) drawn.footLine = y;
   // The numbers stand level with the bands' ends, half a line beyond them.
   const int top = std::max(0, drawn.swatchRows.first - 12);
   const int bottom = std::min(image.height - 1, drawn.swatchRows.last + 12);
@@ -105,6 +115,10 @@ int judge(GraphPtr graph, const char* path, uint32_t flags) {
       if (drawn.grid.width() < size.width * 3 / 10)
         faults += "\n" + at + ": the grid " + std::to_string(drawn.grid.width()) + " px wide";
       if (drawn.numbers.width() == 0) faults += "\n" + at + ": no numbers beside the bands";
+      // The last band ends at the scale's foot, the grey line under the highest number.
+      if (drawn.swatchRows.last > drawn.footLine)
+        faults += "\n" + at + ": the last band runs to row " + std::to_string(drawn.swatchRows.last) +
+                  ", past the scale's foot at " + std::to_string(drawn.footLine);
       // A pixel of page at least between the grid's last column and the numbers' first.
       if (drawn.inkOnGrid || (drawn.numbers.first >= 0 && drawn.numbers.first < drawn.grid.last + 2))
         faults += "\n" + at + ": the numbers touch the grid (grid to " + std::to_string(drawn.grid.last) +
@@ -117,6 +131,7 @@ int judge(GraphPtr graph, const char* path, uint32_t flags) {
 // At 320 by 240 the servers' map in bytes, its scale "0.0E+00" to "3.5E+09", left its grid of 24 hours 30
 // pixels: the legend was measured for "3500000000", which the scale never shows, and kept empty the two
 // fifths beyond its bands, 90 pixels, while its numbers stood against the grid. In gigabytes, "0" to "3.5".
+// At 800 by 600 the last band showed a row of its colour under the grey line at the scale's foot.
 TEST(BandLegendRoom, TheGridKeepsTheFreeWidthBesideLargeNumbersAndLongNames) {
   guide_writer = judge;
   faults.clear();

@@ -174,15 +174,20 @@ Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
   const int h = int(inner.top) - inner.bottom, w = int(inner.right) - inner.left;
   AxisRecord& axis = g.look.axisY1;
   AxisDataRecord& data = g.dataLook.dataY1;
+  // A box fills the pixel its far edge falls in, a line along that edge the pixel before it: the band at the
+  // scale's end stops a pixel short of the inner box, under the scale's last line, which at 800 by 600 it
+  // overran by a row of its colour.
+  const int endPixel = vertical ? dvScaleHeight(env, 1) : dvScaleWidth(env, 1);
   for (int16_t k = 0; k < count; ++k) {
     const int slot = bandSlot(axis, k, count);
+    const int end = slot + 1 == count ? endPixel : 0;
     Box band = inner;
     if (vertical) {
       band.top = saturate<int16_t>(inner.top - slot * h / count);
-      band.bottom = saturate<int16_t>(inner.top - (slot + 1) * h / count);
+      band.bottom = saturate<int16_t>(inner.top - (slot + 1) * h / count + end);
     } else {
       band.left = saturate<int16_t>(inner.left + slot * w / count);
-      band.right = saturate<int16_t>(inner.left + (slot + 1) * w / count);
+      band.right = saturate<int16_t>(inner.left + (slot + 1) * w / count - end);
     }
     const auto group = static_cast<int16_t>(-4 - k);
     KX_TRY(DrawMarker(env, &g, nullptr, GetQDRShape(&g, k, -3), GetQDRColor(&g, k, -3),
