@@ -105,7 +105,8 @@ TEST(Pie, RingWithHalfHoleCoversThreeQuartersOfTheDisc) {
 }
 
 // The share of its disc that a ring covers, on every device at a small and a large size: a hole of 100
-// leaves a ring of no width, which every device fills as the whole slice, as it does a hole of 0.
+// leaves a ring of no width, which every device fills as the whole slice, as it does a hole of 0. On a clear
+// page the hole shows the page through it, not a fill of the page's colour.
 TEST(Pie, EveryDeviceCoversTheShareOfTheDiscThatTheRingHoleLeaves) {
   const struct {
     int16_t hole;
@@ -119,19 +120,31 @@ TEST(Pie, EveryDeviceCoversTheShareOfTheDiscThatTheRingHoleLeaves) {
     chart.color(1, kBlue);
     for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}})
       for (const PictureDevice device : kPictureDevices)
-        for (const bool smooth : {false, true}) {
-          if (smooth && device != PictureDevice::bitmap) continue;
-          const Image image = devicePicture(chart.get(), device, width, height, smooth);
-          const PixelBox red = pixelsOf(image, kRed.argb()), blue = pixelsOf(image, kBlue.argb());
-          ASSERT_GT(red.count, 0);
-          ASSERT_GT(blue.count, 0);
-          const double across = std::max(red.right, blue.right) - std::min(red.left, blue.left) + 1,
-                       down = std::max(red.bottom, blue.bottom) - std::min(red.top, blue.top) + 1;
-          const double disc = std::numbers::pi * across * down / 4;
-          EXPECT_NEAR((red.count + blue.count) / disc, c.share, 0.1)
-              << "hole " << c.hole << " at " << width << " on " << nameOf(device)
-              << (smooth ? " smoothed" : "");
-        }
+        for (const bool smooth : {false, true})
+          for (const PageGround page : {PageGround::asNewDevice, PageGround::transparentWithAlpha}) {
+            if (smooth && device != PictureDevice::bitmap) continue;
+            const bool clear = page == PageGround::transparentWithAlpha;
+            const Image image = devicePicture(chart.get(), device, width, height, smooth, clear, page);
+            const PixelBox red = pixelsOf(image, kRed.argb()), blue = pixelsOf(image, kBlue.argb());
+            ASSERT_GT(red.count, 0);
+            ASSERT_GT(blue.count, 0);
+            const double across = std::max(red.right, blue.right) - std::min(red.left, blue.left) + 1,
+                         down = std::max(red.bottom, blue.bottom) - std::min(red.top, blue.top) + 1;
+            const double disc = std::numbers::pi * across * down / 4;
+            const std::string where = "hole " + std::to_string(c.hole) + " at " + std::to_string(width) +
+                                      " on " + nameOf(device) + (smooth ? " smoothed" : "") + " on " +
+                                      pageName(page);
+            EXPECT_NEAR((red.count + blue.count) / disc, c.share, 0.1) << where;
+            if (!clear || c.share == 1.0) continue;
+            // The hole's middle, a fifth of the disc across, is the clear page's.
+            const int cx = (std::max(red.right, blue.right) + std::min(red.left, blue.left)) / 2,
+                      cy = (std::max(red.bottom, blue.bottom) + std::min(red.top, blue.top)) / 2;
+            int filled = 0;
+            for (int y = cy - int(down / 10); y <= cy + int(down / 10); ++y)
+              for (int x = cx - int(across / 10); x <= cx + int(across / 10); ++x)
+                filled += isPage(image.at(x, y), page) ? 0 : 1;
+            EXPECT_EQ(filled, 0) << where << ": pixels of the hole that hide the page";
+          }
   }
 }
 

@@ -101,10 +101,9 @@ Bytes deviceFile(GraphPtr graph, PictureDevice device, int width, int height, bo
     EXPECT_EQ(kx_SetUseRGBpalette(env, 1), E00_OK);
   }
   if (ground != PageGround::asNewDevice) {
-    const uint32_t transparency = ground == PageGround::opaque ? 0
-                                  : ground == PageGround::transparentWithAlpha && kind == KX_DEVICE_BITMAP
-                                      ? 3
-                                      : 1;
+    const uint32_t transparency = ground == PageGround::opaque                 ? 0
+                                  : ground == PageGround::transparentWithAlpha ? 3
+                                                                               : 1;
     EXPECT_EQ(kx_SetBackgroundTransparency(env, transparency), E00_OK);
   }
   EXPECT_EQ(kx_SetOutputFormat(env, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG), E00_OK);

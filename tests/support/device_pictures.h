@@ -19,7 +19,8 @@ const char* nameOf(PictureDevice device);
 // The page under the chart: as a new device leaves it, or made opaque or transparent by
 // kx_SetBackgroundTransparency; on a transparent page the page is left out and shows through. A bitmap
 // device's PNG of a transparent page marks a colour transparent, and with `transparentWithAlpha`
-// (transparency 3) has an alpha channel; on the other devices that page is `transparent`.
+// (transparency 3, on a true-colour device) has an alpha channel; cairo and SVG draw a page without a colour
+// on a `transparent` page and leave the page out of their exports on a `transparentWithAlpha` one.
 enum class PageGround { asNewDevice, opaque, transparent, transparentWithAlpha };
 inline constexpr PageGround kPageGrounds[] = {PageGround::opaque, PageGround::transparent};
 const char* pageName(PageGround ground);

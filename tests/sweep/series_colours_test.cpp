@@ -65,28 +65,32 @@ TEST_F(SeriesColours, EveryCatalogueChartGivesEachSeriesAColourOfItsOwn) {
 }
 
 // The Pareto chart's legend, right of the share's axis, shows the bars' swatch in the first palette colour
-// and the running share's swatch in the second, on every device.
+// and the running share's swatch in the second, on every device, on the new device's page and on a clear
+// page with an alpha channel.
 TEST_F(SeriesColours, TheRunningShareHasItsOwnSwatchOnEveryDevice) {
   constexpr int kWidth = 800, kHeight = 600;
   const auto near = [](Argb pixel, Argb colour) { return channelChange(pixel, colour) <= 24; };
-  for (const PictureDevice device : kPictureDevices) {
-    int trueDepth = 0;
-    const GraphPtr graph = catalogue_graph(KX_VARIANT_PARETO_PERCENT, &trueDepth);
-    ASSERT_NE(graph, nullptr);
-    ASSERT_EQ(gallery_lay_out_at(graph, kWidth, kHeight, trueDepth), 0);
-    const Image picture = devicePicture(graph, device, kWidth, kHeight);
-    FreeGraphPtr(graph);
-    ASSERT_EQ(picture.width, kWidth) << nameOf(device);
-    int bars = 0, share = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = kWidth * 4 / 5; x < kWidth; ++x) {
-        bars += near(picture.at(x, y), paletteColour(0));
-        share += near(picture.at(x, y), paletteColour(1));
-      }
-    EXPECT_GT(bars, 20) << nameOf(device);
-    EXPECT_GT(share, 20) << nameOf(device) << ": the running share's swatch is not in its own colour";
-    EXPECT_LT(bars, 3 * std::max(share, 1)) << nameOf(device);
-  }
+  for (const PictureDevice device : kPictureDevices)
+    for (const PageGround page : {PageGround::asNewDevice, PageGround::transparentWithAlpha}) {
+      SCOPED_TRACE(pageName(page));
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(KX_VARIANT_PARETO_PERCENT, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      ASSERT_EQ(gallery_lay_out_at(graph, kWidth, kHeight, trueDepth), 0);
+      const bool clear = page == PageGround::transparentWithAlpha;
+      const Image picture = devicePicture(graph, device, kWidth, kHeight, false, clear, page);
+      FreeGraphPtr(graph);
+      ASSERT_EQ(picture.width, kWidth) << nameOf(device);
+      int bars = 0, share = 0;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = kWidth * 4 / 5; x < kWidth; ++x) {
+          bars += near(picture.at(x, y), paletteColour(0));
+          share += near(picture.at(x, y), paletteColour(1));
+        }
+      EXPECT_GT(bars, 20) << nameOf(device);
+      EXPECT_GT(share, 20) << nameOf(device) << ": the running share's swatch is not in its own colour";
+      EXPECT_LT(bars, 3 * std::max(share, 1)) << nameOf(device);
+    }
 }
 
 }  // namespace

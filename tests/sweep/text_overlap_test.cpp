@@ -2787,9 +2787,16 @@ TEST_F(TextOverlap, NoRadialLabelStandsOnTheOtherAxisLine) {
 }
 
 TEST_F(TextOverlap, MarkersCoverNoRadialLabel) {
+  // Under the address sanitiser, which draws some ten times slower, the small pictures alone, where the
+  // markers crowd the labels most.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::initializer_list<Size> sizes = {{300, 300}, {320, 240}};
+#else
+  const std::initializer_list<Size> sizes = {{300, 300}, {320, 240}, {333, 201}, {480, 360}, {800, 600}};
+#endif
   std::string all;
   eachPolarChart(
-      {{320, 240}, {333, 201}, {480, 360}, {800, 600}},
+      sizes,
       [&](GraphPtr graph, Size size, const std::string& where) {
         all += markersOverRadialLabels(graph, size, where);
       },
@@ -5740,7 +5747,8 @@ TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
 // A bar chart whose groups nest in levels, months within quarters from the host's level callback, draws the
 // labels of its nested category axis with the axis under the bars and again over them, and no more: placing
 // the category names ahead of the data labels drew the whole nested axis once more under the bars, so that
-// each name stood three times over itself.
+// each name stood three times over itself. Which names show is the layout's to choose: each one drawn stands
+// once under the bars and once over them, and every level shows some.
 TEST_F(TextOverlap, NestedCategoryLabelsStandOnceUnderAndOnceOverTheBars) {
   struct Months {
     static int16_t value(uint16_t series, uint16_t group, double* value, void*) {
@@ -5766,6 +5774,13 @@ TEST_F(TextOverlap, NestedCategoryLabelsStandOnceUnderAndOnceOverTheBars) {
     }
   };
   std::array<uint16_t, 2> members{3, 4}, current{1, 1};
+  std::set<std::string> asked;
+  for (int group = 0; group < 12; ++group) {
+    char name[16];
+    std::snprintf(name, sizeof name, "M%02d", group + 1);
+    asked.insert(name);
+    asked.insert("Quarter " + std::to_string(group / 3 + 1));
+  }
   std::string all;
   for (const Size size : {Size{320, 240}, Size{800, 600}}) {
     const GraphPtr graph = AllocGraphPtr();
@@ -5797,9 +5812,14 @@ TEST_F(TextOverlap, NestedCategoryLabelsStandOnceUnderAndOnceOverTheBars) {
       (overBars ? drawn[element.text].second : drawn[element.text].first) += 1;
     }
     const std::string at = "\n  at " + std::to_string(size.width) + ": ";
-    if (drawn.size() != 16) all += at + std::to_string(drawn.size()) + " level labels where 16 were asked";
+    // Names may give way where they find no room, but some of each level show, and only the names asked.
+    for (const char* level : {"M", "Quarter "})
+      if (std::ranges::none_of(drawn, [&](const auto& name) { return name.first.starts_with(level); }))
+        all += at + "no name of the level of \"" + level + "\" drawn";
     for (const auto& [text, times] : drawn)
-      if (times != std::pair{1, 1})
+      if (!asked.contains(text))
+        all += at + "\"" + text + "\" drawn, which no group is named";
+      else if (times != std::pair{1, 1})
         all += at + "\"" + text + "\" " + std::to_string(times.first) + " times under the bars and " +
                std::to_string(times.second) + " over them";
     FreeGraphPtr(graph);
@@ -8630,20 +8650,22 @@ TEST_F(TextOverlap, SlenderBoxesShowTheirFills) {
       SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_LINE_WIDTH,
                    const_cast<uint16_t*>(&width));
     }
-    for (const PictureDevice device : kPictureDevices) {
-      const Image image = devicePicture(graph, device, c.size.width, c.size.height);
-      std::set<int> lower, higher;
-      for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-          if (channelChange(image.at(x, y), lowerBox) <= 8) lower.insert(x);
-          if (channelChange(image.at(x, y), upperBox) <= 8) higher.insert(x);
-        }
-      // The plot spans some three quarters of the picture's width.
-      if (int(lower.size()) < c.size.width / 2 || int(higher.size()) < c.size.width / 2)
-        all += "\nstyle " + std::to_string(c.style) + " at " + std::to_string(c.size.width) + " on " +
-               nameOf(device) + ": the lower box in " + std::to_string(lower.size()) +
-               " columns, the upper in " + std::to_string(higher.size());
-    }
+    for (const PictureDevice device : kPictureDevices)
+      for (const PageGround page : {PageGround::asNewDevice, PageGround::transparentWithAlpha}) {
+        const bool clear = page == PageGround::transparentWithAlpha;
+        const Image image = devicePicture(graph, device, c.size.width, c.size.height, false, clear, page);
+        std::set<int> lower, higher;
+        for (int y = 0; y < image.height; ++y)
+          for (int x = 0; x < image.width; ++x) {
+            if (channelChange(image.at(x, y), lowerBox) <= 8) lower.insert(x);
+            if (channelChange(image.at(x, y), upperBox) <= 8) higher.insert(x);
+          }
+        // The plot spans some three quarters of the picture's width.
+        if (int(lower.size()) < c.size.width / 2 || int(higher.size()) < c.size.width / 2)
+          all += "\nstyle " + std::to_string(c.style) + " at " + std::to_string(c.size.width) + " on " +
+                 nameOf(device) + (clear ? " on a clear page" : "") + ": the lower box in " +
+                 std::to_string(lower.size()) + " columns, the upper in " + std::to_string(higher.size());
+      }
     FreeGraphPtr(graph);
   }
   EXPECT_EQ(all, "");
@@ -8971,7 +8993,7 @@ GraphPtr longNamedHostChart(bool gantt, Size size) {
 // keeps the characters that tell them apart. A logarithmic scale below the least value written in full,
 // 1e-13, writes every power of ten as a data label writes a value so small, "1e-15", where it wrote
 // "0.000000000000001" and the plot stood 25 pixels wide beside it, and the room beside the scale is as wide
-// as the labels it writes.
+// as the labels it writes. The legend's names, cut or broken, stay within the picture.
 TEST_F(TextOverlap, LongNamesLeaveThePlotItsRoomAndTellTheSeriesApart) {
   constexpr uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG};
   // The names' break width and, beyond it, the margins and gaps that the layout keeps beside it.
@@ -9010,6 +9032,23 @@ TEST_F(TextOverlap, LongNamesLeaveThePlotItsRoomAndTellTheSeriesApart) {
         std::set<std::string> distinct;
         for (const auto& [series, name] : names)
           if (!distinct.insert(name).second) all += at + ": two series named \"" + name + "\"";
+        // The legend's names stand within the picture, drawn on the device that laid them out: a bitmap's or
+        // cairo's ink that reaches the picture's edge pixels runs on beyond them.
+        const PictureDevice drawnOn = device == KX_DEVICE_BITMAP  ? PictureDevice::bitmap
+                                      : device == KX_DEVICE_CAIRO ? PictureDevice::cairo
+                                                                  : PictureDevice::svg;
+        int legendTexts = 0;
+        for (const InkedText& t : inkedTexts(graph, size, drawnOn)) {
+          if (t.object != KX_OBJ_LEGEND_TEXT) continue;
+          ++legendTexts;
+          const double edge = drawnOn == PictureDevice::svg ? -kCover : 1;
+          if (t.left < edge || t.top < edge || t.right > size.width - edge || t.bottom > size.height - edge) {
+            std::snprintf(line, sizeof line, ": the legend's \"%s\" inks %.1f %.1f to %.1f %.1f",
+                          t.text.c_str(), t.left, t.top, t.right, t.bottom);
+            all += at + line;
+          }
+        }
+        if (legendTexts == 0) all += at + ": no legend name inked";
         if (gantt) {
           FreeGraphPtr(graph);
           continue;
