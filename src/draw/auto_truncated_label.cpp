@@ -1,7 +1,9 @@
 // A group label cut until it fits its box.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "graph/device_binding.h"
 #include "kxsdk/drawing.h"
@@ -24,6 +26,13 @@ Size measured(DrawEnv* env, const FontInst* font, const char* text, int32_t widt
   Size size;
   Get2DTextSize(env, font, text, static_cast<uint32_t>(widthLimit), wrap, &size.width, &size.height);
   return size;
+}
+
+// Whether a cut text keeps a letter or a digit before its suffix.
+bool tellsSomething(std::string_view cut, std::string_view suffix) {
+  if (cut.ends_with(suffix)) cut.remove_suffix(suffix.size());
+  return std::ranges::any_of(
+      cut, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); });
 }
 
 }  // namespace
@@ -66,16 +75,35 @@ KxResult DrawAutoTruncatedLabel(GraphPtr graph, DrawEnv* env, const FontInst* fo
   if (wrap) n *= std::max(1, height / letter.height);
   n = std::clamp(n, 0, kLongestTrial);
 
-  // Lengthen the cut until it no longer fits; the one before is kept.
+  // The text cut after n characters; a cut moves out of a number, so it may keep more than n.
   char trial[256];
-  for (;;) {
+  const auto fitsCut = [&](int characters) {
     const size_t length = strnlen(text, sizeof trial - 1);
     std::memcpy(trial, text, length);
     trial[length] = 0;
-    TruncateString(static_cast<uint16_t>(n), trial, suffix);
-    ++n;
-    if (n > kLongestTrial || !fits(trial)) break;
+    TruncateString(static_cast<uint16_t>(characters), trial, suffix);
+    return fits(trial);
+  };
+  // From the estimate, lengthen the cut while it fits, else shorten it until it does. A room lower than a
+  // line, which a caller gives a label that stands below its box's top, holds no cut by its height: the
+  // label keeps one character less than the room's width holds of the widest letter with the suffix.
+  if (height < letter.height) {
+    n = std::max(n - 1, 0);
+  } else if (fitsCut(std::max(n, 1))) {
+    n = std::max(n, 1);
+    while (n < kLongestTrial && fitsCut(n + 1)) ++n;
+  } else {
+    while (n > 0 && !fitsCut(n)) --n;
   }
-  TruncateString(static_cast<uint16_t>(std::max(n - 2, 0)), text, suffix);
+  // A label no longer than a letter and the suffix ("GW" a pixel wider than its room) stays whole, as no
+  // cut is narrower; any other with no room for a letter or digit and the suffix, which alone would say
+  // nothing ("..." or "(..."), is left out.
+  if (n < 1 && std::strlen(text) <= 1 + std::strlen(suffix)) return draw();
+  if (n > 0) fitsCut(n);  // the trial is the cut kept
+  if (n < 1 || !tellsSomething(trial, suffix)) {
+    text[0] = 0;
+    return E00_OK;
+  }
+  TruncateString(static_cast<uint16_t>(n), text, suffix);
   return draw();
 }

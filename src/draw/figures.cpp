@@ -203,8 +203,8 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
       shown = end == String::npos || end == 0 ? String() : whole.substr(0, end) + kCutMark;
     } while (!shown.empty() && !fits());
     if (shown.empty()) {
-      shown = longestFittingStart(whole.c_str(), kCutMark, fitsText, true);
-      if (shown == kCutMark || !fitsText(shown.c_str())) shown.clear();
+      shown = longestFittingStart(whole.c_str(), kCutMark, fitsText);
+      if (!shown.empty() && !fitsText(shown.c_str())) shown.clear();
     }
     if (shown.empty()) return inner;
   }

@@ -51,10 +51,32 @@ TEST_F(TruncatedLabel, ALongLabelKeepsTheLongestStartThatFitsWithTheSuffix) {
   // Ten bytes fit: seven letters and "...".
   EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefg...");
   EXPECT_STREQ(text, "abcdefg...") << "the caller's text is cut";
-  // Less room than the suffix needs: nothing of the label is kept, but it is still cut.
-  EXPECT_EQ(drawn("abcdefghijklmnop", 200), "...");
+  // No room for a letter and the suffix: the suffix alone would say nothing, so the label is left out.
+  EXPECT_EQ(drawn("abcdefghijklmnop", 300), "(none)");
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(drawn("abcdefghijklmnop", 400), "a...");
+  // A label that no cut shortens stays whole where it does not fit, as no cut is narrower.
+  EXPECT_EQ(drawn("abcd", 300), "abcd");
   SetGroupLabelTruncation(graph.get(), 255, "~");
   EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefghi~");
+}
+
+// A cut never falls within a number, which would read as another: it moves before the number, or past it
+// where the number starts the label; a number that does not fit whole leaves the label out.
+TEST_F(TruncatedLabel, ANumberIsNeverCutToItsFirstDigits) {
+  const struct {
+    const char* label;
+    int width;
+    const char* shown;
+  } cases[] = {
+      {"Revenue 1113000000.5 EUR", 1500, "Revenue..."},
+      {"1113000000.5 EUR", 1500, "1113000000.5..."},
+      {"1113000000.5 EUR", 1400, "(none)"},
+      {"1113000000.5", 800, "(none)"},
+      {"$8,000.00 a month", 1200, "$8,000.00..."},
+      {"(8,000) of 9,000", 600, "(none)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(drawn(c.label, c.width), c.shown) << c.label << " in " << c.width;
 }
 
 TEST_F(TruncatedLabel, WithoutTheTruncationPermissionTheLabelIsDrawnWhole) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -342,21 +343,23 @@ std::string leaveFault(const std::string& text, double beyond) {
   return line;
 }
 
+std::string cutAnywhereFault(const std::string& text);
+
 // A table's text (a table chart's or a box plot's statistics table's) cut so that it misreads: to the cut
 // mark alone, which says nothing, or a number cut to its first digits ("8000..." of "800000000.45"), which
-// reads as another number; empty for any other text.
+// reads as another number; any other text as `cutAnywhereFault` finds it.
 std::string cutFault(int object, const std::string& text) {
   const bool table =
       (object >= KX_OBJ_TABLE_CELL_TEXT && object <= KX_OBJ_TABLE_CORNER_TEXT) ||
       (object >= KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT && object <= KX_OBJ_BOX_PLOT_TABLE_CORNER_TEXT);
   const std::string mark = "...";
-  if (!table) return "";
+  if (!table) return cutAnywhereFault(text);
   if (text.size() < mark.size() || text.compare(text.size() - mark.size(), mark.size(), mark) != 0) return "";
   const std::string kept = text.substr(0, text.size() - mark.size());
   if (kept.empty()) return "\"" + text + "\" is cut to the mark alone";
   const bool number = std::ranges::all_of(kept, [](char c) { return std::strchr("0123456789+-.,'", c); }) &&
                       kept.find_first_of("0123456789") != std::string::npos;
-  return number ? "\"" + text + "\" is a number cut to its first digits" : "";
+  return number ? "\"" + text + "\" is a number cut to its first digits" : cutAnywhereFault(text);
 }
 
 // A paragraph as the detection list records it: its box.
@@ -9492,6 +9495,27 @@ TEST_F(TextOverlap, NamesBesideBarsAreCutOnlyWhereAWordIsWiderThanTheirCell) {
     FreeGraphPtr(graph);
   }
   EXPECT_EQ(all, "");
+}
+
+// Any text cut so that it misreads: behind no letter or digit ("..." alone, "$..." of "$8,000.00"), which
+// says nothing, or within a number, which reads as another number: a value cut to its first digits
+// ("11130000..." of "1113000000.5", "(8,0..." of "(8,000)"), or a number cut behind its point, a separator
+// or its sign ("petrol, 1...." of "petrol, 1.6 l"). A whole number may end a cut ("Q1 2026..."). Empty for
+// any other text.
+std::string cutAnywhereFault(const std::string& text) {
+  const std::string mark = "...";
+  if (!text.ends_with(mark)) return "";
+  const std::string kept = text.substr(0, text.size() - mark.size());
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const bool digits = std::ranges::any_of(kept, digit);
+  if (!digits && std::ranges::none_of(kept, letter)) return "\"" + text + "\" is cut to the mark alone";
+  size_t end = kept.size();
+  while (end > 0 && std::strchr(".,'+-", kept[end - 1])) --end;
+  const bool behindAPoint = end < kept.size() && end > 0 && digit(kept[end - 1]);
+  if ((digits && std::ranges::none_of(kept, letter)) || behindAPoint)
+    return "\"" + text + "\" is cut within a number";
+  return "";
 }
 
 }  // namespace

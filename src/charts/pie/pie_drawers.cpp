@@ -251,7 +251,10 @@ std::vector<double> seriesByGroupTable(DataAccessor& acc, int series) {
 }
 
 // The bar's label under it, broken at the bar's width, keeps within the picture: it shrinks as far as the
-// least readable size. Answers whether it fits.
+// least readable size. Its lines are counted as the device breaks them and as every device may (the nominal
+// measure), the more of the two, and it stands off the bar by up to a line, so that it fits on every device:
+// judged by the device's own lines half a line off the bar, a name of 30 characters under a bar 10 pixels
+// wide, a word to a line, ran off the bottom of a picture 300 pixels high. Answers whether it fits.
 bool fitBarLabel(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, FontInst& font) {
   char text[KX_TEXT_SIZE] = {};
   if (AccSetCurGroups(acc, VisibleGroup(0)) != E00_OK ||
@@ -262,9 +265,11 @@ bool fitBarLabel(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, Font
   const auto fits = [&] {
     uint16_t w = 0, h = 0;
     Get2DTextSizeVirtual(env, &font, text, width, 1, &w, &h);
-    // The label stands off the bar by half a line.
+    const NominalExtent lines =
+        nominalTextExtent(env, font, text, std::abs(vdScaleWidth(env, saturate<int16_t>(width))));
+    const int32_t nominal = std::abs(dvScaleHeight(env, saturate<int16_t>(lines.height)));
     const int32_t em = std::abs(int32_t{font.size});
-    return int32_t{bar.bottom} - em / 2 - h >= -kPageEdge;
+    return int32_t{bar.bottom} - em - std::max<int32_t>(h, nominal) >= -kPageEdge;
   };
   const int16_t size = font.size;
   if (fits() || size <= 1) return true;

@@ -5,6 +5,7 @@
 #include "charts/table/table_chart.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -415,16 +416,24 @@ String valueMarks(const DrawEnv* env, const CellRoom& room, const FontInst& font
   return String(lo, kValueMark);
 }
 
+// Whether a character is a letter; any character past ASCII counts as one.
+bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
+
 // The text, or, when the room does not hold it, its longest start that it holds with "..." after it, cut at
-// no place within a number; where the room holds no start but the mark alone, which says nothing, a text
-// that starts with a number shows as marks (valueMarks), since a number cut to its first digits reads as
-// another number, and any other text is left out.
+// no place within a number. A value, a text whose first letter or digit is a digit, that no cut keeping a
+// letter fits shows as marks (valueMarks), since a number cut to its first digits reads as another number,
+// and "$8,000.00" or "(8,000)" cut to "$..." or "(..." as none; any other text that the room holds no start
+// of is left out.
 String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
   if (room.holds(env, font, text)) return String(text);
-  String cut = longestFittingStart(
-      text, kCutMark, [&](const char* start) { return room.holds(env, font, start); }, true);
-  if (cut != kCutMark && room.holds(env, font, cut.c_str())) return cut;
-  return startsWithANumber(text) ? valueMarks(env, room, font, text) : String();
+  const String cut =
+      longestFittingStart(text, kCutMark, [&](const char* start) { return room.holds(env, font, start); });
+  const std::string_view whole(text);
+  const auto first =
+      std::ranges::find_if(whole, [](char c) { return isLetter(c) || std::isdigit(c & 0xFF); });
+  const bool value = first != whole.end() && std::isdigit(*first & 0xFF);
+  if (value && std::ranges::none_of(cut, isLetter)) return valueMarks(env, room, font, text);
+  return cut;
 }
 
 // A text that its cell does not hold on one line, broken at the blanks that keep its lines within the cell

@@ -5,6 +5,7 @@
 #include "graph/graph.h"
 #include "kxsdk/graph_data.h"
 #include "kxsdk/utf8.h"
+#include "runtime/number_text.h"
 #include "runtime/text.h"
 
 using namespace kx;
@@ -33,9 +34,13 @@ void TruncateString(uint16_t length, char* text, const char* suffix) {
   const char* cut = text;
   for (int kept = 0; kept < length && *cut; ++kept) cut = NextUtf8Char(cut);
   if (!*cut) return;
+  // A cut within a number would leave another number ("11130000..." of "1113000000.5"): it moves out of
+  // the number, and before the blanks that would stand before the suffix.
+  const std::string_view whole(text);
+  const size_t at = cutOutsideNumbers(whole, static_cast<size_t>(cut - text));
+  if (at == whole.size()) return;
 
   constexpr size_t kLongestText = KX_TEXT_SIZE - 1;
-  const auto at = static_cast<size_t>(cut - text);
   if (at + ending.size() <= kLongestText) {
     if (!ending.empty()) std::memmove(text + at, ending.data(), ending.size());
     text[at + ending.size()] = '\0';

@@ -1,0 +1,68 @@
+// Numbers written within a text, which a cut must not split: "8000..." cut from "800000000.45" reads as
+// another number.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "runtime/memory.h"
+
+namespace kx {
+
+// Which bytes of a text belong to a number written in it: its digits, a sign before them, the separators
+// and the decimal point between or beside them, an exponent's letter between them and a percent sign after
+// them.
+inline Vector<bool> numberCharacters(std::string_view text) {
+  const auto digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  const auto signedDigit = [&](size_t i) {
+    return digit(i) || (i < text.size() && (text[i] == '+' || text[i] == '-') && digit(i + 1));
+  };
+  Vector<bool> in(text.size(), false);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool after = i > 0 && digit(i - 1);
+    if (digit(i))
+      in[i] = true;
+    else if (c == '+' || c == '-')
+      in[i] = digit(i + 1) || (i + 2 < text.size() && text[i + 1] == '.' && digit(i + 2));
+    else if (c == '.' || c == ',' || c == '\'')
+      in[i] = after || digit(i + 1);
+    else if (c == 'E' || c == 'e')
+      in[i] = after && signedDigit(i + 1);
+    else if (c == '%')
+      in[i] = after;
+  }
+  return in;
+}
+
+// Whether a text starts with a number, as a value written out does.
+inline bool startsWithANumber(std::string_view text) {
+  const Vector<bool> in = numberCharacters(text);
+  return !in.empty() && in.front();
+}
+
+// Where a cut of the text after its first `at` bytes falls once it is moved out of every number written in
+// the text: before a number that the cut would split, or past it where no letter or digit stands before the
+// number ("$8,000.00", "(8,000)"), so that the cut keeps what tells the text; and before the blanks that
+// would end the kept start.
+inline size_t cutOutsideNumbers(std::string_view text, size_t at) {
+  if (at >= text.size()) return text.size();
+  const Vector<bool> in = numberCharacters(text);
+  const auto telling = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80) != 0;
+  };
+  if (at > 0 && in[at - 1] && in[at]) {
+    size_t start = at, end = at;
+    while (start > 0 && in[start - 1]) --start;
+    while (end < text.size() && in[end]) ++end;
+    const bool toldBefore = std::any_of(text.begin(), text.begin() + std::ptrdiff_t(start), telling);
+    // A bracket that closes the number goes with it.
+    at = toldBefore ? start : end + (end < text.size() && text[end] == ')' ? 1 : 0);
+  }
+  size_t kept = at;
+  while (kept > 0 && text[kept - 1] == ' ') --kept;
+  return kept > 0 ? kept : at;
+}
+
+}  // namespace kx

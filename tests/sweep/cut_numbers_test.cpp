@@ -1,0 +1,222 @@
+// Texts cut short to their room, as hosts with real data meet them: a cut never falls within a number,
+// which would then read as another number, and never leaves the cut mark alone, which says nothing, on any
+// device.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/env.h"
+#include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
+#include "support/svg_document.h"
+
+extern "C" {
+#include "gallery.h"
+}
+
+namespace kx::test {
+namespace {
+
+struct Drawn {
+  int object;
+  std::string text;
+};
+
+// Stands in for the device's two text procedures while it lives, writing down each text drawn.
+class DrawnTexts {
+ public:
+  explicit DrawnTexts(DrawEnv* env) : env_(env), original_(env->drawProcs) {
+    procs_ = *original_;
+    procs_.drawLabel = drawLabel;
+    procs_.drawPara = drawPara;
+    env->drawProcs = &procs_;
+    recording_ = this;
+  }
+  ~DrawnTexts() {
+    env_->drawProcs = original_;
+    recording_ = nullptr;
+  }
+  DrawnTexts(const DrawnTexts&) = delete;
+  DrawnTexts& operator=(const DrawnTexts&) = delete;
+
+  std::vector<Drawn> texts;
+
+ private:
+  static KxResult drawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                            uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
+    if (text && *text) recording_->texts.push_back({object, text});
+    return recording_->original_->drawLabel(env, font, box, text, object, series, group, extra, extraSize);
+  }
+  static KxResult drawPara(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
+                           const Box* box, const char* text, uint16_t object, int16_t series, int16_t group,
+                           const void* extra, uint16_t extraSize) {
+    if (text && *text) recording_->texts.push_back({object, text});
+    return recording_->original_->drawPara(env, font, area, line, box, text, object, series, group, extra,
+                                           extraSize);
+  }
+
+  static inline DrawnTexts* recording_ = nullptr;
+  DrawEnv* env_;
+  const DeviceProcs* original_;
+  DeviceProcs procs_{};
+};
+
+// The texts that the device draws of the graph at the size: on the raster devices as handed to the device,
+// in the SVG as written, a line of a broken text apart.
+std::vector<Drawn> textsDrawn(GraphPtr graph, int width, int height, PictureDevice kind) {
+  DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap  ? KX_DEVICE_BITMAP
+                                   : kind == PictureDevice::cairo ? KX_DEVICE_CAIRO
+                                                                  : KX_DEVICE_SVG);
+  EXPECT_NE(device, nullptr);
+  if (!device) return {};
+  EXPECT_EQ(kx_SetSize(device, uint16_t(width), uint16_t(height)), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(device, kind == PictureDevice::svg ? KX_OUTPUT_SVG : KX_OUTPUT_BMP), E00_OK);
+  std::vector<Drawn> texts;
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  if (kind == PictureDevice::svg) {
+    EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
+    for (const SvgElement& text :
+         SvgDocument(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0)).texts())
+      texts.push_back({text.object, text.text});
+  } else {
+    EXPECT_EQ(kx_DrawBegin(device), E00_OK);
+    {
+      const DrawnTexts recorder(device);
+      EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
+      texts = recorder.texts;
+    }
+    kx_DrawEnd(device);
+  }
+  if (buffer) kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  return texts;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Why a drawn text misreads the whole text it may be cut from; empty where it does not. A text ended with
+// "..." must keep a letter or digit, and its kept start must not end within a number of the whole: a digit,
+// or a point or separator between digits, followed in the whole by more of the number. A text not found in
+// the wholes is not judged here (a value, a scale's label).
+std::string misreading(const std::string& drawn, const std::vector<std::string>& wholes) {
+  if (!drawn.ends_with("...")) return "";
+  const std::string kept = drawn.substr(0, drawn.size() - 3);
+  if (std::ranges::none_of(kept, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+    return "\"" + drawn + "\" says nothing";
+  for (const std::string& whole : wholes) {
+    const size_t at = whole.find(kept);
+    if (at == std::string::npos || at + kept.size() >= whole.size()) continue;
+    const size_t end = at + kept.size();
+    const char last = whole[end - 1], next = whole[end];
+    const bool lastInNumber =
+        isDigit(last) || ((last == '.' || last == ',') && end >= 2 && isDigit(whole[end - 2]));
+    const bool nextInNumber =
+        isDigit(next) || ((next == '.' || next == ',') && end + 1 < whole.size() && isDigit(whole[end + 1]));
+    if (lastInNumber && nextInNumber) return "\"" + drawn + "\" cuts the number of \"" + whole + "\"";
+  }
+  return "";
+}
+
+// The graph of the variant with the host's names and values, laid out at the size.
+GraphPtr hostChart(int16_t variant, const std::vector<std::string>& seriesNames,
+                   const std::vector<std::string>& groupNames, int width, int height,
+                   const std::vector<std::vector<std::string>>& cellTexts = {}) {
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = int16_t(seriesNames.size());
+  info.groupCount = int16_t(groupNames.size());
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (size_t s = 0; s < seriesNames.size(); ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), seriesNames[s].c_str());
+    for (size_t g = 0; g < groupNames.size(); ++g) {
+      SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                         1e9 * (0.8 + 0.13 * double(s) + 0.07 * double(g)) + 0.45);
+      if (s < cellTexts.size() && g < cellTexts[s].size())
+        SetGraphRowColString(graph, int16_t(s), int16_t(g), cellTexts[s][g].c_str());
+    }
+  }
+  for (size_t g = 0; g < groupNames.size(); ++g)
+    SetGraphGroupsLabel(graph, int16_t(g), groupNames[g].c_str());
+  CreateRisers(graph, uint16_t(seriesNames.size()));
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  EXPECT_EQ(gallery_lay_out_at(graph, width, height, 0), 0);
+  return graph;
+}
+
+// A table of money sent as the host wrote it, "$8,000.00" and "(8,000.00)" for a loss, in twelve columns: a
+// value that its cell does not hold shows whole or as marks, never "$..." nor "(...", which say nothing, nor
+// cut to its first digits; at 320 by 240 every cell of the kind read "$..." or "(...".
+TEST(CutTexts, TableValuesWithASymbolInFrontShowWholeOrAsMarks) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::vector<std::string> names = {"Northern Europe holding GmbH", "Iberia distribution S.L.",
+                                          "Benelux logistics B.V."};
+  std::vector<std::vector<std::string>> money(names.size());
+  for (size_t s = 0; s < names.size(); ++s)
+    for (size_t g = 0; g < months.size(); ++g) {
+      char text[64];
+      const double amount = 8000.0 + 1300.0 * double(s) + 700.0 * double(g);
+      std::snprintf(text, sizeof text, g % 3 == 1 ? "(%.0f,%03.0f.00)" : "$%.0f,%03.0f.00",
+                    std::floor(amount / 1000), std::fmod(amount, 1000));
+      money[s].push_back(text);
+    }
+  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{480, 360}, std::pair{800, 600}}) {
+    const GraphPtr graph = hostChart(KX_VARIANT_TABLE, names, months, width, height, money);
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(width) + ": ";
+      int cells = 0;
+      for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+        if (d.object != KX_OBJ_TABLE_CELL_TEXT) {
+          EXPECT_EQ(misreading(d.text, names), "") << at;
+          continue;
+        }
+        ++cells;
+        const bool whole = std::ranges::any_of(
+            money, [&](const auto& row) { return std::ranges::find(row, d.text) != row.end(); });
+        const bool marks = std::ranges::all_of(d.text, [](char c) { return c == '#'; });
+        EXPECT_TRUE(whole || marks) << at << "\"" << d.text << "\"";
+      }
+      EXPECT_GT(cells, 0) << at;
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
+// Names that hold numbers of ten digits with decimals, cut to their room by the families that cut names
+// (bars' category names, a legend, a radar's spokes, a funnel's pieces, 3D walls, a pie's names), at a small
+// picture and a low one: no cut falls within a number or leaves the mark alone, on any device.
+TEST(CutTexts, NamesHoldingNumbersAreCutOutsideTheNumbers) {
+  const std::vector<std::string> names = {"1113000000.5 tonnes north", "Plant 970370247.65 tonnes south",
+                                          "Hatchback, petrol, 1.6 l", "Output of the plants 1,250,000.75 t"};
+  const std::vector<std::string> groups = {
+      "Site 1113000000.5 of the report", "970370247.65 of the report", "Sites in the north 1,250,000",
+      "Growth -12.5% of the quarterly report", "Q1 2026 of the quarterly report"};
+  std::vector<std::string> wholes = names;
+  wholes.insert(wholes.end(), groups.begin(), groups.end());
+  for (const int variant : {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, KX_VARIANT_PIE, KX_VARIANT_RADAR_LINE,
+                            KX_VARIANT_FUNNEL, KX_VARIANT_3D_XYZ_SCATTER})
+    for (const auto& [width, height] :
+         {std::pair{320, 240}, std::pair{333, 201}, std::pair{480, 360}, std::pair{800, 600}}) {
+      const GraphPtr graph = hostChart(int16_t(variant), names, groups, width, height);
+      int cut = 0;
+      for (const PictureDevice device : kPictureDevices)
+        for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+          cut += d.text.ends_with("...");
+          EXPECT_EQ(misreading(d.text, wholes), "")
+              << "variant " << variant << " on " << nameOf(device) << " at " << width << " by " << height;
+        }
+      // Every chart cuts some names at the small sizes, where the test has something to judge.
+      if (width < 480) {
+        EXPECT_GT(cut, 0) << "variant " << variant << " at " << width << " by " << height;
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
+}  // namespace
+}  // namespace kx::test
