@@ -270,6 +270,13 @@ Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, Wall
   KX_TRY(scene.labelSides(env, acc, numeric, true, shown, &found));
   KX_TRY(scene.labelSides(env, acc, numeric, false, shown, &found));
   boxes = found.boxes;
+  const View3D& view = graph.look.view3D;
+  for (size_t i = 0; i < boxes.cube.size(); ++i) {
+    const Point3D corner{i & 1 ? view.szCube.x - view.szWall.x : -view.szWall.x,
+                         i & 2 ? view.szCube.y - view.szWall.y : -view.szWall.y, i & 4 ? view.szCube.z : 0};
+    boxes.cube[i] = screenPointOf(graph, corner);
+  }
+  boxes.cubeFound = true;
   return E00_OK;
 }
 

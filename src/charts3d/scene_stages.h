@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "charts3d/cube_record.h"
@@ -33,10 +34,13 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, ShownLabels& shown);
 // The boxes (virtual units, y up) that the scale labels of each wall label record take, united; a record that
-// shows none has none.
+// shows none has none. With them, the eight corners of the cube with its walls on the screen, where the scene
+// was set up to find them.
 struct WallLabelBoxes {
   Rect united[kRightValueWallLabels + 1]{};
   bool shown[kRightValueWallLabels + 1]{};
+  std::array<Point16, 8> cube{};
+  bool cubeFound = false;
   void unite(int record, const Box& box) {
     const Rect r{box.left, box.top, box.right, box.bottom};
     Rect& all = united[record];

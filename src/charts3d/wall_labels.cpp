@@ -408,7 +408,8 @@ using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
 
 // One record of scale labels: the scene's list of its axis, or one of its own.
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
-                             const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found) {
+                             const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found,
+                             int countedFrom = 0) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -427,10 +428,11 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // from its index.
   const bool relative = !own && !labelsNumbers;
   auto positionOf = [&](int i) { return list->positions && !relative ? list->positions[i] : kNoPosition; };
-  LabelCall call{env, graph, acc, r, labelsNumbers, shown, found, floorInNumbers};
+  LabelCall call{env, graph, acc, r, labelsNumbers, shown, found, floorInNumbers, countedFrom};
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
-  if (r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0))) call.countedFrom = 1;
+  if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0)))
+    call.countedFrom = 1;
   auto textOf = [&](int i) -> const char* {
     const char* text = list->texts[i];
     return text && *text == kRedMark ? text + 1 : text;
@@ -493,20 +495,28 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   const int values = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
   // A numeric floor scale ends at the foot of the value scale of its side, where a number of one stands by
   // the other's lowest and one of them gives way: the value scale is set first, so that the floor's number
-  // gives way and the value column reads on as values, where the depth's "0" stood under "220" in place of
-  // the value scale's "200". A floor scale that would so keep no label at all, as a small chart's thinned
-  // to one, is set first and keeps it; names read as their axis's, and go first as the walls set them.
-  bool valuesFirst = false;
-  if (isNumericAxis(graph, kEdges[floor].axis, numeric)) {
-    ShownLabels tried = shown;
-    WallLabelsFound valueLabels, floorLabels;
-    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, tried, &valueLabels));
-    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, tried, &floorLabels));
-    valuesFirst = floorLabels.bands.count() > 0;
+  // gives way and the value column reads on down to its lowest label, where the depth's "0" stood under
+  // "220" in place of the value scale's "200". A floor scale thinned so far that it would so keep no label,
+  // as a small chart's, counts its step from a later label that it keeps; names read as their axis's, and
+  // go first as the walls set them.
+  constexpr int kFloorStarts = 16;  // the labels a thinned floor scale may count its step from
+  if (!isNumericAxis(graph, kEdges[floor].axis, numeric)) {
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found));
+    return Draw3DWallScaleLabels(env, graph, acc, values, numeric, shown, found);
   }
-  const int first = valuesFirst ? values : floor, second = valuesFirst ? floor : values;
-  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, first, numeric, shown, found));
-  return Draw3DWallScaleLabels(env, graph, acc, second, numeric, shown, found);
+  ShownLabels afterValues = shown;
+  WallLabelsFound valueLabels;
+  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, afterValues, &valueLabels));
+  const int16_t step = (graph.look.*axisIdentity(kAxisIds[kEdges[floor].axis]).record).nLabelStep;
+  int from = -1;
+  for (int tried = 0; from < 0 && tried < std::clamp<int>(step, 1, kFloorStarts); ++tried) {
+    ShownLabels judged = afterValues;
+    WallLabelsFound floorLabels;
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, tried));
+    if (floorLabels.bands.count() > 0) from = tried;
+  }
+  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, shown, found));
+  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, std::max(from, 0));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -45,6 +46,7 @@ Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     char text[KX_TEXT_SIZE];
     if (!titleText(graph, acc, plan, text)) continue;
     const Box& box = graph.look.view3D.aTitleBox3D[plan.box];
+    if (holdsNothing(box)) continue;
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(&env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
@@ -57,7 +59,8 @@ Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc) {
 void Keep3DWallTitleBoxes(Graph& graph, DataAccessor& acc, ShownLabels& shown) {
   for (const TitlePlan& plan : kTitles) {
     char text[KX_TEXT_SIZE];
-    if (titleText(graph, acc, plan, text)) shown.keep(graph.look.view3D.aTitleBox3D[plan.box]);
+    const Box& box = graph.look.view3D.aTitleBox3D[plan.box];
+    if (titleText(graph, acc, plan, text) && !holdsNothing(box)) shown.keep(box);
   }
 }
 

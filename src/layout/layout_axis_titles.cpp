@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "charts3d/scene_stages.h"
+#include "draw/font_fit.h"
 #include "draw/generic/wrap.h"
 #include "draw/nominal_text.h"
 #include "graph/instances.h"
@@ -23,6 +24,7 @@
 #include "kxsdk/objects.h"
 #include "layout/driver.h"
 #include "layout/layout_phases.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -392,14 +394,15 @@ struct Titles {
     return widest;
   }
 
-  // A 3D title wrapped at `limit`, or at its longest word where that is wider, as high as every device sets
-  // its lines, which may be more than this device's: its box is drawn on any device, and a text taller than
-  // its box is cut. A word is never broken, as a box narrower than a word would cut it short.
+  // A 3D title wrapped at `limit`, or at its longest word where that is wider, as wide and as high as every
+  // device sets its lines, which may be more than this device's: its box is drawn on any device, and a text
+  // taller than its box is cut. A word is never broken, as a box narrower than a word would cut it short.
   TextSize measure3D(const FontInst& f, const char* text, int32_t limit) const {
     limit = std::max(limit, widestWord(f, text));
     TextSize t = measureText(run, f, text, limit, true);
     const NominalExtent nominal = nominalTextExtent(run.env, f, text, run.vdW(limit));
     t.height = std::max<int32_t>(t.height, run.dvH(nominal.height));
+    t.width = std::max<int32_t>(t.width, run.dvW(nominal.width));
     return t;
   }
 
@@ -428,7 +431,8 @@ struct Titles {
         {view.aTitleBox3D[1], kSeriesWallTitle, scatter ? kItemXTitle : kItemSeriesTitle}};
     char text[KX_TEXT_SIZE];
     for (const Under& u : under)
-      if (look.aWallLabel[u.record].bShow && run.summaryText(u.item, text)) boxes.push_back(&u.box);
+      if (look.aWallLabel[u.record].bShow && !holdsNothing(u.box) && run.summaryText(u.item, text))
+        boxes.push_back(&u.box);
     return boxes;
   }
 
@@ -440,6 +444,63 @@ struct Titles {
       if (left < under->right && under->left < right)
         floor = std::max(floor, int32_t{under->top} + run.dvH(1));
     return floor;
+  }
+
+  // The width of a space of the font between two words, as this device sets them.
+  int32_t spaceOf(const FontInst& font) const {
+    return std::max<int32_t>(0, measureText(run, font, "n n", kNoWidthLimit, false).width -
+                                    measureText(run, font, "nn", kNoWidthLimit, false).width);
+  }
+
+  // The two titles under the cube, where they would stand closer than a space, as where one is placed by the
+  // cube's outline for want of labels beside it, move apart within the free rectangle: the right one right,
+  // then the left one left. Where they still would, the right one gives way.
+  void keepTitlesUnderApart(int32_t space) {
+    const std::vector<const Box*> under = titlesUnder3D();
+    if (under.size() != 2) return;
+    View3D& view = look.view3D;
+    Box& a = view.aTitleBox3D[0];
+    Box& b = view.aTitleBox3D[1];
+    Box& left = a.left <= b.left ? a : b;
+    Box& right = &left == &a ? b : a;
+    if (!(left.bottom < right.top && right.bottom < left.top)) return;
+    int32_t lacking = int32_t{left.right} + space - right.left;
+    const auto move = [&](Box& box, int32_t by) {
+      box.left = saturate<int16_t>(int32_t{box.left} + by);
+      box.right = saturate<int16_t>(int32_t{box.right} + by);
+    };
+    const int32_t rightwards = std::clamp<int32_t>(run.free.right - right.right, 0, std::max(lacking, 0));
+    move(right, rightwards);
+    lacking -= rightwards;
+    const int32_t leftwards = std::clamp<int32_t>(left.left - run.free.left, 0, std::max(lacking, 0));
+    move(left, -leftwards);
+    lacking -= leftwards;
+    if (lacking > 0) right = Box{};
+  }
+
+  // How high the cube with its walls reaches on the screen between `left` and `right` (y up), as the scene
+  // projects its corners; INT32_MIN where it does not reach there. The outline is convex: its top between the
+  // two is highest at one of them or at a corner between them, and at each of those it is the highest point
+  // of the lines that join two corners across it.
+  static int32_t cubeTopBetween(const WallLabelBoxes& labels, int32_t left, int32_t right) {
+    if (!labels.cubeFound) return INT32_MIN;
+    const auto& c = labels.cube;
+    const auto topAt = [&](int32_t x) {
+      int32_t top = INT32_MIN;
+      for (size_t i = 0; i < c.size(); ++i)
+        for (size_t j = i; j < c.size(); ++j) {
+          const int32_t x0 = c[i].x, x1 = c[j].x, y0 = c[i].y, y1 = c[j].y;
+          if (x < std::min(x0, x1) || x > std::max(x0, x1)) continue;
+          const int32_t y =
+              x0 == x1 ? std::max(y0, y1) : int32_t(y0 + int64_t{y1 - y0} * (x - x0) / (x1 - x0));
+          top = std::max(top, y);
+        }
+      return top;
+    };
+    int32_t top = std::max(topAt(left), topAt(right));
+    for (const Point16 p : c)
+      if (left < p.x && p.x < right) top = std::max(top, topAt(p.x));
+    return top;
   }
 
   // A memory failure while the labels beside the cube are found is the layout's answer; another failure of
@@ -492,6 +553,7 @@ struct Titles {
         groupBox.left = saturate<int16_t>(groupBox.right - mw - b.width);
         boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
       }
+      keepTitlesUnderApart(spaceOf(seriesTitle));
     }
     if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return E00_OK;
     const char* y1 = textOf(kY1.item, kY1.sample);
@@ -504,35 +566,72 @@ struct Titles {
     const int32_t middle = (leftEdge + rightEdge) / 2;
     const auto valueBox = [&](Box& box, FontInst& f, const Rect& b, bool right) {
       f.orientation = 0;
-      const int32_t pixel = run.dvW(1);
+      int32_t beside = run.dvW(1);  // room in the box beside the text's width
       const auto place = [&](const TextSize& t) {
         if (right) {
           box.right = saturate<int16_t>(rightEdge);
-          box.left = saturate<int16_t>(box.right - t.width - pixel);
+          box.left = saturate<int16_t>(box.right - t.width - beside);
         } else {
           box.left = saturate<int16_t>(leftEdge);
-          box.right = saturate<int16_t>(box.left + t.width + pixel);
+          box.right = saturate<int16_t>(box.left + t.width + beside);
         }
         // Above the labels, and never above the room that the titles and the legend left.
         box.top = saturate<int16_t>(std::min<int32_t>(run.free.top, b.top + 2 * mw + t.height));
         box.bottom = saturate<int16_t>(box.top - t.height - 1);
+        // Clear of the cube and its walls, where they stand higher than the walls' labels, as a small
+        // picture's cube does, and would have the title's last lines on its risers: risen over them. Answers
+        // whether the box then holds the title whole below the room's top.
+        // A device may set a line a pixel taller than the measure, where cairo cut a risen title that it
+        // found a pixel too tall for its box: the box keeps that pixel.
+        const int32_t clear = cubeTopBetween(labels, box.left, box.right);
+        if (clear == INT32_MIN || box.bottom >= clear + mh / 2) return true;
+        const int32_t tall = t.height + run.dvH(1);
+        box.bottom = saturate<int16_t>(clear + mh / 2);
+        box.top = saturate<int16_t>(std::min<int32_t>(run.free.top, int32_t{box.bottom} + tall));
+        return box.top - box.bottom >= tall;
       };
       constexpr int32_t kLimit = 4500;
-      place(measure3D(f, y1, kLimit));
-      // A title whose lines reach below the room beside the cube is broken over fewer, wider lines, short of
-      // the middle between the two titles beside the cube, so that it is drawn whole where that gives room.
+      // A title whose lines reach below the room beside the cube, or above the room over it, is broken over
+      // fewer, wider lines, short of the middle between the two titles beside the cube, so that it is drawn
+      // whole where that gives room.
       const int32_t widest = (right ? rightEdge - middle : middle - leftEdge) - mw;
-      const Box narrow = box;
-      constexpr int kSteps = 24;
-      for (int step = 1; step <= kSteps && box.bottom < floorBeside(box.left, box.right); ++step) {
-        const TextSize t = measure3D(f, y1, kLimit + (widest - kLimit) * step / kSteps);
-        if (t.width > widest) break;
-        place(t);
-      }
-      if (box.bottom < floorBeside(box.left, box.right)) box = narrow;
+      const auto placedWhole = [&] {
+        const auto fits = [&](bool held) { return held && box.bottom >= floorBeside(box.left, box.right); };
+        if (fits(place(measure3D(f, y1, kLimit)))) return true;
+        constexpr int kSteps = 24;
+        for (int step = 1; step <= kSteps; ++step) {
+          const TextSize t = measure3D(f, y1, kLimit + (widest - kLimit) * step / kSteps);
+          if (t.width > widest) break;
+          if (fits(place(t))) return true;
+        }
+        return false;
+      };
+      if (placedWhole()) return;
+      // Where no width gives it room, as in a small picture whose cube fills the room under the chart's
+      // title, it shrinks, as far as the least readable size, and gives way where it still finds none.
+      // Its box keeps a space beside it: at a size between the whole points a device may set its line a
+      // little wider than the layout measured it, where cairo broke a title set on one line and cut it to
+      // "He...".
+      const int16_t size = f.size;
+      const auto placedWithASpace = [&] {
+        beside = run.dvW(1) + spaceOf(f);
+        return placedWhole();
+      };
+      if (size > 1 && fitFontSize(f, leastReadableSize(f, size), int16_t(size - 1), size, placedWithASpace))
+        placedWithASpace();
+      else
+        box = Box{};
     };
-    valueBox(view.aTitleBox3D[3], wall(kRightValueWallTitle), rightBounds, true);
-    valueBox(view.aTitleBox3D[2], wall(kLeftValueWallTitle), leftBounds, false);
+    Box& rightBox = view.aTitleBox3D[3];
+    Box& leftBox = view.aTitleBox3D[2];
+    valueBox(rightBox, wall(kRightValueWallTitle), rightBounds, true);
+    valueBox(leftBox, wall(kLeftValueWallTitle), leftBounds, false);
+    // The two name the one value axis: where they would stand closer than a space of their font, and read as
+    // one text, the right one gives way.
+    const int32_t space = spaceOf(wall(kLeftValueWallTitle));
+    const bool level = leftBox.bottom < rightBox.top && rightBox.bottom < leftBox.top;
+    if (!holdsNothing(leftBox) && !holdsNothing(rightBox) && level && rightBox.left - leftBox.right < space)
+      rightBox = Box{};
     return E00_OK;
   }
 
@@ -542,7 +641,8 @@ struct Titles {
     View3D& view = look.view3D;
     for (const Box* under : titlesUnder3D())
       for (Box* beside : {&view.aTitleBox3D[2], &view.aTitleBox3D[3]})
-        if (beside->left < under->right && under->left < beside->right && beside->bottom < under->top)
+        if (!holdsNothing(*beside) && beside->left < under->right && under->left < beside->right &&
+            beside->bottom < under->top)
           beside->bottom =
               saturate<int16_t>(std::min<int32_t>(beside->top, int32_t{under->top} + run.dvH(1)));
   }

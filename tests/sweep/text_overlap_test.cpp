@@ -22,6 +22,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1684,6 +1685,22 @@ std::string threeDFaults(GraphPtr graph, Size size, Judge judge) {
   return all;
 }
 
+// The families of true 3D charts that a host draws a grid of heights with: the surfaces, then 3D bars and the
+// 3D scatter chart.
+struct ThreeDFamily {
+  const char* name;
+  int16_t variant;
+  uint16_t entry;  // of the 3D preset, which then replaces the variant
+};
+constexpr ThreeDFamily kThreeDFamilies[] = {{"surface", KX_VARIANT_3D_SURFACE, 0},
+                                            {"surface with sides", KX_VARIANT_3D_SURFACE_WITH_SIDES, 0},
+                                            {"honeycomb", KX_VARIANT_3D_HONEYCOMB_SURFACE, 0},
+                                            {"3D contour", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_CONTOUR},
+                                            {"XYZ surface", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_XYZ_SURFACE},
+                                            {"3D bars", KX_VARIANT_3D_RISER_BARS, 0},
+                                            {"3D scatter", KX_VARIANT_3D_XYZ_SCATTER, 0}};
+constexpr size_t kSurfaceFamilies = 5;
+
 // A host's surface of a grid of 15 by 20 heights in the house style, its three axes titled: the titles stand
 // within the picture beside a cube fitted wide, and whole on every device, whose lines may be taller than
 // those the layout measured. Long titles in the host's larger fonts (18 and 20 points) keep off the chart's
@@ -1704,16 +1721,6 @@ TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
       const double x = (r - 7.0) / 4, z = (c - 9.5) / 5;
       rows[r].push_back(std::round(1200 * std::exp(-(x * x + z * z)) + 80 * std::sin(r + c)) + 400);
     }
-  struct Case {
-    const char* name;
-    int16_t variant;
-    uint16_t entry;  // of the 3D preset, which then replaces the variant
-  };
-  const Case cases[] = {{"surface", KX_VARIANT_3D_SURFACE, 0},
-                        {"surface with sides", KX_VARIANT_3D_SURFACE_WITH_SIDES, 0},
-                        {"honeycomb", KX_VARIANT_3D_HONEYCOMB_SURFACE, 0},
-                        {"3D contour", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_CONTOUR},
-                        {"XYZ surface", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_XYZ_SURFACE}};
   struct Look {
     std::vector<std::string> titles;
     uint16_t titlePoints, axisTitlePoints;  // hundredths of a point; 0 keeps the layout's own
@@ -1728,7 +1735,7 @@ TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
        1800},
   };
   for (const Look& look : looks)
-    for (const Case& c : cases)
+    for (const ThreeDFamily& c : std::span(kThreeDFamilies).first(kSurfaceFamilies))
       for (const Size size : allSizes()) {
         const GraphPtr graph = hostGraph(c.variant, rows, columns);
         if (c.entry) SetGraphPresetType(graph, KX_PRESET_3D, c.entry);
@@ -1769,6 +1776,77 @@ TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
             << c.name << ", " << look.titles[2] << " at " << look.axisTitlePoints / 100 << " points";
         FreeGraphPtr(graph);
       }
+}
+
+// Every family of true 3D charts in a host's larger fonts (the chart's title at 16 points, the axis titles at
+// 15) with the survey's grid of 15 by 20, at the three sizes a report prints at: no text covers another or
+// leaves the picture or is cut on any device. Under a shown subtitle at 320 by 240 a 3D scatter chart's floor
+// scale that gave way to the value scale left the group title placed by the cube's outline, on the series
+// title, and cairo cut a value axis title risen over the cube to "He...", its line a pixel taller than the
+// layout measured.
+TEST_F(TextOverlap, ThreeDChartsInLargerFontsKeepTheirTextsApart) {
+  constexpr int kRows = 15, kColumns = 20;
+  std::vector<std::vector<double>> rows(kRows), points(kRows);
+  std::vector<std::string> columns, triples;
+  for (int c = 0; c < kColumns; ++c) columns.push_back(std::to_string(c * 20) + " m");
+  for (int c = 0; c < 3 * kColumns; ++c) triples.push_back("");
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const double x = (r - 7.0) / 4, z = (c - 9.5) / 5;
+      rows[r].push_back(std::round(200 + 60 * std::exp(-(x * x + z * z)) + 3 * std::sin(r + c)));
+      points[r].insert(points[r].end(), {20.0 * r, 20.0 * c, rows[r].back()});
+    }
+  // Under the address sanitiser, which draws some ten times slower, the small picture alone.
+  std::vector<std::pair<Size, bool>> drawings{{{320, 240}, false}, {{320, 240}, true}};
+#if !defined(__SANITIZE_ADDRESS__)
+  drawings.insert(drawings.end(), {{{800, 600}, false}, {{1600, 1200}, false}});
+#endif
+  for (const ThreeDFamily& c : kThreeDFamilies)
+    for (const auto& [size, subtitled] : drawings) {
+      const bool asPoints = c.entry == KX_ENTRY_3D_XYZ_SURFACE || c.variant == KX_VARIANT_3D_XYZ_SCATTER;
+      const GraphPtr graph = hostGraph(c.variant, asPoints ? points : rows, asPoints ? triples : columns);
+      if (c.entry) SetGraphPresetType(graph, KX_PRESET_3D, c.entry);
+      const auto set = [&](uint16_t code, const void* value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                     const_cast<void*>(value));
+      };
+      const uint16_t on = 1, off = 0, triple = 2;
+      if (asPoints) set(KX_ATTR_DATA_FORMAT, &triple);
+      for (int r = 0; r < kRows; ++r)
+        SetGraphSeriesLabel(graph, int16_t(r), (std::to_string(r * 20) + " m").c_str());
+      gallery_set_page_size(graph, size.width, size.height);
+      for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+        set(code, &off);
+      // A new graph's subtitle and footnote, shown without a text, keep a line of room each.
+      if (subtitled)
+        for (const uint16_t code : {KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN}) set(code, &on);
+      for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN}) set(code, &on);
+      const RangeValue heights = {1, {0, 0, 0}, 200.0, 260.0};
+      set(KX_ATTR_Y1_RANGE, &heights);
+      LayoutFontSizes sizes{};
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES,
+                   &sizes);
+      sizes.title = 1600;
+      sizes.other = 1500;
+      set(KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
+      SetGraphTitle(graph, "Survey of the north field");
+      SetGraphSeriesTitle(graph, "Northing (m)");
+      SetGraphGroupsTitle(graph, "Easting (m)");
+      SetGraphY1AxisTitle(graph, "Height (m)");
+      // Every text is whole: the names and numbers are short, and the value axis's title shows at least
+      // once, shrunk where it must be.
+      EXPECT_EQ(threeDFaults(graph, size,
+                             [](const std::string& drawn) {
+                               std::vector<std::string> missing;
+                               if (drawn.find("Height (m)") == std::string::npos)
+                                 missing.push_back("\"Height (m)\" is not drawn whole");
+                               if (drawn.find("...") != std::string::npos) missing.push_back("a text is cut");
+                               return missing;
+                             }),
+                "")
+          << c.name << (subtitled ? " with a subtitle" : "") << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
 }
 
 // The labels of two axes of the catalogue's 3D charts meet at the cube's corners: a label gives way to one of

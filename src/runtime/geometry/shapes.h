@@ -53,6 +53,8 @@ constexpr fPoint2D centerOf(const fRect& rect) {
 constexpr Point toPoint(Point16 point) { return {point.x, point.y}; }
 constexpr Point16 toPoint16(Point point) { return {wrap16(point.x), wrap16(point.y)}; }
 constexpr Rect toRect(const Box& box) { return {box.left, box.top, box.right, box.bottom}; }
+// A box of no width or no height, which holds no text: a title that gives way is left one.
+constexpr bool holdsNothing(const Box& box) { return box.left == box.right || box.top == box.bottom; }
 constexpr Box toBox(const Rect& rect) {
   return {wrap16(rect.left), wrap16(rect.top), wrap16(rect.right), wrap16(rect.bottom)};
 }
