@@ -73,6 +73,16 @@ int paragraphHeight(DrawEnv* env, const FontInst& font, const char* text, const 
   return wrappedHeight(env, font, text, box) + descent;
 }
 
+// The font at the point size that its height stands at on the page, as the devices set its face: the least
+// readable size of a shape's text is judged by it. The point size that an annotation's font carries is not
+// kept with its height (none at all for one never laid out, 13 points for a new graph's 2000 units, which are
+// 27 points high at 800 by 600), and judged by it a note shrank to twice the least size or not at all.
+FontInst atPointSizeOnPage(const DrawEnv* env, FontInst font) {
+  const double height = vdfScaleHeight(env, saturate<int16_t>(std::abs(int{font.size})));
+  font.pointSize = saturate<uint16_t>(std::lround(height * 7200 / (env->dpi ? env->dpi : 96)));
+  return font;
+}
+
 // A shape's inner box on the device, as the devices lay a paragraph out in it.
 Rect deviceBoxOf(const DrawEnv* env, const Box& box) {
   Rect r{};
@@ -192,7 +202,7 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
   const auto fits = [&] { return fitsText(shown.c_str()); };
   const int16_t size = fitted.size;
   if (!fits() && size > 1) {
-    const int16_t least = std::max<int16_t>(1, leastReadableSize(fitted, size));
+    const int16_t least = std::max<int16_t>(1, leastReadableSize(atPointSizeOnPage(env, fitted), size));
     fitFontSize(fitted, least, static_cast<int16_t>(size - 1), least, fits);
   }
   if (!fits()) {

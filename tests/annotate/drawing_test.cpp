@@ -346,15 +346,6 @@ TEST(AnnotationDrawing, EveryKindWithTextShowsItInAnSvg) {
   const LeakCheck leaks;
   const GraphHandle graph{AllocGraphPtr()};
   Gallery gallery(graph.get());
-  // In a font that the smallest of their text boxes, a balloon's body 74 by 45 pixels, holds on one line: in
-  // a new annotation's font, 29 pixels high, "Note/two" breaks over two lines 67 pixels high together.
-  const int16_t textHeight = 900;
-  for (const size_t index : gallery.texts) {
-    const Gallery::Entry& entry = gallery.entries[index];
-    const uint16_t made =
-        entry.object == KX_OBJ_ANNOTATION_TEXT ? KX_OBJ_ANNOTATION_TEXT : KX_OBJ_ANNOTATION_TEXT_BOX;
-    EXPECT_EQ(setAttr(graph.get(), made, entry.id, KX_ATTR_FONT_SIZE, textHeight), 1) << entry.object;
-  }
   const SvgDocument document(svgOf(graph.get()));
   ASSERT_TRUE(document.wellFormed()) << document.error();
   ASSERT_EQ(gallery.texts.size(), 7u);

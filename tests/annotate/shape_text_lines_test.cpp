@@ -68,14 +68,15 @@ GraphPtr salesChart(Size size) {
 }
 
 // The chart with one note of the kind over its upper left, in a font `textHeight` units high (900 are ten
-// points at 640 by 480).
+// points at 640 by 480), or 0 for a new annotation's font.
 struct Drawing {
   GraphPtr graph;
   uint16_t id;
 };
-Drawing withNote(Size size, const Kind& kind, const char* text, int16_t textHeight) {
+constexpr Rect kNoteBox = {-12000, 12000, -1000, 3000};
+Drawing withNote(Size size, const Kind& kind, const char* text, int16_t textHeight,
+                 const Rect& box = kNoteBox) {
   const GraphPtr graph = salesChart(size);
-  const Rect box = {-12000, 12000, -1000, 3000};
   anode* note = NewTextAnode(graph, &box, text);
   EXPECT_NE(note, nullptr);
   const uint16_t id = AnodeHdl2ID(note), on = 1;
@@ -87,7 +88,7 @@ Drawing withNote(Size size, const Kind& kind, const char* text, int16_t textHeig
   set(kind.code, &on);
   set(KX_ATTR_AREA_COLOR, &kPaper);
   set(KX_ATTR_FONT_COLOR, &kInk);
-  set(KX_ATTR_FONT_SIZE, &textHeight);
+  if (textHeight != 0) set(KX_ATTR_FONT_SIZE, &textHeight);
   return {graph, id};
 }
 
@@ -313,6 +314,42 @@ TEST_F(ShapeTexts, TextBoxesKeepLongWordsWithinTheirWidth) {
         EXPECT_EQ(ink.astray, 0) << on << ": ink beyond (" << inside.left << ", " << inside.top << ") to ("
                                  << inside.right << ", " << inside.bottom << ")";
       }
+}
+
+// A short note in a small shape, 84 by 42 pixels at every size, too long for it in a new annotation's font,
+// shrinks until it fits, whole, on every device, and no further than 6 points: its least size was judged by
+// the point size its font carries, 13 points for 2000 units where they stand 22 points high at 640 by 480, so
+// that the balloon read "Note..." at 640 by 480 and was empty at 800 by 600 and 1600 by 1200, and the boxes
+// too at the larger sizes, where 7 points hold the note.
+TEST_F(ShapeTexts, ShortNotesShrinkToFitSmallShapes) {
+  const std::string note = "Note two";
+  for (const Kind& kind : kKinds)
+    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+      const std::string drawing = std::string(kind.name) + " at " + std::to_string(size.width);
+      const int16_t wide = int16_t(84 * 32767 / size.width), high = int16_t(42 * 32767 / size.height);
+      const Rect small = {-12000, 12000, -12000 + wide, 12000 - high};
+      const Drawing noted = withNote(size, kind, note.c_str(), 0, small);
+      const Drawing bare = withNote(size, kind, "", 0, small);
+      const Bytes svg = deviceFile(noted.graph, PictureDevice::svg, size.width, size.height);
+      const std::vector<std::string> lines = svgLines(svg, kind, noted.id);
+      std::vector<std::string> words;
+      for (const std::string& line : lines)
+        for (const std::string& word : wordsOf(line)) words.push_back(word);
+      EXPECT_EQ(words, wordsOf(note)) << drawing << ": " << ::testing::PrintToString(lines);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string on = drawing + " on " + nameOf(device);
+        const Image before = devicePicture(bare.graph, device, size.width, size.height);
+        const std::optional<PixelBox> fill = fillBox(before);
+        ASSERT_TRUE(fill.has_value()) << on;
+        const TextInk ink = inkOf(before, devicePicture(noted.graph, device, size.width, size.height), *fill);
+        EXPECT_EQ(ink.lines.size(), lines.size()) << on;
+        EXPECT_EQ(ink.astray, 0) << on;
+        // No smaller than 6 points: the capital N stands at least 5.5 pixels high (0.69 of its 8 pixels).
+        for (const InkLine& line : ink.lines) EXPECT_GE(line.bottom - line.top + 1, 6) << on;
+      }
+      FreeGraphPtr(bare.graph);
+      FreeGraphPtr(noted.graph);
+    }
 }
 
 // A list keeps each entry on its own line within its frame on every device: an entry of one word longer than
