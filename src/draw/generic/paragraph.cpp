@@ -58,14 +58,15 @@ Vector<ParagraphLine> layOutParagraph(DrawEnv& env, const FontInst& font, const 
       // Full: the newest character, at byte k of U, starts the next line.
       const size_t k = starts.back();
       size_t keep = k;
-      // The line gives its last word to the next when that word fits there with the character that did not
-      // fit; a line that is full at a blank keeps its words. Only a word longer than a line is broken: with
-      // the first line alone giving its word, a balloon's later lines read "the plant reopened i / n August".
-      const size_t space = U.rfind(' ', k);
-      if (space != String::npos && space != 0 && space != k &&
-          nominalWidth(env, font, U.substr(space + 1)) <= W) {
-        i -= k - (space + 1);
-        keep = space + 1;
+      if (lines.empty()) {
+        // The first line gives its last word to the next when that word fits there with the character that
+        // did not fit; a line that is full at a blank keeps its words.
+        const size_t space = U.rfind(' ', k);
+        if (space != String::npos && space != 0 && space != k &&
+            nominalWidth(env, font, U.substr(space + 1)) <= W) {
+          i -= k - (space + 1);
+          keep = space + 1;
+        }
       }
       endLine(U.substr(0, keep));
       continue;

@@ -21,8 +21,8 @@ struct ParagraphLine {
 
 // The lines of a paragraph in a box |width| device units wide, with the font already selected on the
 // device. A line feed ends its line; a line that is full ends before the character that overflows it, except
-// that it gives its last word to the next line when that word fits there. A line of one character is never
-// broken. Throws std::bad_alloc.
+// that the first line gives its last word to the second when that word fits there. A line of one character
+// is never broken. Throws std::bad_alloc.
 Vector<ParagraphLine> layOutParagraph(DrawEnv& env, const FontInst& font, const char* text, int32_t width,
                                       int maxLines = kMostParagraphLines);
 

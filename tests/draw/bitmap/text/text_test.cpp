@@ -534,7 +534,8 @@ TEST_F(BitmapText, AParagraphBreaksAtLineFeedsAndMovesOnlyAWordThatOverflowsItsF
        {Case{"aaaa bbbbb cc", {4, 8}},  // Full inside a word: it moves to the next line.
         Case{"aaaa bbbbbbb", {4, 7}},
         Case{"aaaaaaaaaaaa", {8, 4}},  // A word longer than the line breaks where it overflows.
-        Case{"ab\ncd", {2, 2}}}) {
+        // A later line full inside a word breaks there: only the first line moves a word.
+        Case{"aaaaaaaaaa bbbb cccc", {8, 9}}, Case{"ab\ncd", {2, 2}}}) {
     const Image image = drawn([&](DrawEnv& env) {
       DevBmp_DrawPara(&env, &f, nullptr, nullptr, &where, c.text, 1, 0, 0, nullptr, 0);
     });
