@@ -494,8 +494,14 @@ Box turnedUprightBand(DrawEnv* env, const FontInst* font, const LabelPlacement& 
 bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& place,
                               size_t earlier) {
   if (earlier == 0 || !nearlyVertical(normalisedAngle(font))) return false;
-  return DrawnAxisLabels::coverAmongFirst(
-      earlier, ShownLabels::withClearance(env, turnedUprightBand(env, font, place)));
+  // Along its lines a turned label keeps a pixel more: a renderer sets a line a little longer than the
+  // device measured it, and "quarter..." on the second line of a name turned up under the frame inked a
+  // pixel into the second value scale's "0" at the frame's corner in the SVG, 1.4 pixels off by the band.
+  Box band = ShownLabels::withClearance(env, turnedUprightBand(env, font, place));
+  const int32_t along = std::abs(int32_t{dvScaleHeight(env, 1)});
+  band.top = saturate<int16_t>(int32_t{band.top} + along);
+  band.bottom = saturate<int16_t>(int32_t{band.bottom} - along);
+  return DrawnAxisLabels::coverAmongFirst(earlier, band);
 }
 
 // A turned label as the turned labels judge it: where its placement turns it, and how thick its lines ink

@@ -26,6 +26,7 @@
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_data.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/layout_utilities.h"
@@ -444,14 +445,32 @@ struct Fitting {
     const int32_t len = fitted ? turnedLength() : 0;  // cut as the font at its own size is
     const ScopedValue<int16_t> size(font.size, fitted ? drawnSize(orientation) : font.size);
     bool fits = true;
-    const int32_t room = !fitted                            ? judged
-                         : orientation == KX_TEXT_TURNED_45 ? turned45Height(turnedAt(len), fits)
-                                                            : turned90Height(turnedAt(len), fits);
+    int32_t room = !fitted                            ? judged
+                   : orientation == KX_TEXT_TURNED_45 ? turned45Height(turnedAt(len), fits)
+                                                      : turned90Height(turnedAt(len), fits);
+    if (fitted && orientation != KX_TEXT_TURNED_45) room = std::max(room, uprightInkRoom());
     growTo(t, room);
     if (orientation == KX_TEXT_TURNED_45) firstLabelOverhang();
   }
   Size32 turnedAt(int32_t len) { return measureGroupLabelsDevice(len, true, allowed.wrap); }
-
+  // The room under the frame that labels of one line turned upright ink down to: the distance at which the
+  // axis sets them off the frame, past its outside ticks, and the length that the longest inks. Kept by its
+  // measure on the device, which counts little beyond a short label's ink, the initials of months turned at
+  // 333 by 201 reached 2.4 pixels under their room.
+  int32_t uprightInkRoom() {
+    double longest = 0;
+    char text[KX_TEXT_SIZE];
+    for (int group = 0; group < run.g.groups; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      if (AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid) != E00_OK) continue;
+      if (std::strchr(text, '\n') || (allowed.wrap && std::strchr(text, ' '))) return 0;
+      longest = std::max(longest, inkedAdvances(text));
+    }
+    const double em = std::abs(double(font.size));
+    return GetLabelsDistance(&g).bottom + OutsideTickRoom(&g, axis) +
+           int32_t(std::ceil(2 * halfNominalLength(longest, em)));
+  }
   bool tryTurned45(VerticalTrial& t) {
     const Size32 p = turnedLabels();
     const int32_t w45 = run.dvW(int32_t(p.height * 1.415));
@@ -767,10 +786,17 @@ struct Fitting {
         hi = mid - kRadarWidthStep;
       }
     }
+    // Every word is kept whole only for a circle of at least two ninths of the picture's smaller side as
+    // well: beside a narrow legend at 300 by 300 the widest words of long names left it 65 pixels across,
+    // where their first words left it more.
+    constexpr int16_t kPage = 32766;  // The virtual page across and up.
+    const int32_t smallerSide = std::min(vdScaleWidth(run.env, kPage), vdScaleHeight(run.env, kPage));
+    const int32_t leastCircle = dvScaleWidth(run.env, saturate<int16_t>((2 * smallerSide + 8) / 9));
     for (const RimWords words : {RimWords::every, RimWords::first}) {
       const int32_t word = RimCategoryWordWidth(run.env, &g, run.accessor, words);
       if (best >= word) break;
-      if (3 * ringAt(word).width <= across) {
+      const int32_t ring = ringAt(word).width;
+      if (3 * ring <= across && (words == RimWords::first || across - 2 * ring >= leastCircle)) {
         best = word;
         break;
       }

@@ -138,6 +138,27 @@ KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, const LegendNa
                                  state.graph->look.fonts.legendFont));
 }
 
+// A side legend whose wrapped names still stand wider than it may, where they wrap at a width wider than
+// the cut of names that do not wrap: the names wrap at the width of the legend's sample text, which at the
+// least font a small picture takes is itself wider than the side's limit, so the longer cut that wrapping
+// allows only made the lines wrap, and the legend took half the picture (at 320 by 240 a Gantt chart's
+// legend 144 pixels, its plot 50). The names are cut again as names that do not wrap are, still kept apart,
+// and the wrapped cut comes back where that leaves the legend no narrower. Where the sample is narrower,
+// as at 640 by 480, names broken over two lines keep their words.
+KxResult cutAsUnwrapped(LayoutState& state, LegendInfo& info, const LegendNames& names, Measure& m) {
+  Graph& graph = *state.graph;
+  uint16_t wrapped = 0;
+  GetSeriesLabelTruncation(&graph, &wrapped, nullptr);
+  const Measure before = m;
+  KX_TRY(truncateAndRebuild(state, info, names, kSideCut));
+  if (info.count < 1) return E00_OK;
+  KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
+  if (m.width < before.width) return E00_OK;
+  KX_TRY(cutNamesTo(state, info, names, wrapped));
+  if (info.count < 1) return E00_OK;
+  return measureGrid(state, info, kSideWidth, kSideHeight, m);
+}
+
 // How a legend is measured for its side, and the room it keeps within when it gives way.
 struct LegendRoom {
   int16_t widthLimit, heightLimit;
@@ -276,6 +297,10 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
       KX_TRY(truncateAndRebuild(state, info, names, wrap ? kSideWrappedCut : kSideCut));
       if (info.count < 1) return E00_OK;
       KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
+      if (wrap && m.width > kSideWidest && legendWrapWidth(state.env, graph, info) > kSideCut) {
+        KX_TRY(cutAsUnwrapped(state, info, names, m));
+        if (info.count < 1) return E00_OK;
+      }
     }
     if (sideRoom) {
       KX_TRY(giveWayToRoom(state, info, names, {kSideWidth, kSideHeight, 1, 1, *sideRoom, kSideCut}, m));

@@ -153,6 +153,10 @@ void measureLegendTitle(DrawEnv* env, Graph& graph, const char* title, int width
   Get2DTextSizeVirtual(env, &legendTitleFont(graph), title, saturate<uint16_t>(std::max(width, 1)), 1, w, h);
 }
 
+int16_t legendWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info) {
+  return measure(env, graph, info.font, kSampleText, 32000, 0).width;
+}
+
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                            int16_t* cellHeight) {
   const TextSize sample = measure(env, graph, info.font, kSampleText, 32000, 0);

@@ -46,6 +46,9 @@ namespace kx {
 
 // ---- Measuring and layout ----
 
+// The width at which a legend's entry texts wrap when its cells are measured freely: that of its sample text
+// in its font (virtual units).
+int16_t legendWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info);
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                            int16_t* cellHeight);
 KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,

@@ -6812,12 +6812,14 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        Data::largeValues,
        {{KX_OBJ_Y1_LABEL, 5, 1.6e9}},
        {480, 360}},
-      {"percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 100}}},
+      // Beside a legend of names cut as unwrapped names are, three labels stand clear, "0% 40% 80%", as they
+      // do with the chart's own names below; no step that lands on 100% shows as many.
+      {"percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::longNames, {{KX_OBJ_Y1_LABEL, 3}}},
       {"Gantt chart", KX_VARIANT_GANTT, Data::largeValues, {{KX_OBJ_Y1_LABEL, 2, 2.4e9}}},
       {"spectral map at 300", KX_VARIANT_SPECTRAL, Data::own, {{KX_OBJ_Y1_LABEL, 2, 120}}, {300, 300}},
-      // Its markers stand on "0" and "4" of "0 4 8", which give way, and no step shows "8" beside its top:
-      // the scale ends at its top, "10".
-      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 1, 10}}},
+      // Its centre "0" gives way and "4 8" stand clear, as the scales of the radars of two axes with their
+      // own data below read; no step that lands on "10" shows as many.
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 2}}},
       // Labels of ten digits as wide as the circle's radius: each stands under a marker, or, set out clear
       // of them, less than a line's lead off a name round the rim. The scale showed none; "1.2E+09" stands
       // clear of both, above "Comfort". (At 320 by 240 two scales leave no label a pixel clear of a name.)

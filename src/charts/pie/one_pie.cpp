@@ -11,6 +11,7 @@
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -84,6 +85,8 @@ struct TitleLines {
   char text[KX_TEXT_SIZE] = {};  // the lines, apart at line feeds
   uint16_t width = 0, height = 0;
   uint16_t depth = 0;  // how far the lines reach down from their top
+  uint32_t lines = 0;
+  bool markAlone = false;  // the last line kept is the cut mark alone, which names nothing
 };
 
 // The label broken once over lines within `width` (virtual units) where every device breaks it, each line as
@@ -99,15 +102,32 @@ struct TitleLines {
 // box that a device measures under its letters. Counted into the room under the pie, that pixel and the
 // line's rounding up asked 11 pixels of a one-line label that each device sets in 9 or 10, so that at 333 by
 // 201 a grid of pies left out the labels of every pie with another beneath it, 10.9 pixels above that pie.
-TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* label, uint16_t width) {
+// Where `most` lines of more are kept, the last ends in the cut mark within the width.
+TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* label, uint16_t width,
+                      uint32_t most = 0) {
   const NominalLines lines = nominalLabelLines(env, font, label, vdScaleWidth(env, width), 1);
+  const uint32_t count = most > 0 ? std::min(lines.count, most) : lines.count;
   TitleLines t;
-  int32_t widest = 0;
-  for (uint32_t i = 0; i < lines.count; ++i) {
-    const std::string line(label + lines.line[i].offset, lines.line[i].length);
-    widest = std::max(widest, wholePixelLength(env, font, line.c_str()));
+  std::vector<std::string> kept;
+  for (uint32_t i = 0; i < count; ++i) kept.emplace_back(label + lines.line[i].offset, lines.line[i].length);
+  if (count < lines.count && !kept.empty()) {
+    // The last line kept ends in the cut mark, shortened by whole characters until it fits the width.
+    std::string& last = kept.back();
+    const int32_t room = std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(width))});
+    while (!last.empty() && wholePixelLength(env, font, (last + kCutMark).c_str()) > room) {
+      last.pop_back();
+      while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80) last.pop_back();
+    }
+    while (!last.empty() && last.back() == ' ') last.pop_back();
+    t.markAlone = last.empty();
+    last += kCutMark;
   }
-  const String text = joinedLines(label, lines);
+  int32_t widest = 0;
+  std::string text;
+  for (const std::string& line : kept) {
+    widest = std::max(widest, wholePixelLength(env, font, line.c_str()));
+    text += (text.empty() ? "" : "\n") + line;
+  }
   const size_t n = std::min(text.size(), sizeof t.text - 1);
   std::memcpy(t.text, text.data(), n);
   t.text[n] = '\0';
@@ -116,9 +136,10 @@ TitleLines titleLines(const DrawEnv* env, const FontInst& font, const char* labe
     return saturate<uint16_t>(std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(pixels))}));
   };
   t.width = saturate<uint16_t>(std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(widest))}));
-  const int32_t depth = int32_t(lines.count) * line;
-  t.height = virtualHeight(lines.count > 0 ? depth + 1 : 0);
+  const int32_t depth = int32_t(count) * line;
+  t.height = virtualHeight(count > 0 ? depth + 1 : 0);
   t.depth = virtualHeight(depth);
+  t.lines = count;
   return t;
 }
 
@@ -193,19 +214,34 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   title.font = *FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, title.absGroup,
                                          &graph.look.fonts.fntGroupTitle);
   const uint16_t wrapWidth = titleWrapWidth(d.env, rx);
+  uint32_t most = 0;  // the lines kept, all where 0
+  uint32_t count = 0;
   const auto clear = [&] {
-    const TitleLines lines = titleLines(d.env, title.font, title.label, wrapWidth);
+    const TitleLines lines = titleLines(d.env, title.font, title.label, wrapWidth, most);
+    count = lines.lines;
     std::memcpy(title.text, lines.text, sizeof title.text);
     const int top = raised ? pieFoot(graph, cy, ry) - std::abs(int{dvScaleHeight(d.env, 2)})
                            : titleTop(d, cy, ry, lines.height);
     title.box = titleBoxAt(title.font, cx, top, lines.width, lines.height);
-    return top - lines.depth >= floor && top < ceiling && !d.classicLabels.covers(titleBand(d.env, title));
+    return !lines.markAlone && top - lines.depth >= floor && top < ceiling &&
+           !d.classicLabels.coversWithClearance(d.env, titleBand(d.env, title));
   };
   const int16_t size = title.font.size;
-  bool fits = clear();
-  if (!fits && size > 1 &&
-      fitFontSize(title.font, leastReadableSize(title.font, size), saturate<int16_t>(size - 1), size, clear))
-    fits = clear();
+  const auto fitted = [&] {
+    title.font.size = size;
+    if (clear()) return true;
+    return size > 1 &&
+           fitFontSize(title.font, leastReadableSize(title.font, size), saturate<int16_t>(size - 1), size,
+                       clear) &&
+           clear();
+  };
+  bool fits = fitted();
+  // Risen under its own pie and shrunk, a title that still finds no room keeps the lines that fit, the last
+  // cut: at 320 by 240 a quarter's name of five lines over the pie beneath met its "36.9" by a pixel.
+  for (uint32_t lines = count; raised && !fits && lines > 1;) {
+    most = --lines;
+    fits = fitted();
+  }
   title.shown = fits;
   if (!fits) return title;
   // The labels give way to the title as laid out, unless the host has moved it. The device draws the lines
