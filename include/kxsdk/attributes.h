@@ -369,14 +369,15 @@ enum {
   /** u16; graph. 0: no data labels; else bits: 1 value (bubble: X), 2 the item's text or the series name,
    * 16 value (bubble: size), 64 value (bubble: Y), 256 per series (SERIES_DATA_LABELS, SERIES_FORMAT); 128
    * is kept and changes nothing. In the stacked and percent layouts a value shows the running sum of the
-   * item's stack up to it, with 4 the item's own value; in the percent layout it takes the value format,
-   * which a change into percent makes a percentage (a running sum of 3 reads "300%"). 32, with or without a
-   * value bit, shows the running sum's share, with 4 the item's own: in the stacked layout of its stack's
-   * end on its side of 0, in the percent layout of the group's whole height. 4 with 8 adds stack totals
-   * (the net sum; in the percent layout the positive total), with or without a value bit; 4 or 8 alone, or
-   * 8 without 4, adds nothing, and a word without 1, 2, 16, 32 or 64 gives labels without text. While 1 is
-   * set, a change into a percent type sets 32 and clears 8, a change out of it clears 32, and a layout with
-   * PDE_DATA_LABELS sets 32 in a percent layout and clears it in every other. */
+   * item's stack up to it, with 4 the item's own value; in the percent layout such an amount is written by
+   * the value format in its general form, as the totals are (a running sum of 3 reads "3"). 32, with or
+   * without a value bit, shows the running sum's share, with 4 the item's own: in the stacked layout of its
+   * stack's end on its side of 0, in the percent layout of the group's whole height, written by the value
+   * format, which a change into percent makes a percentage. 4 with 8 adds stack totals (the net sum; in the
+   * percent layout the positive total), with or without a value bit; 4 or 8 alone, or 8 without 4, adds
+   * nothing, and a word without 1, 2, 16, 32 or 64 gives labels without text. While 1 is set, a change into a
+   * percent type sets 32 and clears 8, a change out of it clears 32, and a layout with PDE_DATA_LABELS sets
+   * 32 in a percent layout and clears it in every other. */
   KX_ATTR_DATA_LABEL_FLAGS = 113,
   /** u16; graph. Nonzero: a line divides the panes of a split plot. */
   KX_ATTR_SPLIT_DIVIDER_SHOWN = 114,

@@ -392,7 +392,9 @@ TEST(StackedBars, DataLabelBitsShowWhatTheHeaderSays) {
 // Stacks of 3, -1 and 5 and of 4, 2 and 6, worked by hand: running sums grow on each side of 0 apart, with 4
 // each item shows its own value, shares are of the stack's end on the item's side (stacked) or of the
 // group's whole height, 9 and 12 (percent), totals are the net sums (stacked) or the positive totals
-// (percent). A percent chart's value format is a percentage, so there a running sum of 3 reads "300%".
+// (percent). A percent chart's value format is a percentage, which writes its shares; its amounts, a running
+// sum or an item's own value, take that format's general form, as its totals do, so there a running sum of 3
+// reads "3", not "300%".
 TEST(StackedBars, DataLabelBitsWithANegativeValueShowWhatTheHeaderSays) {
   using Labels = std::vector<std::string>;
   const Labels none(6, "");
@@ -411,8 +413,8 @@ TEST(StackedBars, DataLabelBitsWithANegativeValueShowWhatTheHeaderSays) {
       {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4 | 8, {"3", "4", "-1", "2", "5", "6"}, {"7", "12"}},
       {KX_VARIANT_VERTICAL_BAR_STACKED, 32, {"0.38", "0.33", "1", "0.5", "1", "1"}, {}},
       {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4 | 32, {"0.38", "0.33", "1", "0.17", "0.62", "0.5"}, {}},
-      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 128, {"300%", "400%", "", "600%", "800%", "1200%"}, {}},
-      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4, {"300%", "400%", "", "200%", "500%", "600%"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 128, {"3", "4", "", "6", "8", "12"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4, {"3", "4", "", "2", "5", "6"}, {}},
       {KX_VARIANT_VERTICAL_BAR_PERCENT, 4 | 8, none, {"8", "12"}},
       {KX_VARIANT_VERTICAL_BAR_PERCENT, 32, {"33%", "33%", "", "50%", "89%", "100%"}, {}},
       {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4 | 32, {"33%", "33%", "", "17%", "56%", "50%"}, {}},

@@ -169,24 +169,26 @@ int16_t itemBox(Pass& p, AxisSpace& space, VisibleSeries s, VisibleGroup g, Abso
   if (AccQDItemAsReal(p.acc, &v, 0) != E00_OK || !at || !format) return present;
   const size_t k = static_cast<size_t>(g.value());
   const bool negative = v < -kNearZero;
-  double shown = v;
   if (percent) {
+    // Without the share bit the label shows an amount, the item's own value or the running sum of the group,
+    // which the space's record writes as it writes the stack's total.
+    const AmountsInGeneralForm amounts(*format);
     format = FixupIfDataTextIsSeriesDependent(&p.g, KX_OBJ_DATA_LABEL, a.id(), ag.id(), format, &code);
+    double shown = v;
     if (!(p.flags & kDataTextOwnValue) && space.pfTotals) {
       // The shares are of the whole height of the group's stacks, below 0 and above.
       const double whole = space.pfTotals[k] + (space.pfNegTotals ? std::fabs(space.pfNegTotals[k]) : 0.0);
       const double* sums = negative && space.pfNegSums ? space.pfNegSums : space.pfSums;
       shown = sums ? std::ldexp(sums[k] * whole, space.totalsExponent) : v;
     }
-  } else {
-    const double* totals = negative && space.pfNegTotals ? space.pfNegTotals : space.pfTotals;
-    const double* sums = negative && space.pfNegSums ? space.pfNegSums : space.pfSums;
-    const double part =
-        (p.flags & kDataTextOwnValue) || !sums ? std::ldexp(v, -space.totalsExponent) : sums[k];
-    const double total = totals ? totals[k] : 0.0;
-    shown = total == 0 ? 0.0 : part / total;
+    StdFormat(shown, format, code, at, p.lcid);
+    return present;
   }
-  StdFormat(shown, format, code, at, p.lcid);
+  const double* totals = negative && space.pfNegTotals ? space.pfNegTotals : space.pfTotals;
+  const double* sums = negative && space.pfNegSums ? space.pfNegSums : space.pfSums;
+  const double part = (p.flags & kDataTextOwnValue) || !sums ? std::ldexp(v, -space.totalsExponent) : sums[k];
+  const double total = totals ? totals[k] : 0.0;
+  StdFormat(total == 0 ? 0.0 : part / total, format, code, at, p.lcid);
   return present;
 }
 

@@ -128,7 +128,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       text[0] = '\0';
       uint16_t code = data.nDataTextFormat;
       if (percent) {
-        const ScopedValue<uint32_t> asPercent(data.fmtDataText.category, 1);
+        const AmountsInGeneralForm amounts(data.fmtDataText);
         AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,
                                                                    &data.fmtDataText, &code);
         record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);

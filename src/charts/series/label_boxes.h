@@ -9,7 +9,9 @@
 #include "axes/axis_space.h"
 #include "draw/label_placement.h"
 #include "kxsdk/base.h"
+#include "kxsdk/format.h"
 #include "runtime/memory.h"
+#include "runtime/scope.h"
 
 namespace kx {
 
@@ -118,6 +120,14 @@ KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& 
 // The edge of a label's span that its data-text placement code holds: the start for codes 2 and 4, the end
 // for 1 and 3, the middle for the rest.
 ShownLabels::Held heldEdge(int16_t code);
+
+// A percent chart's space writes its values as shares of their group. The amounts that its labels show, a
+// stack's total and an item's own value, are written by the same record in the general form while an instance
+// lives, so that 550000000.25 reads "550000000" beside its stack, not "55000000025%".
+class [[nodiscard]] AmountsInGeneralForm : ScopedValue<uint32_t> {
+ public:
+  explicit AmountsInGeneralForm(AdvFormatStruct& record) : ScopedValue(record.category, KX_FORMAT_GENERAL) {}
+};
 
 // Draws a totals label at the end of every group's stack, for each split that holds a visible series, when
 // the data-text flags have bits 4 and 8 and the riser layout is stacked or percent. Call it after the labels
