@@ -2,11 +2,9 @@
 // stands: a label that would reach over the axis line stands among the scale's labels and reads on from them.
 // Each chart is drawn as a host draws it on every device, once with its labels and once without; the pixels
 // that the labels change are their ink, which must lie on the plot's side of every value axis's line.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/svg_document.h"
+#include "support/svg_ink.h"
 
 extern "C" {
 #include "gallery.h"
@@ -38,12 +37,6 @@ struct AxisLine {
   bool upright;
   double at, from, to, middle;
 };
-
-// The graph's SVG export at the size, as a host exports it.
-SvgDocument svgOf(GraphPtr graph, Size size) {
-  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
-  return SvgDocument(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-}
 
 // The straight runs of an object's paths: each path's moves and lines, taken two points at a time.
 std::vector<AxisLine> runsOf(const SvgDocument& svg, int object) {
@@ -68,7 +61,7 @@ std::vector<AxisLine> runsOf(const SvgDocument& svg, int object) {
 
 // The value axes' lines, each with the middle of the category axis's line that runs across it.
 std::vector<AxisLine> valueAxisLines(GraphPtr graph, Size size) {
-  const SvgDocument svg = svgOf(graph, size);
+  const SvgDocument svg = svgExport(graph, size.width, size.height);
   const std::vector<AxisLine> categories = runsOf(svg, KX_OBJ_CATEGORY_AXIS_LINE);
   std::vector<AxisLine> lines;
   for (const int object : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE})
@@ -89,40 +82,23 @@ bool beyondTheLine(const AxisLine& line, int x, int y) {
   return line.at < line.middle ? across < line.at - 2 : across > line.at + 2;
 }
 
-// A value label or a total as the SVG writer sets it: the bounds of its ink, measured by cairo's own text
-// extents, turned with its text, in pixels.
+// A value label or a total as the SVG writer sets it: the bounds of its ink, turned with its text, in
+// pixels.
 struct SvgLabel {
   std::string text;
   double left, top, right, bottom;
 };
 
 std::vector<SvgLabel> svgLabels(const SvgDocument& svg) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cairo = cairo_create(surface);
+  InkMeter meter;
   std::vector<SvgLabel> labels;
   for (const int object : {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
     for (const SvgElement& text : svg.texts({.object = object})) {
-      cairo_select_font_face(
-          cairo, text["font-family"].c_str(), CAIRO_FONT_SLANT_NORMAL,
-          text["font-weight"] == "bold" ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-      cairo_set_font_size(cairo, text.number("font-size"));
-      cairo_text_extents_t ink{};
-      cairo_text_extents(cairo, text.text.c_str(), &ink);
-      std::array<double, 6> m = {1, 0, 0, 1, text.number("x"), text.number("y")};
-      if (text.has("transform"))
-        std::sscanf(text["transform"].c_str(), "matrix(%lf %lf %lf %lf %lf %lf)", &m[0], &m[1], &m[2], &m[3],
-                    &m[4], &m[5]);
-      SvgLabel label{text.text, 1e9, 1e9, -1e9, -1e9};
-      for (const double x : {ink.x_bearing, ink.x_bearing + ink.width})
-        for (const double y : {ink.y_bearing, ink.y_bearing + ink.height}) {
-          const double px = m[0] * x + m[2] * y + m[4], py = m[1] * x + m[3] * y + m[5];
-          label.left = std::min(label.left, px), label.right = std::max(label.right, px);
-          label.top = std::min(label.top, py), label.bottom = std::max(label.bottom, py);
-        }
-      labels.push_back(label);
+      const std::vector<LineBox> lines = meter.boxesOf(text);
+      if (lines.empty()) continue;
+      const InkBounds ink = boundsOf(lines);
+      labels.push_back({text.text, ink.left, ink.top, ink.right, ink.bottom});
     }
-  cairo_destroy(cairo);
-  cairo_surface_destroy(surface);
   return labels;
 }
 
@@ -213,13 +189,14 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
     for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
       const GraphPtr graph = hostChart(chart, size);
       const std::vector<AxisLine> lines = valueAxisLines(graph, size);
-      const std::vector<SvgLabel> labels = svgLabels(svgOf(graph, size));
+      const std::vector<SvgLabel> labels = svgLabels(svgExport(graph, size.width, size.height));
       const std::string where = std::string(chart.name) + " at " + std::to_string(size.width);
       if (lines.empty()) faults += "\n  " + where + ": no value axis line";
       // At 800 pixels wide the first of twelve upright groups has room for its labels off the line.
       std::optional<std::pair<double, double>> firstGroup;
       if (size.width == 800 && !lines.empty() && lines.front().upright)
-        for (const AxisLine& across : runsOf(svgOf(graph, size), KX_OBJ_CATEGORY_AXIS_LINE))
+        for (const AxisLine& across :
+             runsOf(svgExport(graph, size.width, size.height), KX_OBJ_CATEGORY_AXIS_LINE))
           if (!across.upright) firstGroup = {across.from, across.from + (across.to - across.from) / 12};
       for (const PictureDevice device : kPictureDevices) {
         // The labels as the layout left them, which may have added flags of its own.

@@ -3,7 +3,6 @@
 // that draw lines, at three sizes. Its labels keep off the titles, off one another and off the lines of the
 // shapes, which would read with them as other numbers, and its statistics table shows no mean for the month
 // that has none.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/svg_document.h"
+#include "support/svg_ink.h"
 
 namespace kx::test {
 namespace {
@@ -91,8 +91,7 @@ struct Bounds {
 double apartAcross(const Bounds& a, const Bounds& b) { return std::max(b.left - a.right, a.left - b.right); }
 double apartDown(const Bounds& a, const Bounds& b) { return std::max(b.top - a.bottom, a.top - b.bottom); }
 
-// The ink of an SVG text, as cairo inks its lines unhinted in the face and size it names, turned by its
-// transform; and whether it is turned.
+// The ink of an SVG text, and whether it is turned.
 struct TextInk {
   std::string text;
   int object;
@@ -101,48 +100,16 @@ struct TextInk {
   Bounds ink;
 };
 
-TextInk inkOf(cairo_t* cr, const SvgElement& element) {
-  TextInk t{element.text, element.object, element.number("font-size"), false, {}};
-  double m[6] = {1, 0, 0, 1, element.number("x"), element.number("y")};
-  if (element.has("transform"))
-    std::sscanf(element["transform"].c_str(), "matrix(%lf %lf %lf %lf %lf %lf)", &m[0], &m[1], &m[2], &m[3],
-                &m[4], &m[5]);
-  t.turned = std::abs(m[1]) > 0.5;
-  cairo_select_font_face(
-      cr, element["font-family"].c_str(), CAIRO_FONT_SLANT_NORMAL,
-      element["font-weight"] == "bold" ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, t.em);
-  std::istringstream lines(element.text);
-  std::string line;
-  for (int i = 0; std::getline(lines, line); ++i) {
-    cairo_text_extents_t e{};
-    cairo_text_extents(cr, line.c_str(), &e);
-    if (e.width <= 0) continue;
-    for (const double x : {e.x_bearing, e.x_bearing + e.width})
-      for (const double y : {e.y_bearing + i * t.em, e.y_bearing + e.height + i * t.em})
-        t.ink.take(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]);
-  }
-  return t;
-}
-
-SvgDocument svgOf(GraphPtr graph, Size size) {
-  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
-  return SvgDocument(std::string(file.begin(), file.end()));
-}
-
 // The ink of every text of the SVG.
 std::vector<TextInk> textInks(const SvgDocument& svg) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(surface);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  InkMeter meter;
   std::vector<TextInk> texts;
-  for (const SvgElement& text : svg.texts()) texts.push_back(inkOf(cr, text));
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  for (const SvgElement& text : svg.texts()) {
+    TextInk t{text.text, text.object, text.number("font-size"), std::abs(matrixOf(text)[1]) > 0.5, {}};
+    for (const LineBox& line : meter.boxesOf(text))
+      for (const Corner c : line.corners) t.ink.take(c.x, c.y);
+    texts.push_back(t);
+  }
   return texts;
 }
 
@@ -181,7 +148,7 @@ std::vector<Bounds> shapeLines(const SvgDocument& svg) {
 // line of a shape or less than a pixel from one, or less than a fifth of their font's height from one that
 // crosses their line before or after them, which reads as a "1" or a minus sign with the number.
 std::string labelFaults(GraphPtr graph, Size size) {
-  const SvgDocument svg = svgOf(graph, size);
+  const SvgDocument svg = svgExport(graph, size.width, size.height);
   if (!svg.wellFormed()) return "the SVG is not well-formed";
   const std::vector<TextInk> texts = textInks(svg);
   const std::vector<Bounds> lines = shapeLines(svg);
@@ -244,7 +211,7 @@ TEST_F(BoxPlotLabels, ShowTheLabelsThatStandClear) {
   const Size size{800, 600};
   for (const bool sideways : {false, true}) {
     const GraphPtr graph = settlements(2, sideways, size);
-    const SvgDocument svg = svgOf(graph, size);
+    const SvgDocument svg = svgExport(graph, size.width, size.height);
     std::vector<std::string> highest;
     for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL, .series = 4}))
       highest.push_back(text.text);
@@ -273,7 +240,7 @@ TEST_F(BoxPlotLabels, StandAlikeOnEveryDevice) {
       const std::string where =
           std::string(sideways ? "sideways" : "upright") + " at " + std::to_string(size.width);
       std::vector<Bounds> labels;
-      for (const TextInk& text : textInks(svgOf(graph, size)))
+      for (const TextInk& text : textInks(svgExport(graph, size.width, size.height)))
         if (text.object == KX_OBJ_DATA_LABEL)
           labels.push_back({text.ink.left - 3, text.ink.top - 3, text.ink.right + 3, text.ink.bottom + 3});
       ASSERT_FALSE(labels.empty()) << where;
@@ -309,7 +276,7 @@ TEST_F(BoxPlotLabels, StandAlikeOnEveryDevice) {
 TEST_F(BoxPlotLabels, StatisticsTableShowsNoMeanForAMonthWithoutData) {
   const Size size{800, 600};
   const GraphPtr graph = settlements(1, false, size);
-  const SvgDocument svg = svgOf(graph, size);
+  const SvgDocument svg = svgExport(graph, size.width, size.height);
   std::vector<std::string> august, july;
   for (const SvgElement& text : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT, .group = kNoData}))
     august.push_back(text.text);

@@ -35,6 +35,7 @@
 #include "support/device_pictures.h"
 #include "support/scratch_folder.h"
 #include "support/svg_document.h"
+#include "support/svg_ink.h"
 #include "sweep/gallery_programs.h"
 
 extern "C" {
@@ -185,79 +186,6 @@ void reshape(GraphPtr graph, Data data) {
     case Data::own: break;
   }
 }
-
-struct Corner {
-  double x, y;
-};
-
-// One line of a text as it is inked: a rectangle, turned with its text, corners in order round it.
-struct LineBox {
-  std::string text;
-  std::array<Corner, 4> corners;
-};
-
-// The entries a, b, c, d, e, f of an SVG matrix.
-using Matrix = std::array<double, 6>;
-
-Matrix matrixOf(const SvgElement& text) {
-  if (!text.has("transform")) return {1, 0, 0, 1, text.number("x"), text.number("y")};
-  Matrix m{};
-  const std::string transform = text["transform"];
-  const int read = std::sscanf(transform.c_str(), "matrix(%lf %lf %lf %lf %lf %lf)", &m[0], &m[1], &m[2],
-                               &m[3], &m[4], &m[5]);
-  EXPECT_EQ(read, 6) << transform;
-  return m;
-}
-
-// Measures with cairo's own text extents, unhinted, as the SVG writer measures and a renderer inks.
-class InkMeter {
- public:
-  InkMeter()
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cairo_(cairo_create(surface_)) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cairo_, options);
-    cairo_font_options_destroy(options);
-  }
-  ~InkMeter() {
-    cairo_destroy(cairo_);
-    cairo_surface_destroy(surface_);
-  }
-  InkMeter(const InkMeter&) = delete;
-  InkMeter& operator=(const InkMeter&) = delete;
-
-  // The boxes of the text's lines that ink something; the second line and each after it one em lower.
-  std::vector<LineBox> boxesOf(const SvgElement& text) {
-    const double size = text.number("font-size");
-    cairo_select_font_face(cairo_, text["font-family"].c_str(),
-                           text["font-style"] == "italic" ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           text["font-weight"] == "bold" ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cairo_, size);
-    const Matrix m = matrixOf(text);
-    std::vector<LineBox> boxes;
-    std::istringstream lines(text.text);
-    std::string line;
-    for (int i = 0; std::getline(lines, line); ++i) {
-      cairo_text_extents_t ink{};
-      cairo_text_extents(cairo_, line.c_str(), &ink);
-      if (ink.width <= 0 || ink.height <= 0) continue;
-      const double left = ink.x_bearing, right = left + ink.width;
-      const double top = ink.y_bearing + i * size, bottom = top + ink.height;
-      LineBox box{line, {}};
-      const Corner local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-      for (int c = 0; c < 4; ++c)
-        box.corners[c] = {m[0] * local[c].x + m[2] * local[c].y + m[4],
-                          m[1] * local[c].x + m[3] * local[c].y + m[5]};
-      boxes.push_back(box);
-    }
-    return boxes;
-  }
-
- private:
-  cairo_surface_t* surface_;
-  cairo_t* cairo_;
-};
 
 // How far two convex quadrilaterals cover one another along the axis where they cover one another least:
 // 0 or less when an edge of either separates them.
@@ -1610,19 +1538,7 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
 }
 
 // The graph's SVG export at the size.
-std::string svgTextOf(GraphPtr graph, Size size) {
-  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
-  kx_SetSize(device, uint16_t(size.width), uint16_t(size.height));
-  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
-  void* buffer = nullptr;
-  uint32_t bytes = 0;
-  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
-  std::string svg(static_cast<const char*>(buffer), buffer ? bytes : 0);
-  if (buffer) kx_FreeMemory(device, buffer);
-  kx_FreeDevice(device);
-  return svg;
-}
-SvgDocument svgExportOf(GraphPtr graph, Size size) { return SvgDocument(svgTextOf(graph, size)); }
+SvgDocument svgOf(GraphPtr graph, Size size) { return svgExport(graph, size.width, size.height); }
 
 // The texts that the device draws of the graph as they stand, one after another, a blank between each two:
 // the SVG writes each line of a wrapped text apart.
@@ -1634,7 +1550,7 @@ std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
     EXPECT_EQ(exported, E00_OK);
     return texts;
   }
-  for (const SvgElement& text : svgExportOf(graph, size).texts()) texts += text.text + " ";
+  for (const SvgElement& text : svgOf(graph, size).texts()) texts += text.text + " ";
   std::ranges::replace(texts, '\n', ' ');
   return texts;
 }
@@ -1659,7 +1575,7 @@ std::vector<InkedText> inkedTexts(GraphPtr graph, Size size, PictureDevice kind)
     return texts;
   }
   InkMeter meter;
-  for (const SvgElement& element : svgExportOf(graph, size).texts())
+  for (const SvgElement& element : svgOf(graph, size).texts())
     for (const LineBox& box : meter.boxesOf(element)) {
       InkedText text{box.text, element.object, element.series, INFINITY, INFINITY, -INFINITY, -INFINITY};
       for (const Corner c : box.corners) {
@@ -1925,7 +1841,7 @@ TEST_F(TextOverlap, ThreeDWallNamesStandOnTheLineTheCubeWasFittedTo) {
           << "variant " << variant;
       // The SVG writes each line of a broken text apart: a line that is only the start of a name is one.
       int whole = 0;
-      for (const SvgElement& text : svgExportOf(graph, size).texts())
+      for (const SvgElement& text : svgOf(graph, size).texts())
         for (const auto* names : {&series, &groups})
           for (const std::string& name : *names) {
             if (text.text == name) ++whole;
@@ -2045,7 +1961,7 @@ std::vector<std::string> wallLabelsDrawn(GraphPtr graph, Size size, PictureDevic
   if (device == PictureDevice::svg) {
     // The SVG writes each line of a broken name apart, one after another under the name's ids.
     std::tuple<int, int, int> last{};
-    for (const SvgElement& text : svgExportOf(graph, size).texts()) {
+    for (const SvgElement& text : svgOf(graph, size).texts()) {
       if (!onWall(text.object)) continue;
       const std::tuple<int, int, int> ids{text.object, text.series, text.group};
       if (!labels.empty() && ids == last)
@@ -2066,7 +1982,7 @@ std::vector<std::string> wallLabelsDrawn(GraphPtr graph, Size size, PictureDevic
 // The box, in pixels, that the floor and the two walls of a 3D chart fill in its SVG export.
 std::array<double, 4> cubeBox(GraphPtr graph, Size size) {
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  const SvgDocument svg = svgExportOf(graph, size);
+  const SvgDocument svg = svgOf(graph, size);
   for (const int first : {KX_OBJ_WALL3D_FLOOR, KX_OBJ_WALL3D_LEFT, KX_OBJ_WALL3D_BACK})
     for (int object = first; object < first + 3; ++object)
       for (const SvgElement& shape : svg.shapes({.object = object}))
@@ -2239,7 +2155,7 @@ TEST_F(TextOverlap, DarkLabelsOverDarkRisersAreInk) {
 std::map<std::string, double> scaleLabelSizes(GraphPtr graph, Size size, PictureDevice device) {
   std::map<std::string, double> sizes;
   if (device == PictureDevice::svg) {
-    for (const SvgElement& text : svgExportOf(graph, size).texts())
+    for (const SvgElement& text : svgOf(graph, size).texts())
       if (labelsAScale(text.object))
         sizes[std::to_string(text.object) + " " + text.text] = text.number("font-size");
     return sizes;
@@ -2287,20 +2203,6 @@ TEST_F(TextOverlap, FittedScaleLabelsTakeOneSizeOnEveryDevice) {
   guide_writer = nullptr;
   std::filesystem::current_path(was);
   EXPECT_EQ(all, "");
-}
-
-// The SVG export of the graph at the size.
-SvgDocument svgOf(GraphPtr graph, Size size) {
-  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
-  EXPECT_EQ(kx_SetSize(device, uint16_t(size.width), uint16_t(size.height)), E00_OK);
-  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_SVG), E00_OK);
-  void* buffer = nullptr;
-  uint32_t bytes = 0;
-  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
-  const std::string svg(static_cast<const char*>(buffer), buffer ? bytes : 0);
-  if (buffer) kx_FreeMemory(device, buffer);
-  kx_FreeDevice(device);
-  return SvgDocument(svg);
 }
 
 // The spans of a table's cells, from their backgrounds: down the picture by row (the cells' series), or
@@ -2401,7 +2303,7 @@ TEST_F(TextOverlap, RadarsWithLongNamesKeepTheirCircleAndEveryName) {
         char where[160];
         std::snprintf(where, sizeof where, "\n%03d %s%s at %d by %d: ", variant, kx_GetGraphTypeName(variant),
                       kDataNames[int(data)], size.width, size.height);
-        const SvgDocument svg = svgExportOf(graph, size);
+        const SvgDocument svg = svgOf(graph, size);
         const double outer = outerRingRadius(svg);
         if (data != Data::largeValues && outer < std::min(size.width, size.height) / 9.0)
           all += where + std::string("the outer ring's radius is ") + std::to_string(outer);
@@ -2550,7 +2452,7 @@ TEST_F(TextOverlap, RadialScaleLabelsKeepASpaceApartAlikeOnEveryDevice) {
 std::string unevenAngleLabels(GraphPtr graph, Size size) {
   std::vector<double> angles;
   std::string shown;
-  for (const SvgElement& label : svgExportOf(graph, size).texts({.object = KX_OBJ_X_LABEL})) {
+  for (const SvgElement& label : svgOf(graph, size).texts({.object = KX_OBJ_X_LABEL})) {
     std::string number;
     std::ranges::copy_if(label.text, std::back_inserter(number), [](char c) { return c != ','; });
     angles.push_back(std::strtod(number.c_str(), nullptr));
@@ -3095,7 +2997,7 @@ TEST_F(TextOverlap, TableNumbersAreNeverCutToOtherNumbers) {
       };
       std::vector<Drawn> drawn;
       if (device == PictureDevice::svg) {
-        for (const SvgElement& text : svgExportOf(graph, size).texts())
+        for (const SvgElement& text : svgOf(graph, size).texts())
           drawn.push_back({text.object, text.series, text.group, text.text});
       } else {
         KxResult exported = E00_OK;
@@ -3923,7 +3825,7 @@ std::vector<std::string> labelsDrawn(GraphPtr graph, Size size, PictureDevice de
                                      int object = KX_OBJ_DATA_LABEL) {
   std::vector<std::string> labels;
   if (device == PictureDevice::svg) {
-    for (const SvgElement& text : svgExportOf(graph, size).texts())
+    for (const SvgElement& text : svgOf(graph, size).texts())
       if (text.object == object) labels.push_back(std::to_string(text.series) + " " + text.text);
     return labels;
   }
@@ -4599,7 +4501,7 @@ TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
                      const_cast<uint16_t*>(&labels));
         EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
             << groups.size() << " groups at " << size.width << " with data labels " << labels;
-        const SvgDocument document = svgExportOf(graph, size);
+        const SvgDocument document = svgOf(graph, size);
         // Each group's box and the cells of its row, as the spans they cover down the picture.
         for (int group = 0; group < int(groups.size()); ++group) {
           const auto span = [&](int object, std::optional<int> series, std::optional<int> cellGroup) {
@@ -4905,7 +4807,7 @@ struct InkBeyond {
 };
 InkBeyond renderedInkBeyond(GraphPtr graph, Size size) {
   constexpr int kMargin = 8;
-  std::string svg = svgTextOf(graph, size);
+  std::string svg = svgExportText(graph, size.width, size.height);
   const std::string page =
       "width='" + std::to_string(size.width) + "' height='" + std::to_string(size.height) + "'>";
   const size_t at = svg.find(page);
@@ -5059,7 +4961,7 @@ TEST_F(TextOverlap, CategoryLabelsStandAtTheMiddleOfTheirGroups) {
         ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
                                           uint16_t(size.height)),
                   E00_OK);
-        const SvgDocument svg = svgExportOf(graph, size);
+        const SvgDocument svg = svgOf(graph, size);
         // The middle of each group's bars, by name.
         std::map<std::string, double> middles;
         for (size_t g = 0; g < names.size(); ++g) {
@@ -5883,7 +5785,7 @@ TEST_F(TextOverlap, NestedCategoryLabelsStandOnceUnderAndOnceOverTheBars) {
               E00_OK);
     // How often each level label's text is drawn under the bars (before the first) and over them.
     std::map<std::string, std::pair<int, int>> drawn;
-    const SvgDocument svg = svgExportOf(graph, size);
+    const SvgDocument svg = svgOf(graph, size);
     bool overBars = false;
     for (const SvgElement& element : svg.elements()) {
       overBars = overBars || element.object == KX_OBJ_BAR;
@@ -6012,7 +5914,7 @@ TEST_F(TextOverlap, TableTakesTheRoomOfAnAxisAndALegendItDoesNotDraw) {
   for (const Size size : {Size{320, 240}, Size{800, 600}}) {
     const GraphPtr table = hostGraph(KX_VARIANT_TABLE, sales, months);
     ASSERT_EQ(gallery_lay_out_at(table, size.width, size.height, 0), 0);
-    const SvgDocument svg = svgExportOf(table, size);
+    const SvgDocument svg = svgOf(table, size);
     double left = INFINITY, right = -INFINITY;
     for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_TABLE_CELL}))
       if (cell.name == "rect") {
@@ -6146,7 +6048,7 @@ TEST_F(TextOverlap, TurnedAxisTitlesStandAlikeOnEveryDevice) {
       InkMeter meter;
       // The ink of all its lines, where the title is broken to keep within its room.
       double left = INFINITY, right = -INFINITY;
-      for (const SvgElement& text : svgExportOf(graph, size).texts({.object = c.object}))
+      for (const SvgElement& text : svgOf(graph, size).texts({.object = c.object}))
         for (const LineBox& box : meter.boxesOf(text))
           for (const Corner corner : box.corners)
             left = std::min(left, corner.x), right = std::max(right, corner.x);
@@ -6347,7 +6249,7 @@ std::vector<WallInk> wallInks(GraphPtr graph, Size size, PictureDevice device) {
   const auto isWallLabel = [](int object) { return std::ranges::count(kWallLabelObjects, object) > 0; };
   if (device == PictureDevice::svg) {
     InkMeter meter;
-    for (const SvgElement& text : svgExportOf(graph, size).texts())
+    for (const SvgElement& text : svgOf(graph, size).texts())
       if (isWallLabel(text.object)) {
         const std::array<double, 4> b = inkBounds(meter, text);
         inks.push_back({text.object, text.text, b[0], b[1], b[2], b[3]});
@@ -6666,7 +6568,7 @@ TEST_F(TextOverlap, NeighbouringScaleLabelsKeepASpaceApart) {
             std::string(c.name) + " at " + std::to_string(size.width) + (housed ? " in the house style" : "");
         EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << where;
         if (c.valueLabels) {
-          const std::vector<double> shown = scaleNumbers(svgExportOf(graph, size), c.valueLabels);
+          const std::vector<double> shown = scaleNumbers(svgOf(graph, size), c.valueLabels);
           ASSERT_GE(shown.size(), 2u) << where;
           std::string numbers;
           for (const double n : shown) numbers += " " + std::to_string(n);
@@ -6912,7 +6814,7 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       gallery_height = size.height;
       runGalleryProgram(c.name, c.gallery, [](GraphPtr graph, const char* chart) {
         EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, drawn)), "") << chart;
-        svgs.push_back(svgExportOf(graph, drawn));
+        svgs.push_back(svgOf(graph, drawn));
         return 0;
       });
       gallery_width = GALLERY_WIDTH;
@@ -6924,7 +6826,7 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       reshape(graph, c.data);
       ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
       EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << c.name;
-      svgs.push_back(svgExportOf(graph, size));
+      svgs.push_back(svgOf(graph, size));
       FreeGraphPtr(graph);
     } else {
       const ScratchFolder folder;
@@ -6934,7 +6836,7 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
         SetGraphDocSize(graph, (320 * 2540 + 48) / 96, (240 * 2540 + 48) / 96);
         EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, 320, 240), E00_OK);
         EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, {320, 240})), "") << "guide radial";
-        svgs.push_back(svgExportOf(graph, {320, 240}));
+        svgs.push_back(svgOf(graph, {320, 240}));
         return 0;
       };
       EXPECT_EQ(guide_main_radial(), 0);
@@ -6983,7 +6885,7 @@ TEST_F(TextOverlap, ACentreUnderTheMarkersLeavesTheScaleItsSteps) {
       EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, size.width, size.height), E00_OK);
       const std::string where = "wind rose at " + std::to_string(size.width) + ": ";
       covers.push_back({size, markersOverRadialLabels(graph, size, where)});
-      std::vector<double> shown = scaleNumbers(svgExportOf(graph, size), KX_OBJ_Y1_LABEL);
+      std::vector<double> shown = scaleNumbers(svgOf(graph, size), KX_OBJ_Y1_LABEL);
       std::ranges::sort(shown);
       scales.push_back({size, shown});
     }
@@ -7030,7 +6932,7 @@ TEST_F(TextOverlap, SpectralRowNamesGiveWayEvenlyAndStandBesideTheirOwnRows) {
     const std::string at = "at " + std::to_string(size.width);
     EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
     std::vector<std::pair<double, int>> days;  // each name's baseline and day
-    for (const SvgElement& name : svgExportOf(graph, size).texts({.object = KX_OBJ_CATEGORY2_LABEL})) {
+    for (const SvgElement& name : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY2_LABEL})) {
       int day = 0;
       EXPECT_EQ(std::sscanf(name.text.c_str(), "%*s %d", &day), 1)
           << at << ": a line \"" << name.text << "\" names no day";
@@ -7059,7 +6961,7 @@ std::vector<std::array<double, 4>> inkBoundsOf(GraphPtr graph, Size size, Pictur
     return bounds;
   }
   InkMeter meter;
-  for (const SvgElement& text : svgExportOf(graph, size).texts({.object = object}))
+  for (const SvgElement& text : svgOf(graph, size).texts({.object = object}))
     for (const LineBox& line : meter.boxesOf(text)) {
       std::array<double, 4> b = {INFINITY, INFINITY, -INFINITY, -INFINITY};
       for (const Corner c : line.corners) {
@@ -7142,7 +7044,7 @@ TEST_F(TextOverlap, StaggeredCategoryLabelsKeepEveryNameWhereNeighboursStandApar
     gallery_height = c.size.height;
     runGalleryProgram("lines_dual_axis", gallery_main_lines_dual_axis, [](GraphPtr graph, const char* chart) {
       EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, drawn)), "") << chart;
-      svgs.push_back(svgExportOf(graph, drawn));
+      svgs.push_back(svgOf(graph, drawn));
       return 0;
     });
     gallery_width = GALLERY_WIDTH;
@@ -7520,7 +7422,7 @@ std::vector<double> inkMiddles(GraphPtr graph, Size size, PictureDevice kind, Wa
     return middles;
   }
   InkMeter meter;
-  for (const SvgElement& text : svgExportOf(graph, size).texts())
+  for (const SvgElement& text : svgOf(graph, size).texts())
     for (const LineBox& box : meter.boxesOf(text)) {
       if (!wanted(box.text)) continue;
       double left = INFINITY, right = -INFINITY;
@@ -7592,7 +7494,7 @@ std::set<double> tableTextSizes(GraphPtr graph, Size size, PictureDevice device)
   };
   std::set<double> sizes;
   if (device == PictureDevice::svg) {
-    for (const SvgElement& text : svgExportOf(graph, size).texts())
+    for (const SvgElement& text : svgOf(graph, size).texts())
       if (isTableText(text.object)) sizes.insert(std::round(text.number("font-size") * 10) / 10);
     return sizes;
   }
@@ -7659,7 +7561,7 @@ std::map<int, std::multiset<double>> statisticsTableTextSizes(GraphPtr graph, Si
   };
   std::map<int, std::multiset<double>> sizes;
   if (device == PictureDevice::svg) {
-    for (const SvgElement& text : svgExportOf(graph, size).texts())
+    for (const SvgElement& text : svgOf(graph, size).texts())
       if (isTableText(text.object)) sizes[text.object].insert(text.number("font-size"));
     return sizes;
   }
@@ -7709,7 +7611,7 @@ TEST_F(TextOverlap, StatisticsTableTextsReadAtTheSizeOfTheirHeaders) {
 std::vector<std::pair<double, std::string>> pieTitleSizes(GraphPtr graph, Size size, PictureDevice device) {
   std::vector<std::pair<double, std::string>> sizes;
   if (device == PictureDevice::svg) {
-    for (const SvgElement& text : svgExportOf(graph, size).texts())
+    for (const SvgElement& text : svgOf(graph, size).texts())
       if (text.object == KX_OBJ_PIE_TITLE) sizes.emplace_back(text.number("font-size"), text.text);
     return sizes;
   }
@@ -7768,7 +7670,7 @@ TEST_F(TextOverlap, PieGridLabelsKeepOffThePiesAndShowAlikeOnEveryDevice) {
                       size.width);
         // The SVG writes each line of a label apart, in the group of its pie.
         std::set<int> svgShown;
-        for (const SvgElement& text : svgExportOf(graph, size).texts())
+        for (const SvgElement& text : svgOf(graph, size).texts())
           if (text.object == KX_OBJ_PIE_TITLE) svgShown.insert(text.group);
         EXPECT_FALSE(svgShown.empty()) << where;
         for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
@@ -7943,7 +7845,7 @@ TEST_F(TextOverlap, PieGridsShowTheSameValueLabelsOnEveryDevice) {
         const std::string where = "\n" + std::to_string(variant) + kDataNames[int(data)] + " at " +
                                   std::to_string(size.width) + ": ";
         std::multiset<std::string> svg;
-        for (const SvgElement& text : svgExportOf(graph, size).texts())
+        for (const SvgElement& text : svgOf(graph, size).texts())
           if (text.object == KX_OBJ_PIE_VALUE_LABEL) svg.insert(text.text);
         EXPECT_FALSE(svg.empty()) << where;
         for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
@@ -8031,7 +7933,7 @@ TEST_F(TextOverlap, PieGridGroupLabelsStandOnTheSameLinesOnEveryDevice) {
         std::vector<std::vector<std::string>> svg;  // each label's lines, in the order drawn
         std::vector<double> svgEm;
         int group = INT32_MIN;
-        for (const SvgElement& line : svgExportOf(graph, size).texts({.object = KX_OBJ_PIE_TITLE})) {
+        for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_PIE_TITLE})) {
           if (svg.empty() || line.group != group)
             svg.emplace_back(), svgEm.push_back(line.number("font-size"));
           svg.back().push_back(line.text);
@@ -8122,7 +8024,7 @@ TEST_F(TextOverlap, PieGridGroupLabelsShowWhereThePieBeneathLeavesThemRoom) {
       ASSERT_NE(graph, nullptr);
       const std::string where =
           "\n" + std::to_string(variant) + " in 50 groups at " + std::to_string(size.width) + ": ";
-      const SvgDocument svg = svgExportOf(graph, size);
+      const SvgDocument svg = svgOf(graph, size);
       const std::map<int, Pie> pies = piesOf(svg);
       EXPECT_GE(pies.size(), 16u) << where;
       std::map<std::string, std::set<std::string>> named;  // by device: the labels drawn
@@ -8186,7 +8088,7 @@ TEST_F(TextOverlap, PieGridGroupLabelLinesStandALineApartOnEveryDevice) {
         drawingSize = size;
         writePictures(graph, "");
       }
-      const SvgDocument svg = svgExportOf(graph, size);
+      const SvgDocument svg = svgOf(graph, size);
       const std::map<int, Pie> pies = piesOf(svg);
       EXPECT_GE(pies.size(), 4u) << where;
       std::map<int, std::vector<double>> baselines;  // each label's lines, by group
@@ -8249,8 +8151,7 @@ TEST_F(TextOverlap, NamesCutToTheirRoomReadAlikeOnEveryDevice) {
       const auto keep = [](std::multiset<std::string>& names, int object, const std::string& text) {
         if (object == KX_OBJ_CATEGORY_LABEL && text.ends_with("...")) names.insert(text);
       };
-      for (const SvgElement& text : svgExportOf(graph, size).texts())
-        keep(cuts["svg"], text.object, text.text);
+      for (const SvgElement& text : svgOf(graph, size).texts()) keep(cuts["svg"], text.object, text.text);
       for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
         KxResult exported = E00_OK;
         for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
@@ -8282,7 +8183,7 @@ std::map<std::string, std::multiset<std::string>> categoryNamesDrawn(GraphPtr gr
   std::map<std::string, std::multiset<std::string>> names;
   // Each name's lines, in the order written, by its group; a table's row labels by their series.
   std::map<int, std::string> svgNames;
-  for (const SvgElement& line : svgExportOf(graph, size).texts({.object = object})) {
+  for (const SvgElement& line : svgOf(graph, size).texts({.object = object})) {
     std::string& name = svgNames[object == KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL ? line.series : line.group];
     name += (name.empty() ? "" : " ") + line.text;
   }
@@ -8385,7 +8286,7 @@ TEST_F(TextOverlap, ColumnLineRibbonsTakeTheirRowsAndNames) {
   guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
     const Size size{800, 600};
     EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
-    for (const SvgElement& name : svgExportOf(graph, size).texts({.object = KX_OBJ_AXIS3D_Z_LABEL}))
+    for (const SvgElement& name : svgOf(graph, size).texts({.object = KX_OBJ_AXIS3D_Z_LABEL}))
       names["svg"].insert(name.text);
     for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
       KxResult exported = E00_OK;
@@ -8495,7 +8396,7 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
     ASSERT_NE(graph, nullptr);
     const std::string at =
         "\n" + std::string(kDataNames[int(c.data)]) + " at " + std::to_string(c.size.width);
-    const SvgDocument svg = svgExportOf(graph, c.size);
+    const SvgDocument svg = svgOf(graph, c.size);
     const size_t cells = svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
     const size_t names = svg.texts({.object = KX_OBJ_CATEGORY_LABEL}).size();
     if (c.table != (cells > 0) || (names > 0) == c.table)
@@ -8558,7 +8459,7 @@ TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
                            " at " + std::to_string(h.size.width);
     auto names = categoryNamesDrawn(graph, h.size);
     const std::multiset<std::string>& svgNames = names["svg"];
-    const size_t cells = svgExportOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
+    const size_t cells = svgOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
     if (svgNames.empty() && cells == 0) all += at + ": neither the table nor the names are drawn";
     if (h.shown != Shown::either && (cells > 0) != (h.shown == Shown::table))
       all += at + ": " + std::to_string(cells) + " table cells and " + std::to_string(svgNames.size()) +
@@ -8652,7 +8553,7 @@ TEST_F(TextOverlap, SidewaysStatisticsTablesNameEveryColumn) {
     }
     const std::string at = "\n" + std::to_string(h.groups) + " groups at " + std::to_string(h.size.width) +
                            (h.guidePage ? " on the guide's page" : "");
-    const size_t cells = svgExportOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
+    const size_t cells = svgOf(graph, h.size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
     if ((cells > 0) != (h.shown == Shown::table)) all += at + ": " + std::to_string(cells) + " table cells";
     const std::multiset<std::string> whole(groups.begin(), groups.end());
     for (const auto& [device, headers] : categoryNamesDrawn(graph, h.size, KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL))
@@ -8690,7 +8591,7 @@ TEST_F(TextOverlap, StatisticsTablesKeepClearOfTheAxisTitlesBesideThem) {
       SetGraphGroupsTitle(graph, "Month of 2026");
       titleAndLayOut(graph, size, sideways);
       const std::string at = (sideways ? "\nsideways at " : "\nupright at ") + std::to_string(size.width);
-      const size_t cells = svgExportOf(graph, size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
+      const size_t cells = svgOf(graph, size).shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}).size();
       // Upright, the table has room but in the low picture; its row labels are the texts the title ran over.
       if (!sideways && size.height >= 240 && cells == 0) all += at + ": no table";
       for (const std::string& fault : faultsAsLaidOut(graph, size)) all += at + ": " + fault;
@@ -8839,7 +8740,7 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheLabelsTheirEdgesHaveRoomFor) {
     const std::string at = c.chart.name + " at " + std::to_string(c.size.width);
     const auto check = [&](GraphPtr graph) {
       double em = 0;
-      for (const SvgElement& text : svgExportOf(graph, c.size).texts({.object = c.object}))
+      for (const SvgElement& text : svgOf(graph, c.size).texts({.object = c.object}))
         em = text.number("font-size");
       const double space = em * 278 / 1000;  // a blank of the common sans faces
       ASSERT_GT(space, 1) << at;
@@ -8972,7 +8873,7 @@ TEST_F(TextOverlap, LegendNamesAreCutAlikeOnTheDeviceEachLayoutRunsOn) {
           gallery_set_page_size(graph, size.width, size.height);
           layOutOn(kDevices[d], graph, size, flags);
           // The names as the legend lists them, drawn by one device, so that only the layout differs.
-          for (const SvgElement& line : svgExportOf(graph, size).texts({.object = KX_OBJ_LEGEND_TEXT}))
+          for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_LEGEND_TEXT}))
             names[d] += " [" + line.text + "]";
           // The device that laid the legend out inks its names within the legend's box.
           Box legend{};
@@ -9107,7 +9008,7 @@ TEST_F(TextOverlap, LongNamesLeaveThePlotItsRoomAndTellTheSeriesApart) {
           all += at + line;
         }
         // Each series' name, its lines joined, reads otherwise than every other's.
-        const SvgDocument svg = svgExportOf(graph, size);
+        const SvgDocument svg = svgOf(graph, size);
         std::map<int, std::string> names;
         for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT}))
           names[text.series] += (names[text.series].empty() ? "" : " ") + text.text;
@@ -9315,7 +9216,7 @@ TEST_F(TextOverlap, TheLargestSliceOfEachPieKeepsItsLabel) {
       const std::string where = "\n" + std::to_string(variant) + " at " + std::to_string(size.width) + ": ";
       GraphDataInfo info{};
       GetGraphDataInfo(graph, &info);
-      const SvgDocument svg = svgExportOf(graph, size);
+      const SvgDocument svg = svgOf(graph, size);
       std::set<std::pair<int, int>> labelled;  // {series, group}
       std::multiset<std::string> svgValues;
       for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_VALUE_LABEL})) {
@@ -9411,7 +9312,7 @@ TEST_F(TextOverlap, PieGroupLabelsKeepOffEveryPie) {
         char at[96];
         std::snprintf(at, sizeof at, "\n%03d%s at %d: ", variant, kDataNames[int(data)], size.width);
         const std::string where = at;
-        const SvgDocument svg = svgExportOf(graph, size);
+        const SvgDocument svg = svgOf(graph, size);
         const std::map<int, PieWithSides> pies = piesWithSidesOf(svg);
         EXPECT_GE(pies.size(), 1U) << where;
         size_t titles = 0;
@@ -9486,7 +9387,7 @@ TEST_F(TextOverlap, PieGridsOfManyGroupsShowEveryPieItsTitleAndItsValues) {
       char at[64];
       std::snprintf(at, sizeof at, "\n%03d at %d: ", variant, size.width);
       const std::string where = at;
-      const SvgDocument svg = svgExportOf(graph, size);
+      const SvgDocument svg = svgOf(graph, size);
       std::set<int> sliced;
       for (const SvgElement& slice : svg.shapes({.object = KX_OBJ_PIE_SLICE})) sliced.insert(slice.group);
       EXPECT_EQ(sliced.size(), 16U) << where;
