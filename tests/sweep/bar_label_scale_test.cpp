@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +85,7 @@ bool beyondTheLine(const AxisLine& line, int x, int y) {
 // pixels.
 struct SvgLabel {
   std::string text;
+  int group;
   double left, top, right, bottom;
 };
 
@@ -97,7 +97,7 @@ std::vector<SvgLabel> svgLabels(const SvgDocument& svg) {
       const std::vector<LineBox> lines = meter.boxesOf(text);
       if (lines.empty()) continue;
       const InkBounds ink = boundsOf(lines);
-      labels.push_back({text.text, ink.left, ink.top, ink.right, ink.bottom});
+      labels.push_back({text.text, text.group, ink.left, ink.top, ink.right, ink.bottom});
     }
   return labels;
 }
@@ -192,12 +192,9 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
       const std::vector<SvgLabel> labels = svgLabels(svgExport(graph, size.width, size.height));
       const std::string where = std::string(chart.name) + " at " + std::to_string(size.width);
       if (lines.empty()) faults += "\n  " + where + ": no value axis line";
-      // At 800 pixels wide the first of twelve upright groups has room for its labels off the line.
-      std::optional<std::pair<double, double>> firstGroup;
-      if (size.width == 800 && !lines.empty() && lines.front().upright)
-        for (const AxisLine& across :
-             runsOf(svgExport(graph, size.width, size.height), KX_OBJ_CATEGORY_AXIS_LINE))
-          if (!across.upright) firstGroup = {across.from, across.from + (across.to - across.from) / 12};
+      // At 800 pixels wide the first group has room for a label off the line, which each device shows.
+      if (size.width == 800 && std::ranges::none_of(labels, [](const SvgLabel& l) { return l.group == 0; }))
+        faults += "\n  " + where + ": no label of the first group";
       for (const PictureDevice device : kPictureDevices) {
         // The labels as the layout left them, which may have added flags of its own.
         uint16_t laidOut = 0;
@@ -216,8 +213,7 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
           std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
               .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
         }
-        int beyond = 0, firstX = size.width, firstY = size.height, inFirstGroup = 0, atTheEdge = 0,
-            unlike = 0;
+        int beyond = 0, firstX = size.width, firstY = size.height, atTheEdge = 0, unlike = 0;
         // Each label that the SVG shows, the raster devices show too, and none beside them.
         std::vector<int> inkOf(labels.size(), 0);
         for (int y = 0; y < size.height; ++y)
@@ -234,8 +230,6 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
             if (std::ranges::any_of(lines, [&](const AxisLine& l) { return beyondTheLine(l, x, y); })) {
               ++beyond;
               firstX = std::min(firstX, x), firstY = std::min(firstY, y);
-            } else if (firstGroup && x >= firstGroup->first && x < firstGroup->second) {
-              ++inFirstGroup;
             }
           }
         if (device != PictureDevice::svg) {
@@ -250,8 +244,6 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
         if (atTheEdge > 0)
           faults += "\n  " + where + " on " + nameOf(device) + ": " + std::to_string(atTheEdge) +
                     " pixels of labels at the picture's edge";
-        if (firstGroup && inFirstGroup == 0)
-          faults += "\n  " + where + " on " + nameOf(device) + ": no label of the first group";
         if (beyond > 0)
           faults += "\n  " + where + " on " + nameOf(device) + ": " + std::to_string(beyond) +
                     " pixels of labels beyond a value axis's line (from x " + std::to_string(firstX) +
