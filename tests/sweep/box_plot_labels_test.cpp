@@ -18,6 +18,11 @@
 #include "support/svg_document.h"
 #include "support/svg_ink.h"
 
+extern "C" {
+#include "gallery.h"
+#include "house_style.h"
+}
+
 namespace kx::test {
 namespace {
 
@@ -42,21 +47,22 @@ void set(GraphPtr graph, uint16_t object, uint16_t code, const void* value) {
   SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value));
 }
 
-// The host's chart, laid out as a new graph is at the size. Style 2 draws the hinges' lines dark, as the
+// The host's chart, laid out as a new graph is at the size, of twelve months or of `groups` named after
+// them in turn. Style 2 draws the hinges' lines dark, as the
 // guide's box plot does.
-GraphPtr settlements(uint16_t style, bool sideways, Size size) {
+GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMonths) {
   static const char* const months[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const GraphPtr graph = AllocGraphPtr();
   GraphDataInfo info{};
   info.seriesCount = 5;
-  info.groupCount = kMonths;
+  info.groupCount = int16_t(groups);
   info.sendFlag = 1;
   SetGraphDataInfo(graph, &info);
-  for (int m = 0; m < kMonths; ++m) {
-    SetGraphGroupsLabel(graph, int16_t(m), months[m]);
+  for (int m = 0; m < groups; ++m) {
+    SetGraphGroupsLabel(graph, int16_t(m), months[m % kMonths]);
     for (int s = 0; s < 5 && m != kNoData; ++s)
-      SetGraphRowColData(graph, int16_t(s), int16_t(m), hinge(s, m));
+      SetGraphRowColData(graph, int16_t(s), int16_t(m), hinge(s, m % kMonths));
   }
   SetGraphTitle(graph, "Monthly settlements 2026");
   SetGraphSubTitle(graph, "(EUR)");
@@ -269,6 +275,46 @@ TEST_F(BoxPlotLabels, StandAlikeOnEveryDevice) {
       }
       FreeGraphPtr(graph);
     }
+}
+
+// The value axis's scale stands beyond its line, under it on a plot on its side and left of it upright: no
+// label's ink lies there. Drawn in the gallery's style, which shows the line, on its side in 50 groups at
+// 320 by 240 a "500000000.25" reached 2.6 pixels past the line towards the scale's row.
+TEST_F(BoxPlotLabels, KeepOffTheValueScaleSide) {
+  // Under the address sanitiser, which draws some ten times slower, the smallest size alone.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr Size sizes[] = {{320, 240}};
+#else
+  constexpr const Size(&sizes)[3] = kSizes;
+#endif
+  int labels = 0;
+  for (const uint16_t style : {uint16_t{1}, uint16_t{2}})
+    for (const bool sideways : {false, true})
+      for (const Size size : sizes) {
+        const GraphPtr graph = settlements(style, sideways, size, 50);
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 5);
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        const std::string where = std::string(sideways ? "sideways" : "upright") + " style " +
+                                  std::to_string(style) + " at " + std::to_string(size.width);
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        const std::vector<SvgElement> axis = svg.shapes({.object = KX_OBJ_Y1_AXIS_LINE});
+        ASSERT_EQ(axis.size(), 1u) << where;
+        double x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(axis[0]["d"].c_str(), " M %lf,%lf", &x, &y), 2) << where;
+        for (const TextInk& text : textInks(svg)) {
+          if (text.object != KX_OBJ_DATA_LABEL) continue;
+          ++labels;
+          const double beyond = sideways ? text.ink.bottom - y : x - text.ink.left;
+          EXPECT_LT(beyond, 1) << where << ": \"" << text.text << "\" reaches " << beyond
+                               << " px past the value axis's line";
+        }
+        FreeGraphPtr(graph);
+      }
+  // Crowded, most give way; the others show.
+  EXPECT_GT(labels, 0);
 }
 
 // A month without data has no mean and no spread: its count reads 0 and its other cells stay empty, where
