@@ -438,16 +438,8 @@ void keepOffTheScaleSide(const DrawEnv* env, const AxisSpace& space, Box& box, B
   const AxisRecord* axis = space.valueAxis;
   if (!axis || (axis->wFlags & (kShowAxisLine | kShowAxisLabels)) == 0 || axis->side == AxisSide::both)
     return;
-  const int32_t clear = std::abs(int32_t{dvScaleWidth(env, 2)});
-  int32_t by = 0;
-  if (axis->side == AxisSide::low)
-    by = std::max<int32_t>(int32_t{space.plotBox.left} + clear - band.left, 0);
-  else
-    by = std::min<int32_t>(int32_t{space.plotBox.right} - clear - band.right, 0);
-  for (Box* b : {&box, &band}) {
-    b->left = saturate<int16_t>(b->left + by);
-    b->right = saturate<int16_t>(b->right + by);
-  }
+  const int32_t by = PastTheValueAxisLine(env, space.plotBox, band, axis->side == AxisSide::low, true);
+  for (Box* b : {&box, &band}) MoveAcrossTheBars(*b, by, true);
 }
 
 // A label placed by its item and kept to be drawn with its text, its font and its colours.

@@ -291,7 +291,6 @@ bool ValueScaleSides::movedOff(const DrawEnv* env, const Box& item, const ValueL
   // Across the bars: x in an upright chart, y in one across the picture, as virtual units run.
   const auto lowOf = [&](const Box& b) { return int32_t{vertical_ ? b.left : b.bottom}; };
   const auto highOf = [&](const Box& b) { return int32_t{vertical_ ? b.right : b.top}; };
-  const int32_t clear = std::abs(int32_t{vertical_ ? dvScaleWidth(env, 2) : dvScaleHeight(env, 2)});
   int32_t by = 0;
   for (const Side& side : sides_) {
     // Only the side beside which the label stands along the axis.
@@ -299,21 +298,32 @@ bool ValueScaleSides::movedOff(const DrawEnv* env, const Box& item, const ValueL
                   to = vertical_ ? side.plot.top : side.plot.right;
     const int32_t bandFrom = vertical_ ? band.bottom : band.left, bandTo = vertical_ ? band.top : band.right;
     if (bandTo <= from || bandFrom >= to) continue;
-    if (side.low && lowOf(band) < lowOf(side.plot) + clear)
-      by = std::max(by, lowOf(side.plot) + clear - lowOf(band));
-    else if (!side.low && highOf(band) > highOf(side.plot) - clear)
-      by = std::min(by, highOf(side.plot) - clear - highOf(band));
+    if (const int32_t past = PastTheValueAxisLine(env, side.plot, band, side.low, vertical_); past != 0)
+      by = side.low ? std::max(by, past) : std::min(by, past);
   }
   if (by == 0) return false;
   Box moved = box;
-  int16_t& low = vertical_ ? moved.left : moved.bottom;
-  int16_t& high = vertical_ ? moved.right : moved.top;
-  low = saturate<int16_t>(low + by);
-  high = saturate<int16_t>(high + by);
+  MoveAcrossTheBars(moved, by, vertical_);
   // A label moved past its own item would read as its neighbour's.
   if (std::min(highOf(moved), highOf(item)) <= std::max(lowOf(moved), lowOf(item))) return false;
   box = moved;
   return true;
+}
+
+int32_t PastTheValueAxisLine(const DrawEnv* env, const Box& plot, const Box& band, bool low, bool vertical) {
+  const int32_t clear = std::abs(int32_t{vertical ? dvScaleWidth(env, 2) : dvScaleHeight(env, 2)});
+  if (low)
+    return std::max<int32_t>(
+        int32_t{vertical ? plot.left : plot.bottom} + clear - (vertical ? band.left : band.bottom), 0);
+  return std::min<int32_t>(
+      int32_t{vertical ? plot.right : plot.top} - clear - (vertical ? band.right : band.top), 0);
+}
+
+void MoveAcrossTheBars(Box& box, int32_t by, bool vertical) {
+  int16_t& low = vertical ? box.left : box.bottom;
+  int16_t& high = vertical ? box.right : box.top;
+  low = saturate<int16_t>(low + by);
+  high = saturate<int16_t>(high + by);
 }
 
 }  // namespace kx

@@ -71,6 +71,14 @@ void MoveWithinThePage(Box& box);
 // edge. `vertical` is true for an axis that runs up the plot.
 void KeepValueScaleSides(const Box& plot, const AxisRecord& axis, bool vertical, Vector<Box>& frames);
 
+// How far a label inked in `band` moves across the bars to start two pixels past the line of a value axis
+// that stands before the start of `plot` across them (`low`: left of it, or under it) or after its end, in
+// virtual units: 0 where it stands past the line already. Across the bars runs along x where `vertical` (the
+// axis runs up the plot), along y otherwise.
+int32_t PastTheValueAxisLine(const DrawEnv* env, const Box& plot, const Box& band, bool low, bool vertical);
+// Moves `box` across the bars by `by` virtual units, as PastTheValueAxisLine measures.
+void MoveAcrossTheBars(Box& box, int32_t by, bool vertical);
+
 // The sides of the plots where a value axis stands (KeepValueScaleSides), which the value labels of bars, of
 // a waterfall's steps and the totals of stacks keep off ("1800000000.75" reached over the line beside the
 // first stack at 800 by 600): such a label moves across the bars, off the line, to stand two pixels past it
