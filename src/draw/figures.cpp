@@ -116,14 +116,14 @@ constexpr int32_t kCentringSlack = 2;
 auto standsOnLine(const DrawEnv* env, const FontInst& font, int32_t width) {
   return [env, &font, width](std::string_view piece) {
     const String text(piece);
-    return startsWithANumber(text.c_str()) || lineReach(env, font, text.c_str()) <= width;
+    return startsWithANumber(text) || lineReach(env, font, text.c_str()) <= width;
   };
 }
 
 }  // namespace
 
 String kx::textBoxText(const DrawEnv* env, const FontInst* font, const char* text, const Box& box) {
-  const String whole = text ? text : "";
+  String whole = text ? text : "";
   if (!font) return whole;
   // The line that the label's splitter fills: the box less its frame's margin at the tallest line of any
   // device, and the slack of a line centred by a device's own measure.
@@ -161,7 +161,7 @@ ShapeLines linesInShape(const DrawEnv* env, const FontInst& font, const char* te
     const String line(text + broken.line[i].offset, broken.line[i].length);
     // Only a word longer than the box stands longer than it on a line of its own.
     const bool fitting = lineReach(env, font, line.c_str()) <= width;
-    if (fitting || startsWithANumber(line.c_str())) {
+    if (fitting || startsWithANumber(line)) {
       shape.fits = shape.fits && fitting;
       lines.push_back(line);
       continue;

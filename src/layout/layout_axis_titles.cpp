@@ -503,6 +503,51 @@ struct Titles {
     return top;
   }
 
+  // The titles under the cube, beside the labels of the groups' and the series' walls.
+  void titlesUnder3D(const WallLabelBoxes& labels) {
+    View3D& view = look.view3D;
+    const auto wall = [&](int k) -> FontInst& { return look.aWallLabel[k].font; };
+    char text[KX_TEXT_SIZE];
+    const auto textOf = [&](uint16_t item, const char* sample) {
+      return run.summaryText(item, text) ? text : sample;
+    };
+    FontInst& groupTitle = wall(kGroupWallTitle);
+    FontInst& seriesTitle = wall(kSeriesWallTitle);
+    Box& groupBox = view.aTitleBox3D[0];
+    Box& seriesBox = view.aTitleBox3D[1];
+    const Rect groupBounds = boundsOf(labels, kGroupWallLabels, 0, 0, 0);
+    const bool scatter = Is3DScatterGraph(run.g.type) != 0;
+    groupTitle.orientation = 0;
+    seriesTitle.orientation = 0;
+    // A 3D scatter chart names its series direction with the X title and its group direction with the
+    // series-axis title.
+    const char* first = textOf(kX.item, kX.sample);
+    const TextSize a = measure3D(scatter ? seriesTitle : groupTitle, first, 8000);
+    if (!scatter) {
+      groupBox.right = saturate<int16_t>(std::min<int32_t>(run.free.right, groupBounds.right + mw + a.width));
+      groupBox.left = saturate<int16_t>(groupBox.right - mw - a.width);
+      boxBelow(groupBox, groupBounds, wall(kGroupWallLabels), a.height);
+    } else {
+      seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, groupBounds.left - a.width / 2));
+      seriesBox.right = saturate<int16_t>(seriesBox.left + mw + a.width);
+      boxBelow(seriesBox, groupBounds, wall(kSeriesWallLabels), a.height);
+    }
+    const Rect seriesBounds = boundsOf(labels, kSeriesWallLabels, 0, 0, 0);
+    const char* second = textOf(kItemSeriesTitle, "X1 Title j");
+    const TextSize b = measure3D(scatter ? groupTitle : seriesTitle, second, 8000);
+    if (!scatter) {
+      seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));
+      seriesBox.right = saturate<int16_t>(seriesBox.left + mw + b.width);
+      boxBelow(seriesBox, seriesBounds, wall(kSeriesWallLabels), b.height);
+    } else {
+      groupBox.right =
+          saturate<int16_t>(std::min<int32_t>(run.free.right, seriesBounds.right + mw + b.width / 2));
+      groupBox.left = saturate<int16_t>(groupBox.right - mw - b.width);
+      boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
+    }
+    keepTitlesUnderApart(spaceOf(seriesTitle));
+  }
+
   // A memory failure while the labels beside the cube are found is the layout's answer; another failure of
   // the scene's set-up, which its drawing answers, leaves the titles placed by the wireframe.
   Result titles3D() {
@@ -516,45 +561,7 @@ struct Titles {
     if (run.has(PDE_X_TITLE) || (run.has(PDE_Y1_TITLE) && shown(kY1)))
       if (Find3DSceneLabelBoxes(*run.env, *run.graph, *run.accessor, labels) == E00_MEM_ERROR)
         return E00_MEM_ERROR;
-    if (run.has(PDE_X_TITLE)) {
-      FontInst& groupTitle = wall(kGroupWallTitle);
-      FontInst& seriesTitle = wall(kSeriesWallTitle);
-      Box& groupBox = view.aTitleBox3D[0];
-      Box& seriesBox = view.aTitleBox3D[1];
-      const Rect groupBounds = boundsOf(labels, kGroupWallLabels, 0, 0, 0);
-      const bool scatter = Is3DScatterGraph(run.g.type) != 0;
-      groupTitle.orientation = 0;
-      seriesTitle.orientation = 0;
-      // A 3D scatter chart names its series direction with the X title and its group direction with the
-      // series-axis title.
-      const char* first = textOf(kX.item, kX.sample);
-      const TextSize a = measure3D(scatter ? seriesTitle : groupTitle, first, 8000);
-      if (!scatter) {
-        groupBox.right =
-            saturate<int16_t>(std::min<int32_t>(run.free.right, groupBounds.right + mw + a.width));
-        groupBox.left = saturate<int16_t>(groupBox.right - mw - a.width);
-        boxBelow(groupBox, groupBounds, wall(kGroupWallLabels), a.height);
-      } else {
-        seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, groupBounds.left - a.width / 2));
-        seriesBox.right = saturate<int16_t>(seriesBox.left + mw + a.width);
-        boxBelow(seriesBox, groupBounds, wall(kSeriesWallLabels), a.height);
-      }
-      const Rect seriesBounds = boundsOf(labels, kSeriesWallLabels, 0, 0, 0);
-      const char* second = textOf(kItemSeriesTitle, "X1 Title j");
-      const TextSize b = measure3D(scatter ? groupTitle : seriesTitle, second, 8000);
-      if (!scatter) {
-        seriesBox.left =
-            saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));
-        seriesBox.right = saturate<int16_t>(seriesBox.left + mw + b.width);
-        boxBelow(seriesBox, seriesBounds, wall(kSeriesWallLabels), b.height);
-      } else {
-        groupBox.right =
-            saturate<int16_t>(std::min<int32_t>(run.free.right, seriesBounds.right + mw + b.width / 2));
-        groupBox.left = saturate<int16_t>(groupBox.right - mw - b.width);
-        boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
-      }
-      keepTitlesUnderApart(spaceOf(seriesTitle));
-    }
+    if (run.has(PDE_X_TITLE)) titlesUnder3D(labels);
     if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return E00_OK;
     const char* y1 = textOf(kY1.item, kY1.sample);
     const Rect rightBounds = boundsOf(labels, kRightValueWallLabels, -5000, 0, 3000);

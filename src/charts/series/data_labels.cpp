@@ -60,7 +60,28 @@ int itemValueCount(const DataAccessor& acc) {
   return count;
 }
 
-struct Pending;
+struct Placed {
+  Box box;
+  int16_t xCode, yCode;
+  bool stored = false;                    // the box is its group's from now on
+  size_t stackedOn = ShownLabels::kNone;  // the placed label it was stacked on
+  bool givesWay = false;                  // it would cross a line at the plot's end
+};
+
+// A label placed by its item and kept to be drawn with its text, its font and its colours.
+struct Pending {
+  String text;
+  FontInst* font;
+  Placed held;
+  Box item;
+  AbsoluteSeries a;
+  AbsoluteGroup ag;
+  VisibleGroup g;
+  bool negative;
+  AdvFormatStruct* format;  // with the negatives' colour
+  int32_t hostColour;
+  bool within;  // it stands within its item, and is judged before those that run past theirs
+};
 
 struct Pass {
   Graph& g;
@@ -213,14 +234,6 @@ bool suppressed(Pass& p, VisibleSeries s, VisibleGroup g) {
   if (s.value() == 0) return hasFirst && first == 0;
   return hasSecond && (second == 0 || (hasFirst && second < first));
 }
-
-struct Placed {
-  Box box;
-  int16_t xCode, yCode;
-  bool stored = false;                    // the box is its group's from now on
-  size_t stackedOn = ShownLabels::kNone;  // the placed label it was stacked on
-  bool givesWay = false;                  // it would cross a line at the plot's end
-};
 
 // A label's start and end along the value direction.
 struct ValueSpan {
@@ -441,21 +454,6 @@ void keepOffTheScaleSide(const DrawEnv* env, const AxisSpace& space, Box& box, B
   const int32_t by = PastTheValueAxisLine(env, space.plotBox, band, axis->side == AxisSide::low, true);
   for (Box* b : {&box, &band}) MoveAcrossTheBars(*b, by, true);
 }
-
-// A label placed by its item and kept to be drawn with its text, its font and its colours.
-struct Pending {
-  String text;
-  FontInst* font;
-  Placed held;
-  Box item;
-  AbsoluteSeries a;
-  AbsoluteGroup ag;
-  VisibleGroup g;
-  bool negative;
-  AdvFormatStruct* format;  // with the negatives' colour
-  int32_t hostColour;
-  bool within;  // it stands within its item, and is judged before those that run past theirs
-};
 
 // Whether the label, as every device alike inks it (judgedOf), stands within its item's box with room to keep
 // from the labels of the items beside it: half the space that it keeps from a label on its line (its gap)

@@ -3,8 +3,10 @@
 #include "charts/series/label_boxes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 
 #include "charts/series/series_passes.h"
@@ -91,6 +93,22 @@ KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& 
                   {KX_OBJ_DATA_LABEL_LEADER, absSeries, absGroup});
 }
 
+namespace {
+
+// Which splits show a series: only they get totals.
+std::array<bool, kSplitCount> splitsShowingASeries(DataAccessor& acc) {
+  std::array<bool, kSplitCount> used{};
+  for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(acc))) {
+    uint16_t split = 0;
+    AccSetCurSeries(acc, s);
+    AccSeriesItemAsInt(acc, &split, kItemValueAxis);
+    if (split < kSplitCount) used[split] = true;
+  }
+  return used;
+}
+
+}  // namespace
+
 KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
                          ValueLabels& shown, const ValueScaleSides* scaleSides) {
   if (!graph || !env || !accessor || !axes) return E00_OK;
@@ -103,14 +121,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
   DataAccessor& acc = *accessor;
   uint16_t lastSplit = 0;
   AccSummaryItemAsInt(acc, &lastSplit, kItemExtraValueAxes);
-  // Only the splits that show a series get totals.
-  bool used[kSplitCount] = {};
-  for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(acc))) {
-    uint16_t split = 0;
-    AccSetCurSeries(acc, s);
-    AccSeriesItemAsInt(acc, &split, kItemValueAxis);
-    if (split < kSplitCount) used[split] = true;
-  }
+  const std::array<bool, kSplitCount> used = splitsShowingASeries(acc);
   const int groups = AccGroupsCount(acc);
   const uint32_t lcid = GetGraphLCID(graph);
   const bool vertical = GetGraphOrientation(graph) == 1;
@@ -127,21 +138,19 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       const int16_t group = static_cast<int16_t>(g16);
       text[0] = '\0';
       uint16_t code = data.nDataTextFormat;
-      if (percent) {
-        const AmountsInGeneralForm amounts(data.fmtDataText);
-        AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,
-                                                                   &data.fmtDataText, &code);
-        record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
+      std::optional<AmountsInGeneralForm> amounts;
+      if (percent) amounts.emplace(data.fmtDataText);
+      AdvFormatStruct* record =
+          FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group, &data.fmtDataText, &code);
+      record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
+      if (percent)
         StdFormat(std::ldexp(space->pfTotals[g16], space->totalsExponent), record, code, text, lcid);
-      } else {
-        const double net = std::ldexp(space->pfSums[g16] + (space->pfNegSums ? space->pfNegSums[g16] : 0.0),
-                                      space->totalsExponent);
-        AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,
-                                                                   &data.fmtDataText, &code);
-        record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
-        FormatLabelValue(graph, net, text, KX_TEXT_SIZE, data.nDataTextFormat, code, record,
-                         KX_OBJ_STACK_TOTAL, 0, group, 0, const_cast<GraphDataInfo*>(&hostOf(acc)), nullptr);
-      }
+      else
+        FormatLabelValue(graph,
+                         std::ldexp(space->pfSums[g16] + (space->pfNegSums ? space->pfNegSums[g16] : 0.0),
+                                    space->totalsExponent),
+                         text, KX_TEXT_SIZE, data.nDataTextFormat, code, record, KX_OBJ_STACK_TOTAL, 0, group,
+                         0, const_cast<GraphDataInfo*>(&hostOf(acc)), nullptr);
       FontInst* font = FixupIfLabelWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, &dataFont);
       int16_t w = 0, h = 0;
       Get1LabelDimensions(env, text, &dataFont, &w, &h);

@@ -426,7 +426,7 @@ bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c
 // of is left out.
 String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
   if (room.holds(env, font, text)) return String(text);
-  const String cut =
+  String cut =
       longestFittingStart(text, kCutMark, [&](const char* start) { return room.holds(env, font, start); });
   const std::string_view whole(text);
   const auto first =
