@@ -8,7 +8,13 @@
 #include <cstdint>
 #include <span>
 
+#include "kxsdk/base.h"
+
 namespace kx {
+
+// The box that DrawMarker draws a marker in: the given box moved to where its corner lands on the device,
+// its size kept.
+Box landedMarkerBox(const DrawEnv* env, const Box& given);
 
 struct MarkerVertex {
   int8_t a, b;

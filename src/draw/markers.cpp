@@ -390,19 +390,6 @@ class Marker {
   int32_t cx_, cy_, hw_, hh_;
 };
 
-// The box moved to where its corner lands on the device, its size kept.
-Box snapped(const DrawEnv* env, const Box& given) {
-  Rect r{};
-  xBoxToRect(&r, &given);
-  vdRect(env, &r);
-  dvRect(env, &r);
-  Box out{};
-  xRectToBox(&out, &r);
-  out.right = clamp16(int32_t{out.left} + given.right - given.left);
-  out.bottom = clamp16(int32_t{out.top} + given.bottom - given.top);
-  return out;
-}
-
 // ---- Side faces of an outline under the depth look ----
 
 struct Edge {
@@ -478,6 +465,19 @@ FaceComparison faceComparison(int dx, int dy) {
 }
 
 }  // namespace
+
+Box landedMarkerBox(const DrawEnv* env, const Box& given) {
+  Rect r{};
+  xBoxToRect(&r, &given);
+  vdRect(env, &r);
+  dvRect(env, &r);
+  Box out{};
+  xRectToBox(&out, &r);
+  out.right = clamp16(int32_t{out.left} + given.right - given.left);
+  out.bottom = clamp16(int32_t{out.top} + given.bottom - given.top);
+  return out;
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -491,7 +491,8 @@ KxResult DrawMarker(DrawEnv* env, GraphPtr graph, void*, uint16_t shape, AreaIns
     area = &areaSlot(*graph, AreaSlot::shadow);
     line = &lineSlot(*graph, LineSlot::shadow);
   }
-  Marker marker(env, *graph, area, line, snapped(env, *box), {object, series, group, extra, extraSize});
+  Marker marker(env, *graph, area, line, landedMarkerBox(env, *box),
+                {object, series, group, extra, extraSize});
   return marker.draw(shape > kLastShape ? kPlusShape : shape);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

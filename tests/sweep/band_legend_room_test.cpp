@@ -140,5 +140,97 @@ TEST(BandLegendRoom, TheGridKeepsTheFreeWidthBesideLargeNumbersAndLongNames) {
   EXPECT_EQ(faults, "");
 }
 
+// The line of pixels through the middle of the legend's bands, along them: a column down an upright legend,
+// a row across one that lies across, from the box as the layout placed it, within its frame.
+struct BandLine {
+  bool upright = true;
+  int across = 0, from = 0, to = 0;  // the column (or row), and the rows (or columns) along the legend
+
+  Argb at(const Image& image, int along) const {
+    return upright ? image.at(across, along) : image.at(along, across);
+  }
+};
+
+BandLine bandLine(GraphPtr graph, const Size& size) {
+  Box legend{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+  constexpr double kEdge = KX_VIRTUAL_MAX;
+  const auto column = [&](double v) { return int((v + kEdge) * size.width / (2 * kEdge)); };
+  const auto row = [&](double v) { return int((kEdge - v) * size.height / (2 * kEdge)); };
+  if (legend.top - legend.bottom > legend.right - legend.left)
+    return {true, column((double(legend.left) + legend.right) / 2), row(legend.top) + 2,
+            row(legend.bottom) - 2};
+  return {false, row((double(legend.top) + legend.bottom) / 2), column(legend.left) + 2,
+          column(legend.right) - 2};
+}
+
+// A line of the scale, or the faint grey that the SVG's smoothing of it leaves on the page beside it.
+bool isLineOrItsEdge(Argb pixel) {
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return isGreyLine(pixel) || (std::abs(r - g) < 4 && std::abs(g - b) < 4 && r >= 240 && r < 255);
+}
+
+// The page, or the white that the graph's background fills it with.
+bool isGround(Argb pixel, PageGround ground) { return isPage(pixel, ground) || pixel == argb(255, 255, 255); }
+
+// Along the legend's bands, every pixel from the scale's first line to its last is a band or a line of the
+// scale: no pixel of the page between two bands or between the last band and the line at the scale's end, and
+// no band beyond either end line; the first and the last pixel the legend inks there are the scale's lines.
+std::string bandLineFaults(const Image& image, const BandLine& line, PageGround ground) {
+  const int length = line.upright ? image.height : image.width;
+  int first = -1, last = -1;
+  for (int i = std::max(0, line.from); i <= std::min(length - 1, line.to); ++i)
+    if (!isGround(line.at(image, i), ground)) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  if (first < 0) return " no bands";
+  std::string found;
+  for (int i = first; i <= last; ++i)
+    if (isGround(line.at(image, i), ground)) found += " page at " + std::to_string(i) + ";";
+  if (!isLineOrItsEdge(line.at(image, first)))
+    found += " a band before the first line at " + std::to_string(first) + ";";
+  if (!isLineOrItsEdge(line.at(image, last)))
+    found += " a band past the last line at " + std::to_string(last) + ";";
+  return found;
+}
+
+// Upright legends beside the grid, and at 600 by 800 the gallery's map lays its legend across.
+constexpr Size kEdgeSizes[] = {{320, 240}, {640, 480}, {800, 600}, {1600, 1200}, {600, 800}};
+
+int judgeBandEdges(GraphPtr graph, const char* path, uint32_t flags) {
+  for (const Size size : kEdgeSizes) {
+    SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+    const BandLine line = bandLine(graph, size);
+    for (const PictureDevice device : kPictureDevices)
+      for (const PageGround ground : kPageGrounds) {
+        const Image image = devicePicture(graph, device, size.width, size.height, true, true, ground);
+        if (const std::string found = bandLineFaults(image, line, ground); !found.empty())
+          faults += "\n" + std::string(path) + " on " + nameOf(device) + " at " + std::to_string(size.width) +
+                    " on " + pageName(ground) + (line.upright ? ", column " : ", row ") +
+                    std::to_string(line.across) + ":" + found;
+      }
+  }
+  return 0;
+}
+
+// A box is drawn where its corner lands on the device, its size kept, so that a band's far edge could land a
+// pixel off the line drawn at the same place: at 800 by 600 the last band ran a row past the scale's foot
+// line, and at 320 by 240 (and in other pictures at 800) a row of the page showed between them.
+TEST(BandLegendRoom, EveryBandMeetsItsNeighbourAndTheLastMeetsTheFootLine) {
+  guide_writer = judgeBandEdges;
+  faults.clear();
+  EXPECT_EQ(guide_main_spectral(), 0);
+  EXPECT_EQ(guide_main_week_heat(), 0);
+  EXPECT_EQ(guide_main_jobless_map(), 0);
+  EXPECT_EQ(guide_main_fine_dust(), 0);
+  EXPECT_EQ(guide_main_sea_anomaly(), 0);
+  EXPECT_EQ(guide_main_server_traffic(), 0);
+  EXPECT_EQ(guide_main_greenhouse_heat(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(faults, "");
+}
+
 }  // namespace
 }  // namespace kx::test

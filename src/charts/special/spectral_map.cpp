@@ -12,6 +12,7 @@
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
+#include "draw/marker_shapes.h"
 #include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
@@ -161,6 +162,20 @@ Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord&
   return E00_OK;
 }
 
+// A marker is drawn where its box's corner lands on the device, its size kept, so that a band whose corner
+// lands part of a pixel off would end off its far edge by as much: a row of the page between it and the next
+// band or the scale's line at the legend's end (week_heat at 320 by 240), or a row of its colour past that
+// line (at 800 by 600). The box handed over is grown or shrunk at its far sides by what its corner will move,
+// so that the band ends at its own edges, in the pixel that the line drawn along the edge falls in, on every
+// device and at every size.
+Box endingAtItsEdges(const DrawEnv* env, const Box& band) {
+  const Box landed = landedMarkerBox(env, band);
+  Box out = band;
+  out.right = saturate<int16_t>(int32_t{band.right} + band.left - landed.left);
+  out.bottom = saturate<int16_t>(int32_t{band.bottom} + band.top - landed.top);
+  return out;
+}
+
 Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
   Box box = g.look.legend.boxLegend;
   const int width = int(box.right) - box.left, height = int(box.top) - box.bottom;
@@ -174,24 +189,20 @@ Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
   const int h = int(inner.top) - inner.bottom, w = int(inner.right) - inner.left;
   AxisRecord& axis = g.look.axisY1;
   AxisDataRecord& data = g.dataLook.dataY1;
-  // A box fills the pixel its far edge falls in, a line along that edge the pixel before it: the band at the
-  // scale's end stops a pixel short of the inner box, under the scale's last line, which at 800 by 600 it
-  // overran by a row of its colour.
-  const int endPixel = vertical ? dvScaleHeight(env, 1) : dvScaleWidth(env, 1);
   for (int16_t k = 0; k < count; ++k) {
     const int slot = bandSlot(axis, k, count);
-    const int end = slot + 1 == count ? endPixel : 0;
     Box band = inner;
     if (vertical) {
       band.top = saturate<int16_t>(inner.top - slot * h / count);
-      band.bottom = saturate<int16_t>(inner.top - (slot + 1) * h / count + end);
+      band.bottom = saturate<int16_t>(inner.top - (slot + 1) * h / count);
     } else {
       band.left = saturate<int16_t>(inner.left + slot * w / count);
-      band.right = saturate<int16_t>(inner.left + (slot + 1) * w / count - end);
+      band.right = saturate<int16_t>(inner.left + (slot + 1) * w / count);
     }
     const auto group = static_cast<int16_t>(-4 - k);
+    const Box landing = endingAtItsEdges(env, band);
     KX_TRY(DrawMarker(env, &g, nullptr, GetQDRShape(&g, k, -3), GetQDRColor(&g, k, -3),
-                      GetQDRBorder(&g, k, group), &band, kBandSwatchObject, k, group, nullptr, 0));
+                      GetQDRBorder(&g, k, group), &landing, kBandSwatchObject, k, group, nullptr, 0));
   }
   // The scale of the bands runs along the inner box, its first value at the legend's start.
   const ScopedValue grid(axis.wFlags, axis.wFlags | kShowMajorGrid);
