@@ -1,5 +1,5 @@
 /* A spectral map: a grid of cells coloured by value band, its band colours spread by a ramp or given one by
- * one. Writes spectral.png and spectral_seven.png. */
+ * one. Writes spectral.png, spectral_seven.png and spectral_seven_steps.png. */
 #include "guide.h"
 
 int main(void) {
@@ -40,5 +40,13 @@ int main(void) {
     if (guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color) != 1) failed = 1;
   }
   guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values);
-  return failed | guide_finish(seven, "spectral_seven.png", 0);
+  failed |= guide_write(seven, "spectral_seven.png", 0);
+
+  /* The legend's scale is the Y1 axis, its lines and numbers at the axis's steps: seven bands of 15 from 0 to
+   * 105 with a step of 15 put a line and a number at every band's edge. */
+  const RangeValue sevenSteps = {1, {0, 0, 0}, 0.0, 105.0};
+  const MajorStepValue step = {1, {0, 0, 0}, 15.0};
+  guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &sevenSteps);
+  if (guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &step) != 1) failed = 1;
+  return failed | guide_finish(seven, "spectral_seven_steps.png", 0);
 }
