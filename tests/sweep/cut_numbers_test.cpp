@@ -23,6 +23,7 @@ namespace {
 struct Drawn {
   int object;
   std::string text;
+  int series = 0, group = 0;
 };
 
 // Stands in for the device's two text procedures while it lives, writing down each text drawn.
@@ -47,13 +48,13 @@ class DrawnTexts {
  private:
   static KxResult drawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
                             uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
-    if (text && *text) recording_->texts.push_back({object, text});
+    if (text && *text) recording_->texts.push_back({object, text, series, group});
     return recording_->original_->drawLabel(env, font, box, text, object, series, group, extra, extraSize);
   }
   static KxResult drawPara(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
                            const Box* box, const char* text, uint16_t object, int16_t series, int16_t group,
                            const void* extra, uint16_t extraSize) {
-    if (text && *text) recording_->texts.push_back({object, text});
+    if (text && *text) recording_->texts.push_back({object, text, series, group});
     return recording_->original_->drawPara(env, font, area, line, box, text, object, series, group, extra,
                                            extraSize);
   }
@@ -81,7 +82,7 @@ std::vector<Drawn> textsDrawn(GraphPtr graph, int width, int height, PictureDevi
     EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
     for (const SvgElement& text :
          SvgDocument(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0)).texts())
-      texts.push_back({text.object, text.text});
+      texts.push_back({text.object, text.text, text.series, text.group});
   } else {
     EXPECT_EQ(kx_DrawBegin(device), E00_OK);
     {
@@ -124,7 +125,8 @@ std::string misreading(const std::string& drawn, const std::vector<std::string>&
 // The graph of the variant with the host's names and values, laid out at the size.
 GraphPtr hostChart(int16_t variant, const std::vector<std::string>& seriesNames,
                    const std::vector<std::string>& groupNames, int width, int height,
-                   const std::vector<std::vector<std::string>>& cellTexts = {}) {
+                   const std::vector<std::vector<std::string>>& cellTexts = {},
+                   const std::vector<std::vector<double>>& values = {}) {
   const GraphPtr graph = AllocGraphPtr();
   GraphDataInfo info{};
   info.seriesCount = int16_t(seriesNames.size());
@@ -134,8 +136,9 @@ GraphPtr hostChart(int16_t variant, const std::vector<std::string>& seriesNames,
   for (size_t s = 0; s < seriesNames.size(); ++s) {
     SetGraphSeriesLabel(graph, int16_t(s), seriesNames[s].c_str());
     for (size_t g = 0; g < groupNames.size(); ++g) {
-      SetGraphRowColData(graph, int16_t(s), int16_t(g),
-                         1e9 * (0.8 + 0.13 * double(s) + 0.07 * double(g)) + 0.45);
+      SetGraphRowColData(
+          graph, int16_t(s), int16_t(g),
+          s < values.size() ? values[s][g] : 1e9 * (0.8 + 0.13 * double(s) + 0.07 * double(g)) + 0.45);
       if (s < cellTexts.size() && g < cellTexts[s].size())
         SetGraphRowColString(graph, int16_t(s), int16_t(g), cellTexts[s][g].c_str());
     }
@@ -184,6 +187,101 @@ TEST(CutTexts, TableValuesWithASymbolInFrontShowWholeOrAsMarks) {
       EXPECT_GT(cells, 0) << at;
     }
     FreeGraphPtr(graph);
+  }
+}
+
+// A number as the general format writes it in English of the United States: rounded to two decimals, with
+// no trailing zeros and no point after the last digit.
+std::string generalForm(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string written = text;
+  while (written.ends_with('0')) written.pop_back();
+  if (written.ends_with('.')) written.pop_back();
+  return written;
+}
+
+// About a billion a month kept to the cent, a row a region.
+std::vector<std::vector<double>> monthlyEuros(int months, double scale) {
+  std::vector<std::vector<double>> rows(3);
+  for (int s = 0; s < 3; ++s)
+    for (int g = 0; g < months; ++g)
+      rows[size_t(s)].push_back(
+          (1e9 + 1e8 * std::sin(0.7 * (s * 12 + g) + 3) + 0.01 * ((s * 12 + g) * 137 % 100) + 0.37) / scale);
+  return rows;
+}
+
+// The ways that the guide gives a host whose values do not fit their cells at 6 points: values sent in
+// millions, fewer columns, a larger page. Where it says they read, every data cell on every device shows its
+// number whole: a table chart's cell its value, a box plot's statistics table the count, mean and spread of
+// the five numbers of its box (worked out here from the values sent).
+TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::vector<std::string> regions = {"North", "Central", "South"};
+  const std::vector<std::string> parts = {"Minimum", "First quartile", "Median", "Third quartile", "Maximum"};
+  const auto hinges = [](int boxes, double scale) {
+    std::vector<std::vector<double>> rows(5);
+    for (int s = 0; s < 5; ++s)
+      for (int g = 0; g < boxes; ++g)
+        rows[size_t(s)].push_back((9e8 + 5e7 * s + 1.3e7 * g + 0.25 * s + 0.11) / scale);
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    int16_t variant;
+    std::vector<std::vector<double>> values;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {"a year in millions", KX_VARIANT_TABLE, monthlyEuros(12, 1e6), {800, 1600}},
+      {"a year in euros", KX_VARIANT_TABLE, monthlyEuros(12, 1), {1600}},
+      {"a quarter in euros", KX_VARIANT_TABLE, monthlyEuros(3, 1), {320, 800, 1600}},
+      {"twelve boxes in millions", KX_VARIANT_BOX_PLOT, hinges(12, 1e6), {800, 1600}},
+      {"six boxes in millions", KX_VARIANT_BOX_PLOT, hinges(6, 1e6), {320, 800, 1600}},
+      {"twelve boxes in euros", KX_VARIANT_BOX_PLOT, hinges(12, 1), {1600}},
+  };
+  for (const Case& c : cases) {
+    const bool box = c.variant == KX_VARIANT_BOX_PLOT;
+    const size_t groups = c.values[0].size();
+    // What each cell reads: by its row (series) and column (group).
+    std::vector<std::vector<std::string>> expected(box ? 3 : c.values.size());
+    for (size_t g = 0; g < groups; ++g) {
+      if (!box) {
+        for (size_t s = 0; s < c.values.size(); ++s) expected[s].push_back(generalForm(c.values[s][g]));
+        continue;
+      }
+      // Five values: the quartiles are the means of the two lowest and of the two highest.
+      double x[5], sum = 0;
+      for (size_t s = 0; s < 5; ++s) sum += x[s] = c.values[s][g];
+      std::sort(x, x + 5);
+      expected[0].push_back("5");
+      expected[1].push_back(generalForm(sum / 5));
+      expected[2].push_back(generalForm((x[3] + x[4]) / 2 - (x[0] + x[1]) / 2));
+    }
+    for (const int width : c.widths) {
+      const int height = width * 3 / 4;
+      const GraphPtr graph =
+          hostChart(c.variant, box ? parts : regions,
+                    std::vector<std::string>(months.begin(), months.begin() + long(groups)), width, height,
+                    {}, c.values);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string at = std::string(c.name) + " on " + nameOf(device) + " at " + std::to_string(width);
+        std::vector<std::vector<int>> shown(expected.size(), std::vector<int>(groups, 0));
+        for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+          if (d.object != (box ? KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT : KX_OBJ_TABLE_CELL_TEXT)) continue;
+          ASSERT_TRUE(d.series >= 0 && size_t(d.series) < expected.size() && d.group >= 0 &&
+                      size_t(d.group) < groups)
+              << at << ": \"" << d.text << "\" in cell " << d.series << ", " << d.group;
+          EXPECT_EQ(d.text, expected[size_t(d.series)][size_t(d.group)]) << at;
+          ++shown[size_t(d.series)][size_t(d.group)];
+        }
+        for (size_t s = 0; s < expected.size(); ++s)
+          for (size_t g = 0; g < groups; ++g)
+            EXPECT_EQ(shown[s][g], 1) << at << ": cell " << s << ", " << g << " shown so often";
+      }
+      FreeGraphPtr(graph);
+    }
   }
 }
 

@@ -3180,6 +3180,78 @@ TEST_F(TextOverlap, TableTextsContrastWithTheirCells) {
     }
 }
 
+// A host colours a table's texts through the fonts that draw them: the values of stripe 0 through the trend
+// label's font of series 0, the column headers through the pie title's and the row names through the category
+// labels'; a table chart and a box plot's statistics table take them alike, on every device.
+TEST_F(TextOverlap, TableTextsTakeTheColoursThatTheHostGivesTheirFonts) {
+  struct Kind {
+    int object;
+    int16_t series;
+    int text;  // the texts that it colours, in a table chart and in a statistics table
+    int statisticsText;
+    uint16_t colour[3];
+  };
+  const Kind kinds[] = {
+      {KX_OBJ_TREND_LABEL, 0, KX_OBJ_TABLE_CELL_TEXT, KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT, {0xC0C0, 0, 0xC0C0}},
+      {KX_OBJ_PIE_TITLE, KX_ALL, KX_OBJ_TABLE_GROUP_LABEL, KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL, {0, 0xB0B0, 0}},
+      {KX_OBJ_CATEGORY_LABEL,
+       KX_ALL,
+       KX_OBJ_TABLE_SERIES_LABEL,
+       KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL,
+       {0xFFFF, 0x8080, 0}},
+  };
+  std::vector<std::vector<double>> spread(5);
+  for (int g = 0; g < 6; ++g)
+    for (size_t s = 0; s < spread.size(); ++s) spread[s].push_back(40 + double(g % 3) * 3 + double(s) * 4.5);
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
+  // Pixels within a few steps of the colour, of which a text in it leaves some on every device.
+  const auto near = [](const Image& picture, const uint16_t(&colour)[3]) {
+    return std::ranges::count_if(picture.pixels, [&](Argb p) {
+      const int channels[3] = {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+      for (int i = 0; i < 3; ++i)
+        if (std::abs(channels[i] - (colour[i] >> 8)) > 64) return false;
+      return true;
+    });
+  };
+  for (const bool box : {false, true})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const auto graphOf = [&](bool coloured) {
+        const GraphPtr graph = box ? hostGraph(KX_VARIANT_BOX_PLOT, spread, months)
+                                   : hostGraph(KX_VARIANT_TABLE, {{1200.5, 1310, 990.25}, {870, 905.5, 1010}},
+                                               {"Jan", "Feb", "Mar"});
+        for (const Kind& k : kinds) {
+          if (!coloured) continue;
+          EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, uint16_t(k.object), k.series, KX_ALL,
+                                 KX_ATTR_FONT_COLOR, const_cast<uint16_t*>(k.colour)),
+                    1);
+        }
+        EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+        return graph;
+      };
+      const GraphPtr plain = graphOf(false), coloured = graphOf(true);
+      const std::string at =
+          std::string(box ? "statistics table" : "table") + " at " + std::to_string(size.width);
+      const SvgDocument svg = svgOf(coloured, size);
+      for (const Kind& k : kinds) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", k.colour[0] >> 8, k.colour[1] >> 8, k.colour[2] >> 8);
+        const std::vector<SvgElement> texts = svg.texts({.object = box ? k.statisticsText : k.text});
+        EXPECT_FALSE(texts.empty()) << at << ": no text of object " << k.object << "'s font";
+        for (const SvgElement& text : texts)
+          EXPECT_EQ(text["fill"], hex) << at << ": \"" << text.text << "\"";
+      }
+      for (const PictureDevice device : kPictureDevices) {
+        const Image before = devicePicture(plain, device, size.width, size.height),
+                    after = devicePicture(coloured, device, size.width, size.height);
+        for (const Kind& k : kinds)
+          EXPECT_GE(near(after, k.colour) - near(before, k.colour), 8)
+              << at << " on " << nameOf(device) << ": object " << k.object << "'s colour";
+      }
+      FreeGraphPtr(plain);
+      FreeGraphPtr(coloured);
+    }
+}
+
 // A radar's data labels stand beside their markers, clear of them and of the other series' markers, and a
 // label at the rim that would cover its spoke's category label or the scale's label there gives way, as a
 // data label that would cover another does.
