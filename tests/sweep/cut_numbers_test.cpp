@@ -99,6 +99,11 @@ std::vector<Drawn> textsDrawn(GraphPtr graph, int width, int height, PictureDevi
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// What a drawn text that is cut within a number of its whole says.
+std::string cutsTheNumber(const std::string& drawn, const std::string& whole) {
+  return "\"" + drawn + "\" cuts the number of \"" + whole + "\"";
+}
+
 // Why a drawn text misreads the whole text it may be cut from; empty where it does not. A text ended with
 // "..." must keep a letter or digit, and its kept start must not end within a number of the whole: a digit,
 // or a point or separator between digits, followed in the whole by more of the number. A text not found in
@@ -117,7 +122,7 @@ std::string misreading(const std::string& drawn, const std::vector<std::string>&
         isDigit(last) || ((last == '.' || last == ',') && end >= 2 && isDigit(whole[end - 2]));
     const bool nextInNumber =
         isDigit(next) || ((next == '.' || next == ',') && end + 1 < whole.size() && isDigit(whole[end + 1]));
-    if (lastInNumber && nextInNumber) return "\"" + drawn + "\" cuts the number of \"" + whole + "\"";
+    if (lastInNumber && nextInNumber) return cutsTheNumber(drawn, whole);
   }
   return "";
 }
