@@ -1,7 +1,7 @@
 /* Three regions' revenue over a year, about a billion euros a month kept to the cent, as tables a reader can
- * read: the year in millions, and the first quarter in whole euros at the sizes of a report, each with texts
- * coloured by the host. Writes region_revenue.png, and region_quarter_800x600 and region_quarter_320x240 on
- * each device. */
+ * read: the year written in millions, and the first quarter in whole euros at the sizes of a report, each
+ * with texts coloured by the host. Writes region_revenue.png, and region_quarter_800x600 and
+ * region_quarter_320x240 on each device. */
 #include "sizes.h"
 
 static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -31,13 +31,17 @@ static void colour_texts(GraphPtr graph) {
 
 int main(void) {
   if (!guide_start()) return 1;
-  /* Twelve columns of "1014112001.18" do not fit a page of 640 x 480 at 6 points: sent in millions, each
-   * value reads "1014.11", and the title says what the numbers count. */
-  double millions[3 * 12];
-  for (int region = 0; region < 3; ++region)
-    for (int month = 0; month < 12; ++month) millions[region * 12 + month] = kEuros[region][month] / 1e6;
-  GraphPtr year = guide_table("Revenue by region (million EUR)", 3, 12, millions, kGuideRegions, kMonths);
+  /* Twelve columns of "1014112001.18" do not fit a page of 640 x 480 at 6 points. The cells keep the amounts
+   * to the cent and write them in whole millions, "1014M": format code 35 set on each cell of the current
+   * page, series s in row s + 5 and group g in column g + 3. */
+  GraphPtr year = guide_table("Revenue by region (EUR)", 3, 12, &kEuros[0][0], kGuideRegions, kMonths);
   if (!year) return 1;
+  const int16_t page = GetCurrentPage(year);
+  const uint8_t millions = 35;
+  for (int16_t region = 0; region < 3; ++region)
+    for (int16_t month = 0; month < 12; ++month)
+      AssignReal(page, (int16_t)(region + 5), (int16_t)(month + 3), kEuros[region][month], millions,
+                 KX_CELL_FROM_LIST);
   ChangeGraphType(year, KX_VARIANT_TABLE);
   guide_look(year, 2);
   colour_texts(year);

@@ -216,10 +216,10 @@ std::vector<std::vector<double>> monthlyEuros(int months, double scale) {
   return rows;
 }
 
-// The ways that the guide gives a host whose values do not fit their cells at 6 points: values sent in
-// millions, fewer columns, a larger page. Where it says they read, every data cell on every device shows its
-// number whole: a table chart's cell its value, a box plot's statistics table the count, mean and spread of
-// the five numbers of its box (worked out here from the values sent).
+// The ways that the guide gives a host whose values do not fit their cells at 6 points: values written or
+// sent in millions, fewer columns, a larger page. Where it says they read, every data cell on every device
+// shows its number whole: a table chart's cell its value, a box plot's statistics table the count, mean and
+// spread of the five numbers of its box (worked out here from the values sent).
 TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -237,9 +237,11 @@ TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
     int16_t variant;
     std::vector<std::vector<double>> values;
     std::vector<int> widths;
+    uint8_t format = 0;  // the cells' own format code: 35 whole millions, 36 millions with two decimals
   };
   const Case cases[] = {
-      {"a year in millions", KX_VARIANT_TABLE, monthlyEuros(12, 1e6), {800, 1600}},
+      {"a year written in whole millions", KX_VARIANT_TABLE, monthlyEuros(12, 1), {640, 800, 1600}, 35},
+      {"a year written in millions", KX_VARIANT_TABLE, monthlyEuros(12, 1), {800, 1600}, 36},
       {"a year in euros", KX_VARIANT_TABLE, monthlyEuros(12, 1), {1600}},
       {"a quarter in euros", KX_VARIANT_TABLE, monthlyEuros(3, 1), {320, 800, 1600}},
       {"twelve boxes in millions", KX_VARIANT_BOX_PLOT, hinges(12, 1e6), {800, 1600}},
@@ -253,7 +255,11 @@ TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
     std::vector<std::vector<std::string>> expected(box ? 3 : c.values.size());
     for (size_t g = 0; g < groups; ++g) {
       if (!box) {
-        for (size_t s = 0; s < c.values.size(); ++s) expected[s].push_back(generalForm(c.values[s][g]));
+        for (size_t s = 0; s < c.values.size(); ++s) {
+          char millions[64];
+          std::snprintf(millions, sizeof millions, c.format == 35 ? "%.0fM" : "%.2fM", c.values[s][g] / 1e6);
+          expected[s].push_back(c.format ? millions : generalForm(c.values[s][g]));
+        }
         continue;
       }
       // Five values: the quartiles are the means of the two lowest and of the two highest.
@@ -270,6 +276,15 @@ TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
           hostChart(c.variant, box ? parts : regions,
                     std::vector<std::string>(months.begin(), months.begin() + long(groups)), width, height,
                     {}, c.values);
+      if (c.format) {
+        // The format code set on each value's cell (series s in row s + 5, group g in column g + 3).
+        for (size_t s = 0; s < c.values.size(); ++s)
+          for (size_t g = 0; g < groups; ++g)
+            ASSERT_EQ(AssignReal(GetCurrentPage(graph), int16_t(s + 5), int16_t(g + 3), c.values[s][g],
+                                 c.format, KX_CELL_FROM_LIST),
+                      1);
+        ASSERT_EQ(gallery_lay_out_at(graph, width, height, 0), 0);
+      }
       for (const PictureDevice device : kPictureDevices) {
         const std::string at = std::string(c.name) + " on " + nameOf(device) + " at " + std::to_string(width);
         std::vector<std::vector<int>> shown(expected.size(), std::vector<int>(groups, 0));
