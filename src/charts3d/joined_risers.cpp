@@ -474,6 +474,7 @@ Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
       return answer;
     }
     if (!row.skirt) piece->bTwoSided = 1;
+    piece->bMeetsEdgeToEdge = 1;
     piece.setHeight({row.cornerA}, h(row.byA));
     if (row.cornerB >= 0) piece.setHeight({row.cornerB}, h(row.byB));
     if (placed) standOnFloorPoints(piece, floorAt);

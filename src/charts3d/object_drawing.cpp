@@ -287,9 +287,10 @@ const Point16& screenOf(Graph& graph, Object3D& object, uint16_t vertex) {
   return object.screen[vertex];
 }
 
-// The outline a face is drawn with: its own line, or for the faces of a surface the seam in its own colour.
+// The outline a face is drawn with: its own line, or for the faces of a surface and of its sides the seam in
+// its own colour.
 const LineInst* faceOutline(const Object3D& o, const AreaInst* fill, const LineInst* line, LineInst& seam) {
-  return o.bTwoSided ? seamClosingOutline(fill, line, seam) : line;
+  return o.bTwoSided || o.bMeetsEdgeToEdge ? seamClosingOutline(fill, line, seam) : line;
 }
 
 // A riser on a logarithmic or clipped value axis keeps within the cube: no vertex rises above the top of

@@ -70,9 +70,10 @@ struct Object3D {
   Vector<Point3D> pView;    // model plus origin, transformed; filled by Transform3DObject
   uint16_t bTransformed = 0;
   Vector<Face3D> pFace;
-  uint16_t bInverted = 0;    // a component of the build size was negative
-  uint16_t bTwoSided = 0;    // every face is seen from both sides
-  uint16_t nColorIndex = 0;  // the colour under colour-by-object; the caller sets it
+  uint16_t bInverted = 0;         // a component of the build size was negative
+  uint16_t bTwoSided = 0;         // every face is seen from both sides
+  uint16_t bMeetsEdgeToEdge = 0;  // its faces meet their neighbours' edge to edge, as a surface's sides do
+  uint16_t nColorIndex = 0;       // the colour under colour-by-object; the caller sets it
   // Working state of one drawing, kept with the object so that a recycled one needs no allocation.
   Vector<int32_t> intensity;     // per face; positive when it is painted
   Vector<Point16> screen;        // per vertex, once projected

@@ -466,6 +466,7 @@ Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D si
   o->nGroup = group;
   o->nHeight = size.y;
   o->bTwoSided = 0;
+  o->bMeetsEdgeToEdge = 0;
   o->nColorIndex = 0;
   try {
     RingCache local;

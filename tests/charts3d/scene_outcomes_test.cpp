@@ -184,6 +184,47 @@ TEST(Scene3D, ASurfaceOfOneColourShowsNoSeamsBetweenItsPatches) {
   }
 }
 
+// A surface of 15 by 20 heights in one colour, with its sides, in the default view. A pixel lighter than the
+// solid's colour with the solid three pixels away on every side is the page or the walls showing through a
+// seam between two pieces, which cairo and SVG drew between the pieces of each side where the bitmap's wall
+// was solid.
+TEST(Scene3D, ASurfaceWithSidesShowsNoSeamsBetweenThePiecesOfItsSides) {
+  Rows heights(15, std::vector<double>(20));
+  for (size_t r = 0; r < heights.size(); ++r)
+    for (size_t c = 0; c < heights[r].size(); ++c)
+      heights[r][c] = 500 + 300 * std::sin(r * 0.4) * std::cos(c * 0.3);
+  Chart3D chart(KX_VARIANT_3D_SURFACE_WITH_SIDES, heights);
+  for (int16_t s = 0; s < 15; ++s) chart.color(s, {0x2000, 0x8000, 0x2000});
+  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
+    SetGraphDocSize(chart.get(), int16_t((width * 2540 + 48) / 96), int16_t((height * 2540 + 48) / 96));
+    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(width),
+                                      uint16_t(height)),
+              E00_OK);
+    for (const test::PictureDevice device : test::kPictureDevices) {
+      const test::Image image = test::devicePicture(chart.get(), device, width, height);
+      ASSERT_EQ(image.width, width) << test::nameOf(device);
+      const auto green = [&](int x, int y) {
+        const test::Argb p = image.at(x, y);
+        return int(p >> 8 & 255) > int(p >> 16 & 255) + 24;
+      };
+      const auto lightness = [&](int x, int y) {
+        const test::Argb p = image.at(x, y);
+        return std::min({int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)});
+      };
+      int solid = 0, seams = 0;
+      for (int y = 3; y < image.height - 3; ++y)
+        for (int x = 3; x < image.width - 3; ++x) {
+          if (!green(x - 3, y) || !green(x + 3, y) || !green(x, y - 3) || !green(x, y + 3)) continue;
+          ++solid;
+          const int around = std::max(lightness(x - 3, y), lightness(x + 3, y));
+          seams += lightness(x, y) > around + 24;
+        }
+      ASSERT_GT(solid, width * height / 20) << test::nameOf(device) << " at " << width;
+      EXPECT_EQ(seams, 0) << test::nameOf(device) << " at " << width << " of " << solid;
+    }
+  }
+}
+
 TEST(Scene3D, UnderPresetViewOneTheBarTopsLandWhereTheProjectionSays) {
   Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
   presetBars(chart);
