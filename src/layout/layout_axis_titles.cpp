@@ -548,6 +548,28 @@ struct Titles {
     keepTitlesUnderApart(spaceOf(seriesTitle));
   }
 
+  // The two titles beside the cube name the one value axis. In one size, where they had one (`sized`) before
+  // they were placed: where one of them shrank to find room, the other is placed again at that size by
+  // `place` (true for the right one), and shrinks further only where it still finds none. Apart: where they
+  // would stand closer than a space of their font, and read as one text, the right one gives way.
+  template <class Place>
+  void keepValueTitlesAlike(bool sized, const Place& place) {
+    View3D& view = look.view3D;
+    Box& rightBox = view.aTitleBox3D[3];
+    Box& leftBox = view.aTitleBox3D[2];
+    FontInst& rightFont = look.aWallLabel[kRightValueWallTitle].font;
+    FontInst& leftFont = look.aWallLabel[kLeftValueWallTitle].font;
+    const auto both = [&] { return !holdsNothing(leftBox) && !holdsNothing(rightBox); };
+    for (int pass = 0; sized && pass < 2 && both() && leftFont.size != rightFont.size; ++pass) {
+      const bool right = rightFont.size > leftFont.size;
+      (right ? rightFont : leftFont).size = (right ? leftFont : rightFont).size;
+      place(right);
+    }
+    const int32_t space = spaceOf(leftFont);
+    const bool level = leftBox.bottom < rightBox.top && rightBox.bottom < leftBox.top;
+    if (both() && level && rightBox.left - leftBox.right < space) rightBox = Box{};
+  }
+
   // A memory failure while the labels beside the cube are found is the layout's answer; another failure of
   // the scene's set-up, which its drawing answers, leaves the titles placed by the wireframe.
   Result titles3D() {
@@ -629,16 +651,14 @@ struct Titles {
       else
         box = Box{};
     };
-    Box& rightBox = view.aTitleBox3D[3];
-    Box& leftBox = view.aTitleBox3D[2];
-    valueBox(rightBox, wall(kRightValueWallTitle), rightBounds, true);
-    valueBox(leftBox, wall(kLeftValueWallTitle), leftBounds, false);
-    // The two name the one value axis: where they would stand closer than a space of their font, and read as
-    // one text, the right one gives way.
-    const int32_t space = spaceOf(wall(kLeftValueWallTitle));
-    const bool level = leftBox.bottom < rightBox.top && rightBox.bottom < leftBox.top;
-    if (!holdsNothing(leftBox) && !holdsNothing(rightBox) && level && rightBox.left - leftBox.right < space)
-      rightBox = Box{};
+    const auto place = [&](bool right) {
+      valueBox(view.aTitleBox3D[right ? 3 : 2], wall(right ? kRightValueWallTitle : kLeftValueWallTitle),
+               right ? rightBounds : leftBounds, right);
+    };
+    const bool sized = wall(kRightValueWallTitle).size == wall(kLeftValueWallTitle).size;
+    place(true);
+    place(false);
+    keepValueTitlesAlike(sized, place);
     return E00_OK;
   }
 

@@ -170,7 +170,8 @@ std::string overChart(const Image& picture, const InkBox& box, const char* which
 // two titles of "Height (m)" stood over the cube, their "(m)" on the surface, at 14 to 16 points, and a 3D
 // scatter chart under a shown subtitle set the two titles' "Height" a pixel apart, to read "HeightHeight"; at
 // 800 by 600 and 1600 by 1200 they stood on the walls' top corners. Each now stands clear of the cube, shrunk
-// where it must be, and the right one gives way where the two would stand closer than a space. The sizes
+// where it must be, the two in one size, and the right one gives way where the two would stand closer than a
+// space. The sizes
 // drawn on both pages, and the large one on an opaque page alone, which keeps the test's time short; under
 // the address sanitiser the small one alone.
 #if defined(__SANITIZE_ADDRESS__)
@@ -193,6 +194,17 @@ TEST_F(ThreeDTitles, ValueAxisTitlesKeepOffTheCubeAndApart) {
           if ((points < 1600 || subtitled) && size.width > 320) continue;
           layOut(graph, size);
           const double space = 0.25 * points / 100 * 96 / 72;  // a space of the titles' font, in pixels
+          // The two name the one axis in one size, which every device sets them in: where one shrank, at 320
+          // by 240, the other did not (18.6 and 19.9 pixels).
+          const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+          const SvgDocument svg(std::string(file.begin(), file.end()));
+          const std::vector<SvgElement> leftTexts = svg.texts({.object = KX_OBJ_AXIS3D_Y_LEFT_TITLE});
+          const std::vector<SvgElement> rightTexts = svg.texts({.object = KX_OBJ_AXIS3D_Y_RIGHT_TITLE});
+          if (!leftTexts.empty() && !rightTexts.empty()) {
+            EXPECT_EQ(leftTexts[0].number("font-size"), rightTexts[0].number("font-size"))
+                << c.name << (subtitled ? " with a subtitle" : "") << " at " << points / 100 << " points, "
+                << size.width << " by " << size.height;
+          }
           for (const PictureDevice device : kPictureDevices) {
             const Image picture = devicePicture(graph, device, size.width, size.height, false, true, ground);
             ASSERT_EQ(picture.width, size.width);
