@@ -261,8 +261,10 @@ typedef struct LayoutFontSizes {
    * The size of the subtitle. */
   /** @var LayoutFontSizes::footnote
    * The size of the footnote. */
-  uint16_t labels; /**< Legend text, axis labels and series fonts. */
-  uint16_t other;  /**< Axis titles, data labels, alerts and quality labels. */
+  /** Legend text, axis labels and series fonts, and the two titles under a 3D chart's floor. */
+  uint16_t labels;
+  /** Axis titles (of a 3D chart its two value titles), data labels, alerts and quality labels. */
+  uint16_t other;
   /** Kept as they are. */
   uint16_t stored[3];
 } LayoutFontSizes;
