@@ -605,9 +605,10 @@ TEST(RadarChart, CrowdedScaleLabelsGiveWayAlikeOnEveryDevice) {
   };
   EXPECT_GE(count(all, KX_OBJ_Y1_LABEL), 5);
   EXPECT_GE(count(all, KX_OBJ_Y2_LABEL), 5);
-  // The second scale runs along a slanting spoke, where its labels stand closer.
+  // The second scale runs along a slanting spoke, where its labels stand closer; at 320 the series' lines,
+  // drawn over it, strike all but one.
   EXPECT_LT(count(crowded, KX_OBJ_Y2_LABEL), count(all, KX_OBJ_Y2_LABEL));
-  EXPECT_GE(count(crowded, KX_OBJ_Y2_LABEL), 2);
+  EXPECT_GE(count(crowded, KX_OBJ_Y2_LABEL), 1);
   EXPECT_TRUE(std::ranges::includes(all, crowded));
 }
 
@@ -643,7 +644,8 @@ TEST(RadarChart, CategoryLabelsStandClearOfTheScaleLabels) {
           }
         }
         EXPECT_EQ(categories, 6) << variant << " " << width << " " << kind;
-        EXPECT_GE(scales, 2) << variant << " " << width << " " << kind;
+        // At 320 the series' lines, drawn over the scale, strike all but one of its labels.
+        EXPECT_GE(scales, width == 320 ? 1 : 2) << variant << " " << width << " " << kind;
       }
     }
   }

@@ -2720,6 +2720,23 @@ std::string markersOverRadialLabels(GraphPtr graph, Size size, const std::string
   return markersOverLabels(graph, size, where, radialLabel, "radial label");
 }
 
+// Whether the straight line from (x0, y0) to (x1, y1) runs through the pixels of a label's ink, [left, right
+// + 1] by [top, bottom + 1].
+bool crossesInk(const std::array<double, 4>& ends, const LabelInk& label) {
+  const auto [x0, y0, x1, y1] = ends;
+  const double left = label.left, top = label.top, right = label.right, bottom = label.bottom;
+  double from = 0, to = 1;
+  for (const auto& [along, room] : {std::pair{x0 - x1, x0 - left}, std::pair{x1 - x0, right + 1 - x0},
+                                    std::pair{y0 - y1, y0 - top}, std::pair{y1 - y0, bottom + 1 - y0}})
+    if (along < 0)
+      from = std::max(from, room / along);
+    else if (along > 0)
+      to = std::min(to, room / along);
+    else if (room < 0)
+      return false;  // beside the label, parallel to that edge
+  return from <= to;
+}
+
 // A chart with two value axes draws the second along the next spoke, its labels beside it on the side of the
 // first: no label of either axis stands on the other axis's line, on any device, where with values of ten
 // digits at 320 by 240 the second axis's "240M" had its "M" on the first axis's line and read as the top of
@@ -2744,28 +2761,52 @@ TEST_F(TextOverlap, NoRadialLabelStandsOnTheOtherAxisLine) {
                      return;
                    }
                    for (const PictureDevice device : kPictureDevices)
-                     for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel)) {
-                       const auto [x0, y0, x1, y1] = lineBeside[label.object];
-                       const double left = label.left, top = label.top;
-                       const double right = label.right, bottom = label.bottom;
-                       // The part of the line within the label's pixels, [left, right + 1] by [top, bottom +
-                       // 1].
-                       double from = 0, to = 1;
-                       for (const auto& [along, room] :
-                            {std::pair{x0 - x1, x0 - left}, std::pair{x1 - x0, right + 1 - x0},
-                             std::pair{y0 - y1, y0 - top}, std::pair{y1 - y0, bottom + 1 - y0}})
-                         if (along < 0)
-                           from = std::max(from, room / along);
-                         else if (along > 0)
-                           to = std::min(to, room / along);
-                         else if (room < 0)
-                           from = 2;  // beside the label, parallel to that edge
-                       if (from <= to)
+                     for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel))
+                       if (crossesInk(lineBeside[label.object], label))
                          all += where + nameOf(device) + ": the other axis's line crosses the label at " +
-                                std::to_string(left) + ", " + std::to_string(top);
-                     }
+                                std::to_string(label.left) + ", " + std::to_string(label.top);
                  },
                  {KX_VARIANT_DUAL_AXIS_POLAR, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
+  EXPECT_EQ(all, "");
+}
+
+// An unstacked radar line draws its spokes and its series' lines over its radial scale, after it: no line
+// runs through the ink of a radial label, on any device, with the lines as a new graph leaves them (white)
+// or dark. Three series of values near 1e9 ran across "1.0E+09" at 800 by 600, which read "1.  +09", and the
+// spoke to the right of the centre ran through "0.0E+00".
+TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
+  std::string all;
+  eachPolarChart(
+      {{320, 240}, {800, 600}, {1600, 1200}},
+      [&](GraphPtr graph, Size size, const std::string& where) {
+        for (const bool dark : {false, true}) {
+          if (dark)
+            for (int16_t s = 0; s < 8; ++s) {
+              RGB16 ink = {0x2020, 0x2020, 0x2020};
+              uint16_t width = 110;
+              SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_COLOR, &ink);
+              SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+            }
+          const SvgDocument svg = svgOf(graph, size);
+          std::vector<std::array<double, 4>> lines;
+          for (const int object : {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID})
+            for (const SvgElement& path : svg.shapes({.object = object})) {
+              std::array<double, 4> ends{};
+              if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", ends.data(), &ends[1], &ends[2],
+                              &ends[3]) == 4)
+                lines.push_back(ends);
+            }
+          if (lines.empty()) all += where + "draws no line";
+          for (const PictureDevice device : kPictureDevices)
+            for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel))
+              for (const auto& line : lines)
+                if (crossesInk(line, label))
+                  all += where + (dark ? "dark lines, " : "") + nameOf(device) +
+                         ": a line runs through the radial label at " + std::to_string(label.left) + ", " +
+                         std::to_string(label.top);
+        }
+      },
+      {KX_VARIANT_RADAR_LINE, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
   EXPECT_EQ(all, "");
 }
 
@@ -6791,9 +6832,9 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       {"percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::longNames, {{KX_OBJ_Y1_LABEL, 3}}},
       {"Gantt chart", KX_VARIANT_GANTT, Data::largeValues, {{KX_OBJ_Y1_LABEL, 2, 2.4e9}}},
       {"spectral map at 300", KX_VARIANT_SPECTRAL, Data::own, {{KX_OBJ_Y1_LABEL, 2, 120}}, {300, 300}},
-      // Its centre "0" gives way and "4 8" stand clear, as the scales of the radars of two axes with their
-      // own data below read; no step that lands on "10" shows as many.
-      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 2}}},
+      // Its centre "0" gives way to the spokes and its "4" to the series' lines drawn over it: "8" stands
+      // clear.
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 1}}},
       // Labels of ten digits as wide as the circle's radius: each stands under a marker, or, set out clear
       // of them, less than a line's lead off a name round the rim. The scale showed none; "1.2E+09" stands
       // clear of both, above "Comfort". (At 320 by 240 two scales leave no label a pixel clear of a name.)
@@ -6829,15 +6870,17 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        KX_VARIANT_DUAL_AXIS_POLAR,
        Data::own,
        {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1, 70}}},
+      // The series' lines drawn over the first scale strike all but its "10".
       {"radar lines of two axes",
        KX_VARIANT_DUAL_AXIS_RADAR_LINE,
        Data::own,
-       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 2}}},
+       {{KX_OBJ_Y1_LABEL, 1, 10}, {KX_OBJ_Y2_LABEL, 2}}},
       {"stacked radar areas of two axes",
        KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
        Data::own,
        {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 2}}},
-      {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 3}}},
+      // The radar's lines, drawn over its scale, strike all but its "10".
+      {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 1}}},
       // The first scale's far end took the spot of the second scale's only label, which left that scale
       // with none ("10, 0" where "8, 8, 0" stood).
       // The first scale's "0" to "4" stand under the markers of the first group, and its "10", set out

@@ -271,12 +271,16 @@ Result buildLine(DataAccessor* acc, AxisSpace* axes[4], int s, Vertices& line) {
 
 }  // namespace
 
+// Whether the chart is an unstacked radar line of some groups, whose series it draws after its radial axes.
+static bool seriesOverAxes(Graph* graph, DataAccessor* accessor) {
+  const auto& type = graph->look.type;
+  return type.nGraphType == KX_TYPE_RADAR && type.nRiserLayout != KX_LAYOUT_STACKED &&
+         AccGroupsCount(*accessor) >= 1;
+}
+
 Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
   Vector<Box> boxes;
-  const auto& type = graph->look.type;
-  if (type.nGraphType != KX_TYPE_RADAR || type.nRiserLayout == KX_LAYOUT_STACKED ||
-      AccGroupsCount(*accessor) < 1)
-    return boxes;
+  if (!seriesOverAxes(graph, accessor)) return boxes;
   AxisSpace spaces[2];
   AxisSpace* axes[4] = {};
   placeSpaces(*graph, accessor, circle, spaces, axes);
@@ -285,6 +289,30 @@ Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor,
     if (buildLine(accessor, axes, s, lines[size_t(s)]) != E00_OK) lines[size_t(s)] = {};
   for (const ItemMark& marker : drawnMarkers(graph, env, accessor, lines)) boxes.push_back(marker.box);
   return boxes;
+}
+
+Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
+  Vector<Stroke> strokes;
+  if (!seriesOverAxes(graph, accessor)) return strokes;
+  TakeSpokeStrokes(env, graph, accessor, strokes);
+  AxisSpace spaces[2];
+  AxisSpace* axes[4] = {};
+  placeSpaces(*graph, accessor, circle, spaces, axes);
+  for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
+    const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
+    Vertices v;
+    if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesLine) ||
+        buildLine(accessor, axes, s, v) != E00_OK || v.count < 2)
+      continue;
+    const LineInst* line =
+        GetDataSerLine(graph, static_cast<int16_t>(AccSeriesCountAbs(*accessor)), abs.id());
+    if (!line || line->color.colorIndex == KX_COLOR_INDEX_NONE) continue;
+    for (size_t i = 0; i < size_t(v.count); ++i)
+      if (v.flags[i] && v.flags[i + 1])
+        strokes.push_back(
+            {{v.points[i].x, v.points[i].y}, {v.points[i + 1].x, v.points[i + 1].y}, line->width / 2});
+  }
+  return strokes;
 }
 
 uint16_t RadarAxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py) {

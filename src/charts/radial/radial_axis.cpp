@@ -1,5 +1,6 @@
 // The radial value axis of radar and polar charts: rings or spoke polygons at the ticks, tick marks along
 // every spoke, the tick labels beside the axis or in a column at the left, and the axis line.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -295,8 +296,9 @@ struct RadialLabel {
   bool moved;     // set farther out across the axis, clear of the markers on it
 };
 
+// With `otherSide`, the label stands as far off the axis on its other side.
 RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& list, int i,
-                       const LabelColumn& column) {
+                       const LabelColumn& column, bool otherSide = false) {
   RadialLabel label{list.texts[i] ? list.texts[i] : "",
                     {},
                     static_cast<int16_t>(-3003 - i),
@@ -315,8 +317,9 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   Get2DTextSizeVirtual(s.env, &label.font, label.text, 10000, 0, &w, &h);
   const Point p = s.along(list.positions[i] / s.length, s.end);
   // Centred 1200 units off the axis, across it, or clear of the markers on it.
-  const Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks),
-                                   kRadialLabelOffset);
+  Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks),
+                             kRadialLabelOffset);
+  if (otherSide && !column.on) t.right = 2 * p.x - t.right, t.bottom = 2 * p.y - t.bottom;
   const LabelSize shared = sharedTurnedSize(s.env, label.font, label.text);
   const Point c = column.on ? Point{t.right, t.bottom}
                             : clearOfMarkers(s, p, {t.right, t.bottom}, shared.width, shared.height);
@@ -397,8 +400,25 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
     return segmentMeets({s.f.cx, s.f.cy}, {s.f.cx + otherLine->x, s.f.cy + otherLine->y},
                         ShownLabels::withClearance(env, band.band));
   };
+  // So does one that a line drawn over the scale after it runs through, or passes less than a pixel off,
+  // whatever its colour: three series lines across "1.0E+09" left it reading "1.  +09", and a spoke through
+  // the centre struck out its "0".
+  const Vector<Stroke> strokes =
+      column.on ? Vector<Stroke>{} : RadarStrokesOverScale(env, s.graph, s.acc, circle);
+  const auto struck = [&](const RadialLabel& label) {
+    if (strokes.empty()) return false;
+    const Box band =
+        ShownLabels::withClearance(env, ScaleBand(env, label.box, label.text, label.font.size).band);
+    return std::ranges::any_of(strokes, [&](const Stroke& line) {
+      const int32_t across = line.halfWidth,
+                    up = dvScaleHeight(env, vdScaleWidth(env, saturate<int16_t>(line.halfWidth)));
+      const Box reach{saturate<int16_t>(band.left - across), saturate<int16_t>(band.top + up),
+                      saturate<int16_t>(band.right + across), saturate<int16_t>(band.bottom - up)};
+      return segmentMeets(line.from, line.to, reach);
+    });
+  };
   const auto standsFree = [&](const RadialLabel& label) {
-    return !crowdsRimName(label) && !crossedByOtherAxis(label);
+    return !crowdsRimName(label) && !crossedByOtherAxis(label) && !struck(label);
   };
   const auto showable = [&](int i) {
     const RadialLabel label = placeLabel(s, circle, list, i, column);
@@ -430,12 +450,15 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   // the name of the second spoke. The outermost label that stands clear of what was shown before it is shown
   // alone, where, set out, it covers no rim name nor stands less than a pixel off one, and keeps its gap from
   // one on its line (the names move clear of a label on their line, not of one above or below them).
-  for (int i = n - 1; i >= 0; --i) {
-    const RadialLabel label = placeLabel(s, circle, list, i, column);
-    const ScaleBand band(env, label.box, label.text, label.font.size);
-    if (label.moved && rimNames.crowdsValueLabel(env, band.band, band.gap)) continue;
-    if (!crossedByOtherAxis(label) && take(label)) return;
-  }
+  // Where the lines drawn over the scale strike every such label, the outermost that stands as clear on the
+  // other side of the axis is shown there.
+  for (const bool otherSide : {false, true})
+    for (int i = n - 1; i >= 0; --i) {
+      const RadialLabel label = placeLabel(s, circle, list, i, column, otherSide);
+      const ScaleBand band(env, label.box, label.text, label.font.size);
+      if ((label.moved || otherSide) && rimNames.crowdsValueLabel(env, band.band, band.gap)) continue;
+      if (!crossedByOtherAxis(label) && !struck(label) && take(label)) return;
+    }
 }
 
 // The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
