@@ -5552,8 +5552,8 @@ std::set<int> stackTotalsShown(GraphPtr graph, Size size, PictureDevice device) 
 // of about a billion with decimals, a month's figure missing, in 12, 50 and 500 groups. At 320 by 240 the
 // totals stood over the scale ("2550000001.48" over "2.8E+09") and, in 12 groups at 800 by 600, over one
 // another ("2400000001.48" over "2450000001.48"); in 50 and 500 groups dozens did at every size.
-// Giving way leaves every total that has its room: twelve stacks at 800 by 600 show the same totals on every
-// device, and with figures in the hundreds every one.
+// Giving way leaves every total that has its room: twelve stacks at 800 by 600, and fifty and 500 at 320 by
+// 240, show the same totals on every device, and twelve with figures in the hundreds every one.
 TEST_F(TextOverlap, StackTotalsGiveWayAsDataLabelsDo) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -5596,9 +5596,11 @@ TEST_F(TextOverlap, StackTotalsGiveWayAsDataLabelsDo) {
                      const_cast<int16_t*>(&chart.depth));
         for (const std::string& fault : faultsOnEveryDevice(graph, size, 0x807F7F))
           all += std::string("\n  ") + chart.name + " in " + std::to_string(groups) + " groups, " + fault;
-        // At 800 by 600 every device shows the same totals of twelve stacks; where the totals are of three
-        // digits every one has its room.
-        if (groups == 12 && size.width == 800)
+        // At 800 by 600 every device shows the same totals of twelve stacks, and at 320 by 240 of fifty and
+        // 500, where the bitmap and cairo devices showed "2750000001.48" and "2450000001.48" in place of the
+        // SVG's "2550000001.48" and "2350000001.48"; at 800 by 600, where the totals are of three digits,
+        // every one has its room.
+        if ((groups == 12 && size.width == 800) || (groups > 12 && size.width == 320))
           for (const double scale : {1.0, 1e-7}) {
             for (int g = 0; g < groups; ++g)
               for (int s = 0; s < 4; ++s)
@@ -5607,13 +5609,119 @@ TEST_F(TextOverlap, StackTotalsGiveWayAsDataLabelsDo) {
             const std::set<int> onSvg = stackTotalsShown(graph, size, PictureDevice::svg);
             for (const PictureDevice device : kPictureDevices) {
               const std::set<int> shown = stackTotalsShown(graph, size, device);
-              if (shown != onSvg || (scale < 1 && shown.size() != size_t(groups)))
-                all += std::string("\n  ") + chart.name + " at 800, " +
+              if (shown != onSvg || (scale < 1 && size.width == 800 && shown.size() != size_t(groups)))
+                all += std::string("\n  ") + chart.name + " at " + std::to_string(size.width) + ", " +
                        (scale < 1 ? "hundreds" : "billions") + ": " + nameOf(device) + " shows " +
-                       std::to_string(shown.size()) + " of 12 totals, the SVG " +
+                       std::to_string(shown.size()) + " of " + std::to_string(groups) + " totals, the SVG " +
                        std::to_string(onSvg.size());
             }
           }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
+// The value labels and totals that a device draws of the graph, each with the middle of its ink: the SVG's
+// measured by its glyphs' outlines.
+struct PlacedLabel {
+  std::string text;
+  double x, y;
+};
+std::vector<PlacedLabel> valueLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
+  std::vector<PlacedLabel> labels;
+  for (const InkedText& ink : inkedTexts(graph, size, device))
+    if (ink.object == KX_OBJ_DATA_LABEL || ink.object == KX_OBJ_STACK_TOTAL)
+      labels.push_back({ink.text, (ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2});
+  return labels;
+}
+
+// The labels of `drawn` that `other` has not with the same text within three pixels of the same place.
+std::string labelsNotIn(const std::vector<PlacedLabel>& drawn, const std::vector<PlacedLabel>& other) {
+  std::string missing;
+  for (const PlacedLabel& label : drawn)
+    if (std::ranges::none_of(other, [&](const PlacedLabel& o) {
+          return o.text == label.text && std::abs(o.x - label.x) <= 3 && std::abs(o.y - label.y) <= 3;
+        })) {
+      char where[64];
+      std::snprintf(where, sizeof where, " at (%.0f, %.0f)", label.x, label.y);
+      missing += " \"" + label.text + "\"" + where;
+    }
+  return missing;
+}
+
+// Whether a label stands within its bar, whether it gives way and whether it moves past a value axis's line
+// are judged alike on every device: each shows the same value labels and totals at the same places, bars
+// stacked and of shares, upright and on their side, and waterfalls both ways, in 12 and 50 groups of about a
+// billion with cents. At 320 by 240 in 50 groups the bitmap and cairo devices showed stacks' totals
+// "2750000001.48" and "2450000001.48" where the SVG showed "2550000001.48" and "2350000001.48", and a
+// horizontal waterfall of 36 steps with its values turned upright "4452000.75" where the SVG showed
+// "8904000".
+TEST_F(TextOverlap, ValueLabelsAndTotalsStandAlikeOnEveryDevice) {
+  struct Chart {
+    const char* name;
+    int16_t variant;
+    int16_t waterfall = 0;  // the waterfall's preset
+    uint16_t orientation = 0;
+  };
+  const Chart charts[] = {
+      {"stacked bars", KX_VARIANT_VERTICAL_BAR_STACKED},
+      {"horizontal stacked bars", KX_VARIANT_HORIZONTAL_BAR_STACKED},
+      {"percent bars", KX_VARIANT_VERTICAL_BAR_PERCENT},
+      {"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT},
+      {"waterfall", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_ENTRY_WATERFALL},
+      {"horizontal waterfall", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_ENTRY_H_WATERFALL},
+      {"horizontal waterfall, values upright", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_ENTRY_H_WATERFALL,
+       2}};
+  std::string all;
+  for (const Chart& chart : charts)
+    for (const int groups : {12, 36, 50})
+      for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+        const bool waterfall = chart.waterfall != 0;
+        if ((groups == 36) != (waterfall && chart.orientation != 0) && groups != 12) continue;
+        std::vector<std::string> names;
+        std::vector<std::vector<double>> rows(waterfall ? 1 : 4);
+        for (int g = 0; g < groups; ++g) {
+          names.push_back((waterfall ? "M" : "Branch ") + std::to_string(g + 1));
+          if (waterfall)
+            rows[0].push_back((g % 4 == 1 ? -1 : 1) * 1e6 * (1 + (g * 37 % 11)) *
+                                  (g % 3 == 0 ? 97.31 : 1.113) +
+                              0.25 * (g % 4));
+          else
+            for (int s = 0; s < 4; ++s)
+              rows[size_t(s)].push_back(s == 3 && g == 4 ? NAN
+                                                         : 1e9 * (0.4 + 0.05 * ((g * 7 + s * 3) % 9)) + 0.37);
+        }
+        const GraphPtr graph = hostGraph(chart.variant, rows, names);
+        if (!waterfall) SetGraphTitle(graph, "Revenue by product line (EUR)");
+        if (waterfall) {
+          SetGraphPresetType(graph, KX_PRESET_SPECIAL, chart.waterfall);
+          SetWaterFallGroupType(graph, int16_t(groups - 1), 3);
+        }
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, int(rows.size()));
+        const uint16_t flags = waterfall ? 1 | 8 : 1 | 4 | 8, oneValue = 0;
+        if (waterfall)
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                       const_cast<uint16_t*>(&oneValue));
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     const_cast<uint16_t*>(&flags));
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        uint16_t orientation = chart.orientation;
+        for (const uint16_t object : {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
+          SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION, &orientation);
+        const std::vector<PlacedLabel> onSvg = valueLabelsDrawn(graph, size, PictureDevice::svg);
+        const std::string where = std::string("\n  ") + chart.name + " in " + std::to_string(groups) +
+                                  " groups at " + std::to_string(size.width) + ", ";
+        if (onSvg.empty()) all += where + "no label on the SVG";
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          const std::vector<PlacedLabel> shown = valueLabelsDrawn(graph, size, device);
+          if (const std::string more = labelsNotIn(shown, onSvg); !more.empty())
+            all += where + nameOf(device) + " alone shows" + more;
+          if (const std::string fewer = labelsNotIn(onSvg, shown); !fewer.empty())
+            all += where + "the SVG alone, beside the " + nameOf(device) + ", shows" + fewer;
+        }
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");

@@ -311,11 +311,12 @@ bool ValueScaleSides::movedOff(const DrawEnv* env, const Box& item, const ValueL
       by = side.low ? std::max(by, past) : std::min(by, past);
   }
   if (by == 0) return false;
-  Box moved = box;
-  MoveAcrossTheBars(moved, by, vertical_);
-  // A label moved past its own item would read as its neighbour's.
-  if (std::min(highOf(moved), highOf(item)) <= std::max(lowOf(moved), lowOf(item))) return false;
-  box = moved;
+  // A label moved past its own item would read as its neighbour's. It is judged by its band, which every
+  // device measures alike, not by its box, which holds the text as long as each device's own measure of it.
+  Box movedBand = band;
+  MoveAcrossTheBars(movedBand, by, vertical_);
+  if (std::min(highOf(movedBand), highOf(item)) <= std::max(lowOf(movedBand), lowOf(item))) return false;
+  MoveAcrossTheBars(box, by, vertical_);
   return true;
 }
 
