@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,6 +123,17 @@ struct Chart {
   int16_t waterfall = 0;  // the waterfall's preset entry, or 0
 };
 
+// A new graph of a table of `series` rows and `groups` columns, its values sent by the host.
+GraphPtr newTable(int series, int groups) {
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = int16_t(series);
+  info.groupCount = int16_t(groups);
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  return graph;
+}
+
 // Twelve groups of names of 30 characters, values of about a billion with cents.
 GraphPtr hostChart(const Chart& chart, Size size) {
   static const char* const kNames[12] = {
@@ -127,12 +141,7 @@ GraphPtr hostChart(const Chart& chart, Size size) {
       "Payments to suppliers of goods", "Corporate income tax payments",  "Subtotal after the operations",
       "Proceeds of the long-term loan", "Capital expenditure on plants",  "Dividends paid to shareholders",
       "Interest received on deposits",  "Foreign exchange differences",   "Closing balance of the account"};
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = int16_t(chart.series);
-  info.groupCount = 12;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = newTable(chart.series, 12);
   for (int s = 0; s < chart.series; ++s) {
     SetGraphSeriesLabel(graph, int16_t(s), ("Region " + std::to_string(s + 1)).c_str());
     for (int g = 0; g < 12; ++g) {
@@ -251,6 +260,97 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
       }
       FreeGraphPtr(graph);
     }
+  EXPECT_EQ(faults, "");
+}
+
+// The bounds of a rect, or of a path of straight runs, in pixels: left, top, right, bottom.
+std::array<double, 4> shapeBounds(const SvgElement& shape) {
+  if (shape.name == "rect") {
+    const double x = shape.number("x"), y = shape.number("y");
+    return {x, y, x + shape.number("width"), y + shape.number("height")};
+  }
+  std::string d = shape["d"];
+  std::replace_if(
+      d.begin(), d.end(), [](char c) { return c == ',' || std::isalpha(static_cast<unsigned char>(c)); },
+      ' ');
+  std::istringstream in(d);
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  std::array<double, 4> b = {kFar, kFar, -kFar, -kFar};
+  for (double x = 0, y = 0; in >> x >> y;)
+    b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+  return b;
+}
+
+// A waterfall's value or total that moves across the bars to keep off the value scale's side stands over no
+// other step's bar and no connector: a cash flow of 36 steps across the picture, its values turned upright,
+// at 320 by 240 moved the last steps' "4452000.75" up to stand two pixels past the axis line over the three
+// bars after its own and their dashed connectors. Both ways, level and upright, in 12 and 36 steps.
+TEST(BarLabels, WaterfallLabelsMovedOffTheScaleKeepOffOtherBars) {
+  std::string faults;
+  int asked = 0;
+  for (const int16_t entry : {int16_t{KX_ENTRY_WATERFALL}, int16_t{KX_ENTRY_H_WATERFALL}})
+    for (const uint16_t orientation : {uint16_t{0}, uint16_t{2}})
+      for (const int steps : {12, 36})
+        for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+          const GraphPtr graph = newTable(1, steps);
+          SetGraphSeriesLabel(graph, 0, "Cash");
+          // Millions, and every third a hundred times more, with cents; every fourth step falls.
+          for (int g = 0; g < steps; ++g) {
+            SetGraphRowColData(
+                graph, 0, int16_t(g),
+                (g % 4 == 1 ? -1 : 1) * 1e6 * (1 + (g * 37 % 11)) * (g % 3 == 0 ? 97.31 : 1.113) +
+                    0.25 * (g % 4));
+            SetGraphGroupsLabel(graph, int16_t(g), ("M" + std::to_string(g + 1)).c_str());
+          }
+          CreateRisers(graph, 1);
+          EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
+          SetGraphPresetType(graph, KX_PRESET_SPECIAL, entry);
+          const uint16_t oneValue = 0;
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                       const_cast<uint16_t*>(&oneValue));
+          setLabels(graph, 1 | 8);
+          SetWaterFallGroupType(graph, int16_t(steps - 1), 3);
+          gallery_set_page_size(graph, size.width, size.height);
+          house_style(graph, 1);
+          EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                            uint16_t(size.height)),
+                    E00_OK);
+          uint16_t turn = orientation;
+          for (const uint16_t object : {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
+            SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION, &turn);
+          const SvgDocument svg = svgExport(graph, size.width, size.height);
+          const std::string where = std::string(entry == KX_ENTRY_WATERFALL ? "up" : "across") +
+                                    (orientation ? ", upright, " : ", level, ") + std::to_string(steps) +
+                                    " steps at " + std::to_string(size.width);
+          const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+          for (const SvgLabel& label : svgLabels(svg)) {
+            // A step's value and its total stand centred across on its bar; one that stands more than three
+            // pixels off that middle was moved across.
+            const bool up = entry == KX_ENTRY_WATERFALL;
+            const bool moved = std::ranges::any_of(bars, [&](const SvgElement& bar) {
+              const std::array<double, 4> b = shapeBounds(bar);
+              const double middle = up ? (b[0] + b[2]) / 2 : (b[1] + b[3]) / 2;
+              return bar.group == label.group &&
+                     std::abs((up ? label.left + label.right : label.top + label.bottom) / 2 - middle) > 3;
+            });
+            if (!moved) continue;
+            ++asked;
+            const auto meets = [&](const std::array<double, 4>& b, double by) {
+              return std::min(label.right, b[2] + by) - std::max(label.left, b[0] - by) > 0.5 &&
+                     std::min(label.bottom, b[3] + by) - std::max(label.top, b[1] - by) > 0.5;
+            };
+            for (const SvgElement& bar : svg.shapes({.object = KX_OBJ_BAR}))
+              if (bar.group != label.group && meets(shapeBounds(bar), 0))
+                faults += "\n  " + where + ": \"" + label.text + "\" over the bar of step " +
+                          std::to_string(bar.group + 1);
+            for (const SvgElement& connector : svg.shapes({.object = KX_OBJ_CONNECTOR}))
+              if (meets(shapeBounds(connector), 0.5))
+                faults += "\n  " + where + ": \"" + label.text + "\" over the connector of step " +
+                          std::to_string(connector.group + 1);
+          }
+          FreeGraphPtr(graph);
+        }
+  EXPECT_GT(asked, 0) << "no label moved off a value axis's line";
   EXPECT_EQ(faults, "");
 }
 

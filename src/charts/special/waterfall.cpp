@@ -2,6 +2,7 @@
 // left the running total, with range and split bars on the same stacks, connectors across the gaps, and the
 // labels drawn after every bar. Geometry is worked out along the value axis and across the category axis,
 // and turned into x and y only when drawn.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -93,6 +94,13 @@ struct Waterfall {
   // The sides of the plot where a value axis stands, beyond its line, which the value labels keep off
   // (ValueScaleSides); the names beside the first and the last bars stand outside them by their place.
   ValueScaleSides scaleSides;
+  // The bars and connectors drawn, with the group of each, which a label moved off the value scale's side
+  // keeps off but for its own bar.
+  struct Drawn {
+    Box box;
+    int group;
+  };
+  Vector<Drawn> bars, connectors;
 
   Point16 at(int along, int across) const {
     return vertical ? Point16{saturate<int16_t>(across), saturate<int16_t>(along)}
@@ -220,6 +228,9 @@ Result drawBar(Waterfall& w, int16_t kind, int s, int group, const ItemPlace& pl
   // Beyond the graph's riser detection limit the bars are drawn but not recorded.
   const uint16_t object = itemObjectId(w.g, kBarObjects[kind]);
   const Point16 a = w.at(place.far, place.hi), b = w.at(place.near, place.lo);
+  w.bars.push_back({w.box(Span{std::min(place.far, place.near), std::max(place.far, place.near)},
+                          Span{place.lo, place.hi}),
+                    group});
   // An item without length (a value of 0, or one that the data text holds at its base) is a line.
   if (place.far == place.near)
     return DrawLine(w.env, line, b.x, a.y, a.x, b.y, object, series, groupId, nullptr, 0);
@@ -250,6 +261,8 @@ Result drawConnector(Waterfall& w, int group, const ItemPlace& place, bool falls
   FixupIfLabelWasMoved(&w.g, kConnectorObject, id, absGroup, &moved, nullptr, nullptr, nullptr);
   const int dx = moved.left - at.left, dy = moved.top - at.top;
   const auto shift = [](int16_t v, int by) { return saturate<int16_t>(v + by); };
+  w.connectors.push_back(
+      {{shift(at.left, dx), shift(at.top, dy), shift(at.right, dx), shift(at.bottom, dy)}, group});
   return DrawLine(w.env, line, shift(a.x, dx), shift(a.y, dy), shift(b.x, dx), shift(b.y, dy),
                   kConnectorObject, id, absGroup, nullptr, 0);
 }
@@ -271,13 +284,35 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
   return {size.width, size.height};
 }
 
+// Whether the label, judged where it stands, runs over a bar of a group other than `group` (an absolute
+// group) or over a connector: a value moved across the bars off the value scale's side, turned upright beside
+// the last of 36 steps at 320 by 240, stood over the three bars after its own and their connectors.
+bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& label, int group) {
+  const Box band = label.diagonal ? DiagonalLabels::bounds(w.env, label.slanted) : label.band;
+  // Beyond touching: by more than a pixel each way, and across a connector's line by more than a pixel along
+  // it.
+  const int32_t px = std::abs(int32_t{dvScaleWidth(w.env, 1)}),
+                py = std::abs(int32_t{dvScaleHeight(w.env, 1)});
+  const auto meets = [&](const Box& b) {
+    const int32_t x = std::min(band.right, b.right) - std::max(band.left, b.left),
+                  y = std::min(band.top, b.top) - std::max(band.bottom, b.bottom);
+    return (x > px || (b.left == b.right && x >= 0)) && (y > py || (b.top == b.bottom && y >= 0)) &&
+           (x > px || y > py);
+  };
+  const auto absolute = [&](int visible) { return toAbsolute(w.acc, VisibleGroup(visible)).value(); };
+  return std::ranges::any_of(
+             w.bars, [&](const Waterfall::Drawn& d) { return absolute(d.group) != group && meets(d.box); }) ||
+         std::ranges::any_of(w.connectors, [&](const Waterfall::Drawn& d) { return meets(d.box); });
+}
+
 // A label that would cover one drawn before it, or stand on its line less than a space of its font off it, as
 // the values of narrow neighbouring bars do ("200450"), gives way, as a data label does, judged by its turn:
 // turned upright, the steps' values of billions stood over one another by up to 25 pixels. It is judged from
 // the edge of its box that its place holds along the bar (`along`), not from the box's middle, which stands
 // where each device's own measure of the text's height puts it, so that every device leaves out the same
 // labels. A value or a total keeps off the value scale's side, across the bar it labels (`bar`, the bar's
-// sides across); one the user moved stands where it was put.
+// sides across), and where it moves across to keep off it, it gives way if it would then stand over another
+// group's bar or over a connector; one the user moved stands where it was put.
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
                 Box box, const char* text, std::optional<Span> bar = std::nullopt,
                 ShownLabels::Held along = ShownLabels::Held::middle) {
@@ -292,11 +327,14 @@ Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, Fo
   };
   ValueLabels::Judged judged = judge(box);
   if (!moved) {
+    const Point16 placed{box.left, box.bottom};
     const bool clearOfTheScale =
         !bar || w.scaleSides.keepOff(
                     w.env, w.box(w.vertical ? Span{box.bottom, box.top} : Span{box.left, box.right}, *bar),
                     judge, box, judged);
     if (!clearOfTheScale || w.shown.crowds(w.env, judged)) return E00_OK;
+    const bool movedAcross = placed.x != box.left || placed.y != box.bottom;
+    if (movedAcross && overAnotherBarOrAConnector(w, judged, group)) return E00_OK;
   }
   w.shown.keep(judged);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
