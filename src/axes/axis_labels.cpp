@@ -39,7 +39,6 @@ namespace {
 
 constexpr int16_t kTickRoom = 300;           // Virtual units that outside ticks take beside the plot.
 constexpr int32_t kBarChartTickRoom = 3;     // Device units, on lipstick and overlapping-bars charts.
-constexpr int16_t kSideWrapWidth = 7000;     // The widest cell of a wrapping vertical category axis.
 constexpr int16_t kLowCrossRoom = 12000;     // Below a horizontal axis.
 constexpr int16_t kTurnedCrossRoom = 14000;  // The same for turned labels that may not wrap.
 constexpr int16_t kLargestFittedSize = 1500;

@@ -53,19 +53,21 @@ class SharedAxisLabels {
   static thread_local ShownLabels* current_;
 };
 
-// While one stands, the scale labels beside a vertical value axis drawn on this thread keep within `room`
-// virtual units of the plot's side, and as far from its end as from the plot, as those of the small charts
-// of a grid keep between two charts: their font shrinks for that, down to the least readable size, and they
-// are left out where not even that size fits. The small charts of one grid write their scales in one unit:
-// a chart beside the frame, whose labels have the room that the layout keeps there, stands in a room that
-// only chooses that unit (`Keep::unitOnly`), as the charts between would choose it.
+// While one stands, the scale labels beside a vertical value axis drawn on this thread take from `room`
+// virtual units of the plot's side, kept as far from its end as from the plot, what its rule says. The small
+// charts of a grid write their scales in one unit, and those between two charts keep within the room there.
 class ScaleLabelRoom {
  public:
-  enum class Keep { labels, unitOnly };
-  explicit ScaleLabelRoom(int32_t room, Keep keep = Keep::labels)
-      : room_(room), keep_(keep), outer_(current_) {
-    current_ = this;
-  }
+  enum class Rule {
+    // The labels keep within the room: their font shrinks for that, down to the least readable size, and
+    // they are left out where not even that size fits.
+    keepLabelsWithin,
+    // The labels only take from the room the unit that keeping within it would give them, and keep their
+    // font: a chart beside the frame, whose labels have the room that the layout keeps there, writes its
+    // scale in the unit of the charts between.
+    chooseUnitOnly,
+  };
+  ScaleLabelRoom(int32_t room, Rule rule) : room_(room), rule_(rule), outer_(current_) { current_ = this; }
   ~ScaleLabelRoom() { current_ = outer_; }
   ScaleLabelRoom(const ScaleLabelRoom&) = delete;
   ScaleLabelRoom& operator=(const ScaleLabelRoom&) = delete;
@@ -80,11 +82,11 @@ class ScaleLabelRoom {
   static std::optional<int32_t> width(DrawEnv* env, GraphPtr graph, int16_t side);
 
   // Whether the labels of the innermost scope keep within its room, not only take their unit from it.
-  static bool labelsKeepWithin() { return current_ && current_->keep_ == Keep::labels; }
+  static bool labelsKeepWithin() { return current_ && current_->rule_ == Rule::keepLabelsWithin; }
 
  private:
   int32_t room_;
-  Keep keep_;
+  Rule rule_;
   ScaleLabelRoom* outer_;
   static thread_local ScaleLabelRoom* current_;
 };

@@ -40,9 +40,6 @@
 namespace kx {
 namespace {
 
-// The width, in virtual units, at which labels beside a horizontal chart that may wrap break.
-constexpr int32_t kSideWrapWidth = 7000;
-
 constexpr int32_t kLabelEdge = 16483;
 constexpr int32_t kRadarLabelGap = 400;  // Between the rim and a radar's category label.
 // The precision, in virtual units, of the width that a radar's labels are narrowed to.

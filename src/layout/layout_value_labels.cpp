@@ -36,8 +36,6 @@ constexpr int kMostFormatDecimals = 15;  // bits 8 to 11 of a format word
 constexpr double kNumericXLength = 20000;
 constexpr int kFirstShareCode = 11;
 constexpr int kLastShareCode = 16;
-// The widest that the names beside a vertical category axis stand when they may wrap, in virtual units.
-constexpr int32_t kRowNameWrapWidth = 7000;
 constexpr double kShareScale = 100;  // a share's label writes its value in hundredths
 
 bool stackedLayout(const Graph& g) {
@@ -237,7 +235,7 @@ Sample widestRowName(LayoutRun& run, Sample s) {
   const FontInst* font = run.graph->look.axisOrd2.pFont;
   if (!font) return s;
   const bool wrap = groupLabelPermissions().sideWrap;
-  const int32_t limit = wrap ? kRowNameWrapWidth : kNoWidthLimit;
+  const int32_t limit = wrap ? kSideWrapWidth : kNoWidthLimit;
   DataAccessor& acc = *run.accessor;
   for (int series = 0; series < AccSeriesCount(acc); ++series) {
     char text[KX_TEXT_SIZE] = {};

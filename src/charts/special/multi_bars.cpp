@@ -353,8 +353,8 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
     g.look.boxPlotFrame = cell;
     std::optional<ScaleLabelRoom> scale;
     if (columns > 1)
-      scale.emplace(between,
-                    besideFrame(column) ? ScaleLabelRoom::Keep::unitOnly : ScaleLabelRoom::Keep::labels);
+      scale.emplace(between, besideFrame(column) ? ScaleLabelRoom::Rule::chooseUnitOnly
+                                                 : ScaleLabelRoom::Rule::keepLabelsWithin);
     result = Bars2D(env, graph, accessor, cell.left, cell.top, cell.right, cell.bottom, 1);
     // A title that cannot be drawn does not stop the grid.
     drawTitle(env, g, acc, cell, band, shown[static_cast<size_t>(i)]);
