@@ -118,21 +118,12 @@ uint16_t automaticFormatCode(const Graph& graph, double span) {
   return kPlainCode;
 }
 
-// Beyond this magnitude the formatter writes every value in scientific form.
-constexpr double kPlainLimit = 1e15;
-
 // Scientific labels keep the digits of the step: as many decimals as its last significant digit lies below
 // the leading digit of the largest label, and at least `given`.
 int scientificDecimals(double largest, double step, int given) {
-  step = std::fabs(step);
-  if (!(largest > 0) || !std::isfinite(largest) || !(step > 0) || !std::isfinite(step)) return given;
-  double x = step / std::pow(10.0, std::floor(std::log10(largest)));
-  int n = 0;
-  while (n < kMostCodeDecimals && std::fabs(x - std::round(x)) > 1e-9 * std::max(1.0, x)) {
-    x *= 10;
-    ++n;
-  }
-  return std::max(n, given);
+  if (!(largest > 0) || !std::isfinite(largest)) return given;
+  return std::max(decimalsOf(step / std::pow(10.0, std::floor(std::log10(largest))), kMostCodeDecimals),
+                  given);
 }
 
 // The plain format chooses by the scale, also when the layout has given it the decimals of the step: the
@@ -144,7 +135,7 @@ uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double
   const bool ownDecimals = parts.ownDecimals;
   if (parts.index != kPlainCode) return code;
   uint16_t chosen = automaticFormatCode(graph, span);
-  if (chosen != kPercentScaleCode && largest > kPlainLimit) chosen = kBillionsScaleCode;
+  if (chosen != kPercentScaleCode && needsPower(largest)) chosen = kBillionsScaleCode;
   int decimals = parts.decimals;
   // A step finer than the most decimals a code carries can show is written in scientific form.
   if (chosen == kPlainCode && ownDecimals && decimals == kMostCodeDecimals &&

@@ -15,8 +15,6 @@ constexpr uint32_t kMostCurrencyDecimals = 64;
 // Beyond this magnitude a value shows as digits and a power of ten, in the form of its own category.
 constexpr double kLargestPlain = 1e15;
 
-bool needsPower(double value) { return std::abs(value) > kLargestPlain; }
-
 // Below this magnitude a nonzero value that the general format's decimals would show as 0 shows as digits
 // and a power of ten.
 constexpr double kSmallestPlain = 1e-13;
@@ -168,6 +166,8 @@ ValueText smallValueDigits(double value, const AdvFormatStruct& format) {
   const int leadingZeros = saturate<int>(-std::floor(std::log10(std::abs(value))));
   return plainDigits(value, static_cast<uint32_t>(std::max(leadingZeros - 1, 0) + kSmallSignificantDigits));
 }
+
+bool needsPower(double value) { return std::abs(value) > kLargestPlain; }
 
 bool writtenWithPower(double value) {
   return needsPower(value) || (value != 0 && std::abs(value) < kSmallestPlain);

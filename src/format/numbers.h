@@ -8,6 +8,10 @@
 
 namespace kx {
 
+// Whether a value is too large to show as digits alone: beyond 1e15 every category writes it as digits and a
+// power of ten.
+bool needsPower(double value);
+
 // Whether the general format writes the value as digits and a power of ten: beyond 1e15, or nonzero below
 // 1e-13, where its decimals would show no digit.
 bool writtenWithPower(double value);

@@ -789,6 +789,30 @@ TEST(ValueScale, LogarithmicLabelsShareOneForm) {
   EXPECT_GT(top, 1e308) << texts.back();
 }
 
+// A scale of values beyond 1e15 that lie close together keeps the digits of its step in its labels, however
+// small the step beside the values: data from 1e18 to 1e18 + 4e8 wrote nine labels "1E+18".
+TEST(ValueScale, LabelsOfCloseValuesBeyondThePlainRangeReadApart) {
+  const struct Case {
+    double base;
+    std::vector<std::string> first, last;  // The first two labels and the last.
+  } cases[] = {
+      {1e16, {"1.000000000E+16", "1.000000005E+16"}, {"1.000000040E+16"}},
+      {3e17, {"3.0000000000E+17", "3.0000000005E+17"}, {"3.0000000040E+17"}},
+      {1e18, {"1.00000000000E+18", "1.00000000005E+18"}, {"1.00000000040E+18"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.base);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{c.base, c.base + 2e8, c.base + 4e8}});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_EXCLUDE_ZERO, uint16_t{1}), 1);
+    layOut(chart, kWidth, kHeight);
+    const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+    ASSERT_GE(texts.size(), 3U) << testing::PrintToString(texts);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 2), c.first);
+    EXPECT_EQ(std::vector<std::string>{texts.back()}, c.last);
+  }
+}
+
 // Amounts and shares on a logarithmic axis below 1 read as their ticks, where 0.001 read "$0" and "0%": each
 // tick below 1 (below 1 % for a share) takes the decimals of its leading digit, whatever decimals the code
 // gives, and the grouped amounts and shares with their sign placed as the code says.
