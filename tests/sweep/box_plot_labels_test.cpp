@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,18 +48,30 @@ void set(GraphPtr graph, uint16_t object, uint16_t code, const void* value) {
   SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value));
 }
 
-// The host's chart, laid out as a new graph is at the size, of twelve months or of `groups` named after
-// them in turn. Style 2 draws the hinges' lines dark, as the
-// guide's box plot does.
-GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMonths) {
-  static const char* const months[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// A new graph of `groups` groups of the five hinge series, sent by the host.
+GraphPtr boxPlotOf(int groups) {
   const GraphPtr graph = AllocGraphPtr();
   GraphDataInfo info{};
   info.seriesCount = 5;
   info.groupCount = int16_t(groups);
   info.sendFlag = 1;
   SetGraphDataInfo(graph, &info);
+  return graph;
+}
+
+// Turns the graph, its values sent, into a box plot.
+void boxPlotType(GraphPtr graph) {
+  CreateRisers(graph, 5);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_BOX_PLOT), 1);
+}
+
+// The host's chart, laid out as a new graph is at the size, of twelve months or of `groups` named after
+// them in turn. Style 2 draws the hinges' lines dark, as the
+// guide's box plot does.
+GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMonths) {
+  static const char* const months[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const GraphPtr graph = boxPlotOf(groups);
   for (int m = 0; m < groups; ++m) {
     SetGraphGroupsLabel(graph, int16_t(m), months[m % kMonths]);
     for (int s = 0; s < 5 && m != kNoData; ++s)
@@ -66,8 +79,7 @@ GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMon
   }
   SetGraphTitle(graph, "Monthly settlements 2026");
   SetGraphSubTitle(graph, "(EUR)");
-  CreateRisers(graph, 5);
-  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_BOX_PLOT), 1);
+  boxPlotType(graph);
   const uint16_t on = 1, level = 0, width = 40;
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_SUBTITLE_SHOWN, &on);
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &on);
@@ -86,7 +98,8 @@ GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMon
 
 // An upright box in pixels.
 struct Bounds {
-  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  static constexpr double kFar = std::numeric_limits<double>::infinity();
+  double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
   void take(double x, double y) {
     left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
     bottom = std::max(bottom, y);
@@ -315,6 +328,57 @@ TEST_F(BoxPlotLabels, KeepOffTheValueScaleSide) {
       }
   // Crowded, most give way; the others show.
   EXPECT_GT(labels, 0);
+}
+
+// The guide's box plot of delivery times, with data labels, on its page of 640 by 480 pixels: drawn larger it
+// scales as a whole, and shows the labels that it shows at the page's own size (drawn smaller, the pixels
+// that a label keeps from the lines take more of the page, and some give way). At 1600 by 1200 every label
+// gave way: a level label's line, judged as high as its font, reached three pixels past its ink there,
+// beyond the two pixels that it kept from its point, onto its cap or its box's edge.
+TEST_F(BoxPlotLabels, ShowOnPicturesLargerThanTheirPage) {
+  static const char* const depots[] = {"North", "South", "East", "West"};
+  static const double hinges[5][4] = {
+      {12, 18, 9, 15}, {20, 26, 16, 22}, {26, 31, 21, 27}, {33, 38, 27, 35}, {47, 52, 39, 49}};
+  const auto shown = [](GraphPtr graph, Size size) {
+    std::vector<std::string> labels;
+    for (const SvgElement& text :
+         svgExport(graph, size.width, size.height).texts({.object = KX_OBJ_DATA_LABEL}))
+      labels.push_back(text.text);
+    return labels;
+  };
+  const GraphPtr graph = boxPlotOf(4);
+  for (int d = 0; d < 4; ++d) {
+    SetGraphGroupsLabel(graph, int16_t(d), depots[d]);
+    for (int s = 0; s < 5; ++s) SetGraphRowColData(graph, int16_t(s), int16_t(d), hinges[s][d]);
+  }
+  SetGraphTitle(graph, "Delivery time (hours)");
+  boxPlotType(graph);
+  SetGraphDocSize(graph, 16933, 12700);
+  const uint16_t on = 1, style = 2, width = 40;
+  const RGB16 dark = {0x3030, 0x3030, 0x3030};
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &on);
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_BOX_PLOT_HINGE_STYLE, &style);
+  for (uint16_t object = KX_OBJ_BOX_PLOT_MEDIAN; object <= KX_OBJ_BOX_PLOT_WHISKER_CAP; ++object) {
+    set(graph, object, KX_ATTR_LINE_COLOR, &dark);
+    set(graph, object, KX_ATTR_LINE_WIDTH, &width);
+  }
+  const RangeValue hours = {1, {0, 0, 0}, 0.0, 60.0};
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y1_RANGE, &hours);
+  std::vector<std::string> atThePage;
+  for (const Size size : {Size{640, 480}, Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+              E00_OK);
+    const std::string where = "at " + std::to_string(size.width);
+    if (atThePage.empty()) {
+      atThePage = shown(graph, size);
+      // Each box shows its highest value over its cap, its median and its lower quartile within it.
+      EXPECT_GE(atThePage.size(), 12u) << where;
+    } else if (size.width > 640) {
+      EXPECT_EQ(shown(graph, size), atThePage) << where;
+    }
+    EXPECT_EQ(labelFaults(graph, size), "") << where;
+  }
+  FreeGraphPtr(graph);
 }
 
 // A month without data has no mean and no spread: its count reads 0 and its other cells stay empty, where

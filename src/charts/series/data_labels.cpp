@@ -262,6 +262,17 @@ ValueSpan sharedValueSpan(const Pass& p, const FontInst& font, const Box& box, i
   return {start, start + size};
 }
 
+// The band by which a label is judged against the marks that it gives way to (coversAnotherMarker): a level
+// one by its line as high as its font about the band that the line inks, since the raster devices set the
+// digits of a label held at its top edge a pixel or two higher than that band, onto a marker above them.
+Box againstMarks(const FontInst& font, Box band) {
+  if (!isLevel(font)) return band;
+  const int32_t middle = (int32_t{band.top} + band.bottom) / 2, half = std::abs(int32_t{font.size}) / 2;
+  band.top = saturate<int16_t>(std::max<int32_t>(band.top, middle + half));
+  band.bottom = saturate<int16_t>(std::min<int32_t>(band.bottom, middle - half));
+  return band;
+}
+
 // Moves a label placed about its item by its codes along the value direction, where the space sets its labels
 // off their points (AxisSpace::labelReach), so that the band by which it is judged against what was drawn
 // before it (ValueLabels::heldAt), which every device measures alike, starts that far and two pixels beyond
@@ -275,15 +286,23 @@ void keepOffThePoint(const Pass& p, const AxisSpace& space, const FontInst& font
   const int16_t code = p.vertical ? yCode : xCode;
   const Box band = ValueLabels::heldAt(p.env, font, box, p.text, heldEdge(xCode), heldEdge(yCode)).band;
   const ValueSpan span = p.vertical ? ValueSpan{band.bottom, band.top} : ValueSpan{band.left, band.right};
+  // The band that the label is judged by against the shapes' lines (againstMarks) reaches past the one it
+  // inks, a level label's as high as its font: the label keeps two pixels from the point beyond the space,
+  // or more where that reach is more. It grows with the font on the picture, which a picture larger than its
+  // page draws over more pixels: at 1600 by 1200 on a page of 640 by 480 it reached three pixels past the
+  // band, and every label met its cap or its box's edge and gave way.
+  const Box judged = againstMarks(font, band);
+  const ValueSpan reach =
+      p.vertical ? ValueSpan{judged.bottom, judged.top} : ValueSpan{judged.left, judged.right};
   const int32_t point =
       p.vertical ? (int32_t{item.top} + item.bottom) / 2 : (int32_t{item.left} + item.right) / 2;
-  const int32_t off = space.labelReach + (p.vertical ? dvScaleHeight(p.env, 2) : dvScaleWidth(p.env, 2));
+  const int32_t pixels = p.vertical ? dvScaleHeight(p.env, 2) : dvScaleWidth(p.env, 2);
   int32_t by = 0;
   switch (code) {
     case 2:
-    case 4: by = point + off - span.lo; break;
+    case 4: by = point + space.labelReach + std::max(pixels, span.lo - reach.lo) - span.lo; break;
     case 1:
-    case 3: by = point - off - span.hi; break;
+    case 3: by = point - space.labelReach - std::max(pixels, reach.hi - span.hi) - span.hi; break;
     default: return;
   }
   if (p.vertical)
@@ -424,18 +443,13 @@ ValueLabels::Judged judgedOf(const Pass& p, const FontInst& font, const Placed& 
 // Whether the label would cover the marker of another item drawn before it (DataLabelsGiveWayTo), or stand
 // within the clearance that a mark keeps (ShownLabels::markBand): on a radar's spoke of boot space an
 // estate's "80" stood under the city car's marker, the car's "70" over it. A level label is judged by its
-// line as high as its font about the band that the line inks: the raster devices set the digits of a label
-// held at its top edge a pixel or two higher than that band, onto a marker above them.
+// line as high as its font (againstMarks).
 bool coversAnotherMarker(const Pass& p, const FontInst& font, const ValueLabels::Judged& label,
                          AbsoluteSeries a, VisibleGroup g) {
   const Vector<ItemMark>* marks = DataLabelsGiveWayTo::currentMarks();
   if (!marks || marks->empty()) return false;
-  Box band = label.diagonal ? DiagonalLabels::bounds(p.env, label.slanted) : label.band;
-  if (isLevel(font)) {
-    const int32_t middle = (int32_t{band.top} + band.bottom) / 2, half = std::abs(int32_t{font.size}) / 2;
-    band.top = saturate<int16_t>(std::max<int32_t>(band.top, middle + half));
-    band.bottom = saturate<int16_t>(std::min<int32_t>(band.bottom, middle - half));
-  }
+  const Box band =
+      againstMarks(font, label.diagonal ? DiagonalLabels::bounds(p.env, label.slanted) : label.band);
   return std::ranges::any_of(*marks, [&](const ItemMark& m) {
     return (m.series != a.id() || m.group != g.value()) &&
            labelsCover(band, ShownLabels::markBand(p.env, m.box));
