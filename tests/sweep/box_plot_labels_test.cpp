@@ -65,10 +65,14 @@ void boxPlotType(GraphPtr graph) {
   EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_BOX_PLOT), 1);
 }
 
+// How the host colours the hinges' lines: as the guide's box plot does, dark and 40 units wide, as a new
+// graph leaves them (with no colour), or white on the white page.
+enum class HingeLines : uint8_t { dark, asNew, white };
+
 // The host's chart, laid out as a new graph is at the size, of twelve months or of `groups` named after
-// them in turn. Style 2 draws the hinges' lines dark, as the
-// guide's box plot does.
-GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMonths) {
+// them in turn. Style 2 draws the hinges' lines as `lines` says, dark unless it says otherwise.
+GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMonths,
+                     HingeLines lines = HingeLines::dark) {
   static const char* const months[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const GraphPtr graph = boxPlotOf(groups);
@@ -84,10 +88,11 @@ GraphPtr settlements(uint16_t style, bool sideways, Size size, int groups = kMon
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_SUBTITLE_SHOWN, &on);
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &on);
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_BOX_PLOT_HINGE_STYLE, &style);
-  if (style == 2) {
-    const RGB16 dark = {0x3030, 0x3030, 0x3030};
+  if (style == 2 && lines != HingeLines::asNew) {
+    const RGB16 colour =
+        lines == HingeLines::dark ? RGB16{0x3030, 0x3030, 0x3030} : RGB16{0xFFFF, 0xFFFF, 0xFFFF};
     for (uint16_t object = KX_OBJ_BOX_PLOT_MEDIAN; object <= KX_OBJ_BOX_PLOT_WHISKER_CAP; ++object) {
-      set(graph, object, KX_ATTR_LINE_COLOR, &dark);
+      set(graph, object, KX_ATTR_LINE_COLOR, &colour);
       set(graph, object, KX_ATTR_LINE_WIDTH, &width);
     }
   }
@@ -328,6 +333,37 @@ TEST_F(BoxPlotLabels, KeepOffTheValueScaleSide) {
       }
   // Crowded, most give way; the others show.
   EXPECT_GT(labels, 0);
+}
+
+// Which labels show depends on where the shapes' lines stand, not on their colour. With the whiskers a new
+// graph leaves without colour each box showed its upper quartile's label along the unseen whisker and no
+// highest value; with dark whiskers the highest values showed. The labels of the SVG, which the other
+// devices show alike (StandAlikeOnEveryDevice), are the same for every colour, upright and on its side.
+TEST_F(BoxPlotLabels, ShowTheSameLabelsWhateverTheLinesColour) {
+  const auto shown = [](GraphPtr graph, Size size) {
+    std::vector<std::string> labels;
+    for (const SvgElement& text :
+         svgExport(graph, size.width, size.height).texts({.object = KX_OBJ_DATA_LABEL}))
+      labels.push_back(std::to_string(text.series) + "/" + std::to_string(text.group) + " " + text.text);
+    std::ranges::sort(labels);
+    return labels;
+  };
+  for (const bool sideways : {false, true})
+    for (const Size size : kSizes) {
+      const std::string where =
+          std::string(sideways ? "sideways" : "upright") + " at " + std::to_string(size.width);
+      const GraphPtr dark = settlements(2, sideways, size);
+      const std::vector<std::string> wanted = shown(dark, size);
+      EXPECT_FALSE(wanted.empty()) << where;
+      for (const HingeLines lines : {HingeLines::asNew, HingeLines::white}) {
+        const GraphPtr graph = settlements(2, sideways, size, kMonths, lines);
+        EXPECT_EQ(shown(graph, size), wanted)
+            << where << (lines == HingeLines::asNew ? " with a new graph's lines" : " with white lines");
+        EXPECT_EQ(labelFaults(graph, size), "") << where;
+        FreeGraphPtr(graph);
+      }
+      FreeGraphPtr(dark);
+    }
 }
 
 // The guide's box plot of delivery times, with data labels, on its page of 640 by 480 pixels: drawn larger it

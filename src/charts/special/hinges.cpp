@@ -18,6 +18,7 @@
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
 #include "runtime/numeric.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -40,6 +41,7 @@ struct Shape {
   int32_t along[kHingeValues]{};
   bool has[kHingeValues]{};
   Vector<ItemMark>* lines = nullptr;  // Where the lines of the normal run are kept, if anywhere.
+  const LineInst* unkept = nullptr;   // The outline that the style leaves off the parts, if it does.
   int32_t crossingClear = 0;  // How far a kept line across the value axis reaches along it beyond its stroke.
 
   Point16 point(int32_t across, int32_t at) const {
@@ -57,12 +59,16 @@ LineInst* boxBorder(Graph& g) {
   return line ? line->get() : nullptr;
 }
 
-// Keeps the segment from `a` to `b` among the shape's lines, when its lines are kept and it is drawn in a
-// colour: a label standing on it or against its end would read with it as another text. A line across the
-// value axis, which the labels' lines run along, keeps `crossingClear` more clear of them along it, where it
-// would stand before or after a number as a "1" or a minus sign.
+// Keeps the segment from `a` to `b` among the shape's lines, when its lines are kept: a label standing on it
+// or against its end would read with it as another text. It is kept whatever its colour, none included, so
+// that the labels that show depend on where the style draws its lines, not on how the host colours them:
+// with the whiskers of a new graph, which have no colour, each box showed its upper quartile's label along
+// the whisker and no highest value, and with dark whiskers the highest values. Only the outline that the
+// style leaves off the parts (`unkept`) is no line of the shape. A line across the value axis, which the
+// labels' lines run along, keeps `crossingClear` more clear of them along it, where it would stand before or
+// after a number as a "1" or a minus sign.
 void keepLine(Shape& s, Point16 a, Point16 b, const LineInst* line) {
-  if (!s.lines || s.shadowRun || !line || line->color.colorIndex == kNoColor) return;
+  if (!s.lines || s.shadowRun || !line || line == s.unkept) return;
   Box kept{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
   const bool acrossTheValues = s.upright ? a.y == b.y : a.x == b.x;
   if (acrossTheValues && s.upright)
@@ -177,7 +183,11 @@ Result drawShape(Shape& s) {
   {
     // Under style 1 the parts show no outline of their own: the outline frames the whole shape.
     LookOverrides looks;
-    if ((boxes || !outlined) && border) looks.set(border->color.colorIndex, kNoColor);
+    if ((boxes || !outlined) && border) {
+      looks.set(border->color.colorIndex, kNoColor);
+      s.unkept = border;
+    }
+    const ScopeExit kept([&] { s.unkept = nullptr; });
     if (has[1] && has[3]) {
       if (has[2]) {
         KX_TRY(box(s, y[1], y[2], boxFill(g, 0), border, KX_OBJ_BOX_PLOT_BOX, 0));
