@@ -137,6 +137,17 @@ std::vector<TextInk> textInks(const SvgDocument& svg) {
   return texts;
 }
 
+// The box of the points of an SVG path.
+Bounds pathBounds(const SvgElement& path) {
+  std::string d = path["d"];
+  std::ranges::replace_if(
+      d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
+  std::istringstream numbers(d);
+  Bounds b;
+  for (double x = 0, y = 0; numbers >> x >> y;) b.take(x, y);
+  return b;
+}
+
 // The lines that the shapes draw: the median, whiskers and caps, the boxes' borders and the outline round a
 // shape, each as the box of its stroke.
 std::vector<Bounds> shapeLines(const SvgDocument& svg) {
@@ -149,12 +160,7 @@ std::vector<Bounds> shapeLines(const SvgDocument& svg) {
         shape.has("stroke") && shape["stroke"] != "none";
     const double half = (shape.has("stroke-width") ? shape.number("stroke-width") : 1) / 2;
     if (hingeLine && shape.name == "path") {
-      std::string d = shape["d"];
-      std::ranges::replace_if(
-          d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
-      std::istringstream numbers(d);
-      Bounds b;
-      for (double x = 0, y = 0; numbers >> x >> y;) b.take(x, y);
+      const Bounds b = pathBounds(shape);
       lines.push_back({b.left - half, b.top - half, b.right + half, b.bottom + half});
     } else if (edged && shape.name == "rect") {
       const double x = shape.number("x"), y = shape.number("y");
@@ -415,6 +421,33 @@ TEST_F(BoxPlotLabels, ShowOnPicturesLargerThanTheirPage) {
     EXPECT_EQ(labelFaults(graph, size), "") << where;
   }
   FreeGraphPtr(graph);
+}
+
+// Upright, the plot gives up to the statistics table under it only the room that the table needs: the
+// table ends where the look sets it in the room that the layout left under the plot, whose strip beyond it
+// stays bare. Taken from the raised plot, that strip grew with the table: at 800 by 600 the scale kept 159
+// pixels over 122 bare ones under the table, at 320 by 240 60 over 49.
+TEST_F(BoxPlotLabels, UprightPlotTakesTheRoomUnderItsTable) {
+  for (const Size size : kSizes) {
+    const GraphPtr graph = settlements(2, false, size);
+    const SvgDocument svg = svgExport(graph, size.width, size.height);
+    double tableBottom = 0;
+    for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}))
+      tableBottom = std::max(tableBottom, cell.name == "rect" ? cell.number("y") + cell.number("height")
+                                                              : pathBounds(cell).bottom);
+    Bounds scale;
+    for (const TextInk& text : textInks(svg))
+      if (text.object == KX_OBJ_Y1_LABEL) {
+        scale.take(text.ink.left, text.ink.top);
+        scale.take(text.ink.right, text.ink.bottom);
+      }
+    const std::string where = "at " + std::to_string(size.width);
+    ASSERT_TRUE(tableBottom > 0 && std::isfinite(scale.top)) << where << ": no table or no scale";
+    const double bare = size.height - tableBottom, plot = scale.bottom - scale.top;
+    EXPECT_LT(bare, plot / 2) << where << ": " << bare << " px bare under the table, the scale " << plot
+                              << " px high";
+    FreeGraphPtr(graph);
+  }
 }
 
 // A month without data has no mean and no spread: its count reads 0 and its other cells stay empty, where

@@ -8595,18 +8595,19 @@ TEST_F(TextOverlap, NamesBesideBarsBreakWhereTheirLinesStandInTheirRow) {
 // A box plot's statistics table that has no room to show its texts at the least readable size gives way,
 // and the category labels name the boxes, where it drew its cells empty: at 333 by 201 its rows had 8 virtual
 // pixels and showed only the group names, and in 50 or 500 groups its columns were narrower than a digit.
-// A table that is drawn shows every value and row label. The names that stand in its place beside a sideways
-// plot, in fonts fitted to their rows as a new graph fits them, stand whole and alike on every device, where
-// the twelve months at 320 by 240 read "Jan Feb Mar Apr M... Jun" on the bitmap, nearly all whole on cairo
-// and "J... F... ... Apr ..." in the SVG: each device cut them to its own measure of the widest name.
-// Under the address sanitiser, which draws some ten times slower, a few of the charts alone.
+// A table that is drawn shows every value and row label: at 333 by 201, where the table ends in the room
+// that the layout left under the plot, the plot gives it room to show them. The names that stand in its place
+// beside a sideways plot, in fonts fitted to their rows as a new graph fits them, stand whole and alike on
+// every device, where the twelve months at 320 by 240 read "Jan Feb Mar Apr M... Jun" on the bitmap, nearly
+// all whole on cairo and "J... F... ... Apr ..." in the SVG: each device cut them to its own measure of the
+// widest name. Under the address sanitiser, which draws some ten times slower, a few of the charts alone.
 TEST_F(TextOverlap, StatisticsTablesWithoutRoomGiveWay) {
   struct Case {
     Data data;
     Size size;
     bool table;
   };
-  const Case cases[] = {{Data::own, {333, 201}, false},       {Data::own, {320, 240}, true},
+  const Case cases[] = {{Data::own, {333, 201}, true},        {Data::own, {320, 240}, true},
                         {Data::own, {800, 600}, true},        {Data::groups50, {320, 240}, false},
                         {Data::groups500, {300, 300}, false}, {Data::groups500, {800, 600}, false},
                         {Data::longNames, {320, 240}, true}};

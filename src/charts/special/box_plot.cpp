@@ -120,6 +120,8 @@ struct BoxDrawing {
   Box plot;
   uint16_t upright;
   AxisSpaces spaces;
+  // The plot as the layout gave it, before the statistics table took room from it.
+  Box laidOut = plot;
 };
 
 // Up to eight series after the five hinges, as square marks in slots of their own in each category.
@@ -480,14 +482,35 @@ int32_t tableLeftLimit(BoxDrawing& d, const Box& band) {
   return titleBesideTable(d, band).value_or(-kPageEdge) + kTableEdgeRoom;
 }
 
+// The far edge of the statistics table, in virtual units: the far percentage of the room between the plot
+// and the page's edge. Below an upright plot it is the room that the layout left under the plot, and it stays
+// there when the plot gives up room to the table, which so takes its rows out of the room under it: with the
+// gap taken from the raised plot, 40 percent of it stayed bare under the table, and at 800 by 600 a plot of
+// twelve months kept 155 pixels over 120 bare ones. It keeps above a groups title that the layout set in that
+// room, as the room made for the table kept it before. Left of a sideways plot it is the room left of the
+// plot.
+int16_t tableFarEdge(BoxDrawing& d) {
+  const double near = d.upright ? d.laidOut.bottom : d.plot.left;
+  const int16_t far = scaled(near, near + kPageEdge, d.g.look.boxPlot.tableFarPercent);
+  if (!d.upright) return far;
+  Rect on = toRect(Box{d.plot.left, d.laidOut.bottom, d.plot.right, far});
+  vdRect(d.env, &on);
+  Point plotBottom{d.plot.left, d.laidOut.bottom};
+  vdPoint(d.env, &plotBottom);
+  const std::optional<int32_t> edge = titleEdgeBeyond(d.env, &d.g, &d.acc, 0, false, on, plotBottom.y);
+  if (!edge) return far;
+  Point titleTop{on.left, *edge};
+  dvPoint(d.env, &titleTop);
+  return saturate<int16_t>(std::max<int32_t>(far, titleTop.y + kTableEdgeRoom));
+}
+
 // The band of the table below an upright plot, as wide as the plot, from the near edge to the far edge of the
 // room under it, its header column not counted.
 Box uprightTableBand(BoxDrawing& d) {
   const BoxPlotLook& look = d.g.look.boxPlot;
   const Box& p = d.plot;
   const double gap = static_cast<double>(p.bottom) + kPageEdge;
-  const Box band = {p.left, scaled(p.bottom, gap, look.tableNearPercent), p.right,
-                    scaled(p.bottom, gap, look.tableFarPercent)};
+  const Box band = {p.left, scaled(p.bottom, gap, look.tableNearPercent), p.right, tableFarEdge(d)};
   // The table's header column stands under the value axis's lowest label, which reaches below the plot.
   const int32_t under = int32_t{p.bottom} - lowestLabelReach(d) - band.top;
   if (under >= 0) return band;
@@ -559,8 +582,7 @@ Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks,
   TCLook& table = g.tableLook;
   const Box& p = d.plot;
   const double gap = static_cast<double>(p.left) + kPageEdge;
-  frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
-           scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
+  frame = {tableFarEdge(d), p.top, scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
   int32_t labelWidth = (int32_t{frame.right} - frame.left) / 4, headerHeight = kPageEdge - int32_t{p.top};
   if (pass == TablePass::draw) {
     fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
@@ -650,10 +672,18 @@ bool makeRoomForTable(BoxDrawing& d, int groups, TableNeeds& needs) {
     if (wanted < edge) edge = saturate<int16_t>(std::max(wanted, least));
   };
   if (band <= 0) return false;
-  const int32_t gap = static_cast<int32_t>(std::ceil((needs.cells + kTableEdgeRoom) / band));
+  // The table runs from the near to the far percentage of the gap beside the plot, where an upright plot's
+  // table ends at the far edge of the layout's gap (tableFarEdge): the plot's edge moves until the band
+  // between holds it.
+  const double nearShare = look.tableNearPercent / 100.0, need = needs.cells + kTableEdgeRoom;
+  const bool farStays = d.upright && nearShare < 1;
+  const double far = farStays ? tableFarEdge(d) : 0;
   int16_t& near = d.upright ? p.bottom : p.left;
-  keepHalf(near, d.upright ? p.top : p.right, gap - kPageEdge);
-  const double room = (static_cast<double>(near) + kPageEdge) * band;
+  const double wanted =
+      farStays ? (need + kPageEdge * nearShare + far) / (1 - nearShare) : need / band - kPageEdge;
+  keepHalf(near, d.upright ? p.top : p.right, static_cast<int32_t>(std::ceil(wanted)));
+  const double gap = static_cast<double>(near) + kPageEdge;
+  const double room = farStays ? near - gap * nearShare - far : gap * band;
   bool hasRoom = room >= needs.leastCells + kTableEdgeRoom;
   // A band too narrow for the statistics' names on one line takes them broken at their blanks, the header
   // row above the plot as high as their lines.
