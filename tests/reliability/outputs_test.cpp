@@ -20,6 +20,7 @@
 
 #include "guide/look_file.h"
 #include "reliability/reliability_fixture.h"
+#include "support/child_process.h"
 #include "support/comma_locale.h"
 #include "support/leak_check.h"
 #include "support/scratch_folder.h"
@@ -290,26 +291,10 @@ TEST(Outputs, AFolderThatTakesNoNewFileHasItsWritableFileWrittenOnlyWhenTheExpor
 // test runs as root, since a privileged process may write any file.
 std::string asNobody(const std::function<std::string()>& work) {
   if (geteuid() != 0) return work();
-  int ends[2];
-  if (pipe(ends) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(ends[0]);
+  return answerOfChild([&] {
     const bool dropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-    const std::string said = dropped ? work() : "the child kept its privileges";
-    const bool told = write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
-    _exit(told ? 0 : 1);
-  }
-  close(ends[1]);
-  std::string said;
-  char buffer[256];
-  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-    said.append(buffer, static_cast<size_t>(n));
-  close(ends[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    said += " (the child failed)";
-  return said;
+    return dropped ? work() : "the child kept its privileges";
+  });
 }
 
 struct stat statusOf(const std::string& path) {

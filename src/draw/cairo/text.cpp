@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "draw/cairo/device.h"
+#include "draw/generic/cairo_faces.h"
 #include "draw/generic/label_box.h"
 #include "draw/generic/paragraph.h"
 #include "draw/generic/strict_utf8.h"
@@ -41,14 +42,10 @@ double fontSizeOf(const DrawEnv& env, const FontInst& font) {
   return std::max(std::trunc(vdfScaleHeight(&env, size) + 0.5), 1.0);
 }
 
-// The face that the raster device draws the look in, which cairo finds by its family.
-void selectFace(CairoDevice& device, const FontInst& font) {
-  cairo_select_font_face(device.cr(), device.face.of(font).c_str(),
-                         font.style & KX_FONT_ITALIC ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                         font.style & KX_FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-}
-
-void setFontOptions(cairo_t* cr, cairo_antialias_t antialias, int16_t angle) {
+// The face that the raster device draws the look in, which cairo finds by its family, with the antialiasing
+// asked for, and hinting but at an angle that is no multiple of a quarter turn.
+void selectFace(CairoDevice& device, const FontInst& font, cairo_antialias_t antialias, int16_t angle) {
+  cairo_t* cr = device.cr();
   CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_get_font_options(cr, options.get());
   cairo_font_options_set_antialias(options.get(), antialias);
@@ -56,7 +53,10 @@ void setFontOptions(cairo_t* cr, cairo_antialias_t antialias, int16_t angle) {
   cairo_font_options_set_hint_style(options.get(), square ? CAIRO_HINT_STYLE_DEFAULT : CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(),
                                       square ? CAIRO_HINT_METRICS_DEFAULT : CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options.get());
+  selectCairoFace(cr, device.face.of(font).c_str(),
+                  font.style & KX_FONT_ITALIC ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                  font.style & KX_FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL,
+                  options.get());
 }
 
 uint16_t roundedUp(double value) { return saturate<uint16_t>(std::ceil(value)); }
@@ -337,9 +337,8 @@ KxResult DevBmc_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
     if (!font) return Result{E00_INVALID_NULL_ARG};
     cairo_t* cr = device.cr();
     DevBmc_SetSourceColour(cr, &font->color);
-    selectFace(device, *font);
+    selectFace(device, *font, antialiasOf(*env), GetFontAngle(font));
     cairo_set_font_size(cr, fontSizeOf(*env, *font));
-    setFontOptions(cr, antialiasOf(*env), GetFontAngle(font));
     cairo_font_extents_t extents{};
     cairo_font_extents(cr, &extents);
     device.lineHeight = roundedUp(extents.height);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "draw/generic/cairo_faces.h"
 #include "draw/generic/strict_utf8.h"
 #include "draw/vector/svg/svg_paint.h"
 #include "draw/vector/svg/svg_slots.h"
@@ -27,17 +28,24 @@ cairo_t* newMeasuringContext(cairo_surface_t* surface) {
 
 namespace {
 
+// The font state's face into the measuring context, in the form that cairo takes, found for the context's
+// unhinted options.
+void selectFace(cairo_t* cairo, const SvgFontState& font) {
+  const String face = strictUtf8(font.faceName.data(), TextReader::cairo);
+  const CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_get_font_options(cairo, options.get());
+  selectCairoFace(cairo, face.c_str(), font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                  font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL, options.get());
+}
+
 // The font state's cairo context, made anew should a call have left it in cairo's error state.
 cairo_t* measuringContext(SvgFontState& font) {
   if (font.cairo && cairo_status(font.cairo.get()) != CAIRO_STATUS_SUCCESS) font.cairo.reset();
   if (!font.cairo && font.surface) {
     font.measured = false;
     font.cairo.reset(newMeasuringContext(font.surface.get()));
-    // The new context needs the face again, in the form that cairo takes.
-    const String face = strictUtf8(font.faceName.data(), TextReader::cairo);
-    cairo_select_font_face(font.cairo.get(), face.c_str(),
-                           font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    // The new context needs the face again.
+    selectFace(font.cairo.get(), font);
   }
   return font.cairo && cairo_status(font.cairo.get()) == CAIRO_STATUS_SUCCESS ? font.cairo.get() : nullptr;
 }
@@ -133,10 +141,7 @@ KxResult svg_SetFont(void* handle, const void* faceName, double fontSize, const 
   font.ascent = font.descent = font.lineHeight = 0;
   font.measured = false;
   if (!cairo) return E00_OK;
-  const String cairoFace = strictUtf8(font.faceName.data(), TextReader::cairo);
-  cairo_select_font_face(cairo, cairoFace.c_str(),
-                         font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                         font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  selectFace(cairo, font);
   if (!measurableSize(fontSize)) return E00_OK;
   cairo_set_font_size(cairo, fontSize);
   const cairo_font_extents_t extents = wholePixelExtents(cairo);
