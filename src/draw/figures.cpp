@@ -191,9 +191,9 @@ ShapeLines linesInShape(const DrawEnv* env, const FontInst& font, const char* te
 // plant reopened i / n August"), where the lines were judged by one measure and drawn by another. A text
 // that does not fit shrinks, no smaller
 // than the least readable size, and one that still does not is cut after the last word that fits, with
-// "...", or, where not even its first word fits, after the last character that fits outside a number.
-// `shown` is the text drawn, its lines joined by line feeds; empty where nothing fits, as where the text
-// starts with a number longer than the box.
+// "...", or, where not even its first word fits, after the last character that fits outside a number; a
+// value of which no start fits, as a number longer than the box, shows as "#" marks (valueMarks).
+// `shown` is the text drawn, its lines joined by line feeds; empty where nothing fits.
 Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& fitted, String& shown) {
   shown = text ? text : "";
   if (shown.empty()) return centredParagraph(inner);
@@ -215,6 +215,16 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
     if (shown.empty()) {
       shown = longestFittingStart(whole.c_str(), kCutMark, fitsText);
       if (!shown.empty() && !fitsText(shown.c_str())) shown.clear();
+    }
+    // A value with no room shows as marks, as a table cell's does: an empty shape hid that a number stood in
+    // it.
+    if (shown.empty() && isValueText(whole)) {
+      // The marks stand on one line, as the number would.
+      const auto onALine = [&](const char* marks) {
+        const ShapeLines lines = linesInShape(env, fitted, marks, r);
+        return lines.fits && lines.joined.find('\n') == String::npos;
+      };
+      shown = valueMarks(whole.c_str(), onALine);
     }
     if (shown.empty()) return inner;
   }

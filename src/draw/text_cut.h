@@ -1,7 +1,10 @@
 // A text cut short to fit a room: its longest start, to a whole character, followed by a mark.
 #pragma once
 
+#include <cctype>
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 #include "runtime/memory.h"
 #include "runtime/number_text.h"
@@ -38,6 +41,36 @@ String longestFittingStart(const char* text, const char* mark, const Fits& fits)
       hi = mid;
   }
   return lo > 0 ? cut(ends[lo - 1]) : String();
+}
+
+// Whether a character is a letter; any character past ASCII counts as one.
+inline bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
+
+// Whether a text is a value: its first letter or digit is a digit, as in "8,000.00", "$8,000.00" or
+// "(8,000)".
+inline bool isValueText(std::string_view text) {
+  for (const char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c))) return true;
+    if (isLetter(c)) return false;
+  }
+  return false;
+}
+
+// A value that its room does not hold, in marks that read as no number, so that the reader sees that a
+// number stands there: as many as `fits` holds, up to as many as the value has characters; empty when it
+// holds not one.
+template <class Fits>
+String valueMarks(const char* text, const Fits& fits) {
+  constexpr char kValueMark = '#';
+  size_t lo = 0, hi = text ? std::strlen(text) : 0;  // lo marks fit; more than hi are not asked for
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo + 1) / 2;
+    if (fits(String(mid, kValueMark).c_str()))
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return String(lo, kValueMark);
 }
 
 }  // namespace kx

@@ -199,6 +199,11 @@ bool wholeWords(const std::vector<std::string>& lines, const std::string& note) 
   return std::equal(shown.begin(), shown.end(), words.begin());
 }
 
+// Whether the lines are one line of "#" marks alone, which a number with no room in its shape shows.
+bool marksOnly(const std::vector<std::string>& lines) {
+  return lines.size() == 1 && !lines[0].empty() && lines[0].find_first_not_of('#') == std::string::npos;
+}
+
 struct Note {
   const char* text;
   int16_t textHeight;
@@ -231,7 +236,7 @@ TEST_F(ShapeTexts, BreakAtWholeWordsAlikeOnEveryDeviceWithinTheirShapes) {
         const std::vector<std::string> lines =
             svgLines(deviceFile(noted.graph, PictureDevice::svg, size.width, size.height), kind, noted.id);
         if (!lines.empty()) {
-          EXPECT_TRUE(wholeWords(lines, note.text) || !note.wordsFit)
+          EXPECT_TRUE(wholeWords(lines, note.text) || !note.wordsFit || marksOnly(lines))
               << drawing << ": " << ::testing::PrintToString(lines);
         }
         if (size.width >= 800) {
@@ -273,6 +278,42 @@ TEST_F(ShapeTexts, BreakAtWholeWordsAlikeOnEveryDeviceWithinTheirShapes) {
         }
         FreeGraphPtr(noted.graph);
       }
+}
+
+// A note that starts with a number too long for its balloon, which is never cut, shows "#" marks where the
+// number stands, as a table cell does, on every device, within the balloon, where the balloon stood empty at
+// 320 by 240 and hid that anything was there; at 800 by 600 the number fits and shows whole.
+TEST_F(ShapeTexts, ANumberWithNoRoomShowsMarks) {
+  const Kind& balloon = kKinds[0];
+  const char* note = "1,137,000,000.55 EUR";
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    // A balloon 36 pixels wide at 320 by 240, 90 at 800 by 600, within its margins.
+    const Rect narrow = {-12000, 12000, -6000, 3000};
+    const Drawing noted = withNote(size, balloon, note, 900, narrow);
+    const Drawing bare = withNote(size, balloon, "", 900, narrow);
+    const std::vector<std::string> lines =
+        svgLines(deviceFile(noted.graph, PictureDevice::svg, size.width, size.height), balloon, noted.id);
+    const std::string at = std::to_string(size.width) + ": " + ::testing::PrintToString(lines);
+    if (size.width == 320) {
+      EXPECT_TRUE(marksOnly(lines)) << at;
+      // As many marks as stand in the balloon: more than a few, fewer than the note has characters.
+      EXPECT_GE(lines.empty() ? 0 : lines[0].size(), 3u) << at;
+      EXPECT_LT(lines.empty() ? 0 : lines[0].size(), std::strlen(note)) << at;
+    } else {
+      EXPECT_TRUE(wholeWords(lines, note)) << at;
+    }
+    for (const PictureDevice device : kPictureDevices) {
+      const Image before = devicePicture(bare.graph, device, size.width, size.height);
+      const std::optional<PixelBox> fill = fillBox(before);
+      ASSERT_TRUE(fill.has_value()) << at;
+      const TextInk ink = inkOf(before, devicePicture(noted.graph, device, size.width, size.height), *fill);
+      // The marks' bars at 6 points may read as two bands of ink; any ink at all shows them.
+      EXPECT_FALSE(ink.lines.empty()) << at << " on " << nameOf(device);
+      EXPECT_EQ(ink.astray, 0) << at << " on " << nameOf(device);
+    }
+    FreeGraphPtr(noted.graph);
+    FreeGraphPtr(bare.graph);
+  }
 }
 
 // A text box keeps its text within its width on every device: a word longer than a line of the box is broken

@@ -401,38 +401,16 @@ FontInst readableStart(const FontInst& font, bool fitted) {
   return fitted && font.pointSize < kLeastReadablePointSize ? fontAtLeastReadableSize(font) : font;
 }
 
-// A value that its cell does not hold, in marks that read as no number: as many as the room holds, up to
-// as many as the value has characters; empty when it holds not one.
-String valueMarks(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
-  constexpr char kValueMark = '#';
-  size_t lo = 0, hi = std::strlen(text);  // lo marks fit; more than hi are not asked for
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo + 1) / 2;
-    if (room.holds(env, font, String(mid, kValueMark).c_str()))
-      lo = mid;
-    else
-      hi = mid - 1;
-  }
-  return String(lo, kValueMark);
-}
-
-// Whether a character is a letter; any character past ASCII counts as one.
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
-
 // The text, or, when the room does not hold it, its longest start that it holds with "..." after it, cut at
 // no place within a number. A value, a text whose first letter or digit is a digit, that no cut keeping a
 // letter fits shows as marks (valueMarks), since a number cut to its first digits reads as another number,
 // and "$8,000.00" or "(8,000)" cut to "$..." or "(..." as none; any other text that the room holds no start
 // of is left out.
 String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
-  if (room.holds(env, font, text)) return String(text);
-  String cut =
-      longestFittingStart(text, kCutMark, [&](const char* start) { return room.holds(env, font, start); });
-  const std::string_view whole(text);
-  const auto first =
-      std::ranges::find_if(whole, [](char c) { return isLetter(c) || std::isdigit(c & 0xFF); });
-  const bool value = first != whole.end() && std::isdigit(*first & 0xFF);
-  if (value && std::ranges::none_of(cut, isLetter)) return valueMarks(env, room, font, text);
+  const auto holds = [&](const char* shown) { return room.holds(env, font, shown); };
+  if (holds(text)) return String(text);
+  String cut = longestFittingStart(text, kCutMark, holds);
+  if (isValueText(text) && std::ranges::none_of(cut, isLetter)) return valueMarks(text, holds);
   return cut;
 }
 
