@@ -210,7 +210,8 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
     size_t end = whole.size();
     do {
       end = whole.find_last_of(" \n", end == 0 ? 0 : end - 1);
-      shown = end == String::npos || end == 0 ? String() : whole.substr(0, end) + kCutMark;
+      shown = end == String::npos || end == 0 ? String()
+                                              : withCutMark(std::string_view(whole).substr(0, end), kCutMark);
     } while (!shown.empty() && !fits());
     if (shown.empty()) {
       shown = longestFittingStart(whole.c_str(), kCutMark, fitsText);

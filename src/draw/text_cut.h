@@ -14,10 +14,20 @@ namespace kx {
 // Ends a text cut short: a label, a title or a cell's text.
 inline constexpr char kCutMark[] = "...";
 
+// A start kept of a cut text with the mark after it, a blank apart where the start ends in a number
+// (markApart), so that "of 1234567890.12 ..." does not read as a number that goes on.
+inline String withCutMark(std::string_view start, const char* mark) {
+  const std::string_view ending(mark ? mark : "");
+  String cut(start);
+  if (markApart(start, ending)) cut += ' ';
+  cut += ending;
+  return cut;
+}
+
 // The longest start of `text`, to a whole character and without the spaces that end it, for which `fits`
 // holds with `mark` after it; empty where no start that keeps a character does, since the mark alone says
 // nothing. The start ends at no place within a number, since "8000..." cut from "800000000.45" reads as
-// another number.
+// another number, and the mark stands a blank apart from a number that ends it (withCutMark).
 template <class Fits>
 String longestFittingStart(const char* text, const char* mark, const Fits& fits) {
   const String whole(text ? text : "");
@@ -31,7 +41,9 @@ String longestFittingStart(const char* text, const char* mark, const Fits& fits)
     if ((i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) &&
         !(i < whole.size() && inNumber[i - 1] && inNumber[i]) && kept(i) > 0)
       ends.push_back(i);
-  const auto cut = [&](size_t end) { return whole.substr(0, kept(end)) + mark; };
+  const auto cut = [&](size_t end) {
+    return withCutMark(std::string_view(whole).substr(0, kept(end)), mark);
+  };
   size_t lo = 0, hi = ends.size();  // ends[lo - 1] fits; ends[hi] does not
   while (lo < hi) {
     const size_t mid = (lo + hi) / 2;

@@ -42,6 +42,21 @@ inline bool startsWithANumber(std::string_view text) {
   return !in.empty() && in.front();
 }
 
+// Whether a text ends within a number, its last byte a digit, a point or a separator of a number written
+// in it: a cut mark put straight after it reads as more of the number ("1234567890.12..." as a number that
+// goes on), so that the mark stands a blank apart from it (markApart). A percent sign closes its number, as
+// a bracket does, and "9%..." reads as no other number.
+inline bool endsInANumber(std::string_view text) {
+  const Vector<bool> in = numberCharacters(text);
+  return !in.empty() && in.back() && text.back() != '%';
+}
+
+// Whether a cut mark put after `kept` stands a blank apart from it: where the kept start ends within a
+// whole number and the mark does not start with a blank of its own.
+inline bool markApart(std::string_view kept, std::string_view mark) {
+  return !mark.empty() && mark.front() != ' ' && endsInANumber(kept);
+}
+
 // Where a cut of the text after its first `at` bytes falls once it is moved out of every number written in
 // the text: before a number that the cut would split, or past it where no letter or digit stands before the
 // number ("$8,000.00", "(8,000)"), so that the cut keeps what tells the text; and before the blanks that

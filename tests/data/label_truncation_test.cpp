@@ -31,16 +31,20 @@ TEST(TruncateString, CutsAfterWholeCharactersAndAddsTheSuffix) {
        repeated("é", 100) + repeated("a", 20)},
       {200, repeated("é", 300), "...", repeated("é", 127)},
       // A cut within a number moves before it, and before the blanks ahead of it, or past the number where
-      // no letter stands before it, so that no number reads as another.
+      // no letter stands before it, so that no number reads as another; a suffix after a whole number
+      // stands a blank apart from it, which a suffix of its own blank needs not.
       {12, "Revenue 1113000000.5 EUR", "...", "Revenue..."},
-      {3, "1113000000.5 EUR", "...", "1113000000.5..."},
+      {3, "1113000000.5 EUR", "...", "1113000000.5 ..."},
       {3, "1113000000.5", "...", "1113000000.5"},
       {20, "Hatchback, petrol, 1.6 l", "...", "Hatchback, petrol,..."},
       {3, "(8,000) in all", "...", "(8,000)..."},
-      {2, "$8,000.00 each", "...", "$8,000.00..."},
+      {2, "$8,000.00 each", "...", "$8,000.00 ..."},
       {7, "Growth -12.5%", "...", "Growth..."},
+      {13, "Growth -12.5% in all", "...", "Growth -12.5%..."},  // a percent sign closes its number
+      {11, "Revenue 12. Next", "...", "Revenue 12. ..."},
+      {6, "Item 1 of 20 in the list", " (more)", "Item 1 (more)"},
       {5, "Item 1 of 20", "...", "Item..."},
-      {6, "Item 1 of 20", "...", "Item 1..."},
+      {6, "Item 1 of 20", "...", "Item 1 ..."},
   };
   for (const auto& c : cases) {
     char text[700];

@@ -62,7 +62,8 @@ TEST_F(TruncatedLabel, ALongLabelKeepsTheLongestStartThatFitsWithTheSuffix) {
 }
 
 // A cut never falls within a number, which would read as another: it moves before the number, or past it
-// where the number starts the label; a number that does not fit whole leaves the label out.
+// where the number starts the label, and the suffix stands a blank apart from a number that it follows,
+// which it would seem to go on; a number that does not fit whole leaves the label out.
 TEST_F(TruncatedLabel, ANumberIsNeverCutToItsFirstDigits) {
   const struct {
     const char* label;
@@ -70,10 +71,11 @@ TEST_F(TruncatedLabel, ANumberIsNeverCutToItsFirstDigits) {
     const char* shown;
   } cases[] = {
       {"Revenue 1113000000.5 EUR", 1500, "Revenue..."},
-      {"1113000000.5 EUR", 1500, "1113000000.5..."},
-      {"1113000000.5 EUR", 1400, "(none)"},
+      {"1113000000.5 EUR a month", 1600, "1113000000.5 ..."},
+      {"1113000000.5 EUR a month", 1500, "(none)"},
       {"1113000000.5", 800, "(none)"},
-      {"$8,000.00 a month", 1200, "$8,000.00..."},
+      {"$8,000.00 a month", 1300, "$8,000.00 ..."},
+      {"Growth 12% a month", 1300, "Growth 12%..."},
       {"(8,000) of 9,000", 600, "(none)"},
   };
   for (const auto& c : cases) EXPECT_EQ(drawn(c.label, c.width), c.shown) << c.label << " in " << c.width;

@@ -105,14 +105,16 @@ std::string cutsTheNumber(const std::string& drawn, const std::string& whole) {
 }
 
 // Why a drawn text misreads the whole text it may be cut from; empty where it does not. A text ended with
-// "..." must keep a letter or digit, and its kept start must not end within a number of the whole: a digit,
+// "..." must keep a letter or digit, the mark must not follow a digit straight on, where it reads as more of
+// the number ("of 1234567890.12..."), and its kept start must not end within a number of the whole: a digit,
 // or a point or separator between digits, followed in the whole by more of the number. A text not found in
-// the wholes is not judged here (a value, a scale's label).
+// the wholes is judged only by its mark (a value, a scale's label, a shape's lines).
 std::string misreading(const std::string& drawn, const std::vector<std::string>& wholes) {
   if (!drawn.ends_with("...")) return "";
   const std::string kept = drawn.substr(0, drawn.size() - 3);
   if (std::ranges::none_of(kept, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
     return "\"" + drawn + "\" says nothing";
+  if (isDigit(kept.back())) return "\"" + drawn + "\" reads as a number that goes on";
   for (const std::string& whole : wholes) {
     const size_t at = whole.find(kept);
     if (at == std::string::npos || at + kept.size() >= whole.size()) continue;
@@ -331,6 +333,42 @@ TEST(CutTexts, NamesHoldingNumbersAreCutOutsideTheNumbers) {
       // Every chart cuts some names at the small sizes, where the test has something to judge.
       if (width < 480) {
         EXPECT_GT(cut, 0) << "variant " << variant << " at " << width << " by " << height;
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
+// A note in a balloon, a double-framed box and a 3D box, too long for its shape at 320 by 240, cut
+// where a whole number ends its kept words: the mark stands apart from the number on every device, where
+// "of 1234567890.12..." read as a number that went on.
+TEST(CutTexts, AMarkAfterAWholeNumberInAShapeStandsApart) {
+  const char* const note = "The merger closed in March at a price of 1234567890.12 EUR in all";
+  for (const uint16_t shape :
+       {KX_ATTR_ANNOTATION_AS_BALLOON, KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, KX_ATTR_ANNOTATION_AS_3D_BOX})
+    for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
+      const GraphPtr graph =
+          hostChart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {"Share price"}, {"Jan", "Feb"}, width, height);
+      const Rect box = {-9000, 9000, 2000, 2000};
+      anode* annotation = NewTextAnode(graph, &box, note);
+      ASSERT_NE(annotation, nullptr);
+      const int16_t id = int16_t(AnodeHdl2ID(annotation));
+      const uint16_t on = 1;
+      const int16_t size = 900;
+      SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, id, KX_ALL, shape,
+                   const_cast<uint16_t*>(&on));
+      SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, id, KX_ALL, KX_ATTR_FONT_SIZE,
+                   const_cast<int16_t*>(&size));
+      EXPECT_EQ(gallery_lay_out_at(graph, width, height, 0), 0);
+      int cut = 0;
+      for (const PictureDevice device : kPictureDevices)
+        for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+          cut += d.text.ends_with("...");
+          EXPECT_EQ(misreading(d.text, {note}), "")
+              << "shape " << shape << " on " << nameOf(device) << " at " << width;
+        }
+      // The balloon, the narrowest of them, cuts it at 320 by 240, where the test has something to judge.
+      if (width == 320 && shape == KX_ATTR_ANNOTATION_AS_BALLOON) {
+        EXPECT_GT(cut, 0);
       }
       FreeGraphPtr(graph);
     }

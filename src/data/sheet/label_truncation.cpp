@@ -41,9 +41,12 @@ void TruncateString(uint16_t length, char* text, const char* suffix) {
   if (at == whole.size()) return;
 
   constexpr size_t kLongestText = KX_TEXT_SIZE - 1;
-  if (at + ending.size() <= kLongestText) {
-    if (!ending.empty()) std::memmove(text + at, ending.data(), ending.size());
-    text[at + ending.size()] = '\0';
+  // A suffix after a whole number stands a blank apart from it, so that it does not read as more of it.
+  const size_t blank = markApart(whole.substr(0, at), ending) ? 1 : 0;
+  if (at + blank + ending.size() <= kLongestText) {
+    if (blank) text[at] = ' ';
+    if (!ending.empty()) std::memmove(text + at + blank, ending.data(), ending.size());
+    text[at + blank + ending.size()] = '\0';
   } else {
     text[cutAtCharacter({text, at}, kLongestText).size()] = '\0';
   }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/utf8.h"
@@ -138,13 +139,23 @@ TextSpan spanOf(const char* text) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Whether the blank at `p` stands between a word and the cut mark that ends the text: the mark stands a
+// blank apart from a number that it follows (withCutMark), and a line broken there would leave the mark on
+// a line of its own, which says nothing.
+bool holdsCutMark(const char* text, const char* p, const char* end) {
+  constexpr std::string_view mark = "...";
+  return p > text && !isBlank(p[-1]) && p[-1] != '\n' && std::string_view(p + 1, size_t(end - p - 1)) == mark;
+}
+
 void classify(WrapInfo& info, const char* text, TextSpan span) {
   uint32_t* kinds = info.charClass;
   const char* p = text;
   for (uint32_t i = 0; i < span.characters; ++i, p += std::max<size_t>(GetUtf8CharLength(p), 1)) {
     info.charOrder[i] = i;
     kinds[i] = 0;
-    if (isBlank(*p)) {
+    if (isBlank(*p) && holdsCutMark(text, p, text + span.bytes)) {
+      kinds[i] = kWrapBlank;
+    } else if (isBlank(*p)) {
       kinds[i] = kWrapBlank | kWrapBreakAfter;
       if (i > 0) kinds[i - 1] |= kWrapBreakAfter;
     } else if (*p == '\n') {
