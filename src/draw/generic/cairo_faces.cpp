@@ -66,17 +66,19 @@ cairo_font_face_t* matchedFace(const char* family, cairo_font_slant_t slant, cai
   return face.release();
 }
 
-// The face kept for the key, found now if it is not kept yet; null when none is found.
+// A reference of the caller's own to the face kept for the key, found now if it is not kept yet; null when
+// none is found. The reference is taken under the lock, so that another drawing that clears the kept faces
+// cannot free the face before the caller has set it.
 cairo_font_face_t* keptFace(FaceKey&& key, const cairo_font_options_t* options) {
   FoundFaces& found = foundFaces();
   const std::lock_guard held(found.lock);
   const auto kept = found.faces.find(key);
-  if (kept != found.faces.end()) return kept->second.get();
+  if (kept != found.faces.end()) return cairo_font_face_reference(kept->second.get());
   CHandle<cairo_font_face_t, cairo_font_face_destroy> face(
       matchedFace(key.family.c_str(), key.slant, key.weight, options));
   if (!face) return nullptr;
   if (found.faces.size() >= kKeptFaces) found.faces.clear();
-  return found.faces.emplace(std::move(key), std::move(face)).first->second.get();
+  return cairo_font_face_reference(found.faces.emplace(std::move(key), std::move(face)).first->second.get());
 }
 
 }  // namespace
@@ -87,18 +89,18 @@ void selectCairoFace(cairo_t* cairo, const char* family, cairo_font_slant_t slan
   const CHandle<cairo_font_options_t, cairo_font_options_destroy> drawn(cairo_font_options_create());
   cairo_surface_get_font_options(cairo_get_target(cairo), drawn.get());
   cairo_font_options_merge(drawn.get(), options);
-  cairo_font_face_t* face = nullptr;
+  CHandle<cairo_font_face_t, cairo_font_face_destroy> face;
   try {
-    face = keptFace({family, slant, weight, cairo_font_options_get_antialias(drawn.get()),
-                     cairo_font_options_get_subpixel_order(drawn.get()),
-                     cairo_font_options_get_hint_style(drawn.get()), FcConfigGetCurrent()},
-                    drawn.get());
+    face.reset(keptFace({family, slant, weight, cairo_font_options_get_antialias(drawn.get()),
+                         cairo_font_options_get_subpixel_order(drawn.get()),
+                         cairo_font_options_get_hint_style(drawn.get()), FcConfigGetCurrent()},
+                        drawn.get()));
   } catch (const std::bad_alloc&) {
-    face = nullptr;
+    face.reset();
   }
   // cairo_set_font_face takes a reference of the context's own.
   if (face)
-    cairo_set_font_face(cairo, face);
+    cairo_set_font_face(cairo, face.get());
   else
     cairo_select_font_face(cairo, family, slant, weight);
 }
