@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kxsdk/kxsdk.h"
+#include "support/long_names.h"
 #include "support/svg_document.h"
 
 extern "C" {
@@ -31,34 +32,10 @@ const char* nameOf(Host host) {
 // three cars' ratings on eight spokes, and an area radar of two regions' sales of about a billion on twelve
 // spokes named as long.
 GraphPtr longNamedChart(Host host, Size size) {
-  static const char* const kTasks[12] = {
-      "Requirements and scope agreed.", "Supplier tender and selection",  "Site survey and soil sampling",
-      "Planning permission submitted",  "Foundations and drainage works", "Steel frame erection, phase 1",
-      "Roofing and weatherproofing 1",  "Electrical first fix, floors 1", "Plumbing and heating first fix",
-      "Plastering and internal finish", "Fire safety inspection passed",  "Handover to the facilities team"};
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = host == Host::radar ? 3 : 2;
-  info.groupCount = host == Host::radar ? 8 : host == Host::gantt ? 24 : 12;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
-  if (host == Host::gantt) {
-    SetGraphSeriesLabel(graph, 0, "Planned dates from the baseline");
-    SetGraphSeriesLabel(graph, 1, "Actual dates from site reports");
-    double start = 46027;
-    for (int16_t t = 0; t < 12; ++t) {
-      SetGraphGroupsLabel(graph, int16_t(2 * t), kTasks[t]);
-      const double days = 10 + (t * 5) % 17;
-      for (int16_t s = 0; s < 2; ++s) {
-        SetGraphRowColData(graph, s, int16_t(2 * t), start + s * (t % 3));
-        SetGraphRowColData(graph, s, int16_t(2 * t + 1), days + s * (t % 4) * 2);
-      }
-      start += days * 0.7;
-    }
-    SetGraphTitle(graph, "Depot extension, 2026");
-    CreateRisers(graph, 2);
-    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_GANTT), 1);
-  } else if (host == Host::radar) {
+  const GraphPtr graph = host == Host::gantt
+                             ? depotExtensionGantt(12)
+                             : graphOfSize(host == Host::radar ? 3 : 2, host == Host::radar ? 8 : 12);
+  if (host == Host::radar) {
     static const char* const kCriteria[8] = {"MPG",  "Comfort", "Safety", "Price",
                                              "Boot", "Noise",   "Range",  "Resale"};
     static const char* const kCars[3] = {"Hatchback, petrol, 1.2 litres", "Estate, diesel, 2.0 litres, 4x4",
@@ -71,7 +48,7 @@ GraphPtr longNamedChart(Host host, Size size) {
     SetGraphTitle(graph, "Test drive ratings");
     CreateRisers(graph, 3);
     EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
-  } else {
+  } else if (host == Host::areaRadar) {
     SetGraphSeriesLabel(graph, 0, "Northern region, all channels");
     SetGraphSeriesLabel(graph, 1, "Southern region, all channels");
     for (int16_t k = 0; k < 12; ++k) {

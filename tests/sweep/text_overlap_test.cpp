@@ -33,6 +33,7 @@
 #include "draw/label_placement.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/long_names.h"
 #include "support/scratch_folder.h"
 #include "support/svg_document.h"
 #include "support/svg_ink.h"
@@ -9134,39 +9135,13 @@ TEST_F(TextOverlap, LegendNamesAreCutAlikeOnTheDeviceEachLayoutRunsOn) {
 // over dates, and a scatter of two sensors' dark currents, named alike to their last letters, on a
 // logarithmic axis over nine decades below 1e-6.
 GraphPtr longNamedHostChart(bool gantt, Size size) {
-  static const char* const kTasks[12] = {
-      "Requirements and scope agreed.", "Supplier tender and selection",  "Site survey and soil sampling",
-      "Planning permission submitted",  "Foundations and drainage works", "Steel frame erection, phase 1",
-      "Roofing and weatherproofing 1",  "Electrical first fix, floors 1", "Plumbing and heating first fix",
-      "Plastering and internal finish", "Fire safety inspection passed",  "Handover to the facilities team"};
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = 2;
-  info.groupCount = 24;  // A start and a duration, or an X and a Y, for each of twelve items.
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  // A start and a duration, or an X and a Y, for each of twelve items.
+  const GraphPtr graph = gantt ? depotExtensionGantt(9) : graphOfSize(2, 24);
   const auto set = [graph](uint16_t code, const auto& value) {
     EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, (void*)&value), 1)
         << code;
   };
   if (gantt) {
-    SetGraphSeriesLabel(graph, 0, "Planned dates from the baseline");
-    SetGraphSeriesLabel(graph, 1, "Actual dates from site reports");
-    double start = 46027;  // 5 January 2026.
-    for (int16_t t = 0; t < 12; ++t) {
-      SetGraphGroupsLabel(graph, int16_t(2 * t), kTasks[t]);
-      const double days = 10 + (t * 5) % 17;
-      SetGraphRowColData(graph, 0, int16_t(2 * t), start);
-      SetGraphRowColData(graph, 0, int16_t(2 * t + 1), days);
-      if (t < 9) {
-        SetGraphRowColData(graph, 1, int16_t(2 * t), start + t % 3);
-        SetGraphRowColData(graph, 1, int16_t(2 * t + 1), days + (t % 4) * 2);
-      }
-      start += days * 0.7;
-    }
-    SetGraphTitle(graph, "Depot extension, 2026");
-    CreateRisers(graph, 2);
-    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_GANTT), 1);
     set(KX_ATTR_Y1_LABEL_FORMAT_CODE, uint16_t{54});
   } else {
     SetGraphSeriesLabel(graph, 0, "Dark current, sensor A (amps)");
