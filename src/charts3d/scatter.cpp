@@ -275,10 +275,13 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
   const bool moved =
       FixupIfLabelWasMoved(&graph, KX_OBJ_DATA3D_LABEL, series, group, &box, &dataFont, &env, text);
   // The label of a point close to one labelled before gives way, as the labels of 2D points do, and so does
-  // one within a pixel of a wall's label; one the user moved stands where it was put.
+  // one within a pixel of a wall's label or of a point's label, whose ink the raster devices would round onto
+  // one row ("Addis Ababa" inked a pixel into "Lhasa" above it at 600 by 800); one the user moved stands
+  // where it was put.
   const Box band =
       ShownLabels::inkedFrom(&env, box, text, font->size, ShownLabels::Held::low, ShownLabels::Held::middle);
-  const bool crowded = shown.covers(band) || (walls && walls->covers(ShownLabels::withClearance(&env, band)));
+  const bool crowded = shown.coversWithClearance(&env, band) ||
+                       (walls && walls->covers(ShownLabels::withClearance(&env, band)));
   if (!moved && crowded) return E00_OK;
   shown.keep(band);
   DrawLabel(&env, font, &box, text, KX_OBJ_DATA3D_LABEL, series, group, nullptr, 0);

@@ -57,6 +57,10 @@ struct LegendState {
   int16_t marginX = 0, marginY = 0;
   int16_t cellWidth = 0, cellHeight = 0;
   int16_t titleHeight = 0;
+  // The width at which a legend placed beside the frame wraps its entry texts, where the placement narrowed
+  // it from the sample text's (virtual units; 0 where it did not). Not kept in documents; a legend box the
+  // host sets, and each placement, clear it.
+  int16_t wrapWidth = 0;
 
   uint16_t listStatisticLines = 0;  // Rows for trend, statistic and user lines, named by the host.
   uint16_t moreEntriesHints = 0;

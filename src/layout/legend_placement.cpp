@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/env.h"
+#include "draw/generic/wrap.h"
 #include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/drawing_guard.h"
@@ -17,7 +18,9 @@
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_data.h"
+#include "kxsdk/highlights.h"
 #include "kxsdk/layout.h"
+#include "kxsdk/objects.h"
 #include "kxsdk/settings.h"
 #include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
@@ -138,14 +141,58 @@ KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, const LegendNa
                                  state.graph->look.fonts.legendFont));
 }
 
+// The least width, in virtual units, at which every entry text breaks over at most two lines by the measure
+// on which every device breaks them; 0 when a text holds a line feed that makes more.
+int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
+  Graph& graph = *state.graph;
+  DrawEnv* env = state.env;
+  int32_t widest = 1;
+  for (int i = 0; i < info.count; ++i) {
+    const LegendEntry& entry = info.entries[i];
+    const FontInst& font =
+        *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+    const char* text = info.labels[i] ? info.labels[i] : "";
+    const auto lines = [&](int32_t width) { return nominalLabelLines(env, font, text, width, 1).count; };
+    int32_t hi = std::max(nominalTextExtent(env, font, text).width, 1);
+    if (lines(hi) > 2) return 0;
+    // The lines a greedy break makes only fall in number as the width grows.
+    for (int32_t lo = 1; lo < hi;) {
+      const int32_t mid = (lo + hi) / 2;
+      if (lines(mid) <= 2)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    // A name of two words stands on two lines however narrow: the lines' own width counts.
+    widest = std::max(widest, nominalLabelLines(env, font, text, hi, 1).widest());
+  }
+  // Back in device units it must not fall short of the widest line, and a pixel more keeps a rounding of the
+  // box the devices break the names in from breaking them again.
+  int16_t width = dvScaleWidth(env, saturate<int16_t>(widest + 1));
+  while (width < INT16_MAX && vdScaleWidth(env, width) < widest + 1) ++width;
+  return width;
+}
+
 // A side legend whose wrapped names still stand wider than it may, where they wrap at a width wider than
 // the cut of names that do not wrap: the names wrap at the width of the legend's sample text, which at the
 // least font a small picture takes is itself wider than the side's limit, so the longer cut that wrapping
 // allows only made the lines wrap, and the legend took half the picture (at 320 by 240 a Gantt chart's
-// legend 144 pixels, its plot 50). The names are cut again as names that do not wrap are, still kept apart,
-// and the wrapped cut comes back where that leaves the legend no narrower. Where the sample is narrower,
-// as at 640 by 480, names broken over two lines keep their words.
-KxResult cutAsUnwrapped(LayoutState& state, LegendInfo& info, const LegendNames& names, Measure& m) {
+// legend 144 pixels, its plot 50). The longer cut is meant for names on two lines: where that cut leaves
+// every name whole and each stands on two lines no wider than the width a side legend is measured in, the
+// names wrap at the least width that keeps each on two lines and keep their words ("Silicon" over "signal
+// diode", where names cut as unwrapped read "Silicon s..." and "Silicon c..."), and the legend stands no
+// wider than those lines. Otherwise, where a name loses words to a cut anyway, the names are cut again as
+// names that do not wrap are, still kept apart, and the wrapped cut comes back where that leaves the legend
+// no narrower. Where the sample is narrower, as at 640 by 480, names broken over two lines keep their words.
+KxResult narrowSideLegend(LayoutState& state, LegendInfo& info, const LegendNames& names, Measure& m) {
+  bool whole = true;
+  for (int i = 0; whole && i < info.count; ++i)
+    whole = names[size_t(i)] == (info.labels[i] ? info.labels[i] : "");
+  const int16_t two = whole ? twoLineWidth(state, info) : int16_t{0};
+  if (two > 0 && two <= kSideWidth) {
+    state.graph->legend.wrapWidth = two;
+    return measureGrid(state, info, kSideWidth, kSideHeight, m);
+  }
   Graph& graph = *state.graph;
   uint16_t wrapped = 0;
   GetSeriesLabelTruncation(&graph, &wrapped, nullptr);
@@ -260,6 +307,7 @@ uint16_t applyTruncation(LayoutState& state, TruncatedLabels which, int16_t devi
 KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> sideRoom) {
   Graph& graph = *state.graph;
   DataAccessor& acc = *state.accessor;
+  graph.legend.wrapWidth = 0;
   if (legendMayTruncate()) {
     SetSeriesLabelTruncation(&graph, kResetTruncation, nullptr);
     acc.seriesTruncation.length = graph.look.seriesTruncation.length;
@@ -298,7 +346,7 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
       if (info.count < 1) return E00_OK;
       KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
       if (wrap && m.width > kSideWidest && legendWrapWidth(state.env, graph, info) > kSideCut) {
-        KX_TRY(cutAsUnwrapped(state, info, names, m));
+        KX_TRY(narrowSideLegend(state, info, names, m));
         if (info.count < 1) return E00_OK;
       }
     }

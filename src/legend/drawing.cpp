@@ -6,6 +6,7 @@
 
 #include "draw/draw.h"
 #include "draw/generic/paragraph.h"
+#include "draw/generic/wrap.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
@@ -266,28 +267,49 @@ int32_t entryInkHeight(DrawEnv* env, const FontInst& font, const char* text, int
   return (lines - 1) * lineHeight + int32_t(std::lround(nominalEm(env, font)));
 }
 
-// The entry texts as the cells show them. A legend that was laid out keeps its names apart by the layout's
-// cut; one drawn without it, as a loaded document's is, may break a long name over more lines than its row
-// holds. Two entries, one above the other and each centred on its row, run into one another when half of the
-// height each inks adds up to more than the distance between their rows: each of such a pair is cut after
-// its longest start that inks no taller than that distance, with "...". An entry whose lines stand clear of
-// those beside it is shown whole.
+// The text on the lines it breaks into at `measured` device units, where a box `box` wide would break it on
+// others: every device breaks it in its box, whose width each device measures a little apart, and a line as
+// wide as the box stood whole on cairo and broke on the bitmap ("Set point" of a gauge's legend at 320 by
+// 240). Else the text as it stands.
+String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int32_t measured, int32_t box) {
+  const NominalLines lines = nominalLabelLines(env, font, text, measured, 1);
+  const NominalLines inBox = nominalLabelLines(env, font, text, box, 1);
+  bool same = lines.count == inBox.count;
+  for (uint32_t i = 0; same && i < lines.count; ++i)
+    same = lines.line[i].offset == inBox.line[i].offset && lines.line[i].length == inBox.line[i].length;
+  return same ? String(text) : joinedLines(text, lines);
+}
+
+// The entry texts as the cells show them, each on the lines its cell was measured for: broken at the width
+// the entries wrap at, or the text box's where that is narrower. A legend that was laid out keeps its names
+// apart by the layout's cut; one drawn without it, as a loaded document's is, may break a long name over
+// more lines than its row holds. Two entries, one above the other and each centred on its row, run into one
+// another when half of the height each inks adds up to more than the distance between their rows: each of
+// such a pair is cut after its longest start that inks no taller than that distance, with "...". An entry
+// whose lines stand clear of those beside it is shown whole.
 Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, const Box& textBox,
                                bool backwards) {
   LegendInfo& info = pass.info;
-  Vector<String> shown;
-  for (int i = 0; i < info.count; ++i) shown.emplace_back(info.labels[i] ? info.labels[i] : "");
-  // Texts set at the top or the bottom of their cells stand apart by the cells themselves.
-  if (!pass.wrap || pass.vAlign != kCentred || !legendMayTruncate() || grid.columns < 1) return shown;
   DrawEnv* env = pass.env;
   const Rect room = placementOf(env, textBox, pass.wrap).box;
   const int32_t width = std::max(std::abs(room.right - room.left), 1);
-  const int32_t pitch =
-      std::abs(int32_t{vdScaleHeight(env, saturate<int16_t>(grid.cellHeight + 2 * grid.padY))});
   const auto fontOf = [&](int index) {
     const LegendEntry& entry = info.entries[index];
     return FixupIfLabelWasHilited(&pass.graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
   };
+  // The box holds its right edge's pixels, as the devices count it when they break a label in it.
+  const int32_t wrapWidth = std::min<int32_t>(
+      std::abs(int32_t{vdScaleWidth(env, entryWrapWidth(env, pass.graph, info))}), width + 1);
+  Vector<String> shown;
+  for (int i = 0; i < info.count; ++i) {
+    const char* text = info.labels[i] ? info.labels[i] : "";
+    shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth, width + 1)
+                                 : String(text));
+  }
+  // Texts set at the top or the bottom of their cells stand apart by the cells themselves.
+  if (!pass.wrap || pass.vAlign != kCentred || !legendMayTruncate() || grid.columns < 1) return shown;
+  const int32_t pitch =
+      std::abs(int32_t{vdScaleHeight(env, saturate<int16_t>(grid.cellHeight + 2 * grid.padY))});
   // The entry drawn at a slot of the grid, as DrawLegendEntries fills it, or -1.
   const auto entryAt = [&](int r, int c) {
     if (r < 0 || r >= grid.rows || c < 0 || c >= grid.columns) return -1;

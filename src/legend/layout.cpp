@@ -153,13 +153,19 @@ void measureLegendTitle(DrawEnv* env, Graph& graph, const char* title, int width
   Get2DTextSizeVirtual(env, &legendTitleFont(graph), title, saturate<uint16_t>(std::max(width, 1)), 1, w, h);
 }
 
-int16_t legendWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info) {
-  return measure(env, graph, info.font, kSampleText, 32000, 0).width;
+int16_t legendWrapWidth(DrawEnv* env, const Graph& /*graph*/, const LegendInfo& info) {
+  // Measured by each device's own text, the sample gave cairo more room than the bitmap and the SVG, and a
+  // name that broke over two lines on those stood on one on cairo.
+  return dvScaleWidth(env, saturate<int16_t>(faceLength(env, *info.font, kSampleText)));
+}
+
+int16_t entryWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info) {
+  return graph.legend.wrapWidth > 0 ? graph.legend.wrapWidth : legendWrapWidth(env, graph, info);
 }
 
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                            int16_t* cellHeight) {
-  const TextSize sample = measure(env, graph, info.font, kSampleText, 32000, 0);
+  const int16_t wrapWidth = entryWrapWidth(env, graph, info);
   uint16_t lineHeight = 0;
   if (measuredAlike(graph))
     lineHeight = uint16_t(dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *info.font))));
@@ -171,7 +177,7 @@ KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t
   const int sw = info.swatchWidth, sh = info.swatchHeight;
 
   TextSize cell;
-  KX_TRY(measureEntries(graph, env, info, sample.width, wrapFlag(info), true, cell));
+  KX_TRY(measureEntries(graph, env, info, wrapWidth, wrapFlag(info), true, cell));
   int w = std::max(cell.width, kMinCellWidth), h = std::max(cell.height, kMinCellHeight);
   if (info.pieTotal) {
     w = std::max<int>(w, info.totalLabelWidth);

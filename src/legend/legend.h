@@ -47,8 +47,12 @@ namespace kx {
 // ---- Measuring and layout ----
 
 // The width at which a legend's entry texts wrap when its cells are measured freely: that of its sample text
-// in its font (virtual units).
+// in its font (virtual units), by the measure every device shares, so that every device breaks the names on
+// the same lines.
 int16_t legendWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info);
+// The width at which the entry texts wrap: the sample text's, or the narrower one that the placement of a
+// legend beside the frame chose (LegendState::wrapWidth). Virtual units.
+int16_t entryWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info);
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                            int16_t* cellHeight);
 KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,

@@ -4863,8 +4863,9 @@ TEST_F(TextOverlap, LegendNamesKeepWithinTheLegend) {
                                           "Quarterlyreportofthenorthernre", "Harbour freight terminal south"};
   const std::vector<std::string> quarters = {"Q1", "Q2", "Q3", "Q4"};
   const std::vector<std::vector<double>> rows = {{3, 4, 5, 6}, {2, 3, 4, 3}, {5, 4, 6, 7}, {1, 2, 2, 3}};
-  // A text drawn for the legend: a name, or a start of one ended with "...".
-  const auto isLegendText = [&](const std::string& text) {
+  // A text drawn for the legend: a name, or a start of one ended with "...", broken over lines or not.
+  const auto isLegendText = [&](std::string text) {
+    std::ranges::replace(text, '\n', ' ');
     return std::ranges::any_of(names, [&](const std::string& name) {
       return text == name || (text.ends_with("...") && name.starts_with(text.substr(0, text.size() - 3)));
     });
