@@ -465,10 +465,16 @@ struct ScaleBand {
   int32_t gap = 0, lead = 0;
   bool judged = false;
   bool barred = false;
+  bool leftOut = false;  // not shown, yet no gap in the step (evenStepWhere)
   ScaleBand() = default;
   static ScaleBand barredOne() {
     ScaleBand b;
     b.barred = true;
+    return b;
+  }
+  static ScaleBand leftOne() {
+    ScaleBand b;
+    b.leftOut = true;
     return b;
   }
   ScaleBand(const DrawEnv* env, const Box& box, const char* text, int16_t em, bool leads = false)
@@ -513,12 +519,15 @@ inline bool ShownLabels::takeBand(const ScaleBand& b) {
 // a scale of 0 to 60 by 20 with room for two labels reads "0 60", not "0 40". Where the least step shows a
 // single label and a coarser one (unless `coarser` is false) shows more, the first such is taken, so that
 // a radar's "0 14" of 500 groups stands where "14" and "16" stood clear of the markers, not its "0" alone.
+// A label that is `leftOut`(i) is not shown at any step but leaves no gap in the scale: the labels either
+// side of it are judged against each other as though it were not there, and no step is kept from landing on
+// it.
 struct EvenStep {
   int step = 1;
   bool farEnd = false;  // the far end is kept
 };
-template <class Clear, class Barred>
-EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, bool coarser = true) {
+template <class Clear, class Barred, class LeftOut>
+EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, LeftOut leftOut, bool coarser = true) {
   // The labels shown at a step and the last of them, when each stands clear of the next one and no barred
   // label stands between two of them; else none, the last -1.
   struct Walk {
@@ -528,6 +537,7 @@ EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, bool coar
     Walk w;
     bool gap = false;
     for (int i = 0; i < n; i += step) {
+      if (leftOut(i)) continue;
       if (barred(i)) {
         gap = w.shown > 0;
         continue;
@@ -560,10 +570,16 @@ EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, bool coar
   }
   return {std::max(n, 1), false};
 }
+template <class Clear, class Barred>
+EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, bool coarser = true) {
+  return evenStepWhere(
+      n, farEnd, clear, barred, [](int) { return false; }, coarser);
+}
 
 // The same, label i judged by its band `bandOf`(i), which stands clear of another's where neither crowds the
 // other (ShownLabels::crowd); a label that is not judged, as one that gives way to another scale's, stands
-// clear of any, and a barred band (ScaleBand::barredOne) is barred.
+// clear of any, a barred band (ScaleBand::barredOne) is barred and one left out (ScaleBand::leftOne) is
+// left out.
 template <class BandOf>
 EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
   Vector<ScaleBand> bands;
@@ -574,7 +590,8 @@ EvenStep evenStep(int n, bool farEnd, BandOf bandOf, bool coarser = true) {
         const ScaleBand &a = bands[size_t(i)], &b = bands[size_t(j)];
         return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead);
       },
-      [&](int i) { return bands[size_t(i)].barred; }, coarser);
+      [&](int i) { return bands[size_t(i)].barred; }, [&](int i) { return bands[size_t(i)].leftOut; },
+      coarser);
 }
 
 // The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label

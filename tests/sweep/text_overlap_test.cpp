@@ -2773,41 +2773,96 @@ TEST_F(TextOverlap, NoRadialLabelStandsOnTheOtherAxisLine) {
 
 // An unstacked radar line draws its spokes and its series' lines over its radial scale, after it: no line
 // runs through the ink of a radial label, on any device, with the lines as a new graph leaves them (white)
-// or dark. Three series of values near 1e9 ran across "1.0E+09" at 800 by 600, which read "1.  +09", and the
-// spoke to the right of the centre ran through "0.0E+00".
+// or dark, yet the scale keeps a label on each ring where one stands clear of the lines on either side of
+// the axis. Three series of values near 1e9 ran across "1.0E+09" at 800 by 600, which read "1.  +09", and the
+// spoke to the right of the centre ran through "0.0E+00"; once those gave way, the gallery's radar of three
+// cars read "0 10" at 800 by 600, where "2" stood clear beside the axis and "8" across it.
 TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
+  // The radar line of the gallery, three cars scored out of ten on six qualities, as the gallery draws it.
+  const auto galleryRadar = [](Size size) {
+    static const char* const kCars[] = {"Estate", "Coupe", "Van"};
+    static const char* const kQualities[] = {"Speed", "Comfort", "Room", "Economy", "Safety", "Price"};
+    static const double kScores[][GALLERY_MAX_GROUPS] = {
+        {6, 8, 7, 6, 9, 5}, {9, 6, 3, 4, 7, 3}, {4, 6, 10, 7, 8, 7}};
+    const GallerySheet sheet = {"Scores out of ten", 3, 6, kCars, kQualities, kScores};
+    const GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_RADAR_LINE);
+    house_style_lines(graph, sheet.seriesCount);
+    EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+    return graph;
+  };
+  // The rings whose value has a place clear of every line on one side of its axis or the other, counted on
+  // the pictures with the lines as a new graph leaves them and with the dark ones (both axes together); a
+  // place within a couple of pixels of a line, under a marker, on a name round the rim or crowding the
+  // value of the ring next to it counts as none. The gallery's radar at 800 by 600 has "0" and "2" beside
+  // the axis and "8" across it, and "10"; its "4" and "6" have lines on both sides.
+  const std::map<std::string, std::pair<int, int>> clearRings = {
+      {"the gallery's radar at 320 by 240", {3, 3}},
+      {"the gallery's radar at 800 by 600", {4, 4}},
+      {"the gallery's radar at 1600 by 1200", {5, 6}},
+      {"056 Radar Line at 320 by 240", {3, 3}},
+      {"056 Radar Line at 800 by 600", {4, 4}},
+      {"056 Radar Line at 1600 by 1200", {5, 6}},
+      {"056 Radar Line with large values at 320 by 240", {1, 1}},
+      {"056 Radar Line with large values at 800 by 600", {3, 3}},
+      {"056 Radar Line with large values at 1600 by 1200", {7, 8}},
+      {"058 DualAxis Radar Line at 320 by 240", {4, 4}},
+      {"058 DualAxis Radar Line at 800 by 600", {10, 10}},
+      {"058 DualAxis Radar Line at 1600 by 1200", {11, 12}},
+      {"058 DualAxis Radar Line with large values at 320 by 240", {0, 0}},
+      {"058 DualAxis Radar Line with large values at 800 by 600", {6, 7}},
+      {"058 DualAxis Radar Line with large values at 1600 by 1200", {13, 13}},
+  };
   std::string all;
-  eachPolarChart(
-      {{320, 240}, {800, 600}, {1600, 1200}},
-      [&](GraphPtr graph, Size size, const std::string& where) {
-        for (const bool dark : {false, true}) {
-          if (dark)
-            for (int16_t s = 0; s < 8; ++s) {
-              RGB16 ink = {0x2020, 0x2020, 0x2020};
-              uint16_t width = 110;
-              SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_COLOR, &ink);
-              SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
-            }
-          const SvgDocument svg = svgOf(graph, size);
-          std::vector<std::array<double, 4>> lines;
-          for (const int object : {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID})
-            for (const SvgElement& path : svg.shapes({.object = object})) {
-              std::array<double, 4> ends{};
-              if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", ends.data(), &ends[1], &ends[2],
-                              &ends[3]) == 4)
-                lines.push_back(ends);
-            }
-          if (lines.empty()) all += where + "draws no line";
-          for (const PictureDevice device : kPictureDevices)
-            for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel))
-              for (const auto& line : lines)
-                if (crossesInk(line, label))
-                  all += where + (dark ? "dark lines, " : "") + nameOf(device) +
-                         ": a line runs through the radial label at " + std::to_string(label.left) + ", " +
-                         std::to_string(label.top);
+  const auto look = [&](GraphPtr graph, Size size, const std::string& where) {
+    for (const bool dark : {false, true}) {
+      if (dark)
+        for (int16_t s = 0; s < 8; ++s) {
+          RGB16 ink = {0x2020, 0x2020, 0x2020};
+          uint16_t width = 110;
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_COLOR, &ink);
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
         }
-      },
-      {KX_VARIANT_RADAR_LINE, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
+      const std::string drawing = where + (dark ? "dark lines, " : "");
+      if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+        rowName = drawing.substr(1, drawing.size() - 3);
+        drawingSize = size;
+        writePictures(graph, "");
+      }
+      const SvgDocument svg = svgOf(graph, size);
+      std::vector<std::array<double, 4>> lines;
+      for (const int object : {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID})
+        for (const SvgElement& path : svg.shapes({.object = object})) {
+          std::array<double, 4> ends{};
+          if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", ends.data(), &ends[1], &ends[2],
+                          &ends[3]) == 4)
+            lines.push_back(ends);
+        }
+      if (lines.empty()) all += drawing + "draws no line";
+      const auto clear = clearRings.find(where.substr(1, where.size() - 3));
+      if (clear == clearRings.end()) all += drawing + "has no count of its clear rings";
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, radialLabel);
+        for (const LabelInk& label : labels)
+          for (const auto& line : lines)
+            if (crossesInk(line, label))
+              all += drawing + nameOf(device) + ": a line runs through the radial label at " +
+                     std::to_string(label.left) + ", " + std::to_string(label.top);
+        const int least = clear == clearRings.end() ? 0 : dark ? clear->second.second : clear->second.first;
+        if (int(labels.size()) < least)
+          all += drawing + nameOf(device) + ": " + std::to_string(labels.size()) + " radial labels where " +
+                 std::to_string(least) + " rings have a clear place";
+      }
+    }
+  };
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = galleryRadar(size);
+    char where[80];
+    std::snprintf(where, sizeof where, "\nthe gallery's radar at %d by %d: ", size.width, size.height);
+    look(graph, size, where);
+    FreeGraphPtr(graph);
+  }
+  eachPolarChart({{320, 240}, {800, 600}, {1600, 1200}}, look,
+                 {KX_VARIANT_RADAR_LINE, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
   EXPECT_EQ(all, "");
 }
 
@@ -6896,6 +6951,7 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
     size_t least;           // the labels that stand clear at this size
     double top = NAN;       // the last label, the scale's top, where it is given
     bool oddStart = false;  // the scale starts where its data starts, a short step below its first tick
+    double step = NAN;      // a radar line's step, where labels struck by its lines leave their rings bare
   };
   struct Case {
     const char* name;
@@ -6980,11 +7036,13 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        KX_VARIANT_DUAL_AXIS_POLAR,
        Data::own,
        {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1, 70}}},
-      // The series' lines drawn over the first scale strike all but its "10".
+      // The series' lines drawn over the first scale strike its "0", "4" and "6" on both sides of the axis
+      // and its "8" beside it: "8", across the axis, "2" and "10" stand clear, where the scale read "10"
+      // alone; the second scale's low labels give way to the first's "2", and its "10" stands clear.
       {"radar lines of two axes",
        KX_VARIANT_DUAL_AXIS_RADAR_LINE,
        Data::own,
-       {{KX_OBJ_Y1_LABEL, 1, 10}, {KX_OBJ_Y2_LABEL, 2}}},
+       {{KX_OBJ_Y1_LABEL, 3, 10, false, 2}, {KX_OBJ_Y2_LABEL, 1}}},
       {"stacked radar areas of two axes",
        KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
        Data::own,
@@ -7079,13 +7137,19 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
                                   std::to_string(scale.object);
         EXPECT_GE(shown.size(), scale.least) << where << ":" << numberList(shown);
         if (scale.oddStart && !shown.empty()) shown.erase(shown.begin());
-        EXPECT_EQ(unevenSteps(shown), "") << where;
+        if (!std::isnan(scale.step)) {
+          // Each label shown stands on a ring of the scale's step.
+          for (const double value : shown)
+            EXPECT_NEAR(std::remainder(value, scale.step), 0, 1e-9) << where << ":" << numberList(shown);
+        } else {
+          EXPECT_EQ(unevenSteps(shown), "") << where;
+        }
         if (!std::isnan(scale.top) && !shown.empty()) {
           EXPECT_NEAR(shown.back(), scale.top, 1e-9 * scale.top) << where << ":" << numberList(shown);
         }
         // Each of these scales starts at 0: a label kept is a step's multiple, where the second radar scale
         // read "6, 10", stepped by 3 from its 0 that gave way to the first scale's, and its far end.
-        if (shown.size() >= 2) {
+        if (shown.size() >= 2 && std::isnan(scale.step)) {
           const double step = shown[1] - shown[0];
           EXPECT_NEAR(std::remainder(shown[0], step), 0, 1e-9) << where << ":" << numberList(shown);
         }

@@ -420,17 +420,30 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   const auto standsFree = [&](const RadialLabel& label) {
     return !crowdsRimName(label) && !crossedByOtherAxis(label) && !struck(label);
   };
-  const auto showable = [&](int i) {
-    const RadialLabel label = placeLabel(s, circle, list, i, column);
+  // A label that a line strikes where it stands stands as far off the axis on its other side, where it
+  // stands free there and covers no rim name nor stands less than a pixel off one. One that a line strikes
+  // on either side is left out, but leaves no gap to the step, which is judged on the labels shown where
+  // they stand: the ring keeps its place between the values of its neighbours. The lines of the three cars
+  // of the gallery's radar struck its "4", "6" and "8", and the scale read "0 10", where with "8" across
+  // the axis it reads "0 2 8 10"; at 320 by 240 it read "8" alone, where "2" stood clear.
+  const auto place = [&](int i) {
+    const RadialLabel here = placeLabel(s, circle, list, i, column);
+    if (column.on || !struck(here)) return here;
+    const RadialLabel there = placeLabel(s, circle, list, i, column, true);
+    const ScaleBand band(env, there.box, there.text, there.font.size);
+    return standsFree(there) && !rimNames.crowdsValueLabel(env, band.band, band.gap) ? there : here;
+  };
+  const auto showable = [&](const RadialLabel& label) {
     return shown.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead) &&
-           standsFree(label);
+           !crowdsRimName(label) && !crossedByOtherAxis(label);
   };
   const EvenStep even = evenStep(
-      n, n > 0 && showable(n - 1),
+      n, n > 0 && showable(place(n - 1)),
       [&](int i) {
-        const RadialLabel label = placeLabel(s, circle, list, i, column);
-        return showable(i) ? ScaleBand(env, label.box, label.text, label.font.size, kRadialLabelsLead)
-                           : ScaleBand::barredOne();
+        const RadialLabel label = place(i);
+        if (!showable(label)) return ScaleBand::barredOne();
+        return struck(label) ? ScaleBand::leftOne()
+                             : ScaleBand(env, label.box, label.text, label.font.size, kRadialLabelsLead);
       },
       coarser);
   bool any = false;
@@ -441,7 +454,7 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   };
   for (int i = 0; i < n; ++i) {
     if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
-    const RadialLabel label = placeLabel(s, circle, list, i, column);
+    const RadialLabel label = place(i);
     if (standsFree(label)) take(label);
   }
   if (any) return;
