@@ -250,12 +250,12 @@ Sample widestRowName(LayoutRun& run, Sample s) {
   return s;
 }
 
-// Whether the value labels of a vertical chart stand beside its frame. A polar chart's radial labels stand
-// over its plot, beside the axis that runs out from the centre, unless they stand in the column at the plot's
-// left: room beside the frame for them stood empty, and with values of ten digits at 320 by 240 it left the
-// plot a circle of 12 pixels.
+// Whether the value labels of a vertical chart stand beside its frame. A polar or radar chart's radial labels
+// stand over its plot, beside the axis that runs out from the centre, unless they stand in the column at the
+// plot's left: room beside the frame for them stood empty, and with values of ten digits at 320 by 240 it
+// left a polar plot a circle of 12 pixels, a radar's one of 30 in a picture mostly empty.
 bool labelsBesideFrame(const LayoutRun& run) {
-  return run.g.type != KX_TYPE_POLAR || run.graph->look.polar.bRadialLabelColumn != 0;
+  return (run.g.type != KX_TYPE_POLAR && !run.g.radar) || run.graph->look.polar.bRadialLabelColumn != 0;
 }
 
 void roomForY1(LayoutRun& run) {

@@ -2866,6 +2866,21 @@ TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
   EXPECT_EQ(all, "");
 }
 
+// A radar's radial labels stand over its plot, as a polar chart's do: the layout keeps no room for them
+// beside the frame. With values of ten digits at 320 by 240 that room left the outer ring 30 pixels in
+// radius in a picture mostly empty, and the names round the rim cut to two letters.
+TEST_F(TextOverlap, RadarsKeepNoRoomBesideTheFrameForLabelsOverThePlot) {
+  std::string all;
+  eachPolarChart({{320, 240}, {800, 600}},
+                 [&](GraphPtr graph, Size size, const std::string& where) {
+                   const double outer = outerRingRadius(svgOf(graph, size));
+                   if (outer < size.height / 6.0)
+                     all += where + "the outer ring is " + std::to_string(outer) + " pixels";
+                 },
+                 {KX_VARIANT_RADAR_LINE, KX_VARIANT_RADAR_AREA_ABSOLUTE, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
+  EXPECT_EQ(all, "");
+}
+
 TEST_F(TextOverlap, MarkersCoverNoRadialLabel) {
   // Under the address sanitiser, which draws some ten times slower, the small pictures alone, where the
   // markers crowd the labels most.

@@ -12,6 +12,7 @@
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/label_size.h"
 #include "draw/nominal_text.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int kLabelGap = 400;        // Between the rim and a label.
 constexpr int16_t kLabelCap = 16000;  // The most that a value label is measured.
 constexpr int kMaxCategoryLabels = 128;
+// The width within which a category label's lines, broken already, are measured and drawn: none breaks again.
+constexpr uint16_t kRimLinesWidth = 32000;
 // Radial major steps by which the logarithmic minor spokes stop short of the centre: none, they run to it.
 constexpr int kAngularMinorInset = 0;
 
@@ -52,6 +55,20 @@ LabelSize sharedBrokenSize(const DrawEnv* env, const FontInst& font, const char*
   const NominalExtent e = nominalTextExtent(env, font, text, width);
   return {std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(e.width))}),
           std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(e.height))})};
+}
+
+// A category label on the lines that every device breaks it into within `limit` (virtual units), joined by
+// line feeds: each device broke it in its box by its own measure of the box's width, and the bitmap broke
+// "Speed 1 of the quarterly repor" over three lines where cairo and the SVG broke it over two, its third
+// line running down into the scale's "10" beside it.
+String rimLines(const DrawEnv* env, const FontInst& font, const char* text, uint16_t limit) {
+  const int32_t width = std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(limit))});
+  return joinedLines(text, nominalLabelLines(env, font, text, width, 1));
+}
+
+// The size of a category label on its shared lines (rimLines) as the device draws them, each whole.
+LabelSize rimLinesSize(DrawEnv* env, const FontInst* font, const char* text, uint16_t limit) {
+  return wrappedLabelSize(env, rimLines(env, *font, text, limit).c_str(), font, kRimLinesWidth);
 }
 
 // A category label beyond the rim: the box that the device draws it in, and the band by which it stands clear
@@ -89,7 +106,7 @@ CategoryLabel categoryLabel(DrawEnv* env, const RoundFrame& f, const FontInst* f
   };
   const Box sharedBox = standing(shared);
   const Box band = ShownLabels::inked(env, sharedBox, text, font->size);
-  return {standing(wrappedLabelSize(env, text, font, limit)),
+  return {standing(rimLinesSize(env, font, text, limit)),
           brokenOverLines(sharedBox, font->size) ? band : withTails(band, text, font->size)};
 }
 
@@ -295,7 +312,7 @@ LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor) 
   const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
   LabelSize most;
   forEachRimLabel(env, graph, accessor, [&](const char* text) {
-    const LabelSize size = wrappedLabelSize(env, RimCategoryText(env, axis, text).c_str(), axis.pFont, limit);
+    const LabelSize size = rimLinesSize(env, axis.pFont, RimCategoryText(env, axis, text).c_str(), limit);
     most.width = std::max(most.width, size.width);
     most.height = std::max(most.height, size.height);
   });
@@ -413,12 +430,14 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   }
   if (!drawsCategoryLabels(*axis)) return E00_OK;
   const Vector<CategoryLabel> labels = shownCategoryLabels(env, graph, accessor, f, *list, n);
+  const uint16_t limit = CategoryWidthLimit(env, *axis, axis->pFont);
   for (int k = 0; k < categoryCount(list); ++k) {
     const int g = categoryOf(list, k);
     const String text = RimCategoryText(env, *axis, list->texts[k]);
     const Box& box = labels[size_t(k)].box;
-    LabelPlacement where = placementOf(env, box, 1);
-    KX_TRY(DrawLabel(env, axis->pFont, &box, text.c_str(), axis->idLabels, idOf(g), static_cast<int16_t>(g),
+    LabelPlacement where = placementOf(env, box, 0);
+    const String lines = rimLines(env, *axis->pFont, text.c_str(), limit);
+    KX_TRY(DrawLabel(env, axis->pFont, &box, lines.c_str(), axis->idLabels, idOf(g), static_cast<int16_t>(g),
                      &where, sizeof where));
   }
   return E00_OK;

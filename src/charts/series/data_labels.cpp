@@ -443,13 +443,25 @@ ValueLabels::Judged judgedOf(const Pass& p, const FontInst& font, const Placed& 
 // Whether the label would cover the marker of another item drawn before it (DataLabelsGiveWayTo), or stand
 // within the clearance that a mark keeps (ShownLabels::markBand): on a radar's spoke of boot space an
 // estate's "80" stood under the city car's marker, the car's "70" over it. A level label is judged by its
-// line as high as its font (againstMarks).
+// line as high as its font (againstMarks). It is judged too by a line of its font as every device measures
+// it from the edge of its box that its placement holds: each device draws the label in a box of its own
+// measure of the text, and a label held at its bottom edge, above its own marker, inked up to its box's top,
+// which stood two pixels above the band on the bitmap and on cairo, onto the marker of another series just
+// above (a radar of 50 spokes at 800 by 600).
 bool coversAnotherMarker(const Pass& p, const FontInst& font, const ValueLabels::Judged& label,
-                         AbsoluteSeries a, VisibleGroup g) {
+                         const Box& box, int16_t yCode, AbsoluteSeries a, VisibleGroup g) {
   const Vector<ItemMark>* marks = DataLabelsGiveWayTo::currentMarks();
   if (!marks || marks->empty()) return false;
-  const Box band =
-      againstMarks(font, label.diagonal ? DiagonalLabels::bounds(p.env, label.slanted) : label.band);
+  Box band = againstMarks(font, label.diagonal ? DiagonalLabels::bounds(p.env, label.slanted) : label.band);
+  if (isLevel(font)) {
+    const int32_t line =
+        std::abs(int32_t{dvScaleHeight(p.env, saturate<int16_t>(nominalLineHeight(p.env, font)))});
+    const ShownLabels::Held edge = heldEdge(yCode);
+    if (edge == ShownLabels::Held::low)
+      band.top = saturate<int16_t>(std::max<int32_t>(band.top, std::min(box.bottom, box.top) + line));
+    if (edge == ShownLabels::Held::high)
+      band.bottom = saturate<int16_t>(std::min<int32_t>(band.bottom, std::max(box.bottom, box.top) - line));
+  }
   return std::ranges::any_of(*marks, [&](const ItemMark& m) {
     return (m.series != a.id() || m.group != g.value()) &&
            labelsCover(band, ShownLabels::markBand(p.env, m.box));
@@ -519,7 +531,8 @@ Result drawPlaced(Pass& p, size_t index) {
   const size_t edgeToEdge =
       held.stackedOn == ShownLabels::kNone ? ShownLabels::kNone : p.shownAt[held.stackedOn];
   if (!moved && (held.givesWay || !p.scaleSides.keepOff(p.env, item, judge, box, judged) ||
-                 coversAnotherMarker(p, font, judged, a, g) || p.labels.crowds(p.env, judged, edgeToEdge)))
+                 coversAnotherMarker(p, font, judged, box, held.yCode, a, g) ||
+                 p.labels.crowds(p.env, judged, edgeToEdge)))
     return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
