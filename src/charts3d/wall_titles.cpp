@@ -1,15 +1,24 @@
 // The axis titles of a 3D scene, each in its fixed box of the page, and the turning of 16-bit points.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "charts3d/scene_stages.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/device_procs.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/graph_data.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/label_permissions.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -39,6 +48,57 @@ bool titleText(Graph& graph, DataAccessor& acc, const TitlePlan& plan, char (&te
   return text[0] != '\0';
 }
 
+// Whether a cut text keeps a letter or a digit before its suffix.
+bool tellsSomething(const char* cut, const char* suffix) {
+  const size_t length = std::strlen(cut), end = std::strlen(suffix);
+  const size_t kept = length >= end && std::strcmp(cut + length - end, suffix) == 0 ? length - end : length;
+  return std::any_of(cut, cut + kept,
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); });
+}
+
+// The words that a title writes in its box, judged by the measure every device shares, so that every device
+// writes the same ones: each judged by its own measure of the text, and a title set larger after the layout
+// made its box read "N..." in the SVG at 1600 by 1200 where the bitmap and cairo drew nothing. The whole text
+// where its lines keep within the box, else its longest cut that does, with the graph's suffix; nothing where
+// no cut keeps a letter or a digit, but for a text no longer than a letter and the suffix.
+void cutToBox(const DrawEnv& env, Graph& graph, const FontInst& font, const Rect& room, char* text) {
+  if (!groupLabelPermissions().truncate) return;
+  const int32_t width = std::abs(room.right - room.left), height = std::abs(room.top - room.bottom);
+  // On the lines that every device breaks it into at the box's width, each as long as the faces draw it. A
+  // room lower than a line, as a title's set larger after the layout made its box, holds one line by its
+  // width.
+  const bool lowerThanALine = nominalTextExtent(&env, font, "W").height > height;
+  const auto fits = [&](const char* label) {
+    if (!lowerThanALine && nominalTextExtent(&env, font, label, width).height > height) return false;
+    const NominalLines lines = nominalLabelLines(&env, font, label, width, 1);
+    if (lowerThanALine && lines.count > 1) return false;
+    for (uint32_t i = 0; i < lines.count; ++i) {
+      const std::string line(label + lines.line[i].offset, lines.line[i].length);
+      if (faceLength(&env, font, line.c_str()) > width) return false;
+    }
+    return true;
+  };
+  if (fits(text)) return;
+  char suffix[16] = {};
+  uint16_t unusedLength = 0;
+  GetGroupLabelTruncation(&graph, &unusedLength, suffix);
+  const size_t length = strnlen(text, KX_TEXT_SIZE - 1);
+  // The cut after n characters; a cut moves out of a number, so a longer n may keep no more.
+  char trial[KX_TEXT_SIZE];
+  int kept = 0;
+  for (size_t n = 1; n < length; ++n) {
+    std::memcpy(trial, text, length + 1);
+    TruncateString(static_cast<uint16_t>(n), trial, suffix);
+    if (fits(trial)) kept = static_cast<int>(n);
+  }
+  if (kept == 0) {
+    if (length > 1 + std::strlen(suffix)) text[0] = '\0';
+    return;
+  }
+  TruncateString(static_cast<uint16_t>(kept), text, suffix);
+  if (!tellsSomething(text, suffix)) text[0] = '\0';
+}
+
 }  // namespace
 
 Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc) {
@@ -50,8 +110,10 @@ Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(&env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
-    DrawAutoTruncatedLabel(&graph, &env, &graph.look.aWallLabel[plan.record].font, &box, text, plan.objectId,
-                           KX_ALL, KX_ALL, &placement, sizeof placement);
+    const FontInst& font = graph.look.aWallLabel[plan.record].font;
+    cutToBox(env, graph, font, device, text);
+    if (text[0] != '\0')
+      DrawLabel(&env, &font, &box, text, plan.objectId, KX_ALL, KX_ALL, &placement, sizeof placement);
   }
   return E00_OK;
 }

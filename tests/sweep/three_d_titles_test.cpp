@@ -114,6 +114,8 @@ GraphPtr surveyGraph(Family family, uint16_t titlePoints, bool ranged, bool subt
   SetGraphSeriesTitle(graph, "Northing (m)");
   SetGraphGroupsTitle(graph, "Easting (m)");
   SetGraphY1AxisTitle(graph, "Height (m)");
+  // Without `titlePoints` the layout keeps a new graph's sizes.
+  if (titlePoints == 0) return graph;
   LayoutFontSizes sizes{};
   GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
   sizes.title = 1600;
@@ -277,6 +279,74 @@ TEST_F(ThreeDTitles, ValueScalesReadDownToTheirLowestLabelBesideANumericFloor) {
           }
           FreeGraphPtr(graph);
         }
+}
+
+// The titles under the cube in their own inks: the X title green, the groups' title cyan.
+bool seriesTitleInk(Argb p) { return !clear(p) && green(p) - red(p) >= 90 && green(p) - blue(p) >= 90; }
+bool groupTitleInk(Argb p) { return !clear(p) && green(p) - red(p) >= 90 && blue(p) - red(p) >= 90; }
+
+// The two titles under the cube of a surface with sides and of an XYZ surface, in a new graph's sizes and in
+// a host's 8 points set after the layout, at 320, 800 and 1600 wide: every device writes the same words, as
+// each judged by its own measure whether a title kept within the box that the layout made for it, and at
+// 1600 by 1200 the SVG wrote "N..." where the bitmap and cairo drew nothing. In the size its box was made
+// for a title stands whole. The SVG gives the words; the raster devices' ink is as wide as the SVG's within
+// a few pixels, where a cut one is a third shorter or missing.
+TEST_F(ThreeDTitles, TitlesUnderTheCubeReadAlikeOnEveryDevice) {
+  const RGB16 seriesInk{0, 0xFFFF, 0}, groupInk{0, 0xFFFF, 0xFFFF};
+  const int16_t hostPoints = 800;
+#if defined(__SANITIZE_ADDRESS__)
+  const Size sizes[] = {{320, 240}, {800, 600}};
+#else
+  const Size sizes[] = {{320, 240}, {800, 600}, {1600, 1200}};
+#endif
+  for (const Family family : {Family::sides, Family::xyzSurface})
+    for (const bool larger : {false, true}) {
+      const GraphPtr graph = surveyGraph(family, 0, true);
+      for (const Size size : sizes) {
+        layOut(graph, size);
+        set(graph, KX_OBJ_AXIS3D_X_TITLE, KX_ATTR_FONT_COLOR, &seriesInk);
+        set(graph, KX_OBJ_AXIS3D_Z_TITLE, KX_ATTR_FONT_COLOR, &groupInk);
+        if (larger)
+          for (const uint16_t title : {KX_OBJ_AXIS3D_X_TITLE, KX_OBJ_AXIS3D_Z_TITLE})
+            set(graph, title, KX_ATTR_FONT_SIZE, &hostPoints);
+        const std::string where =
+            std::string(family == Family::sides ? "surface with sides" : "XYZ surface") +
+            (larger ? " in 8 points" : "") + " at " + std::to_string(size.width);
+        const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height, false, true);
+        const SvgDocument svg(std::string(file.begin(), file.end()));
+        const Image rendered = renderedSvg(file);
+        struct Title {
+          int object;
+          bool (*inked)(Argb);
+        };
+        const Title titles[] = {{KX_OBJ_AXIS3D_X_TITLE, seriesTitleInk},
+                                {KX_OBJ_AXIS3D_Z_TITLE, groupTitleInk}};
+        for (const Title& title : titles) {
+          // A title broken over two lines writes a text for each.
+          std::string words;
+          for (const SvgElement& text : svg.texts({.object = title.object}))
+            words += (words.empty() ? "" : " ") + text.text;
+          ASSERT_FALSE(words.empty()) << where << ", object " << title.object;
+          if (!larger) {
+            EXPECT_TRUE(words == "Easting (m)" || words == "Northing (m)")
+                << where << ": \"" << words << "\"";
+          }
+          const InkBox svgInk = inkBox(rendered, title.inked);
+          ASSERT_TRUE(svgInk.found()) << where << ", object " << title.object;
+          const int slack = 3 + size.width / 200;  // pixels
+          for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+            const InkBox ink =
+                inkBox(devicePicture(graph, device, size.width, size.height, false, true), title.inked);
+            EXPECT_TRUE(ink.found()) << where << " on " << nameOf(device) << ": the SVG writes \"" << words
+                                     << "\"";
+            if (!ink.found()) continue;
+            EXPECT_NEAR(ink.right - ink.left, svgInk.right - svgInk.left, slack)
+                << where << " on " << nameOf(device) << ": the SVG writes \"" << words << "\"";
+          }
+        }
+      }
+      FreeGraphPtr(graph);
+    }
 }
 
 }  // namespace
