@@ -1,4 +1,5 @@
-/* A waterfall: each bar starts where the one before it ended. Writes waterfall.png. */
+/* A waterfall: each bar starts where the one before it ended. Writes waterfall.png, upright, and
+ * waterfall_sideways.png, the same steps on their side. */
 #include "guide.h"
 
 int main(void) {
@@ -23,5 +24,13 @@ int main(void) {
    * both readable. */
   const SeriesColorValue lightBlue = {0, 0x9D9D, 0xBBBB, 0xE0E0};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &lightBlue);
-  return guide_finish(graph, "waterfall.png", 0);
+  int failed = guide_write(graph, "waterfall.png", 0);
+  /* The preset stands the steps upright; orientation 0 lays them on their side, the first step at the top and
+   * the running total along the bottom, and 1 stands them upright again. */
+  const uint16_t sideways = 0;
+  if (guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_ORIENTATION, &sideways) != 1) failed = 1;
+  failed |= guide_write(graph, "waterfall_sideways.png", 0);
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
+  return failed;
 }
