@@ -187,8 +187,9 @@ KX_API KxResult GetGroupHeaderString(GraphPtr graph, uint16_t group, char* text)
  * digit stands before it, and the blanks before the suffix go: "Revenue 1113000000.5 EUR" cut after 12
  * characters reads "Revenue...". A suffix that follows a whole number stands a blank apart from it, unless
  * it starts with a blank of its own or the number ends in a percent sign: "1113000000.5 EUR" cut after 3
- * characters reads "1113000000.5 ...". A cut that would pass 255 bytes goes without the suffix. A null
- * suffix counts as empty. */
+ * characters reads "1113000000.5 ...". A cut moved past a number whose suffix would end beyond the text's
+ * end leaves the text whole ("1113000000.5 EU" stays), since the text is cut within its own bytes. A cut that
+ * would pass 255 bytes goes without the suffix. A null suffix counts as empty. */
 KX_API void TruncateString(uint16_t length, char* text, const char* suffix);
 
 /** Gives the number of characters after which the labels of series are cut, and their suffix (15 bytes). */

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_data.h"
@@ -45,13 +46,18 @@ TEST(TruncateString, CutsAfterWholeCharactersAndAddsTheSuffix) {
       {6, "Item 1 of 20 in the list", " (more)", "Item 1 (more)"},
       {5, "Item 1 of 20", "...", "Item..."},
       {6, "Item 1 of 20", "...", "Item 1 ..."},
+      // A cut moved past a number whose suffix would end beyond the text leaves the text whole: cut in
+      // place, it wrote past the end of the host's buffer.
+      {3, "1113000000.5 E", "...", "1113000000.5 E"},
+      {3, "1113000000.5 EU", "...", "1113000000.5 EU"},
+      {2, "$8,000.00 e", "...", "$8,000.00 e"},
   };
   for (const auto& c : cases) {
-    char text[700];
-    c.text.copy(text, c.text.size());
-    text[c.text.size()] = '\0';
-    TruncateString(c.length, text, c.suffix);
-    EXPECT_EQ(text, c.expected) << c.length << " " << c.text;
+    // A buffer as long as the text, as a host's may be.
+    std::vector<char> text(c.text.begin(), c.text.end());
+    text.push_back('\0');
+    TruncateString(c.length, text.data(), c.suffix);
+    EXPECT_EQ(std::string(text.data()), c.expected) << c.length << " " << c.text;
   }
   TruncateString(1, nullptr, "...");
 }

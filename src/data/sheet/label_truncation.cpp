@@ -44,6 +44,9 @@ void TruncateString(uint16_t length, char* text, const char* suffix) {
   // A suffix after a whole number stands a blank apart from it, so that it does not read as more of it.
   const size_t blank = markApart(whole.substr(0, at), ending) ? 1 : 0;
   if (at + blank + ending.size() <= kLongestText) {
+    // The text is cut in its own buffer, which holds no more than the text: where the cut moved past a
+    // number and its suffix would end beyond the text's end, the text stays whole, no longer than its cut.
+    if (at + blank + ending.size() > whole.size()) return;
     if (blank) text[at] = ' ';
     if (!ending.empty()) std::memmove(text + at + blank, ending.data(), ending.size());
     text[at + blank + ending.size()] = '\0';
