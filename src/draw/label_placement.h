@@ -457,6 +457,44 @@ class ShownLabels {
   Vector<int32_t> leads_;
 };
 
+// A straight stroke of a line, with half its width, in virtual units.
+struct Stroke {
+  Point from, to;
+  int32_t halfWidth;
+};
+
+// Whether the segment from `a` to `b` passes through `box` (virtual units, its top above its bottom).
+inline bool segmentMeets(Point a, Point b, const Box& box) {
+  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  double from = 0, to = 1;
+  // Keeps the part of the segment where `along` x t <= `room`.
+  const auto within = [&](double along, double room) {
+    if (along == 0) return room >= 0;
+    const double t = room / along;
+    if (along < 0)
+      from = std::max(from, t);
+    else
+      to = std::min(to, t);
+    return from <= to;
+  };
+  return within(-dx, double(a.x) - box.left) && within(dx, double(box.right) - a.x) &&
+         within(-dy, double(a.y) - box.bottom) && within(dy, double(box.top) - a.y);
+}
+
+// Whether one of `strokes` runs through a label inked in `band`, or passes less than a pixel off it
+// (ShownLabels::withClearance), judged by the edge of the stroke's width: the digits on either side of a line
+// through a label read as two texts ("6 | 0").
+inline bool strokesStrike(const DrawEnv* env, const Vector<Stroke>& strokes, const Box& band) {
+  const Box clear = ShownLabels::withClearance(env, band);
+  return std::ranges::any_of(strokes, [&](const Stroke& line) {
+    const int32_t across = line.halfWidth,
+                  up = dvScaleHeight(env, vdScaleWidth(env, saturate<int16_t>(line.halfWidth)));
+    const Box reach{saturate<int16_t>(clear.left - across), saturate<int16_t>(clear.top + up),
+                    saturate<int16_t>(clear.right + across), saturate<int16_t>(clear.bottom - up)};
+    return segmentMeets(line.from, line.to, reach);
+  });
+}
+
 // The band of a value scale's label with the gap it keeps along its line, and the lead across it where it
 // keeps one (`leads`); a label that is not judged has none. A label that gives way to what was shown before
 // the scale's own (barred) is not judged either, but no step lands on it (evenStep).

@@ -2709,6 +2709,8 @@ std::string markersOverLabels(GraphPtr graph, Size size, const std::string& wher
 
 // Whether an object is a radial scale's label.
 bool radialLabel(int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; }
+// Whether an object is a data label.
+bool dataLabel(int object) { return object == KX_OBJ_DATA_LABEL; }
 
 // The series of a polar chart and of an unstacked radar line draw their markers over the plot after its
 // radial labels. With values of ten digits at 320 by 240 a label centred off its axis by the usual distance
@@ -2736,6 +2738,35 @@ bool crossesInk(const std::array<double, 4>& ends, const LabelInk& label) {
     else if (room < 0)
       return false;  // beside the label, parallel to that edge
   return from <= to;
+}
+
+// The straight lines that a radar draws, its series' lines and its spokes, each from (x0, y0) to (x1, y1) in
+// the SVG's pixels.
+std::vector<std::array<double, 4>> radarLines(const SvgDocument& svg) {
+  std::vector<std::array<double, 4>> lines;
+  for (const int object : {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID})
+    for (const SvgElement& path : svg.shapes({.object = object})) {
+      std::array<double, 4> ends{};
+      if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", ends.data(), &ends[1], &ends[2], &ends[3]) ==
+          4)
+        lines.push_back(ends);
+    }
+  return lines;
+}
+
+// Each label of the objects `labelled` names that one of `lines` runs through, on each device, as "where
+// device: what at left, top"; empty where none does.
+std::string linesThroughLabels(GraphPtr graph, Size size, const SvgDocument& svg,
+                               const std::vector<std::array<double, 4>>& lines, const std::string& where,
+                               const std::function<bool(int object)>& labelled, const char* what) {
+  std::string all;
+  for (const PictureDevice device : kPictureDevices)
+    for (const LabelInk& label : labelInks(graph, size, device, svg, labelled))
+      for (const auto& line : lines)
+        if (crossesInk(line, label))
+          all += where + nameOf(device) + ": a line runs through the " + what + " at " +
+                 std::to_string(label.left) + ", " + std::to_string(label.top);
+  return all;
 }
 
 // A chart with two value axes draws the second along the next spoke, its labels beside it on the side of the
@@ -2829,24 +2860,13 @@ TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
         writePictures(graph, "");
       }
       const SvgDocument svg = svgOf(graph, size);
-      std::vector<std::array<double, 4>> lines;
-      for (const int object : {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID})
-        for (const SvgElement& path : svg.shapes({.object = object})) {
-          std::array<double, 4> ends{};
-          if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", ends.data(), &ends[1], &ends[2],
-                          &ends[3]) == 4)
-            lines.push_back(ends);
-        }
+      const std::vector<std::array<double, 4>> lines = radarLines(svg);
       if (lines.empty()) all += drawing + "draws no line";
       const auto clear = clearRings.find(where.substr(1, where.size() - 3));
       if (clear == clearRings.end()) all += drawing + "has no count of its clear rings";
+      all += linesThroughLabels(graph, size, svg, lines, drawing, radialLabel, "radial label");
       for (const PictureDevice device : kPictureDevices) {
         const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, radialLabel);
-        for (const LabelInk& label : labels)
-          for (const auto& line : lines)
-            if (crossesInk(line, label))
-              all += drawing + nameOf(device) + ": a line runs through the radial label at " +
-                     std::to_string(label.left) + ", " + std::to_string(label.top);
         const int least = clear == clearRings.end() ? 0 : dark ? clear->second.second : clear->second.first;
         if (int(labels.size()) < least)
           all += drawing + nameOf(device) + ": " + std::to_string(labels.size()) + " radial labels where " +
@@ -3396,6 +3416,11 @@ TEST_F(TextOverlap, RadarDataLabelsKeepOffTheLabelsRoundTheCircle) {
     // At 320 by 240 the first car's "80" on the spoke of HP ran under the second car's marker at 95: it
     // gives way.
     EXPECT_GE(labels, size.width == 320 ? 4 : 5) << size.width;
+    // No spoke nor series line runs through a label: the second car's "60", centred over its point on the
+    // upright spoke of MPG, read "6 | 0" on every device.
+    EXPECT_EQ(linesThroughLabels(graph, size, svg, radarLines(svg), "\n" + std::to_string(size.width) + ", ",
+                                 dataLabel, "data label"),
+              "");
     FreeGraphPtr(graph);
   }
 }
@@ -4438,9 +4463,11 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
     all += labelsShownApartFromTheSvg(graph, size, svg, where);
     if (const Faults faults = faultsAsLaidOut(graph, size); !faults.empty())
       all += where + faultLines(faults);
-    if (markers)
-      all += markersOverLabels(
-          graph, size, where, [](int object) { return object == KX_OBJ_DATA_LABEL; }, "data label");
+    if (markers) {
+      all += markersOverLabels(graph, size, where, dataLabel, "data label");
+      const SvgDocument drawn = svgOf(graph, size);
+      all += linesThroughLabels(graph, size, drawn, radarLines(drawn), where, dataLabel, "data label");
+    }
   };
   for (const int16_t variant :
        {KX_VARIANT_RADAR_LINE, KX_VARIANT_RADAR_STACKED_AREA, KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA})

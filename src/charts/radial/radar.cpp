@@ -465,10 +465,13 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   // The data labels stack on fresh sums in every space.
   if (stacked) InitSums(acc, axes);
   {
-    // A data label gives way to the category and scale labels round the circle, which it would cover.
+    // A data label gives way to the category and scale labels round the circle, which it would cover, and
+    // keeps off the lines under it: the spokes, the axes' lines and the series' lines.
     Vector<Box> before = CategoryLabelBands(env, g, acc);
     for (const Box& box : RadialLabelBands(acc, env, g)) before.push_back(box);
-    const DataLabelsGiveWayTo giveWay(std::move(before), {}, std::move(markers));
+    Vector<Stroke> strokes = filled ? Vector<Stroke>{} : RadarStrokesOverScale(env, g, acc, *plot);
+    if (!strokes.empty()) TakeRadialAxisLines(acc, env, g, strokes);
+    const DataLabelsGiveWayTo giveWay(std::move(before), {}, std::move(markers), std::move(strokes));
     keepFirstFailure(passes, DoDataLabels(g, env, acc, RADAR_GetDTXTPos, axes, 1));
   }
   keepFirstFailure(passes, DoUserLines(g, env, acc, axes, 1));

@@ -64,17 +64,14 @@ Vector<Box> PolarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor,
 // The boxes of the markers that an unstacked radar line's series draw over the plot circle `circle`, after
 // its axes, where they stand; none for another type of chart. Throws std::bad_alloc.
 Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
-// A straight stroke of a line, with half its width, in virtual units.
-struct Stroke {
-  Point from, to;
-  int32_t halfWidth;
-};
 // The strokes that an unstacked radar line draws over its radial scale after it: the spokes, where its
 // category axis draws them, and the series' lines; none for another type of chart. A line of no colour
 // draws none. Throws std::bad_alloc.
 Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
 // Takes into `strokes` the spokes of a radar's category axis, where it draws them.
 void TakeSpokeStrokes(DrawEnv* env, Graph* graph, DataAccessor* accessor, Vector<Stroke>& strokes);
+// Takes into `strokes` the lines of a radar's or polar chart's radial axes, where they draw them in a colour.
+void TakeRadialAxisLines(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<Stroke>& strokes);
 
 // Takes into `shown` the tick labels of a polar chart's angle axis that it shows round the rim, drawn before
 // the radial axes, whose labels give way to them; none for an axis whose range is not set up yet.

@@ -339,24 +339,6 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   return label;
 }
 
-// Whether the segment from `a` to `b` passes through `box` (virtual units, its top above its bottom).
-bool segmentMeets(Point a, Point b, const Box& box) {
-  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-  double from = 0, to = 1;
-  // Keeps the part of the segment where `along` x t <= `room`.
-  const auto within = [&](double along, double room) {
-    if (along == 0) return room >= 0;
-    const double t = room / along;
-    if (along < 0)
-      from = std::max(from, t);
-    else
-      to = std::min(to, t);
-    return from <= to;
-  };
-  return within(-dx, double(a.x) - box.left) && within(dx, double(box.right) - a.x) &&
-         within(-dy, double(a.y) - box.bottom) && within(dy, double(box.top) - a.y);
-}
-
 // The line of the other value axis of a chart with two, relative to the centre, where that axis draws it.
 std::optional<Point> otherAxisLine(const Scale& s, const Box& circle) {
   Look& look = s.graph->look;
@@ -406,16 +388,8 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   const Vector<Stroke> strokes =
       column.on ? Vector<Stroke>{} : RadarStrokesOverScale(env, s.graph, s.acc, circle);
   const auto struck = [&](const RadialLabel& label) {
-    if (strokes.empty()) return false;
-    const Box band =
-        ShownLabels::withClearance(env, ScaleBand(env, label.box, label.text, label.font.size).band);
-    return std::ranges::any_of(strokes, [&](const Stroke& line) {
-      const int32_t across = line.halfWidth,
-                    up = dvScaleHeight(env, vdScaleWidth(env, saturate<int16_t>(line.halfWidth)));
-      const Box reach{saturate<int16_t>(band.left - across), saturate<int16_t>(band.top + up),
-                      saturate<int16_t>(band.right + across), saturate<int16_t>(band.bottom - up)};
-      return segmentMeets(line.from, line.to, reach);
-    });
+    return !strokes.empty() &&
+           strokesStrike(env, strokes, ScaleBand(env, label.box, label.text, label.font.size).band);
   };
   const auto standsFree = [&](const RadialLabel& label) {
     return !crowdsRimName(label) && !crossedByOtherAxis(label) && !struck(label);
@@ -562,6 +536,19 @@ Vector<Box> RadialLabelBands(DataAccessor* accessor, DrawEnv* env, Graph* graph,
     }
   }
   return boxes;
+}
+
+void TakeRadialAxisLines(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<Stroke>& strokes) {
+  const Box circle = PerfectCircle(env, graph->look.boxPlotFrame);
+  Look& look = graph->look;
+  for (const int16_t second : {int16_t{0}, int16_t{1}}) {
+    AxisRecord& axis = second ? look.axisY2 : look.axisY1;
+    if ((second && !look.type.bDualAxes) || !(axis.wFlags & kShowAxisLine)) continue;
+    const LineInst& line = lineSlot(*graph, axis.nAxisLineSlot);
+    if (line.color.colorIndex == KX_COLOR_INDEX_NONE) continue;
+    const Scale s = scaleOf(accessor, env, graph, &axis, circle, second);
+    strokes.push_back({{s.f.cx, s.f.cy}, {s.f.cx + s.end.x, s.f.cy + s.end.y}, line.width / 2});
+  }
 }
 
 Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "axes/stack_locations.h"
 #include "charts/category/category_series.h"
@@ -505,13 +506,65 @@ bool standsWithin(const Pass& p, const FontInst& font, const Placed& held, const
          within(band.bottom, band.top, item.bottom, item.top, y);
 }
 
+// Whether a line that runs under the labels (DataLabelsGiveWayTo), as a radar's spokes and series' lines,
+// runs through the label as every device alike inks it, or passes less than a pixel and a half off it: the
+// devices smooth a line's edge over the pixel beside it, and a line a pixel off the "0" of "90" touched its
+// ink.
+bool struckByLines(const Pass& p, const ValueLabels::Judged& judged) {
+  const Vector<Stroke>* lines = DataLabelsGiveWayTo::currentLines();
+  if (!lines || lines->empty()) return false;
+  Box band = judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band;
+  const int32_t dx = std::abs(int32_t{dvScaleWidth(p.env, 1)}) / 2,
+                dy = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
+  band = {saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
+          saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
+  return strokesStrike(p.env, *lines, band);
+}
+
+// The first place round its item, beside it and level with it, above it and below it, where a level label
+// that a line runs through where its codes set it stands as `stands` judges: with its own codes' side along
+// the value direction first, then level with the item, then on the other side, and along the other
+// direction its own code's place first, then after the item and before it; none that covers the item. On
+// the upright spoke of a radar the second car's "60", centred over its point, read "6 | 0".
+template <class Stands>
+std::optional<Placed> clearOfTheLines(const Pass& p, const FontInst& font, const Placed& held,
+                                      const Box& item, const Stands& stands) {
+  if (!isLevel(font)) return std::nullopt;
+  // As high as a line of its font as every device measures it, so that a label set under its item, whose
+  // ink stands on its box's foot, stands alike on every device.
+  const int16_t w = saturate<int16_t>(held.box.right - held.box.left),
+                h = saturate<int16_t>(std::abs(
+                    int32_t{dvScaleHeight(p.env, saturate<int16_t>(nominalLineHeight(p.env, font)))}));
+  const auto codes = [](int16_t own) {
+    Vector<int16_t> all{own};
+    for (const int16_t code : {int16_t{4}, int16_t{0}, int16_t{1}, FlipDTXTPlace(own)})
+      if (std::ranges::find(all, code) == all.end()) all.push_back(code);
+    return all;
+  };
+  const Vector<int16_t> valueWay = codes(p.vertical ? held.yCode : held.xCode),
+                        otherWay = codes(p.vertical ? held.xCode : held.yCode);
+  for (const int16_t first : valueWay)
+    for (const int16_t second : otherWay) {
+      Placed at = held;
+      at.xCode = p.vertical ? second : first;
+      at.yCode = p.vertical ? first : second;
+      if ((at.xCode == held.xCode && at.yCode == held.yCode) || (at.xCode == 0 && at.yCode == 0)) continue;
+      at.box = item;
+      placeSpan(p.env, 0, false, at.xCode, at.box.left, at.box.right, w);
+      placeSpan(p.env, 1, false, at.yCode, at.box.bottom, at.box.top, h);
+      MoveWithinThePage(at.box);
+      if (stands(at)) return at;
+    }
+  return std::nullopt;
+}
+
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
 // by the host, and left out where it would cover one drawn before it, another item's marker, or a neighbour
 // in lipstick and overlapping-bars charts.
 Result drawPlaced(Pass& p, size_t index) {
   const Pending& label = p.pending[index];
   FontInst& font = *label.font;
-  const Placed& held = label.held;
+  Placed held = label.held;
   const Box& item = label.item;
   const AbsoluteSeries a = label.a;
   const AbsoluteGroup ag = label.ag;
@@ -526,14 +579,31 @@ Result drawPlaced(Pass& p, size_t index) {
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
   // A bar's label that would reach over a value axis's line moves off it, or gives way (ValueScaleSides).
-  const auto judge = [&](const Box& b) { return judgedOf(p, font, held, b); };
-  ValueLabels::Judged judged = judge(box);
+  // A label that a line under it runs through (DataLabelsGiveWayTo) moves round its item to the first place
+  // where it stands clear of the lines and of all the rest, or gives way.
   const size_t edgeToEdge =
       held.stackedOn == ShownLabels::kNone ? ShownLabels::kNone : p.shownAt[held.stackedOn];
-  if (!moved && (held.givesWay || !p.scaleSides.keepOff(p.env, item, judge, box, judged) ||
-                 coversAnotherMarker(p, font, judged, box, held.yCode, a, g) ||
-                 p.labels.crowds(p.env, judged, edgeToEdge)))
-    return E00_OK;
+  ValueLabels::Judged judged{};
+  const auto standsAt = [&](const Placed& at, Box& b) {
+    const auto judge = [&](const Box& x) { return judgedOf(p, font, at, x); };
+    judged = judge(b);
+    return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
+           !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
+           !p.labels.crowds(p.env, judged, edgeToEdge);
+  };
+  if (!moved) {
+    if (!standsAt(held, box)) return E00_OK;
+    if (struckByLines(p, judged)) {
+      const std::optional<Placed> clear = clearOfTheLines(
+          p, font, held, item, [&](Placed& at) { return standsAt(at, at.box) && !struckByLines(p, judged); });
+      if (!clear) return E00_OK;
+      held = *clear;
+      box = held.box;
+      judged = judgedOf(p, font, held, box);
+    }
+  } else {
+    judged = judgedOf(p, font, held, box);
+  }
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);

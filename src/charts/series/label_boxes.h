@@ -28,11 +28,17 @@ struct ItemMark {
 // The frames, as the legend's and the titles' boxes, hold their texts within a margin, so a data label may
 // stand up to their edge. The marks, as the markers of a radar's lines, are ink that is no text: a data label
 // gives way to the marker of another item that it would cover, as a radial label does
-// (ShownLabels::keepMark), and stands beside its own.
+// (ShownLabels::keepMark), and stands beside its own. The lines, as a radar's spokes, its axis lines and its
+// series' lines, run under the labels: a data label keeps off them, or gives way.
 class DataLabelsGiveWayTo {
  public:
-  explicit DataLabelsGiveWayTo(Vector<Box> boxes, Vector<Box> frames = {}, Vector<ItemMark> marks = {})
-      : boxes_(std::move(boxes)), frames_(std::move(frames)), marks_(std::move(marks)), outer_(current_) {
+  explicit DataLabelsGiveWayTo(Vector<Box> boxes, Vector<Box> frames = {}, Vector<ItemMark> marks = {},
+                               Vector<Stroke> lines = {})
+      : boxes_(std::move(boxes)),
+        frames_(std::move(frames)),
+        marks_(std::move(marks)),
+        lines_(std::move(lines)),
+        outer_(current_) {
     current_ = this;
   }
   ~DataLabelsGiveWayTo() { current_ = outer_; }
@@ -43,11 +49,13 @@ class DataLabelsGiveWayTo {
   static const Vector<Box>* current() { return current_ ? &current_->boxes_ : nullptr; }
   static const Vector<Box>* currentFrames() { return current_ ? &current_->frames_ : nullptr; }
   static const Vector<ItemMark>* currentMarks() { return current_ ? &current_->marks_ : nullptr; }
+  static const Vector<Stroke>* currentLines() { return current_ ? &current_->lines_ : nullptr; }
 
  private:
   Vector<Box> boxes_;
   Vector<Box> frames_;
   Vector<ItemMark> marks_;
+  Vector<Stroke> lines_;
   DataLabelsGiveWayTo* outer_;
   static thread_local DataLabelsGiveWayTo* current_;
 };
