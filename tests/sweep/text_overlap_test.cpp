@@ -2865,8 +2865,15 @@ TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
       const auto clear = clearRings.find(where.substr(1, where.size() - 3));
       if (clear == clearRings.end()) all += drawing + "has no count of its clear rings";
       all += linesThroughLabels(graph, size, svg, lines, drawing, radialLabel, "radial label");
+      // Each scale shows a label, which tells the data's magnitude: with values of ten digits at 320 by 240
+      // the first scale of the chart of two axes showed none on any device.
+      std::vector<int> scales = {KX_OBJ_Y1_LABEL};
+      if (!svg.shapes({.object = KX_OBJ_Y2_AXIS_LINE}).empty()) scales.push_back(KX_OBJ_Y2_LABEL);
       for (const PictureDevice device : kPictureDevices) {
         const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, radialLabel);
+        for (const int scale : scales)
+          if (std::ranges::none_of(labels, [scale](const LabelInk& l) { return l.object == scale; }))
+            all += drawing + nameOf(device) + ": no label on the scale of object " + std::to_string(scale);
         const int least = clear == clearRings.end() ? 0 : dark ? clear->second.second : clear->second.first;
         if (int(labels.size()) < least)
           all += drawing + nameOf(device) + ": " + std::to_string(labels.size()) + " radial labels where " +
