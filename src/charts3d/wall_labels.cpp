@@ -223,11 +223,14 @@ Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent, int& 
   return labelRect(at, corner, extent.x, extent.y);
 }
 
-// How far apart labels of two scales stand at the least, across and up: half a line of the font of height
-// `em`, in the virtual units that measure widths and heights.
+// How far apart labels of two scales stand at the least, across and up: half the height that the digits of
+// the font of height `em` ink (half the band a label is judged by), in the virtual units that measure widths
+// and heights. Closer, a number reads on from the other scale's; half a line of the font left out the floor's
+// "0" seven pixels under the value scale's "135", where it read plainly as the first of its own row, and the
+// floor's scale then showed no start.
 Point apartFrom(const DrawEnv& env, int16_t em) {
-  em = saturate<int16_t>(std::abs(int32_t{em}));
-  return {truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, em)) / 2), em / 2};
+  const int16_t half = halfInkedHeight(saturate<int16_t>(std::abs(int32_t{em})));
+  return {truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, half))), half};
 }
 
 bool withinPage(const DrawEnv& env, const Rect& r) {

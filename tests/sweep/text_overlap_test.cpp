@@ -6810,6 +6810,62 @@ TEST_F(TextOverlap, ThreeDFloorScalesLeaveTheCornerWhereTheyMeetUnlabelled) {
   }
 }
 
+// The guide's survey of a gravel pit, an XYZ surface over east and north ranges that both start at 0, laid
+// out on a page of the picture's size: where its floor's first label stands clear of the value scale's
+// lowest, more than half its digits' height below "135", the floor shows it, so that a reader sees where its
+// range starts. At 800 by 600 both floor scales left out their "0", which stood seven pixels under "135", for
+// it came within half a line of the font; at 1600 by 1200 they showed it. Labels of two scales still stand
+// half their digits' height apart, the floor's scales evenly stepped, and every device shows the same labels.
+TEST_F(TextOverlap, ThreeDFloorScalesShowTheirFirstLabelWhereItStandsClearOfTheValueScale) {
+  static std::string faults;
+  faults.clear();
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+    drawingSize = size;
+    guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+      const Size at = drawingSize;
+      // hundredths of a millimetre, 96 pixels an inch, rounded as the program sets its own pages
+      const int pageWidth = (at.width * 2540 + 48) / 96, pageHeight = (at.height * 2540 + 48) / 96;
+      SetGraphDocSize(graph, pageWidth, pageHeight);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(at.width), uint16_t(at.height)), E00_OK);
+      std::set<std::pair<int, std::string>> onBitmap;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string on = "\n" + std::to_string(at.width) + " on " + nameOf(device) + ": ";
+        const std::vector<WallInk> inks = wallInks(graph, at, device);
+        std::set<std::pair<int, std::string>> shown;
+        for (const WallInk& ink : inks) shown.emplace(ink.object, ink.text);
+        if (device == PictureDevice::bitmap)
+          onBitmap = shown;
+        else if (shown != onBitmap)
+          faults += on + "other labels than the bitmap's";
+        for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}) {
+          const std::vector<double> values = scaleValues(inks, object);
+          if (!unevenSteps(values).empty())
+            faults += on + "floor scale " + std::to_string(object) + " uneven";
+          if (at.width >= 800 && (values.empty() || values.front() != 0))
+            faults += on + "floor scale " + std::to_string(object) + " leaves out its \"0\"";
+        }
+        for (size_t i = 0; i < inks.size(); ++i)
+          for (size_t j = i + 1; j < inks.size(); ++j) {
+            const WallInk &a = inks[i], &b = inks[j];
+            if (a.object == b.object) continue;
+            const double room = std::min(a.bottom - a.top, b.bottom - b.top) / 2;
+            if (std::max(a.left, b.left) - std::min(a.right, b.right) < room &&
+                std::max(a.top, b.top) - std::min(a.bottom, b.bottom) < room)
+              faults += on + "\"" + a.text + "\" and \"" + b.text + "\" of two scales stand together";
+          }
+      }
+      return 0;
+    };
+    EXPECT_EQ(guide_main_gravel_pit(), 0);
+  }
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(faults, "");
+}
+
 // Neighbouring labels of one scale that stand side by side keep a space of their font clear between them,
 // two where they hold spaces of their own, and a label that cannot gives way as its axis lets it: a value
 // scale of 10 to 18 by 1 across a horizontal bar chart read "1012141618" with a pixel between its numbers, a
