@@ -25,6 +25,7 @@
 #include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
 #include "legend/legend.h"
+#include "legend/name_lines.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -141,20 +142,51 @@ KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, const LegendNa
                                  state.graph->look.fonts.legendFont));
 }
 
-// The least width, in virtual units, at which every entry text breaks over at most two lines by the measure
-// on which every device breaks them; 0 when a text holds a line feed that makes more.
+// The width a name has on one line in a legend beside the frame as wide as it is measured in (virtual
+// units): the legend's width less its margins, and less the swatch's room where the swatch stands beside
+// the name, as the legend's grid measures a cell of one column.
+int32_t oneLineRoom(const Graph& graph, const LegendInfo& info) {
+  constexpr int32_t kColumnRoom = 85 + 75;
+  const int32_t room = int32_t{kSideWidth} - graph.legend.marginX - kColumnRoom;
+  const SwatchPosition p = swatchPositionOf(graph);
+  if (p == SwatchPosition::left || p == SwatchPosition::right) return room - 8 * info.swatchWidth / 3;
+  return int32_t(room * 0.98);
+}
+
+// The least width, in virtual units, at which the entry texts wrap each on at most two lines by the measure
+// on which every device breaks them (nameLines); 0 when a text holds a line feed that makes more. A name that
+// fits on one line in a legend as wide as a side legend is measured in, or within the width the other names
+// take, stands on one ("Series 1", "North depot"), and one that breaks keeps its numbers with their words
+// where a break within the width a side legend is measured in does ("Region" over "1" and "2.0 MW, 90" over
+// "m rotor" were the narrowest breaks), or else stands on one line within that width.
 int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
   Graph& graph = *state.graph;
   DrawEnv* env = state.env;
-  int32_t widest = 1;
-  for (int i = 0; i < info.count; ++i) {
+  const int32_t most = std::abs(int32_t{vdScaleWidth(env, kSideWidth)});
+  const int32_t oneLine = std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(oneLineRoom(graph, info)))});
+  const auto fontOf = [&](int i) -> const FontInst& {
     const LegendEntry& entry = info.entries[i];
-    const FontInst& font =
-        *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
-    const char* text = info.labels[i] ? info.labels[i] : "";
-    const auto lines = [&](int32_t width) { return nominalLabelLines(env, font, text, width, 1).count; };
+    return *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+  };
+  const auto textOf = [&](int i) { return info.labels[i] ? info.labels[i] : ""; };
+  int32_t width = 1;
+  for (int i = 0; i < info.count; ++i) {
+    const FontInst& font = fontOf(i);
+    const char* text = textOf(i);
+    const auto lines = [&](int32_t at) { return nominalLabelLines(env, font, text, at, 1).count; };
     int32_t hi = std::max(nominalTextExtent(env, font, text).width, 1);
     if (lines(hi) > 2) return 0;
+    if (hi <= oneLine && lines(hi) == 1) {
+      width = std::max(width, hi);
+      continue;
+    }
+    // Where no break keeps its numbers with their words, a name stays on one line within the width that the
+    // lines of the others may take: "Series 10" by "Series 9".
+    const int32_t sound = soundTwoLineWidth(env, font, text);
+    if ((sound > 0 && sound <= most) || hi <= most) {
+      width = std::max(width, sound > 0 && sound <= most ? sound : hi);
+      continue;
+    }
     // The lines a greedy break makes only fall in number as the width grows.
     for (int32_t lo = 1; lo < hi;) {
       const int32_t mid = (lo + hi) / 2;
@@ -164,13 +196,16 @@ int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
         lo = mid + 1;
     }
     // A name of two words stands on two lines however narrow: the lines' own width counts.
-    widest = std::max(widest, nominalLabelLines(env, font, text, hi, 1).widest());
+    width = std::max(width, nominalLabelLines(env, font, text, hi, 1).widest());
   }
+  int32_t widest = 1;
+  for (int i = 0; i < info.count; ++i)
+    widest = std::max(widest, nameLines(env, fontOf(i), textOf(i), width).widest());
   // Back in device units it must not fall short of the widest line, and a pixel more keeps a rounding of the
   // box the devices break the names in from breaking them again.
-  int16_t width = dvScaleWidth(env, saturate<int16_t>(widest + 1));
-  while (width < INT16_MAX && vdScaleWidth(env, width) < widest + 1) ++width;
-  return width;
+  int16_t wrap = dvScaleWidth(env, saturate<int16_t>(widest + 1));
+  while (wrap < INT16_MAX && vdScaleWidth(env, wrap) < widest + 1) ++wrap;
+  return wrap;
 }
 
 // A side legend whose wrapped names still stand wider than it may, where they wrap at a width wider than

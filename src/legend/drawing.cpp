@@ -21,6 +21,7 @@
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
 #include "legend/legend.h"
+#include "legend/name_lines.h"
 #include "runtime/numeric.h"
 #include "runtime/result.h"
 #include "runtime/scope.h"
@@ -270,9 +271,12 @@ int32_t entryInkHeight(DrawEnv* env, const FontInst& font, const char* text, int
 // The text on the lines it breaks into at `measured` device units, where a box `box` wide would break it on
 // others: every device breaks it in its box, whose width each device measures a little apart, and a line as
 // wide as the box stood whole on cairo and broke on the bitmap ("Set point" of a gauge's legend at 320 by
-// 240). Else the text as it stands.
-String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int32_t measured, int32_t box) {
-  const NominalLines lines = nominalLabelLines(env, font, text, measured, 1);
+// 240), or where a legend narrowed to two lines keeps a number with its word (nameLines). Else the text as it
+// stands.
+String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int32_t measured, int32_t box,
+                       bool narrowed) {
+  const NominalLines lines =
+      narrowed ? nameLines(env, font, text, measured) : nominalLabelLines(env, font, text, measured, 1);
   const NominalLines inBox = nominalLabelLines(env, font, text, box, 1);
   bool same = lines.count == inBox.count;
   for (uint32_t i = 0; same && i < lines.count; ++i)
@@ -303,7 +307,8 @@ Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, con
   Vector<String> shown;
   for (int i = 0; i < info.count; ++i) {
     const char* text = info.labels[i] ? info.labels[i] : "";
-    shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth, width + 1)
+    shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth, width + 1,
+                                                   pass.graph.legend.wrapWidth > 0)
                                  : String(text));
   }
   // Texts set at the top or the bottom of their cells stand apart by the cells themselves.

@@ -13,6 +13,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "legend/legend.h"
+#include "legend/name_lines.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 #include "runtime/text.h"
@@ -51,6 +52,13 @@ bool measuredAlike(const Graph& graph) { return graph.look.type.engineClass == K
 TextSize measure(DrawEnv* env, const Graph& graph, const FontInst* font, const char* text, int limit,
                  uint16_t wrap) {
   if (!text) text = "";
+  // A legend narrowed to two lines keeps a name's numbers with their words, on lines that the devices would
+  // not break the text into themselves: it is measured on those lines.
+  String lines;
+  if (wrap && graph.legend.wrapWidth > 0) {
+    lines = joinedLines(text, nameLines(env, *font, text, vdScaleWidth(env, saturate<int16_t>(limit))));
+    text = lines.c_str();
+  }
   if (measuredAlike(graph)) {
     const NominalExtent e =
         nominalTextExtent(env, *font, text, wrap ? vdScaleWidth(env, saturate<int16_t>(limit)) : 0);

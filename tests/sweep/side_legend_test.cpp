@@ -14,7 +14,9 @@
 #include "support/svg_document.h"
 
 extern "C" {
+#include "catalogue.h"
 #include "gallery.h"
+#include "house_style.h"
 }
 
 namespace kx::test {
@@ -272,6 +274,176 @@ TEST(SideLegend, NamesBreakOnTheSameLinesOnEveryDevice) {
         }
         FreeGraphPtr(graph);
       }
+    }
+  EXPECT_EQ(all, "");
+}
+
+// Hosts whose side legends name series with numbers or in two words, each laid out as the host lays it out.
+enum class Named { regions, acrossWaterfall, budget, cars, shares, turbines, catalogue };
+
+// Three regions' cash in twelve groups of names of 30 characters, values of about a billion, in the house
+// style with values and totals shown (or a waterfall on its side of one region, or a year's spending against
+// its budget), two cars' ratings on a radar's five spokes, or a pie of twelve shares.
+GraphPtr namedHost(Named host, int16_t variant) {
+  const bool numbered = host == Named::cars || host == Named::shares;
+  const int series = host == Named::shares                             ? 12
+                     : host == Named::regions || host == Named::budget ? 3
+                     : host == Named::cars                             ? 2
+                                                                       : 1;
+  const int groups = host == Named::cars ? 5 : host == Named::shares ? 1 : 12;
+  const GraphPtr graph = graphOfSize(int16_t(series), int16_t(groups));
+  static const char* const kQualities[5] = {"MPG", "HP", "Torque", "Weight", "Price"};
+  static const char* const kBudget[3] = {"Spent in 2025", "Budget for 2025", "Spent in 2024"};
+  for (int s = 0; s < series; ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s),
+                        host == Named::budget
+                            ? kBudget[s]
+                            : ((numbered ? "Series " : "Region ") + std::to_string(s + 1)).c_str());
+    for (int g = 0; g < groups; ++g) {
+      const double sign = host == Named::acrossWaterfall && g % 3 == 1 ? -0.4 : 1.0;
+      SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                         host == Named::cars ? 50 + (g * 37 + s * 23) % 50
+                                             : sign * (1e9 * (0.35 + 0.05 * ((g * 7 + s * 5) % 13)) + 0.25));
+    }
+  }
+  for (int g = 0; g < groups; ++g)
+    SetGraphGroupsLabel(graph, int16_t(g),
+                        host == Named::cars
+                            ? kQualities[g]
+                            : ("Receipts from customers, part " + std::to_string(g + 1)).c_str());
+  SetGraphTitle(graph, host == Named::cars ? "Test drive ratings" : "Cash by region (EUR)");
+  CreateRisers(graph, uint16_t(series));
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  if (host == Named::acrossWaterfall) {
+    SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_H_WATERFALL);
+    SetWaterFallGroupType(graph, 11, 3);
+  }
+  house_style(graph, series);
+  if (host == Named::cars) house_style_lines(graph, series);
+  const uint16_t labels = numbered ? 1 : 1 | 4 | 8;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+               const_cast<uint16_t*>(&labels));
+  return graph;
+}
+
+// Three wind turbines' power over the wind speed and the rotor's diameter, as a cloud of points in 3D: each
+// point (diameter, speed, power).
+GraphPtr turbineCloud() {
+  static const char* const kTurbines[3] = {"2.0 MW, 90 m rotor", "3.6 MW, 120 m rotor",
+                                           "6.2 MW, 150 m rotor"};
+  constexpr double kRotors[3] = {90, 120, 150}, kRated[3] = {2000, 3600, 6200};
+  const GraphPtr graph = graphOfSize(3, 14 * 3);
+  for (int16_t t = 0; t < 3; ++t) {
+    SetGraphSeriesLabel(graph, t, kTurbines[t]);
+    for (int16_t i = 0; i < 14; ++i) {
+      const double speed = 3 + i * 1.7;
+      const double item[3] = {kRotors[t], speed,
+                              std::min(kRated[t], kRated[t] * std::pow((speed - 2) / 10, 3))};
+      for (int16_t v = 0; v < 3; ++v) SetGraphRowColData(graph, t, int16_t(i * 3 + v), item[v]);
+    }
+  }
+  CreateRisers(graph, 3);
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_SCATTER);
+  const uint16_t triples = 2;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+               const_cast<uint16_t*>(&triples));
+  SetGraphTitle(graph, "Power curves of three turbines (kW)");
+  return graph;
+}
+
+// A side legend at the narrowest that keeps each name on two lines broke "Region 1" into "Region" over "1",
+// a number alone that reads as a value beside the plot, and "2.0 MW, 90 m rotor" into "2.0 MW, 90" over
+// "m rotor", and broke names that stood on one line ("North depot", "Product page") at 480 by 360. A name
+// that fits the width a side legend may take stands on one line, and one that breaks keeps its numbers with
+// their words; the same lines on every device, laid out on each, as its SVG writes them and as its picture
+// inks them.
+TEST(SideLegend, NamesKeepTheirNumbersWithTheirWords) {
+  struct Case {
+    const char* name;
+    Named host;
+    int16_t variant;  // Or the catalogue's row.
+    Size size;
+    std::map<std::string, std::vector<std::string>> lines;  // The lines of each name.
+  };
+  const Case cases[] = {
+      {"percent bars",
+       Named::regions,
+       KX_VARIANT_VERTICAL_BAR_PERCENT,
+       {320, 240},
+       {{"Region 1", {"Region 1"}}, {"Region 3", {"Region 3"}}}},
+      {"waterfall across",
+       Named::acrossWaterfall,
+       KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+       {320, 240},
+       {{"Region 1", {"Region 1"}}}},
+      {"spending",
+       Named::budget,
+       KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE,
+       {320, 240},
+       {{"Spent in 2025", {"Spent", "in 2025"}}, {"Budget for 2025", {"Budget", "for 2025"}}}},
+      {"radar", Named::cars, KX_VARIANT_RADAR_LINE, {320, 240}, {{"Series 1", {"Series 1"}}}},
+      {"pie",
+       Named::shares,
+       KX_VARIANT_PIE,
+       {320, 240},
+       {{"Series 9", {"Series 9"}}, {"Series 10", {"Series 10"}}}},
+      {"turbines",
+       Named::turbines,
+       0,
+       {320, 240},
+       {{"2.0 MW, 90 m rotor", {"2.0 MW,", "90 m rotor"}},
+        {"6.2 MW, 150 m rotor", {"6.2 MW,", "150 m rotor"}}}},
+      {"catalogue 088", Named::catalogue, 88, {480, 360}, {{"North depot", {"North depot"}}}},
+      {"catalogue 089", Named::catalogue, 89, {480, 360}, {{"South depot", {"South depot"}}}},
+      {"catalogue 095", Named::catalogue, 95, {480, 360}, {{"Product page", {"Product page"}}}},
+  };
+  std::string all;
+  for (const Case& c : cases)
+    for (const PictureDevice device : kPictureDevices) {
+      int trueDepth = c.host == Named::turbines ? 1 : 0;
+      const GraphPtr graph = c.host == Named::catalogue  ? catalogue_graph(c.variant, &trueDepth)
+                             : c.host == Named::turbines ? turbineCloud()
+                                                         : namedHost(c.host, c.variant);
+      ASSERT_NE(graph, nullptr) << c.name;
+      gallery_set_page_size(graph, c.size.width, c.size.height);
+      DrawEnv* env = kx_AllocDevice(deviceKind(device));
+      kx_SetSize(env, uint32_t(c.size.width), uint32_t(c.size.height));
+      kx_SetOutputFormat(env, device == PictureDevice::svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+      EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+      const uint32_t flags =
+          trueDepth ? kGalleryLayoutFlags | PDE_3D_CUBE | PDE_3D_VIEW : kGalleryLayoutFlags;
+      EXPECT_EQ(PlaceDefaultElements(env, graph, flags, PDE_SIDE_RIGHT), E00_OK);
+      kx_DrawEnd(env);
+      kx_FreeDevice(env);
+      const Bytes file = deviceFile(graph, PictureDevice::svg, c.size.width, c.size.height);
+      const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+      const std::vector<SvgElement> texts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+      std::map<int, std::vector<std::string>> lines;
+      for (const SvgElement& text : texts) lines[text.series].push_back(text.text);
+      const std::string on = "\n" + std::string(c.name) + " laid out on " + nameOf(device);
+      // Each name as the legend draws it: the lines of its series, joined by blanks.
+      std::map<std::string, std::vector<std::string>> drawnAs;
+      for (const auto& [series, drawn] : lines) {
+        std::string joined;
+        for (const std::string& line : drawn) joined += (joined.empty() ? "" : " ") + line;
+        drawnAs[joined] = drawn;
+      }
+      for (const auto& [name, expected] : c.lines) {
+        const auto drawn = drawnAs.find(name);
+        if (drawn != drawnAs.end() && drawn->second == expected) continue;
+        all.append(on).append(": \"").append(name);
+        if (drawn == drawnAs.end()) {
+          all += "\" not drawn";
+          continue;
+        }
+        all += "\" on other lines:";
+        for (const std::string& line : drawn->second) all.append(" \"").append(line).append("\"");
+      }
+      const Image picture = devicePicture(graph, device, c.size.width, c.size.height);
+      const int inked = texts.empty() ? 0 : inkedLines(picture, texts);
+      if (inked != int(texts.size()))
+        all += on + ": " + std::to_string(inked) + " lines inked for " + std::to_string(texts.size());
+      FreeGraphPtr(graph);
     }
   EXPECT_EQ(all, "");
 }

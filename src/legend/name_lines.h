@@ -1,0 +1,22 @@
+// Where the names of a side legend narrowed to two lines break: a number stays with its word.
+#pragma once
+
+#include <cstdint>
+
+#include "draw/generic/wrap.h"
+#include "kxsdk/instances.h"
+
+namespace kx {
+
+// The lines of a legend name at `width` device units, by the measure on which every device breaks texts
+// (nominalLabelLines), where a break would leave a number alone on the second line ("Region" over "1") or
+// part a number from the word after it, read as its unit ("2.0 MW, 90" over "m rotor"): on the two lines
+// within the width that keep them together, the first as long as such a break allows, where there are such;
+// else as every device breaks the text.
+NominalLines nameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
+
+// The least width, in device units, at which a name stands on two lines that keep its numbers with their
+// words (nameLines); 0 for a name of a line feed, or of no such break.
+int32_t soundTwoLineWidth(const DrawEnv* env, const FontInst& font, const char* text);
+
+}  // namespace kx
