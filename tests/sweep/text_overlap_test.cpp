@@ -2994,6 +2994,139 @@ TEST_F(TextOverlap, FittedTableTextsShareOneSize) {
   }
 }
 
+// A text of a table as a device draws it: its words, the part of the table it stands in, the height of its
+// font in pixels (the SVG's font-size; on a raster device the height that the device is handed it at) and the
+// height of its ink, found by its pixels on a raster device.
+struct TableInk {
+  std::string text;
+  int object;
+  double em, inkHeight = 0;
+};
+
+bool isTableText(int object) {
+  return (object >= KX_OBJ_TABLE_CELL_TEXT && object <= KX_OBJ_TABLE_CORNER_TEXT) ||
+         (object >= KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT && object <= KX_OBJ_BOX_PLOT_TABLE_CORNER_TEXT);
+}
+
+// The table's texts that the device draws of the graph as it stands, in drawing order, on the page.
+std::vector<TableInk> tableInks(GraphPtr graph, Size size, PictureDevice device, PageGround page) {
+  std::vector<TableInk> texts;
+  if (device != PictureDevice::svg) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported, page))
+      if (isTableText(ink.object))
+        texts.push_back({ink.text, ink.object, ink.em, ink.bottom - ink.top + 1.0});
+    EXPECT_EQ(exported, E00_OK);
+    return texts;
+  }
+  const Bytes file = deviceFile(graph, device, size.width, size.height, false, false, page);
+  const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  for (const SvgElement& element : svg.texts())
+    if (isTableText(element.object))
+      texts.push_back({element.text, element.object, element.number("font-size")});
+  return texts;
+}
+
+// What a device draws of a table otherwise than `other` does: other words, or a text whose font is half a
+// pixel or more larger or smaller, or with `byInk` whose ink is more than a pixel higher or lower.
+std::string tableInksApart(const std::vector<TableInk>& drawn, const std::vector<TableInk>& other,
+                           bool byInk) {
+  std::string apart;
+  if (drawn.size() != other.size())
+    apart += " " + std::to_string(drawn.size()) + " texts against " + std::to_string(other.size()) + ";";
+  for (size_t i = 0; i < std::min(drawn.size(), other.size()); ++i) {
+    const TableInk &a = drawn[i], &b = other[i];
+    char line[200];
+    if (a.text != b.text || a.object != b.object)
+      std::snprintf(line, sizeof line, " \"%s\" against \"%s\";", a.text.c_str(), b.text.c_str());
+    else if (std::abs(a.em - b.em) >= 0.5)
+      std::snprintf(line, sizeof line, " \"%s\" at %.2f pixels against %.2f;", a.text.c_str(), a.em, b.em);
+    else if (byInk && std::abs(a.inkHeight - b.inkHeight) > 1 + a.em / 20)
+      std::snprintf(line, sizeof line, " \"%s\" inked %.0f pixels high against %.0f;", a.text.c_str(),
+                    a.inkHeight, b.inkHeight);
+    else
+      continue;
+    apart += line;
+  }
+  return apart;
+}
+
+// A table's cells and the sizes of their texts are decided on the measure that every device shares, so that
+// the three devices draw the same texts at the same sizes: a table chart and the statistics table of a box
+// plot, the catalogue's and the guide's with a host's data, at four sizes, on an opaque and a clear page. At
+// 320 by 240 the guide's turnover box plot drew its table's values 14 pixels high in the SVG and smaller on
+// cairo ("1013" 27 by 9 pixels of ink, 29 by 10 in the SVG), as each device's own measure of the column
+// headers made the header row, and so the rows under it, of other heights.
+TEST_F(TextOverlap, TableTextsTakeOneSizeOnEveryDevice) {
+  static std::string all;
+  static std::string chart;
+  all.clear();
+  static const auto compare = [](GraphPtr graph) {
+    for (const PageGround page : kPageGrounds) {
+      const std::vector<TableInk> svg = tableInks(graph, drawingSize, PictureDevice::svg, page),
+                                  bitmap = tableInks(graph, drawingSize, PictureDevice::bitmap, page),
+                                  cairo = tableInks(graph, drawingSize, PictureDevice::cairo, page);
+      const std::string where =
+          "\n  " + chart + " at " + std::to_string(drawingSize.width) + " on " + pageName(page) + ", ";
+      if (svg.empty()) all += where + "no table text on the SVG";
+      for (const auto& [apart, against] :
+           {std::pair{tableInksApart(bitmap, svg, false), "bitmap against the SVG"},
+            std::pair{tableInksApart(cairo, svg, false), "cairo against the SVG"},
+            std::pair{tableInksApart(cairo, bitmap, true), "cairo against the bitmap"}})
+        if (!apart.empty()) all += where + against + ":" + apart;
+    }
+  };
+  // A host's figures: depots named in up to 30 characters, amounts of about a billion with cents, one below
+  // 1 and one missing; and five summary numbers of each depot for a box plot.
+  const std::vector<std::string> names = {
+      "North-western regional depot 1", "Harbour",  "Airport cargo hall", "Central",
+      "South-eastern regional depot 5", "Rail yard"};
+  std::vector<std::vector<double>> amounts(3), spread(5);
+  for (size_t g = 0; g < names.size(); ++g) {
+    for (size_t s = 0; s < amounts.size(); ++s)
+      amounts[s].push_back(g == 3 && s == 1   ? NAN
+                           : g == 1 && s == 2 ? 0.25
+                                              : 1e9 + double(g * 7919 + s) * 1e5 + 0.37);
+    for (size_t s = 0; s < spread.size(); ++s)
+      spread[s].push_back(9e8 + double(s) * 5e7 + double(g) * 1.3e7 + 0.61);
+  }
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    drawingSize = size;
+    for (const int16_t variant : {KX_VARIANT_TABLE, KX_VARIANT_BOX_PLOT})
+      for (const bool hosts : {false, true}) {
+        int trueDepth = 0;
+        const GraphPtr graph = hosts
+                                   ? hostGraph(variant, variant == KX_VARIANT_TABLE ? amounts : spread, names)
+                                   : catalogue_graph(variant, &trueDepth);
+        ASSERT_NE(graph, nullptr);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+        chart = (hosts ? "host's " : "catalogue ") + std::to_string(variant);
+        compare(graph);
+        FreeGraphPtr(graph);
+      }
+    using Guide = std::pair<const char*, int (*)()>;
+    for (const auto& [name, guide] : {Guide{"region_revenue", guide_main_region_revenue},
+                                      Guide{"turnover_box", guide_main_turnover_box}}) {
+      chart = name;
+      guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+        SetGraphDocSize(graph, (drawingSize.width * 2540 + 48) / 96, (drawingSize.height * 2540 + 48) / 96);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width),
+                                          uint16_t(drawingSize.height)),
+                  E00_OK);
+        compare(graph);
+        return 0;
+      };
+      EXPECT_EQ(guide(), 0);
+      guide_writer = nullptr;
+    }
+  }
+  std::filesystem::current_path(was);
+  EXPECT_EQ(all, "");
+}
+
 // A table's row labels and values stand at the middle of their rows, where the row labels hung from the tops
 // of their rows, above the values beside them.
 TEST_F(TextOverlap, TableTextsStandAtTheMiddleOfTheirCells) {

@@ -751,7 +751,11 @@ KxResult GetSizeData(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const
   MarginRecord* fit = nullptr;
   GetTableCellFont(graph, params, row, column, &font, &fit);
   if (fit->autofit == 0 && env->exactTextMeasuring) {
-    Get1LabelDimensions(env, text, font, measuredWidth, measuredHeight);
+    // By the nominal measure, which every device shares, so that each makes the same cells and their texts
+    // then fit them at the same sizes.
+    const NominalExtent extent = nominalTextExtent(env, *font, text);
+    *measuredWidth = dvScaleWidth(env, saturate<int16_t>(extent.width));
+    *measuredHeight = dvScaleHeight(env, saturate<int16_t>(extent.height));
   } else {
     uint16_t w = 0, h = 0;
     Fast1DimEstimate(text, &graph->look.fonts.titleFont, &w, &h);

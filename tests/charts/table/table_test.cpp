@@ -10,6 +10,8 @@
 #include "charts/chart_fixture.h"
 #include "charts/table/table_chart.h"
 #include "data/access/accessor.h"
+#include "data/access/look_arrays.h"
+#include "draw/nominal_text.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "support/device_pictures.h"
@@ -47,6 +49,25 @@ KxResult drawTable(RecordingDevice& device, Graph& g, Box& frame) {
   const KxResult result = DrawTableChart(device.env(), &g, &acc, &frame);
   AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
   return result;
+}
+
+// Gives every font of the table's cells a height of `size` virtual units. A cell is measured by the nominal
+// measure that every device shares, whatever the device's own measure of its text.
+void fontsOfSize(Graph& g, int16_t size) {
+  for (FontInst* font :
+       {&g.look.fonts.xLabelFont, &g.look.fonts.fntCategoryLabel, &g.look.fonts.fntGroupTitle})
+    font->size = size;
+  EXPECT_EQ(BindSerDepLook(g.look, 1), E00_OK);
+  for (LookSerDepLook& record : g.look.series.records)
+    if (record.font) record.font->size = size;
+}
+
+// The height in virtual units of a line of a table's text in a font `size` units high, by the nominal
+// measure.
+int16_t lineHeightAt(const DrawEnv* env, int16_t size) {
+  FontInst font{};
+  font.size = size;
+  return dvScaleHeight(env, saturate<int16_t>(nominalTextExtent(env, font, "S0").height));
 }
 
 bool inside(const std::vector<Point>& inner, const std::vector<Point>& outer) {
@@ -272,19 +293,24 @@ TEST(TableChart, BordersDrawTheirSegments) {
 }
 
 // Measured text too large for the page, with marker label cells that never autofit: the table gives up
-// growing after one restart, fits the frame and still draws.
+// growing after one restart, fits the frame and still draws its cells. The series labels, too high for
+// their rows even at the least readable size, are left out.
 TEST(TableChart, FarTooLargeStillEnds) {
   Table t(40, 30);
   Graph& g = *t.chart.get();
   g.tableLook.seriesLabelMarkers = 1;
   g.tableLook.markerLabelFit.autofit = 0;
   EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  // The series labels, in their marker label cells, far too high for forty rows within the virtual square.
+  g.look.fonts.fntCategoryLabel.size = 3000;
   RecordingDevice device;
-  device.measureTextInVirtualUnits(2000, 3000);
+  device.measureTextInVirtualUnits(20, 30);
   Box frame = kFrame;
   EXPECT_EQ(drawTable(device, g, frame), E00_OK);
   EXPECT_EQ(g.tableLook.cellFit.autofit, 1);
-  EXPECT_GT(device.callsTo("drawLabel").size(), 0u);
+  EXPECT_EQ(std::vector<int>({frame.left, frame.top, frame.right, frame.bottom}),
+            std::vector<int>({kFrame.left, kFrame.top, kFrame.right, kFrame.bottom}));
+  EXPECT_GE(device.callsTo("drawRect").size(), 40u * 30);
 }
 
 // Without a visible series or group nothing is drawn and the answer is 0.
@@ -326,18 +352,22 @@ TEST(TableChartCellDimensions, ReadAndWriteStoredSizes) {
 namespace kx::test {
 namespace {
 
-// Text measured taller than the frame moves the table's bottom down, and the caller's frame follows.
+// Text measured taller than the frame moves the table's bottom down, and the caller's frame follows. The
+// texts are measured by the nominal measure: the device's own measure, of texts far smaller, moves nothing.
 TEST(TableChart, MeasuredTextGrowsTheFrame) {
   Table t(4, 2);
   Graph& g = *t.chart.get();
   EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  fontsOfSize(g, 2600);
   RecordingDevice device;
-  device.measureTextInVirtualUnits(200, 3000);
+  device.measureTextInVirtualUnits(20, 30);
   Box frame = kFrame;
   EXPECT_EQ(drawTable(device, g, frame), E00_OK);
   EXPECT_EQ(g.tableLook.cellFit.autofit, 0) << "it could grow";
-  // Five rows of 3000 units less their margins of 12 % above and below, under a frame margin of 2 %.
-  const double rows = 5 * std::trunc(3000 / 0.76), outer = rows / 0.96;
+  // Five rows of a line's height less their margins of 12 % above and below, under a frame margin of 2 %.
+  const int16_t line = lineHeightAt(device.env(), 2600);
+  EXPECT_GT(line, 2600);
+  const double rows = 5 * std::trunc(line / 0.76), outer = rows / 0.96;
   const double innerTop = kFrame.top - 0.02 * (kFrame.top - kFrame.bottom);
   EXPECT_NEAR(frame.bottom, innerTop - rows - 0.02 * outer, 3);
   EXPECT_NEAR(frame.top, innerTop + 0.02 * outer, 3);
@@ -353,9 +383,10 @@ TEST(TableChart, MeasuredTextGrowsTheFrame) {
 TEST(TableChart, TheGraphsFrameBoxReceivesTheGrownFrame) {
   Table t(4, 2);
   EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  fontsOfSize(*t.chart.get(), 3000);
   const auto drawnFrame = [&] {
     RecordingDevice device;
-    device.measureTextInVirtualUnits(200, 3000);
+    device.measureTextInVirtualUnits(20, 30);
     EXPECT_EQ(DrawTheGraph(device.env(), t.chart.get(), 1, 1, 1), E00_OK);
     Box stored{};
     EXPECT_EQ(GetGraphAttr(t.chart.get(), 1, KX_OBJ_NONE, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &stored), 1);
@@ -367,8 +398,9 @@ TEST(TableChart, TheGraphsFrameBoxReceivesTheGrownFrame) {
   // The frame that the drawer answers for the same table in the same frame.
   Table same(4, 2);
   EXPECT_EQ(same.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  fontsOfSize(*same.chart.get(), 3000);
   RecordingDevice device;
-  device.measureTextInVirtualUnits(200, 3000);
+  device.measureTextInVirtualUnits(20, 30);
   Box answered = before;
   ASSERT_EQ(drawTable(device, *same.chart.get(), answered), E00_OK);
   EXPECT_EQ(std::vector<int>({grown.left, grown.top, grown.right, grown.bottom}),
@@ -719,7 +751,8 @@ TEST(TableCells, FontAndMarginsOfEachKindOfCell) {
   EXPECT_EQ(font, nullptr);
 }
 
-// Measured cells ask for their text's size widened by their margins; autofit cells estimate it instead.
+// Measured cells ask for their text's size by the nominal measure, which every device shares, widened by
+// their margins; autofit cells estimate it instead.
 TEST(TableCells, SizeDataMeasuresOrEstimates) {
   TableGraph t(2, 3);
   GraphPtr g = t.graph();
@@ -728,8 +761,9 @@ TEST(TableCells, SizeDataMeasuresOrEstimates) {
   int16_t mw = -1, mh = -1, ew = -1, eh = -1;
   g->tableLook.cellFit.autofit = 0;
   ASSERT_EQ(GetSizeData(device.env(), g, &t.acc, &t.p, 0, 1, &mw, &mh, &ew, &eh), E00_OK);
-  int16_t w = 0, h = 0;
-  Get1LabelDimensions(device.env(), "G0", t.p.groupLabelFont, &w, &h);
+  const NominalExtent nominal = nominalTextExtent(device.env(), *t.p.groupLabelFont, "G0");
+  int16_t w = dvScaleWidth(device.env(), saturate<int16_t>(nominal.width)),
+          h = dvScaleHeight(device.env(), saturate<int16_t>(nominal.height));
   UnConstrainSizes(&w, &h, t.p.groupLabelFit, 1);
   EXPECT_GT(w, 0);
   EXPECT_EQ(mw, w);
@@ -758,8 +792,9 @@ TEST(TableSizing, FrameSpaceGrowsTheBoxAndFillsIt) {
   TableGraph t(4, 2);
   GraphPtr g = t.graph();
   g->tableLook.cellFit.autofit = 0;
+  fontsOfSize(*g, 3000);
   RecordingDevice device;
-  device.measureTextInVirtualUnits(200, 3000);
+  device.measureTextInVirtualUnits(20, 30);
   Box box = kFrame;
   int16_t changed = 0;
   double *rows = nullptr, *columns = nullptr;
