@@ -345,7 +345,7 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
   const NominalLines lines = nominalLabelLines(env, font, text, std::max<int16_t>(w, 0), wrap);
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
-    if (lines.line[i].width > w && faceLength(env, font, line.c_str()) > w) return {};
+    if (lines.line[i].width > w && faceReach(env, font, line.c_str()) > w) return {};
   }
   const String joined = joinedLines(text, lines);
   const String last = joined.substr(joined.rfind('\n') + 1);
@@ -407,12 +407,15 @@ TextExtent extentInCell(DrawEnv* env, const FontInst* font, const char* text, in
 // The text of a category label on one line beside a vertical axis in a cell `w` device units wide: as it
 // stands where it fits the cell, else cut to the cell and kept in `cut`, where a word longer than the cell
 // ran past the room beside the frame and off the picture. Whether it fits and where it is cut are judged by
-// the length as the common faces advance it (faceLength), the same on every device and about as long as
-// each draws it: by each device's own, guide names at 640 by 480 read "Bourgogne-Franche-C..." on the bitmap
+// the length as the common faces advance it, no shorter than any device sets it (faceReach), the same on
+// every device: by each device's own, guide names at 640 by 480 read "Bourgogne-Franche-C..." on the bitmap
 // and "Bourgogne-Franche-..." in the SVG, and by the length that counts every small letter as wide as the
-// widest, names that fitted every device were cut, "Very urgent" to "Very urg...".
+// widest, names that fitted every device were cut, "Very urgent" to "Very urg...". Judged by the advances
+// each rounded to a whole pixel, as the raster devices set them, names of hours and tariffs cut to a cell
+// 165 pixels wide at 800 by 600 ran 2 pixels past the picture's left edge in the SVG, which sets them as
+// they are.
 const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int16_t w, String& cut) {
-  const auto fits = [&](const char* start) { return faceLength(env, font, start) <= w; };
+  const auto fits = [&](const char* start) { return faceReach(env, font, start) <= w; };
   if (w <= 0 || fits(text)) return text;
   cut = longestFittingStart(text, kCutMark, fits);
   return cut.c_str();

@@ -179,6 +179,26 @@ int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text) {
                             [bold](unsigned char c) { return faceAdvance(c, bold); });
 }
 
+int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text) {
+  if (!text) return 0;
+  const bool bold = (font.style & KX_FONT_BOLD) != 0;
+  // A vector device sets each advance as it is, where a raster device sets it on whole pixels: at 13.3 pixels
+  // a digit's 7.4 stands 7 pixels on the bitmap, so the advances rounded counted "17:00 to 18:00 (on-peak
+  // ra..." 164 pixels long where the SVG set it 168.
+  const double unit = nominalEm(env, font) / kAdvanceUnits;
+  double longest = 0, line = 0;
+  for (const char* c = text;; ++c) {
+    if (!*c || *c == '\n') {
+      longest = std::max(longest, line);
+      if (!*c) break;
+      line = 0;
+      continue;
+    }
+    line += faceAdvance(static_cast<unsigned char>(*c), bold) * unit;
+  }
+  return std::max(faceLength(env, font, text), static_cast<int32_t>(std::ceil(longest - 1e-9)));
+}
+
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {
   const NominalExtent level = nominalTextExtent(env, font, text);
   if (!isQuarterTurned(font)) return level;

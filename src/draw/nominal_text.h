@@ -3,7 +3,7 @@
 // fitted font takes, which labels show, whether a label stands inside or outside) are taken on this measure,
 // so that the bitmap, cairo and vector devices draw the same chart; each still draws with its own rasteriser.
 //
-// Four lengths of a line serve four kinds of decision, and a new decision takes the one of its kind:
+// Five lengths of a line serve five kinds of decision, and a new decision takes the one of its kind:
 // - nominalTextExtent (and nominalLabelLines, its lines): the unrounded nominal advances. How a label
 //   breaks over lines and whether each line keeps within its width, the size a fitted font takes, and the
 //   bands by which labels give way to one another (ShownLabels::inked and its kin in label_placement.h),
@@ -23,6 +23,9 @@
 //   and where it is cut (cutToCell), and whether a turned category name breaks over lines (turnedLabelWraps).
 //   It counts narrow letters as narrow as the faces draw them, where the others count every small letter as
 //   wide as the widest, but for the narrow letters of the bands.
+// - faceReach: the longer of faceLength and the faces' advances as they are, unrounded, as the vector device
+//   sets them: no shorter than any device draws the line, the bound for "fits or is cut" where a text cut to
+//   its room must keep within it on every device, as a name beside a vertical category axis in its cell.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +79,10 @@ int32_t wholePixelBound(const DrawEnv* env, int16_t em, const char* text);
 // rounded to the nearest whole device unit: about as long as the devices draw it, where wholePixelLength
 // counts every small letter as wide as the widest of them.
 int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text);
+
+// The longer of the text's longest line by faceLength and as the common sans faces advance it unrounded,
+// rounded up to a whole device unit: a line no longer than a room by this keeps within it on every device.
+int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text);
 
 // The same as it reads on the page: a text turned by a quarter is as wide as its lines are high together.
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text);

@@ -7475,6 +7475,53 @@ TEST_F(TextOverlap, SpectralRowNamesGiveWayEvenlyAndStandBesideTheirOwnRows) {
   }
 }
 
+// A spectral map's row names cut to the room beside its grid keep within the picture on every device, in the
+// same words: a month of a grid's hourly load, a row an hour named by its hour and its tariff in 29 to 30
+// characters, on a page of the picture's size. The cut was judged by the faces' advances each rounded to a
+// whole pixel, which the SVG, setting them as they are, overran: at 800 by 600 "17:00 to 18:00 (on-peak
+// ra..." and the three rows under it started 2 pixels left of the picture there.
+TEST_F(TextOverlap, CutSpectralRowNamesKeepWithinThePictureOnEveryDevice) {
+  std::vector<std::string> names, days;
+  for (int h = 0; h < 24; ++h) {
+    const char* tariff = h < 7 || h >= 22 ? "off-peak" : h >= 17 && h < 21 ? "on-peak" : "shoulder";
+    char name[40];
+    std::snprintf(name, sizeof name, "%02d:00 to %02d:00 (%s rate)", h, (h + 1) % 24, tariff);
+    names.emplace_back(name);
+  }
+  for (int d = 1; d <= 31; ++d) days.push_back(std::to_string(d));
+  std::vector<std::vector<double>> load(names.size());
+  for (size_t h = 0; h < names.size(); ++h)
+    for (size_t d = 0; d < days.size(); ++d) load[h].push_back(380.0 + double((h * 37 + d * 11) % 600));
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = spectralMap(load, days, names, 300.0, 1000.0);
+    SetGraphTitle(graph, "Hourly load, January 2026 (MW)");
+    SetGraphGroupsTitle(graph, "Day of the month");
+    // A report's look: its fonts at their own sizes, the groups' title and no other.
+    const uint16_t off = 0, on = 1;
+    for (const uint16_t attr :
+         {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                   const_cast<uint16_t*>(&off));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_TITLE_SHOWN,
+                 const_cast<uint16_t*>(&on));
+    gallery_set_page_size(graph, size.width, size.height);
+    const std::string at = "at " + std::to_string(size.width);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, PDE_SIDE_RIGHT)), "") << at;
+    std::multiset<std::string> svgNames;
+    for (const SvgElement& name : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY2_LABEL}))
+      svgNames.insert(name.text);
+    EXPECT_FALSE(svgNames.empty()) << at;
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+      KxResult exported = E00_OK;
+      std::multiset<std::string> drawn;
+      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+        if (ink.object == KX_OBJ_CATEGORY2_LABEL) drawn.insert(ink.text);
+      EXPECT_EQ(exported, E00_OK);
+      EXPECT_EQ(drawn, svgNames) << at << " on " << nameOf(device);
+    }
+    FreeGraphPtr(graph);
+  }
+}
 // The ink bounds, in pixels, of each line of the texts of an object that the device draws of the graph: left,
 // top, right and bottom, the right and bottom just past the ink.
 std::vector<std::array<double, 4>> inkBoundsOf(GraphPtr graph, Size size, PictureDevice device, int object) {
@@ -8725,8 +8772,8 @@ std::map<std::string, std::multiset<std::string>> categoryNamesDrawn(GraphPtr gr
 }
 
 // Whether a name beside horizontal bars stands whole or cut is judged alike on every device, by a length that
-// no device's own measure falls short of by much: judged by each device's own, the guide's regions at 640 by
-// 480 read "Bourgogne-Franche-C..." on the bitmap and "Bourgogne-Franche-..." in the SVG, and
+// no device's own measure exceeds: judged by each device's own, the guide's regions at 640 by 480 read
+// "Bourgogne-Franche-C..." on the bitmap and "Bourgogne-Franche-..." in the SVG, and
 // "Auvergne-Rhone- Alpes" stood whole on the raster devices and cut in the SVG; judged by a length that
 // counted every small letter as wide as the widest, a triage's "Very urgent" was cut to "Very urg..." at 320
 // by 240, where it fits on every device.
@@ -8789,8 +8836,12 @@ TEST_F(TextOverlap, NamesBesideBarsStandWholeOrCutAlikeOnEveryDevice) {
   };
   svgNames.clear();
   EXPECT_EQ(guide_main_jobless_map(), 0);
-  EXPECT_TRUE(svgNames[640].contains("Auvergne-Rhone-Alpes"))
-      << "the name fits its room at 640 on every device";
+  // At 640 by 480 the name's face advances it 138.3 pixels in a cell of 137, as the SVG sets it: every device
+  // cuts it, where the raster devices, which set it 134 pixels long, stood it whole.
+  EXPECT_FALSE(svgNames[640].contains("Auvergne-Rhone-Alpes")) << "the name is longer than its room at 640";
+  EXPECT_TRUE(std::ranges::any_of(svgNames[640], [](const std::string& name) {
+    return name.starts_with("Auvergne-Rhone") && name.ends_with("...");
+  })) << "the name is cut at 640 on every device";
   svgNames.clear();
   EXPECT_EQ(guide_main_triage_wait(), 0);
   EXPECT_TRUE(svgNames[320].contains("Very urgent")) << "the name fits its room on every device";
