@@ -115,6 +115,10 @@ struct AxisRecord {
   // they break within and the height their lines are cut to. 0: the sample's width, and no cut. Not stored; a
   // clone takes them (CopyUnstoredLayout).
   int16_t fittedLabelWidth = 0, fittedLabelHeight = 0;
+  // Where the layout turned numeric X labels a quarter, finding no room for them level: the orientation they
+  // had before, plus one, so that a layout that finds them room stands them as they were; 0 where it did not
+  // turn them. Not stored; a clone takes it (CopyUnstoredLayout).
+  uint16_t turnedFrom = 0;
 
   // Rewritten by every scaling.
   uint16_t bOddSteps = 0;               // The ticks are not whole steps from the minimum.

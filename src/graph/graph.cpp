@@ -78,6 +78,7 @@ void CopyUnstoredLayout(const Graph& from, Graph& to) {
     AxisRecord& target = to.look.*axis.record;
     target.fittedLabelWidth = source.fittedLabelWidth;
     target.fittedLabelHeight = source.fittedLabelHeight;
+    target.turnedFrom = source.turnedFrom;
   }
 }
 

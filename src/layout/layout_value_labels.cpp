@@ -519,12 +519,20 @@ Result makeRoomForNumericXLabels(LayoutRun& run) {
   FontInst& font = g.look.fonts.xLabelFont;
   const int32_t mh = run.marginHeight;
   if (ratio <= 1.01) {
+    // Labels that an earlier layout turned for want of room stand as they stood before it, where a report
+    // drawn at 320 by 240 and then at 1600 by 1200 kept its month labels turned, 230 pixels apart. A turn
+    // that the host gave the labels is kept.
+    if (axis.turnedFrom != 0 && font.orientation == KX_TEXT_TURNED_270)
+      font.orientation = axis.turnedFrom - 1;
+    axis.turnedFrom = 0;
     if (font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315)
       lh = int32_t((lw + lh) * 0.7) + mh;
     else if (isQuarterTurned(font))
       lh = lw + mh;
     takeRoom(run, Side::bottom, mh + lh, false);
   } else {
+    if (axis.turnedFrom == 0 || font.orientation != KX_TEXT_TURNED_270)
+      axis.turnedFrom = uint16_t(font.orientation + 1);
     font.orientation = KX_TEXT_TURNED_270;
     const int32_t need = run.dvH(run.vdW(lw)) + run.dvH(2);
     const int32_t d = std::abs(w.bottom - run.frame().bottom) - need;

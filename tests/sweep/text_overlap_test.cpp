@@ -7395,6 +7395,57 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
   }
 }
 
+// Whether each device draws every label of the object turned, or every one level: "turned", "level", or
+// "mixed" where they differ, "none" where it draws none, device by device.
+std::string turnsOf(GraphPtr graph, Size size, int object) {
+  std::string turns;
+  for (const PictureDevice device : kPictureDevices) {
+    int turned = 0, level = 0;
+    if (device == PictureDevice::svg) {
+      for (const SvgElement& text : svgOf(graph, size).texts({.object = object}))
+        ++(matrixOf(text)[1] != 0 ? turned : level);
+    } else {
+      KxResult exported = E00_OK;
+      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+        if (ink.object == object) ++(ink.turned ? turned : level);
+      EXPECT_EQ(exported, E00_OK);
+    }
+    turns += std::string(turns.empty() ? "" : " ") + nameOf(device) + " " +
+             (turned && level ? "mixed"
+              : turned        ? "turned"
+              : level         ? "level"
+                              : "none");
+  }
+  return turns;
+}
+
+// The guide's tank levels, 1,096 days on a date axis labelled by month and year, turn their labels only where
+// they have no room level, whatever size the chart was laid out at before: a report that drew it at 800 by
+// 600, 320 by 240 and then 1600 by 1200 turned the labels at 1600, about 230 pixels apart, since the layout
+// that turned them at 320 never stood them level again.
+TEST_F(TextOverlap, DateLabelsWithRoomStandLevelWhateverSizeCameBefore) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::vector<std::string> turns;
+  turns.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size :
+         {Size{320, 240}, Size{1600, 1200}, Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, size.width, size.height), E00_OK);
+      turns.push_back("at " + std::to_string(size.width) + ": " + turnsOf(graph, size, KX_OBJ_X_LABEL));
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_tank_level(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  const std::string turned = "bitmap turned cairo turned svg turned",
+                    level = "bitmap level cairo level svg level";
+  EXPECT_EQ(turns, (std::vector<std::string>{"at 320: " + turned, "at 1600: " + level, "at 320: " + turned,
+                                             "at 800: " + level, "at 1600: " + level}));
+}
 // The guide's wind rose draws its gusts over the centre of its scale: at 800 by 600 the "0" gives way, and
 // the scale keeps its other labels, "4" to "32" by 4, where a scale thinned to no label or to an uneven one
 // would hide the speeds; at 320 by 240 it shows a label still, each a step from the centre.
