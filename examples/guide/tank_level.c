@@ -1,5 +1,6 @@
 /* Three years of daily readings of a water tower's tank level, 1,096 days on an axis of dates labelled by
- * month, with a week that its sensor missed, at the sizes of a report. Writes tank_level.png, and
+ * month, with a tick on the first of every month and a week that its sensor missed, at the sizes of a
+ * report. Writes tank_level.png, and
  * tank_level_800x600 and tank_level_320x240 on each device. */
 #include <math.h>
 
@@ -48,6 +49,15 @@ int main(void) {
   snprintf(month.datePattern, sizeof month.datePattern, "MMM yyyy");
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &month) != 1;
   guide_x_grid(graph);
+  /* The automatic scale steps by whole months, here six: five minor divisions split each step into months,
+   * so that a short tick stands on the first of every month between the labelled ones. */
+  DivisionsValue divisions;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_DIVISIONS, &divisions);
+  divisions.minorGiven = 1;
+  divisions.minorCount = 5;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_DIVISIONS, &divisions) != 1;
+  const RGB16 grey = {0x6060, 0x6060, 0x6060};
+  guide_set(graph, KX_OBJ_X_MINOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
   const uint16_t legendOff = 0;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_FLAGS, &legendOff);
   const RangeValue percent = {1, {0, 0, 0}, 50.0, 100.0};
