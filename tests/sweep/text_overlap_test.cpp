@@ -3107,6 +3107,29 @@ TEST_F(TextOverlap, TableTextsTakeOneSizeOnEveryDevice) {
         compare(graph);
         FreeGraphPtr(graph);
       }
+    // The host's box plot on its side, its table left of the plot under a header row above it, and the box
+    // plot table, which lists the sheet's cells, upright and on its side: two depots of short names and hours
+    // with decimals, whose rows at 320 by 240 hold a 6-point text and whose means and spreads leave the
+    // sideways table room beside its plot (a table without gives way whole).
+    std::vector<std::vector<double>> twoDepots(5);
+    for (size_t s = 0; s < twoDepots.size(); ++s)
+      for (const double g : {0.0, 1.0}) twoDepots[s].push_back(12.25 + double(s) * 4.5 + g * 3.1);
+    for (const char* kind : {"box plot on its side", "box plot table", "box plot table on its side"}) {
+      const bool listed = kind[9] == 't';
+      const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, twoDepots, {names[1], names[5]});
+      if (!listed) {
+        const uint16_t orientation = 0;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
+                     const_cast<uint16_t*>(&orientation));
+      } else {
+        SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_BOX_PLOT_TABLE);
+        if (std::strlen(kind) > 14) SetGraphType(graph, KX_TYPE_H_BOX_PLOT_TABLE, "HBoxPlotTC");
+      }
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      chart = std::string("host's ") + kind;
+      compare(graph);
+      FreeGraphPtr(graph);
+    }
     using Guide = std::pair<const char*, int (*)()>;
     for (const auto& [name, guide] : {Guide{"region_revenue", guide_main_region_revenue},
                                       Guide{"turnover_box", guide_main_turnover_box}}) {
