@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,7 +89,7 @@ bool beyondTheLine(const AxisLine& line, int x, int y) {
 // pixels.
 struct SvgLabel {
   std::string text;
-  int group;
+  int object, group;
   double left, top, right, bottom;
 };
 
@@ -100,7 +101,7 @@ std::vector<SvgLabel> svgLabels(const SvgDocument& svg) {
       const std::vector<LineBox> lines = meter.boxesOf(text);
       if (lines.empty()) continue;
       const InkBounds ink = boundsOf(lines);
-      labels.push_back({text.text, text.group, ink.left, ink.top, ink.right, ink.bottom});
+      labels.push_back({text.text, object, text.group, ink.left, ink.top, ink.right, ink.bottom});
     }
   return labels;
 }
@@ -112,6 +113,48 @@ bool near(const SvgLabel& label, int x, int y, double by) {
 
 void setLabels(GraphPtr graph, uint16_t labels) {
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+}
+
+struct Pixel {
+  int x, y;
+};
+
+// The pixels that a chart's labels change on `device`: the chart drawn with its labels against it drawn
+// without them, its label flags as the layout left them; none where the device drew no picture.
+std::optional<std::vector<Pixel>> labelInk(GraphPtr graph, PictureDevice device, Size size) {
+  uint16_t laidOut = 0;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &laidOut);
+  const Image labelled = devicePicture(graph, device, size.width, size.height);
+  setLabels(graph, 0);
+  const Image bare = devicePicture(graph, device, size.width, size.height);
+  setLabels(graph, laidOut);
+  if (bare.pixels.empty() || labelled.pixels.empty()) return std::nullopt;
+  std::vector<Pixel> ink;
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < size.width; ++x)
+      if (bare.at(x, y) != labelled.at(x, y)) ink.push_back({x, y});
+  return ink;
+}
+
+// Whether a raster device shows the labels that the SVG shows, and none beside them: every label of `labels`
+// has ink on it, and it inks nothing more than 3 pixels off them. Answers the faults, each on a line.
+std::string unlikeTheSvg(const std::vector<Pixel>& ink, const std::vector<SvgLabel>& labels,
+                         const std::string& where) {
+  std::vector<int> inkOf(labels.size(), 0);
+  int unlike = 0;
+  for (const Pixel& p : ink) {
+    bool ofALabel = false;
+    for (size_t k = 0; k < labels.size(); ++k)
+      if (near(labels[k], p.x, p.y, 1.5)) ++inkOf[k], ofALabel = true;
+    if (!ofALabel && !std::ranges::any_of(labels, [&](const SvgLabel& l) { return near(l, p.x, p.y, 3); }))
+      ++unlike;
+  }
+  std::string faults;
+  for (size_t k = 0; k < labels.size(); ++k)
+    if (inkOf[k] == 0) faults += "\n  " + where + ": no \"" + labels[k].text + "\", which the SVG shows";
+  if (unlike > 0)
+    faults += "\n  " + where + ": " + std::to_string(unlike) + " pixels of labels where the SVG shows none";
+  return faults;
 }
 
 struct Chart {
@@ -132,6 +175,14 @@ GraphPtr newTable(int series, int groups) {
   info.sendFlag = 1;
   SetGraphDataInfo(graph, &info);
   return graph;
+}
+
+// Makes the graph the waterfall of the special preset `entry`, each of its cells a step's value.
+void makeWaterfall(GraphPtr graph, int16_t entry) {
+  SetGraphPresetType(graph, KX_PRESET_SPECIAL, entry);
+  const uint16_t oneValue = 0;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+               const_cast<uint16_t*>(&oneValue));
 }
 
 // Twelve groups of names of 30 characters, values of about a billion with cents.
@@ -156,10 +207,7 @@ GraphPtr hostChart(const Chart& chart, Size size) {
   CreateRisers(graph, uint16_t(chart.series));
   EXPECT_EQ(ChangeGraphType(graph, chart.variant), 1);
   if (chart.waterfall) {
-    SetGraphPresetType(graph, KX_PRESET_SPECIAL, chart.waterfall);
-    const uint16_t oneValue = 0;
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
-                 const_cast<uint16_t*>(&oneValue));
+    makeWaterfall(graph, chart.waterfall);
     SetWaterFallGroupType(graph, 5, 3);
     SetWaterFallGroupType(graph, 11, 3);
   }
@@ -205,15 +253,9 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
       if (size.width == 800 && std::ranges::none_of(labels, [](const SvgLabel& l) { return l.group == 0; }))
         faults += "\n  " + where + ": no label of the first group";
       for (const PictureDevice device : kPictureDevices) {
-        // The labels as the layout left them, which may have added flags of its own.
-        uint16_t laidOut = 0;
-        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
-                     &laidOut);
-        const Image labelled = devicePicture(graph, device, size.width, size.height);
-        setLabels(graph, 0);
-        const Image bare = devicePicture(graph, device, size.width, size.height);
-        setLabels(graph, laidOut);
-        if (bare.pixels.empty() || labelled.pixels.empty()) continue;
+        const std::optional<std::vector<Pixel>> drawn = labelInk(graph, device, size);
+        if (!drawn) continue;
+        const std::vector<Pixel>& ink = *drawn;
         if (const char* folder = std::getenv("KX_TEXT_SWEEP_PICTURES")) {
           std::string name =
               "bar labels " + where + "." + nameOf(device) + (device == PictureDevice::svg ? ".svg" : ".png");
@@ -222,34 +264,17 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
           std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
               .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
         }
-        int beyond = 0, firstX = size.width, firstY = size.height, atTheEdge = 0, unlike = 0;
-        // Each label that the SVG shows, the raster devices show too, and none beside them.
-        std::vector<int> inkOf(labels.size(), 0);
-        for (int y = 0; y < size.height; ++y)
-          for (int x = 0; x < size.width; ++x) {
-            if (bare.at(x, y) == labelled.at(x, y)) continue;
-            bool ofALabel = false;
-            for (size_t k = 0; k < labels.size(); ++k)
-              if (near(labels[k], x, y, 1.5)) ++inkOf[k], ofALabel = true;
-            if (!ofALabel &&
-                !std::ranges::any_of(labels, [&](const SvgLabel& l) { return near(l, x, y, 3); }))
-              ++unlike;
-            // Ink in the picture's outermost pixels runs on past its edge, cut there.
-            if (x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1) ++atTheEdge;
-            if (std::ranges::any_of(lines, [&](const AxisLine& l) { return beyondTheLine(l, x, y); })) {
-              ++beyond;
-              firstX = std::min(firstX, x), firstY = std::min(firstY, y);
-            }
+        int beyond = 0, firstX = size.width, firstY = size.height, atTheEdge = 0;
+        for (const auto [x, y] : ink) {
+          // Ink in the picture's outermost pixels runs on past its edge, cut there.
+          if (x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1) ++atTheEdge;
+          if (std::ranges::any_of(lines, [&](const AxisLine& l) { return beyondTheLine(l, x, y); })) {
+            ++beyond;
+            firstX = std::min(firstX, x), firstY = std::min(firstY, y);
           }
-        if (device != PictureDevice::svg) {
-          for (size_t k = 0; k < labels.size(); ++k)
-            if (inkOf[k] == 0)
-              faults += "\n  " + where + " on " + nameOf(device) + ": no \"" + labels[k].text +
-                        "\", which the SVG shows";
-          if (unlike > 0)
-            faults += "\n  " + where + " on " + nameOf(device) + ": " + std::to_string(unlike) +
-                      " pixels of labels where the SVG shows none";
         }
+        if (device != PictureDevice::svg)
+          faults += unlikeTheSvg(ink, labels, where + " on " + nameOf(device));
         if (atTheEdge > 0)
           faults += "\n  " + where + " on " + nameOf(device) + ": " + std::to_string(atTheEdge) +
                     " pixels of labels at the picture's edge";
@@ -281,6 +306,12 @@ std::array<double, 4> shapeBounds(const SvgElement& shape) {
   return b;
 }
 
+// How far two boxes of pixels (left, top, right, bottom) overlap each way.
+std::array<double, 2> overlapOf(const SvgLabel& label, const std::array<double, 4>& b) {
+  return {std::min(label.right, b[2]) - std::max(label.left, b[0]),
+          std::min(label.bottom, b[3]) - std::max(label.top, b[1])};
+}
+
 // A waterfall's value or total that moves across the bars to keep off the value scale's side stands over no
 // other step's bar and no connector: a cash flow of 36 steps across the picture, its values turned upright,
 // at 320 by 240 moved the last steps' "4452000.75" up to stand two pixels past the axis line over the three
@@ -304,10 +335,7 @@ TEST(BarLabels, WaterfallLabelsMovedOffTheScaleKeepOffOtherBars) {
           }
           CreateRisers(graph, 1);
           EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
-          SetGraphPresetType(graph, KX_PRESET_SPECIAL, entry);
-          const uint16_t oneValue = 0;
-          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
-                       const_cast<uint16_t*>(&oneValue));
+          makeWaterfall(graph, entry);
           setLabels(graph, 1 | 8);
           SetWaterFallGroupType(graph, int16_t(steps - 1), 3);
           gallery_set_page_size(graph, size.width, size.height);
@@ -340,9 +368,12 @@ TEST(BarLabels, WaterfallLabelsMovedOffTheScaleKeepOffOtherBars) {
                      std::min(label.bottom, b[3] + by) - std::max(label.top, b[1] - by) > 0.5;
             };
             for (const SvgElement& bar : svg.shapes({.object = KX_OBJ_BAR}))
-              if (bar.group != label.group && meets(shapeBounds(bar), 0))
+              if (bar.group != label.group && meets(shapeBounds(bar), 0)) {
+                const auto [x, y] = overlapOf(label, shapeBounds(bar));
                 faults += "\n  " + where + ": \"" + label.text + "\" over the bar of step " +
-                          std::to_string(bar.group + 1);
+                          std::to_string(bar.group + 1) + " by " + std::to_string(x) + " x " +
+                          std::to_string(y) + " px";
+              }
             for (const SvgElement& connector : svg.shapes({.object = KX_OBJ_CONNECTOR}))
               if (meets(shapeBounds(connector), 0.5))
                 faults += "\n  " + where + ": \"" + label.text + "\" over the connector of step " +
@@ -351,6 +382,96 @@ TEST(BarLabels, WaterfallLabelsMovedOffTheScaleKeepOffOtherBars) {
           FreeGraphPtr(graph);
         }
   EXPECT_GT(asked, 0) << "no label moved off a value axis's line";
+  EXPECT_EQ(faults, "");
+}
+
+// A stack's total stands over no other group's stack, and a waterfall's value or total over no other step's
+// bar and no connector, nor is it crossed by an edge of its own bar, on any device. A week's revenue of three
+// channels in 50 weeks, about a billion with cents, set "1019700000.03", wider than its stack, on the tops of
+// the taller stacks beside it at 320, 800 and 1600 pixels wide, the stacks' edges through its digits; a cash
+// flow of 36 months across the picture centred "1234567.25" on steps shorter than itself at 800 by 600,
+// black half on the dark bar. Judged by the SVG's ink of each label against its bars; the raster devices
+// show the same labels.
+TEST(BarLabels, TotalsAndWaterfallValuesStandOverNoOtherBar) {
+  // In pixels: beyond the pixel by which the SVG's ink of a text and the measure that places it may differ.
+  constexpr double kBeyondTouching = 1.5;
+  struct Case {
+    const char* name;
+    int16_t variant, waterfall;
+  };
+  const Case cases[] = {{"stacked", KX_VARIANT_VERTICAL_BAR_STACKED, 0},
+                        {"across, stacked", KX_VARIANT_HORIZONTAL_BAR_STACKED, 0},
+                        {"waterfall", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_ENTRY_WATERFALL},
+                        {"across, waterfall", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_ENTRY_H_WATERFALL}};
+  std::string faults;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      int asked = 0;
+      const int series = c.waterfall ? 1 : 3, groups = c.waterfall ? 36 : 50;
+      const GraphPtr graph = newTable(series, groups);
+      static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+      for (int s = 0; s < series; ++s)
+        SetGraphSeriesLabel(graph, int16_t(s),
+                            c.waterfall ? "Cash" : ("Channel " + std::to_string(s)).c_str());
+      for (int g = 0; g < groups; ++g) {
+        const std::string name = c.waterfall
+                                     ? std::string(kMonths[g % 12]) + " " + std::to_string(2024 + g / 12)
+                                     : "W" + std::to_string(g + 1);
+        SetGraphGroupsLabel(graph, int16_t(g), name.c_str());
+        for (int s = 0; s < series; ++s)
+          SetGraphRowColData(
+              graph, int16_t(s), int16_t(g),
+              c.waterfall ? (g == 0 ? 12500000.5 : ((g * 13) % 7 - 3) * 1234567.25)
+                          : 3.1e8 + 1.7e7 * s + 4.3e6 * ((g * 7 + s * 3) % 11) + 0.01 * ((g * 37 + s) % 100));
+      }
+      CreateRisers(graph, uint16_t(series));
+      EXPECT_EQ(ChangeGraphType(graph, c.variant), 1);
+      if (c.waterfall) makeWaterfall(graph, c.waterfall);
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, series);
+      setLabels(graph, c.waterfall ? 1 | 8 : 1 | 4 | 8);
+      EXPECT_EQ(
+          ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+          E00_OK);
+      const std::string where = std::string(c.name) + " at " + std::to_string(size.width);
+      const SvgDocument svg = svgExport(graph, size.width, size.height);
+      const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+      const std::vector<SvgElement> connectors = svg.shapes({.object = KX_OBJ_CONNECTOR});
+      const std::vector<SvgLabel> labels = svgLabels(svg);
+      for (const SvgLabel& label : labels) {
+        // A stack's pieces' own values stand within their stacks by their own rules; only the totals here.
+        if (!c.waterfall && label.object != KX_OBJ_STACK_TOTAL) continue;
+        ++asked;
+        for (const SvgElement& bar : bars) {
+          const std::array<double, 4> b = shapeBounds(bar);
+          const auto [x, y] = overlapOf(label, b);
+          if (x <= kBeyondTouching || y <= kBeyondTouching) continue;
+          // Half on its own bar and half off it: an edge runs through it.
+          const bool crossed = label.left < b[0] - kBeyondTouching || label.right > b[2] + kBeyondTouching ||
+                               label.top < b[1] - kBeyondTouching || label.bottom > b[3] + kBeyondTouching;
+          if (bar.group != label.group)
+            faults += "\n  " + where + ": \"" + label.text + "\" over the bar of group " +
+                      std::to_string(bar.group) + " by " + std::to_string(x) + " x " + std::to_string(y) +
+                      " px";
+          else if (c.waterfall && crossed)
+            faults += "\n  " + where + ": \"" + label.text + "\" crossed by its own bar's edge";
+        }
+        for (const SvgElement& connector : connectors) {
+          const std::array<double, 4> b = shapeBounds(connector);
+          if (std::min(label.right, b[2] + 0.5) - std::max(label.left, b[0] - 0.5) > kBeyondTouching &&
+              std::min(label.bottom, b[3] + 0.5) - std::max(label.top, b[1] - 0.5) > kBeyondTouching)
+            faults += "\n  " + where + ": \"" + label.text + "\" over a connector";
+        }
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+        if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
+          faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
+      // With room, the chart keeps labels that stand clear: the stacks' highest totals, the longer steps'
+      // values.
+      if (size.width >= 800 && asked == 0) faults += "\n  " + where + ": no label shown";
+      FreeGraphPtr(graph);
+    }
   EXPECT_EQ(faults, "");
 }
 

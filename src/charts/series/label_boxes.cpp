@@ -18,6 +18,7 @@
 #include "draw/nominal_text.h"
 #include "graph/instances.h"
 #include "graph/text_look.h"
+#include "kxsdk/axes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/format.h"
@@ -107,6 +108,50 @@ std::array<bool, kSplitCount> splitsShowingASeries(DataAccessor& acc) {
   return used;
 }
 
+// Where the value axis of `space` places `v` along it, from the plot's start: a logarithmic scale places its
+// logarithm; a value that the scale cannot place stands at its end.
+int32_t placeAlong(const AxisSpace& space, double v) {
+  if (space.valueData->bLogScale && std::abs(v) > 1e-14) v = std::log10(v);
+  int16_t at = space.valueLength;
+  const AxisRecord& axis = *space.valueAxis;
+  if (axis.pfnPos && std::isfinite(v)) axis.pfnPos(v, axis.fFrom, axis.fTo, space.valueLength, &at);
+  return at;
+}
+
+// The stacks of every group of the space as their bars stand, from the end of the stack below its base, or
+// the base, to the end of the stack above it, which the totals of the other groups keep off.
+Vector<Box> stacksOf(const AxisSpace& space, int groups, bool vertical) {
+  Vector<Box> stacks;
+  int16_t base = 0;
+  GetBaseLoc(&space, &base);
+  const Box& plot = space.plotBox;
+  const int32_t start = vertical ? plot.bottom : plot.left;
+  for (int g = 0; g < groups; ++g) {
+    const size_t k = static_cast<size_t>(g);
+    const double below = space.pfNegSums ? std::ldexp(space.pfNegSums[k], space.totalsExponent) : 0.0;
+    const int32_t end = start + placeAlong(space, std::ldexp(space.pfSums[k], space.totalsExponent));
+    const int32_t from = start + (below < -1e-14 ? placeAlong(space, below) : base);
+    double lo = 0, hi = 0;
+    NumWhereOrdBar(&space.spacing, 0, static_cast<int16_t>(g), static_cast<int16_t>(space.dualStack), &lo,
+                   &hi);
+    const int16_t a = saturate<int16_t>(std::min(from, end)), b = saturate<int16_t>(std::max(from, end));
+    stacks.push_back(vertical ? Box{coordAt(plot.left, static_cast<int32_t>(lo)), b,
+                                    coordAt(plot.left, static_cast<int32_t>(hi)), a}
+                              : Box{a, coordAt(plot.bottom, static_cast<int32_t>(hi)), b,
+                                    coordAt(plot.bottom, static_cast<int32_t>(lo))});
+  }
+  return stacks;
+}
+
+// Whether the total judged so stands over the stack of a group other than `group` (StandsOver).
+bool overAnotherStack(const DrawEnv* env, const ValueLabels::Judged& total, const Vector<Box>& stacks,
+                      int group) {
+  const Box band = BoundsOf(env, total);
+  for (size_t k = 0; k < stacks.size(); ++k)
+    if (static_cast<int>(k) != group && StandsOver(env, band, stacks[k])) return true;
+  return false;
+}
+
 }  // namespace
 
 KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
@@ -134,6 +179,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
     if (!space || !space->valueAxis || !space->valueData || !space->pfSums || !space->pfTotals) continue;
     AxisDataRecord& data = *space->valueData;
     const int16_t split = static_cast<int16_t>(k);
+    const Vector<Box> stacks = stacksOf(*space, groups, vertical);
     for (int g16 = 0; g16 < groups; ++g16) {
       const int16_t group = static_cast<int16_t>(g16);
       text[0] = '\0';
@@ -155,12 +201,8 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       int16_t w = 0, h = 0;
       Get1LabelDimensions(env, text, &dataFont, &w, &h);
 
-      double t = std::ldexp(space->pfSums[g16], space->totalsExponent);
-      if (data.bLogScale && std::abs(t) > 1e-14) t = std::log10(t);
-      int16_t at = space->valueLength;  // where a scale that cannot place the sum leaves it
-      const AxisRecord& axis = *space->valueAxis;
-      if (axis.pfnPos && std::isfinite(t)) axis.pfnPos(t, axis.fFrom, axis.fTo, space->valueLength, &at);
-      const bool descending = axis.bDescending != 0;
+      const int32_t at = placeAlong(*space, std::ldexp(space->pfSums[g16], space->totalsExponent));
+      const bool descending = space->valueAxis->bDescending != 0;
       const uint16_t rotated = isQuarterTurned(*font) ? 1 : 0;
       double lo = 0, hi = 0;
       NumWhereOrdBar(&space->spacing, 0, group, static_cast<int16_t>(space->dualStack), &lo, &hi);
@@ -194,12 +236,14 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       // A total gives way as a data label does, to the labels of the stacks' pieces, to the scale's labels,
       // the titles, the legend and the category names, and to the totals beside it: one that would cover one
       // of them, or stand on the line of another with less than a space of its font between them, is left
-      // out, and one that would reach over a value axis's line keeps off the scale's side. One the user moved
-      // stands where it was put.
+      // out, and one that would reach over a value axis's line keeps off the scale's side. A total wider
+      // than its stack that would stand over a taller stack beside it, its digits crossed by that stack's
+      // edges ("1019700000.03" on the tops of its neighbours in 50 weeks at 800 by 600), is left out too.
+      // One the user moved stands where it was put.
       const auto judge = [&](const Box& b) { return ValueLabels::heldAt(env, *font, b, text, x, y); };
       ValueLabels::Judged judged = judge(box);
-      if (!moved &&
-          ((scaleSides && !scaleSides->keepOff(env, stack, judge, box, judged)) || shown.crowds(env, judged)))
+      if (!moved && ((scaleSides && !scaleSides->keepOff(env, stack, judge, box, judged)) ||
+                     shown.crowds(env, judged) || overAnotherStack(env, judged, stacks, g16)))
         continue;
       shown.keep(judged);
       KX_TRY(drawLabel(*env, *font, box, text, {KX_OBJ_STACK_TOTAL, split, group}));
@@ -296,7 +340,7 @@ bool ValueScaleSides::reaches(const DrawEnv* env, const ValueLabels::Judged& lab
 
 bool ValueScaleSides::movedOff(const DrawEnv* env, const Box& item, const ValueLabels::Judged& label,
                                Box& box) const {
-  const Box band = label.diagonal ? DiagonalLabels::bounds(env, label.slanted) : label.band;
+  const Box band = BoundsOf(env, label);
   // Across the bars: x in an upright chart, y in one across the picture, as virtual units run.
   const auto lowOf = [&](const Box& b) { return int32_t{vertical_ ? b.left : b.bottom}; };
   const auto highOf = [&](const Box& b) { return int32_t{vertical_ ? b.right : b.top}; };
@@ -318,6 +362,28 @@ bool ValueScaleSides::movedOff(const DrawEnv* env, const Box& item, const ValueL
   if (std::min(highOf(movedBand), highOf(item)) <= std::max(lowOf(movedBand), lowOf(item))) return false;
   MoveAcrossTheBars(box, by, vertical_);
   return true;
+}
+
+Box BoundsOf(const DrawEnv* env, const ValueLabels::Judged& label) {
+  return label.diagonal ? DiagonalLabels::bounds(env, label.slanted) : label.band;
+}
+
+bool StandsOver(const DrawEnv* env, const Box& band, const Box& shape) {
+  const int32_t px = std::abs(int32_t{dvScaleWidth(env, 1)}), py = std::abs(int32_t{dvScaleHeight(env, 1)});
+  const int32_t x = std::min(band.right, shape.right) - std::max(band.left, shape.left),
+                y = std::min(band.top, shape.top) - std::max(band.bottom, shape.bottom);
+  return (x > px || (shape.left == shape.right && x >= 0)) &&
+         (y > py || (shape.top == shape.bottom && y >= 0)) && (x > px || y > py);
+}
+
+bool CrossedByAnEdgeOf(const DrawEnv* env, const Box& band, const Box& shape) {
+  // However little of the bar the label stands over: a step a pixel long is a line through its digits.
+  const int32_t x = std::min(band.right, shape.right) - std::max(band.left, shape.left),
+                y = std::min(band.top, shape.top) - std::max(band.bottom, shape.bottom);
+  if (x <= 0 || y <= 0) return false;
+  const int32_t px = std::abs(int32_t{dvScaleWidth(env, 1)}), py = std::abs(int32_t{dvScaleHeight(env, 1)});
+  return band.left < shape.left - px || band.right > shape.right + px || band.bottom < shape.bottom - py ||
+         band.top > shape.top + py;
 }
 
 int32_t PastTheValueAxisLine(const DrawEnv* env, const Box& plot, const Box& band, bool low, bool vertical) {

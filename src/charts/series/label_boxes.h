@@ -127,6 +127,17 @@ class ValueScaleSides {
   bool vertical_ = true;
 };
 
+// The bounds of a label's judged band: its slanted band's for a label turned aslant.
+Box BoundsOf(const DrawEnv* env, const ValueLabels::Judged& label);
+
+// Whether a label inked in `band` stands over `shape`, a bar or a line, beyond touching it: by more than a
+// pixel each way, or across a line (a shape of no width or no height) by more than a pixel along it.
+bool StandsOver(const DrawEnv* env, const Box& band, const Box& shape);
+
+// Whether an edge of `shape`, a bar, runs through a label inked in `band`: the label stands over some of the
+// bar, however little, and reaches more than a pixel past one of its sides, half on the bar and half off it.
+bool CrossedByAnEdgeOf(const DrawEnv* env, const Box& band, const Box& shape);
+
 // Draws the leader line from the ellipse inscribed in `item` (the box that the position callback gave) to
 // the nearer edge of the placed `label`, when the graph's leader-line flag is set and the two boxes do not
 // overlap on the device. Answers the drawing's result, or 0 when no line is wanted.

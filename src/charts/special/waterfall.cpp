@@ -285,24 +285,32 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
 }
 
 // Whether the label, judged where it stands, runs over a bar of a group other than `group` (an absolute
-// group) or over a connector: a value moved across the bars off the value scale's side, turned upright beside
-// the last of 36 steps at 320 by 240, stood over the three bars after its own and their connectors.
+// group) or over a connector, or is crossed by an edge of a bar of its own group: a value moved across the
+// bars off the value scale's side, turned upright beside the last of 36 steps at 320 by 240, stood over the
+// three bars after its own and their connectors; a value centred on a step shorter than itself, "1234567.25"
+// in 36 steps across at 800 by 600, stood half on its dark bar, the bar's ends through its digits.
 bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& label, int group) {
-  const Box band = label.diagonal ? DiagonalLabels::bounds(w.env, label.slanted) : label.band;
-  // Beyond touching: by more than a pixel each way, and across a connector's line by more than a pixel along
-  // it.
-  const int32_t px = std::abs(int32_t{dvScaleWidth(w.env, 1)}),
-                py = std::abs(int32_t{dvScaleHeight(w.env, 1)});
-  const auto meets = [&](const Box& b) {
-    const int32_t x = std::min(band.right, b.right) - std::max(band.left, b.left),
-                  y = std::min(band.top, b.top) - std::max(band.bottom, b.bottom);
-    return (x > px || (b.left == b.right && x >= 0)) && (y > py || (b.top == b.bottom && y >= 0)) &&
-           (x > px || y > py);
-  };
+  const Box band = BoundsOf(w.env, label);
   const auto absolute = [&](int visible) { return toAbsolute(w.acc, VisibleGroup(visible)).value(); };
-  return std::ranges::any_of(
-             w.bars, [&](const Waterfall::Drawn& d) { return absolute(d.group) != group && meets(d.box); }) ||
-         std::ranges::any_of(w.connectors, [&](const Waterfall::Drawn& d) { return meets(d.box); });
+  // A step of no length is the line that its own "0" is centred on.
+  const auto hasLength = [&](const Box& b) { return w.vertical ? b.top != b.bottom : b.left != b.right; };
+  return std::ranges::any_of(w.bars,
+                             [&](const Waterfall::Drawn& d) {
+                               if (absolute(d.group) != group) return StandsOver(w.env, band, d.box);
+                               return hasLength(d.box) && CrossedByAnEdgeOf(w.env, band, d.box);
+                             }) ||
+         std::ranges::any_of(w.connectors,
+                             [&](const Waterfall::Drawn& d) { return StandsOver(w.env, band, d.box); });
+}
+
+// The label of `font` in `box` as it is judged against what was drawn before it: from the edge of its box
+// that its place holds along the bar (`along`), across about its middle.
+ValueLabels::Judged judgedAt(const Waterfall& w, const FontInst& font, const Box& box, const char* text,
+                             ShownLabels::Held along) {
+  const ShownLabels::Held x = w.vertical ? ShownLabels::Held::middle : along,
+                          y = w.vertical ? along : ShownLabels::Held::middle;
+  return ValueLabels::judged(w.env, font, box, text,
+                             ShownLabels::inkedFrom(w.env, box, text, font.size, x, y));
 }
 
 // A label that would cover one drawn before it, or stand on its line less than a space of its font off it, as
@@ -311,30 +319,23 @@ bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& l
 // the edge of its box that its place holds along the bar (`along`), not from the box's middle, which stands
 // where each device's own measure of the text's height puts it, so that every device leaves out the same
 // labels. A value or a total keeps off the value scale's side, across the bar it labels (`bar`, the bar's
-// sides across), and where it moves across to keep off it, it gives way if it would then stand over another
-// group's bar or over a connector; one the user moved stands where it was put.
+// sides across), and gives way where it would stand over another group's bar or over a connector, or be
+// crossed by an edge of a bar of its own; one the user moved stands where it was put.
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
                 Box box, const char* text, std::optional<Span> bar = std::nullopt,
                 ShownLabels::Held along = ShownLabels::Held::middle) {
   MoveWithinThePage(box);
   const bool moved =
       FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
-  const ShownLabels::Held x = w.vertical ? ShownLabels::Held::middle : along,
-                          y = w.vertical ? along : ShownLabels::Held::middle;
-  const auto judge = [&](const Box& b) {
-    return ValueLabels::judged(w.env, *font, b, text,
-                               ShownLabels::inkedFrom(w.env, b, text, font->size, x, y));
-  };
+  const auto judge = [&](const Box& b) { return judgedAt(w, *font, b, text, along); };
   ValueLabels::Judged judged = judge(box);
   if (!moved) {
-    const Point16 placed{box.left, box.bottom};
     const bool clearOfTheScale =
         !bar || w.scaleSides.keepOff(
                     w.env, w.box(w.vertical ? Span{box.bottom, box.top} : Span{box.left, box.right}, *bar),
                     judge, box, judged);
     if (!clearOfTheScale || w.shown.crowds(w.env, judged)) return E00_OK;
-    const bool movedAcross = placed.x != box.left || placed.y != box.bottom;
-    if (movedAcross && overAnotherBarOrAConnector(w, judged, group)) return E00_OK;
+    if (bar && overAnotherBarOrAConnector(w, judged, group)) return E00_OK;
   }
   w.shown.keep(judged);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
@@ -365,6 +366,43 @@ Span valueSpanAlong(const Waterfall& w, const ItemPlace& p, int16_t code, int si
     case 4: return {p.far + 100, p.far + 100 + size};
     default: return w.alongCentred(p.alongMid(), size);
   }
+}
+
+// A value that its code sets on its step (0, 2 and 3) and that the step cannot hold, its bar's edges through
+// its digits ("1234567.25" centred on steps shorter than itself, black half on the dark bar, in 36 months
+// across at 800 by 600), stands beyond the step's far end instead, as a bar's label that its bar cannot hold
+// stands beyond the bar's end, held at its edge there: 100 units past it, where the code 4 sets a label, or
+// two pixels where those are more.
+// Answers false where it would run there to within those two pixels of the page's edge, where its ink would
+// reach off the picture, and gives way.
+bool standBeyondAStepTooSmall(const Waterfall& w, const FontInst& font, const char* text,
+                              const ItemPlace& place, int16_t code, int along, Box& box,
+                              ShownLabels::Held& held) {
+  if (code == 1 || code == 4 || place.far == place.near) return true;
+  Box within = box;
+  MoveWithinThePage(within);
+  const Box bar =
+      w.box(Span{std::min(place.far, place.near), std::max(place.far, place.near)}, Span{place.lo, place.hi});
+  if (!CrossedByAnEdgeOf(w.env, BoundsOf(w.env, judgedAt(w, font, within, text, held)), bar)) return true;
+  const bool rises = place.far > place.near;
+  // Two pixels off at least, as the ink of a text may reach a pixel past the band it is judged by.
+  const int gap = std::max<int>(100, std::abs(w.vertical ? dvScaleHeight(w.env, 2) : dvScaleWidth(w.env, 2)));
+  const Span beyond =
+      rises ? Span{place.far + gap, place.far + gap + along} : Span{place.far - gap - along, place.far - gap};
+  box = w.box(beyond, w.vertical ? Span{box.left, box.right} : Span{box.bottom, box.top});
+  held = rises ? ShownLabels::Held::low : ShownLabels::Held::high;
+  // The band it is judged by starts there, as every device measures it alike: a label turned a quarter is
+  // judged about its box's middle, which each device's own measure of its length puts a pixel higher or
+  // lower, onto the step's end on one device and clear of it on another.
+  const Box band = BoundsOf(w.env, judgedAt(w, font, box, text, held));
+  const int32_t from = w.vertical ? (rises ? band.bottom : band.top) : (rises ? band.left : band.right);
+  const int32_t by = (rises ? place.far + gap : place.far - gap) - from;
+  if (w.vertical)
+    box = {box.left, saturate<int16_t>(box.top + by), box.right, saturate<int16_t>(box.bottom + by)};
+  else
+    box = {saturate<int16_t>(box.left + by), box.top, saturate<int16_t>(box.right + by), box.bottom};
+  const int32_t to = (w.vertical ? (rises ? band.top : band.bottom) : (rises ? band.right : band.left)) + by;
+  return std::abs(to) <= kPageEdge - gap;
 }
 
 Result drawItemLabels(Waterfall& w, int16_t kind, int s, int group, const ItemPlace& place) {
@@ -402,12 +440,17 @@ Result drawItemLabels(Waterfall& w, int16_t kind, int s, int group, const ItemPl
     const TextSize size = measure(w, text, font);
     const auto code = static_cast<int16_t>(g.look.axisY1.dataLabelPlacement);
     const int along = w.vertical ? size.h : size.w, across = w.vertical ? size.w : size.h;
-    const Box box = w.box(valueSpanAlong(w, place, code, along), w.acrossCentred(place.acrossMid(), across));
+    Box box = w.box(valueSpanAlong(w, place, code, along), w.acrossCentred(place.acrossMid(), across));
+    ShownLabels::Held held = heldEdge(code);
+    // A label the user moved keeps its move from the place its code sets.
+    Box probe = box;
+    const bool userMoved = FixupIfLabelWasMoved(&g, static_cast<int16_t>(object), series, absGroup, &probe,
+                                                nullptr, nullptr, nullptr) != 0;
     const bool shown =
-        !(flags & kDataTextPerSeries) || dataRecordOf(w.acc, AbsoluteSeries(series)).bSeriesDataText;
+        (!(flags & kDataTextPerSeries) || dataRecordOf(w.acc, AbsoluteSeries(series)).bSeriesDataText) &&
+        (userMoved || standBeyondAStepTooSmall(w, *font, text, place, code, along, box, held));
     if (shown)
-      KX_TRY(drawText(w, object, series, absGroup, &plain, font, box, text, Span{place.lo, place.hi},
-                      heldEdge(code)));
+      KX_TRY(drawText(w, object, series, absGroup, &plain, font, box, text, Span{place.lo, place.hi}, held));
   }
   if (kind != kItem) return E00_OK;
   const uint16_t names = g.labelOptions.seriesNames;
