@@ -223,14 +223,19 @@ Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent, int& 
   return labelRect(at, corner, extent.x, extent.y);
 }
 
-// How far apart labels of two scales stand at the least, across and up: half the height that the digits of
-// the font of height `em` ink (half the band a label is judged by), in the virtual units that measure widths
-// and heights. Closer, a number reads on from the other scale's; half a line of the font left out the floor's
-// "0" seven pixels under the value scale's "135", where it read plainly as the first of its own row, and the
-// floor's scale then showed no start.
-Point apartFrom(const DrawEnv& env, int16_t em) {
-  const int16_t half = halfInkedHeight(saturate<int16_t>(std::abs(int32_t{em})));
-  return {truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, half))), half};
+// How far apart labels of two scales stand at the least, across and up, in the virtual units that measure
+// widths and heights, for the font of height `em`: half a line where they share a column or a line, where one
+// would read on from the other's; else half the height that its digits ink (half the band a label is judged
+// by), where half a line left out the floor's "0" seven pixels off the foot of the value scale's "135",
+// plainly the first of its own row, and the floor's scale then showed no start.
+struct ScalesApart {
+  Point inLine, offLine;
+};
+ScalesApart apartFrom(const DrawEnv& env, int16_t em) {
+  em = saturate<int16_t>(std::abs(int32_t{em}));
+  const int16_t half = halfInkedHeight(em);
+  return {{truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, em)) / 2), em / 2},
+          {truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, half))), half}};
 }
 
 bool withinPage(const DrawEnv& env, const Rect& r) {
@@ -361,7 +366,8 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   // other scale, as the depth's "0" under the value scale's "0", gives way: a reader could not tell which
   // scale it reads. A name reads as its axis's.
   const int scale = call.numeric ? call.record : ShownLabels::kNoOwner;
-  if (!moved && call.numeric && call.shown.crowds(band, scale, apartFrom(call.env, drawn->size)))
+  const ScalesApart apart = apartFrom(call.env, drawn->size);
+  if (!moved && call.numeric && call.shown.crowds(band, scale, apart.inLine, apart.offLine))
     return labelDone(call);
   call.shown.keep(band, scale);
   if (call.found) {

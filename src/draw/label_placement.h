@@ -411,15 +411,28 @@ class ShownLabels {
   static Box markBand(const DrawEnv* env, const Box& box) {
     return withClearance(env, withClearance(env, box));
   }
-  // Whether a band of `owner` stands less than `apart` (virtual units across and up) from one that another
-  // owner kept: two labels of different scales so close that a reader would take them for one scale's.
-  bool crowds(const Box& band, int owner, Point apart) const {
-    const Box wide{saturate<int16_t>(band.left - apart.x), saturate<int16_t>(band.top + apart.y),
-                   saturate<int16_t>(band.right + apart.x), saturate<int16_t>(band.bottom - apart.y)};
-    for (size_t i = 0; i < shown_.size(); ++i)
-      if (owners_[i] != kNoOwner && owners_[i] != kFrame && owners_[i] != kMark && owners_[i] != owner &&
-          labelsCover(wide, shown_[i]))
-        return true;
+  // Whether a band of `owner` stands too close by one that another owner kept: two labels of different
+  // scales so close that a reader would take them for one scale's. Two that share a column or a line (more
+  // than a quarter of the narrower's width or height) stand at least `inLine` apart (virtual units across
+  // and up), where one would read on from the other as the next of its column or as one number with it; two
+  // that stand off one another's column and line, as the first number of a floor's row stands off the foot of
+  // the value scale's column, need only stand `offLine` apart.
+  bool crowds(const Box& band, int owner, Point inLine, Point offLine) const {
+    for (size_t i = 0; i < shown_.size(); ++i) {
+      if (owners_[i] == kNoOwner || owners_[i] == kFrame || owners_[i] == kMark || owners_[i] == owner)
+        continue;
+      const Box& other = shown_[i];
+      const auto shares = [](int32_t low1, int32_t high1, int32_t low2, int32_t high2) {
+        const int32_t common = std::min(high1, high2) - std::max(low1, low2);
+        return common * 4 > std::min(high1 - low1, high2 - low2);
+      };
+      const bool inColumnOrLine = shares(band.left, band.right, other.left, other.right) ||
+                                  shares(band.bottom, band.top, other.bottom, other.top);
+      const Point apart = inColumnOrLine ? inLine : offLine;
+      const Box wide{saturate<int16_t>(band.left - apart.x), saturate<int16_t>(band.top + apart.y),
+                     saturate<int16_t>(band.right + apart.x), saturate<int16_t>(band.bottom - apart.y)};
+      if (labelsCover(wide, other)) return true;
+    }
     return false;
   }
 

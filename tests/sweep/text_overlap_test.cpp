@@ -7022,6 +7022,38 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheirFirstLabelWhereItStandsClearOfTheV
   EXPECT_EQ(faults, "");
 }
 
+// A number of a 3D floor that stands in the value scale's column, under its lowest, keeps more room from it
+// than one that stands off its column: within half a line it would read on down the column. The catalogue's
+// 3D scatter charts at 480 by 360 with values of a billion showed the floor's "0.0E+00" five pixels under
+// the value scale's "0M", in its column, when the floor's first numbers were let stand within half their
+// digits' height of the value scale's wherever they stood; such a pair stands six tenths of the taller's ink
+// apart at least, on every device.
+TEST_F(TextOverlap, ThreeDNumbersInTheColumnOfAnotherScaleKeepHalfALineFromIt) {
+  std::string faults;
+  for (const int16_t variant : {KX_VARIANT_3D_XYZ_SCATTER, KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS})
+    for (const Data data : {Data::own, Data::longNames, Data::largeValues})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        for (const PictureDevice device : kPictureDevices) {
+          const std::vector<WallInk> inks = wallInks(graph, size, device);
+          for (const WallInk& a : inks)
+            for (const WallInk& b : inks) {
+              if (a.object == b.object || a.top > b.top) continue;  // a above b
+              const double common = std::min(a.right, b.right) - std::max(a.left, b.left);
+              if (common * 4 <= std::min(a.right - a.left, b.right - b.left)) continue;
+              const double gap = b.top - a.bottom, taller = std::max(a.bottom - a.top, b.bottom - b.top);
+              if (gap < 0.6 * taller)
+                faults += "\n" + std::to_string(variant) + kDataNames[int(data)] + " at " +
+                          std::to_string(size.width) + " on " + nameOf(device) + ": \"" + b.text +
+                          "\" stands " + std::to_string(gap) + " px under \"" + a.text + "\"";
+            }
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
 // Neighbouring labels of one scale that stand side by side keep a space of their font clear between them,
 // two where they hold spaces of their own, and a label that cannot gives way as its axis lets it: a value
 // scale of 10 to 18 by 1 across a horizontal bar chart read "1012141618" with a pixel between its numbers, a
