@@ -801,6 +801,29 @@ struct Fitting {
     return ringAt(best);
   }
 
+  // A radar's scale labels stand over its circle, one on a ring, and keep with its size as its category names
+  // do: each scale's labels take no more than the share of their size that its names kept of `given` where
+  // those shrank to leave the circle room, and no more than the size whose line is as high as its rings
+  // stand apart, no smaller than the least readable size. At 320 by 240 scale labels 13 pixels high over
+  // rings 6 to 9 pixels apart, taller than the names round them, found no clear place among the lines and
+  // the chart showed none. The sizes are points, so every device measures them alike.
+  void keepScaleLabelsWithCircle(uint16_t given) {
+    const Box c = PerfectCircle(run.env, frame());
+    const int32_t radius = std::abs(int32_t{c.top} - c.bottom) / 2;
+    const auto shrink = [&](FontInst* scale, bool second) {
+      if (!scale || scale->pointSize <= kLeastReadablePointSize || scale->size == 0) return;
+      double share = given > font.pointSize ? double(font.pointSize) / given : 1.0;
+      const int32_t apart = radius / radialRingCount(run, second);
+      share = std::min(share, double(apart) / std::abs(int32_t{scale->size}));
+      if (share >= 1.0) return;
+      const auto points = static_cast<int32_t>(scale->pointSize * share);
+      scale->pointSize = static_cast<uint16_t>(std::max<int32_t>(kLeastReadablePointSize, points));
+      FontMapPointToVirtual(&g, scale, run.env, 0);
+    };
+    shrink(g.look.axisY1.pFont, false);
+    if (g.look.type.bDualAxes) shrink(g.look.axisY2.pFont, true);
+  }
+
   void setCategoryPointSize(uint16_t points) {
     font.pointSize = points;
     FontMapPointToVirtual(&g, &font, run.env, 0);
@@ -809,6 +832,7 @@ struct Fitting {
   void round() {
     run.committed = run.free;
     int32_t inH = 0, inW = 0;
+    uint16_t given = 0;
     if (!run.g.radar) {
       g.look.axisX.nLabelLayout = LabelLayout::plain;
       g.look.axisX.staggerRows = 0;
@@ -816,6 +840,7 @@ struct Fitting {
       inH = ring.height;
       inW = ring.width;
     } else {
+      given = font.pointSize;
       const Size32 ring = radarRing();
       inH = ring.height;
       inW = ring.width;
@@ -828,6 +853,7 @@ struct Fitting {
     takeRoom(run, Side::right, inW, mayGrow);
     const Box c = PerfectCircle(run.env, frame());
     g.look.titles.x.offsetY = -2 * mh - std::abs(frame().top - c.bottom) - inH - 400;
+    if (run.g.radar) keepScaleLabelsWithCircle(given);
     if (run.g.radar) CheckOrdAxisAngular(run.env, &g, run.accessor, &g.look.axisOrd, &g.look.axisY1, 0);
   }
 };

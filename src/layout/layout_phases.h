@@ -124,6 +124,9 @@ int32_t widestBinLabel(LayoutRun& run);
 // draws the scale and by the width its drawer fits them by (ScaleLabelWidth), the same on every device; 0
 // when the labels cannot be built.
 int32_t widestBandScaleLabel(LayoutRun& run);
+// The number of rings a radar's first (`second` false) or second value scale steps out in from the centre,
+// as the radar will scale it; at least 1.
+int radialRingCount(LayoutRun& run, bool second);
 void setTurnedLabelGap(LayoutRun& run);
 
 // Category axes.

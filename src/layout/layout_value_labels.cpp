@@ -579,6 +579,15 @@ int32_t widestBandScaleLabel(LayoutRun& run) {
   return widest;
 }
 
+int radialRingCount(LayoutRun& run, bool second) {
+  Graph& g = *run.graph;
+  // Copies scaled as the radar scales its axis; the graph's own records are left alone.
+  AxisRecord axis = second ? g.look.axisY2 : g.look.axisY1;
+  AxisDataRecord data = second ? g.dataLook.dataY2 : g.dataLook.dataY1;
+  scaleAxis(run, axis, data, second ? AxisId::y2 : AxisId::y1);
+  return std::max(1, axis.nMajor + 1);
+}
+
 Box frameInsetBox(const Graph& graph) {
   return insetFrame(graph, graph.look.boxPlotFrame, graph.plot.categoryInset);
 }

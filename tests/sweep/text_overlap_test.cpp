@@ -2893,6 +2893,168 @@ TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
   EXPECT_EQ(all, "");
 }
 
+// A graph on a page of the picture's size that four series of `groups` values will be sent to.
+GraphPtr radarSheet(Size size, int16_t groups) {
+  const GraphPtr graph = AllocGraphPtr();
+  gallery_set_page_size(graph, size.width, size.height);
+  GraphDataInfo info{};
+  info.seriesCount = 4;
+  info.groupCount = groups;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  return graph;
+}
+
+// A host's radar of costs on two axes: three plants' costs near 6e8 with decimals on Y1 and a yield ratio
+// below 1 on Y2, rising outwards, over eight spokes, with dark series lines and grey rings and spokes.
+GraphPtr costRadar(int16_t variant, Size size) {
+  static const char* const plants[4] = {"Plant A", "Plant B", "Plant C", "Yield ratio"};
+  static const char* const costs[8] = {"Steel",   "Copper", "Energy", "Labour",
+                                       "Freight", "Water",  "Rent",   "Other"};
+  const GraphPtr graph = radarSheet(size, 8);
+  for (int16_t s = 0; s < 4; ++s) SetGraphSeriesLabel(graph, s, plants[s]);
+  for (int16_t k = 0; k < 8; ++k) {
+    SetGraphGroupsLabel(graph, k, costs[k]);
+    for (int16_t s = 0; s < 3; ++s) SetGraphRowColData(graph, s, k, 6e8 + 9.1e7 * ((k + s * 3) % 5) + 0.37);
+    SetGraphRowColData(graph, 3, k, 0.12 + 0.09 * (k % 5));
+  }
+  SetGraphTitle(graph, "Cost per plant (EUR) and yield");
+  CreateRisers(graph, 4);
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  house_style(graph, 4);
+  house_style_lines(graph, 4);
+  for (int16_t s = 0; s < 4; ++s) {
+    uint16_t axis = s == 3 ? 1 : 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, s, KX_ALL, KX_ATTR_SERIES_AXIS, &axis);
+    RGB16 ink = {0x3B3B, 0x6E6E, 0xA5A5};
+    uint16_t width = 110;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_COLOR, &ink);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  }
+  uint16_t outwards = 0;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_DESCENDING, &outwards);
+  RGB16 grey = {0xC8C8, 0xC8C8, 0xC8C8};
+  for (const uint16_t grid : {KX_OBJ_Y1_MAJOR_GRID, KX_OBJ_CATEGORY_MAJOR_GRID})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, grid, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                    uint16_t(size.height)),
+            E00_OK);
+  return graph;
+}
+
+// A host's radar line of room shares by month, four wings named in 30 characters, each share times `scale`.
+GraphPtr shareRadar(double scale, Size size) {
+  static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* const wings[4] = {"Occupancy of the northern wing", "Occupancy of the southern wing",
+                                       "Occupancy of the eastern annex", "Occupancy of the western annex"};
+  const GraphPtr graph = radarSheet(size, 12);
+  for (int16_t s = 0; s < 4; ++s) {
+    SetGraphSeriesLabel(graph, s, wings[s]);
+    for (int16_t k = 0; k < 12; ++k)
+      SetGraphRowColData(graph, s, k,
+                         scale * (0.35 + 0.5 * (0.5 + 0.5 * std::sin(k * 0.5 + s * 1.3)) + 0.0037 * s));
+  }
+  for (int16_t k = 0; k < 12; ++k) SetGraphGroupsLabel(graph, k, months[k]);
+  SetGraphTitle(graph, "Share of rooms taken");
+  CreateRisers(graph, 4);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
+  house_style(graph, 4);
+  // Thin grey rings and spokes under lines of two pixels in the series' colours.
+  RGB16 grey = {0xC8C8, 0xC8C8, 0xC8C8};
+  uint16_t thin = 50, wide = 110;
+  for (const uint16_t grid : {KX_OBJ_Y1_MAJOR_GRID, KX_OBJ_CATEGORY_MAJOR_GRID}) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, grid, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, grid, KX_ALL, KX_ALL, KX_ATTR_LINE_WIDTH, &thin);
+  }
+  static const RGB16 inks[4] = {
+      {0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232}, {0x5A5A, 0xA0A0, 0x5050}, {0xC0C0, 0x4545, 0x4545}};
+  for (int16_t s = 0; s < 4; ++s) {
+    RGB16 ink = inks[s];
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_COLOR, &ink);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LINE, s, KX_ALL, KX_ATTR_LINE_WIDTH, &wide);
+  }
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                    uint16_t(size.height)),
+            E00_OK);
+  return graph;
+}
+
+// A radar's scale labels stand among its rings and its names, and shrink as its names do where the circle
+// is small: no scale label is drawn larger than the names round the rim, each scale shows a label on every
+// device, and no name stands less than two pixels above or below a scale label it shares some width with.
+// At 320 by 240 the costs' names shrank to 9.4 points while the scale labels kept 10, 13.3 pixels high over
+// rings 6 to 9 pixels apart, so that the costs' line radar and twelve months of shares up to 0.6 or 0.3
+// showed no label on the first scale; where one did show, "Steel" stood a pixel over "1.0E+09" and the two
+// read as one block.
+TEST_F(TextOverlap, RadarScaleLabelsKeepWithTheNamesRoundTheCircle) {
+  // `labelledFrom` is the least width at which each scale shows a label: labels of seven to fifteen
+  // characters ("1.0E+09", "0.00000000000008") over twelve spokes at 320 by 240 are wider than the gap
+  // between two spokes at the rim even at the least readable size, so the lines leave them no clear place.
+  struct Host {
+    const char* name;
+    std::function<GraphPtr(Size)> make;
+    int labelledFrom = 0;
+  };
+  const Host hosts[] = {
+      {"costs on two axes, lines", [](Size z) { return costRadar(KX_VARIANT_DUAL_AXIS_RADAR_LINE, z); }},
+      {"costs on two axes, areas",
+       [](Size z) { return costRadar(KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE, z); }},
+      {"shares", [](Size z) { return shareRadar(1, z); }},
+      {"shares x 0.6", [](Size z) { return shareRadar(0.6, z); }},
+      {"shares x 0.3", [](Size z) { return shareRadar(0.3, z); }},
+      {"shares x 1e-13", [](Size z) { return shareRadar(1e-13, z); }, 800},
+      {"shares x 1e9", [](Size z) { return shareRadar(1e9, z); }, 800},
+  };
+  const auto named = [](int object) { return object == KX_OBJ_CATEGORY_LABEL || radialLabel(object); };
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{800, 600}})
+    for (const Host& host : hosts) {
+      const GraphPtr graph = host.make(size);
+      char at[96];
+      std::snprintf(at, sizeof at, "\n%s at %d by %d: ", host.name, size.width, size.height);
+      const std::string where = at;
+      if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+        rowName = where.substr(1, where.size() - 3);
+        drawingSize = size;
+        writePictures(graph, "");
+      }
+      const SvgDocument svg = svgOf(graph, size);
+      double smallestName = 1e9, largestScale = 0;
+      for (const SvgElement& text : svg.texts())
+        if (text.object == KX_OBJ_CATEGORY_LABEL)
+          smallestName = std::min(smallestName, text.number("font-size"));
+        else if (radialLabel(text.object))
+          largestScale = std::max(largestScale, text.number("font-size"));
+      if (largestScale > smallestName + 0.01)
+        all += where + std::string("scale labels of ") + std::to_string(largestScale) +
+               " px beside names of " + std::to_string(smallestName);
+      std::vector<int> scales;
+      if (size.width >= host.labelledFrom) scales.push_back(KX_OBJ_Y1_LABEL);
+      if (size.width >= host.labelledFrom && !svg.shapes({.object = KX_OBJ_Y2_AXIS_LINE}).empty())
+        scales.push_back(KX_OBJ_Y2_LABEL);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<LabelInk> inks = labelInks(graph, size, device, svg, named);
+        for (const int scale : scales)
+          if (std::ranges::none_of(inks, [scale](const LabelInk& l) { return l.object == scale; }))
+            all += where + nameOf(device) + ": no label on the scale of object " + std::to_string(scale);
+        for (const LabelInk& name : inks)
+          for (const LabelInk& scale : inks) {
+            if (name.object != KX_OBJ_CATEGORY_LABEL || !radialLabel(scale.object)) continue;
+            const bool sharesWidth = name.left <= scale.right && scale.left <= name.right;
+            const int apart = std::max(scale.top - name.bottom, name.top - scale.bottom) - 1;
+            if (sharesWidth && apart < 2)
+              all += where + nameOf(device) + ": a name at " + std::to_string(name.left) + ", " +
+                     std::to_string(name.top) + " stands " + std::to_string(apart) +
+                     " px from a scale label at " + std::to_string(scale.left) + ", " +
+                     std::to_string(scale.top);
+          }
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A radar's radial labels stand over its plot, as a polar chart's do: the layout keeps no room for them
 // beside the frame. With values of ten digits at 320 by 240 that room left the outer ring 30 pixels in
 // radius in a picture mostly empty, and the names round the rim cut to two letters.
@@ -7291,9 +7453,9 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       {"percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::longNames, {{KX_OBJ_Y1_LABEL, 3}}},
       {"Gantt chart", KX_VARIANT_GANTT, Data::largeValues, {{KX_OBJ_Y1_LABEL, 2, 2.4e9}}},
       {"spectral map at 300", KX_VARIANT_SPECTRAL, Data::own, {{KX_OBJ_Y1_LABEL, 2, 120}}, {300, 300}},
-      // Its centre "0" gives way to the spokes and its "4" to the series' lines drawn over it: "8" stands
-      // clear.
-      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 1}}},
+      // Its centre "0" gives way to the spokes and its "4" to the series' lines drawn over it, each leaving
+      // its ring bare: "8" stands clear, and with labels as high as the rings stand apart, "2", "6" and "10".
+      {"radar lines", KX_VARIANT_RADAR_LINE, Data::longNames, {{KX_OBJ_Y1_LABEL, 1, NAN, false, 2}}},
       // Labels of ten digits as wide as the circle's radius: each stands under a marker, or, set out clear
       // of them, less than a line's lead off a name round the rim. The scale showed none; "1.2E+09" stands
       // clear of both, above "Comfort". (At 320 by 240 two scales leave no label a pixel clear of a name.)

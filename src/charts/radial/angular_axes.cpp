@@ -114,14 +114,17 @@ CategoryLabel categoryLabel(DrawEnv* env, const RoundFrame& f, const FontInst* f
 // tick labels, nor stands less than a pixel off one (withClearance), and stands, on a line with one, at least
 // the larger of the two labels' gaps clear of it (`gap` its own, `radialGaps` theirs), as neighbouring labels
 // of one scale do, so that "1.6E+09" and "Comfort" do not read as one run: the label at the rim of an axis's
-// spoke stands across the rim, where the label of that spoke's category would cover it. A label that no move
-// within two of its heights clears stays where it was.
-CategoryLabel clearOfRadialLabels(const DrawEnv* env, const CategoryLabel& label, int32_t gap, double theta,
-                                  const Vector<Box>& radialLabels, const Vector<int32_t>& radialGaps) {
+// spoke stands across the rim, where the label of that spoke's category would cover it. Above or below one
+// whose line it shares some of, it keeps its `lead` clear, as the radial labels keep from one another, where
+// "Steel" a pixel over "1.0E+09" read as one block. A label that no move within two of its heights clears
+// stays where it was.
+CategoryLabel clearOfRadialLabels(const DrawEnv* env, const CategoryLabel& label, int32_t gap, int32_t lead,
+                                  double theta, const Vector<Box>& radialLabels,
+                                  const Vector<int32_t>& radialGaps) {
   const auto covered = [&](const Box& b) {
     const Box clear = ShownLabels::withClearance(env, b);
     for (size_t i = 0; i < radialLabels.size(); ++i)
-      if (ShownLabels::crowd(clear, gap, radialLabels[i], radialGaps[i])) return true;
+      if (ShownLabels::crowd(clear, gap, radialLabels[i], radialGaps[i], lead)) return true;
     return false;
   };
   if (!covered(label.band)) return label;
@@ -222,7 +225,8 @@ Vector<CategoryLabel> shownCategoryLabels(DrawEnv* env, Graph* graph, DataAccess
     const double theta = categoryTheta(f, list.firstGroup + k * list.groupStep, n);
     const int32_t gap = scaleLabelGap(env, axis.pFont->size, holdsWordSpace(text.c_str()));
     labels.push_back(clearOfRadialLabels(env, categoryLabel(env, f, axis.pFont, text.c_str(), theta, limit),
-                                         gap, theta, radialLabels, radialGaps));
+                                         gap, scaleLabelLead(axis.pFont->size), theta, radialLabels,
+                                         radialGaps));
   }
   return labels;
 }

@@ -466,9 +466,16 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   if (stacked) InitSums(acc, axes);
   {
     // A data label gives way to the category and scale labels round the circle, which it would cover, and
-    // keeps off the lines under it: the spokes, the axes' lines and the series' lines.
+    // keeps off the lines under it: the spokes, the axes' lines and the series' lines. Above or below a
+    // scale label it keeps the lead that the scale's labels keep from one another, where a stack's "24" a
+    // pixel under the scale's "30" read as one block and met it on cairo.
     Vector<Box> before = CategoryLabelBands(env, g, acc);
-    for (const Box& box : RadialLabelBands(acc, env, g)) before.push_back(box);
+    const int32_t em1 = look.axisY1.pFont ? std::abs(int32_t{look.axisY1.pFont->size}) : 0;
+    const int32_t em2 = dual && look.axisY2.pFont ? std::abs(int32_t{look.axisY2.pFont->size}) : 0;
+    const auto lead = saturate<int16_t>(scaleLabelLead(saturate<int16_t>(std::max(em1, em2))));
+    for (const Box& box : RadialLabelBands(acc, env, g))
+      before.push_back(
+          {box.left, saturate<int16_t>(box.top + lead), box.right, saturate<int16_t>(box.bottom - lead)});
     Vector<Stroke> strokes = filled ? Vector<Stroke>{} : RadarStrokesOverScale(env, g, acc, *plot);
     if (!strokes.empty()) TakeRadialAxisLines(acc, env, g, strokes);
     const DataLabelsGiveWayTo giveWay(std::move(before), {}, std::move(markers), std::move(strokes));
