@@ -477,22 +477,7 @@ struct Stroke {
 };
 
 // Whether the segment from `a` to `b` passes through `box` (virtual units, its top above its bottom).
-inline bool segmentMeets(Point a, Point b, const Box& box) {
-  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-  double from = 0, to = 1;
-  // Keeps the part of the segment where `along` x t <= `room`.
-  const auto within = [&](double along, double room) {
-    if (along == 0) return room >= 0;
-    const double t = room / along;
-    if (along < 0)
-      from = std::max(from, t);
-    else
-      to = std::min(to, t);
-    return from <= to;
-  };
-  return within(-dx, double(a.x) - box.left) && within(dx, double(box.right) - a.x) &&
-         within(-dy, double(a.y) - box.bottom) && within(dy, double(box.top) - a.y);
-}
+inline bool segmentMeets(Point a, Point b, const Box& box) { return segmentThrough(a, b, box).has_value(); }
 
 // Whether one of `strokes` runs through a label inked in `band`, or passes less than a pixel off it
 // (ShownLabels::withClearance), judged by the edge of the stroke's width: the digits on either side of a line

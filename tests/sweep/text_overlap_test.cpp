@@ -6151,6 +6151,74 @@ TEST_F(TextOverlap, ValueLabelsAndTotalsStandAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A line that the SVG draws, in pixels.
+struct DrawnLine {
+  double x1, y1, x2, y2;
+};
+
+// Whether the line runs into the box (left, top, right, bottom, y downward) by more than `inset` pixels.
+bool lineEntersBox(const DrawnLine& line, const std::array<double, 4>& box, double inset) {
+  const double left = box[0] + inset, top = box[1] + inset, right = box[2] - inset, bottom = box[3] - inset;
+  if (left >= right || top >= bottom) return false;
+  double from = 0, to = 1;
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  const auto clip = [&](double along, double room) {
+    if (along == 0) return room > 0;
+    const double t = room / along;
+    if (along < 0) from = std::max(from, t);
+    if (along > 0) to = std::min(to, t);
+    return from < to;
+  };
+  return clip(-dx, line.x1 - left) && clip(dx, right - line.x1) && clip(-dy, line.y1 - top) &&
+         clip(dy, bottom - line.y1);
+}
+
+// The pie-bar's connectors, from the slice to the corners of the bar, meet the bar on every device, and
+// where one would run through a label beside the bar it is broken about the label: it ran to the scale's
+// "10%" and stopped two pixels short of it, well short of the bar, at 800 by 600 on cairo and the SVG.
+TEST_F(TextOverlap, PieBarConnectorsMeetTheBarClearOfItsLabels) {
+  static std::string all;
+  all.clear();
+  static const char* program;
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      const SvgDocument svg = svgOf(graph, size);
+      const std::string where = std::string("\n  ") + program + " at " + std::to_string(size.width) + ": ";
+      double barLeft = INFINITY;
+      for (const SvgElement& bar : svg.shapes({.object = KX_OBJ_BAR}))
+        if (bar.name == "rect") barLeft = std::min(barLeft, bar.number("x"));
+      for (const int connector : {-4, -5}) {
+        std::vector<DrawnLine> pieces;
+        for (const SvgElement& line : svg.shapes({.object = KX_OBJ_CONNECTOR, .series = connector})) {
+          DrawnLine l{};
+          if (line.name == "path" &&
+              std::sscanf(line["d"].c_str(), " M %lf,%lf L %lf,%lf", &l.x1, &l.y1, &l.x2, &l.y2) == 4)
+            pieces.push_back(l);
+        }
+        double reach = -INFINITY;
+        for (const DrawnLine& l : pieces) reach = std::max({reach, l.x1, l.x2});
+        if (pieces.empty() || std::abs(reach - barLeft) > 1.5)
+          all += where + "connector " + std::to_string(connector) + " ends at x = " + std::to_string(reach) +
+                 ", the bar's left edge at " + std::to_string(barLeft);
+        for (const PictureDevice device : kPictureDevices)
+          for (const InkedText& text : inkedTexts(graph, size, device))
+            for (const DrawnLine& l : pieces)
+              if (lineEntersBox(l, {text.left, text.top, text.right, text.bottom}, 0.5))
+                all += where + "connector " + std::to_string(connector) + " runs through \"" + text.text +
+                       "\" on " + nameOf(device);
+      }
+    }
+    return 0;
+  };
+  program = "pie_bar";
+  EXPECT_EQ(guide_main_pie_bar(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(all, "");
+}
+
 // The upright bounds of a line's ink: left, top, right, bottom.
 std::array<double, 4> uprightBounds(const LineBox& box) {
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "axes/scale_labels.h"
@@ -321,54 +322,52 @@ void keepBarClear(PieDrawing& d, const Box& bar) {
                         int16_t{-kPageEdge}});
 }
 
-// The share of the way from `from` to `to` at which the line between them enters `box`; none where it
-// misses the box.
-std::optional<double> entersAt(Point16 from, Point16 to, const Box& box) {
-  double first = 0, last = 1;
-  // Keeps the part of the line where `along` times the share stays at most `room`.
-  const auto within = [&](double along, double room) {
-    if (along == 0) return room >= 0;
-    const double share = room / along;
-    if (along < 0) first = std::max(first, share);
-    if (along > 0) last = std::min(last, share);
-    return first <= last;
+// The pieces of the connector from the pie at `from` to the bar at `to` that keep clear of the labels that
+// the bar drew beside it: where it would run through the box of one, or within two pixels of it, as through
+// its scale's "90%" and "100%" at 320 by 240, it stops short of the label and goes on past it, so that it
+// still meets the bar. Each piece runs from the pie towards the bar.
+std::vector<std::pair<Point16, Point16>> connectorPieces(const DrawEnv* env, const Graph& g, Point16 from,
+                                                         Point16 to) {
+  const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+  const int32_t px = std::abs(int32_t{dvScaleWidth(env, 2)}), py = std::abs(int32_t{dvScaleHeight(env, 2)});
+  std::vector<SegmentPart> gaps;
+  for (const Box& label : g.work.pieBar.labels) {
+    const Box clear{saturate<int16_t>(label.left - px), saturate<int16_t>(label.top + py),
+                    saturate<int16_t>(label.right + px), saturate<int16_t>(label.bottom - py)};
+    if (const std::optional<SegmentPart> through = segmentThrough(toPoint(from), toPoint(to), clear))
+      gaps.push_back(*through);
+  }
+  std::ranges::sort(gaps, {}, &SegmentPart::enters);
+  const auto at = [&](double share) {
+    return Point16{saturate<int16_t>(from.x + std::trunc(dx * share)),
+                   saturate<int16_t>(from.y + std::trunc(dy * share))};
   };
-  const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
-  if (!within(-dx, double(from.x) - box.left) || !within(dx, double(box.right) - from.x) ||
-      !within(-dy, double(from.y) - box.bottom) || !within(dy, double(box.top) - from.y))
-    return std::nullopt;
-  return first;
+  std::vector<std::pair<Point16, Point16>> pieces;
+  double start = 0;
+  for (const SegmentPart& gap : gaps) {
+    if (gap.enters > start) pieces.emplace_back(at(start), at(gap.enters));
+    start = std::max(start, gap.leaves);
+  }
+  if (start < 1) pieces.emplace_back(at(start), to);
+  return pieces;
 }
 
-// The end of a connector that runs from the pie at `from` to the bar at `to`: where it would run through
-// the band of one of the labels that the bar drew beside it, as through its scale's "90%" and "100%" at 320
-// by 240, it ends two pixels short of the first of them. One that only passes close by a label keeps its end.
-Point16 connectorEnd(const DrawEnv* env, const Graph& g, Point16 from, Point16 to) {
-  const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
-  const double pixels =
-      std::hypot(vdfScaleWidth(env, saturate<int16_t>(dx)), vdfScaleHeight(env, saturate<int16_t>(dy)));
-  double share = 1;
-  for (const Box& label : g.work.pieBar.labels)
-    if (const std::optional<double> at = entersAt(from, to, label); at && *at > 0)
-      share = std::min(share, *at);
-  if (share < 1 && pixels > 0) share = std::max(share - 2 / pixels, 0.0);
-  return {saturate<int16_t>(from.x + std::trunc(dx * share)),
-          saturate<int16_t>(from.y + std::trunc(dy * share))};
-}
-
-// The connectors from the broken-out slice's rim to the corners of the bar, each ending before the labels
-// beside the bar that it would run through.
+// The connectors from the broken-out slice's rim to the corners of the bar, each broken where it would run
+// through a label beside the bar.
 KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor) {
   const PieLook& pie = g.look.pie;
   const LineInst& line = lineSlot(g, LineSlot::splitLine);
   const int16_t x = saturate<int16_t>(pie.rcPieBar.left - 2);
-  const Point16 top = connectorEnd(env, g, cursor.ptBarEnd, {x, saturate<int16_t>(pie.rcPieBar.top + 20)});
-  const Point16 foot =
-      connectorEnd(env, g, cursor.ptBarStart, {x, saturate<int16_t>(pie.rcPieBar.bottom + 36)});
-  KxResult result = DrawLine(env, &line, top.x, top.y, cursor.ptBarEnd.x, cursor.ptBarEnd.y, kPieBarLineId,
-                             -4, -4, nullptr, 0);
-  keepFirstFailure(result, DrawLine(env, &line, cursor.ptBarStart.x, cursor.ptBarStart.y, foot.x, foot.y,
-                                    kPieBarLineId, -5, -5, nullptr, 0));
+  KxResult result = E00_OK;
+  // The upper one is drawn from the bar to the pie, the lower one from the pie to the bar.
+  for (const auto& [rim, bar] :
+       connectorPieces(env, g, cursor.ptBarEnd, {x, saturate<int16_t>(pie.rcPieBar.top + 20)}))
+    keepFirstFailure(result,
+                     DrawLine(env, &line, bar.x, bar.y, rim.x, rim.y, kPieBarLineId, -4, -4, nullptr, 0));
+  for (const auto& [rim, bar] :
+       connectorPieces(env, g, cursor.ptBarStart, {x, saturate<int16_t>(pie.rcPieBar.bottom + 36)}))
+    keepFirstFailure(result,
+                     DrawLine(env, &line, rim.x, rim.y, bar.x, bar.y, kPieBarLineId, -5, -5, nullptr, 0));
   return result;
 }
 

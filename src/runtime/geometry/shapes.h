@@ -1,8 +1,10 @@
 // Points and rectangles by value, for code inside the library.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 #include "kxsdk/base.h"
 #include "runtime/numeric.h"
@@ -61,6 +63,28 @@ constexpr Box toBox(const Rect& rect) {
 constexpr fRect toRealRect(const Rect& rect) {
   return {static_cast<double>(rect.left), static_cast<double>(rect.top), static_cast<double>(rect.right),
           static_cast<double>(rect.bottom)};
+}
+
+// The part of the segment from `a` to `b` that runs through `box` (its top above its bottom, its edges
+// included): the shares of the way from `a` at which it enters and leaves the box.
+struct SegmentPart {
+  double enters, leaves;
+};
+inline std::optional<SegmentPart> segmentThrough(Point a, Point b, const Box& box) {
+  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  SegmentPart part{0, 1};
+  // Keeps the part of the segment where `along` times the share stays at most `room`.
+  const auto within = [&part](double along, double room) {
+    if (along == 0) return room >= 0;
+    const double share = room / along;
+    if (along < 0) part.enters = std::max(part.enters, share);
+    if (along > 0) part.leaves = std::min(part.leaves, share);
+    return part.enters <= part.leaves;
+  };
+  if (within(-dx, double(a.x) - box.left) && within(dx, double(box.right) - a.x) &&
+      within(-dy, double(a.y) - box.bottom) && within(dy, double(box.top) - a.y))
+    return part;
+  return std::nullopt;
 }
 
 }  // namespace kx
