@@ -12,6 +12,7 @@
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
 #include "charts/special/stock.h"
+#include "draw/label_placement.h"
 #include "format/format_index.h"
 #include "graph/frame_inset.h"
 #include "graph/instances.h"
@@ -345,6 +346,33 @@ void roomForOtherAxis(LayoutRun& run, AxisId id, bool middle, double paretoTop) 
   roomBeside(run, axis, s);
 }
 
+// The distance (virtual units) that the numeric X labels under or over the frame of a vertical chart keep
+// from it, so that their first and last labels, which stand at the frame's corners, clear the end labels of
+// the value scales beside the frame. A value scale's end label stands centred on the frame's edge and reaches
+// half the band that its digits ink beyond it (halfInkedHeight); a level X label's digits and capitals ink
+// from an eighth of its font's height inside its box. The distance in pixels falls short of that where the
+// fonts are large for the picture: the guide's tank levels laid out on a 640 by 480 page and drawn at 1600 by
+// 1200 set "Jan 2023" 5 pixels under the frame, and the Y1 scale's "50" at the corner, 33 pixels high, into
+// its "J" by a pixel. Judged by the fonts' heights, which every device shares.
+int32_t clearOfValueScaleEnds(const LayoutRun& run) {
+  // A category axis's first and last labels stand half a slot in from the corners.
+  if (!numericX(run.g.type)) return 0;
+  const Graph& g = *run.graph;
+  const Look& look = g.look;
+  const auto reach = [&](const AxisRecord& axis, const FontInst& font) {
+    if (!labelsShown(axis) || axis.labelsInside != InsideLabels::off) return int32_t{0};
+    return halfInkedHeight(std::abs(int32_t{font.size}));
+  };
+  int32_t beyond = 0;
+  if (run.has(PDE_Y1_LABELS)) beyond = reach(look.axisY1, look.fonts.y1LabelFont);
+  if (run.has(PDE_Y2_LABELS) && (look.type.bDualAxes != 0 || look.type.bipolar != 0))
+    beyond = std::max(beyond, reach(look.axisY2, look.fonts.y2LabelFont));
+  if (beyond == 0) return 0;
+  // Labels that an earlier layout turned may stand level again in this one, so the distance is kept whatever
+  // their orientation now.
+  return beyond - std::abs(int32_t{look.fonts.xLabelFont.size}) / 8;
+}
+
 }  // namespace
 
 void setLabelDistances(LayoutRun& run) {
@@ -367,6 +395,11 @@ void setLabelDistances(LayoutRun& run) {
       d.top = d.bottom = v;
     else
       d.left = d.right = v;
+    if (run.g.vertical) {
+      const int32_t clear = clearOfValueScaleEnds(run);
+      d.top = std::max(d.top, clear);
+      d.bottom = std::max(d.bottom, clear);
+    }
   }
   SetLabelsDistance(&g, d);
 }

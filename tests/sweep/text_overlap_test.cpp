@@ -7731,6 +7731,67 @@ TEST_F(TextOverlap, DateLabelsWithRoomStandLevelWhateverSizeCameBefore) {
   EXPECT_EQ(turns, (std::vector<std::string>{"at 320: " + turned, "at 1600: " + level, "at 320: " + turned,
                                              "at 800: " + level, "at 1600: " + level}));
 }
+// The guide's charts of a category or date axis under a value scale, with the X grid's styles changed, lines
+// across the plot or none in place of the crossing ticks: the first X label, "Jan 2023" of the tank levels,
+// stands under the frame's corner, and the Y1 scale's lowest label beside it. Without ticks below the axis
+// the X labels stand nearer it, and the layout keeps them clear of that label on every device, on a page of
+// the picture's size and on the program's 640 page drawn at 1600 by 1200, where the tank levels' "50", 33
+// pixels high, stood a pixel into the "J".
+TEST_F(TextOverlap, XLabelsUnderTheFrameClearTheValueScaleWhateverTheGridStyles) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::vector<std::string> faults;
+  static std::string chart;
+  faults.clear();
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    double pageWidth = 0, pageHeight = 0;
+    GetGraphDocSize(graph, &pageWidth, &pageHeight);
+    for (const auto& [major, minor] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 0}, std::pair{0, 1},
+                                       std::pair{0, 0}, std::pair{2, 2}}) {
+      DivisionsValue divisions;
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_DIVISIONS, &divisions);
+      divisions.majorStyle = int16_t(major);
+      divisions.minorStyle = int16_t(minor);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_DIVISIONS, &divisions);
+      CategoryGridValue grid;
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_GRID, &grid);
+      grid.majorStyle = int16_t(major);
+      grid.minorStyle = int16_t(minor);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_GRID, &grid);
+      for (const auto& [size, ownPage] :
+           {std::pair{Size{320, 240}, false}, std::pair{Size{480, 360}, false},
+            std::pair{Size{800, 600}, false}, std::pair{Size{1600, 1200}, false},
+            std::pair{Size{1600, 1200}, true}}) {
+        if (ownPage)
+          SetGraphDocSize(graph, pageWidth, pageHeight);
+        else
+          SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, size.width, size.height), E00_OK);
+        for (const PictureDevice device : kPictureDevices)
+          for (const std::string& fault : textFaults(graph, size, device))
+            faults.push_back(chart + " styles " + std::to_string(major) + "/" + std::to_string(minor) +
+                             (ownPage ? " on its page " : " ") + drawingName(path, device, size) + ": " +
+                             fault);
+      }
+    }
+    return 0;
+  };
+  for (const auto& [name, program] :
+       {std::pair<const char*, int (*)()>{"tank levels", guide_main_tank_level},
+        std::pair<const char*, int (*)()>{"tide gauge", guide_main_tide_gauge},
+        std::pair<const char*, int (*)()>{"quake counts", guide_main_quake_counts},
+        std::pair<const char*, int (*)()>{"culture growth", guide_main_culture_growth},
+        std::pair<const char*, int (*)()>{"population", guide_main_population},
+        std::pair<const char*, int (*)()>{"exchange rate", guide_main_exchange_rate}}) {
+    chart = name;
+    EXPECT_EQ(program(), 0);
+  }
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // The guide's wind rose draws its gusts over the centre of its scale: at 800 by 600 the "0" gives way, and
 // the scale keeps its other labels, "4" to "32" by 4, where a scale thinned to no label or to an uneven one
 // would hide the speeds; at 320 by 240 it shows a label still, each a step from the centre.
