@@ -2740,11 +2740,12 @@ bool crossesInk(const std::array<double, 4>& ends, const LabelInk& label) {
   return from <= to;
 }
 
-// The straight lines that a radar draws, its series' lines and its spokes, each from (x0, y0) to (x1, y1) in
-// the SVG's pixels.
+// The straight lines that a radar draws, its series' lines, its spokes and its value axes' lines, each from
+// (x0, y0) to (x1, y1) in the SVG's pixels.
 std::vector<std::array<double, 4>> radarLines(const SvgDocument& svg) {
   std::vector<std::array<double, 4>> lines;
-  for (const int object : {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID})
+  for (const int object :
+       {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID, KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE})
     for (const SvgElement& path : svg.shapes({.object = object})) {
       std::array<double, 4> ends{};
       if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", ends.data(), &ends[1], &ends[2], &ends[3]) ==
@@ -3741,8 +3742,8 @@ TEST_F(TextOverlap, RadarDataLabelsKeepOffTheLabelsRoundTheCircle) {
     // At 320 by 240 the first car's "80" on the spoke of HP ran under the second car's marker at 95: it
     // gives way.
     EXPECT_GE(labels, size.width == 320 ? 4 : 5) << size.width;
-    // No spoke nor series line runs through a label: the second car's "60", centred over its point on the
-    // upright spoke of MPG, read "6 | 0" on every device.
+    // No spoke, axis line nor series line runs through a label: the second car's "60", centred over its point
+    // on the value axis's line up the spoke of MPG, read "6 | 0" on every device.
     EXPECT_EQ(linesThroughLabels(graph, size, svg, radarLines(svg), "\n" + std::to_string(size.width) + ", ",
                                  dataLabel, "data label"),
               "");
