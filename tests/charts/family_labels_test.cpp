@@ -604,6 +604,77 @@ TEST_F(DeviceFits, FunnelLegendTextsWithNamesBeside) {
   FreeGraphPtr(graph);
 }
 
+// The rows of ink in the picture's columns `x0` to `x1`: where each run of rows with ink off the white page
+// begins.
+std::vector<int> inkRunTops(const test::Image& image, int x0, int x1) {
+  std::vector<int> tops;
+  bool inRun = false;
+  for (int y = 0; y < image.height; ++y) {
+    bool inked = false;
+    for (int x = std::max(0, x0); x <= std::min(image.width - 1, x1) && !inked; ++x) {
+      const test::Argb p = image.at(x, y);
+      inked = 765 - int(p & 255) - int(p >> 8 & 255) - int(p >> 16 & 255) > 60;
+    }
+    if (inked && !inRun) tops.push_back(y);
+    inRun = inked;
+  }
+  return tops;
+}
+
+// A sales funnel with its values and names stacked beside it, as a host draws it: each label at the same
+// place on every device. The stack was built from each device's own height of the texts, so that at 800 by
+// 600 one line of labels began at y 355 on the bitmap, 350 on cairo and 360 in the SVG, and the funnel was
+// narrowed by each device's own width of them, so that at 320 by 240 the SVG's labels began 5 pixels right.
+TEST_F(DeviceFits, FunnelLabelsBesideStandAtOneHeight) {
+  const std::vector<std::string> stages = {"Website visits",   "Product page views", "Added to basket",
+                                           "Checkout started", "Payment entered",    "Orders placed"};
+  const double values[] = {184230, 92110, 21840, 12950, 9420, 8611};
+  for (const int width : {320, 800, 1600}) {
+    const int height = width * 3 / 4;
+    GraphPtr graph = makeGraph(KX_VARIANT_FUNNEL, stages, {"Online shop, October"}, width, height);
+    for (int16_t s = 0; s < 6; ++s) SetGraphRowColData(graph, s, 0, values[s]);
+    const SeriesWordValue valueAndName{-11, 3};
+    const int16_t beside = 4, neck = 200;
+    EXPECT_EQ(
+        SetGraphAttr(graph, 1, KX_OBJ_PIE_SLICE, -3, -3, KX_ATTR_SLICE_LABEL_FLAGS, (void*)&valueAndName), 1);
+    for (const uint16_t attr : {KX_ATTR_PIE_VALUE_PLACEMENT, KX_ATTR_PIE_NAME_PLACEMENT})
+      EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, attr, (void*)&beside), 1);
+    EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_START_ANGLE, (void*)&neck), 1);
+    const std::string where = "funnel labels at " + std::to_string(width);
+    const auto each = drawnOnEach(graph, width, height, {KX_OBJ_PIE_VALUE_LABEL, KX_OBJ_PIE_NAME_LABEL});
+    expectAlike(each, 3, where);
+    // Each label's box begins at the same place on every device.
+    for (size_t d = 1; d < each.size(); ++d)
+      for (size_t i = 0; i < std::min(each[0].size(), each[d].size()); ++i) {
+        const Rect &a = each[0][i].box, &b = each[d][i].box;
+        EXPECT_LE(std::abs(std::min(a.left, a.right) - std::min(b.left, b.right)), 1)
+            << where << ": label " << i << " begins at x " << a.left << " on the bitmap and " << b.left
+            << " on " << kDevices[d].name;
+        EXPECT_LE(std::abs(each[0][i].top() - each[d][i].top()), 1)
+            << where << ": label " << i << " has its top at " << each[0][i].top() << " on the bitmap and "
+            << each[d][i].top() << " on " << kDevices[d].name;
+      }
+    // The ink of the column of labels, read from each device's picture.
+    int x0 = width, x1 = 0;
+    for (const DeviceDrawn& label : each[0])
+      x0 = std::min<int>(x0, std::min(label.box.left, label.box.right)),
+      x1 = std::max<int>(x1, std::max(label.box.left, label.box.right));
+    std::vector<std::vector<int>> tops;
+    for (const test::PictureDevice d : test::kPictureDevices)
+      tops.push_back(inkRunTops(test::devicePicture(graph, d, width, height), x0, x1));
+    EXPECT_GE(tops[0].size(), 2u) << where;
+    for (size_t d = 1; d < tops.size(); ++d) {
+      ASSERT_EQ(tops[0].size(), tops[d].size())
+          << where << ": lines of ink on bitmap and " << kDevices[d].name;
+      for (size_t i = 0; i < tops[0].size(); ++i)
+        EXPECT_LE(std::abs(tops[0][i] - tops[d][i]), 1)
+            << where << ": line " << i << " of ink begins at y " << tops[0][i] << " on the bitmap and "
+            << tops[d][i] << " on " << kDevices[d].name;
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // Long site names under small charts, at sizes where they only just fit every few slots: the same labels on
 // every device.
 TEST_F(DeviceFits, MultiBarCategoryLabels) {

@@ -288,19 +288,14 @@ FontInst* labelText(Funnel& f, const FunnelSection& c, bool isValue, char (&text
   return FixupIfLabelWasHilitedM4(&graph, object, c.sid, f.gid, &graph.look.fonts.fntDataText);
 }
 
-// The top of the labels stacked beside the funnel so far: as the device measures them, where the next one
-// stands, and as every device measures them alike, which decides whether the stack has reached the top.
-struct LabelFloor {
-  int device = kLabelFloorStart;
-  int nominal = kLabelFloorStart;
-};
-
 // A label beside the funnel (place 4), stacked upwards from `floor` and tied by a feeler, or on the section.
+// The stack is built in lines of the font's nominal height, which every device shares, so that each label
+// stands at one height on every device and the stack reaches the top alike.
 void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, int pass, bool isValue,
-                  LabelFloor& floor) {
+                  int& floor) {
   const Box& box = g.box;
   if (!(c.flags & (isValue ? kSliceValueLabel : kSliceNameLabel))) return;
-  if (!(c.s == f.n - 1 || floor.nominal < box.top + f.rimBase + f.rimGrow)) return;
+  if (!(c.s == f.n - 1 || floor < box.top + f.rimBase + f.rimGrow)) return;
   Graph& graph = f.graph;
   char text[KX_TEXT_SIZE] = {};
   const uint16_t object = isValue ? kPieValueLabelId : kPieNameLabelId;
@@ -311,17 +306,13 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
   Box lb{};
   const int mid = c.yb + c.h / 2;
   if (place == PieLabelPlace::outside) {
-    int cy = mid;
-    if (cy - th / 2 < floor.device) cy = floor.device + th / 2;
-    // The same stack in lines of the font's nominal height, which the devices share.
     const int nh =
         static_cast<int>(std::ceil(std::abs(dvfScaleHeight(f.d.env, nominalLineHeight(f.d.env, *font)))));
-    const int ncy = mid - nh / 2 < floor.nominal ? floor.nominal + nh / 2 : mid;
-    floor.nominal = ncy - nh / 2 + 1 + nh;
+    const int cy = mid - nh / 2 < floor ? floor + nh / 2 : mid;
     const int l = box.right + kBesideGap + g.labelX;
-    lb = {saturate<int16_t>(l), 0, saturate<int16_t>(l + 1 + tw), saturate<int16_t>(cy - th / 2)};
-    lb.top = saturate<int16_t>(lb.bottom + 1 + th);
-    floor.device = lb.top;
+    lb = {saturate<int16_t>(l), 0, saturate<int16_t>(l + 1 + tw), saturate<int16_t>(cy - nh / 2)};
+    lb.top = saturate<int16_t>(lb.bottom + 1 + nh);
+    floor = lb.top;
     if (pass == 1 && f.feelers) {
       const int x1 = c.corners[1].x, x2 = c.corners[2].x;
       DrawLine(f.d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>((x1 + x2) / 2 + 250),
@@ -376,7 +367,7 @@ void chooseSectionLabels(Funnel& f, const Box* titleBand) {
   for (const auto& [section, band] : shown) drawn.keep(band);
 }
 
-// The widest label that stands beside the funnel (placement code 4), as the device measures it.
+// The widest label that stands beside the funnel (placement code 4), no narrower than any device draws it.
 int widestBesideLabel(Funnel& f) {
   int widest = 0;
   for (int s = 0; s < f.n; ++s) {
@@ -393,9 +384,9 @@ int widestBesideLabel(Funnel& f) {
         continue;
       char text[KX_TEXT_SIZE] = {};
       FontInst* font = labelText(f, c, isValue, text);
-      uint16_t tw = 0, th = 0;
-      Get2DTextSizeVirtual(f.d.env, font, text, kOneLineWidth, 0, &tw, &th);
-      widest = std::max<int>(widest, tw);
+      widest = std::max<int>(
+          widest,
+          static_cast<int>(std::ceil(std::abs(dvfScaleWidth(f.d.env, faceReach(f.d.env, *font, text))))));
     }
   }
   return widest;
@@ -436,7 +427,7 @@ int widthForBesideLabels(Funnel& f, const Rect& rect) {
 void drawSections(Funnel& f, const Rect& rect, int pass) {
   const FunnelGeometry g = geometryOf(f, rect, f.gap);
   double y = g.box.bottom;
-  LabelFloor floor;
+  int floor = kLabelFloorStart;
   double share = 0, gapShare = 0;
   for (int s = f.n - 1; s >= 0; --s) {
     if (!f.readable[size_t(s)]) continue;
