@@ -184,13 +184,12 @@ KX_API KxResult GetGroupHeaderString(GraphPtr graph, uint16_t group, char* text)
 
 /** Cuts a text in place after `length` characters and puts `suffix` there, when the text is longer than the
  * two together. A cut that would fall within a number moves before the number, or past it where no letter or
- * digit stands before it, and the blanks and commas before the suffix go: "Revenue 1113000000.5 EUR" cut
- * after 12 characters reads "Revenue...", "Hatchback, petrol, 1 litre" cut after 18 "Hatchback, petrol...". A
- * suffix that follows a whole number stands a blank apart from it, unless it starts with a blank of its own
- * or the number ends in a percent sign: "1113000000.5 EUR" cut after 3 characters reads "1113000000.5 ...". A
- * cut moved past a number whose suffix would end beyond the text's end leaves the text whole ("1113000000.5
- * EU" stays), since the text is cut within its own bytes. A cut that would pass 255 bytes goes without the
- * suffix. A null suffix counts as empty. */
+ * digit stands before it, and the blanks before the suffix go: "Revenue 1113000000.5 EUR" cut after 12
+ * characters reads "Revenue...". A suffix that follows a whole number stands a blank apart from it, unless
+ * it starts with a blank of its own or the number ends in a percent sign: "1113000000.5 EUR" cut after 3
+ * characters reads "1113000000.5 ...". A cut moved past a number whose suffix would end beyond the text's
+ * end leaves the text whole ("1113000000.5 EU" stays), since the text is cut within its own bytes. A cut that
+ * would pass 255 bytes goes without the suffix. A null suffix counts as empty. */
 KX_API void TruncateString(uint16_t length, char* text, const char* suffix);
 
 /** Gives the number of characters after which the labels of series are cut, and their suffix (15 bytes). */

@@ -14,27 +14,28 @@ namespace kx {
 // Ends a text cut short: a label, a title or a cell's text.
 inline constexpr char kCutMark[] = "...";
 
-// A start kept of a cut text with the mark after it, without the blanks and commas that would end the start
-// (endBeforeMark), and a blank apart where the start then ends in a number (markApart), so that
-// "of 1234567890.12 ..." does not read as a number that goes on.
+// A start kept of a cut text with the mark after it, a blank apart where the start ends in a number
+// (markApart), so that "of 1234567890.12 ..." does not read as a number that goes on.
 inline String withCutMark(std::string_view start, const char* mark) {
   const std::string_view ending(mark ? mark : "");
-  const size_t end = endBeforeMark(start, start.size());
-  String cut(start.substr(0, end > 0 ? end : start.size()));
-  if (markApart(cut, ending)) cut += ' ';
+  String cut(start);
+  if (markApart(start, ending)) cut += ' ';
   cut += ending;
   return cut;
 }
 
-// The longest start of `text`, to a whole character and without the blanks and commas that end it, for
-// which `fits` holds with `mark` after it; empty where no start that keeps a character does, since the mark
-// alone says nothing. The start ends at no place within a number, since "8000..." cut from "800000000.45"
-// reads as another number, and the mark stands a blank apart from a number that ends it (withCutMark).
+// The longest start of `text`, to a whole character and without the spaces that end it, for which `fits`
+// holds with `mark` after it; empty where no start that keeps a character does, since the mark alone says
+// nothing. The start ends at no place within a number, since "8000..." cut from "800000000.45" reads as
+// another number, and the mark stands a blank apart from a number that ends it (withCutMark).
 template <class Fits>
 String longestFittingStart(const char* text, const char* mark, const Fits& fits) {
   const String whole(text ? text : "");
   const Vector<bool> inNumber = numberCharacters(whole);
-  const auto kept = [&](size_t end) { return endBeforeMark(whole, end); };
+  const auto kept = [&](size_t end) {
+    while (end > 0 && whole[end - 1] == ' ') --end;
+    return end;
+  };
   Vector<size_t> ends;  // where each whole character ends, where a start may end
   for (size_t i = 1; i <= whole.size(); ++i)
     if ((i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) &&

@@ -57,20 +57,10 @@ inline bool markApart(std::string_view kept, std::string_view mark) {
   return !mark.empty() && mark.front() != ' ' && endsInANumber(kept);
 }
 
-// Where a start kept of a cut text ends before its cut mark: before the blanks and commas that would end it,
-// which tell nothing before the mark ("Hatchback, petrol..." of "Hatchback, petrol, 1.6 l"); a comma after
-// a number goes with them, and the mark then stands a blank apart from the number (markApart). 0 where
-// nothing else stands in the start.
-inline size_t endBeforeMark(std::string_view text, size_t end) {
-  size_t kept = std::min(end, text.size());
-  while (kept > 0 && (text[kept - 1] == ' ' || text[kept - 1] == ',')) --kept;
-  return kept;
-}
-
 // Where a cut of the text after its first `at` bytes falls once it is moved out of every number written in
 // the text: before a number that the cut would split, or past it where no letter or digit stands before the
-// number ("$8,000.00", "(8,000)"), so that the cut keeps what tells the text; and before the blanks and
-// commas that would end the kept start (endBeforeMark).
+// number ("$8,000.00", "(8,000)"), so that the cut keeps what tells the text; and before the blanks that
+// would end the kept start.
 inline size_t cutOutsideNumbers(std::string_view text, size_t at) {
   if (at >= text.size()) return text.size();
   const Vector<bool> in = numberCharacters(text);
@@ -85,7 +75,8 @@ inline size_t cutOutsideNumbers(std::string_view text, size_t at) {
     // A bracket that closes the number goes with it.
     at = toldBefore ? start : end + (end < text.size() && text[end] == ')' ? 1 : 0);
   }
-  const size_t kept = endBeforeMark(text, at);
+  size_t kept = at;
+  while (kept > 0 && text[kept - 1] == ' ') --kept;
   return kept > 0 ? kept : at;
 }
 

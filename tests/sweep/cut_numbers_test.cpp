@@ -14,7 +14,6 @@
 #include "support/svg_document.h"
 
 extern "C" {
-#include "catalogue.h"
 #include "gallery.h"
 }
 
@@ -109,15 +108,13 @@ std::string cutsTheNumber(const std::string& drawn, const std::string& whole) {
 // "..." must keep a letter or digit, the mark must not follow a digit straight on, where it reads as more of
 // the number ("of 1234567890.12..."), and its kept start must not end within a number of the whole: a digit,
 // or a point or separator between digits, followed in the whole by more of the number. A text not found in
-// the wholes is judged only by its mark (a value, a scale's label, a shape's lines). A comma before the mark
-// tells nothing ("Hatchback, petrol,...").
+// the wholes is judged only by its mark (a value, a scale's label, a shape's lines).
 std::string misreading(const std::string& drawn, const std::vector<std::string>& wholes) {
   if (!drawn.ends_with("...")) return "";
   const std::string kept = drawn.substr(0, drawn.size() - 3);
   if (std::ranges::none_of(kept, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
     return "\"" + drawn + "\" says nothing";
   if (isDigit(kept.back())) return "\"" + drawn + "\" reads as a number that goes on";
-  if (kept.back() == ',') return "\"" + drawn + "\" keeps a comma before its mark";
   for (const std::string& whole : wholes) {
     const size_t at = whole.find(kept);
     if (at == std::string::npos || at + kept.size() >= whole.size()) continue;
@@ -311,8 +308,7 @@ TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
 }
 
 // Names that hold numbers of ten digits with decimals, cut to their room by the families that cut names
-// (bars' category names, a legend, a radar's spokes, a funnel's pieces, 3D walls, a pie's names, the titles
-// of pies, whose last line was cut by characters, "Q1 20..." or "1113000000..."), at a small
+// (bars' category names, a legend, a radar's spokes, a funnel's pieces, 3D walls, a pie's names), at a small
 // picture and a low one: no cut falls within a number or leaves the mark alone, on any device.
 TEST(CutTexts, NamesHoldingNumbersAreCutOutsideTheNumbers) {
   const std::vector<std::string> names = {"1113000000.5 tonnes north", "Plant 970370247.65 tonnes south",
@@ -323,7 +319,7 @@ TEST(CutTexts, NamesHoldingNumbersAreCutOutsideTheNumbers) {
   std::vector<std::string> wholes = names;
   wholes.insert(wholes.end(), groups.begin(), groups.end());
   for (const int variant : {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, KX_VARIANT_PIE, KX_VARIANT_RADAR_LINE,
-                            KX_VARIANT_FUNNEL, KX_VARIANT_3D_XYZ_SCATTER, KX_VARIANT_MULTIPLE_PIES})
+                            KX_VARIANT_FUNNEL, KX_VARIANT_3D_XYZ_SCATTER})
     for (const auto& [width, height] :
          {std::pair{320, 240}, std::pair{333, 201}, std::pair{480, 360}, std::pair{800, 600}}) {
       const GraphPtr graph = hostChart(int16_t(variant), names, groups, width, height);
@@ -373,90 +369,6 @@ TEST(CutTexts, AMarkAfterAWholeNumberInAShapeStandsApart) {
       // The balloon, the narrowest of them, cuts it at 320 by 240, where the test has something to judge.
       if (width == 320 && shape == KX_ATTR_ANNOTATION_AS_BALLOON) {
         EXPECT_GT(cut, 0);
-      }
-      FreeGraphPtr(graph);
-    }
-}
-
-}  // namespace
-}  // namespace kx::test
-
-namespace kx::test {
-namespace {
-
-// Names as the catalogue's charts get them with long names, cut at 320 by 240 (the bipolar bars at 300 by
-// 300). What each shows is worked out by the rule: the longest start that fits, never ending within a number,
-// ended by "..." a blank apart from a whole number and with no comma before it. "Launch 7 ..." is a pixel
-// wider than its cell and "Q1 2026 ..." than its room, so their numbers give way whole ("Launch...", "Q1
-// ..."), where "Launch 7..." and "Q1 2026..." read as numbers that go on.
-TEST(CutTexts, ACutMarkFollowsNoCommaAndNoPartOfANumber) {
-  const auto longName = [](std::string name, int index) {
-    name += " " + std::to_string(index + 1) + " of the quarterly report";
-    name.resize(30, '.');
-    return name;
-  };
-  struct Case {
-    int16_t variant;
-    int width, height;
-    std::vector<std::pair<std::string, std::string>> shown;  // a group's whole name and what it shows
-  };
-  const Case cases[] = {
-      {KX_VARIANT_GANTT,
-       320,
-       240,
-       {{"Launch 7 of the quarterly repo", "Launch..."}, {"Design 1 of the quarterly repo", "Design 1 ..."}}},
-      {KX_VARIANT_TABLE, 320, 240, {{"Q1 2026 1 of the quarterly rep", "Q1 2026 ..."}}},
-      {KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_ABSOLUTE, 300, 300, {{"Q1 2026 1 of the quarterly rep", "Q1 ..."}}},
-  };
-  for (const Case& c : cases) {
-    int depth = 0;
-    const GraphPtr graph = catalogue_graph(c.variant, &depth);
-    ASSERT_NE(graph, nullptr);
-    GraphDataInfo info{};
-    GetGraphDataInfo(graph, &info);
-    char label[KX_TEXT_SIZE];
-    for (int s = 0; s < info.seriesCount; ++s) {
-      label[0] = 0;
-      GetGraphSeriesLabel(graph, int16_t(s), label);
-      SetGraphSeriesLabel(graph, int16_t(s), longName(label, s).c_str());
-    }
-    for (int g = 0; g < info.groupCount; ++g) {
-      label[0] = 0;
-      GetGraphGroupsLabel(graph, int16_t(g), label);
-      SetGraphGroupsLabel(graph, int16_t(g), longName(label, g).c_str());
-    }
-    ASSERT_EQ(gallery_lay_out_at(graph, c.width, c.height, depth), 0);
-    for (const PictureDevice device : kPictureDevices) {
-      const std::vector<Drawn> texts = textsDrawn(graph, c.width, c.height, device);
-      for (const auto& [whole, cut] : c.shown) {
-        const bool found = std::ranges::any_of(texts, [&](const Drawn& d) {
-          return (d.object == KX_OBJ_CATEGORY_LABEL || d.object == KX_OBJ_TABLE_GROUP_LABEL) && d.text == cut;
-        });
-        EXPECT_TRUE(found) << "variant " << c.variant << " on " << nameOf(device) << ": \"" << whole
-                           << "\" shows no \"" << cut << "\"";
-      }
-    }
-    FreeGraphPtr(graph);
-  }
-  // Names of cars, their parts set apart by commas, in a legend, beside bars and in a table's headers: at
-  // these sizes legends read "City car,..." and "Estate,...", headers "Estate, diesel,...".
-  const std::vector<std::string> cars = {"Hatchback, petrol, 1 litre", "Estate, diesel, 2.0 litres, 4x4",
-                                         "City car, electric"};
-  const std::vector<std::string> models = {"Hatchback, petrol, 1 litre", "Estate, diesel, 72 litres, 4x4",
-                                           "Q1 2026 1 of the quarterly report"};
-  std::vector<std::string> wholes = cars;
-  wholes.insert(wholes.end(), models.begin(), models.end());
-  for (const int variant : {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, KX_VARIANT_RADAR_LINE, KX_VARIANT_TABLE})
-    for (const auto& [width, height] : {std::pair{300, 300}, std::pair{320, 240}, std::pair{333, 201}}) {
-      const GraphPtr graph = hostChart(int16_t(variant), cars, models, width, height);
-      for (const PictureDevice device : kPictureDevices) {
-        int cut = 0;
-        for (const Drawn& d : textsDrawn(graph, width, height, device)) {
-          cut += d.text.ends_with("...");
-          EXPECT_EQ(misreading(d.text, wholes), "")
-              << "variant " << variant << " on " << nameOf(device) << " at " << width << " by " << height;
-        }
-        EXPECT_GT(cut, 0) << "variant " << variant << " on " << nameOf(device) << " at " << width;
       }
       FreeGraphPtr(graph);
     }
