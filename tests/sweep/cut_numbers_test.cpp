@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "draw/env.h"
@@ -206,6 +207,62 @@ std::string generalForm(double value) {
   while (written.ends_with('0')) written.pop_back();
   if (written.ends_with('.')) written.pop_back();
   return written;
+}
+
+// A host's results by region under headers of about 30 characters, at 320 by 240 and 800 by 600: a value
+// shows as marks only where its cell cannot hold it, by one rule for every cell on every device. At 320 the
+// columns, sized by their headers, stand 45 or 46 pixels wide (28 or 29 characters) and an 8-character value
+// at 6 points takes about 33 pixels: "17690.25" and "12007.75" read "#####" in the 45-pixel columns, their
+// margins holding 33 pixels, while "27400.25" of the same digits' width showed whole beside them (the host's
+// four regions). A total of ten digits and cents (13 characters, about 54 pixels) below them cannot stand in
+// any column at 320, and shows as marks.
+TEST(CutTexts, TableValuesOfOneLengthShowAlikeWhateverTheirColumn) {
+  const std::vector<std::string> heads = {"Net revenue before discounts",  "Discounts and rebates granted",
+                                          "Cost of goods sold, all sites", "Gross margin after logistics",
+                                          "Operating expenses, excl. R&D", "Operating profit before tax"};
+  const std::vector<std::string> allRegions = {"North", "Central", "South", "Export", "Group, consolidated"};
+  const std::vector<std::vector<double>> allValues = {
+      {48210.5, 3120.0, 27400.25, 17690.25, 9980.0, 7710.25},
+      {39115.0, 2210.5, 22804.0, 14100.5, 8842.75, 5257.75},
+      {27560.0, 1805.0, 16211.5, 9543.5, 6120.0, 3423.5},
+      {12007.75, 640.0, 7410.0, 3957.75, 2980.5, 977.25},
+      {1014112001.18, 1004112002.37, 1024112003.05, 1034112004.61, 1044112005.49, 1054112006.93}};
+  for (const auto& [width, height, rows] :
+       {std::tuple{320, 240, 4}, std::tuple{800, 600, 4}, std::tuple{320, 240, 5}, std::tuple{800, 600, 5}}) {
+    const std::vector<std::string> regions(allRegions.begin(), allRegions.begin() + rows);
+    const std::vector<std::vector<double>> values(allValues.begin(), allValues.begin() + rows);
+    const GraphPtr graph = hostChart(KX_VARIANT_TABLE, regions, heads, width, height, {}, values);
+    // Rows in stripes of two looks, one row each, as the host has them.
+    const int16_t stripes[5] = {1, 0, 1, 2, 0};
+    ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_TABLE_STRIPES,
+                           const_cast<int16_t*>(stripes)),
+              1);
+    ASSERT_EQ(gallery_lay_out_at(graph, width, height, 0), 0);
+    std::vector<std::string> first;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(width) + ", " +
+                             std::to_string(rows) + " rows: ";
+      std::vector<std::string> cells;
+      for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+        if (d.object != KX_OBJ_TABLE_CELL_TEXT) continue;
+        cells.push_back(d.text);
+        ASSERT_TRUE(d.series >= 0 && size_t(d.series) < values.size() && d.group >= 0 &&
+                    size_t(d.group) < heads.size())
+            << at << "\"" << d.text << "\"";
+        const bool total = d.series == 4;
+        const std::string whole = generalForm(values[size_t(d.series)][size_t(d.group)]);
+        if (total && width == 320)
+          EXPECT_TRUE(std::ranges::all_of(d.text, [](char c) { return c == '#'; }) && !d.text.empty())
+              << at << "\"" << d.text << "\" for " << whole;
+        else
+          EXPECT_EQ(d.text, whole) << at << "cell " << d.series << ", " << d.group;
+      }
+      EXPECT_EQ(cells.size(), values.size() * heads.size()) << at << "cells drawn";
+      if (first.empty()) first = cells;
+      EXPECT_EQ(cells, first) << at << "the cells read otherwise than on the " << nameOf(kPictureDevices[0]);
+    }
+    FreeGraphPtr(graph);
+  }
 }
 
 // About a billion a month kept to the cent, a row a region.

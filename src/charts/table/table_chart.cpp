@@ -14,6 +14,7 @@
 #include "draw/env.h"
 #include "draw/font_fit.h"
 #include "draw/generic/wrap.h"
+#include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
@@ -570,6 +571,19 @@ class CellTexts {
     return 1;
   }
 
+  // The box of a cell's text: inside its margins; but a value that they do not hold stands in the cell's
+  // width less a space of its font at either edge where that holds it, since it would show as marks while
+  // its cell has room for it. Every value that its cell holds so shows, whatever width its column got.
+  Box valueRoom(const Cell& cell, int row, int column, const FontInst& font) const {
+    if (!isValueText(text_) || CellRoom(&t_.env, cell.box).holds(&t_.env, font, text_)) return cell.box;
+    const Box whole = t_.cellBox(row, column);
+    const int32_t space = scaleLabelGap(&t_.env, font.size, false);
+    const Box wide{saturate<int16_t>(int32_t{whole.left} + space), cell.box.top,
+                   saturate<int16_t>(int32_t{whole.right} - space), cell.box.bottom};
+    return wide.right > cell.box.right && CellRoom(&t_.env, wide).holds(&t_.env, font, text_) ? wide
+                                                                                              : cell.box;
+  }
+
   // Each cell's text, every `every`-th column header over the columns about it, and each cell's marker.
   Result drawCells(int every) {
     for (int column = 0; column <= t_.m; ++column)
@@ -586,7 +600,7 @@ class CellTexts {
           // turns to the right when it wants its headers there.
           if (row == 0 && column > 0 && fitted.hAlign == KX_TEXT_LEFT) fitted.hAlign = KX_TEXT_CENTER;
           contrastWithFill(fitted, fillBehind(t_, row, column));
-          const Box box = header ? across(cell, column, every) : cell.box;
+          const Box box = header ? across(cell, column, every) : valueRoom(cell, row, column, fitted);
           // A header above a sideways plot, which must name its column, breaks over lines before it is cut.
           const CellRoom room(&t_.env, box);
           const String shown = t_.headedAbove && row == 0 ? brokenToRoom(&t_.env, room, fitted, text_)
