@@ -415,6 +415,20 @@ Result drawMarkedLabel(const LabelCall& call, const char* text, int16_t position
 
 using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
 
+// The ends of a numeric floor scale that stand off its step: a range set from 1 to 12 by 2 lists "1" beside
+// the steps "2, 4, ... 12", and showing it beside them, or counting a thinned scale's step from it ("1, 4,
+// 8"), would read as a scale stepped unevenly. The positions along the axis tell, to their rounding.
+struct OffStepEnds {
+  bool first = false, last = false;
+};
+
+OffStepEnds offStepEnds(const ScaleLabels& list, int n) {
+  if (!list.positions || n < 3) return {};
+  const auto apart = [&](int i) { return int(list.positions[i + 1]) - int(list.positions[i]); };
+  constexpr int kRounding = 2;  // each position is truncated to a whole unit
+  return {std::abs(apart(0) - apart(1)) > kRounding, std::abs(apart(n - 2) - apart(n - 3)) > kRounding};
+}
+
 // One record of scale labels: the scene's list of its axis, or one of its own.
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
                              const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found,
@@ -437,11 +451,17 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // from its index.
   const bool relative = !own && !labelsNumbers;
   auto positionOf = [&](int i) { return list->positions && !relative ? list->positions[i] : kNoPosition; };
-  LabelCall call{env, graph, acc, r, labelsNumbers, shown, found, floorInNumbers, countedFrom};
+  // A floor scale's end off its step gives way, and a thinned scale counts its step from the first label on
+  // it, so that the labels shown keep one step.
+  const bool floor = r == kSeriesWallLabels || r == kGroupWallLabels;
+  const OffStepEnds off = floor && labelsNumbers && !relative ? offStepEnds(*list, n) : OffStepEnds{};
+  LabelCall call{
+      env, graph, acc, r, labelsNumbers, shown, found, floorInNumbers, countedFrom + int(off.first)};
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0)))
-    call.countedFrom = 1;
+    call.countedFrom = std::max(call.countedFrom, 1);
+  auto onStep = [&](int i) { return !(i == 0 && off.first) && !(i == n - 1 && off.last); };
   auto textOf = [&](int i) -> const char* {
     const char* text = list->texts[i];
     return text && *text == kRedMark ? text + 1 : text;
@@ -450,13 +470,15 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   if (record.bCommonSize && record.bAutoSize) {
     int16_t smallest = INT16_MAX;
     for (int i = 0; i < n; ++i) {
+      if (!onStep(i)) continue;
       KX_TRY(DrawWallScaleLabel(call, textOf(i), positionOf(i), i, true, false));
       smallest = std::min(smallest, record.nFittedSize);
     }
     record.nFittedSize = std::clamp(smallest, kCommonMin, kCommonMax);
   }
   const bool fitEach = !record.bCommonSize && record.bAutoSize;
-  for (int i = 0; i < n; ++i) KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
+  for (int i = 0; i < n; ++i)
+    if (onStep(i)) KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
   return E00_OK;
 }
 

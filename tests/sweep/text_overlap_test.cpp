@@ -7209,45 +7209,56 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheirFirstLabelWhereItStandsClearOfTheV
   const ScratchFolder folder;
   const std::filesystem::path was = std::filesystem::current_path();
   std::filesystem::current_path(folder.root());
-  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
-    drawingSize = size;
-    guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
-      const Size at = drawingSize;
-      // hundredths of a millimetre, 96 pixels an inch, rounded as the program sets its own pages
-      const int pageWidth = (at.width * 2540 + 48) / 96, pageHeight = (at.height * 2540 + 48) / 96;
-      SetGraphDocSize(graph, pageWidth, pageHeight);
-      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(at.width), uint16_t(at.height)), E00_OK);
-      std::set<std::pair<int, std::string>> onBitmap;
-      for (const PictureDevice device : kPictureDevices) {
-        const std::string on = "\n" + std::to_string(at.width) + " on " + nameOf(device) + ": ";
-        const std::vector<WallInk> inks = wallInks(graph, at, device);
-        std::set<std::pair<int, std::string>> shown;
-        for (const WallInk& ink : inks) shown.emplace(ink.object, ink.text);
-        if (device == PictureDevice::bitmap)
-          onBitmap = shown;
-        else if (shown != onBitmap)
-          faults += on + "other labels than the bitmap's";
-        for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}) {
-          const std::vector<double> values = scaleValues(inks, object);
-          if (!unevenSteps(values).empty())
-            faults += on + "floor scale " + std::to_string(object) + " uneven";
-          if (at.width >= 800 && (values.empty() || values.front() != 0))
-            faults += on + "floor scale " + std::to_string(object) + " leaves out its \"0\"";
-        }
-        for (size_t i = 0; i < inks.size(); ++i)
-          for (size_t j = i + 1; j < inks.size(); ++j) {
-            const WallInk &a = inks[i], &b = inks[j];
-            if (a.object == b.object) continue;
-            const double room = std::min(a.bottom - a.top, b.bottom - b.top) / 2;
-            if (std::max(a.left, b.left) - std::min(a.right, b.right) < room &&
-                std::max(a.top, b.top) - std::min(a.bottom, b.bottom) < room)
-              faults += on + "\"" + a.text + "\" and \"" + b.text + "\" of two scales stand together";
+  // The lake's months run from 1, off their step of 2: the labels shown step evenly all the same.
+  static bool asksZero = false;
+  struct Program {
+    int (*run)();
+    bool asksZero;  // its floor scales start at 0, which shows from 800 wide
+    std::vector<int> widths;
+  };
+  const Program programs[] = {{guide_main_gravel_pit, true, {320, 640, 800, 1600}},
+                              {guide_main_lake_profile, false, {320, 480, 640, 800, 1600}}};
+  for (const Program& program : programs)
+    for (const int width : program.widths) {
+      drawingSize = Size{width, width * 3 / 4};
+      asksZero = program.asksZero;
+      guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+        const Size at = drawingSize;
+        // hundredths of a millimetre, 96 pixels an inch, rounded as the program sets its own pages
+        const int pageWidth = (at.width * 2540 + 48) / 96, pageHeight = (at.height * 2540 + 48) / 96;
+        SetGraphDocSize(graph, pageWidth, pageHeight);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(at.width), uint16_t(at.height)), E00_OK);
+        std::set<std::pair<int, std::string>> onBitmap;
+        for (const PictureDevice device : kPictureDevices) {
+          const std::string on = "\n" + std::to_string(at.width) + " on " + nameOf(device) + ": ";
+          const std::vector<WallInk> inks = wallInks(graph, at, device);
+          std::set<std::pair<int, std::string>> shown;
+          for (const WallInk& ink : inks) shown.emplace(ink.object, ink.text);
+          if (device == PictureDevice::bitmap)
+            onBitmap = shown;
+          else if (shown != onBitmap)
+            faults += on + "other labels than the bitmap's";
+          for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}) {
+            const std::vector<double> values = scaleValues(inks, object);
+            if (!unevenSteps(values).empty())
+              faults += on + "floor scale " + std::to_string(object) + " " + unevenSteps(values);
+            if (asksZero && at.width >= 800 && (values.empty() || values.front() != 0))
+              faults += on + "floor scale " + std::to_string(object) + " leaves out its \"0\"";
           }
-      }
-      return 0;
-    };
-    EXPECT_EQ(guide_main_gravel_pit(), 0);
-  }
+          for (size_t i = 0; i < inks.size(); ++i)
+            for (size_t j = i + 1; j < inks.size(); ++j) {
+              const WallInk &a = inks[i], &b = inks[j];
+              if (a.object == b.object) continue;
+              const double room = std::min(a.bottom - a.top, b.bottom - b.top) / 2;
+              if (std::max(a.left, b.left) - std::min(a.right, b.right) < room &&
+                  std::max(a.top, b.top) - std::min(a.bottom, b.bottom) < room)
+                faults += on + "\"" + a.text + "\" and \"" + b.text + "\" of two scales stand together";
+            }
+        }
+        return 0;
+      };
+      EXPECT_EQ(program.run(), 0);
+    }
   guide_writer = nullptr;
   std::filesystem::current_path(was);
   EXPECT_EQ(faults, "");
