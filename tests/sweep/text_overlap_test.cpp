@@ -2943,6 +2943,66 @@ GraphPtr costRadar(int16_t variant, Size size) {
   return graph;
 }
 
+// A radar line of two years' scores out of 100 over 40 branches, with grey spokes, where the spokes stand
+// closer round the axis than a scale label is wide: at 800 by 600 every label of the scale lay on a spoke on
+// either side of the axis and the scale showed none on any device. Its outermost label now stands beyond the
+// rim on the axis's line, clear of every line and name, as at 1600 by 1200 its labels stand beside the axis.
+TEST_F(TextOverlap, ARadarOfFortySpokesShowsItsScale) {
+  std::string all;
+  for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = AllocGraphPtr();
+    gallery_set_page_size(graph, size.width, size.height);
+    GraphDataInfo info{};
+    info.seriesCount = 2;
+    info.groupCount = 40;
+    info.sendFlag = 1;
+    SetGraphDataInfo(graph, &info);
+    SetGraphSeriesLabel(graph, 0, "2024");
+    SetGraphSeriesLabel(graph, 1, "2025");
+    for (int16_t k = 0; k < 40; ++k) {
+      const std::string branch = "Branch " + std::to_string(k + 1);
+      SetGraphGroupsLabel(graph, k, branch.c_str());
+      SetGraphRowColData(graph, 0, k, 62 + (k * 7 % 25) + 0.5);
+      SetGraphRowColData(graph, 1, k, 58 + (k * 11 % 30) + 0.25);
+    }
+    SetGraphTitle(graph, "Customer satisfaction by branch");
+    CreateRisers(graph, 2);
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
+    house_style(graph, 2);
+    house_style_lines(graph, 2);
+    RGB16 grey = {0xC8C8, 0xC8C8, 0xC8C8};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_CATEGORY_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
+                 &grey);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    const std::string where = "\n40 spokes at " + std::to_string(size.width) + ": ";
+    if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+      rowName = where.substr(1, where.size() - 3);
+      drawingSize = size;
+      writePictures(graph, "");
+    }
+    const SvgDocument svg = svgOf(graph, size);
+    all += linesThroughLabels(graph, size, svg, radarLines(svg), where, radialLabel, "radial label");
+    const auto judged = [](int object) {
+      return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_CATEGORY_LABEL;
+    };
+    for (const PictureDevice device : kPictureDevices) {
+      const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, judged);
+      if (std::ranges::none_of(labels, [](const LabelInk& l) { return l.object == KX_OBJ_Y1_LABEL; }))
+        all += where + nameOf(device) + ": no label on the scale";
+      for (const LabelInk& a : labels)
+        for (const LabelInk& b : labels)
+          if (a.object == KX_OBJ_Y1_LABEL && b.object == KX_OBJ_CATEGORY_LABEL && a.left <= b.right + 1 &&
+              b.left <= a.right + 1 && a.top <= b.bottom + 1 && b.top <= a.bottom + 1)
+            all += where + nameOf(device) + ": a scale label meets the name of branch " +
+                   std::to_string(b.group + 1);
+    }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // A host's radar line of room shares by month, four wings named in 30 characters, each share times `scale`.
 GraphPtr shareRadar(double scale, Size size) {
   static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -2,6 +2,7 @@
 // every spoke, the tick labels beside the axis or in a column at the left, and the axis line.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "charts/radial/radial_axes.h"
@@ -296,9 +297,10 @@ struct RadialLabel {
   bool moved;     // set farther out across the axis, clear of the markers on it
 };
 
-// With `otherSide`, the label stands as far off the axis on its other side.
+// With `otherSide`, the label stands as far off the axis on its other side; centred `offset` units off it.
 RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& list, int i,
-                       const LabelColumn& column, bool otherSide = false) {
+                       const LabelColumn& column, bool otherSide = false,
+                       int16_t offset = kRadialLabelOffset) {
   RadialLabel label{list.texts[i] ? list.texts[i] : "",
                     {},
                     static_cast<int16_t>(-3003 - i),
@@ -316,9 +318,8 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(s.env, &label.font, label.text, 10000, 0, &w, &h);
   const Point p = s.along(list.positions[i] / s.length, s.end);
-  // Centred 1200 units off the axis, across it, or clear of the markers on it.
-  Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks),
-                             kRadialLabelOffset);
+  // Centred `offset` units off the axis, across it, or clear of the markers on it.
+  Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks), offset);
   if (otherSide && !column.on) t.right = 2 * p.x - t.right, t.bottom = 2 * p.y - t.bottom;
   const LabelSize shared = sharedTurnedSize(s.env, label.font, label.text);
   const Point c = column.on ? Point{t.right, t.bottom}
@@ -337,6 +338,17 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
     label.anchor = {(label.box.left + label.box.right) / 2, (label.box.top + label.box.bottom) / 2};
   }
   return label;
+}
+
+// How far off the axis label i of the list is centred where it stands a quarter of the usual distance off
+// it, by its size as every device lays it out, across the axis.
+int16_t nearAxis(const Scale& s, const ScaleLabels& list, int i) {
+  const FontInst& font = *s.axis->pFont;
+  const LabelSize shared = sharedTurnedSize(s.env, font, list.texts[i] ? list.texts[i] : "");
+  const double a = s.angle * std::numbers::pi / 180.0;
+  return saturate<int16_t>(
+      std::ceil(std::abs(std::sin(a)) * shared.width / 2.0 + std::abs(std::cos(a)) * shared.height / 2.0) +
+      kRadialLabelOffset / 4.0);
 }
 
 // The line of the other value axis of a chart with two, relative to the centre, where that axis draws it.
@@ -438,14 +450,20 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   // alone, where, set out, it covers no rim name nor stands less than a pixel off one, and keeps its gap from
   // one on its line (the names move clear of a label on their line, not of one above or below them).
   // Where the lines drawn over the scale strike every such label, the outermost that stands as clear on the
-  // other side of the axis is shown there.
-  for (const bool otherSide : {false, true})
-    for (int i = n - 1; i >= 0; --i) {
-      const RadialLabel label = placeLabel(s, circle, list, i, column, otherSide);
-      const ScaleBand band(env, label.box, label.text, label.font.size);
-      if ((label.moved || otherSide) && rimNames.crowdsValueLabel(env, band.band, band.gap)) continue;
-      if (!crossedByOtherAxis(label) && !struck(label) && take(label)) return;
-    }
+  // other side of the axis is shown there. Where the spokes stand closer round the axis than the usual
+  // distance off it and a label's width, every label lies on a spoke on either side (a radar of 40 spokes at
+  // 800 by 600 showed none): the outermost that stands clear a quarter of that distance off the axis, between
+  // it and the spoke beside it, is shown there.
+  for (const bool near : {false, true})
+    for (const bool otherSide : {false, true})
+      for (int i = n - 1; i >= 0; --i) {
+        const RadialLabel label = placeLabel(s, circle, list, i, column, otherSide,
+                                             near ? nearAxis(s, list, i) : kRadialLabelOffset);
+        const ScaleBand band(env, label.box, label.text, label.font.size);
+        if ((label.moved || otherSide || near) && rimNames.crowdsValueLabel(env, band.band, band.gap))
+          continue;
+        if (!crossedByOtherAxis(label) && !struck(label) && take(label)) return;
+      }
 }
 
 // The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
