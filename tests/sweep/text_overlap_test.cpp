@@ -2742,10 +2742,12 @@ bool crossesInk(const std::array<double, 4>& ends, const LabelInk& label) {
 
 // The straight lines that a radar draws, its series' lines, its spokes and its value axes' lines, each from
 // (x0, y0) to (x1, y1) in the SVG's pixels.
-std::vector<std::array<double, 4>> radarLines(const SvgDocument& svg) {
+std::vector<std::array<double, 4>> radarLines(const SvgDocument& svg,
+                                              std::initializer_list<int> objects = {
+                                                  KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID,
+                                                  KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE}) {
   std::vector<std::array<double, 4>> lines;
-  for (const int object :
-       {KX_OBJ_DATA_LINE, KX_OBJ_CATEGORY_MAJOR_GRID, KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE})
+  for (const int object : objects)
     for (const SvgElement& path : svg.shapes({.object = object})) {
       std::array<double, 4> ends{};
       if (std::sscanf(path["d"].c_str(), " M %lf,%lf L %lf,%lf", ends.data(), &ends[1], &ends[2], &ends[3]) ==
@@ -2891,6 +2893,34 @@ TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
   }
   eachPolarChart({{320, 240}, {800, 600}, {1600, 1200}}, look,
                  {KX_VARIANT_RADAR_LINE, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
+  EXPECT_EQ(all, "");
+}
+
+// A radar of areas or stacks, and a polar chart, draw each value axis's line after its labels, over them: no
+// axis line runs through the ink of a radial label, on any device, and each scale keeps a label. With values
+// of ten digits at 320 by 240 the labels of the area radars stood wider than twice their distance off the
+// axis, and its line struck their first digit, so that "8.0E+08" read as "3.0E+08".
+TEST_F(TextOverlap, NoAxisLineRunsThroughTheLabelsOfItsScale) {
+  std::string all;
+  eachPolarChart(
+      {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}},
+      [&](GraphPtr graph, Size size, const std::string& where) {
+        if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+          rowName = where.substr(1, where.size() - 3);
+          drawingSize = size;
+          writePictures(graph, "");
+        }
+        const SvgDocument svg = svgOf(graph, size);
+        const auto lines = radarLines(svg, {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE});
+        if (lines.empty()) all += where + "draws no axis line";
+        all += linesThroughLabels(graph, size, svg, lines, where, radialLabel, "radial label");
+        for (const PictureDevice device : kPictureDevices)
+          if (labelInks(graph, size, device, svg, radialLabel).empty())
+            all += where + nameOf(device) + ": no radial label";
+      },
+      {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR, KX_VARIANT_RADAR_STACKED_AREA,
+       KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA, KX_VARIANT_RADAR_AREA_STACKED, KX_VARIANT_RADAR_AREA_ABSOLUTE,
+       KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED, KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE});
   EXPECT_EQ(all, "");
 }
 

@@ -146,6 +146,7 @@ struct Scale {
   Point end;      // Its far end, relative to the centre.
   double length;
   int32_t markerReach;  // Half the largest marker of a series that may stand on the axis, 0 for none.
+  int32_t lineReach;    // How far a label's side keeps off the axis's own line, 0 where none is drawn.
 
   Point along(double share, const Point& e) const {
     return {f.cx + static_cast<int32_t>(std::trunc(share * e.x)),
@@ -250,19 +251,26 @@ int32_t markerReach(Graph& graph, DataAccessor* accessor) {
 // How far the middle of a radial label stands off its axis, across it, in virtual units.
 constexpr int16_t kRadialLabelOffset = 1200;
 
+// Half the width of the axis's own line, drawn over its labels after them, and two pixels: a label wider
+// than twice the usual distance off the axis reached over it, and the line struck its first digit ("8.0E+08"
+// read as "3.0E+08" on an area radar at 320 by 240). None where the line is not drawn.
+int32_t lineReach(DrawEnv* env, Graph& graph, const AxisRecord& axis) {
+  if (!(axis.wFlags & kShowAxisLine)) return 0;
+  const LineInst& line = lineSlot(graph, axis.nAxisLineSlot);
+  if (line.color.colorIndex == KX_COLOR_INDEX_NONE) return 0;
+  return line.width / 2 + dvScaleWidth(env, 2);
+}
+
 // The point across the axis at P where a label of `w` by `h` virtual units, as every device lays it out, is
-// centred: `d`, 1200 units off the axis, or farther out along the same line where the label's side would
-// come within a marker's reach of the axis line. The distances are taken on the device's scale, on which a
-// virtual unit across is not one up.
-Point clearOfMarkers(const Scale& s, Point p, Point d, int32_t w, int32_t h) {
-  if (s.markerReach <= 0 || !(s.length > 0)) return d;
+// centred: `d`, or farther out along the same line where the label's side would come within `reach` of the
+// axis line. The distances are taken on the device's scale, on which a virtual unit across is not one up.
+Point setOut(const Scale& s, Point p, Point d, int32_t w, int32_t h, int32_t reach) {
+  if (reach <= 0 || !(s.length > 0)) return d;
   const double sx = vdScaleWidth(s.env, 10000) / 10000.0, sy = vdScaleHeight(s.env, 10000) / 10000.0;
   const double ux = s.end.x * sx, uy = s.end.y * sy, along = std::hypot(ux, uy);
   if (!(along > 0)) return d;
   const double nx = std::abs(-uy / along), ny = std::abs(ux / along);
   const double off = std::abs(((d.x - p.x) * sx * -uy + (d.y - p.y) * sy * ux) / along);
-  // The marker's half and a quarter of the usual distance between it and the label's side.
-  const int32_t reach = s.markerReach + kRadialLabelOffset / 4;
   const double need = (w / 2.0 + reach) * sx * nx + (h / 2.0 + reach) * sy * ny;
   if (!(off > 0) || off >= need) return d;
   const double grow = need / off;
@@ -283,7 +291,16 @@ Scale scaleOf(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* ax
   }
   const Point e = RimOffset(f, a);
   const double length = std::trunc(std::sqrt(double(e.x) * e.x + double(e.y) * e.y));
-  return {accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length, markerReach(*graph, accessor)};
+  return {accessor,
+          env,
+          graph,
+          axis,
+          f,
+          static_cast<int16_t>(a),
+          e,
+          length,
+          markerReach(*graph, accessor),
+          lineReach(env, *graph, *axis)};
 }
 
 // One tick label where it stands: entry i of the list, with its own text and font.
@@ -322,13 +339,19 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks), offset);
   if (otherSide && !column.on) t.right = 2 * p.x - t.right, t.bottom = 2 * p.y - t.bottom;
   const LabelSize shared = sharedTurnedSize(s.env, label.font, label.text);
-  const Point c = column.on ? Point{t.right, t.bottom}
-                            : clearOfMarkers(s, p, {t.right, t.bottom}, shared.width, shared.height);
+  // Clear of the axis's own line, and of the markers on it: a marker's half and a quarter of the usual
+  // distance between it and the label's side. Only a label set out for the markers counts as moved.
+  const Point clearOfLine = column.on
+                                ? Point{t.right, t.bottom}
+                                : setOut(s, p, {t.right, t.bottom}, shared.width, shared.height, s.lineReach);
+  const Point c = column.on || s.markerReach <= 0 ? clearOfLine
+                                                  : setOut(s, p, clearOfLine, shared.width, shared.height,
+                                                           s.markerReach + kRadialLabelOffset / 4);
   label.box = {saturate<int16_t>(c.x - w / 2), saturate<int16_t>(c.y + h / 2), saturate<int16_t>(c.x + w / 2),
                saturate<int16_t>(c.y - h / 2)};
   label.anchor = c;
   label.tickY = t.bottom;
-  label.moved = c.x != t.right || c.y != t.bottom;
+  label.moved = c.x != clearOfLine.x || c.y != clearOfLine.y;
   if (column.on) {
     // Right-aligned in the column, a little lower, with a leader line across to the axis.
     label.box.right = saturate<int16_t>(column.right);
