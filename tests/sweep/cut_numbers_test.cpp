@@ -3,6 +3,7 @@
 // device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -209,6 +210,19 @@ std::string generalForm(double value) {
   return written;
 }
 
+// The host's results by region as a table chart, its rows in stripes of two looks, one row each, laid out
+// at the size.
+GraphPtr resultsTable(const std::vector<std::string>& regions, const std::vector<std::string>& heads,
+                      const std::vector<std::vector<double>>& values, int width, int height) {
+  const GraphPtr graph = hostChart(KX_VARIANT_TABLE, regions, heads, width, height, {}, values);
+  const int16_t stripes[5] = {1, 0, 1, 2, 0};
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_TABLE_STRIPES,
+                         const_cast<int16_t*>(stripes)),
+            1);
+  EXPECT_EQ(gallery_lay_out_at(graph, width, height, 0), 0);
+  return graph;
+}
+
 // A host's results by region under headers of about 30 characters, at 320 by 240 and 800 by 600: a value
 // shows as marks only where its cell cannot hold it, by one rule for every cell on every device. At 320 the
 // columns, sized by their headers, stand 45 or 46 pixels wide (28 or 29 characters) and an 8-character value
@@ -231,13 +245,7 @@ TEST(CutTexts, TableValuesOfOneLengthShowAlikeWhateverTheirColumn) {
        {std::tuple{320, 240, 4}, std::tuple{800, 600, 4}, std::tuple{320, 240, 5}, std::tuple{800, 600, 5}}) {
     const std::vector<std::string> regions(allRegions.begin(), allRegions.begin() + rows);
     const std::vector<std::vector<double>> values(allValues.begin(), allValues.begin() + rows);
-    const GraphPtr graph = hostChart(KX_VARIANT_TABLE, regions, heads, width, height, {}, values);
-    // Rows in stripes of two looks, one row each, as the host has them.
-    const int16_t stripes[5] = {1, 0, 1, 2, 0};
-    ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_TABLE_STRIPES,
-                           const_cast<int16_t*>(stripes)),
-              1);
-    ASSERT_EQ(gallery_lay_out_at(graph, width, height, 0), 0);
+    const GraphPtr graph = resultsTable(regions, heads, values, width, height);
     std::vector<std::string> first;
     for (const PictureDevice device : kPictureDevices) {
       const std::string at = std::string(nameOf(device)) + " at " + std::to_string(width) + ", " +
@@ -260,6 +268,48 @@ TEST(CutTexts, TableValuesOfOneLengthShowAlikeWhateverTheirColumn) {
       EXPECT_EQ(cells.size(), values.size() * heads.size()) << at << "cells drawn";
       if (first.empty()) first = cells;
       EXPECT_EQ(cells, first) << at << "the cells read otherwise than on the " << nameOf(kPictureDevices[0]);
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
+// The host's results by region under headers of about 30 characters, at 320 by 240, 800 by 600 and 1600 by
+// 1200: every region's name stands whole beside its row, and at 800 and 1600 no two column headers read
+// alike. The columns were shared out by the lengths of their longest texts, the headers': the column of
+// names took 11 pixels at 320 and showed none of them, at 800 it read "No...", "Ce...", beside columns with
+// room to spare, and "Operating expenses, excl. R&D" and "Operating profit before tax" both read
+// "Operating..." in cells that hold them on two lines.
+TEST(CutTexts, TableRowNamesAndHeadersShowWhereTheTableHasRoom) {
+  const std::vector<std::string> heads = {"Net revenue before discounts",  "Discounts and rebates granted",
+                                          "Cost of goods sold, all sites", "Gross margin after logistics",
+                                          "Operating expenses, excl. R&D", "Operating profit before tax"};
+  const std::vector<std::string> regions = {"North", "Central", "South", "Export"};
+  const std::vector<std::vector<double>> values = {{48210.5, 3120.0, 27400.25, 17690.25, 9980.0, 7710.25},
+                                                   {39115.0, 2210.5, 22804.0, 14100.5, 8842.75, 5257.75},
+                                                   {27560.0, 1805.0, 16211.5, 9543.5, 6120.0, 3423.5},
+                                                   {12007.75, 640.0, 7410.0, 3957.75, 2980.5, 977.25}};
+  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
+    const GraphPtr graph = resultsTable(regions, heads, values, width, height);
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(width) + ": ";
+      std::vector<std::string> names, headers(heads.size());
+      for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+        if (d.object == KX_OBJ_TABLE_SERIES_LABEL) names.push_back(d.text);
+        // A header broken over lines: the SVG writes each line apart, the raster devices are handed them
+        // joined by line feeds.
+        if (d.object == KX_OBJ_TABLE_GROUP_LABEL && d.group >= 0 && size_t(d.group) < heads.size()) {
+          std::string& header = headers[size_t(d.group)];
+          header += (header.empty() ? "" : " ") + d.text;
+          std::ranges::replace(header, '\n', ' ');
+        }
+      }
+      EXPECT_EQ(names, regions) << at << "the row names";
+      if (width == 320) continue;
+      for (size_t g = 0; g < headers.size(); ++g) {
+        EXPECT_FALSE(headers[g].empty()) << at << "no header over \"" << heads[g] << "\"";
+        for (size_t other = 0; other < g; ++other)
+          EXPECT_NE(headers[g], headers[other]) << at << "two headers read alike";
+      }
     }
     FreeGraphPtr(graph);
   }

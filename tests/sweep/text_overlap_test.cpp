@@ -3274,9 +3274,18 @@ std::vector<TableInk> tableInks(GraphPtr graph, Size size, PictureDevice device,
   }
   const Bytes file = deviceFile(graph, device, size.width, size.height, false, false, page);
   const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-  for (const SvgElement& element : svg.texts())
-    if (isTableText(element.object))
+  // The SVG writes each line of a broken text apart: one cell's lines are joined as the raster devices are
+  // handed them.
+  int lastSeries = 0, lastGroup = 0;
+  for (const SvgElement& element : svg.texts()) {
+    if (!isTableText(element.object)) continue;
+    if (!texts.empty() && texts.back().object == element.object && element.series == lastSeries &&
+        element.group == lastGroup)
+      texts.back().text += "\n" + element.text;
+    else
       texts.push_back({element.text, element.object, element.number("font-size")});
+    lastSeries = element.series, lastGroup = element.group;
+  }
   return texts;
 }
 
@@ -3294,7 +3303,8 @@ std::string tableInksApart(const std::vector<TableInk>& drawn, const std::vector
       std::snprintf(line, sizeof line, " \"%s\" against \"%s\";", a.text.c_str(), b.text.c_str());
     else if (std::abs(a.em - b.em) >= 0.5)
       std::snprintf(line, sizeof line, " \"%s\" at %.2f pixels against %.2f;", a.text.c_str(), a.em, b.em);
-    else if (byInk && std::abs(a.inkHeight - b.inkHeight) > 1 + a.em / 20)
+    else if (byInk && std::abs(a.inkHeight - b.inkHeight) >
+                          (1 + a.em / 20) * double(1 + std::ranges::count(a.text, '\n')))
       std::snprintf(line, sizeof line, " \"%s\" inked %.0f pixels high against %.0f;", a.text.c_str(),
                     a.inkHeight, b.inkHeight);
     else
@@ -3555,15 +3565,24 @@ TEST_F(TextOverlap, TableNumbersAreNeverCutToOtherNumbers) {
       }
       const std::string at = std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": ";
       int values = 0;
+      std::vector<std::string> shownHeaders(headers.size());
       for (const Drawn& d : drawn) {
         if (d.object == KX_OBJ_TABLE_CELL_TEXT) {
           ++values;
           EXPECT_FALSE(misreadsValue(d.text, revenue[size_t(d.series)][size_t(d.group)]))
               << at << "\"" << d.text << "\" for " << revenue[size_t(d.series)][size_t(d.group)];
         } else if (d.object == KX_OBJ_TABLE_GROUP_LABEL) {
-          EXPECT_FALSE(misreads(d.text, headers[size_t(d.group)])) << at << "\"" << d.text << "\"";
+          // A header broken over lines reads as its lines joined; the SVG writes each line apart.
+          std::string& header = shownHeaders[size_t(d.group)];
+          header += (header.empty() ? "" : " ") + d.text;
+          std::ranges::replace(header, '\n', ' ');
         } else if (d.object == KX_OBJ_TABLE_SERIES_LABEL) {
           EXPECT_FALSE(misreads(d.text, names[size_t(d.series)])) << at << "\"" << d.text << "\"";
+        }
+      }
+      for (size_t g = 0; g < headers.size(); ++g) {
+        if (!shownHeaders[g].empty()) {
+          EXPECT_FALSE(misreads(shownHeaders[g], headers[g])) << at << "\"" << shownHeaders[g] << "\"";
         }
       }
       EXPECT_EQ(values, int(names.size() * headers.size())) << at << "every cell shows its value or a mark";

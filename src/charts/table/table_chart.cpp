@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <numeric>
 
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
@@ -424,6 +426,46 @@ String brokenToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& fo
   return lines.count > 1 && room.holds(env, font, broken.c_str()) ? broken : cutToRoom(env, room, font, text);
 }
 
+// A column header that its cell does not hold even broken at its blanks: the lines that the cell holds, the
+// last of them cut at the cell's edge, so that two headers of one start ("Operating expenses" and "Operating
+// profit") still read apart; a header whose first line alone is too high is cut on one line (cutToRoom).
+String linesToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
+  if (room.holds(env, font, text)) return String(text);
+  const NominalLines lines = nominalLabelLines(env, font, text, room.across, 1);
+  String broken = joinedLines(text, lines);
+  if (lines.count > 1 && room.holds(env, font, broken.c_str())) return broken;
+  const CellRoom oneLine{room.across, std::numeric_limits<int32_t>::max()};
+  for (uint32_t kept = lines.count; kept > 1; --kept) {
+    NominalLines head = lines;
+    head.count = kept - 1;
+    String shown = head.count > 0 ? joinedLines(text, head) + "\n" : String();
+    shown += cutToRoom(env, oneLine, font, text + lines.line[kept - 1].offset);
+    if (room.holds(env, font, shown.c_str())) return shown;
+  }
+  return cutToRoom(env, room, font, text);
+}
+
+// The largest size, from the font's own down to the least readable one, at which the room holds a column
+// header broken at its blanks; 0 when it holds it so at none.
+int16_t brokenSizeInRoom(const DrawEnv* env, const CellRoom& room, FontInst font, const char* text) {
+  const int16_t size = font.size, least = leastReadableSize(font, size);
+  const bool fits = fitFontSize(font, least, size, 0, [&] {
+    return room.holds(env, font,
+                      joinedLines(text, nominalLabelLines(env, font, text, room.across, 1)).c_str());
+  });
+  return fits ? font.size : int16_t{0};
+}
+
+// The size of a column header in its room: the largest at which it stands there on one line; but a header
+// that its cell does not hold so even at the least readable size takes the largest at which it stands broken
+// at its blanks, where there is one.
+int16_t headerSizeInRoom(const DrawEnv* env, const CellRoom& room, const FontInst& start, const char* text) {
+  FontInst font = start;
+  font.size = sizeInRoom(env, room, start, text);
+  if (room.holds(env, font, text)) return font.size;
+  return std::max(font.size, brokenSizeInRoom(env, room, start, text));
+}
+
 // The fill that a cell's text stands on, as drawBackgrounds fills it; null where nothing is drawn behind it.
 const AreaInst* fillBehind(const Table& t, int row, int column) {
   const TCLook& table = t.look();
@@ -531,8 +573,16 @@ class CellTexts {
         if (!cell.font) continue;
         const FontInst start = readableStart(*cell.font, cell.fitted);
         int16_t& size = sizeOf(*cell.font, start.size);
-        size = std::min(size, sizeInRoom(&t_.env, CellRoom(&t_.env, cell.box), start, text_));
+        size = std::min(size, textSize(row, column, CellRoom(&t_.env, cell.box), start));
       }
+  }
+
+  // A table chart's column headers break over lines where their cells hold them so and not on one line.
+  bool breaksHeader(int row, int column) const { return row == 0 && column > 0 && t_.p.useFrameFit; }
+
+  int16_t textSize(int row, int column, const CellRoom& room, const FontInst& start) const {
+    return breaksHeader(row, column) ? headerSizeInRoom(&t_.env, room, start, text_)
+                                     : sizeInRoom(&t_.env, room, start, text_);
   }
 
   void takeTheLeastSize() {
@@ -603,8 +653,9 @@ class CellTexts {
           const Box box = header ? across(cell, column, every) : valueRoom(cell, row, column, fitted);
           // A header above a sideways plot, which must name its column, breaks over lines before it is cut.
           const CellRoom room(&t_.env, box);
-          const String shown = t_.headedAbove && row == 0 ? brokenToRoom(&t_.env, room, fitted, text_)
-                                                          : cutToRoom(&t_.env, room, fitted, text_);
+          const String shown = breaksHeader(row, column)    ? linesToRoom(&t_.env, room, fitted, text_)
+                               : t_.headedAbove && row == 0 ? brokenToRoom(&t_.env, room, fitted, text_)
+                                                            : cutToRoom(&t_.env, room, fitted, text_);
           if (!shown.empty())
             KX_TRY(DrawLabel(&t_.env, &fitted, &box, shown.c_str(), cell.id, int16_t(row - 1),
                              int16_t(column - 1), nullptr, 0));
@@ -620,6 +671,102 @@ class CellTexts {
   char text_[KX_TEXT_SIZE]{};
   Vector<std::pair<const FontInst*, int16_t>> shared_;
 };
+
+// The row names and values of a table whose cells share its frame: each text's cell, font and margins.
+struct BodyText {
+  int column;
+  FontInst font;
+  double across;  // the share of its column's width that its margins leave it
+  int32_t down;   // the height of its room, in device units
+  String text;
+};
+
+// The width of the column that the widest of its row names or values takes at `size`, margins included, in
+// virtual units; every text of the table standing one line high in its row at that size, else -1.
+double bodyWidthAt(const DrawEnv* env, const Vector<BodyText>& body, int column, int16_t size) {
+  double widest = 0;
+  for (const BodyText& b : body) {
+    FontInst font = b.font;
+    font.size = size;
+    const NominalExtent extent = nominalTextExtent(env, font, b.text.c_str());
+    if (extent.height > b.down) return -1;
+    if (b.column != column) continue;
+    // A device unit more, and the margins' truncation, so that the room that this width leaves holds it; a
+    // value may stand in its cell's width less a space at either edge (valueRoom).
+    const double width = dvScaleWidth(env, saturate<int16_t>(extent.width + 1)) + 2;
+    widest = std::max(widest, isValueText(b.text)
+                                  ? std::min(width / b.across, width + 2.0 * scaleLabelGap(env, size, false))
+                                  : width / b.across);
+  }
+  return widest;
+}
+
+// A table chart whose cells share its frame shares out its width by the lengths of its columns' longest
+// texts, its column headers' among them: under headers of about 30 characters the column of row names of five
+// to seven letters took 11 pixels at 320 by 240 and lost every name, and at 800 by 600 read "No..." beside
+// columns with room to spare. Where a column's row names or values do not stand whole in its share even at
+// the least readable size, each column is given the width that its names or values take at one size, the
+// largest that the table's width and rows hold and no larger than its column headers (which break over lines)
+// take, and the columns with more give it up in proportion to what they have over theirs. A table whose names
+// and values stand whole keeps its shares. Whether the sizes changed.
+bool widenCutColumns(Table& t, double* sizes) {
+  const uint32_t lcid = GetGraphLCID(&t.graph);
+  char text[KX_TEXT_SIZE];
+  uint16_t id = KX_OBJ_NONE;
+  Vector<BodyText> body;
+  int16_t least = 0, headers = std::numeric_limits<int16_t>::max();
+  for (int column = 0; column <= t.m; ++column)
+    for (int row = 0; row <= t.n; ++row) {
+      if (!cellText(t.acc, t.p, lcid, row, column, text, id)) continue;
+      FontInst* font = nullptr;
+      MarginRecord* fit = nullptr;
+      GetTableCellFont(&t.graph, &t.p, int16_t(row), int16_t(column), &font, &fit);
+      Box box = t.cellBox(row, column);
+      ConstrainBox(&box, fit);
+      const CellRoom room(&t.env, box);
+      const FontInst start = readableStart(*font, t.graph.tableLook.autoFonts && fit->autofit);
+      if (row == 0) {
+        if (column > 0) headers = std::min(headers, headerSizeInRoom(&t.env, room, start, text));
+        continue;
+      }
+      least = std::max(least, leastReadableSize(start, start.size));
+      body.push_back(
+          {column, start, std::max(1 - (fit->left + fit->right) / 100.0, 0.01), room.down, String(text)});
+    }
+  if (body.empty()) return false;
+  const auto needs = [&](int16_t size) {
+    Vector<double> need(size_t(t.m) + 1, 0.0);
+    for (int c = 0; c <= t.m; ++c) {
+      need[size_t(c)] = bodyWidthAt(&t.env, body, c, size);
+      if (need[size_t(c)] < 0) return Vector<double>();
+    }
+    return need;
+  };
+  const Vector<double> atLeast = needs(least);
+  double length = 0;
+  bool cut = false;
+  for (int c = 0; c <= t.m; ++c) {
+    length += sizes[c];
+    cut = cut || (!atLeast.empty() && atLeast[size_t(c)] > sizes[c]);
+  }
+  const auto holds = [&](const Vector<double>& need) {
+    return !need.empty() && std::accumulate(need.begin(), need.end(), 0.0) <= length;
+  };
+  if (!cut || !holds(atLeast)) return false;
+  FontInst probe = body.front().font;
+  fitFontSize(probe, least, std::max(least, headers), least, [&] { return holds(needs(probe.size)); });
+  const Vector<double> need = needs(probe.size);
+  double owed = 0, spare = 0;
+  for (int c = 0; c <= t.m; ++c) {
+    owed += std::max(need[size_t(c)] - sizes[c], 0.0);
+    spare += std::max(sizes[c] - need[size_t(c)], 0.0);
+  }
+  if (owed <= 0 || spare <= 0) return false;
+  for (int c = 0; c <= t.m; ++c)
+    sizes[c] =
+        sizes[c] < need[size_t(c)] ? need[size_t(c)] : sizes[c] - owed * (sizes[c] - need[size_t(c)]) / spare;
+  return true;
+}
 
 // The outer box that the margins constrain to `inner`, so that a frame written back stays where it was.
 Box widenedBack(const Box& inner, const MarginRecord& fit) {
@@ -953,6 +1100,11 @@ Result kx::DrawTableHeadedAbove(DrawEnv* env, Graph& G, DataAccessor& acc, Box& 
                     p.frameObject, kNoItem, kNoItem, nullptr, 0));
   }
   if (G.tableLook.autoFonts) KX_TRY(SetAutoTableFonts(env, &G, &acc, &p, rowSizes.get(), columnSizes.get()));
+  if (p.useFrameFit && G.tableLook.autoFonts && G.tableLook.cellFit.autofit &&
+      widenCutColumns(t, columnSizes.get())) {
+    t.colOff = offsets(columnSizes.get(), m + 1);
+    KX_TRY(SetAutoTableFonts(env, &G, &acc, &p, rowSizes.get(), columnSizes.get()));
+  }
   KX_TRY(drawBackgrounds(t));
   KX_TRY(drawRules(t));
   return CellTexts(t).draw();

@@ -22,6 +22,7 @@ struct CellRoom {
   int32_t across, down;
 
   CellRoom(const DrawEnv* env, const Box& box);
+  CellRoom(int32_t width, int32_t height) : across(width), down(height) {}
   bool holds(const NominalExtent& extent) const { return extent.width <= across && extent.height <= down; }
   bool holds(const DrawEnv* env, const FontInst& font, const char* text) const {
     return holds(nominalTextExtent(env, font, text));
