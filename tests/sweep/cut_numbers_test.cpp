@@ -274,11 +274,10 @@ TEST(CutTexts, TableValuesOfOneLengthShowAlikeWhateverTheirColumn) {
 }
 
 // The host's results by region under headers of about 30 characters, at 320 by 240, 800 by 600 and 1600 by
-// 1200: every region's name stands whole beside its row, and at 800 and 1600 no two column headers read
-// alike. The columns were shared out by the lengths of their longest texts, the headers': the column of
-// names took 11 pixels at 320 and showed none of them, at 800 it read "No...", "Ce...", beside columns with
-// room to spare, and "Operating expenses, excl. R&D" and "Operating profit before tax" both read
-// "Operating..." in cells that hold them on two lines.
+// 1200: every region's name stands whole beside its row, and no two column headers read alike. The columns
+// were shared out by the lengths of their longest texts, the headers': the column of names took 11 pixels at
+// 320 and showed none of them, and at 800 it read "No...", "Ce...", beside columns with room to spare; at 320
+// "Operating expenses, excl. R&D" and "Operating profit before tax" both read "Opera...".
 TEST(CutTexts, TableRowNamesAndHeadersShowWhereTheTableHasRoom) {
   const std::vector<std::string> heads = {"Net revenue before discounts",  "Discounts and rebates granted",
                                           "Cost of goods sold, all sites", "Gross margin after logistics",
@@ -304,7 +303,6 @@ TEST(CutTexts, TableRowNamesAndHeadersShowWhereTheTableHasRoom) {
         }
       }
       EXPECT_EQ(names, regions) << at << "the row names";
-      if (width == 320) continue;
       for (size_t g = 0; g < headers.size(); ++g) {
         EXPECT_FALSE(headers[g].empty()) << at << "no header over \"" << heads[g] << "\"";
         for (size_t other = 0; other < g; ++other)

@@ -445,6 +445,27 @@ String linesToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& fon
   return cutToRoom(env, room, font, text);
 }
 
+// A column header broken at its blanks, as many of its lines as its cell holds (and at most `most`), each cut
+// at the cell's edge where it is wider, the last of them standing for the rest; empty where the cell holds no
+// two lines so.
+String linesCutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text,
+                      uint32_t most = kNominalLineCapacity) {
+  const NominalLines lines = nominalLabelLines(env, font, text, room.across, 1);
+  const CellRoom oneLine{room.across, std::numeric_limits<int32_t>::max()};
+  for (uint32_t kept = std::min(lines.count, most); kept > 1; --kept) {
+    String shown;
+    for (uint32_t i = 0; i + 1 < kept; ++i)
+      shown +=
+          cutToRoom(env, oneLine, font, String(text + lines.line[i].offset, lines.line[i].length).c_str()) +
+          "\n";
+    const String last = cutToRoom(env, oneLine, font, text + lines.line[kept - 1].offset);
+    if (last.empty() || shown.find("\n\n") != String::npos || shown.starts_with("\n")) continue;
+    shown += last;
+    if (room.holds(env, font, shown.c_str())) return shown;
+  }
+  return String();
+}
+
 // The largest size, from the font's own down to the least readable one, at which the room holds a column
 // header broken at its blanks; 0 when it holds it so at none.
 int16_t brokenSizeInRoom(const DrawEnv* env, const CellRoom& room, FontInst font, const char* text) {
@@ -519,16 +540,31 @@ class CellTexts {
  public:
   explicit CellTexts(Table& t) : t_(t), lcid_(GetGraphLCID(&t.graph)) {}
 
-  Result draw() {
+  // The sizes that the texts share, and what each column header of a table chart shows.
+  void prepare() {
     shareSizes();
     // The fonts fitted to a table chart's own (framed) table read as one table: headers, labels and data
     // all take the smallest of their sizes, so that no header stands at twice or half the size of the cells
     // beside it. A box plot's statistics table sizes its rows and columns by its own rules and keeps its
     // sizes.
     if (t_.p.useFrameFit && t_.graph.tableLook.autoFonts) takeTheLeastSize();
+    if (t_.p.useFrameFit) tellHeadersApart();
+  }
+
+  Result draw() {
     // A header row of its own above a sideways plot names what stands in each column (a statistic), and
     // none of its headers may go: each shows, broken over lines or cut at its column's edge where it must.
     return drawCells(t_.p.useFrameFit || t_.headedAbove ? 1 : headerStep());
+  }
+
+  // The height, in virtual units, that the header row needs for two headers that read alike on one line to
+  // show the starts of their first two lines (tellHeadersApart); 0 when none do or they show so.
+  double headerRowWanted() const { return headerRowWanted_; }
+  // The least size that the table's texts share.
+  int16_t leastShared() const {
+    int16_t least = std::numeric_limits<int16_t>::max();
+    for (const auto& entry : shared_) least = std::min(least, entry.second);
+    return least;
   }
 
  private:
@@ -653,7 +689,7 @@ class CellTexts {
           const Box box = header ? across(cell, column, every) : valueRoom(cell, row, column, fitted);
           // A header above a sideways plot, which must name its column, breaks over lines before it is cut.
           const CellRoom room(&t_.env, box);
-          const String shown = breaksHeader(row, column)    ? linesToRoom(&t_.env, room, fitted, text_)
+          const String shown = breaksHeader(row, column)    ? headersShown_[size_t(column)]
                                : t_.headedAbove && row == 0 ? brokenToRoom(&t_.env, room, fitted, text_)
                                                             : cutToRoom(&t_.env, room, fitted, text_);
           if (!shown.empty())
@@ -666,11 +702,71 @@ class CellTexts {
     return E00_OK;
   }
 
+  // What each column header of a table chart shows (linesToRoom); where two would read alike ("Oper..."
+  // over "Operating expenses, excl. R&D" and over "Operating profit before tax"), each of them shows the
+  // starts of its first lines, one under another (linesCutToRoom), which tell them apart.
+  void tellHeadersApart() {
+    headersShown_.assign(size_t(t_.m) + 1, String());
+    Vector<String> cutLines(size_t(t_.m) + 1);
+    for (int column = 1; column <= t_.m; ++column) {
+      const Cell cell = cellOf(0, column);
+      if (!cell.font) continue;
+      const FontInst fitted = sharedFont(cell);
+      const CellRoom room(&t_.env, valueRoom(cell, 0, column, fitted));
+      headersShown_[size_t(column)] = linesToRoom(&t_.env, room, fitted, text_);
+      cutLines[size_t(column)] = linesCutToRoom(&t_.env, room, fitted, text_);
+    }
+    Vector<bool> alike(size_t(t_.m) + 1, false);
+    for (size_t a = 1; a < headersShown_.size(); ++a)
+      for (size_t b = 1; b < a; ++b)
+        if (!headersShown_[a].empty() && headersShown_[a] == headersShown_[b]) alike[a] = alike[b] = true;
+    for (size_t c = 1; c < headersShown_.size(); ++c) {
+      if (!alike[c]) continue;
+      if (!cutLines[c].empty()) {
+        headersShown_[c] = cutLines[c];
+        continue;
+      }
+      // Too low a row for two lines: what it would need for them.
+      const Cell cell = cellOf(0, int(c));
+      const FontInst fitted = sharedFont(cell);
+      const CellRoom room(&t_.env, valueRoom(cell, 0, int(c), fitted));
+      const String two = linesCutToRoom(&t_.env, CellRoom{room.across, std::numeric_limits<int32_t>::max()},
+                                        fitted, text_, 2);
+      if (two.empty()) continue;
+      MarginRecord* fit = nullptr;
+      FontInst* font = nullptr;
+      GetTableCellFont(&t_.graph, &t_.p, 0, int16_t(c), &font, &fit);
+      const double down = std::max(1 - (fit->bottom + fit->top) / 100.0, 0.01);
+      headerRowWanted_ = std::max(
+          headerRowWanted_,
+          (dvScaleHeight(&t_.env,
+                         saturate<int16_t>(nominalTextExtent(&t_.env, fitted, two.c_str()).height + 1)) +
+           2) /
+              down);
+    }
+  }
+
   Table& t_;
   const uint32_t lcid_;
   char text_[KX_TEXT_SIZE]{};
   Vector<std::pair<const FontInst*, int16_t>> shared_;
+  Vector<String> headersShown_;  // of a table chart, by column (tellHeadersApart)
+  double headerRowWanted_ = 0;
 };
+
+// Gives each size at least its need, the sizes with more giving it up in proportion to what they have over
+// theirs; where they have not enough between them, or none lacks, the sizes stay. Whether they changed.
+bool giveNeeds(double* sizes, const Vector<double>& need) {
+  double owed = 0, spare = 0;
+  for (size_t i = 0; i < need.size(); ++i) {
+    owed += std::max(need[i] - sizes[i], 0.0);
+    spare += std::max(sizes[i] - need[i], 0.0);
+  }
+  if (owed <= 0 || spare < owed) return false;
+  for (size_t i = 0; i < need.size(); ++i)
+    sizes[i] = sizes[i] < need[i] ? need[i] : sizes[i] - owed * (sizes[i] - need[i]) / spare;
+  return true;
+}
 
 // The row names and values of a table whose cells share its frame: each text's cell, font and margins.
 struct BodyText {
@@ -678,8 +774,35 @@ struct BodyText {
   FontInst font;
   double across;  // the share of its column's width that its margins leave it
   int32_t down;   // the height of its room, in device units
-  String text;
+  String text;    // as wide as the column should be: the text, or a long name's start (namesStart)
 };
+
+// A row name shows its first letters at least: this many of them, or all of a shorter name, or the column
+// that holds it is made wider (widenCutColumns).
+constexpr size_t kNameLettersShown = 4;
+// A column is made as wide as its names show this many letters of them, with the cut mark, or as they are
+// where they are no longer.
+constexpr size_t kNameStartWidened = 8;
+
+// What of a row name its column is made wide enough for: the name, or its start of kNameStartWidened
+// characters with the cut mark; a value whole.
+String namesStart(const char* text) {
+  const size_t length = std::strlen(text);
+  if (isValueText(text) || length <= kNameStartWidened + std::strlen(kCutMark)) return String(text);
+  return String(text, kNameStartWidened) + kCutMark;
+}
+
+// Whether a row name shows fewer than its first few letters (kNameLettersShown) in its room at the least
+// readable size, or nothing.
+bool nameBarelyShows(const DrawEnv* env, const CellRoom& room, const FontInst& least, const char* text) {
+  if (isValueText(text)) return false;
+  const String shown = cutToRoom(env, room, least, text);
+  const size_t length = std::strlen(text);
+  const size_t kept = shown.size() < length && shown.ends_with(kCutMark)
+                          ? shown.size() - std::strlen(kCutMark)
+                          : shown.size();
+  return kept < std::min(length, kNameLettersShown);
+}
 
 // The width of the column that the widest of its row names or values takes at `size`, margins included, in
 // virtual units; every text of the table standing one line high in its row at that size, else -1.
@@ -704,17 +827,18 @@ double bodyWidthAt(const DrawEnv* env, const Vector<BodyText>& body, int column,
 // A table chart whose cells share its frame shares out its width by the lengths of its columns' longest
 // texts, its column headers' among them: under headers of about 30 characters the column of row names of five
 // to seven letters took 11 pixels at 320 by 240 and lost every name, and at 800 by 600 read "No..." beside
-// columns with room to spare. Where a column's row names or values do not stand whole in its share even at
-// the least readable size, each column is given the width that its names or values take at one size, the
-// largest that the table's width and rows hold and no larger than its column headers (which break over lines)
-// take, and the columns with more give it up in proportion to what they have over theirs. A table whose names
-// and values stand whole keeps its shares. Whether the sizes changed.
+// columns with room to spare. Where a row name shows fewer than its first few letters in its share even at
+// the least readable size, each column is given the width that its names (or their first letters, where they
+// are long) or values take at one size, the largest that the table's width and rows hold and no larger than
+// its column headers (which break over lines) take, and the columns with more give it up in proportion to
+// what they have over theirs. A table whose names show keeps its shares. Whether the sizes changed.
 bool widenCutColumns(Table& t, double* sizes) {
   const uint32_t lcid = GetGraphLCID(&t.graph);
   char text[KX_TEXT_SIZE];
   uint16_t id = KX_OBJ_NONE;
   Vector<BodyText> body;
   int16_t least = 0, headers = std::numeric_limits<int16_t>::max();
+  bool cut = false;
   for (int column = 0; column <= t.m; ++column)
     for (int row = 0; row <= t.n; ++row) {
       if (!cellText(t.acc, t.p, lcid, row, column, text, id)) continue;
@@ -729,11 +853,14 @@ bool widenCutColumns(Table& t, double* sizes) {
         if (column > 0) headers = std::min(headers, headerSizeInRoom(&t.env, room, start, text));
         continue;
       }
-      least = std::max(least, leastReadableSize(start, start.size));
+      FontInst smallest = start;
+      smallest.size = leastReadableSize(start, start.size);
+      least = std::max(least, smallest.size);
+      cut = cut || nameBarelyShows(&t.env, room, smallest, text);
       body.push_back(
-          {column, start, std::max(1 - (fit->left + fit->right) / 100.0, 0.01), room.down, String(text)});
+          {column, start, std::max(1 - (fit->left + fit->right) / 100.0, 0.01), room.down, namesStart(text)});
     }
-  if (body.empty()) return false;
+  if (!cut) return false;
   const auto needs = [&](int16_t size) {
     Vector<double> need(size_t(t.m) + 1, 0.0);
     for (int c = 0; c <= t.m; ++c) {
@@ -743,29 +870,32 @@ bool widenCutColumns(Table& t, double* sizes) {
     return need;
   };
   const Vector<double> atLeast = needs(least);
-  double length = 0;
-  bool cut = false;
-  for (int c = 0; c <= t.m; ++c) {
-    length += sizes[c];
-    cut = cut || (!atLeast.empty() && atLeast[size_t(c)] > sizes[c]);
-  }
+  const double length = std::accumulate(sizes, sizes + t.m + 1, 0.0);
   const auto holds = [&](const Vector<double>& need) {
     return !need.empty() && std::accumulate(need.begin(), need.end(), 0.0) <= length;
   };
-  if (!cut || !holds(atLeast)) return false;
+  if (!holds(atLeast)) return false;
   FontInst probe = body.front().font;
   fitFontSize(probe, least, std::max(least, headers), least, [&] { return holds(needs(probe.size)); });
   const Vector<double> need = needs(probe.size);
-  double owed = 0, spare = 0;
-  for (int c = 0; c <= t.m; ++c) {
-    owed += std::max(need[size_t(c)] - sizes[c], 0.0);
-    spare += std::max(sizes[c] - need[size_t(c)], 0.0);
+  return giveNeeds(sizes, need);
+}
+
+// The rows (or columns) of a table that hold their texts, one line each, at the least size that they share,
+// in virtual units: each data row as high as its font's line takes within its margins.
+Vector<double> dataRowNeeds(Table& t, int16_t size) {
+  Vector<double> need(size_t(t.n) + 1, 0.0);
+  for (int row = 1; row <= t.n; ++row) {
+    FontInst* font = nullptr;
+    MarginRecord* fit = nullptr;
+    GetTableCellFont(&t.graph, &t.p, int16_t(row), 1, &font, &fit);
+    FontInst at = *font;
+    at.size = size;
+    const double down = std::max(1 - (fit->bottom + fit->top) / 100.0, 0.01);
+    need[size_t(row)] =
+        (dvScaleHeight(&t.env, saturate<int16_t>(nominalTextExtent(&t.env, at, "0").height + 1)) + 2) / down;
   }
-  if (owed <= 0 || spare <= 0) return false;
-  for (int c = 0; c <= t.m; ++c)
-    sizes[c] =
-        sizes[c] < need[size_t(c)] ? need[size_t(c)] : sizes[c] - owed * (sizes[c] - need[size_t(c)]) / spare;
-  return true;
+  return need;
 }
 
 // The outer box that the margins constrain to `inner`, so that a frame written back stays where it was.
@@ -1105,9 +1235,27 @@ Result kx::DrawTableHeadedAbove(DrawEnv* env, Graph& G, DataAccessor& acc, Box& 
     t.colOff = offsets(columnSizes.get(), m + 1);
     KX_TRY(SetAutoTableFonts(env, &G, &acc, &p, rowSizes.get(), columnSizes.get()));
   }
+  CellTexts texts(t);
+  texts.prepare();
+  // Two column headers that read alike on one line, in a header row too low for two, take the height of two
+  // lines from the data rows where these hold their texts in less.
+  if (texts.headerRowWanted() > 0) {
+    Vector<double> need = dataRowNeeds(t, texts.leastShared());
+    need[0] = texts.headerRowWanted();
+    if (giveNeeds(rowSizes.get(), need)) {
+      t.rowOff = offsets(rowSizes.get(), n + 1);
+      if (G.tableLook.autoFonts)
+        KX_TRY(SetAutoTableFonts(env, &G, &acc, &p, rowSizes.get(), columnSizes.get()));
+      CellTexts deeper(t);
+      deeper.prepare();
+      KX_TRY(drawBackgrounds(t));
+      KX_TRY(drawRules(t));
+      return deeper.draw();
+    }
+  }
   KX_TRY(drawBackgrounds(t));
   KX_TRY(drawRules(t));
-  return CellTexts(t).draw();
+  return texts.draw();
 }
 
 KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
