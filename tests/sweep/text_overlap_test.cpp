@@ -7373,35 +7373,66 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheirFirstLabelWhereItStandsClearOfTheV
   EXPECT_EQ(faults, "");
 }
 
+// Where two numbers of different 3D scales share a column, the lower standing less than half a line (of the
+// larger font, as the SVG writes it) under the upper, a pixel's rounding allowed: the pairs, on each device.
+std::string numbersCrowdedInAColumn(GraphPtr graph, Size size) {
+  std::map<std::pair<int, std::string>, double> ems;
+  for (const SvgElement& text : svgOf(graph, size).texts())
+    ems[{text.object, text.text}] = std::max(ems[{text.object, text.text}], text.number("font-size"));
+  const auto isNumber = [](const std::string& text) {
+    const size_t digit = text.starts_with('-') ? 1 : 0;
+    return text.size() > digit && std::isdigit(static_cast<unsigned char>(text[digit])) &&
+           text.find(' ') == std::string::npos;
+  };
+  std::string faults;
+  for (const PictureDevice device : kPictureDevices) {
+    const std::vector<WallInk> inks = wallInks(graph, size, device);
+    for (const WallInk& a : inks)
+      for (const WallInk& b : inks) {
+        if (a.object == b.object || a.top > b.top || !isNumber(a.text) || !isNumber(b.text)) continue;
+        const double common = std::min(a.right, b.right) - std::max(a.left, b.left);
+        if (common * 4 <= std::min(a.right - a.left, b.right - b.left)) continue;  // off each other's column
+        const double halfLine = std::max(ems[{a.object, a.text}], ems[{b.object, b.text}]) / 2;
+        if (b.top - a.bottom < halfLine - 0.5)
+          faults += "\n" + std::to_string(size.width) + " on " + nameOf(device) + ": \"" + b.text +
+                    "\" stands " + std::to_string(b.top - a.bottom) + " px under \"" + a.text +
+                    "\", half a line being " + std::to_string(halfLine);
+      }
+  }
+  return faults;
+}
+
 // A number of a 3D floor that stands in the value scale's column, under its lowest, keeps more room from it
 // than one that stands off its column: within half a line it would read on down the column. The catalogue's
-// 3D scatter charts at 480 by 360 with values of a billion showed the floor's "0.0E+00" five pixels under
-// the value scale's "0M", in its column, when the floor's first numbers were let stand within half their
-// digits' height of the value scale's wherever they stood; such a pair stands six tenths of the taller's ink
-// apart at least, on every device.
+// 3D scatter charts with values of a billion showed the floor's "0.0E+00" 5.6 pixels under the value scale's
+// "0M", in its column, at 520 by 390 ("100M" under "0M" at 360 by 270), and the guide's caldera at 640 by 480
+// a floor "0" under the value scale's "0", when the floor's first numbers were let stand within half their
+// digits' height of the value scale's wherever they stood; such a pair stands half a line apart at least, on
+// every device.
 TEST_F(TextOverlap, ThreeDNumbersInTheColumnOfAnotherScaleKeepHalfALineFromIt) {
   std::string faults;
   for (const int16_t variant : {KX_VARIANT_3D_XYZ_SCATTER, KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS})
     for (const Data data : {Data::own, Data::longNames, Data::largeValues})
-      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      for (const Size size :
+           {Size{320, 240}, Size{360, 270}, Size{480, 360}, Size{520, 390}, Size{800, 600}}) {
         const GraphPtr graph = laidOutCatalogue(variant, data, size);
         ASSERT_NE(graph, nullptr);
-        for (const PictureDevice device : kPictureDevices) {
-          const std::vector<WallInk> inks = wallInks(graph, size, device);
-          for (const WallInk& a : inks)
-            for (const WallInk& b : inks) {
-              if (a.object == b.object || a.top > b.top) continue;  // a above b
-              const double common = std::min(a.right, b.right) - std::max(a.left, b.left);
-              if (common * 4 <= std::min(a.right - a.left, b.right - b.left)) continue;
-              const double gap = b.top - a.bottom, taller = std::max(a.bottom - a.top, b.bottom - b.top);
-              if (gap < 0.6 * taller)
-                faults += "\n" + std::to_string(variant) + kDataNames[int(data)] + " at " +
-                          std::to_string(size.width) + " on " + nameOf(device) + ": \"" + b.text +
-                          "\" stands " + std::to_string(gap) + " px under \"" + a.text + "\"";
-            }
-        }
+        const std::string crowded = numbersCrowdedInAColumn(graph, size);
+        if (!crowded.empty())
+          faults += "\n" + std::to_string(variant) + kDataNames[int(data)] + ":" + crowded;
         FreeGraphPtr(graph);
       }
+  const auto inColumns = [](GraphPtr graph) { return numbersCrowdedInAColumn(graph, drawingSize); };
+  struct Guide {
+    const char* name;
+    int (*run)();
+  };
+  for (const Guide& guide :
+       {Guide{"caldera", guide_main_caldera}, Guide{"high_cities", guide_main_high_cities}})
+    if (const std::string crowded =
+            guideChartFaults(guide.run, {{480, 360}, {640, 480}, {800, 600}}, true, inColumns);
+        !crowded.empty())
+      faults += std::string("\nguide ") + guide.name + ":" + crowded;
   EXPECT_EQ(faults, "");
 }
 
@@ -7852,6 +7883,80 @@ TEST_F(TextOverlap, DateLabelsWithRoomStandLevelWhateverSizeCameBefore) {
   EXPECT_EQ(turns, (std::vector<std::string>{"at 320: " + turned, "at 1600: " + level, "at 320: " + turned,
                                              "at 800: " + level, "at 1600: " + level}));
 }
+
+// The orientation of a chart's X labels as a host reads it back: 0 level, 2 90 degrees, 4 270, 5 45, 6 315.
+uint16_t xLabelOrientation(GraphPtr graph) {
+  uint16_t orientation = 99;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION, &orientation);
+  return orientation;
+}
+
+// The tank levels' X labels stand as a chart laid out at the size first stands them, whatever sizes it was
+// laid out at before, where the host turned them itself too: a turn it gave them is theirs again wherever
+// they find room for it, and the layout's own turn, to 270 degrees where they find none, is undone. A clone
+// of the chart laid out turned at 320 by 240 lays out at 1600 by 1200 as the chart itself would, its labels
+// level or at the host's turn, on every device.
+TEST_F(TextOverlap, DateLabelsKeepTheHostsTurnAndACloneLaysOutAsTheChartDoes) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::string faults;
+  static uint16_t hostTurn;
+  faults.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    const auto layOut = [flags](GraphPtr chart, int width) {
+      SetGraphDocSize(chart, (width * 2540 + 48) / 96, (width * 3 / 4 * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(chart, flags, 0, uint16_t(width), uint16_t(width * 3 / 4)), E00_OK);
+    };
+    if (hostTurn != 0) {
+      EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                             &hostTurn),
+                1);
+    }
+    const std::string turn = "host's turn " + std::to_string(hostTurn);
+    std::map<int, uint16_t> first;  // as a chart laid out at the width first stands them
+    for (const int width : {320, 800, 1600}) {
+      const GraphPtr fresh = Clone_TIFFGraph(graph);
+      EXPECT_NE(fresh, nullptr);
+      if (!fresh) return 1;
+      layOut(fresh, width);
+      first[width] = xLabelOrientation(fresh);
+      FreeGraphPtr(fresh);
+    }
+    // Turned where they find no room as they stand, else as they stand.
+    if (first[320] != 4 || first[1600] != hostTurn)
+      faults += "\n" + turn + ": laid out first at 320 and at 1600, " + std::to_string(first[320]) + " and " +
+                std::to_string(first[1600]);
+    for (const int width : {320, 1600, 320, 800, 1600}) {
+      layOut(graph, width);
+      if (xLabelOrientation(graph) != first[width])
+        faults += "\n" + turn + " at " + std::to_string(width) + ": " +
+                  std::to_string(xLabelOrientation(graph)) + " where laid out first " +
+                  std::to_string(first[width]);
+      if (width != 320) continue;
+      const GraphPtr clone = Clone_TIFFGraph(graph);
+      EXPECT_NE(clone, nullptr);
+      if (!clone) return 1;
+      layOut(clone, 1600);
+      const std::string drawn = turnsOf(clone, Size{1600, 1200}, KX_OBJ_X_LABEL);
+      const std::string asked =
+          hostTurn == 0 ? "bitmap level cairo level svg level" : "bitmap turned cairo turned svg turned";
+      if (xLabelOrientation(clone) != first[1600] || drawn != asked)
+        faults += "\n" + turn + ": a clone of the chart laid out at 320, laid out at 1600: " +
+                  std::to_string(xLabelOrientation(clone)) + ", " + drawn;
+      FreeGraphPtr(clone);
+    }
+    return 0;
+  };
+  for (const uint16_t turn : {0, 2, 4, 5, 6}) {
+    hostTurn = turn;
+    EXPECT_EQ(guide_main_tank_level(), 0);
+  }
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(faults, "");
+}
+
 // The guide's charts of a category or date axis under a value scale, with the X grid's styles changed, lines
 // across the plot or none in place of the crossing ticks: the first X label, "Jan 2023" of the tank levels,
 // stands under the frame's corner, and the Y1 scale's lowest label beside it. Without ticks below the axis
@@ -7993,6 +8098,31 @@ TEST_F(TextOverlap, SpectralRowNamesGiveWayEvenlyAndStandBesideTheirOwnRows) {
   }
 }
 
+// A report's look: its fonts at their own sizes, the groups' title and no other.
+void reportLook(GraphPtr graph) {
+  const uint16_t off = 0, on = 1;
+  for (const uint16_t attr :
+       {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr, const_cast<uint16_t*>(&off));
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_TITLE_SHOWN,
+               const_cast<uint16_t*>(&on));
+}
+
+// The lines of the row names beside a vertical category axis that a raster device draws, each line apart,
+// as the SVG writes them.
+std::multiset<std::string> rowNameLines(GraphPtr graph, Size size, PictureDevice device) {
+  KxResult exported = E00_OK;
+  std::multiset<std::string> lines;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (ink.object == KX_OBJ_CATEGORY2_LABEL)
+      for (size_t from = 0, to = 0; from <= ink.text.size(); from = to + 1) {
+        to = std::min(ink.text.find('\n', from), ink.text.size());
+        lines.insert(ink.text.substr(from, to - from));
+      }
+  EXPECT_EQ(exported, E00_OK);
+  return lines;
+}
+
 // A spectral map's row names cut to the room beside its grid keep within the picture on every device, in the
 // same words: a month of a grid's hourly load, a row an hour named by its hour and its tariff in 29 to 30
 // characters, on a page of the picture's size. The cut was judged by the faces' advances each rounded to a
@@ -8014,14 +8144,7 @@ TEST_F(TextOverlap, CutSpectralRowNamesKeepWithinThePictureOnEveryDevice) {
     const GraphPtr graph = spectralMap(load, days, names, 300.0, 1000.0);
     SetGraphTitle(graph, "Hourly load, January 2026 (MW)");
     SetGraphGroupsTitle(graph, "Day of the month");
-    // A report's look: its fonts at their own sizes, the groups' title and no other.
-    const uint16_t off = 0, on = 1;
-    for (const uint16_t attr :
-         {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
-                   const_cast<uint16_t*>(&off));
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_TITLE_SHOWN,
-                 const_cast<uint16_t*>(&on));
+    reportLook(graph);
     gallery_set_page_size(graph, size.width, size.height);
     const std::string at = "at " + std::to_string(size.width);
     EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, PDE_SIDE_RIGHT)), "") << at;
@@ -8029,17 +8152,52 @@ TEST_F(TextOverlap, CutSpectralRowNamesKeepWithinThePictureOnEveryDevice) {
     for (const SvgElement& name : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY2_LABEL}))
       svgNames.insert(name.text);
     EXPECT_FALSE(svgNames.empty()) << at;
-    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-      KxResult exported = E00_OK;
-      std::multiset<std::string> drawn;
-      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-        if (ink.object == KX_OBJ_CATEGORY2_LABEL) drawn.insert(ink.text);
-      EXPECT_EQ(exported, E00_OK);
-      EXPECT_EQ(drawn, svgNames) << at << " on " << nameOf(device);
-    }
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+      EXPECT_EQ(rowNameLines(graph, size, device), svgNames) << at << " on " << nameOf(device);
     FreeGraphPtr(graph);
   }
 }
+
+// A spectral map's row names broken over two lines keep within the picture on every device: meters named by
+// a word and a number of 16 or 20 digits, in rows that hold two lines, on a page of the picture's size. A
+// line that was a word longer than its cell fitted it where its face's advances, each rounded to a whole
+// pixel as the raster devices set them, did; the SVG, which sets them as they are, drew the number
+// "3141592653589793" from half a pixel left of the picture at 524 by 393, and its 20-digit kin at 656 by
+// 492. Every device draws the same lines.
+TEST_F(TextOverlap, BrokenRowNamesKeepWithinThePictureOnEveryDevice) {
+  const std::vector<std::vector<std::string>> meterSets = {
+      {"Meter 3141592653589793", "Meter 2718281828459045", "Meter 1414213562373095", "Meter 1732050807568877",
+       "Meter 2236067977499789"},
+      {"Meter 31415926535897932384", "Meter 27182818284590452353", "Meter 14142135623730950488",
+       "Meter 17320508075688772935", "Meter 22360679774997896964"}};
+  const std::vector<std::string> quarters = {"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"};
+  for (const std::vector<std::string>& meters : meterSets)
+    for (const int width : {320, 524, 526, 656, 658, 800}) {
+      const Size size{width, width * 3 / 4};
+      std::vector<std::vector<double>> readings;
+      for (size_t m = 0; m < meters.size(); ++m) readings.push_back({1, 2, 3, 4, 5, double(m)});
+      const GraphPtr graph = spectralMap(readings, quarters, meters, 0.0, 7.0);
+      SetGraphTitle(graph, "Readings by meter");
+      SetGraphGroupsTitle(graph, "Quarter");
+      reportLook(graph);
+      gallery_set_page_size(graph, size.width, size.height);
+      const std::string at =
+          std::to_string(meters[0].size()) + "-character names at " + std::to_string(width);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, PDE_SIDE_RIGHT)), "") << at;
+      InkMeter meter;
+      std::multiset<std::string> svgLines;
+      for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY2_LABEL})) {
+        svgLines.insert(line.text);
+        const std::array<double, 4> ink = inkBounds(meter, line);
+        EXPECT_GE(ink[0], 0) << at << ": \"" << line.text << "\" starts left of the picture in the SVG";
+      }
+      EXPECT_GE(svgLines.size(), meters.size()) << at;
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+        EXPECT_EQ(rowNameLines(graph, size, device), svgLines) << at << " on " << nameOf(device);
+      FreeGraphPtr(graph);
+    }
+}
+
 // The ink bounds, in pixels, of each line of the texts of an object that the device draws of the graph: left,
 // top, right and bottom, the right and bottom just past the ink.
 std::vector<std::array<double, 4>> inkBoundsOf(GraphPtr graph, Size size, PictureDevice device, int object) {
