@@ -1,6 +1,6 @@
-/* Category charts on two value axes and on a split plot. Writes categories_dual.png and
- * categories_split.png. */
-#include "guide.h"
+/* Category charts on two value axes and on a split plot, upright and on its side. Writes categories_dual.png,
+ * categories_split.png and categories_split_side.png. */
+#include "sizes.h"
 
 static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
 
@@ -21,5 +21,22 @@ int main(void) {
   const uint16_t upward = 0;
   guide_set(split, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_SPLIT_POSITION, &split40);
   guide_set(split, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_DESCENDING, &upward);
-  return failed | guide_finish(split, "categories_split.png", 0);
+  failed |= guide_write(split, "categories_split.png", 0);
+  FreeGraphPtr(split);
+
+  /* On its side, Y1 takes the band right of the split and Y2 the band left of it, running leftward from the
+   * split as a new graph's Y2 does: the two bands grow back to back. */
+  static const char* const kTrade[] = {"Exports", "Imports"};
+  static const char* const kPartners[] = {"Germany", "France", "Netherlands", "Italy", "Poland"};
+  static const double kTraded[2 * 5] = {61.4, 44.8, 38.2, 29.5, 17.3, 27.9, 49.6, 41.1, 33.0, 12.6};
+  GraphPtr side = guide_chart("Trade by partner, 2024 (EUR bn)", 2, 5, kTraded, kTrade, kPartners,
+                              KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_SIDE_BY_SIDE);
+  if (!side) return 1;
+  const int16_t halves = 50;
+  const RangeValue billions = {1, {0, 0, 0}, 0.0, 70.0}; /* one scale for both bands, to compare them */
+  guide_set(side, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_SPLIT_POSITION, &halves);
+  guide_set(side, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &billions);
+  guide_set(side, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &billions);
+  failed |= guide_write(side, "categories_split_side.png", 0);
+  return failed | sizes_finish(side, "categories_split_side", 0);
 }

@@ -1,5 +1,6 @@
-/* Gauges: one dial for each group, one needle for each series. Writes gauges.png. */
-#include "guide.h"
+/* Gauges: one dial for each group, one needle for each series. Writes gauges.png, and gauges_WxH.png,
+ * .cairo.png and .svg on pages of 800 x 600 and 320 x 240. */
+#include "sizes.h"
 
 int main(void) {
   if (!guide_start()) return 1;
@@ -28,5 +29,6 @@ int main(void) {
   const uint16_t major = 40;
   guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &tick);
   guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &major);
-  return guide_finish(graph, "gauges.png", 0);
+  const int failed = guide_write(graph, "gauges.png", 0);
+  return failed | sizes_finish(graph, "gauges", 0);
 }

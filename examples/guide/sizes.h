@@ -18,33 +18,48 @@ static inline void sizes_axis_titles(GraphPtr graph, const char* groupsTitle, co
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
 }
 
-/* Writes NAME_WxH.png (raster device), NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to
- * that size at 96 pixels an inch and laid out for it, a true 3D chart seen from the preset view (0 for the
- * default view, as guide_view says). Answers 0, or 1 when a layout or an export failed. */
+/* Lays the graph out for a page of width x height pixels at 96 pixels an inch, a true 3D chart seen from the
+ * preset view (0 for the default view, as guide_view says). Answers 0, or 1 when the layout failed. */
+static inline int sizes_lay_out(GraphPtr graph, int width, int height, int trueDepth, uint16_t preset) {
+#ifdef GUIDE_WRITER
+  if (guide_writer) return graph == NULL; /* its taker has had the chart from guide_write */
+#endif
+  if (!graph) return 1;
+  /* hundredths of a millimetre: 2,540 an inch, 96 pixels an inch */
+  SetGraphDocSize(graph, (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
+  const uint32_t flags = guide_view(graph, trueDepth, preset);
+  const KxResult result = ZR_PlaceDefaultElements(graph, flags, 0, (uint16_t)width, (uint16_t)height);
+  if (result != E00_OK) fprintf(stderr, "laying out for %d x %d: %d\n", width, height, (int)result);
+  return result != E00_OK;
+}
+
+/* Writes NAME_WxH.png (raster device), NAME_WxH.cairo.png and NAME_WxH.svg of a graph laid out for that
+ * page. Answers 0, or 1 when an export failed. */
+static inline int sizes_export(GraphPtr graph, const char* name, int width, int height) {
+#ifdef GUIDE_WRITER
+  if (guide_writer) return graph == NULL;
+#endif
+  if (!graph) return 1;
+  char path[256];
+  snprintf(path, sizeof path, "%s_%dx%d.png", name, width, height);
+  KxResult result = ExportPNG_24_AA(graph, path, (uint16_t)width, (uint16_t)height, 0, NULL, 1);
+  snprintf(path, sizeof path, "%s_%dx%d.cairo.png", name, width, height);
+  if (result == E00_OK) result = guide_export(graph, KX_DEVICE_CAIRO, KX_OUTPUT_PNG, width, height, path);
+  snprintf(path, sizeof path, "%s_%dx%d.svg", name, width, height);
+  if (result == E00_OK) result = guide_export(graph, KX_DEVICE_SVG, KX_OUTPUT_SVG, width, height, path);
+  if (result != E00_OK) fprintf(stderr, "%s at %d x %d: %d\n", name, width, height, (int)result);
+  return result != E00_OK;
+}
+
+/* Writes NAME_WxH.png, NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to that size and laid
+ * out for it as sizes_lay_out does. Answers 0, or 1 when a layout or an export failed. */
 static inline int sizes_write_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
   static const int kSizes[2][2] = {{800, 600}, {320, 240}};
   int failed = graph == NULL;
-  char path[256];
-#ifdef GUIDE_WRITER
-  if (guide_writer) return failed; /* its taker has had the chart from guide_write */
-#endif
   for (int i = 0; graph && i < 2; ++i) {
     const int width = kSizes[i][0], height = kSizes[i][1];
-    /* hundredths of a millimetre: 2,540 an inch, 96 pixels an inch */
-    SetGraphDocSize(graph, (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
-    const uint32_t flags = guide_view(graph, trueDepth, preset);
-    KxResult result = ZR_PlaceDefaultElements(graph, flags, 0, (uint16_t)width, (uint16_t)height);
-    snprintf(path, sizeof path, "%s_%dx%d.png", name, width, height);
-    if (result == E00_OK)
-      result = ExportPNG_24_AA(graph, path, (uint16_t)width, (uint16_t)height, 0, NULL, 1);
-    snprintf(path, sizeof path, "%s_%dx%d.cairo.png", name, width, height);
-    if (result == E00_OK) result = guide_export(graph, KX_DEVICE_CAIRO, KX_OUTPUT_PNG, width, height, path);
-    snprintf(path, sizeof path, "%s_%dx%d.svg", name, width, height);
-    if (result == E00_OK) result = guide_export(graph, KX_DEVICE_SVG, KX_OUTPUT_SVG, width, height, path);
-    if (result != E00_OK) {
-      fprintf(stderr, "%s at %d x %d: %d\n", name, width, height, (int)result);
+    if (sizes_lay_out(graph, width, height, trueDepth, preset) || sizes_export(graph, name, width, height))
       failed = 1;
-    }
   }
   return failed;
 }

@@ -12,12 +12,13 @@ int main(void) {
   /* The rows are striped in the first two series colours; the headers and their rules have looks of their
    * own. */
   const SeriesColorValue white = {0, 0xFFFF, 0xFFFF, 0xFFFF}, pale = {1, 0xE8E8, 0xEEEE, 0xF6F6};
-  const int16_t stripes[5] = {1, 0, 1, 2, 0}; /* along the rows, every row, one wide, two colours */
+  /* along the rows, a row a stripe, the first two series colours taking turns, the headers not striped */
+  const TableStripes stripes = {.direction = 1, .separatorInterval = 0, .width = 1, .count = 2, .headers = 0};
   const RGB16 header = {0xD5D5, 0xDEDE, 0xEAEA}, rule = {0x9090, 0x9090, 0x9090};
   const uint16_t width = 50;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &white);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &pale);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_TABLE_STRIPES, stripes);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_TABLE_STRIPES, &stripes);
   guide_set(graph, KX_OBJ_TABLE_GROUP_HEADER, KX_ALL, KX_ATTR_AREA_COLOR, &header);
   guide_set(graph, KX_OBJ_TABLE_SERIES_HEADER, KX_ALL, KX_ATTR_AREA_COLOR, &header);
   guide_set(graph, KX_OBJ_TABLE_GROUP_HEADER, KX_ALL, KX_ATTR_LINE_COLOR, &rule);
