@@ -142,23 +142,20 @@ KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, const LegendNa
                                  state.graph->look.fonts.legendFont));
 }
 
-// The width a name has on one line in a legend beside the frame as wide as it is measured in (virtual
-// units): the legend's width less its margins, and less the swatch's room where the swatch stands beside
-// the name, as the legend's grid measures a cell of one column.
+// The width a name has on one line in a legend beside the frame that stands no wider than such a legend may
+// before it narrows (kSideWidest), in virtual units. A name that would stand wider breaks where it can: on
+// one line, the euro's "EUR in USD" kept its legend 29 pixels wider than "EUR in" over "USD" at 480 by 360,
+// and the plot it narrowed showed every second month.
 int32_t oneLineRoom(const Graph& graph, const LegendInfo& info) {
-  constexpr int32_t kColumnRoom = 85 + 75;
-  const int32_t room = int32_t{kSideWidth} - graph.legend.marginX - kColumnRoom;
-  const SwatchPosition p = swatchPositionOf(graph);
-  if (p == SwatchPosition::left || p == SwatchPosition::right) return room - 8 * info.swatchWidth / 3;
-  return int32_t(room * 0.98);
+  return oneColumnTextRoom(graph, info, int32_t{kSideWidest});
 }
 
 // The least width, in virtual units, at which the entry texts wrap each on at most two lines by the measure
 // on which every device breaks them (nameLines); 0 when a text holds a line feed that makes more. A name that
-// fits on one line in a legend as wide as a side legend is measured in, or within the width the other names
-// take, stands on one ("Series 1", "North depot"), and one that breaks keeps its numbers with their words
-// where a break within the width a side legend is measured in does ("Region" over "1" and "2.0 MW, 90" over
-// "m rotor" were the narrowest breaks), or else stands on one line within that width.
+// fits on one line in a legend as wide as a side legend may stand (oneLineRoom), or within the width the
+// other names take, stands on one ("Series 1", "North depot"), and one that breaks keeps its numbers with
+// their words where a break within the width a side legend is measured in does ("Region" over "1" and "2.0
+// MW, 90" over "m rotor" were the narrowest breaks), or else stands on one line within that width.
 int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
   Graph& graph = *state.graph;
   DrawEnv* env = state.env;

@@ -147,6 +147,28 @@ int16_t atLeastOne(int value) { return saturate<int16_t>(std::max(value, 1)); }
 
 }  // namespace
 
+int32_t legendGridWidth(int columns, int32_t cellsWidth, int32_t margin) {
+  return cellsWidth + margin + 85 * columns + 75;
+}
+
+int32_t oneColumnTextRoom(const Graph& graph, const LegendInfo& info, int32_t width) {
+  const auto oneColumn = [&](int32_t text) {
+    int w = text, h = 0;
+    addSwatchRoom(swatchPositionOf(graph), info.swatchWidth, info.swatchHeight, false, w, h);
+    return legendGridWidth(1, w, graph.legend.marginX);
+  };
+  // The cell only grows with its text: the widest text whose legend stands within the width.
+  int32_t lo = 0, hi = std::max(width, 0);
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo + 1) / 2;
+    if (oneColumn(mid) <= width)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return lo;
+}
+
 bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]) {
   text[0] = '\0';
   return graph.look.legend.showTitle &&
@@ -274,7 +296,7 @@ KxResult MeasureLegendGrid(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
   }
   *columns = saturate<int16_t>(c);
   *rows = saturate<int16_t>(r);
-  *totalWidth = uint32_t(std::max(c * cellW, int(title.titleWidth)) + side + 85 * c + 75);
+  *totalWidth = uint32_t(legendGridWidth(c, std::max(c * cellW, int(title.titleWidth)), side));
   *totalHeight = uint32_t(r * cellH + title.titleHeight + totalRowHeight + topAndBottom +
                           r * dvScaleHeight(env, 1) / 2 + 50);
   return E00_OK;

@@ -57,6 +57,12 @@ KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t
                            int16_t* cellHeight);
 KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                                    int16_t* cellHeight, int16_t textWidth);
+// The outer width of a legend grid of `columns` cells, `cellsWidth` across together, within its side margin
+// (virtual units).
+int32_t legendGridWidth(int columns, int32_t cellsWidth, int32_t margin);
+// The widest entry text that one line of a legend of one column, `width` virtual units wide, holds: its grid
+// less the side margin the last measure stored and the swatch's room, as the cell is measured.
+int32_t oneColumnTextRoom(const Graph& graph, const LegendInfo& info, int32_t width);
 // Columns and rows go in (0 chooses) and come out; the outer size of the legend comes out.
 KxResult MeasureLegendGrid(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info,
                            int16_t widthLimit, int16_t heightLimit, int16_t* columns, int16_t* rows,

@@ -353,10 +353,10 @@ GraphPtr turbineCloud() {
 
 // A side legend at the narrowest that keeps each name on two lines broke "Region 1" into "Region" over "1",
 // a number alone that reads as a value beside the plot, and "2.0 MW, 90 m rotor" into "2.0 MW, 90" over
-// "m rotor", and broke names that stood on one line ("North depot", "Product page") at 480 by 360. A name
-// that fits the width a side legend may take stands on one line, and one that breaks keeps its numbers with
-// their words; the same lines on every device, laid out on each, as its SVG writes them and as its picture
-// inks them.
+// "m rotor". A name that fits on one line within the width a side legend may stand takes one line, and one
+// that breaks keeps its numbers with their words; a name that would leave the legend wider, "North depot" at
+// 480 by 360, breaks between its words, as narrow as a legend narrowed for its plot stands. The same lines on
+// every device, laid out on each, as its SVG writes them and as its picture inks them.
 TEST(SideLegend, NamesKeepTheirNumbersWithTheirWords) {
   struct Case {
     const char* name;
@@ -393,9 +393,9 @@ TEST(SideLegend, NamesKeepTheirNumbersWithTheirWords) {
        {320, 240},
        {{"2.0 MW, 90 m rotor", {"2.0 MW,", "90 m rotor"}},
         {"6.2 MW, 150 m rotor", {"6.2 MW,", "150 m rotor"}}}},
-      {"catalogue 088", Named::catalogue, 88, {480, 360}, {{"North depot", {"North depot"}}}},
-      {"catalogue 089", Named::catalogue, 89, {480, 360}, {{"South depot", {"South depot"}}}},
-      {"catalogue 095", Named::catalogue, 95, {480, 360}, {{"Product page", {"Product page"}}}},
+      {"catalogue 088", Named::catalogue, 88, {480, 360}, {{"North depot", {"North", "depot"}}}},
+      {"catalogue 089", Named::catalogue, 89, {480, 360}, {{"South depot", {"South", "depot"}}}},
+      {"catalogue 095", Named::catalogue, 95, {480, 360}, {{"Product page", {"Product", "page"}}}},
   };
   std::string all;
   for (const Case& c : cases)

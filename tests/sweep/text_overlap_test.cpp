@@ -25,6 +25,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "draw/bitmap/device.h"
@@ -8011,6 +8012,150 @@ TEST_F(TextOverlap, XLabelsUnderTheFrameClearTheValueScaleWhateverTheGridStyles)
         std::pair<const char*, int (*)()>{"population", guide_main_population},
         std::pair<const char*, int (*)()>{"exchange rate", guide_main_exchange_rate}}) {
     chart = name;
+    EXPECT_EQ(program(), 0);
+  }
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The month a date label of the guide's day-and-month format names ("Mar 01"), 1 to 12; 0 for another text.
+int monthOfLabel(const std::string& text) {
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int m = 0; m < 12; ++m)
+    if (text == std::string(kMonths[m]) + " 01") return m + 1;
+  return 0;
+}
+
+// The day on which month m starts, counted from the first of January of a year that is no leap year, as the
+// guide's years are; months past 12 run on into the next year.
+int dayOfMonthStart(int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int day = 0;
+  for (int m = 1; m < month; ++m) day += kDays[(m - 1) % 12];
+  return day;
+}
+
+// The months of a date axis whose ticks fall on the first of every `every`-th month, from month `first` to
+// `last`, and the drawn labels of one device: what is wrong with them. A label is left out where every label
+// of a smaller step of the ticks would stand within the picture, each as wide across the picture as the
+// widest drawn (a level one as long as the device measured its text), clear of its neighbours by a space of
+// the font (0.278 of its height) where they are turned, and by three where they stand level: the two that a
+// label of two words keeps from the next, and one for the letters that the scale reckons on whole pixels. The
+// places follow from the drawn labels' own, a month's first day by day.
+std::string monthsLeftOut(const std::vector<InkRecorder::Ink>& labels, Size size, int every, int first,
+                          int last) {
+  struct Label {
+    int month;
+    double middle;
+  };
+  std::vector<Label> drawn;
+  double widest = 0, em = 0;
+  bool turned = false;
+  for (const InkRecorder::Ink& ink : labels) {
+    const int month = monthOfLabel(ink.text);
+    if (month == 0) return "\"" + ink.text + "\" names no month";
+    // A level label by the box the device set it in, as long as it measures the text; a turned one by its
+    // ink.
+    const double left = ink.turned ? ink.left : ink.box.left,
+                 right = ink.turned ? ink.right + 1 : ink.box.right;
+    drawn.push_back({month, (left + right) / 2});
+    widest = std::max(widest, right - left);
+    em = std::max(em, ink.em);
+    turned = turned || ink.turned;
+  }
+  std::ranges::sort(drawn, {}, &Label::middle);
+  for (size_t i = 1; i < drawn.size(); ++i)
+    while (drawn[i].month <= drawn[i - 1].month) drawn[i].month += 12;
+  if (drawn.size() < 2) return "only " + std::to_string(drawn.size()) + " label(s)";
+  if (drawn.front().month != first) return "the first month shown is not the axis' first";
+  const double perDay = (drawn.back().middle - drawn.front().middle) /
+                        (dayOfMonthStart(drawn.back().month) - dayOfMonthStart(first));
+  const auto middleOf = [&](int month) {
+    return drawn.front().middle + perDay * (dayOfMonthStart(month) - dayOfMonthStart(first));
+  };
+  const double clear = (turned ? 1 : 3) * 0.278 * em;
+  const int step = drawn[1].month - drawn[0].month;
+  for (int fewer = every; fewer < step; fewer += every) {
+    bool fits = true;
+    double least = size.width;
+    for (int m = first; m <= last && fits; m += fewer) {
+      const double middle = middleOf(m);
+      fits = middle - widest / 2 >= 0 && middle + widest / 2 <= size.width;
+      if (m + fewer > last) continue;
+      least = std::min(least, middleOf(m + fewer) - middle - widest);
+      fits = fits && least >= clear;
+    }
+    if (fits)
+      return "drawn every " + std::to_string(step) + " months where every " + std::to_string(fewer) +
+             " would stand " + std::to_string(least) + " px apart";
+  }
+  return "";
+}
+
+// The guide's charts over a date axis of months, the euro's weekly rate from January to May and a share's
+// daily price over a year, on a page of the picture's size and on their own: each device shows the month
+// labels of the least step that stands them apart. A side legend of one name on one line, "EUR in USD",
+// narrowed the plot by 29 pixels at 300 by 300 and 480 by 360, and the labels, judged on a wider width
+// than the drawing gave them, fell to every second month where all six stood some 12 pixels apart.
+TEST_F(TextOverlap, MonthsShowWhereTheyStandApart) {
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::vector<std::string> faults;
+  static std::string chart;
+  static int tickMonths = 0, firstMonth = 0, lastMonth = 0;
+  faults.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    double pageWidth = 0, pageHeight = 0;
+    GetGraphDocSize(graph, &pageWidth, &pageHeight);
+    for (const auto& [size, ownPage] :
+         {std::pair{Size{300, 300}, true}, std::pair{Size{300, 300}, false}, std::pair{Size{320, 240}, false},
+          std::pair{Size{480, 360}, false}, std::pair{Size{640, 480}, false},
+          std::pair{Size{800, 600}, false}, std::pair{Size{1600, 1200}, false}}) {
+      if (ownPage)
+        SetGraphDocSize(graph, pageWidth, pageHeight);
+      else
+        SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, size.width, size.height), E00_OK);
+      const std::string where = chart + (ownPage ? " on its page " : " ") + std::to_string(size.width) + ": ";
+      std::vector<std::string> texts;
+      for (const SvgElement& text : svgOf(graph, size).texts({.object = KX_OBJ_X_LABEL}))
+        texts.push_back(text.text);
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_OK;
+        std::vector<InkRecorder::Ink> labels;
+        std::vector<std::string> drawn;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+          if (ink.object == KX_OBJ_X_LABEL) {
+            labels.push_back(ink);
+            drawn.push_back(ink.text);
+          }
+        EXPECT_EQ(exported, E00_OK);
+        if (drawn != texts) faults.push_back(where + nameOf(device) + " draws other labels than the SVG");
+        const std::string left = monthsLeftOut(labels, size, tickMonths, firstMonth, lastMonth);
+        std::string list;
+        for (const std::string& t : drawn) list += " " + t;
+        if (!left.empty()) faults.push_back(where + nameOf(device) + ": " + left + ":" + list);
+      }
+      // Where the fault was met, each month stands two spaces or more from the next, as all six stood before
+      // the legend took the room.
+      if (chart == "exchange rate" && ((ownPage && size.width == 300) || size.width == 480) &&
+          texts != std::vector<std::string>{"Jan 01", "Feb 01", "Mar 01", "Apr 01", "May 01", "Jun 01"})
+        faults.push_back(where + "not every month drawn");
+    }
+    return 0;
+  };
+  // The euro's Fridays from 2 January to 29 May stand on ticks of every month from January to June; the
+  // share's trading days of 2025 on ticks of every second month, to the next year's January.
+  for (const auto& [name, program, ticks, first, last] :
+       {std::tuple<const char*, int (*)(), int, int, int>{"exchange rate", guide_main_exchange_rate, 1, 1, 6},
+        std::tuple<const char*, int (*)(), int, int, int>{"share price", guide_main_share_price, 2, 1, 13}}) {
+    chart = name;
+    tickMonths = ticks;
+    firstMonth = first;
+    lastMonth = last;
     EXPECT_EQ(program(), 0);
   }
   guide_writer = nullptr;
