@@ -3887,6 +3887,127 @@ TEST_F(TextOverlap, GaugeLabelsGiveWayInSmallCells) {
   }
 }
 
+// Each needle of a dial and the scale labels it passes, on each device: a needle whose outline runs through
+// a label's ink (the SVG's path), and the pixels of a needle's colour within a label's ink on the device's
+// own picture, as "where device: what". Empty where no needle meets a label.
+std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::string& where) {
+  struct Needle {
+    std::vector<Corner> points;
+    Argb colour;
+  };
+  const SvgDocument svg = svgOf(graph, size);
+  std::vector<Needle> needles;
+  for (const SvgElement& path : svg.shapes({.object = KX_OBJ_GAUGE_POINTER})) {
+    const std::string fill = path["fill"];
+    if (fill.size() == 7 && fill[0] == '#')
+      needles.push_back(
+          {pathPoints(path), 0xff000000u | static_cast<Argb>(std::stoul(fill.substr(1), nullptr, 16))});
+  }
+  if (needles.empty()) return where + "draws no needle";
+  rowName = where, drawingSize = size;
+  writePictures(graph, "needles");
+  std::string all;
+  for (const PictureDevice device : kPictureDevices) {
+    const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, radialLabel);
+    if (labels.empty()) all += where + nameOf(device) + ": no scale label";
+    const Image picture = devicePicture(graph, device, size.width, size.height);
+    if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
+    // The SVG's ink boxes are whole pixels round the glyphs' outlines; the raster devices' the pixels inked.
+    const int outer = device == PictureDevice::svg ? 1 : 0;
+    std::set<Argb> colours;
+    for (const Needle& needle : needles) colours.insert(needle.colour);
+    for (LabelInk label : labels) {
+      const std::string at = " at " + std::to_string(label.left) + ", " + std::to_string(label.top);
+      for (const Argb colour : colours) {
+        int covered = 0;
+        for (int y = std::max(label.top, 0); y <= std::min(label.bottom, picture.height - 1); ++y)
+          for (int x = std::max(label.left, 0); x <= std::min(label.right, picture.width - 1); ++x)
+            if (channelChange(picture.at(x, y), colour) <= 16) ++covered;
+        if (covered > 0)
+          all += where + nameOf(device) + ": " + std::to_string(covered) +
+                 " pixels of a needle in the label" + at;
+      }
+      label.right -= outer, label.bottom -= outer;
+      for (const Needle& needle : needles)
+        for (size_t i = 0; i < needle.points.size(); ++i) {
+          const Corner a = needle.points[i], b = needle.points[(i + 1) % needle.points.size()];
+          if (crossesInk({a.x, a.y, b.x, b.y}, label)) {
+            all += where + nameOf(device) + ": a needle's outline runs through the label" + at;
+            break;
+          }
+        }
+    }
+  }
+  return all;
+}
+
+// A host's three plants on a scale of 0 to 120 with three bands, laid out on a page of the picture's size.
+GraphPtr plantLoad(Size size) {
+  const GraphPtr graph =
+      hostGraph(KX_VARIANT_GAUGE, {{72.5, 88.0, 41.2}}, {"Boiler house A", "Boiler house B", "Turbine hall"});
+  const RangeValue scale = {1, {0, 0, 0}, 0.0, 120.0};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+               const_cast<RangeValue*>(&scale));
+  GaugeSettings settings{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.ringThickness = 800;
+  const double limits[3][2] = {{0, 80}, {80, 100}, {100, 120}};
+  const uint16_t colours[3][3] = {
+      {0x9C9C, 0xCCCC, 0x9C9C}, {0xF0F0, 0xD0D0, 0x6060}, {0xE0E0, 0x7070, 0x6060}};
+  for (int b = 0; b < 3; ++b) {
+    settings.bands[b] = {1, limits[b][0], limits[b][1]};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_GAUGE_BAND, int16_t(b), KX_ALL, KX_ATTR_AREA_COLOR,
+                 const_cast<uint16_t*>(colours[b]));
+  }
+  const uint16_t off = 0;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  SetGraphTitle(graph, "Plant load (%)");
+  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// A needle reaches past its dial's ring, and one pointing near a scale label ran through it: a host's three
+// plants on a scale of 0 to 120 with three bands showed the Turbine hall's needle at 41.2 through the "40" at
+// every size on every device, hiding its "0" at 800 by 600, and the catalogue's dials, classic and shaded,
+// drew their target needles at 60 through the "60". A needle that would run through a label now stops a
+// pixel short of it, on every device alike, and the labels all stay.
+TEST_F(TextOverlap, GaugeNeedlesStopShortOfTheirScaleLabels) {
+  // The catalogue's dials with a target of 60 on each, classic and shaded, and with every needle shape.
+  const auto catalogue = [](int16_t style, int16_t needle) {
+    int trueDepth = 0;
+    const GraphPtr graph = catalogue_graph(KX_VARIANT_GAUGE, &trueDepth);
+    GaugeSettings settings{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+    settings.style = style;
+    settings.needleStyle = needle;
+    if (style == 6) settings.ringThickness = 8;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+    return graph;
+  };
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const std::string at = "\n" + std::to_string(size.width) + ", ";
+    GraphPtr graph = plantLoad(size);
+    all += needlesThroughScaleLabels(graph, size, at + "plants, ");
+    FreeGraphPtr(graph);
+    for (const auto& [style, needle] :
+         {std::pair<int16_t, int16_t>{1, 1}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {6, 7}}) {
+      // At 320 by 240 a shaded dial's labels stand as large as its radius, over its ring and beside its
+      // centre, where no needle can keep off them.
+      if (style == 6 && size.width == 320) continue;
+      graph = catalogue(style, needle);
+      EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      all += needlesThroughScaleLabels(
+          graph, size, at + "style " + std::to_string(style) + " needle " + std::to_string(needle) + ", ");
+      FreeGraphPtr(graph);
+    }
+  }
+  EXPECT_EQ(all, "");
+}
+
 // A multi-bar chart of a year's monthly rainfall at four stations named in some 30 characters: each small
 // chart's title breaks and is cut within its own chart's width, where the titles ran into one another
 // ("BraemarKeswickCambridge" at 320 by 240, 12 pixels at 800 by 600) and into the scale of the chart beside.

@@ -18,6 +18,7 @@ namespace kx {
 namespace {
 
 constexpr double kDegree = M_PI / 180;
+constexpr double kNeedleReach = 1.03;  // of the ring's radii
 
 // Equal angles give a full circle, and a start above the stop moves one turn down. Worked in 32 bits: a
 // start that would leave the 16-bit range first has the stop brought into 0..360.
@@ -175,8 +176,21 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
   return h + drop;
 }
 
+// The needle at angle a (radians) whose tip stands `reach` times the radii from the centre.
+int needleAt(const Dial& d, double a, double aspect, double reach, Point16 (&points)[8]) {
+  const double tx = d.cx + reach * d.rx * std::cos(a), ty = d.cy + reach * d.ry * std::sin(a);
+  const double left = a - M_PI / 2, rightA = a + M_PI / 2;
+  points[0] = {truncate16(d.cx + 250 * std::cos(left)), truncate16(d.cy + 250 / aspect * std::sin(left))};
+  points[1] = {truncate16(d.cx + 250 * std::cos(rightA)), truncate16(d.cy + 250 / aspect * std::sin(rightA))};
+  points[2] = {truncate16(tx + 83 * std::cos(rightA)), truncate16(ty + 83 * std::sin(rightA))};
+  points[3] = {truncate16(tx + 83 * std::cos(left)), truncate16(ty + 83 * std::sin(left))};
+  return 4;
+}
+
+// Each needle reaches past the ring, but one that would run through a scale label stops a pixel short of
+// it, so that the label it points at reads whole.
 void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale, const Dial& d,
-                 AbsoluteGroup group, double aspect) {
+                 AbsoluteGroup group, double aspect, const Vector<Box>& labelBands) {
   const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
   const Box hub = PerfectCircle(env, Box{saturate<int16_t>(cx - 450), saturate<int16_t>(cy + 450),
                                          saturate<int16_t>(cx + 450), saturate<int16_t>(cy - 450)});
@@ -205,13 +219,12 @@ void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale
                  kMarkerObject, series.id(), group.id(), &id, sizeof id);
       continue;
     }
-    const double tx = d.cx + 1.03 * d.rx * std::cos(a), ty = d.cy + 1.03 * d.ry * std::sin(a);
-    const double left = a - M_PI / 2, rightA = a + M_PI / 2;
-    const Point16 points[4] = {
-        {truncate16(d.cx + 250 * std::cos(left)), truncate16(d.cy + 250 / aspect * std::sin(left))},
-        {truncate16(d.cx + 250 * std::cos(rightA)), truncate16(d.cy + 250 / aspect * std::sin(rightA))},
-        {truncate16(tx + 83 * std::cos(rightA)), truncate16(ty + 83 * std::sin(rightA))},
-        {truncate16(tx + 83 * std::cos(left)), truncate16(ty + 83 * std::sin(left))}};
+    const auto outline = [&](double reach, Point16(&points)[8]) {
+      return needleAt(d, a, aspect, reach, points);
+    };
+    const double reach = clearReach(env, labelBands, kNeedleReach, d.px / d.rx, outline);
+    Point16 points[8];
+    needleAt(d, a, aspect, reach, points);
     DrawPolygon(env, fill, border, nullptr, 4, points, kPointerObject, series.id(), group.id(), nullptr, 0,
                 0);
     drawRecordedAs(env, &hubArea, &hubLine, nullptr, nullptr,
@@ -276,13 +289,14 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   DrawDialTicks(env, graph, scale,
                 DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
   PlacedLabels placed{d, {}};
-  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes);
+  Vector<Box> bands;
+  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands);
   const int titleHeight = drawTitle(env, graph, d, cell, group, title, placed.boxes, true);
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),
                    static_cast<int>(d.cy - 400 - int{value.height / 2} - titleHeight - d.py), group);
-  drawNeedles(env, graph, acc, scale, d, absolute, aspect);
+  drawNeedles(env, graph, acc, scale, d, absolute, aspect, bands);
   return E00_OK;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "charts/special/special_frame.h"
 #include "data/access/accessor.h"
@@ -113,9 +114,38 @@ using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, u
                             FontInst& font);
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
 // falls short of it; a label that would cover one drawn before it is left out. The boxes of the labels drawn
-// go to `shownBoxes` when it is given.
+// go to `shownBoxes` and the bands their ink takes on every device (ShownLabels::inkedOnScale) to
+// `shownBands`, each when it is given.
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
-                        const void* context, Vector<Box>* shownBoxes = nullptr);
+                        const void* context, Vector<Box>* shownBoxes = nullptr,
+                        Vector<Box>* shownBands = nullptr);
+
+// The needles of a shaded dial (DrawGaugeNeedles), each stopping short of the scale labels inked in
+// `labelBands` that it would run through.
+KxResult DrawDialNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, Point16 centre, int16_t group,
+                         int16_t radiusX, int16_t radiusY, int16_t rimPercent, bool shadowPass,
+                         const Vector<Box>& labelBands);
+
+// Whether the needle outlined by `points` runs through a scale label inked in one of `bands`, or passes less
+// than a pixel and a half off one.
+bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands);
+
+// The reach of a needle that keeps off the scale labels: `full` where the needle of that reach strikes none
+// (needleStrikes), else the longest reach a pixel (`step`) shorter at a time that strikes none, down to a
+// quarter of `full`; `full` again where none does, as a needle shorter than that no longer reads.
+// `needle(reach, points)` outlines the needle of a reach and answers its number of points.
+template <class Needle>
+double clearReach(const DrawEnv* env, const Vector<Box>& bands, double full, double step, Needle&& needle) {
+  Point16 points[8];
+  const auto strikes = [&](double reach) {
+    const int count = needle(reach, points);
+    return needleStrikes(env, std::span<const Point16>(points, static_cast<size_t>(count)), bands);
+  };
+  if (bands.empty() || step <= 0 || !strikes(full)) return full;
+  for (double reach = full - step; reach >= full / 4; reach -= step)
+    if (!strikes(reach)) return reach;
+  return full;
+}
 
 // A dial's value label: the first value of the first visible series.
 struct ValueLabel {

@@ -7,6 +7,7 @@
 #include "axes/numeric_scale.h"
 #include "charts/gauge/gauge.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -112,6 +113,7 @@ FontInst* scaleLabelFont(Graph& graph) {
 struct DialLabels {
   ShownLabels shown;
   Vector<Box>* boxes;
+  Vector<Box>* bands;
 };
 
 // Draws one scale label, or, on a dial too small for its labels, leaves out one that would cover a label
@@ -133,6 +135,15 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
   Box box = place(context, scale.angle(v), w, h, closing, font);
   if (!labels.shown.takeOnScale(env, box, text, font.size)) return E00_OK;
   if (labels.boxes) labels.boxes->push_back(box);
+  if (labels.bands) {
+    // The band of the label as every device places it, by its nominal size, so that a needle stops short of
+    // it alike on every device.
+    const NominalExtent nominal = nominalTextExtent(env, font, text);
+    const Box alike = place(
+        context, scale.angle(v), saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
+        saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), closing, font);
+    labels.bands->push_back(ShownLabels::inkedOnScale(env, alike, text, font.size));
+  }
   Rect device{box.left, box.top, box.right, box.bottom};
   vdRect(env, &device);
   LabelExtra extra{};
@@ -149,10 +160,10 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
 }  // namespace
 
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
-                        const void* context, Vector<Box>* shownBoxes) {
+                        const void* context, Vector<Box>* shownBoxes, Vector<Box>* shownBands) {
   if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
   KxResult result = E00_OK;
-  DialLabels labels{{}, shownBoxes};
+  DialLabels labels{{}, shownBoxes, shownBands};
   const EndLabels ends = graph.look.axisY1.nEndLabels;
   const bool noMin = ends == EndLabels::maximumOnly || ends == EndLabels::neither;
   const bool noMax = ends == EndLabels::minimumOnly || ends == EndLabels::neither;
@@ -171,6 +182,21 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
   if ((!any || last < scale.max) && (ends == EndLabels::byStep || ends == EndLabels::maximumOnly))
     result = drawScaleLabel(env, graph, scale, scale.max, n, group, place, context, true, labels);
   return result;
+}
+
+bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands) {
+  const size_t n = points.size();
+  // A pixel and a half: the devices' own ink of a label may stand half a pixel beyond its band.
+  const int32_t dx = dvScaleWidth(env, 3) / 2, dy = dvScaleHeight(env, 3) / 2;
+  for (const Box& band : bands) {
+    const Box clear{saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
+                    saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
+    for (size_t i = 0; i < n; ++i) {
+      const Point16 a = points[i], b = points[(i + 1) % n];
+      if (segmentMeets(Point{a.x, a.y}, Point{b.x, b.y}, clear)) return true;
+    }
+  }
+  return false;
 }
 
 bool pointerValue(DataAccessor& acc, const GaugeScale& scale, double& value) {

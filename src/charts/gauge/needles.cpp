@@ -73,16 +73,10 @@ const NeedleShape& shapeOf(NeedleStyle style) {
 }
 
 }  // namespace
-}  // namespace kx
 
-using namespace kx;
-
-KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Point16 centre, int16_t group,
-                          int16_t radiusX, int16_t radiusY, int16_t rimPercent, uint16_t shadowPass) {
-  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
-  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
-  Graph& g = *graph;
-  DataAccessor& acc = *accessor;
+KxResult DrawDialNeedles(DrawEnv* env, Graph& g, DataAccessor& acc, Point16 centre, int16_t group,
+                         int16_t radiusX, int16_t radiusY, int16_t rimPercent, bool shadowPass,
+                         const Vector<Box>& labelBands) {
   int16_t start = g.gauge.startAngle, stop = g.gauge.stopAngle;
   NormalizeGaugeAngle(&start);
   NormalizeGaugeAngle(&stop);
@@ -95,6 +89,11 @@ KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   const double cx = centre.x, cy = centre.y, rx = radiusX, ry = radiusY;
   const NeedleShape& shape = shapeOf(g.gauge.needleStyle);
   const int barEnd = std::max(length - g.gauge.ringThickness, 3);
+  const bool bar = shape.points[0].from == From::barEnd;
+  // A needle that would run through a scale label stops a pixel short of it: its reach, in percent of the
+  // radii, shrinks a pixel at a time.
+  const int fullReach = bar ? barEnd : length;
+  const double pixel = rx > 0 ? 100.0 * dvScaleWidth(env, 1) / rx : 0;
 
   KxResult result = E00_OK;
   for (int s = AccSeriesCount(acc) - 1; s >= 0; --s) {
@@ -102,8 +101,8 @@ KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     double v = 0;
     if (!pointerValue(acc, scale, v)) continue;
     const AbsoluteSeries series = AccSeriesCon2Abs(acc, VisibleSeries(s));
-    AreaInst* fill = GetQDRColor(graph, series.id(), group);
-    LineInst* border = GetQDRBorder(graph, series.id(), group);
+    AreaInst* fill = GetQDRColor(&g, series.id(), group);
+    LineInst* border = GetQDRBorder(&g, series.id(), group);
     const bool hasShadow = fill && (fill->shadow.offsetX != 0 || fill->shadow.offsetY != 0);
     if (shadowPass && fill && !hasShadow) continue;
     const double a = scale.angle(v) * M_PI / 180;
@@ -113,34 +112,42 @@ KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     const fPoint2D tip{cx + reachX * ca, cy + reachY * sa};
 
     if (isMarkerPointer(g, series)) {
-      const double m = GetQDRMarkerSize(graph, saturate<uint16_t>(series.value()), &acc);
+      const double m = GetQDRMarkerSize(&g, saturate<uint16_t>(series.value()), &acc);
       const double mv = static_cast<int>(m / aspect);
       const Box box{truncate16(tip.x - m / 2), truncate16(tip.y + mv / 2), truncate16(tip.x + m / 2),
                     truncate16(tip.y - mv / 2)};
       const int16_t id = series.id();
-      result = DrawMarker(env, graph, nullptr, GetQDRShape(graph, series.id(), group), fill, border, &box,
+      result = DrawMarker(env, &g, nullptr, GetQDRShape(&g, series.id(), group), fill, border, &box,
                           kMarkerObject, series.id(), group, &id, sizeof id);
       continue;
     }
 
-    auto base = [&](From from) -> fPoint2D {
-      switch (from) {
-        case From::tip: return tip;
-        case From::tail: return {cx - rx * 15 / 100.0 * ca, cy - ry * 15 / 100.0 * sa};
-        case From::middle: return {cx + rx * length / 115.0 * ca, cy + ry * length / 115.0 * sa};
-        case From::barEnd: return {cx + rx * barEnd / 100.0 * ca, cy + ry * barEnd / 100.0 * sa};
-        default: return {cx, cy};
+    // The needle of a reach in percent; at its full reach, as the style sets it out.
+    const auto outline = [&](double reach, Point16(&points)[8]) {
+      const bool full = reach >= fullReach;
+      const double tipReach = bar || full ? length : reach, barReach = bar && !full ? reach : barEnd;
+      const auto base = [&](From from) -> fPoint2D {
+        switch (from) {
+          case From::tip:
+            return full ? tip : fPoint2D{cx + rx * tipReach / 100 * ca, cy + ry * tipReach / 100 * sa};
+          case From::tail: return {cx - rx * 15 / 100.0 * ca, cy - ry * 15 / 100.0 * sa};
+          case From::middle: return {cx + rx * tipReach / 115.0 * ca, cy + ry * tipReach / 115.0 * sa};
+          case From::barEnd: return {cx + rx * barReach / 100.0 * ca, cy + ry * barReach / 100.0 * sa};
+          default: return {cx, cy};
+        }
+      };
+      for (int i = 0; i < shape.count; ++i) {
+        const NeedlePoint& p = shape.points[i];
+        const fPoint2D b = base(p.from);
+        // a + 90 turns (cos, sin) into (-sin, cos).
+        const double side = p.side;
+        points[i] = {truncate16(b.x - side * p.distance * rx * sa),
+                     truncate16(b.y + side * p.distance * ry * ca)};
       }
+      return shape.count;
     };
-    Point16 points[5];
-    for (int i = 0; i < shape.count; ++i) {
-      const NeedlePoint& p = shape.points[i];
-      const fPoint2D b = base(p.from);
-      // a + 90 turns (cos, sin) into (-sin, cos).
-      const double side = p.side;
-      points[i] = {truncate16(b.x - side * p.distance * rx * sa),
-                   truncate16(b.y + side * p.distance * ry * ca)};
-    }
+    Point16 points[8];
+    outline(clearReach(env, labelBands, fullReach, pixel, outline), points);
     if (shadowPass) {
       if (fill) result = DrawPolygonShadow(env, &fill->shadow, static_cast<int16_t>(shape.count), points);
       continue;
@@ -157,4 +164,16 @@ KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     }
   }
   return result;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Point16 centre, int16_t group,
+                          int16_t radiusX, int16_t radiusY, int16_t rimPercent, uint16_t shadowPass) {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  return DrawDialNeedles(env, *graph, *accessor, centre, group, radiusX, radiusY, rimPercent, shadowPass != 0,
+                         {});
 }

@@ -139,7 +139,7 @@ void drawTitleAndValue(const DialTexts& t, const Shaded& d) {
 
 // The needles and their shadows; the hub lies under the needles of style 2 and over all others.
 KxResult drawNeedlesAndHub(DrawEnv* env, Graph& graph, DataAccessor& acc, const Shaded& d,
-                           int16_t needleGroup) {
+                           int16_t needleGroup, const Vector<Box>& labelBands) {
   GaugeLook& gauge = graph.gauge;
   const int rx = static_cast<int>(d.rx), ry = static_cast<int>(d.ry);
   const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
@@ -156,8 +156,8 @@ KxResult drawNeedlesAndHub(DrawEnv* env, Graph& graph, DataAccessor& acc, const 
   if (triangle) result = drawHub();
   const Point16 centre{saturate<int16_t>(cx), saturate<int16_t>(cy)};
   for (uint16_t pass : {1, 0})
-    DrawGaugeNeedles(env, &graph, &acc, centre, needleGroup, saturate<int16_t>(rx), saturate<int16_t>(ry),
-                     d.rim, pass);
+    DrawDialNeedles(env, graph, acc, centre, needleGroup, saturate<int16_t>(rx), saturate<int16_t>(ry), d.rim,
+                    pass != 0, labelBands);
   if (!triangle) result = drawHub();
   return result;
 }
@@ -205,9 +205,10 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   // The answer is the hub's: the steps before it draw what they can.
   DrawDialTicks(env, graph, scale,
                 DialRings{d.cx, d.cy, d.at(75 - rim), d.at(90 - rim), d.at(80 - rim), d.at(90 - rim)}, group);
-  DrawDialLabels(env, graph, scale, group, placeLabel, &d);
+  Vector<Box> bands;
+  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands);
   drawTitleAndValue({env, graph, acc, title, titleFont, group}, d);
-  return drawNeedlesAndHub(env, graph, acc, d, absolute.id());
+  return drawNeedlesAndHub(env, graph, acc, d, absolute.id(), bands);
 }
 
 }  // namespace kx
