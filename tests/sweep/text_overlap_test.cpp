@@ -6451,6 +6451,145 @@ TEST_F(TextOverlap, PieBarConnectorsMeetTheBarClearOfItsLabels) {
   EXPECT_EQ(all, "");
 }
 
+// A slice of a pie as the SVG draws it, in pixels: the arc about its centre from the angle `from` through
+// `span`, the way the picture's angles grow (clockwise, y downward), on the pie's ellipse made round.
+struct DrawnSlice {
+  double cx, cy, rx, ry, from, span;
+  int series;
+};
+std::vector<DrawnSlice> slicesDrawn(const SvgDocument& svg) {
+  std::vector<DrawnSlice> slices;
+  for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_PIE_SLICE})) {
+    double x1 = 0, y1 = 0, rx = 0, ry = 0, turn = 0, x2 = 0, y2 = 0, cx = 0, cy = 0;
+    int large = 0, sweep = 0;
+    if (shape.name != "path" ||
+        std::sscanf(shape["d"].c_str(), " M %lf,%lf A %lf,%lf %lf %d %d %lf,%lf L %lf,%lf", &x1, &y1, &rx,
+                    &ry, &turn, &large, &sweep, &x2, &y2, &cx, &cy) != 11 ||
+        rx <= 0 || ry <= 0)
+      continue;
+    const double a1 = std::atan2((y1 - cy) / ry, (x1 - cx) / rx),
+                 a2 = std::atan2((y2 - cy) / ry, (x2 - cx) / rx);
+    double span = std::remainder(sweep ? a2 - a1 : a1 - a2, 2 * M_PI);
+    if (span < 0) span += 2 * M_PI;
+    if (large && span < M_PI) span = 2 * M_PI - span;
+    slices.push_back({cx, cy, rx, ry, sweep ? a1 : a2, span, shape.series});
+  }
+  return slices;
+}
+
+// How far the point stands inside the slice, in pixels: from its nearest edge or its rim; not above 0 where
+// it stands outside it.
+double depthInSlice(const DrawnSlice& s, double x, double y) {
+  const double u = (x - s.cx) / s.rx, v = (y - s.cy) / s.ry, r = std::hypot(u, v);
+  const double scale = std::min(s.rx, s.ry);
+  double at = std::remainder(std::atan2(v, u) - s.from, 2 * M_PI);
+  if (at < 0) at += 2 * M_PI;
+  if (r >= 1 || at > s.span) return 0;
+  // From an edge the point turned by less than a right angle stands r sin of that turn, else r from it.
+  const auto fromEdge = [r](double turn) { return r * (turn < M_PI / 2 ? std::sin(turn) : 1); };
+  return scale * std::min({1 - r, fromEdge(at), fromEdge(s.span - at)});
+}
+
+// The labels of slices that a device draws standing more on other slices than on their own, so that they read
+// as another slice's: of the pixels of a label's ink box that lie within a slice, half a pixel in from its
+// edges and rim, more lie within other series' slices than within its own.
+std::string labelsOnOtherSlices(const std::vector<DrawnSlice>& slices, const std::vector<InkedText>& labels) {
+  std::string faults;
+  for (const InkedText& label : labels) {
+    int own = 0, others = 0;
+    for (double y = std::floor(label.top) + 0.5; y < label.bottom; ++y)
+      for (double x = std::floor(label.left) + 0.5; x < label.right; ++x)
+        for (const DrawnSlice& s : slices)
+          if (depthInSlice(s, x, y) > 0.5) ++(s.series == label.series ? own : others);
+    if (others > own)
+      faults += " \"" + label.text + "\" (series " + std::to_string(label.series) + ") " +
+                std::to_string(own) + " px on its slice, " + std::to_string(others) + " on others;";
+  }
+  return faults;
+}
+
+void withProgramChart(const Row& program, Size size, std::function<void(GraphPtr)> check);
+
+// Every label of a slice that stands on its pie stands more on its own slice than on the others, on every
+// device that draws pies round: the bitmap device unsmoothed, cairo and the SVG, which show the same labels
+// at the same places. In
+// proportional pies of a loan book by product at 800 by 600, the 3 of a sliver of overdrafts stood inside, at
+// its own place, on the edge of the student loans beside it and half over the mortgages, while student loans'
+// "25", too wide for its slice, stood outside: it read as student loans of 3. The labels of narrow slices
+// stood across the edges between them in the guide's power_mix at 320, 800 and 1600, and the catalogue's
+// pies.
+TEST_F(TextOverlap, PieLabelsStandOnTheirOwnSlicesAlikeOnEveryDevice) {
+  std::string all;
+  const auto check = [&all](GraphPtr graph, Size size, const std::string& name) {
+    rowName = name;
+    drawingSize = size;
+    writePictures(graph, "");
+    const std::vector<DrawnSlice> slices = slicesDrawn(svgOf(graph, size));
+    const std::string where = "\n  " + name + " at " + std::to_string(size.width) + ", ";
+    if (slices.empty()) all += where + "no slices in the SVG";
+    std::vector<PlacedLabel> onSvg;
+    for (const PictureDevice device : {PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo}) {
+      std::vector<InkedText> labels = inkedTexts(graph, size, device);
+      std::erase_if(labels, [](const InkedText& t) {
+        return t.object != KX_OBJ_PIE_VALUE_LABEL && t.object != KX_OBJ_PIE_NAME_LABEL;
+      });
+      if (const std::string faults = labelsOnOtherSlices(slices, labels); !faults.empty())
+        all += where + nameOf(device) + ":" + faults;
+      std::vector<PlacedLabel> placed;
+      for (const InkedText& t : labels)
+        placed.push_back({t.text, (t.left + t.right) / 2, (t.top + t.bottom) / 2});
+      if (device == PictureDevice::svg) {
+        onSvg = placed;
+        continue;
+      }
+      if (const std::string more = labelsNotIn(placed, onSvg); !more.empty())
+        all += where + nameOf(device) + " alone shows" + more;
+      if (const std::string fewer = labelsNotIn(onSvg, placed); !fewer.empty())
+        all += where + "the SVG alone, beside the " + nameOf(device) + ", shows" + fewer;
+    }
+  };
+  const std::vector<std::string> years = {"2022", "2023", "2024", "2025"};
+  // Slices of mortgages, car loans, credit cards, student loans and overdrafts, withdrawn in 2025.
+  const std::vector<std::vector<double>> loans = {
+      {410, 452, 488, 530}, {64, 71, 69, 58}, {38, 44, 52, 61}, {22, 24, 25, 27}, {9, 6, 3, 0}};
+  for (const int16_t variant : {int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES),
+                                int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_PIE)})
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = hostGraph(variant, loans, years);
+      SetGraphTitle(graph, "Loan book by product (GBP m)");
+      const char* const kinds[] = {"Mortgages", "Car loans", "Credit cards", "Student loans", "Overdrafts"};
+      for (int16_t s = 0; s < 5; ++s) SetGraphSeriesLabel(graph, s, kinds[s]);
+      house_style(graph, int(loans.size()));
+      const int16_t flat = 0;
+      const SeriesWordValue valuesOnly = {-11, 1};
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIE_DEPTH,
+                   const_cast<int16_t*>(&flat));
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_SLICE, KX_ALL, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS,
+                   const_cast<SeriesWordValue*>(&valuesOnly));
+      gallery_set_page_size(graph, size.width, size.height);
+      ASSERT_EQ(
+          ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+          E00_OK);
+      check(graph, size, "loan book " + std::to_string(variant));
+      FreeGraphPtr(graph);
+    }
+  for (const int16_t variant : {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES),
+                                int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES)})
+    for (const Data data : {Data::own, Data::groups50})
+      for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        check(graph, size, std::to_string(variant) + kDataNames[int(data)]);
+        FreeGraphPtr(graph);
+      }
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
+    for (const Row& program :
+         {Row{.name = "guide power_mix", .guide = guide_main_power_mix, .pictureSizedPage = true},
+          Row{.name = "guide pies", .guide = guide_main_pies, .pictureSizedPage = true}})
+      withProgramChart(program, size, [&](GraphPtr graph) { check(graph, size, program.name); });
+  EXPECT_EQ(all, "");
+}
+
 // The upright bounds of a line's ink: left, top, right, bottom.
 std::array<double, 4> uprightBounds(const LineBox& box) {
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;

@@ -2,6 +2,7 @@
 // inside at a fixed share of the radius, outside beyond the rim, or in a column for each quadrant. Inside
 // labels that would cover one another go outside or give way; outside ones give way.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,11 @@ constexpr int16_t kLabelEdge = kPageEdge - 100;  // where a label pushed back fr
 constexpr uint16_t kNameWidth = 6000;            // names wrap at this width
 constexpr double kSpreadStep = 0.018;            // of the radius, between the bends of column feelers
 constexpr int16_t kFeelerShort = 200;            // an outside feeler stops so far short of a distant label
+// The shares of the radii along its slice's middle that an inside label tries, in turn, where it would stand
+// too much on other slices.
+constexpr double kInsideShares[] = {0.7, 0.75, 0.65, 0.8, 0.6, 0.85, 0.55, 0.9, 0.5, 0.4, 0.3};
+// The points across and up a label's band at which the slices under it are told.
+constexpr int kBandPointsAcross = 12, kBandPointsUp = 6;
 
 bool isOutsideCode(int16_t code) { return code == kPlaceOutside || code == kPlaceColumns; }
 
@@ -361,14 +367,20 @@ class SliceLabels {
   int16_t group() const { return pie_.absoluteGroup.id(); }
   DrawEnv* env() const { return pie_.env(); }
 
-  Point anchorFor(int16_t code) const {
-    double fx = 0.58 + explode_, fy = fx;
+  // The share of the radii at which an inside label of the code stands: in the middle of a ring's band for
+  // code 0.
+  double insideShare(int16_t code) const {
     const uint16_t layout = graph_.look.type.nRiserLayout;
+    if (code == kPlaceInside && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING))
+      return 0.5 + graph_.look.pie.nRingHole / 200.0;
+    return 0.58;
+  }
+
+  Point anchorFor(int16_t code) const {
+    double fx = insideShare_.value_or(insideShare(code)) + explode_, fy = fx;
     if (code == kPlaceOutside) {
       fx = 1.12 + explode_;
       fy = 1.08 + explode_;
-    } else if (code == kPlaceInside && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
-      fx = fy = 0.5 + graph_.look.pie.nRingHole / 200.0 + explode_;
     }
     return {pie_.cx + truncate32(pie_.rx * fx * std::cos(slice_.angle)),
             pie_.cy + truncate32(pie_.ry * fy * std::sin(slice_.angle))};
@@ -549,12 +561,64 @@ class SliceLabels {
                                                        band.bottom >= pie_.bottom && band.top <= pie_.top);
                           });
     };
-    if (fits(false)) return true;
+    if (insideLabelsOnTheirSlice() && fits(false)) return true;
     if (!inside(value_) || !inside(name_)) return false;
+    // An inside label that would stand more on other slices than on its own tries the other shares of the
+    // radii along its slice's middle, the nearest its own first, before it goes outside.
+    if (!insideLabelsOnTheirSlice()) {
+      std::array shares = std::to_array(kInsideShares);
+      const double own = insideShare(value_.shown ? value_.code : name_.code);
+      std::ranges::stable_sort(shares, {}, [own](double share) { return std::fabs(share - own); });
+      for (const double share : shares) {
+        insideShare_ = share;
+        placeLabels();
+        if (insideLabelsOnTheirSlice() && fits(false)) return true;
+      }
+      insideShare_.reset();
+    }
     for (ClassicLabel* label : {&value_, &name_})
       if (label->shown) label->code = kPlaceOutside;
     placeLabels();
     return fits(true);
+  }
+
+  // Whether each inside label, by the band of the shared measure, stands twice as much on its own slice as on
+  // the others together, so that it reads as its own slice's: in proportional pies of a loan book at 800 by
+  // 600 the "3" of a sliver of overdrafts stood at its place on the edge of the student loans beside it and
+  // half over the mortgages, and read as student loans of 3. At its own place a label may reach past the rim
+  // onto the page; at another share it keeps within the rim.
+  bool insideLabelsOnTheirSlice() const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [this](const ClassicLabel* label) {
+      return !label->shown || isOutsideCode(label->code) || onItsSlice(judgedBand(*label));
+    });
+  }
+  bool onItsSlice(const Box& band) const {
+    const double rx = pie_.rx, ry = pie_.ry;
+    if (!(rx > 0 && ry > 0)) return false;
+    const double angle = slice_.angle, half = kPi * slice_.share;
+    const double ox = pie_.cx + rx * explode_ * std::cos(angle),
+                 oy = pie_.cy + ry * explode_ * std::sin(angle);
+    // Where the point lies across the ellipse about the centre made round, its rim at 1.
+    const auto reach = [&](double x, double y, double cx, double cy) {
+      return std::hypot((x - cx) / rx, (y - cy) / ry);
+    };
+    if (insideShare_)
+      for (const double x : {double(band.left), double(band.right)})
+        for (const double y : {double(band.top), double(band.bottom)})
+          if (reach(x, y, ox, oy) > 1) return false;
+    if (slice_.share >= 1) return true;
+    int own = 0, others = 0;
+    for (int i = 0; i < kBandPointsAcross; ++i)
+      for (int j = 0; j < kBandPointsUp; ++j) {
+        const double x = band.left + (band.right - band.left) * (i + 0.5) / kBandPointsAcross;
+        const double y = band.bottom + (band.top - band.bottom) * (j + 0.5) / kBandPointsUp;
+        if (reach(x, y, ox, oy) <= 1 &&
+            std::fabs(std::remainder(std::atan2((y - oy) / ry, (x - ox) / rx) - angle, kTwoPi)) <= half)
+          ++own;
+        else if (reach(x, y, pie_.cx, pie_.cy) <= 1)
+          ++others;
+      }
+    return own >= 2 * others;
   }
 
   void placeLabel(ClassicLabel& label) const {
@@ -678,7 +742,8 @@ class SliceLabels {
   uint16_t feelerObject_ = KX_OBJ_PIE_FEELER;
   bool stacked_ = false;
   double explode_ = 0;
-  std::optional<SliceRoom> judged_;  // by judge(), ahead of the walk
+  std::optional<SliceRoom> judged_;    // by judge(), ahead of the walk
+  std::optional<double> insideShare_;  // of the radii, where an inside label tries another place
 };
 
 // The walk counts a slice by its size, but its label shows the value with its sign.
