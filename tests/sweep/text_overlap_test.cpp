@@ -2897,6 +2897,26 @@ TEST_F(TextOverlap, NoRadarLineRunsThroughARadialLabel) {
   EXPECT_EQ(all, "");
 }
 
+// Each radial label that one of the straight lines of the objects given runs through, on each device, and
+// each device that shows fewer than `least` radial labels, as where the drawing's faults are; empty where
+// there are none. The drawing's pictures are written where the sweep is asked to.
+std::string radialLabelsClearOf(GraphPtr graph, Size size, const std::string& where,
+                                std::initializer_list<int> objects, size_t least) {
+  if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+    rowName = where.substr(1, where.size() - 3);
+    drawingSize = size;
+    writePictures(graph, "");
+  }
+  const SvgDocument svg = svgOf(graph, size);
+  const auto lines = radarLines(svg, objects);
+  std::string all = lines.empty() ? where + "draws none of the lines" : "";
+  all += linesThroughLabels(graph, size, svg, lines, where, radialLabel, "radial label");
+  for (const PictureDevice device : kPictureDevices)
+    if (const size_t shown = labelInks(graph, size, device, svg, radialLabel).size(); shown < least)
+      all += where + nameOf(device) + ": " + std::to_string(shown) + " radial labels";
+  return all;
+}
+
 // A radar of areas or stacks, and a polar chart, draw each value axis's line after its labels, over them: no
 // axis line runs through the ink of a radial label, on any device, and each scale keeps a label. With values
 // of ten digits at 320 by 240 the labels of the area radars stood wider than twice their distance off the
@@ -2906,18 +2926,7 @@ TEST_F(TextOverlap, NoAxisLineRunsThroughTheLabelsOfItsScale) {
   eachPolarChart(
       {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}},
       [&](GraphPtr graph, Size size, const std::string& where) {
-        if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
-          rowName = where.substr(1, where.size() - 3);
-          drawingSize = size;
-          writePictures(graph, "");
-        }
-        const SvgDocument svg = svgOf(graph, size);
-        const auto lines = radarLines(svg, {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE});
-        if (lines.empty()) all += where + "draws no axis line";
-        all += linesThroughLabels(graph, size, svg, lines, where, radialLabel, "radial label");
-        for (const PictureDevice device : kPictureDevices)
-          if (labelInks(graph, size, device, svg, radialLabel).empty())
-            all += where + nameOf(device) + ": no radial label";
+        all += radialLabelsClearOf(graph, size, where, {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_Y2_AXIS_LINE}, 1);
       },
       {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR, KX_VARIANT_RADAR_STACKED_AREA,
        KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA, KX_VARIANT_RADAR_AREA_STACKED, KX_VARIANT_RADAR_AREA_ABSOLUTE,
@@ -2925,17 +2934,75 @@ TEST_F(TextOverlap, NoAxisLineRunsThroughTheLabelsOfItsScale) {
   EXPECT_EQ(all, "");
 }
 
-// A graph on a page of the picture's size that four series of `groups` values will be sent to.
-GraphPtr radarSheet(Size size, int16_t groups) {
+// A graph on a page of the picture's size that `series` series of `groups` values will be sent to.
+GraphPtr sheetOnItsPage(Size size, int16_t series, int16_t groups) {
   const GraphPtr graph = AllocGraphPtr();
   gallery_set_page_size(graph, size.width, size.height);
   GraphDataInfo info{};
-  info.seriesCount = 4;
+  info.seriesCount = series;
   info.groupCount = groups;
   info.sendFlag = 1;
   SetGraphDataInfo(graph, &info);
   return graph;
 }
+
+// Lays the graph out for its page, with the legend on the right, and says whether that answered 0.
+void layOutOnItsPage(GraphPtr graph, Size size) {
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                    uint16_t(size.height)),
+            E00_OK);
+}
+
+// A host's polar chart of mean wind speeds at 36 bearings in January and July, on a page of the picture's
+// size, with a compass of eight grey spokes, markers and lines of two pixels.
+GraphPtr windPolar(Size size) {
+  const GraphPtr graph = sheetOnItsPage(size, 2, 72);
+  for (int16_t b = 0; b < 36; ++b) {
+    const double bearing = b * 10.0, turn = bearing * std::numbers::pi / 180;
+    SetGraphRowColData(graph, 0, int16_t(2 * b), bearing);
+    SetGraphRowColData(graph, 0, int16_t(2 * b + 1),
+                       6.5 + 3.2 * std::cos(turn - 4.2) + 0.3 * std::sin(7 * b));
+    SetGraphRowColData(graph, 1, int16_t(2 * b), bearing);
+    SetGraphRowColData(graph, 1, int16_t(2 * b + 1),
+                       4.1 + 1.5 * std::cos(turn - 3.6) + 0.25 * std::cos(5 * b));
+  }
+  SetGraphSeriesLabel(graph, 0, "January");
+  SetGraphSeriesLabel(graph, 1, "July");
+  SetGraphTitle(graph, "Mean wind speed by bearing, Valentia station (m/s)");
+  CreateRisers(graph, 2);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_POLAR), 1);
+  house_style(graph, 2);
+  house_style_lines(graph, 2);
+  RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_RANGE, &turn);
+  MajorStepValue compass = {1, {0, 0, 0}, 45.0};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_MAJOR_STEP, &compass);
+  RGB16 grey = {0xC8C8, 0xC8C8, 0xC8C8};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  int16_t marker = 220;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE, &marker);
+  layOutOnItsPage(graph, size);
+  return graph;
+}
+
+// A polar chart's spokes run under its scale labels: no spoke runs through the ink of a radial label, on any
+// device, and the scale shows a label, and two from 480 by 360. The wind speeds from 480 by 360 up had the
+// centre's "0" on the spoke to the east, struck through, on every device.
+TEST_F(TextOverlap, NoSpokeRunsThroughAPolarScaleLabel) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = windPolar(size);
+    // At 320 by 240 the markers on the axis, the spokes once the labels are set out clear of them, and the
+    // lead each label keeps leave room for one.
+    all += radialLabelsClearOf(graph, size, "\nwind speeds at " + std::to_string(size.width) + ": ",
+                               {KX_OBJ_X_MAJOR_GRID, KX_OBJ_X_MINOR_GRID}, size.width > 320 ? 2 : 1);
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
+// A graph on a page of the picture's size that four series of `groups` values will be sent to.
+GraphPtr radarSheet(Size size, int16_t groups) { return sheetOnItsPage(size, 4, groups); }
 
 // A host's radar of costs on two axes: three plants' costs near 6e8 with decimals on Y1 and a yield ratio
 // below 1 on Y2, rising outwards, over eight spokes, with dark series lines and grey rings and spokes.
@@ -2981,13 +3048,7 @@ GraphPtr costRadar(int16_t variant, Size size) {
 TEST_F(TextOverlap, ARadarOfFortySpokesShowsItsScale) {
   std::string all;
   for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
-    const GraphPtr graph = AllocGraphPtr();
-    gallery_set_page_size(graph, size.width, size.height);
-    GraphDataInfo info{};
-    info.seriesCount = 2;
-    info.groupCount = 40;
-    info.sendFlag = 1;
-    SetGraphDataInfo(graph, &info);
+    const GraphPtr graph = sheetOnItsPage(size, 2, 40);
     SetGraphSeriesLabel(graph, 0, "2024");
     SetGraphSeriesLabel(graph, 1, "2025");
     for (int16_t k = 0; k < 40; ++k) {
@@ -3004,9 +3065,7 @@ TEST_F(TextOverlap, ARadarOfFortySpokesShowsItsScale) {
     RGB16 grey = {0xC8C8, 0xC8C8, 0xC8C8};
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_CATEGORY_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
                  &grey);
-    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
-                                      uint16_t(size.height)),
-              E00_OK);
+    layOutOnItsPage(graph, size);
     const std::string where = "\n40 spokes at " + std::to_string(size.width) + ": ";
     if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
       rowName = where.substr(1, where.size() - 3);
@@ -8424,8 +8483,9 @@ TEST_F(TextOverlap, MonthsShowWhereTheyStandApart) {
 }
 
 // The guide's wind rose draws its gusts over the centre of its scale: at 800 by 600 the "0" gives way, and
-// the scale keeps its other labels, "4" to "32" by 4, where a scale thinned to no label or to an uneven one
-// would hide the speeds; at 320 by 240 it shows a label still, each a step from the centre.
+// the "4", which the spoke at 45 degrees runs through, and the scale keeps its other labels, "8" to "32" by
+// 4, where a scale thinned to no label or to an uneven one would hide the speeds; at 320 by 240 it shows a
+// label still, each a step from the centre.
 TEST_F(TextOverlap, ACentreUnderTheMarkersLeavesTheScaleItsSteps) {
   const ScratchFolder folder;
   const std::filesystem::path was = std::filesystem::current_path();
@@ -8459,7 +8519,7 @@ TEST_F(TextOverlap, ACentreUnderTheMarkersLeavesTheScaleItsSteps) {
     EXPECT_NEAR(std::remainder(shown[0], step), 0, 1e-9) << where;
   }
   std::vector<double> speeds;
-  for (int v = 4; v <= 32; v += 4) speeds.push_back(v);
+  for (int v = 8; v <= 32; v += 4) speeds.push_back(v);
   EXPECT_EQ(scales[1].second, speeds);
 }
 

@@ -193,22 +193,30 @@ double innerValue(const AxisRecord& radial, int j) {
   return radial.bOddSteps ? radial.fFirstStep + (j - 1) * radial.fMajorStep : j * radial.fMajorStep;
 }
 
+// With `taken`, each spoke is taken into it, where it is drawn in a colour, in place of being drawn.
 struct SpokeSet {
   DrawEnv* env;
   Graph* graph;
   const AxisRecord* angular;
   const ScaleLabels* list;
   RoundFrame f;
+  Vector<Stroke>* taken = nullptr;
 
   double tickTheta(int i) const { return ThetaOf(f, list->tickPositions[i]); }
 
   Result spoke(const GridLineRecord& look, double theta, double innerX, double innerY, int i) const {
     const Point rim = RimOffset(f, DegreesOf(theta));
     const double fx = f.rx ? innerX / f.rx : 0, fy = f.ry ? innerY / f.ry : 0;
-    return DrawLine(env, &lineSlot(*graph, look.lineSlot), saturate<int16_t>(f.cx + rim.x),
-                    saturate<int16_t>(f.cy + rim.y), saturate<int16_t>(f.cx + std::trunc(fx * rim.x)),
-                    saturate<int16_t>(f.cy + std::trunc(fy * rim.y)), look.objectId, idOf(i), idOf(i),
-                    nullptr, 0);
+    const LineInst& line = lineSlot(*graph, look.lineSlot);
+    const Point from{saturate<int16_t>(f.cx + rim.x), saturate<int16_t>(f.cy + rim.y)},
+        to{saturate<int16_t>(f.cx + std::trunc(fx * rim.x)),
+           saturate<int16_t>(f.cy + std::trunc(fy * rim.y))};
+    if (taken) {
+      if (line.color.colorIndex != KX_COLOR_INDEX_NONE) taken->push_back({from, to, line.width / 2});
+      return E00_OK;
+    }
+    return DrawLine(env, &line, saturate<int16_t>(from.x), saturate<int16_t>(from.y), saturate<int16_t>(to.x),
+                    saturate<int16_t>(to.y), look.objectId, idOf(i), idOf(i), nullptr, 0);
   }
 };
 
@@ -335,9 +343,9 @@ int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor,
 }
 
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
-                              const RoundFrame& f, const AxisRecord* radial) {
+                              const RoundFrame& f, const AxisRecord* radial, Vector<Stroke>* taken) {
   if (innerSteps(*radial, 0.5) == 0) return E00_OK;
-  const SpokeSet set{env, graph, angular, list, f};
+  const SpokeSet set{env, graph, angular, list, f, taken};
   const int last = angular->nMajor + 1;
   for (int i = 0; i <= last; ++i) {
     // The last tick closes a full turn on the first: no second spoke there.
@@ -348,7 +356,7 @@ Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angu
 }
 
 Result DrawAngularMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
-                              const RoundFrame& f, const AxisRecord* radial) {
+                              const RoundFrame& f, const AxisRecord* radial, Vector<Stroke>* taken) {
   if (angular->nMinor < 1) return E00_OK;
   const double span = angular->fScaleMax - angular->fScaleMin;
   if (!(span > 0)) return E00_OK;
@@ -360,7 +368,7 @@ Result DrawAngularMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angu
   // In turn units, so that the direction of the axis applies as for the ticks.
   const double step = angular->fMajorStep / (angular->nMinor + 1) / span * kTurn;
   if (!(step > 0)) return E00_OK;
-  const SpokeSet set{env, graph, angular, list, f};
+  const SpokeSet set{env, graph, angular, list, f, taken};
   for (int i = 0; i <= angular->nMajor; ++i) {
     const double from = list->tickPositions[i], to = list->tickPositions[i + 1];
     for (double p = from + step; p <= to - step / 4; p += step)
@@ -371,7 +379,7 @@ Result DrawAngularMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angu
 
 Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular,
                                  const ScaleLabels* list, const RoundFrame& f, const AxisRecord* radial,
-                                 int inset) {
+                                 int inset, Vector<Stroke>* taken) {
   double innerX = 0, innerY = 0;
   if (inset > 0) {
     const double range = radial->fScaleMax - radial->fScaleMin;
@@ -381,7 +389,7 @@ Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* a
   }
   if (innerX == 0 || innerY == 0) innerX = innerY = 0;
   const char* digits = GetMinorLogStr(angular);
-  const SpokeSet set{env, graph, angular, list, f};
+  const SpokeSet set{env, graph, angular, list, f, taken};
   for (int i = 0; i <= angular->nMajor; ++i) {
     const double from = list->tickPositions[i], to = list->tickPositions[i + 1];
     for (const char* c = digits; c && *c; ++c) {
@@ -596,6 +604,33 @@ void TakeAngleAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, Sho
   (void)angleLabels(env, &axis, *list, f, shown);
 }
 
+// The minor and the major spokes of a polar chart's angle axis, drawn, or with `taken` taken into it.
+static Result angleSpokes(DrawEnv* env, Graph* graph, const AxisRecord& axis, const AxisDataRecord& data,
+                          const ScaleLabels& list, const RoundFrame& f, Vector<Stroke>* taken) {
+  const AxisRecord* radial = &graph->look.axisY1;
+  if ((axis.wFlags & kShowMinorGrid) && axis.minor.style != GridStyle::none && radial->nMajor > 0) {
+    if (data.bLogScale)
+      KX_TRY(DrawAngularLogMinorSpokes(env, graph, &axis, &list, f, radial, kAngularMinorInset, taken));
+    else
+      KX_TRY(DrawAngularMinorSpokes(env, graph, &axis, &list, f, radial, taken));
+  }
+  if ((axis.wFlags & kShowMajorGrid) && axis.major.style != GridStyle::none && radial->nMajor > 0)
+    KX_TRY(DrawAngularMajorSpokes(env, graph, &axis, &list, f, radial, taken));
+  return E00_OK;
+}
+
+void TakeAngleSpokeStrokes(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<Stroke>& strokes) {
+  if (graph->look.type.nGraphType != KX_TYPE_POLAR) return;
+  AxisRecord& axis = graph->look.axisX;
+  AxisDataRecord& data = graph->dataLook.dataX;
+  if (!(axis.fScaleMax > axis.fScaleMin)) return;
+  LabelList list(BuildNumScaleLabels(graph, accessor, &axis, kTurn, data.bLogScale, data.nLabelFormat,
+                                     &data.labelFormat));
+  if (!list) return;
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis.nMajor + 1);
+  (void)angleSpokes(env, graph, axis, data, *list, f, &strokes);
+}
+
 }  // namespace kx
 
 KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
@@ -605,16 +640,8 @@ KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, 
   LabelList list(BuildNumScaleLabels(graph, accessor, axis, kTurn, data->bLogScale, data->nLabelFormat,
                                      &data->labelFormat));
   if (!list) return E00_MEM_ERROR;
-  const AxisRecord* radial = &graph->look.axisY1;
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis->nMajor + 1);
-  if ((axis->wFlags & kShowMinorGrid) && axis->minor.style != GridStyle::none && radial->nMajor > 0) {
-    if (data->bLogScale)
-      KX_TRY(DrawAngularLogMinorSpokes(env, graph, axis, list.get(), f, radial, kAngularMinorInset));
-    else
-      KX_TRY(DrawAngularMinorSpokes(env, graph, axis, list.get(), f, radial));
-  }
-  if ((axis->wFlags & kShowMajorGrid) && axis->major.style != GridStyle::none && radial->nMajor > 0)
-    KX_TRY(DrawAngularMajorSpokes(env, graph, axis, list.get(), f, radial));
+  KX_TRY(angleSpokes(env, graph, *axis, *data, *list, f, nullptr));
   if (!(axis->wFlags & kShowAxisLabels)) return E00_OK;
   ShownLabels shown;
   for (const AngleLabel& label : angleLabels(env, axis, *list, f, shown))

@@ -43,13 +43,18 @@ enum class RimWords : uint8_t { every, first };
 int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor, RimWords words);
 
 // The spokes of the polar angle axis, from the ticks of its label list. `radial` is the first value axis.
+// With `taken`, each spoke drawn in a colour is taken into it, and none is drawn.
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
-                              const RoundFrame& f, const AxisRecord* radial);
+                              const RoundFrame& f, const AxisRecord* radial, Vector<Stroke>* taken = nullptr);
 Result DrawAngularMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
-                              const RoundFrame& f, const AxisRecord* radial);
+                              const RoundFrame& f, const AxisRecord* radial, Vector<Stroke>* taken = nullptr);
 Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular,
                                  const ScaleLabels* list, const RoundFrame& f, const AxisRecord* radial,
-                                 int inset);
+                                 int inset, Vector<Stroke>* taken = nullptr);
+// Takes into `strokes` the spokes of a polar chart's angle axis, where it draws them in a colour: they run
+// under its radial labels, through the centre's "0" on the spoke across it. None for another type of chart.
+// Throws std::bad_alloc.
+void TakeAngleSpokeStrokes(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<Stroke>& strokes);
 
 // How far beyond the rim a polar chart's angle labels reach, across the picture and up it, at the farthest,
 // in virtual units: off the rim by a gap and by half the diagonal of their shared size, and half their size

@@ -419,9 +419,10 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   };
   // So does one that a line drawn over the scale after it runs through, or passes less than a pixel off,
   // whatever its colour: three series lines across "1.0E+09" left it reading "1.  +09", and a spoke through
-  // the centre struck out its "0".
-  const Vector<Stroke> strokes =
-      column.on ? Vector<Stroke>{} : RadarStrokesOverScale(env, s.graph, s.acc, circle);
+  // the centre struck out its "0". A polar chart's spokes, drawn before its scale, strike a label as well:
+  // its "0" at the centre stood on the spoke across the axis.
+  Vector<Stroke> strokes = column.on ? Vector<Stroke>{} : RadarStrokesOverScale(env, s.graph, s.acc, circle);
+  if (!column.on) TakeAngleSpokeStrokes(s.acc, env, s.graph, strokes);
   const auto struck = [&](const RadialLabel& label) {
     return !strokes.empty() &&
            strokesStrike(env, strokes, ScaleBand(env, label.box, label.text, label.font.size).band);
