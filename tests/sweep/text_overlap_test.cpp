@@ -5070,12 +5070,15 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
 #endif
   const uint16_t values = 1;
   std::string all;
-  // The labels that each device shows, the texts over texts, and a line's markers over its data labels.
+  // The data labels drawn at 480 by 360 for each chart, over its data sets: some show on each. Values of ten
+  // digits on the stacked radar of two axes find no place clear of its lines there.
+  std::map<std::string, size_t> shownAt480;
+  // The labels that each device shows, the texts over texts, and a line's markers over its data labels and
+  // its lines, spokes and axis lines through them, stacked or not: the stacked radar lines' data labels were
+  // judged against none of those lines.
   const auto judge = [&](GraphPtr graph, Size size, const std::string& where, bool markers) {
     const std::vector<std::string> svg = labelsDrawn(graph, size, PictureDevice::svg);
-    if (size.width == 480) {
-      EXPECT_FALSE(svg.empty()) << where;
-    }
+    if (size.width == 480) shownAt480[where.substr(1, 3)] += svg.size();
     all += labelsShownApartFromTheSvg(graph, size, svg, where);
     if (const Faults faults = faultsAsLaidOut(graph, size); !faults.empty())
       all += where + faultLines(faults);
@@ -5096,11 +5099,12 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                      const_cast<uint16_t*>(&values));
         EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
-        judge(graph, size, drawingOf(variant, data, size), variant == KX_VARIANT_RADAR_LINE);
+        judge(graph, size, drawingOf(variant, data, size), true);
         FreeGraphPtr(graph);
       }
-      // A host's ratings at 800 by 600 stood an estate's "80" under the city car's marker on the spoke of
-      // boot space, the car's "70" over it.
+  for (const auto& [chart, shown] : shownAt480) EXPECT_GT(shown, 0u) << chart;
+    // A host's ratings at 800 by 600 stood an estate's "80" under the city car's marker on the spoke of
+    // boot space, the car's "70" over it.
 #if defined(__SANITIZE_ADDRESS__)
   constexpr Size kRatingSizes[] = {{800, 600}};
 #else

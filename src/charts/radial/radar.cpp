@@ -278,32 +278,34 @@ static bool seriesOverAxes(Graph* graph, DataAccessor* accessor) {
          AccGroupsCount(*accessor) >= 1;
 }
 
-Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
-  Vector<Box> boxes;
-  if (!seriesOverAxes(graph, accessor)) return boxes;
+// The line of each series over the plot circle `circle`, as an unstacked radar line draws it; none for a
+// series whose line cannot be built.
+static Vector<Vertices> unstackedLines(Graph* graph, DataAccessor* accessor, const Box& circle) {
   AxisSpace spaces[2];
   AxisSpace* axes[4] = {};
   placeSpaces(*graph, accessor, circle, spaces, axes);
   Vector<Vertices> lines(static_cast<size_t>(AccSeriesCount(*accessor)));
   for (int s = 0; s < int(lines.size()); ++s)
     if (buildLine(accessor, axes, s, lines[size_t(s)]) != E00_OK) lines[size_t(s)] = {};
-  for (const ItemMark& marker : drawnMarkers(graph, env, accessor, lines)) boxes.push_back(marker.box);
+  return lines;
+}
+
+Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
+  Vector<Box> boxes;
+  if (!seriesOverAxes(graph, accessor)) return boxes;
+  for (const ItemMark& marker : drawnMarkers(graph, env, accessor, unstackedLines(graph, accessor, circle)))
+    boxes.push_back(marker.box);
   return boxes;
 }
 
-Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
-  Vector<Stroke> strokes;
-  if (!seriesOverAxes(graph, accessor)) return strokes;
-  TakeSpokeStrokes(env, graph, accessor, strokes);
-  AxisSpace spaces[2];
-  AxisSpace* axes[4] = {};
-  placeSpaces(*graph, accessor, circle, spaces, axes);
-  for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
+// Takes into `strokes` the segments of the series' lines, where they are drawn in a colour: series s of
+// `lines` is its line as DrawRadarSeries draws it.
+static void takeLineStrokes(Graph* graph, DataAccessor* accessor, const Vector<Vertices>& lines,
+                            Vector<Stroke>& strokes) {
+  for (int s = 0; s < int(lines.size()); ++s) {
     const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
-    Vertices v;
-    if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesLine) ||
-        buildLine(accessor, axes, s, v) != E00_OK || v.count < 2)
-      continue;
+    const Vertices& v = lines[size_t(s)];
+    if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesLine) || v.count < 2) continue;
     const LineInst* line =
         GetDataSerLine(graph, static_cast<int16_t>(AccSeriesCountAbs(*accessor)), abs.id());
     if (!line || line->color.colorIndex == KX_COLOR_INDEX_NONE) continue;
@@ -312,6 +314,13 @@ Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* a
         strokes.push_back(
             {{v.points[i].x, v.points[i].y}, {v.points[i + 1].x, v.points[i + 1].y}, line->width / 2});
   }
+}
+
+Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
+  Vector<Stroke> strokes;
+  if (!seriesOverAxes(graph, accessor)) return strokes;
+  TakeSpokeStrokes(env, graph, accessor, strokes);
+  takeLineStrokes(graph, accessor, unstackedLines(graph, accessor, circle), strokes);
   return strokes;
 }
 
@@ -440,6 +449,13 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
                              shadow));
     }
   Vector<ItemMark> markers = filled ? Vector<ItemMark>{} : drawnMarkers(g, env, acc, lines);
+  // The lines under the data labels: the spokes, the series' lines and, below, the axes' lines. A stacked
+  // radar line draws them as an unstacked one does, its series on their sums.
+  Vector<Stroke> strokes;
+  if (!filled) {
+    TakeSpokeStrokes(env, g, acc, strokes);
+    takeLineStrokes(g, acc, lines, strokes);
+  }
   lines.clear();
 
   Result passes = DoMoreData(g, env, 1);
@@ -476,7 +492,6 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
     for (const Box& box : RadialLabelBands(acc, env, g))
       before.push_back(
           {box.left, saturate<int16_t>(box.top + lead), box.right, saturate<int16_t>(box.bottom - lead)});
-    Vector<Stroke> strokes = filled ? Vector<Stroke>{} : RadarStrokesOverScale(env, g, acc, *plot);
     if (!strokes.empty()) TakeRadialAxisLines(acc, env, g, strokes);
     const DataLabelsGiveWayTo giveWay(std::move(before), {}, std::move(markers), std::move(strokes));
     keepFirstFailure(passes, DoDataLabels(g, env, acc, RADAR_GetDTXTPos, axes, 1));
