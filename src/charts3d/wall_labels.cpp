@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "axes/scale_labels.h"
 #include "charts3d/auto_fit.h"
@@ -170,6 +171,10 @@ struct LabelCall {
   ShownLabels& shown;
   // When set, the labels are not drawn: those that would be are found here.
   WallLabelsFound* found = nullptr;
+  // The bands of this record's labels that gave way to a label of the other kind (a name or a number of
+  // another record): the record's later labels give way to them as to those shown, so that the rest of the
+  // scale stands as it would with them.
+  ShownLabels* standIns = nullptr;
   // Both scales of the floor are numeric: they end together at its front corner.
   bool floorInNumbers = false;
   int countedFrom = 0;  // the label from which the axis's label step counts
@@ -223,19 +228,30 @@ Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent, int& 
   return labelRect(at, corner, extent.x, extent.y);
 }
 
-// How far apart labels of two scales stand at the least, across and up, in the virtual units that measure
-// widths and heights, for the font of height `em`: half a line where they share a column or a line, where one
-// would read on from the other's; else half the height that its digits ink (half the band a label is judged
-// by), where half a line left out the floor's "0" seven pixels off the foot of the value scale's "135",
-// plainly the first of its own row, and the floor's scale then showed no start.
-struct ScalesApart {
-  Point inLine, offLine;
-};
-ScalesApart apartFrom(const DrawEnv& env, int16_t em) {
+// The owner by which the labels of a record are kept among those shown: a numeric record's by its record, a
+// record of names by one of its own after them.
+constexpr int kNamesOwner = kRightValueWallLabels + 1;
+int ownerOf(const LabelCall& call) { return call.numeric ? call.record : kNamesOwner + call.record; }
+
+// How far apart a label of the font of height `em` stands at the least, across and up, in the virtual units
+// that measure widths and heights, from a label of another record, kept by `other` (ownerOf), where the two
+// share a column or a line (`inLine`) or not; nothing where the two are not of the pair asked for, a name and
+// a number (`ofOtherKind`) or two numbers. Numbers of two scales: half a line in a column or a line, where
+// one would read on from the other's; else half the height that its digits ink (half the band a label is
+// judged by), where half a line left out the floor's "0" seven pixels off the foot of the value scale's
+// "135", plainly the first of its own row, and the floor's scale then showed no start. A number and a name:
+// a space of the font, as neighbours on a scale keep, where the value scale's "0" a pixel over the floor's
+// name "0 m N" read as one label with it. Two names are judged only by their bands' cover: a name reads as
+// its axis's.
+std::optional<Point> apartFrom(const LabelCall& call, int16_t em, int other, bool inLine, bool ofOtherKind) {
+  const bool name = !call.numeric, otherName = other >= kNamesOwner;
+  if (ofOtherKind != (name != otherName) || (name && otherName)) return std::nullopt;
+  const DrawEnv& env = call.env;
   em = saturate<int16_t>(std::abs(int32_t{em}));
+  if (ofOtherKind) return Point{scaleLabelGap(&env, em, false), scaleLabelLead(em)};
   const int16_t half = halfInkedHeight(em);
-  return {{truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, em)) / 2), em / 2},
-          {truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, half))), half}};
+  if (inLine) return Point{truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, em)) / 2), em / 2};
+  return Point{truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, half))), half};
 }
 
 bool withinPage(const DrawEnv& env, const Rect& r) {
@@ -361,15 +377,27 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   // as those of a crowded 2D value axis do; one the user moved stands where it was put.
   const Box band = moved ? ShownLabels::inked(&call.env, box, text, drawn->size)
                          : judgedBand(call, font, text, s1, s2, label, drawn->size);
-  if (!moved && call.shown.covers(band)) return labelDone(call);
+  if (!moved && (call.shown.covers(band) || (call.standIns && call.standIns->covers(band))))
+    return labelDone(call);
   // Where two numeric scales meet at a corner of the cube, a number that would stand close by one of the
   // other scale, as the depth's "0" under the value scale's "0", gives way: a reader could not tell which
-  // scale it reads. A name reads as its axis's.
-  const int scale = call.numeric ? call.record : ShownLabels::kNoOwner;
-  const ScalesApart apart = apartFrom(call.env, drawn->size);
-  if (!moved && call.numeric && call.shown.crowds(band, scale, apart.inLine, apart.offLine))
+  // scale it reads. So does a number or a name that would stand close by a label of the other kind.
+  // One that gives way to a label of the other kind stands in for its scale's thinning: without the value
+  // scale's "0" under a name, its labels read "150 300 450" as they would with it, not "50 200 350 500".
+  // A name broken over lines is judged by its box, leading and all, and so only by its cover.
+  const bool oneLine = distanceBetween(band.top, band.bottom) <= std::abs(int32_t{drawn->size});
+  const int owner = call.numeric || oneLine ? ownerOf(call) : ShownLabels::kNoOwner;
+  const auto apart = [&](bool ofOtherKind) {
+    return [&, ofOtherKind](int other, bool inLine) {
+      return apartFrom(call, drawn->size, other, inLine, ofOtherKind);
+    };
+  };
+  if (!moved && call.shown.crowds(band, owner, apart(false))) return labelDone(call);
+  if (!moved && oneLine && call.shown.crowds(band, owner, apart(true))) {
+    if (call.standIns) call.standIns->keep(band);
     return labelDone(call);
-  call.shown.keep(band, scale);
+  }
+  call.shown.keep(band, owner);
   if (call.found) {
     call.found->bands.keep(band);
     call.found->boxes.unite(call.record, box);
@@ -455,8 +483,17 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // it, so that the labels shown keep one step.
   const bool floor = r == kSeriesWallLabels || r == kGroupWallLabels;
   const OffStepEnds off = floor && labelsNumbers && !relative ? offStepEnds(*list, n) : OffStepEnds{};
-  LabelCall call{
-      env, graph, acc, r, labelsNumbers, shown, found, floorInNumbers, countedFrom + int(off.first)};
+  ShownLabels standIns;
+  LabelCall call{env,
+                 graph,
+                 acc,
+                 r,
+                 labelsNumbers,
+                 shown,
+                 found,
+                 &standIns,
+                 floorInNumbers,
+                 countedFrom + int(off.first)};
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0)))

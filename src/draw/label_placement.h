@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "draw/nominal_text.h"
@@ -412,12 +413,14 @@ class ShownLabels {
     return withClearance(env, withClearance(env, box));
   }
   // Whether a band of `owner` stands too close by one that another owner kept: two labels of different
-  // scales so close that a reader would take them for one scale's. Two that share a column or a line (more
-  // than a quarter of the narrower's width or height) stand at least `inLine` apart (virtual units across
-  // and up), where one would read on from the other as the next of its column or as one number with it; two
-  // that stand off one another's column and line, as the first number of a floor's row stands off the foot of
-  // the value scale's column, need only stand `offLine` apart.
-  bool crowds(const Box& band, int owner, Point inLine, Point offLine) const {
+  // scales so close that a reader would take them for one scale's. `apart`(other owner, in column or line)
+  // answers how far apart (virtual units across and up) the band stands at least from a band of that owner,
+  // or nothing where the two are not judged so. Two share a column or a line where they share more than a
+  // quarter of the narrower's width or height: one would read on from the other as the next of its column or
+  // as one with it, where two that stand off one another's column and line, as the first number of a floor's
+  // row stands off the foot of the value scale's column, may stand closer.
+  template <class Apart>
+  bool crowds(const Box& band, int owner, Apart apart) const {
     for (size_t i = 0; i < shown_.size(); ++i) {
       if (owners_[i] == kNoOwner || owners_[i] == kFrame || owners_[i] == kMark || owners_[i] == owner)
         continue;
@@ -428,9 +431,10 @@ class ShownLabels {
       };
       const bool inColumnOrLine = shares(band.left, band.right, other.left, other.right) ||
                                   shares(band.bottom, band.top, other.bottom, other.top);
-      const Point apart = inColumnOrLine ? inLine : offLine;
-      const Box wide{saturate<int16_t>(band.left - apart.x), saturate<int16_t>(band.top + apart.y),
-                     saturate<int16_t>(band.right + apart.x), saturate<int16_t>(band.bottom - apart.y)};
+      const std::optional<Point> least = apart(owners_[i], inColumnOrLine);
+      if (!least) continue;
+      const Box wide{saturate<int16_t>(band.left - least->x), saturate<int16_t>(band.top + least->y),
+                     saturate<int16_t>(band.right + least->x), saturate<int16_t>(band.bottom - least->y)};
       if (labelsCover(wide, other)) return true;
     }
     return false;

@@ -7760,6 +7760,92 @@ TEST_F(TextOverlap, ThreeDNumbersInTheColumnOfAnotherScaleKeepHalfALineFromIt) {
   EXPECT_EQ(faults, "");
 }
 
+// A survey of a hill's heights on a grid of 25 by 25 points 40 metres apart, as a host charts it as a 3D
+// contour, its rows named "0 m N" to "960 m N" and its columns "0 m E" to "960 m E", its fonts at their own
+// sizes, laid out on a page of the picture's size.
+GraphPtr hillContour(Size size) {
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = 25;
+  info.groupCount = 25;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int r = 0; r < 25; ++r) {
+    SetGraphSeriesLabel(graph, int16_t(r), (std::to_string(r * 40) + " m N").c_str());
+    SetGraphGroupsLabel(graph, int16_t(r), (std::to_string(r * 40) + " m E").c_str());
+    for (int c = 0; c < 25; ++c) {
+      // two summits on a slope that rises to the east
+      const double dx = (c - 8) / 6.0, dy = (r - 14) / 7.0, ex = (c - 18) / 4.0, ey = (r - 6) / 5.0;
+      SetGraphRowColData(
+          graph, int16_t(r), int16_t(c),
+          120 + 310 * std::exp(-(dx * dx + dy * dy)) + 180 * std::exp(-(ex * ex + ey * ey)) + 4 * c);
+    }
+  }
+  CreateRisers(graph, 25);
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_CONTOUR);
+  SetGraphTitle(graph, "Survey of Carn Dearg, height above sea level (m)");
+  const uint16_t off = 0;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
+  const int16_t divisions[2] = {1, 9};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AXIS3D_Y_DIVISIONS,
+               const_cast<int16_t*>(divisions));
+  gallery_set_page_size(graph, size.width, size.height);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(size.width),
+                                    uint16_t(size.height)),
+            E00_OK);
+  return graph;
+}
+
+// A 3D wall's names and another wall's numbers keep a space of their font apart (the faces' space, 0.278 of
+// the font's height as the SVG writes it, a pixel's rounding allowed) where they share a column or a line:
+// the hill's value scale at 320 by 240 stood its "0" a pixel over the row name "0 m N" on the bitmap and the
+// SVG and two on cairo, and its other "0" a pixel over "960 m E", so that each read as one label with it.
+// Each device shows the same labels, and each wall some.
+TEST_F(TextOverlap, ThreeDNamesAndNumbersOfTwoWallsKeepASpaceApart) {
+  const auto isNumber = [](const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
+  };
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hillContour(size);
+    const std::string at = "at " + std::to_string(size.width);
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << at;
+    double em = 0;
+    for (const SvgElement& text : svgOf(graph, size).texts())
+      if (std::ranges::count(kWallLabelObjects, text.object) > 0) em = std::max(em, text.number("font-size"));
+    std::set<std::pair<int, std::string>> onSvg;
+    for (const PictureDevice device : {PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo}) {
+      const std::string on = at + " on " + nameOf(device);
+      const std::vector<WallInk> inks = wallInks(graph, size, device);
+      std::set<std::pair<int, std::string>> shown;
+      for (const WallInk& ink : inks) shown.emplace(ink.object, ink.text);
+      if (device == PictureDevice::svg) onSvg = shown;
+      EXPECT_EQ(shown, onSvg) << on;
+      for (const int object : kWallLabelObjects)
+        EXPECT_GE(std::ranges::count(inks, object, &WallInk::object), 2) << on << ", object " << object;
+      // Each value scale steps evenly from a multiple of its step, as it would with the labels given way.
+      for (const int object : {KX_OBJ_AXIS3D_Y_LEFT_LABEL, KX_OBJ_AXIS3D_Y_RIGHT_LABEL}) {
+        const std::vector<double> values = scaleValues(inks, object);
+        if (values.size() < 2) continue;
+        EXPECT_EQ(unevenSteps(values), "") << on << ", object " << object;
+        EXPECT_NEAR(std::remainder(values[0], values[1] - values[0]), 0, 1e-9)
+            << on << ", object " << object << ":" << numberList(values);
+      }
+      for (const WallInk& a : inks)
+        for (const WallInk& b : inks) {
+          if (a.object == b.object || isNumber(a.text) || !isNumber(b.text)) continue;  // a name, b a number
+          const double across = std::max(a.left, b.left) - std::min(a.right, b.right),
+                       up = std::max(a.top, b.top) - std::min(a.bottom, b.bottom);
+          const double space = 0.278 * em - 1;
+          if (across < space && up < space)
+            ADD_FAILURE() << on << ": \"" << b.text << "\" stands " << std::max(across, up) << " px off \""
+                          << a.text << "\"";
+        }
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // Neighbouring labels of one scale that stand side by side keep a space of their font clear between them,
 // two where they hold spaces of their own, and a label that cannot gives way as its axis lets it: a value
 // scale of 10 to 18 by 1 across a horizontal bar chart read "1012141618" with a pixel between its numbers, a
