@@ -93,10 +93,14 @@ struct SvgLabel {
   double left, top, right, bottom;
 };
 
-std::vector<SvgLabel> svgLabels(const SvgDocument& svg) {
+// With `unrecorded`, also the data labels drawn beyond the riser detection limit, with no object of their
+// own.
+std::vector<SvgLabel> svgLabels(const SvgDocument& svg, bool unrecorded = false) {
   InkMeter meter;
   std::vector<SvgLabel> labels;
-  for (const int object : {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
+  std::vector<int> objects = {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL};
+  if (unrecorded) objects.push_back(KX_OBJ_NONE);
+  for (const int object : objects)
     for (const SvgElement& text : svg.texts({.object = object})) {
       const std::vector<LineBox> lines = meter.boxesOf(text);
       if (lines.empty()) continue;
@@ -155,6 +159,19 @@ std::string unlikeTheSvg(const std::vector<Pixel>& ink, const std::vector<SvgLab
   if (unlike > 0)
     faults += "\n  " + where + ": " + std::to_string(unlike) + " pixels of labels where the SVG shows none";
   return faults;
+}
+
+// With KX_TEXT_SWEEP_PICTURES naming a folder, writes there the file that the device exports, to be looked
+// at, named after the chart.
+void writeToLookAt(GraphPtr graph, PictureDevice device, Size size, const std::string& chart) {
+  const char* folder = std::getenv("KX_TEXT_SWEEP_PICTURES");
+  if (!folder) return;
+  std::string name = chart + "." + nameOf(device) + (device == PictureDevice::svg ? ".svg" : ".png");
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == ' ' || c == ','; }, '_');
+  const Bytes file = deviceFile(graph, device, size.width, size.height);
+  std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
 }
 
 struct Chart {
@@ -256,14 +273,7 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
         const std::optional<std::vector<Pixel>> drawn = labelInk(graph, device, size);
         if (!drawn) continue;
         const std::vector<Pixel>& ink = *drawn;
-        if (const char* folder = std::getenv("KX_TEXT_SWEEP_PICTURES")) {
-          std::string name =
-              "bar labels " + where + "." + nameOf(device) + (device == PictureDevice::svg ? ".svg" : ".png");
-          std::replace(name.begin(), name.end(), ' ', '_');
-          const Bytes file = deviceFile(graph, device, size.width, size.height);
-          std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
-              .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-        }
+        writeToLookAt(graph, device, size, "bar labels " + where);
         int beyond = 0, firstX = size.width, firstY = size.height, atTheEdge = 0;
         for (const auto [x, y] : ink) {
           // Ink in the picture's outermost pixels runs on past its edge, cut there.
@@ -312,6 +322,33 @@ std::array<double, 2> overlapOf(const SvgLabel& label, const std::array<double, 
           std::min(label.bottom, b[3]) - std::max(label.top, b[1])};
 }
 
+// A cash flow of `steps` in the waterfall of the preset `entry`, laid out for the size in the house style:
+// millions, and every third a hundred times more, with cents; every fourth step falls, and the last stands
+// alone as the closing balance. The values and totals are labelled, turned by the font orientation.
+GraphPtr cashFlow(int16_t entry, int steps, Size size, uint16_t orientation) {
+  const GraphPtr graph = newTable(1, steps);
+  SetGraphSeriesLabel(graph, 0, "Cash");
+  for (int g = 0; g < steps; ++g) {
+    SetGraphRowColData(
+        graph, 0, int16_t(g),
+        (g % 4 == 1 ? -1 : 1) * 1e6 * (1 + (g * 37 % 11)) * (g % 3 == 0 ? 97.31 : 1.113) + 0.25 * (g % 4));
+    SetGraphGroupsLabel(graph, int16_t(g), ("M" + std::to_string(g + 1)).c_str());
+  }
+  CreateRisers(graph, 1);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
+  makeWaterfall(graph, entry);
+  setLabels(graph, 1 | 8);
+  SetWaterFallGroupType(graph, int16_t(steps - 1), 3);
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, 1);
+  EXPECT_EQ(
+      ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+  for (const uint16_t object : {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION, &orientation);
+  return graph;
+}
+
 // A waterfall's value or total that moves across the bars to keep off the value scale's side stands over no
 // other step's bar and no connector: a cash flow of 36 steps across the picture, its values turned upright,
 // at 320 by 240 moved the last steps' "4452000.75" up to stand two pixels past the axis line over the three
@@ -323,29 +360,7 @@ TEST(BarLabels, WaterfallLabelsMovedOffTheScaleKeepOffOtherBars) {
     for (const uint16_t orientation : {uint16_t{0}, uint16_t{2}})
       for (const int steps : {12, 36})
         for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-          const GraphPtr graph = newTable(1, steps);
-          SetGraphSeriesLabel(graph, 0, "Cash");
-          // Millions, and every third a hundred times more, with cents; every fourth step falls.
-          for (int g = 0; g < steps; ++g) {
-            SetGraphRowColData(
-                graph, 0, int16_t(g),
-                (g % 4 == 1 ? -1 : 1) * 1e6 * (1 + (g * 37 % 11)) * (g % 3 == 0 ? 97.31 : 1.113) +
-                    0.25 * (g % 4));
-            SetGraphGroupsLabel(graph, int16_t(g), ("M" + std::to_string(g + 1)).c_str());
-          }
-          CreateRisers(graph, 1);
-          EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
-          makeWaterfall(graph, entry);
-          setLabels(graph, 1 | 8);
-          SetWaterFallGroupType(graph, int16_t(steps - 1), 3);
-          gallery_set_page_size(graph, size.width, size.height);
-          house_style(graph, 1);
-          EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
-                                            uint16_t(size.height)),
-                    E00_OK);
-          uint16_t turn = orientation;
-          for (const uint16_t object : {KX_OBJ_DATA_LABEL, KX_OBJ_STACK_TOTAL})
-            SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION, &turn);
+          const GraphPtr graph = cashFlow(entry, steps, size, orientation);
           const SvgDocument svg = svgExport(graph, size.width, size.height);
           const std::string where = std::string(entry == KX_ENTRY_WATERFALL ? "up" : "across") +
                                     (orientation ? ", upright, " : ", level, ") + std::to_string(steps) +
@@ -385,6 +400,77 @@ TEST(BarLabels, WaterfallLabelsMovedOffTheScaleKeepOffOtherBars) {
   EXPECT_EQ(faults, "");
 }
 
+// How far the bars of groups other than the label's reach into its ink, all of them together: along x, the
+// length of the union of their overlaps with the ink among the bars that reach into it by more than `by`
+// along y, and the same along y. Stacks narrower than a pixel, side by side under a total, are one block.
+std::array<double, 2> otherBarsUnder(const SvgLabel& label, const std::vector<SvgElement>& bars, double by) {
+  std::array<std::vector<std::pair<double, double>>, 2> runs;
+  for (const SvgElement& bar : bars) {
+    if (bar.group == label.group) continue;
+    const std::array<double, 4> b = shapeBounds(bar);
+    const auto [x, y] = overlapOf(label, b);
+    if (x <= 0 || y <= 0) continue;
+    if (y > by) runs[0].emplace_back(std::max(label.left, b[0]), std::min(label.right, b[2]));
+    if (x > by) runs[1].emplace_back(std::max(label.top, b[1]), std::min(label.bottom, b[3]));
+  }
+  std::array<double, 2> covered = {0, 0};
+  for (size_t k = 0; k < 2; ++k) {
+    std::ranges::sort(runs[k]);
+    double end = -std::numeric_limits<double>::infinity();
+    for (const auto& [from, to] : runs[k]) {
+      covered[k] += std::max(0.0, to - std::max(from, end));
+      end = std::max(end, to);
+    }
+  }
+  return covered;
+}
+
+// In pixels: beyond the pixel by which the SVG's ink of a text and the measure that places it may differ.
+constexpr double kBeyondTouching = 1.5;
+
+// The faults of the labels of a chart's SVG against its bars and connectors: a stack's total, or in a
+// waterfall every value and total, that stands over another group's bar, or over a block of other groups'
+// bars together, beyond touching it, that stands over a connector, or in a waterfall is crossed by an edge of
+// its own bar. Beyond the riser detection limit the bars are drawn with no object of their own. `asked`
+// counts the labels judged.
+std::string barFaults(const SvgDocument& svg, const std::vector<SvgLabel>& labels, bool waterfall,
+                      const std::string& where, int& asked) {
+  std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+  for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_NONE}))
+    if (shape.name == "rect") bars.push_back(shape);
+  const std::vector<SvgElement> connectors = svg.shapes({.object = KX_OBJ_CONNECTOR});
+  std::string faults;
+  for (const SvgLabel& label : labels) {
+    // A stack's pieces' own values stand within their stacks by their own rules; only the totals here.
+    if (!waterfall && label.object != KX_OBJ_STACK_TOTAL) continue;
+    ++asked;
+    for (const SvgElement& bar : bars) {
+      const std::array<double, 4> b = shapeBounds(bar);
+      const auto [x, y] = overlapOf(label, b);
+      if (x <= kBeyondTouching || y <= kBeyondTouching) continue;
+      // Half on its own bar and half off it: an edge runs through it.
+      const bool crossed = label.left < b[0] - kBeyondTouching || label.right > b[2] + kBeyondTouching ||
+                           label.top < b[1] - kBeyondTouching || label.bottom > b[3] + kBeyondTouching;
+      if (bar.group != label.group)
+        faults += "\n  " + where + ": \"" + label.text + "\" over the bar of group " +
+                  std::to_string(bar.group) + " by " + std::to_string(x) + " x " + std::to_string(y) + " px";
+      else if (waterfall && crossed)
+        faults += "\n  " + where + ": \"" + label.text + "\" crossed by its own bar's edge";
+    }
+    const auto [x, y] = otherBarsUnder(label, bars, kBeyondTouching);
+    if (x > kBeyondTouching || y > kBeyondTouching)
+      faults += "\n  " + where + ": \"" + label.text + "\" over other groups' bars together by " +
+                std::to_string(x) + " x " + std::to_string(y) + " px";
+    for (const SvgElement& connector : connectors) {
+      const std::array<double, 4> b = shapeBounds(connector);
+      if (std::min(label.right, b[2] + 0.5) - std::max(label.left, b[0] - 0.5) > kBeyondTouching &&
+          std::min(label.bottom, b[3] + 0.5) - std::max(label.top, b[1] - 0.5) > kBeyondTouching)
+        faults += "\n  " + where + ": \"" + label.text + "\" over a connector";
+    }
+  }
+  return faults;
+}
+
 // A stack's total stands over no other group's stack, and a waterfall's value or total over no other step's
 // bar and no connector, nor is it crossed by an edge of its own bar, on any device. A week's revenue of three
 // channels in 50 weeks, about a billion with cents, set "1019700000.03", wider than its stack, on the tops of
@@ -393,8 +479,6 @@ TEST(BarLabels, WaterfallLabelsMovedOffTheScaleKeepOffOtherBars) {
 // black half on the dark bar. Judged by the SVG's ink of each label against its bars; the raster devices
 // show the same labels.
 TEST(BarLabels, TotalsAndWaterfallValuesStandOverNoOtherBar) {
-  // In pixels: beyond the pixel by which the SVG's ink of a text and the measure that places it may differ.
-  constexpr double kBeyondTouching = 1.5;
   struct Case {
     const char* name;
     int16_t variant, waterfall;
@@ -436,34 +520,8 @@ TEST(BarLabels, TotalsAndWaterfallValuesStandOverNoOtherBar) {
           E00_OK);
       const std::string where = std::string(c.name) + " at " + std::to_string(size.width);
       const SvgDocument svg = svgExport(graph, size.width, size.height);
-      const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
-      const std::vector<SvgElement> connectors = svg.shapes({.object = KX_OBJ_CONNECTOR});
       const std::vector<SvgLabel> labels = svgLabels(svg);
-      for (const SvgLabel& label : labels) {
-        // A stack's pieces' own values stand within their stacks by their own rules; only the totals here.
-        if (!c.waterfall && label.object != KX_OBJ_STACK_TOTAL) continue;
-        ++asked;
-        for (const SvgElement& bar : bars) {
-          const std::array<double, 4> b = shapeBounds(bar);
-          const auto [x, y] = overlapOf(label, b);
-          if (x <= kBeyondTouching || y <= kBeyondTouching) continue;
-          // Half on its own bar and half off it: an edge runs through it.
-          const bool crossed = label.left < b[0] - kBeyondTouching || label.right > b[2] + kBeyondTouching ||
-                               label.top < b[1] - kBeyondTouching || label.bottom > b[3] + kBeyondTouching;
-          if (bar.group != label.group)
-            faults += "\n  " + where + ": \"" + label.text + "\" over the bar of group " +
-                      std::to_string(bar.group) + " by " + std::to_string(x) + " x " + std::to_string(y) +
-                      " px";
-          else if (c.waterfall && crossed)
-            faults += "\n  " + where + ": \"" + label.text + "\" crossed by its own bar's edge";
-        }
-        for (const SvgElement& connector : connectors) {
-          const std::array<double, 4> b = shapeBounds(connector);
-          if (std::min(label.right, b[2] + 0.5) - std::max(label.left, b[0] - 0.5) > kBeyondTouching &&
-              std::min(label.bottom, b[3] + 0.5) - std::max(label.top, b[1] - 0.5) > kBeyondTouching)
-            faults += "\n  " + where + ": \"" + label.text + "\" over a connector";
-        }
-      }
+      faults += barFaults(svg, labels, c.waterfall != 0, where, asked);
       for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
         if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
           faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
@@ -472,6 +530,89 @@ TEST(BarLabels, TotalsAndWaterfallValuesStandOverNoOtherBar) {
       if (size.width >= 800 && asked == 0) faults += "\n  " + where + ": no label shown";
       FreeGraphPtr(graph);
     }
+  EXPECT_EQ(faults, "");
+}
+
+// A stack's total stands over no other group's stacks, however narrow each of them is: a host's revenue of
+// four product lines of about a billion with decimals in 500 branches, at 320 by 240, set "2600000001.48" on
+// the tops of 25 to 29 stacks and "2200000001.48" across 13 of them on their side, every device alike; each
+// stack, under a pixel wide, stood over the total by less than the pixel a total may touch a bar by, and
+// together they stood through its digits. Judged by the SVG's ink of each total against the stacks' bars;
+// the raster devices show the same totals.
+TEST(BarLabels, TotalsStandOverNoBlockOfNarrowStacks) {
+  std::string faults;
+  for (const int16_t variant :
+       {int16_t{KX_VARIANT_VERTICAL_BAR_STACKED}, int16_t{KX_VARIANT_HORIZONTAL_BAR_STACKED}})
+    for (const int groups : {50, 500})
+      for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+        const GraphPtr graph = newTable(4, groups);
+        for (int s = 0; s < 4; ++s)
+          SetGraphSeriesLabel(graph, int16_t(s), ("Series " + std::to_string(s + 1)).c_str());
+        for (int g = 0; g < groups; ++g) {
+          SetGraphGroupsLabel(graph, int16_t(g), ("Branch " + std::to_string(g + 1)).c_str());
+          for (int s = 0; s < 4; ++s)
+            if (s != 3 || g != 4)
+              SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                                 1e9 * (0.4 + 0.05 * ((g * 7 + s * 3) % 9)) + 0.37);
+        }
+        CreateRisers(graph, 4);
+        EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+        SetGraphTitle(graph, "Revenue by product line (EUR)");
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 4);
+        setLabels(graph, 1 | 4 | 8);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        const std::string where =
+            std::string(variant == KX_VARIANT_VERTICAL_BAR_STACKED ? "upright" : "across") + ", " +
+            std::to_string(groups) + " groups at " + std::to_string(size.width);
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        for (const PictureDevice device : kPictureDevices)
+          writeToLookAt(graph, device, size, "stack totals " + where);
+        const std::vector<SvgLabel> labels = svgLabels(svg, true);
+        int totals = 0;
+        faults += barFaults(svg, labels, false, where, totals);
+        if (totals == 0) faults += "\n  " + where + ": no total shown";
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+          if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
+            faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
+// A waterfall's values and totals, level and turned, stand over no other step's bar and no connector, nor are
+// they crossed by an edge of their own bar, on any device: a cash flow of 12, 36 and 500 steps of millions to
+// a billion with cents, every fourth step falling, up and across. In 500 steps at 320 by 240 "7791000.75"
+// stood across the ends of 11 steps together, each under a pixel wide and filled two pixels wide, none of
+// which alone stood over it by more than a pixel.
+TEST(BarLabels, WaterfallValuesLevelAndTurnedStandOverNoOtherStep) {
+  struct Turn {
+    const char* name;
+    uint16_t orientation;
+  };
+  std::string faults;
+  for (const int16_t entry : {int16_t{KX_ENTRY_WATERFALL}, int16_t{KX_ENTRY_H_WATERFALL}})
+    for (const Turn turn : {Turn{"level", 0}, Turn{"upright", 2}, Turn{"at 45", 5}, Turn{"at 315", 6}})
+      for (const int steps : {12, 36, 500})
+        for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+          const GraphPtr graph = cashFlow(entry, steps, size, turn.orientation);
+          const std::string where = std::string(entry == KX_ENTRY_WATERFALL ? "up" : "across") + ", " +
+                                    turn.name + ", " + std::to_string(steps) + " steps at " +
+                                    std::to_string(size.width);
+          const SvgDocument svg = svgExport(graph, size.width, size.height);
+          const std::vector<SvgLabel> labels = svgLabels(svg, true);
+          int asked = 0;
+          faults += barFaults(svg, labels, true, where, asked);
+          for (const PictureDevice device : kPictureDevices) {
+            writeToLookAt(graph, device, size, "waterfall " + where);
+            if (device == PictureDevice::svg) continue;
+            if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
+              faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
+          }
+          FreeGraphPtr(graph);
+        }
   EXPECT_EQ(faults, "");
 }
 

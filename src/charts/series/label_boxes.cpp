@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
@@ -143,13 +144,14 @@ Vector<Box> stacksOf(const AxisSpace& space, int groups, bool vertical) {
   return stacks;
 }
 
-// Whether the total judged so stands over the stack of a group other than `group` (StandsOver).
+// Whether the total judged so stands over the stacks of the groups other than `group`, one of them or a block
+// of them together (StandsOverAny).
 bool overAnotherStack(const DrawEnv* env, const ValueLabels::Judged& total, const Vector<Box>& stacks,
-                      int group) {
-  const Box band = BoundsOf(env, total);
+                      int group, bool vertical) {
+  Vector<Box> others;
   for (size_t k = 0; k < stacks.size(); ++k)
-    if (static_cast<int>(k) != group && StandsOver(env, band, stacks[k])) return true;
-  return false;
+    if (static_cast<int>(k) != group) others.push_back(stacks[k]);
+  return StandsOverAny(env, BoundsOf(env, total), others, vertical, &stacks[static_cast<size_t>(group)]);
 }
 
 }  // namespace
@@ -243,7 +245,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       const auto judge = [&](const Box& b) { return ValueLabels::heldAt(env, *font, b, text, x, y); };
       ValueLabels::Judged judged = judge(box);
       if (!moved && ((scaleSides && !scaleSides->keepOff(env, stack, judge, box, judged)) ||
-                     shown.crowds(env, judged) || overAnotherStack(env, judged, stacks, g16)))
+                     shown.crowds(env, judged) || overAnotherStack(env, judged, stacks, g16, vertical)))
         continue;
       shown.keep(judged);
       KX_TRY(drawLabel(*env, *font, box, text, {KX_OBJ_STACK_TOTAL, split, group}));
@@ -374,6 +376,67 @@ bool StandsOver(const DrawEnv* env, const Box& band, const Box& shape) {
                 y = std::min(band.top, shape.top) - std::max(band.bottom, shape.bottom);
   return (x > px || (shape.left == shape.right && x >= 0)) &&
          (y > py || (shape.top == shape.bottom && y >= 0)) && (x > px || y > py);
+}
+
+namespace {
+
+// The pixels that a bar's fill takes, as DrawRect sets it on every device: its edges rounded to the device, a
+// bar of some width or height at least two pixels that way (one more right, or up), its edge pixels filled;
+// from the first pixel to past the last, across (x in an upright chart, y in one across) and along.
+struct Pixels {
+  double acrossFrom, acrossTo, alongFrom, alongTo;
+};
+Pixels pixelsOf(const DrawEnv* env, const Box& shape, bool vertical) {
+  Rect r{shape.left, shape.top, shape.right, shape.bottom};
+  vdRect(env, &r);
+  int32_t left = std::min(r.left, r.right), right = std::max(r.left, r.right);
+  int32_t top = std::min(r.top, r.bottom), bottom = std::max(r.top, r.bottom);
+  if (left == right && shape.left != shape.right) ++right;
+  if (top == bottom && shape.top != shape.bottom) --top;
+  return vertical ? Pixels{double(left), right + 1.0, double(top), bottom + 1.0}
+                  : Pixels{double(top), bottom + 1.0, double(left), right + 1.0};
+}
+
+// The band of a label on the device, without rounding, as Pixels hold a shape's.
+Pixels deviceBandOf(const DrawEnv* env, const Box& band, bool vertical) {
+  fRect b{double(band.left), double(band.top), double(band.right), double(band.bottom)};
+  vdfRect(env, &b);
+  const auto [left, right] = std::minmax(b.left, b.right);
+  const auto [top, bottom] = std::minmax(b.top, b.bottom);
+  return vertical ? Pixels{left, right, top, bottom} : Pixels{top, bottom, left, right};
+}
+
+double acrossOverlap(const Pixels& a, const Pixels& b) {
+  return std::min(a.acrossTo, b.acrossTo) - std::max(a.acrossFrom, b.acrossFrom);
+}
+double alongOverlap(const Pixels& a, const Pixels& b) {
+  return std::min(a.alongTo, b.alongTo) - std::max(a.alongFrom, b.alongFrom);
+}
+
+}  // namespace
+
+bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shapes, bool vertical,
+                   const Box* own) {
+  const Pixels inked = deviceBandOf(env, band, vertical);
+  Vector<std::pair<double, double>> runs;
+  for (const Box& shape : shapes) {
+    if (StandsOver(env, band, shape)) return true;
+    const Pixels p = pixelsOf(env, shape, vertical);
+    if (alongOverlap(inked, p) > 1) runs.emplace_back(p.acrossFrom, p.acrossTo);
+  }
+  // A pixel that the label's own bar fills too is the edge that the two bars share, where its own bar is more
+  // than the two pixels that every bar fills at least.
+  std::optional<Pixels> mine = own ? std::optional(pixelsOf(env, *own, vertical)) : std::nullopt;
+  if (mine && mine->acrossTo - mine->acrossFrom <= 2) mine.reset();
+  std::ranges::sort(runs);
+  for (size_t k = 0; k < runs.size();) {
+    auto [from, to] = runs[k];
+    for (++k; k < runs.size() && runs[k].first <= to; ++k) to = std::max(to, runs[k].second);
+    const Pixels run{std::max(from, inked.acrossFrom), std::min(to, inked.acrossTo), 0, 0};
+    const double shared = mine ? std::max(0.0, acrossOverlap(run, *mine)) : 0.0;
+    if (run.acrossTo - run.acrossFrom - shared > 1) return true;
+  }
+  return false;
 }
 
 bool CrossedByAnEdgeOf(const DrawEnv* env, const Box& band, const Box& shape) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "axes/axis_space.h"
@@ -133,6 +134,16 @@ Box BoundsOf(const DrawEnv* env, const ValueLabels::Judged& label);
 // Whether a label inked in `band` stands over `shape`, a bar or a line, beyond touching it: by more than a
 // pixel each way, or across a line (a shape of no width or no height) by more than a pixel along it.
 bool StandsOver(const DrawEnv* env, const Box& band, const Box& shape);
+
+// Whether a label inked in `band` stands over `shapes`, bars side by side across the chart (`vertical`: side
+// by side along x), beyond touching them: over one of them as StandsOver says, or over the pixels that they
+// fill on the device, taken together, by more than a pixel each way. Bars whose pixels reach into the band by
+// more than a pixel along their length and touch across are one block: 500 stacks each under a pixel wide,
+// each filled two pixels wide, stand through a total's digits though none of them alone stands over it.
+// The pixels that the label's own bar, `own` where given, fills too do not count where it is wider than the
+// two pixels that every bar fills at least: two bars side by side share their edge's pixels.
+bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shapes, bool vertical,
+                   const Box* own = nullptr);
 
 // Whether an edge of `shape`, a bar, runs through a label inked in `band`: the label stands over some of the
 // bar, however little, and reaches more than a pixel past one of its sides, half on the bar and half off it.

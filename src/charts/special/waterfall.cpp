@@ -294,11 +294,18 @@ bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& l
   const auto absolute = [&](int visible) { return toAbsolute(w.acc, VisibleGroup(visible)).value(); };
   // A step of no length is the line that its own "0" is centred on.
   const auto hasLength = [&](const Box& b) { return w.vertical ? b.top != b.bottom : b.left != b.right; };
-  return std::ranges::any_of(w.bars,
-                             [&](const Waterfall::Drawn& d) {
-                               if (absolute(d.group) != group) return StandsOver(w.env, band, d.box);
-                               return hasLength(d.box) && CrossedByAnEdgeOf(w.env, band, d.box);
-                             }) ||
+  // The other groups' bars one by one and together, as many steps under a pixel wide stand as one block.
+  Vector<Box> others;
+  std::optional<Box> own;
+  for (const Waterfall::Drawn& d : w.bars) {
+    if (absolute(d.group) != group) {
+      others.push_back(d.box);
+      continue;
+    }
+    if (hasLength(d.box) && CrossedByAnEdgeOf(w.env, band, d.box)) return true;
+    own = d.box;
+  }
+  return StandsOverAny(w.env, band, others, w.vertical, own ? &*own : nullptr) ||
          std::ranges::any_of(w.connectors,
                              [&](const Waterfall::Drawn& d) { return StandsOver(w.env, band, d.box); });
 }
@@ -368,6 +375,25 @@ Span valueSpanAlong(const Waterfall& w, const ItemPlace& p, int16_t code, int si
   }
 }
 
+// Moves the label in `box` along the bars so that the band it is judged by starts at `edge`, its lower end
+// there where it stands beyond a rising end (`rises`), else its upper end, as every device measures it alike:
+// a label turned a quarter is judged about its box's middle, which each device's own measure of its length
+// puts a pixel higher or lower, onto a step's end on one device and clear of it on another. Answers the band
+// where the label then stands.
+Box standBandFrom(const Waterfall& w, const FontInst& font, const char* text, ShownLabels::Held held,
+                  bool rises, int32_t edge, Box& box) {
+  const Box band = BoundsOf(w.env, judgedAt(w, font, box, text, held));
+  const int32_t from = w.vertical ? (rises ? band.bottom : band.top) : (rises ? band.left : band.right);
+  const int32_t by = edge - from;
+  const auto shifted = [by](int16_t v) { return saturate<int16_t>(v + by); };
+  const auto moved = [&](const Box& b) {
+    return w.vertical ? Box{b.left, shifted(b.top), b.right, shifted(b.bottom)}
+                      : Box{shifted(b.left), b.top, shifted(b.right), b.bottom};
+  };
+  box = moved(box);
+  return moved(band);
+}
+
 // A value that its code sets on its step (0, 2 and 3) and that the step cannot hold, its bar's edges through
 // its digits ("1234567.25" centred on steps shorter than itself, black half on the dark bar, in 36 months
 // across at 800 by 600), stands beyond the step's far end instead, as a bar's label that its bar cannot hold
@@ -391,17 +417,8 @@ bool standBeyondAStepTooSmall(const Waterfall& w, const FontInst& font, const ch
       rises ? Span{place.far + gap, place.far + gap + along} : Span{place.far - gap - along, place.far - gap};
   box = w.box(beyond, w.vertical ? Span{box.left, box.right} : Span{box.bottom, box.top});
   held = rises ? ShownLabels::Held::low : ShownLabels::Held::high;
-  // The band it is judged by starts there, as every device measures it alike: a label turned a quarter is
-  // judged about its box's middle, which each device's own measure of its length puts a pixel higher or
-  // lower, onto the step's end on one device and clear of it on another.
-  const Box band = BoundsOf(w.env, judgedAt(w, font, box, text, held));
-  const int32_t from = w.vertical ? (rises ? band.bottom : band.top) : (rises ? band.left : band.right);
-  const int32_t by = (rises ? place.far + gap : place.far - gap) - from;
-  if (w.vertical)
-    box = {box.left, saturate<int16_t>(box.top + by), box.right, saturate<int16_t>(box.bottom + by)};
-  else
-    box = {saturate<int16_t>(box.left + by), box.top, saturate<int16_t>(box.right + by), box.bottom};
-  const int32_t to = (w.vertical ? (rises ? band.top : band.bottom) : (rises ? band.right : band.left)) + by;
+  const Box band = standBandFrom(w, font, text, held, rises, rises ? place.far + gap : place.far - gap, box);
+  const int32_t to = w.vertical ? (rises ? band.top : band.bottom) : (rises ? band.right : band.left);
   return std::abs(to) <= kPageEdge - gap;
 }
 
@@ -498,9 +515,14 @@ Result drawGroupTotal(Waterfall& w, int group, int lastSeries, const ItemPlace& 
   const Span alongSpan =
       sum.falls ? Span{p - along - farGap, p - nearGap} : Span{p + nearGap, p + farGap + along};
   const int mid = place.acrossMid(), across = w.vertical ? size.w : size.h;
-  const Box box = w.box(alongSpan, {mid - across / 2 - 2, mid + across / 2 + 2});
-  return drawText(w, kTotalObject, series, absGroup, &plain, font, box, text, Span{place.lo, place.hi},
-                  sum.falls ? ShownLabels::Held::high : ShownLabels::Held::low);
+  Box box = w.box(alongSpan, {mid - across / 2 - 2, mid + across / 2 + 2});
+  const ShownLabels::Held held = sum.falls ? ShownLabels::Held::high : ShownLabels::Held::low;
+  // A level total is judged from the edge of its box that its place holds, as every device places it; one
+  // turned a quarter or aslant, about its box's middle, from its band's.
+  if (isQuarterTurned(*font) || font->orientation == KX_TEXT_TURNED_45 ||
+      font->orientation == KX_TEXT_TURNED_315)
+    standBandFrom(w, *font, text, held, !sum.falls, sum.falls ? p - nearGap : p + nearGap, box);
+  return drawText(w, kTotalObject, series, absGroup, &plain, font, box, text, Span{place.lo, place.hi}, held);
 }
 
 // One pass over the layers, groups and series; pass 0 draws the bars, pass 1 the labels.
