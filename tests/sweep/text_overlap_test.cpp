@@ -4113,7 +4113,8 @@ TEST_F(TextOverlap, MultiBarTitlesKeepToTheirCharts) {
 }
 
 // The value labels of a waterfall's narrow bars and the totals over narrow stacks, which stand level with
-// their neighbours, give way where they would cover one drawn before them, as data labels do.
+// their neighbours, give way where they would cover one drawn before them, as data labels do; a waterfall's
+// steps give way to its closing total.
 TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -4146,6 +4147,16 @@ TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {
         EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
             << (graph == stacked ? "totals" : "waterfall") << " at " << size.width
             << (house ? " in the house style" : "");
+        // The closing balance is the waterfall's answer: the steps' values give way to it, where "2400" gave
+        // way to November's "100" beside it at 320 by 240 and at 800 by 600, on every device.
+        if (graph == waterfall)
+          for (const PictureDevice device : kPictureDevices) {
+            const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+            EXPECT_TRUE(std::ranges::any_of(
+                texts, [](const InkedText& t) { return t.object == KX_OBJ_STACK_TOTAL && t.text == "2400"; }))
+                << "no closing total on " << nameOf(device) << " at " << size.width
+                << (house ? " in the house style" : "");
+          }
         FreeGraphPtr(graph);
       }
     }

@@ -439,6 +439,19 @@ bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shape
   return false;
 }
 
+std::optional<int32_t> FarthestEndAcross(const DrawEnv* env, const Box& band, const Vector<Box>& shapes,
+                                         bool vertical, bool up) {
+  const Pixels inked = deviceBandOf(env, band, vertical);
+  std::optional<int32_t> farthest;
+  for (const Box& shape : shapes) {
+    const Pixels p = pixelsOf(env, shape, vertical);
+    if (acrossOverlap(inked, p) <= 0 || alongOverlap(inked, p) <= 0) continue;
+    const int32_t end = vertical ? (up ? shape.top : shape.bottom) : (up ? shape.right : shape.left);
+    farthest = !farthest ? end : up ? std::max(*farthest, end) : std::min(*farthest, end);
+  }
+  return farthest;
+}
+
 bool CrossedByAnEdgeOf(const DrawEnv* env, const Box& band, const Box& shape) {
   // However little of the bar the label stands over: a step a pixel long is a line through its digits.
   const int32_t x = std::min(band.right, shape.right) - std::max(band.left, shape.left),

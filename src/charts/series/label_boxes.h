@@ -145,6 +145,12 @@ bool StandsOver(const DrawEnv* env, const Box& band, const Box& shape);
 bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shapes, bool vertical,
                    const Box* own = nullptr);
 
+// The farthest end, the way the bars run up (`up`) or down, of the `shapes` in the way of a label inked in
+// `band`: those whose pixels on the device stand across it and which reach into it along their length; none
+// where no shape is in its way.
+std::optional<int32_t> FarthestEndAcross(const DrawEnv* env, const Box& band, const Vector<Box>& shapes,
+                                         bool vertical, bool up);
+
 // Whether an edge of `shape`, a bar, runs through a label inked in `band`: the label stands over some of the
 // bar, however little, and reaches more than a pixel past one of its sides, half on the bar and half off it.
 bool CrossedByAnEdgeOf(const DrawEnv* env, const Box& band, const Box& shape);

@@ -490,6 +490,39 @@ Result drawItemLabels(Waterfall& w, int16_t kind, int s, int group, const ItemPl
   return E00_OK;
 }
 
+// A total that would stand over the bars of other steps, as one wider than its bar does over the step beside
+// it that ends beyond its own, stands past their ends instead, `gap` off the farthest, so that the chart's
+// balance keeps a place: in a year's cash flow at 320 by 240, December's closing "2400", set over its bar,
+// stood on the end of November's step, which falls from 2500 to 2400, and gave way.
+void standPastOtherBars(const Waterfall& w, const FontInst& font, const char* text, int group, bool falls,
+                        int gap, Box& box) {
+  const ShownLabels::Held held = falls ? ShownLabels::Held::high : ShownLabels::Held::low;
+  if (!overAnotherBarOrAConnector(w, judgedAt(w, font, box, text, held), group)) return;
+  Vector<Box> others;
+  for (const Waterfall::Drawn& d : w.bars)
+    if (toAbsolute(w.acc, VisibleGroup(d.group)).value() != group) others.push_back(d.box);
+  // Past the bars in its way, then past those it then meets, as far as they run; no farther than its own
+  // length along the bars, so that it still reads as its own bar's: one that would stand farther off, over
+  // the end of a taller step beside it, would read as that step's, and gives way as before.
+  const Box placed = box;
+  Box band = BoundsOf(w.env, judgedAt(w, font, box, text, held));
+  const auto nearOf = [&](const Box& b) {
+    return w.vertical ? (falls ? b.top : b.bottom) : (falls ? b.right : b.left);
+  };
+  const int32_t from = nearOf(band);
+  const int32_t reach = w.vertical ? band.top - band.bottom : band.right - band.left;
+  for (size_t tries = 0; tries < others.size(); ++tries) {
+    const std::optional<int32_t> end = FarthestEndAcross(w.env, band, others, w.vertical, !falls);
+    if (!end || (falls ? *end - gap >= nearOf(band) : *end + gap <= nearOf(band))) break;
+    const int32_t to = falls ? *end - gap : *end + gap;
+    if (std::abs(to - from) > reach) {
+      box = placed;
+      return;
+    }
+    band = standBandFrom(w, font, text, held, !falls, to, box);
+  }
+}
+
 // The group's total at the top of its stack, or below it for a falling group.
 Result drawGroupTotal(Waterfall& w, int group, int lastSeries, const ItemPlace& place,
                       const AxisSpace& space) {
@@ -522,11 +555,24 @@ Result drawGroupTotal(Waterfall& w, int group, int lastSeries, const ItemPlace& 
   if (isQuarterTurned(*font) || font->orientation == KX_TEXT_TURNED_45 ||
       font->orientation == KX_TEXT_TURNED_315)
     standBandFrom(w, *font, text, held, !sum.falls, sum.falls ? p - nearGap : p + nearGap, box);
+  // A total the user moved stands where it was put.
+  Box probe = box;
+  if (!FixupIfLabelWasMoved(&w.g, kTotalObject, series, absGroup, &probe, nullptr, nullptr, nullptr)) {
+    // Two pixels off at least, as a value beyond its step stands.
+    const int gap =
+        std::max<int>(nearGap, std::abs(w.vertical ? dvScaleHeight(w.env, 2) : dvScaleWidth(w.env, 2)));
+    standPastOtherBars(w, *font, text, absGroup, sum.falls != 0, gap, box);
+  }
   return drawText(w, kTotalObject, series, absGroup, &plain, font, box, text, Span{place.lo, place.hi}, held);
 }
 
-// One pass over the layers, groups and series; pass 0 draws the bars, pass 1 the labels.
-Result runLayers(Waterfall& w, int pass) {
+// The passes over the layers, groups and series: the bars, faces and connectors; the groups' totals; the
+// other labels. A total is the balance that a reader looks the chart up for, so it is placed before the
+// steps' values, which give way to it: placed after them, December's closing "2400" in a year's cash flow at
+// 320 by 240 gave way to November's "100" beside it, on every device.
+enum class Pass { bars, totals, labels };
+
+Result runLayers(Waterfall& w, Pass pass) {
   const AxisSpace& a = *w.axes[0];
   const int along = w.vertical ? std::abs(int(a.plotBox.right) - a.plotBox.left)
                                : std::abs(int(a.plotBox.top) - a.plotBox.bottom);
@@ -537,8 +583,8 @@ Result runLayers(Waterfall& w, int pass) {
   const int low = w.vertical ? a.plotBox.left : a.plotBox.bottom;
   const int high = w.vertical ? a.plotBox.right : a.plotBox.top;
   for (const int16_t kind : kLayers) {
-    // Range and split layers have nothing to draw without their page of objects.
-    if (kind != kItem && !waterfallLayerHasPage(&w.g, kind)) continue;
+    // Range and split layers have nothing to draw without their page of objects, and no totals.
+    if (kind != kItem && (pass == Pass::totals || !waterfallLayerHasPage(&w.g, kind))) continue;
     InitWaterFallSums(&w.g, &w.acc, w.axes);
     int centre = w.dir > 0 ? low + w.slot / 2 : high - w.slot / 2;
     for (int group = 0; group < w.groups; ++group, centre += w.dir * w.slot) {
@@ -550,11 +596,8 @@ Result runLayers(Waterfall& w, int pass) {
         const bool shown = placeItem(w, kind, s, group, saturate<int16_t>(centre), place, space);
         double v = 0;
         const bool present = readItemValue(w.acc, 0, v);
-        if (pass == 0) {
-          if (shown) KX_TRY(drawBar(w, kind, s, group, place));
-        } else {
-          KX_TRY(drawItemLabels(w, kind, s, group, place));
-        }
+        if (pass == Pass::bars && shown) KX_TRY(drawBar(w, kind, s, group, place));
+        if (pass == Pass::labels) KX_TRY(drawItemLabels(w, kind, s, group, place));
         if (present) {
           if (firstSeries < 0) first = place, firstSeries = s;
           last = place, lastSeries = s;
@@ -562,10 +605,11 @@ Result runLayers(Waterfall& w, int pass) {
       }
       if (kind != kItem) continue;
       const bool falls = sumOf(w, group).falls != 0;
-      if (pass == 0) {
+      if (pass == Pass::bars) {
         if (lastSeries >= 0)
           KX_TRY(drawConnector(w, group, falls ? first : last, falls, falls ? firstSeries : lastSeries));
-      } else if ((w.g.look.dataLabels.wDataTextShow & kDataTextTotals) && startsAtZero(w, group)) {
+      } else if (pass == Pass::totals && (w.g.look.dataLabels.wDataTextShow & kDataTextTotals) &&
+                 startsAtZero(w, group)) {
         // The total goes with the loop's last series, on that series' axis, across the group's bar centre.
         AccSetCurSeries(w.acc, VisibleSeries(w.series - 1));
         KX_TRY(drawGroupTotal(w, group, w.series - 1, place, spaceOf(w)));
@@ -592,8 +636,9 @@ Result WaterFallRisers(DrawEnv* env, Graph& g, AxisSpace* const* axes, DataAcces
   if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
     for (const Box& box : *frames) w.shown.shown().keepFrame(box);
   if (!hasDepthLook(g)) w.scaleSides = ValueScaleSides(axes, 2, vertical);
-  KX_TRY(runLayers(w, 0));
-  return runLayers(w, 1);
+  KX_TRY(runLayers(w, Pass::bars));
+  KX_TRY(runLayers(w, Pass::totals));
+  return runLayers(w, Pass::labels);
 }
 
 // ---- The driver: axis spaces, axes and the passes ----
