@@ -4000,8 +4000,9 @@ std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::stri
   return all;
 }
 
-// A host's three plants on a scale of 0 to 120 with three bands, laid out on a page of the picture's size.
-GraphPtr plantLoad(Size size) {
+// A host's three plants on a scale of 0 to 120 with three bands, laid out on a page of the picture's size,
+// under the chart's title where `titled`.
+GraphPtr plantLoad(Size size, bool titled = true) {
   const GraphPtr graph =
       hostGraph(KX_VARIANT_GAUGE, {{72.5, 88.0, 41.2}}, {"Boiler house A", "Boiler house B", "Turbine hall"});
   const RangeValue scale = {1, {0, 0, 0}, 0.0, 120.0};
@@ -4022,7 +4023,7 @@ GraphPtr plantLoad(Size size) {
   for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  SetGraphTitle(graph, "Plant load (%)");
+  if (titled) SetGraphTitle(graph, "Plant load (%)");
   SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
   return graph;
@@ -4065,6 +4066,30 @@ TEST_F(TextOverlap, GaugeNeedlesStopShortOfTheirScaleLabels) {
     }
   }
   EXPECT_EQ(all, "");
+}
+
+// A dial's title wider than the dial broke over lines within its width and, where those ran out of its cell,
+// was cut: a host's boiler houses at 320 by 240 read "Boiler..." on every device, and under the chart's title
+// "B...", though each name stood on one line within its own cell below the scale labels. Such a title now
+// stands there on one line, and no text meets another.
+TEST_F(TextOverlap, GaugeTitlesStandOnOneLineWhereTheirCellHoldsThem) {
+  struct Case {
+    Size size;
+    bool titled;  // under the chart's title, which takes room from the dials
+  };
+  const char* const expected = "Boiler house A; Boiler house B; Turbine hall; ";
+  const Case cases[] = {{{320, 240}, false}, {{320, 240}, true}, {{800, 600}, true}};
+  for (const auto& [size, titled] : cases) {
+    const GraphPtr graph = plantLoad(size, titled);
+    for (const PictureDevice device : kPictureDevices) {
+      std::string titles;
+      for (const InkedText& text : inkedTexts(graph, size, device))
+        if (text.object == KX_OBJ_GAUGE_TITLE) titles += text.text + "; ";
+      EXPECT_EQ(titles, expected) << nameOf(device) << " at " << size.width << (titled ? ", titled" : "");
+    }
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << size.width << (titled ? ", titled" : "");
+    FreeGraphPtr(graph);
+  }
 }
 
 // A multi-bar chart of a year's monthly rainfall at four stations named in some 30 characters: each small

@@ -5,6 +5,7 @@
 
 #include "charts/gauge/gauge.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -139,6 +140,37 @@ int titleDrop(const Box& title, const Vector<Box>& labels, int32_t gap) {
   return int32_t{title.top} - box.top;
 }
 
+// A title wider than the dial whose lines, broken within the dial's width and standing where `lined` does,
+// would run out of the bottom of its cell stands on one line where that keeps within the cell, below the
+// scale labels beside the centre, so
+// that names alike but for their ends ("Boiler house A", "Boiler house B") still tell the dials apart rather
+// than both be cut to "B...". Judged on the measure every device lays a label out by; the box in `level`.
+bool oneLineInCell(DrawEnv* env, const FontInst& font, const char* text, const Dial& d, const Box& cell,
+                   const Box& lined, const Vector<Box>& labels, Box& level) {
+  const int32_t dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
+  const NominalExtent lines = nominalTextExtent(env, font, text, dialWidth);
+  const NominalExtent line = nominalTextExtent(env, font, text);
+  const int32_t top = static_cast<int32_t>(d.cy) - 400,
+                bottom = int32_t{cell.bottom} + static_cast<int32_t>(d.py);
+  const int32_t linesHeight = dvScaleHeight(env, saturate<int16_t>(lines.height));
+  const int32_t lineWidth = dvScaleWidth(env, saturate<int16_t>(line.width));
+  const int32_t lineHeight = dvScaleHeight(env, saturate<int16_t>(line.height));
+  if (int32_t{lined.top} - linesHeight >= bottom || lineWidth > width(cell)) return false;
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, &font, text, 32000, 0, &w, &h);
+  const int32_t half = std::max<int32_t>(w, lineWidth) / 2, x = static_cast<int32_t>(d.cx);
+  const int32_t high = std::max<int32_t>(h, lineHeight);
+  level = {saturate<int16_t>(x - half), saturate<int16_t>(top), saturate<int16_t>(x + half),
+           saturate<int16_t>(top - high)};
+  const int drop = titleDrop(level, labels, static_cast<int32_t>(d.py));
+  level.top = saturate<int16_t>(level.top - drop);
+  level.bottom = saturate<int16_t>(level.bottom - drop);
+  // It may reach the cell's edge, where the next cell's dial stands inset.
+  const int32_t px = static_cast<int32_t>(d.px);
+  return level.bottom >= cell.bottom && x - lineWidth / 2 >= cell.left - px &&
+         x + lineWidth / 2 <= cell.right + px;
+}
+
 // The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
 // draws it when `draw`.
 int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_t group,
@@ -163,6 +195,11 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
   if (moved || oneLine <= 2 * d.riX) {
     DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return h + drop;
+  }
+  Box level{};
+  if (oneLineInCell(env, *font, text, d, cell, box, labels, level)) {
+    DrawLabel(env, font, &level, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
+    return static_cast<int>(d.cy) - 400 - level.bottom;
   }
   // A title wider than the dial breaks over lines where it was measured to, rather than run on into the next
   // cell's title or the legend, and is cut where its lines would run out of its cell. Its box keeps a pixel
