@@ -153,7 +153,7 @@ int32_t oneLineRoom(const Graph& graph, const LegendInfo& info) {
 // The least width, in virtual units, at which the entry texts wrap each on at most two lines by the measure
 // on which every device breaks them (nameLines); 0 when a text holds a line feed that makes more. A name that
 // fits on one line in a legend as wide as a side legend may stand (oneLineRoom), or within the width the
-// other names take, stands on one ("Series 1", "North depot"), and one that breaks keeps its numbers with
+// other names take, stands on one ("Series 1", "Region 1"), and one that breaks keeps its numbers with
 // their words where a break within the width a side legend is measured in does ("Region" over "1" and "2.0
 // MW, 90" over "m rotor" were the narrowest breaks), or else stands on one line within that width.
 int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {

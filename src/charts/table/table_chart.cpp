@@ -881,7 +881,7 @@ bool widenCutColumns(Table& t, double* sizes) {
   return giveNeeds(sizes, need);
 }
 
-// The rows (or columns) of a table that hold their texts, one line each, at the least size that they share,
+// The heights of the rows of a table that hold their texts, one line each, at the least size that they share,
 // in virtual units: each data row as high as its font's line takes within its margins.
 Vector<double> dataRowNeeds(Table& t, int16_t size) {
   Vector<double> need(size_t(t.n) + 1, 0.0);
