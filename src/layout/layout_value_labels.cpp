@@ -13,6 +13,7 @@
 #include "axes/scale_labels.h"
 #include "charts/special/stock.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "format/format_index.h"
 #include "graph/frame_inset.h"
 #include "graph/instances.h"
@@ -481,9 +482,11 @@ void makeRoomForValueLabels(LayoutRun& run) {
 }
 
 // Builds the scale labels of the X axis `axis` with its data record and measures them: answers how many
-// there are, with the widest and tallest; -1 when the list cannot be built.
+// there are, with the widest and tallest; -1 when the list cannot be built. With `reach`, also the longest
+// line of any of them as far as a device draws it (faceReach, device units), the length that they take
+// turned.
 int16_t MeasureNumAxisLabels(LayoutRun& run, AxisRecord& axis, const AxisDataRecord& data, int32_t& width,
-                             int32_t& height) {
+                             int32_t& height, int32_t* reach) {
   Graph& g = *run.graph;
   const uint16_t log = data.bLogScale ? 1 : 0;
   ScaleLabels* list = axis.bOddSteps ? BuildOddNumScaleLabels(&g, run.accessor, &axis, kNumericXLength, log,
@@ -500,6 +503,7 @@ int16_t MeasureNumAxisLabels(LayoutRun& run, AxisRecord& axis, const AxisDataRec
     const TextSize t = measureText(run, g.look.fonts.xLabelFont, list->texts[i], limit, true);
     width = std::max(width, t.width);
     height = std::max(height, t.height);
+    if (reach) *reach = std::max(*reach, faceReach(run.env, g.look.fonts.xLabelFont, list->texts[i]));
   }
   DestroyScaleLabels(list);
   return int16_t(labels);
@@ -513,7 +517,7 @@ Result roomBesideForNumericXLabels(LayoutRun& run) {
   AxisRecord& axis = g.look.axisX;
   scaleAxis(run, axis, g.dataLook.dataX, AxisId::x);
   int32_t lw = 0, lh = 0;
-  if (MeasureNumAxisLabels(run, axis, g.dataLook.dataX, lw, lh) < 0) return E00_MEM_ERROR;
+  if (MeasureNumAxisLabels(run, axis, g.dataLook.dataX, lw, lh, nullptr) < 0) return E00_MEM_ERROR;
   const Rect d = GetLabelsDistance(run.graph);
   if (onLow(axis.side)) takeRoom(run, Side::left, run.marginWidth + distance(d, Side::left) + lw);
   if (onHigh(axis.side)) takeRoom(run, Side::right, run.marginWidth + distance(d, Side::right) + lw);
@@ -541,8 +545,8 @@ Result makeRoomForNumericXLabels(LayoutRun& run) {
   commitEdge(run, Side::bottom);
   if (onHigh(axis.side)) commitEdge(run, Side::top);
   scaleAxis(run, axis, g.dataLook.dataX, AxisId::x);
-  int32_t lw = 0, lh = 0;
-  const int16_t n = MeasureNumAxisLabels(run, axis, g.dataLook.dataX, lw, lh);
+  int32_t lw = 0, lh = 0, reach = 0;
+  const int16_t n = MeasureNumAxisLabels(run, axis, g.dataLook.dataX, lw, lh, &reach);
   if (n < 0) return E00_MEM_ERROR;
   const int32_t count = std::max<int32_t>(n, 1);
   takeRoom(run, Side::right, lw / 2);
@@ -567,7 +571,12 @@ Result makeRoomForNumericXLabels(LayoutRun& run) {
     if (axis.turnedFrom == 0 || font.orientation != KX_TEXT_TURNED_270)
       axis.turnedFrom = uint16_t(font.orientation + 1);
     font.orientation = KX_TEXT_TURNED_270;
-    const int32_t need = run.dvH(run.vdW(lw)) + run.dvH(2);
+    // Turned, the labels reach down from the frame as far as their longest line is drawn long, and no
+    // further: the width that judges whether they stand level counts every small letter as wide as the
+    // widest and a margin beside, so that a year of daily dates at 320 by 240 ("11/1/2025", 57 pixels
+    // long) kept 73 pixels under the frame, 17 of them bare above the X title. By the faces' length, which
+    // every device shares.
+    const int32_t need = run.dvH(reach) + distance(GetLabelsDistance(&g), Side::bottom) + run.dvH(2);
     const int32_t d = std::abs(w.bottom - run.frame().bottom) - need;
     if (d < 0) {
       w.bottom -= d;
@@ -587,7 +596,7 @@ int32_t widestBinLabel(LayoutRun& run) {
   data.bLogScale = 0;  // the bins are never logarithmic
   scaleAxis(run, axis, data, AxisId::x);
   int32_t width = 0, height = 0;
-  return MeasureNumAxisLabels(run, axis, data, width, height) < 0 ? 0 : width;
+  return MeasureNumAxisLabels(run, axis, data, width, height, nullptr) < 0 ? 0 : width;
 }
 
 int32_t widestBandScaleLabel(LayoutRun& run) {
