@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "axes/axis_titles.h"
+#include "axes/category_labels.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
 #include "draw/font_fit.h"
@@ -263,9 +264,14 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
   return r;
 }
 
+// The room of each of `count.labels` labels; a slot as long as `count.named` of theirs.
+struct LabelCount {
+  int labels = 1, named = 1;
+};
 LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontInst* font, int16_t side,
-                    const Rect& r, int n, bool vertical, bool categoryLabels, bool fitted,
+                    const Rect& r, LabelCount count, bool vertical, bool categoryLabels, bool fitted,
                     const Rect& distances) {
+  const int n = count.labels;
   const Rect d = deviceRect(env);
   LabelRoom room;
   int32_t cross = 0;
@@ -304,7 +310,7 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
       const int32_t gap = vdH(env, truncate32(distances.top / aspect));
       cross = upToTitle(r.top - gap, gap, (r.top - d.top) - gap);
     }
-    const int32_t wholeSlot = std::abs(r.right - r.left) / n;
+    const int32_t wholeSlot = std::abs(r.right - r.left) * count.named / n;
     room.slot = wholeSlot;
   }
   room.cross = saturate<int16_t>(cross);
@@ -589,7 +595,10 @@ struct Placed {
 // The turned labels of an axis. They show at the least step at which each label kept, every step-th from the
 // first, stands a space apart from the next one kept (evenStepWhere, by turnedApart), so that the labels
 // shown stay evenly stepped, where labels giving way one by one read "0 2 6 8 12"; a category label gives way
-// as well to the labels of the axes drawn before the category axis. `placedAt` gives label i as placed.
+// as well to the labels of the axes drawn before the category axis. `placedAt` gives label i as placed. A
+// label without a text is not counted in the step: where only the first day of each month is named, the step
+// is one of named days, each judged against the next named one, where a step of days lost the months whose
+// first day it did not land on.
 class TurnedLabels {
  public:
   template <class PlacedAt>
@@ -599,10 +608,15 @@ class TurnedLabels {
     Vector<std::optional<TurnedInk>> inks;
     for (int i = 0; i < n; ++i) {
       const Placed p = placedAt(i);
+      if (p.text[0] == '\0') {
+        rank_.push_back(-1);
+        continue;
+      }
+      rank_.push_back(int(inks.size()));
       inks.push_back(p.visible ? std::optional(turnedInk(env, p.font, p.place, p.text, w)) : std::nullopt);
     }
     every_ = evenStepWhere(
-                 n, false,
+                 int(inks.size()), false,
                  [&](int i, int j) {
                    const auto &a = inks[size_t(i)], &b = inks[size_t(j)];
                    return !a || !b || turnedApart(env, font, *a, *b);
@@ -613,12 +627,15 @@ class TurnedLabels {
   bool turned() const { return turned_; }
   // Whether label i, placed as `p`, gives way.
   bool givesWay(DrawEnv* env, const Placed& p, int i, bool categoryLabels) const {
-    return i % every_ != 0 || (categoryLabels && coversAnEarlierAxisLabel(env, p.font, p.place, earlier_));
+    const int rank = rank_[size_t(i)];
+    return rank < 0 || rank % every_ != 0 ||
+           (categoryLabels && coversAnEarlierAxisLabel(env, p.font, p.place, earlier_));
   }
 
  private:
   bool turned_;
   int every_ = 1;
+  Vector<int> rank_;  // each label's place among those with a text, -1 for one without
   size_t earlier_ = DrawnAxisLabels::count();
 };
 
@@ -980,8 +997,14 @@ LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontI
   const Rect distances = GetLabelsDistance(graph);
   LabelCell cell;
   cell.band = labelBand(env, graph, font, axis, side, labelBox, list, vertical, distances);
-  cell.room = labelRoom(env, graph, acc, font, side, cell.band, list.count - 1, vertical, categoryLabels,
-                        axis.labelFit.autofit != 0, distances);
+  // Under or over the frame, where only some categories are named, a label's cell reaches up to the next
+  // named one (namedLabelStep), as the layout judged it.
+  const int named =
+      categoryLabels && !vertical && !IsO1LabelSizeLocked(graph)
+          ? namedLabelStep(list.count - 1, [&](int i) { return list.texts[i] && list.texts[i][0]; })
+          : 1;
+  cell.room = labelRoom(env, graph, acc, font, side, cell.band, {list.count - 1, named}, vertical,
+                        categoryLabels, axis.labelFit.autofit != 0, distances);
   if (GetFontAngle(font) > 0) axis.staggerRows = 0;
   SizeAxisLabelCell(env, font, axis.staggerRows, axis.staggerRows, cell.room.cross, cell.room.slot,
                     orientation, &cell.width, &cell.height);

@@ -1,6 +1,7 @@
 // The labels of a category axis: one for each group or series, or for each stack, stock entry or level.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "axes/scale_labels.h"
@@ -43,6 +44,22 @@ int firstLabelledCategory(const AxisRecord& axis, int n);
 // record. A list of 256 labels or more, which no axis draws, holds empty texts.
 ScaleLabels* buildCategoryAxisLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord& axis,
                                      double length, int32_t which, int32_t orientation, OtherLayouts others);
+
+// Where only some categories are named, as a quarter of days named on each month's first, a label has the
+// room up to the next named one, not to the next category: the fewest categories from one named label to the
+// next (`named`(i) tells whether category i of `n` has a label), all `n` where a single one is named, and 1
+// where every category or none is.
+template <class Named>
+int namedLabelStep(int n, Named named) {
+  int step = n, last = -1, shown = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!named(i)) continue;
+    if (last >= 0) step = std::min(step, i - last);
+    last = i;
+    ++shown;
+  }
+  return shown == 0 || shown == n ? 1 : std::max(step, 1);
+}
 
 // Measures the series labels of a box plot. Answers 0, or 1 when no list could be built.
 KxResult SizeOrdScaleLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, FontInst* font,

@@ -3,12 +3,14 @@
 // permissions allow, and otherwise skipped, cut or given more room. Nested labels shrink and are cut;
 // beside a horizontal chart only skipping is decided; polar and radar charts keep a ring round the circle.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "axes/axis_labels.h"
+#include "axes/category_axis.h"
 #include "axes/category_labels.h"
 #include "axes/level_axis.h"
 #include "charts/radial/radial_axes.h"
@@ -337,7 +339,69 @@ struct Fitting {
     const int32_t most = allowed.wrap ? 12000 : 15500;
     const int32_t room = frame().top - 8000 - w.bottom;
     t.hlim = room >= 0 && room <= most ? room : most;
+    if (tryNamedLabels(t, inset)) return;
     if (!tryPlain(t) && !tryStaggered(t) && !tryTurned45(t) && !tryTurned90(t)) nothingFits(t);
+  }
+
+  // Where only some groups are named, each label has the room up to the next named one (namedLabelStep): it
+  // stands level, or turned by 45 or by 90 degrees, the first that fits that room; where none fits, turned by
+  // 90 degrees, the drawing showing every named label, or every second, or third, that stands clear of the
+  // next. Judged by the slots of every group, as though each were named, and thinned by a step of groups, a
+  // quarter of 63 trading days named on each month's first showed "Jan" alone, turned, where "Feb" and "Mar"
+  // had room to stand level. Where the labels may not turn so either, they are fitted as before.
+  bool tryNamedLabels(const VerticalTrial& t, const Box& inset) {
+    if (N > kMostCategoryLabels) return false;
+    Vector<String> texts;
+    char text[KX_TEXT_SIZE];
+    for (int group = 0; group < N; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid);
+      texts.emplace_back(text);
+    }
+    const auto named = [&](int group) { return !texts[size_t(group)].empty(); };
+    const int step = namedLabelStep(N, named);
+    if (step <= 1) return false;
+    VerticalTrial wide = t;
+    wide.slot = t.slot * step;
+    if (tryPlain(wide)) {
+      int first = 0, last = N - 1;
+      while (!named(first)) ++first;
+      while (!named(last)) --last;
+      namedEndsOverhang(inset, t.slot, {first, last},
+                        {texts[size_t(first)].c_str(), texts[size_t(last)].c_str()}, wide.slot);
+      return true;
+    }
+    if (tryTurned45(wide) || tryTurned90(wide)) return true;
+    if (ruledOut(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270) || !allowed.rotate90) return false;
+    turn(KX_TEXT_TURNED_90);
+    keepTurnedRoom(wide, KX_TEXT_TURNED_90, wide.h90);
+    return true;
+  }
+
+  // The first and last named labels, level and centred on their groups `at`, may reach past the page's left
+  // or right where they are wider than the slots beyond them: the frame moves in until they keep within it.
+  void namedEndsOverhang(const Box& inset, int32_t slot, std::array<int, 2> at,
+                         std::array<const char*, 2> text, int32_t cell) {
+    const auto half = [&](int end) {
+      return measureText(run, font, text[size_t(end)], cell, true).width / 2;
+    };
+    const int32_t left = inset.left + slot * at[0] + slot / 2 - half(0);
+    const int32_t right = inset.left + slot * at[1] + slot / 2 + half(1);
+    const Box& page = g.layout.superFrame;
+    if (left < page.left) {
+      const int32_t d = page.left - left;
+      frame().left = wrap16(frame().left + d);
+      run.free.left += d;
+      run.committed.left = run.free.left;
+      if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
+    }
+    if (right > page.right) {
+      const int32_t d = right - page.right;
+      frame().right = wrap16(frame().right - d);
+      run.free.right -= d;
+      run.committed.right = run.free.right;
+    }
   }
 
   // The height of a row of labels broken at `width` as the axis breaks them: `broken` is their measure on

@@ -1589,6 +1589,93 @@ std::vector<InkedText> inkedTexts(GraphPtr graph, Size size, PictureDevice kind)
   return texts;
 }
 
+// The category labels that the device draws, one after another, a blank after each.
+std::string categoryLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
+  std::string shown;
+  for (const InkedText& text : inkedTexts(graph, size, device))
+    if (text.object == KX_OBJ_CATEGORY_LABEL) shown += text.text + " ";
+  return shown;
+}
+
+// The labels of `days` trading days from Monday 6 January 2025, Saturdays and Sundays left out, where only
+// each month's first trading day is named.
+std::vector<std::string> namedOnEachMonthsFirst(int days) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::vector<std::string> labels;
+  for (int month = 0, date = 6, weekday = 0, named = -1; int(labels.size()) < days; ++weekday) {
+    if (weekday % 7 < 5) {
+      labels.emplace_back(month != named ? kMonths[month % 12] : "");
+      named = month;
+    }
+    if (++date > kLengths[month % 12]) date = 1, ++month;
+  }
+  return labels;
+}
+
+// The first, third, fifth ... of the words of `words`, a blank after each.
+std::string everySecondWord(const std::string& words) {
+  std::istringstream in(words);
+  std::string word, kept;
+  for (int i = 0; in >> word; ++i)
+    if (i % 2 == 0) kept += word + " ";
+  return kept;
+}
+
+// Where only some groups are named, a label has the room up to the next named one: a quarter of 63 trading
+// days of candles named on each month's first showed "Jan" alone, turned, at 320 by 240, 640 by 480 and
+// 800 by 600, where "Feb" and "Mar" had room to stand level; the labels gave way by the slots of every day,
+// as though each were named, and were thinned by a step of days that missed the months' first days. Bars
+// and lines of a year of trading days named likewise lost months in the same way. Every month's name shows
+// on every device, and no text covers another or leaves the picture.
+TEST_F(TextOverlap, LabelsOfTheFewNamedGroupsShowWhereTheyHaveRoom) {
+  static std::vector<std::pair<Size, std::string>> quarter;
+  quarter.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      std::string all = faultLines(faultsAsLaidOut(graph, size));
+      for (const PictureDevice device : kPictureDevices)
+        all += std::string("\n  ") + nameOf(device) + ": " + categoryLabelsDrawn(graph, size, device);
+      quarter.emplace_back(size, all);
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_trading_quarter(), 0);
+  guide_writer = nullptr;
+  ASSERT_EQ(quarter.size(), 3u);
+  for (const auto& [size, drawn] : quarter) {
+    std::string expected;
+    for (const PictureDevice device : kPictureDevices)
+      expected += std::string("\n  ") + nameOf(device) + ": Jan Feb Mar ";
+    EXPECT_EQ(drawn, expected) << "the quarter at " << size.width;
+  }
+
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_LINE_ABSOLUTE})
+    for (const int days : {63, 252}) {
+      const std::vector<std::string> labels = namedOnEachMonthsFirst(days);
+      std::string named;
+      for (const std::string& label : labels)
+        if (!label.empty()) named += label + " ";
+      std::vector<std::vector<double>> rows(1);
+      for (int d = 0; d < days; ++d) rows[0].push_back(180 + 12 * std::sin(d / 9.0) + (d * 7 % 5));
+      // A year's months at 320 by 240, turned, stand less than a space apart: every second shows.
+      for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = hostGraph(variant, rows, labels);
+        gallery_set_page_size(graph, size.width, size.height);
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F)), "")
+            << days << " days at " << size.width << ", variant " << variant;
+        const std::string expected = days > 63 && size.width == 320 ? everySecondWord(named) : named;
+        for (const PictureDevice device : kPictureDevices)
+          EXPECT_EQ(categoryLabelsDrawn(graph, size, device), expected)
+              << days << " days at " << size.width << " on " << nameOf(device) << ", variant " << variant;
+        FreeGraphPtr(graph);
+      }
+    }
+}
+
 // The faults, one a line, of the 3D graph laid out with its cube and view at the size on every device, and
 // what `judge` misses in the texts that each device draws.
 template <class Judge>
