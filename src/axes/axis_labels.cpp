@@ -11,6 +11,7 @@
 
 #include "axes/axis_titles.h"
 #include "axes/category_labels.h"
+#include "axes/numeric_labels.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
 #include "draw/font_fit.h"
@@ -789,6 +790,18 @@ class ScaleEnds {
   std::array<Box, 2> band_{};
 };
 
+// The order in which the step of a value scale's labels walks through its `n` labels: from the end that holds
+// its minimum, or 0, as a step that the host sets counts (countsLabelsFromFarEnd), so that the two bands of a
+// split plot, each of 0 to 70, step from the split alike, where the descending band stepped from its far end
+// and read "70 40" beside "0 30 60". `at`(i) is label i's place in the walk, which is its own inverse.
+struct LabelWalk {
+  int n = 0;
+  bool fromFarEnd = false;
+  int at(int i) const { return fromFarEnd ? n - 1 - i : i; }
+  int last() const { return at(n - 1); }               // the label the walk ends at
+  int scaleEnd() const { return fromFarEnd ? 0 : 1; }  // and the end of the scale it stands at (ScaleEnds)
+};
+
 // The step at which the labels of an axis show (evenStep): a value scale's, and category labels beside a
 // vertical axis, which keep an even step too, where a month's days named at rows 1, 4, 7, 12 and 19 read as
 // though days were missing between them. Labels that stand one over another beside a vertical axis, a value
@@ -1239,11 +1252,13 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
-  const EvenStep even = labelStep(env, categoryLabels != 0, vertical, n, ends.endOf(n - 1) == 1,
-                                  [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned); });
+  const LabelWalk walk{n, !categoryLabels && countsLabelsFromFarEnd(*axis)};
+  const EvenStep even =
+      labelStep(env, categoryLabels != 0, vertical, n, ends.endOf(walk.last()) == walk.scaleEnd(),
+                [&](int i) { return judgedBand(env, placeLabel(walk.at(i), rowOf(walk.at(i))), thinned); });
   const TurnedLabels turnedShown(env, font, n, w, [&](int i) { return placeLabel(i, rowOf(i)); });
   for (const int i : {0, n - 1}) {
-    if (ends.endOf(i) < 0 || (ends.endOf(i) == 1 && !even.farEnd)) continue;
+    if (ends.endOf(i) < 0 || (i == walk.last() && !even.farEnd)) continue;
     const Placed p = placeLabel(i, rowOf(i));
     if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p.judged, p.text, p.font->size);
   }
@@ -1260,7 +1275,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     } else if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
-      givesWay = i % even.step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
+      givesWay = walk.at(i) % even.step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
                  !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.judged, p.text, p.font->size)
                                   : shown.takeOnScale(env, p.judged, p.text, p.font->size));
     }

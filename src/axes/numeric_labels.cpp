@@ -430,6 +430,11 @@ int decimalsOf(double step, int most) {
   return n;
 }
 
+bool countsLabelsFromFarEnd(const AxisRecord& axis) {
+  const bool endsAtZero = std::fabs(axis.fScaleMax) < 0.001;
+  return endsAtZero != (axis.bDescending != 0);
+}
+
 uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount) {
   if (labelCount) *labelCount = 0;
   if (!axis) return nullptr;
@@ -445,9 +450,8 @@ uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount) {
 
   const int every = axis->nLabelStep + 1;
   const int startDrop = axis->nSkipFirst, endDrop = axis->skipLast;
-  // A scale that ends at 0 counts its skipped labels from 0.
-  const bool zeroAnchor = std::fabs(axis->fScaleMax) < 0.001 && axis->nLabelStep != 0;
-  const bool fromFarEnd = zeroAnchor != (axis->bDescending != 0);
+  // Without a step every label is marked from either end.
+  const bool fromFarEnd = countsLabelsFromFarEnd(*axis);
   int count = (ticks + axis->nLabelStep - startDrop - endDrop) / every;
   int at = fromFarEnd ? ticks - 1 - endDrop : startDrop;
   for (int marked = 0; marked < count; ++marked, at += fromFarEnd ? -every : every) {

@@ -17,6 +17,11 @@ struct Graph;
 // tick; the caller frees it. Null when memory runs out.
 uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount);
 
+// Whether the labels of a value scale that are left out are counted from its far end: a descending scale
+// holds its minimum there, and a scale that ends at 0 counts from 0, so that the labels shown step from its
+// minimum, or from 0.
+bool countsLabelsFromFarEnd(const AxisRecord& axis);
+
 // Labels at regular steps, or at odd steps from the first and last tick offsets. Null when memory runs out.
 using ::BuildNumScaleLabels;
 using ::BuildOddNumScaleLabels;

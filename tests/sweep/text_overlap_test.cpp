@@ -1589,6 +1589,54 @@ std::vector<InkedText> inkedTexts(GraphPtr graph, Size size, PictureDevice kind)
   return texts;
 }
 
+// The values that a device shows on the scale of `object`, as numbers, in drawing order.
+std::vector<double> scaleValuesShown(GraphPtr graph, Size size, PictureDevice device, int object) {
+  std::vector<double> values;
+  for (const InkedText& text : inkedTexts(graph, size, device))
+    if (text.object == object) values.push_back(std::stod(text.text));
+  return values;
+}
+
+// The two value axes of a split plot, each of 0 to 70, thin their labels counted from 0 alike, as a step the
+// host sets counts from a scale's minimum: at 320 by 240 the guide's split plot on its side, whose Y2 band
+// descends from the split, stepped that band from its far end and read "70 40" beside "0 30 60", so that the
+// two halves stepped from different ends. Each band's labels stand at whole steps from 0, on every device, at
+// 320 and 800 on pages of those sizes, with either direction of Y2.
+TEST_F(TextOverlap, SplitAxesStepTheirLabelsFromZeroAlike) {
+  static std::vector<std::string> faults;
+  faults.clear();
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    if (std::string(path) != "categories_split_side.png") return 0;
+    for (const uint16_t descending : {1, 0})
+      for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_DESCENDING,
+                     const_cast<uint16_t*>(&descending));
+        SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                  E00_OK);
+        for (const std::string& fault : faultsAsLaidOut(graph, size)) faults.push_back(fault);
+        for (const PictureDevice device : kPictureDevices)
+          for (const int object : {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}) {
+            std::vector<double> shown = scaleValuesShown(graph, size, device, object);
+            std::ranges::sort(shown);
+            std::string read;
+            for (const double v : shown) read += std::to_string(int(v)) + " ";
+            const std::string where = std::string(nameOf(device)) + " at " + std::to_string(size.width) +
+                                      ", Y2 descending " + std::to_string(descending) +
+                                      (object == KX_OBJ_Y1_LABEL ? ", Y1 reads " : ", Y2 reads ") + read;
+            if (shown.empty()) faults.push_back(where);
+            if (shown.size() >= 2 && std::fmod(shown[0], shown[1] - shown[0]) != 0) faults.push_back(where);
+          }
+      }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_categories(), 0);
+  guide_writer = nullptr;
+  std::string all;
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  EXPECT_EQ(all, "");
+}
+
 // The category labels that the device draws, one after another, a blank after each.
 std::string categoryLabelsDrawn(GraphPtr graph, Size size, PictureDevice device) {
   std::string shown;
