@@ -4227,6 +4227,53 @@ TEST_F(TextOverlap, GaugeTitlesStandOnOneLineWhereTheirCellHoldsThem) {
   }
 }
 
+// A host's steam pressures at three plants on a scale of 0 to 60 with three bands, on a dial of gauge style
+// `style` with the host's ring, laid out on a page of the picture's size under the chart's title.
+GraphPtr steamPressure(Size size, int16_t style) {
+  const GraphPtr graph =
+      hostGraph(KX_VARIANT_GAUGE, {{1.2, 2.5, 0.4}}, {"Boiler house", "Turbine hall", "Cooling tower"});
+  SetGraphSeriesLabel(graph, 0, "Pressure (bar)");
+  SetGraphTitle(graph, "Steam pressure (bar), start of shift");
+  const RangeValue scale = {1, {0, 0, 0}, 0.0, 60.0};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+               const_cast<RangeValue*>(&scale));
+  GaugeSettings settings{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.style = style;
+  settings.ringThickness = style == 1 ? 1000 : 30;
+  const double limits[3][2] = {{0, 40}, {40, 52}, {52, 60}};
+  for (int b = 0; b < 3; ++b) settings.bands[b] = {1, limits[b][0], limits[b][1]};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// A dial's name was cut or not by each device's own measure of it, and to a stub where its box, measured by
+// the device, was lower than its line: a host's steam pressures at 320 by 240 showed "Turbine hall" whole
+// under a classic dial on the bitmap and cairo devices and "T..." in the SVG, and under shaded dials about
+// 290 pixels wide at 800 by 600 read "Boiler h...", "Turbine..." and "Cooling t...". Every device now draws
+// the same names, whole where the dial's room holds them, and cut to that room by its width alone.
+TEST_F(TextOverlap, GaugeNamesReadAlikeOnEveryDevice) {
+  const std::string whole = "Boiler house; Turbine hall; Cooling tower; ";
+  for (const int16_t style : {1, 6})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const std::string at = "style " + std::to_string(style) + " at " + std::to_string(size.width);
+      const GraphPtr graph = steamPressure(size, style);
+      std::map<PictureDevice, std::string> names;
+      for (const PictureDevice device : kPictureDevices)
+        for (const InkedText& text : inkedTexts(graph, size, device))
+          if (text.object == KX_OBJ_GAUGE_TITLE) names[device] += text.text + "; ";
+      for (const PictureDevice device : kPictureDevices) {
+        EXPECT_EQ(names[device], names[PictureDevice::svg]) << nameOf(device) << ", " << at;
+        if (size.width == 800) {
+          EXPECT_EQ(names[device], whole) << nameOf(device) << ", " << at;
+        }
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // A multi-bar chart of a year's monthly rainfall at four stations named in some 30 characters: each small
 // chart's title breaks and is cut within its own chart's width, where the titles ran into one another
 // ("BraemarKeswickCambridge" at 320 by 240, 12 pixels at 800 by 600) and into the scale of the chart beside.

@@ -190,9 +190,11 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
   box.top = saturate<int16_t>(box.top - drop);
   box.bottom = saturate<int16_t>(box.bottom - drop);
   const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
-  uint16_t oneLine = 0;
-  Get2DTextSizeVirtual(env, font, text, 32000, 0, &oneLine, nullptr);
-  if (moved || oneLine <= 2 * d.riX) {
+  // Whether the title stands whole within the dial, over lines, or cut, is judged on the measures every
+  // device lays a label out by, so that every device draws the same words: judged by each device's own, a
+  // title stood whole on the bitmap and was cut to "T..." in the SVG.
+  const int32_t dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
+  if (moved || faceReach(env, *font, text) <= dialWidth) {
     DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return h + drop;
   }
@@ -201,16 +203,28 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
     DrawLabel(env, font, &level, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return static_cast<int>(d.cy) - 400 - level.bottom;
   }
-  // A title wider than the dial breaks over lines where it was measured to, rather than run on into the next
-  // cell's title or the legend, and is cut where its lines would run out of its cell. Its box keeps a pixel
-  // more than its lines, which a device's rounding may take.
-  box.bottom = std::max(saturate<int16_t>(box.bottom - d.py), saturate<int16_t>(cell.bottom + d.py));
-  Rect device{box.left, box.top, box.right, box.bottom};
-  vdRect(env, &device);
-  LabelPlacement placement{{device.left, device.top}, device, 1, 0};
-  DrawAutoTruncatedLabel(&graph, env, font, &box, text, kGaugeTitleObject, kNoItem, group, &placement,
-                         sizeof placement);
-  return h + drop;
+  // A title wider than the dial breaks over lines within the dial's width, rather than run on into the next
+  // cell's title or the legend, where those lines keep within its cell; else it stands on one line cut to
+  // the dial's width. Its box is as wide as the dial and keeps a pixel more than its lines, which a device's
+  // rounding may take.
+  box.left = saturate<int16_t>(d.cx - d.riX - d.px);
+  box.right = saturate<int16_t>(d.cx + d.riX + d.px);
+  const NominalExtent lines = nominalTextExtent(env, *font, text, dialWidth);
+  const int linesBottom =
+      int{box.top} - dvScaleHeight(env, saturate<int16_t>(lines.height)) - static_cast<int>(d.py);
+  if (lines.width <= dialWidth && linesBottom >= cell.bottom + static_cast<int>(d.py)) {
+    box.bottom = saturate<int16_t>(linesBottom);
+    Rect device{box.left, box.top, box.right, box.bottom};
+    vdRect(env, &device);
+    LabelPlacement placement{{device.left, device.top}, device, 1, 0};
+    DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, &placement, sizeof placement);
+  } else {
+    box.bottom = saturate<int16_t>(int{box.top} -
+                                   dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *font))) -
+                                   static_cast<int>(d.py));
+    drawCutTitle(env, graph, *font, box, text, dialWidth, group);
+  }
+  return static_cast<int>(d.cy) - 400 - box.bottom;
 }
 
 // The needle at angle a (radians) whose tip stands `reach` times the radii from the centre.

@@ -166,6 +166,12 @@ bool pointerValue(DataAccessor& acc, const GaugeScale& scale, double& value);
 // Reads the group's label with the graph's locale.
 void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]);
 
+// Draws a dial's title on one line in `box`, cut with the graph's group label suffix where its line is longer
+// than `room` (device units), on the length no device sets it longer than, so that every device draws the
+// same words; a cut that keeps no letter is not drawn.
+KxResult drawCutTitle(DrawEnv* env, Graph& graph, const FontInst& font, const Box& box, const char* text,
+                      int32_t room, int16_t group);
+
 // The frame round a cell.
 void DrawCellFrame(DrawEnv* env, Graph& graph, const Box& cell, AbsoluteGroup group);
 

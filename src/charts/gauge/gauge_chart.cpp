@@ -8,6 +8,7 @@
 #include "charts/gauge/gauge.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -16,6 +17,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/legend.h"
+#include "runtime/label_permissions.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -242,6 +244,22 @@ void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]) {
   text[0] = '\0';
   if (AccGroupsItemAsString(acc, text, kItemLabel, GetGraphLCID(&graph)) != E00_OK) text[0] = '\0';
   text[KX_TEXT_SIZE - 1] = '\0';
+}
+
+KxResult drawCutTitle(DrawEnv* env, Graph& graph, const FontInst& font, const Box& box, const char* text,
+                      int32_t room, int16_t group) {
+  const auto fits = [&](const char* line) { return faceReach(env, font, line) <= room; };
+  String line(text);
+  if (groupLabelPermissions().truncate && !fits(text)) {
+    char suffix[16] = {};
+    uint16_t unusedLength = 0;
+    GetGroupLabelTruncation(&graph, &unusedLength, suffix);
+    line = longestFittingStart(text, suffix, fits);
+    if (line.empty()) return E00_OK;
+  }
+  char drawn[KX_TEXT_SIZE] = {};
+  std::strncpy(drawn, line.c_str(), sizeof drawn - 1);
+  return DrawLabel(env, &font, &box, drawn, kGaugeTitleObject, kNoItem, group, nullptr, 0);
 }
 
 void DrawCellFrame(DrawEnv* env, Graph& graph, const Box& cell, AbsoluteGroup group) {

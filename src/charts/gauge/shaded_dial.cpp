@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/gauge/gauge.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -125,9 +126,14 @@ void drawTitleAndValue(const DialTexts& t, const Shaded& d) {
     const int y = cy - ry - h / 2;
     titleBox = {saturate<int16_t>(cx - shown / 2 - px), saturate<int16_t>(y + h / 2 - py),
                 saturate<int16_t>(cx + shown / 2 + px), saturate<int16_t>(y - h / 2 - py)};
-    FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, t.group, &titleBox, t.titleFont, env, t.title);
-    DrawAutoTruncatedLabel(&graph, env, t.titleFont, &titleBox, t.title, kGaugeTitleObject, kNoItem, t.group,
-                           nullptr, 0);
+    const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, t.group, &titleBox,
+                                            t.titleFont, env, t.title);
+    // Cut to the dial's limit, or to the box a host moved it to, on the length every device keeps within:
+    // measured by each device, a name was cut to the stub of a box lower than its line, "Boiler h..." under
+    // a dial 290 pixels wide.
+    const int room = moved ? int{titleBox.right} - titleBox.left : limit;
+    drawCutTitle(env, graph, *t.titleFont, titleBox, t.title, vdScaleWidth(env, saturate<int16_t>(room)),
+                 t.group);
   }
   ValueLabel value;
   if (readValueLabel(env, graph, t.acc, t.group, value)) {
@@ -188,12 +194,11 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
           saturate<int16_t>(cell.bottom + int(kCellInset / aspect))};
   FontInst* titleFont =
       FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
-  if (graph.look.pie.bGroupTitle) {
-    uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(env, titleFont, title, saturate<uint16_t>((int(box.right) - box.left) * 18 / 10), 0,
-                         &w, &h);
-    box.bottom = saturate<int16_t>(box.bottom + h);
-  }
+  // The title's line, as high as every device lays it out, so that the dial, and the room its title is cut
+  // to, is as large on every device.
+  if (graph.look.pie.bGroupTitle)
+    box.bottom = saturate<int16_t>(box.bottom +
+                                   dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *titleFont))));
   const Box dial = PerfectCircle(env, box);
   const int rx = (int(dial.right) - dial.left) / 2, ry = (int(dial.top) - dial.bottom) / 2;
   const int cx = (int(dial.left) + dial.right) / 2, cy = (int(dial.top) + dial.bottom) / 2;
