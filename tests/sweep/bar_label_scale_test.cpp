@@ -266,8 +266,13 @@ TEST(BarLabels, KeepOffTheValueScaleSide) {
       const std::vector<SvgLabel> labels = svgLabels(svgExport(graph, size.width, size.height));
       const std::string where = std::string(chart.name) + " at " + std::to_string(size.width);
       if (lines.empty()) faults += "\n  " + where + ": no value axis line";
-      // At 800 pixels wide the first group has room for a label off the line, which each device shows.
-      if (size.width == 800 && std::ranges::none_of(labels, [](const SvgLabel& l) { return l.group == 0; }))
+      // At 800 pixels wide the first group has room for a label off the line, which each device shows; but
+      // for upright stacks, whose pieces' values, wider than a bar and its gap, stand over the next group's
+      // bar and give way.
+      const bool upright = chart.variant == KX_VARIANT_VERTICAL_BAR_STACKED ||
+                           chart.variant == KX_VARIANT_VERTICAL_BAR_BIPOLAR_STACKED;
+      if (size.width == 800 && !upright &&
+          std::ranges::none_of(labels, [](const SvgLabel& l) { return l.group == 0; }))
         faults += "\n  " + where + ": no label of the first group";
       for (const PictureDevice device : kPictureDevices) {
         const std::optional<std::vector<Pixel>> drawn = labelInk(graph, device, size);
@@ -432,9 +437,9 @@ constexpr double kBeyondTouching = 1.5;
 // waterfall every value and total, that stands over another group's bar, or over a block of other groups'
 // bars together, beyond touching it, that stands over a connector, or in a waterfall is crossed by an edge of
 // its own bar. Beyond the riser detection limit the bars are drawn with no object of their own. `asked`
-// counts the labels judged.
+// counts the labels judged. With `everyValue` the bars' own values are judged as the totals are.
 std::string barFaults(const SvgDocument& svg, const std::vector<SvgLabel>& labels, bool waterfall,
-                      const std::string& where, int& asked) {
+                      const std::string& where, int& asked, bool everyValue = false) {
   std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
   for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_NONE}))
     if (shape.name == "rect") bars.push_back(shape);
@@ -442,7 +447,7 @@ std::string barFaults(const SvgDocument& svg, const std::vector<SvgLabel>& label
   std::string faults;
   for (const SvgLabel& label : labels) {
     // A stack's pieces' own values stand within their stacks by their own rules; only the totals here.
-    if (!waterfall && label.object != KX_OBJ_STACK_TOTAL) continue;
+    if (!waterfall && !everyValue && label.object != KX_OBJ_STACK_TOTAL) continue;
     ++asked;
     for (const SvgElement& bar : bars) {
       const std::array<double, 4> b = shapeBounds(bar);
@@ -613,6 +618,65 @@ TEST(BarLabels, WaterfallValuesLevelAndTurnedStandOverNoOtherStep) {
           }
           FreeGraphPtr(graph);
         }
+  EXPECT_EQ(faults, "");
+}
+
+// A bar's value stands over no other group's bar, on any device: a host's shares of sales of 20 and 50
+// product lines by four channels, as percent bars across at 320 by 240, set each share, about 10 pixels high,
+// on bars about 4 pixels thick, so that a row of shares stood half over the next line's bar and read as its
+// own, the gaps and the bars' edges through "21%" and "53%". Upright and across, plain, stacked and percent,
+// at 320 to 1600 pixels wide; judged by the SVG's ink of each label against the other groups' bars, the
+// raster devices showing the same labels. With room the labels stay: at 800 by 600 the 20 lines keep some.
+TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
+  struct Case {
+    const char* name;
+    int16_t variant;
+    uint16_t labels;
+  };
+  const Case cases[] = {{"percent across", KX_VARIANT_HORIZONTAL_BAR_PERCENT, 1 | 4},
+                        {"stacked across", KX_VARIANT_HORIZONTAL_BAR_STACKED, 1 | 4},
+                        {"across", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 1},
+                        {"percent upright", KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4},
+                        {"stacked upright", KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4},
+                        {"upright", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1}};
+  static const char* const kChannels[4] = {"Web shop", "Marketplaces", "Own stores", "Wholesale"};
+  std::string faults;
+  for (const Case& c : cases)
+    for (const int groups : {20, 50})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = newTable(4, groups);
+        for (int s = 0; s < 4; ++s) {
+          SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
+          for (int g = 0; g < groups; ++g)
+            SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                               std::round((50 + 9 * ((g * 37 + s * 11) % 100)) * (s == 3 ? 0.2 : 1.0)));
+        }
+        for (int g = 0; g < groups; ++g)
+          SetGraphGroupsLabel(graph, int16_t(g), ("Line " + std::to_string(g + 1)).c_str());
+        SetGraphTitle(graph, "Share of sales by channel");
+        CreateRisers(graph, 4);
+        EXPECT_EQ(ChangeGraphType(graph, c.variant), 1);
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 4);
+        setLabels(graph, c.labels);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        const std::string where =
+            std::string(c.name) + ", " + std::to_string(groups) + " groups at " + std::to_string(size.width);
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        const std::vector<SvgLabel> labels = svgLabels(svg);
+        int asked = 0;
+        faults += barFaults(svg, labels, false, where, asked, true);
+        if (groups == 20 && size.width >= 800 && asked == 0) faults += "\n  " + where + ": no label shown";
+        for (const PictureDevice device : kPictureDevices) {
+          writeToLookAt(graph, device, size, "bar values " + where);
+          if (device == PictureDevice::svg) continue;
+          if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
+            faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
+        }
+        FreeGraphPtr(graph);
+      }
   EXPECT_EQ(faults, "");
 }
 

@@ -106,6 +106,11 @@ struct Pass {
   // The value scales' sides, which the labels of a bar chart keep off; none with the depth look or a
   // pie-bar's bar, whose labels keep off its scale by their own rule (keepOffTheScaleSide).
   ValueScaleSides scaleSides;
+  // Whether a bar's label gives way to the bars of the other groups (overAnotherGroupsBar), and those bars:
+  // every bar of the chart that holds some length, with its visible group.
+  bool judgesBars = false;
+  Vector<Box> bars;
+  Vector<int> barGroups;
   char text[kLabelBytes]{};
   Result result = E00_OK;
   // The labels placed, in the order of their series and groups, to be drawn when every one is placed: those
@@ -376,7 +381,10 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
   placeSpan(p.env, 1, rotated, yCode, box.bottom, box.top, h);
   if (!negative && !p.lipstick && !p.overlapping) MoveWithinThePage(box);
   if (rotated) {
-    const auto d = static_cast<int32_t>((w / aspect) / 2 - h / 2.0);
+    // The turned line's length as every device alike measures it (wholePixelLength), so that its middle, by
+    // which it is judged, stands alike on every device.
+    const int32_t length = dvScaleHeight(p.env, saturate<int16_t>(wholePixelLength(p.env, font, p.text)));
+    const auto d = static_cast<int32_t>(length / 2.0 - h / 2.0);
     if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
     if (yCode == 1 || yCode == 3) moveBox(box, 0, -d);
   }
@@ -558,6 +566,26 @@ std::optional<Placed> clearOfTheLines(const Pass& p, const FontInst& font, const
   return std::nullopt;
 }
 
+// Whether a bar's label, inked in `band`, stands over the bars of groups other than its own, one of them or a
+// block of them together (StandsOverAny), its own bar `item` sharing its edge's pixels: a label taller than
+// the thickness of its bar, as a percent bar's share on bars 4 pixels thick at 320 by 240, stood half over
+// the next group's bar and read as that group's, the gaps and the bars' edges through its digits. Such a
+// label gives way, judged on the band that every device inks alike, half a pixel wider each way, as the
+// devices smooth a glyph's edge over the pixel beside it (struckByLines).
+bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g, const Box& item) {
+  if (!p.judgesBars) return false;
+  Vector<Box> others;
+  for (size_t k = 0; k < p.bars.size(); ++k)
+    if (p.barGroups[k] != g.value()) others.push_back(p.bars[k]);
+  if (others.empty()) return false;
+  const Box band = BoundsOf(p.env, judged);
+  const int32_t dx = std::abs(int32_t{dvScaleWidth(p.env, 1)}) / 2,
+                dy = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
+  const Box inked{saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
+                  saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
+  return StandsOverAny(p.env, inked, others, p.vertical, &item);
+}
+
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
 // by the host, and left out where it would cover one drawn before it, another item's marker, or a neighbour
 // in lipstick and overlapping-bars charts.
@@ -589,7 +617,7 @@ Result drawPlaced(Pass& p, size_t index) {
     judged = judge(b);
     return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
            !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
-           !p.labels.crowds(p.env, judged, edgeToEdge);
+           !overAnotherGroupsBar(p, judged, g, item) && !p.labels.crowds(p.env, judged, edgeToEdge);
   };
   if (!moved) {
     if (!standsAt(held, box)) return E00_OK;
@@ -691,6 +719,10 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
                        g.id(), 0, const_cast<GraphDataInfo*>(&host), &hostColour);
     }
     if (!present || suppressed(p, s, g)) continue;
+    if (bar && p.judgesBars && item.left != item.right && item.top != item.bottom) {
+      p.bars.push_back(item);
+      p.barGroups.push_back(g.value());
+    }
     if (!draws && !pieBar) continue;
     uint16_t w = 0, h = 0;
     Get2DTextSizeVirtual(p.env, font, p.text, kMeasureWidth, 0, &w, &h);
@@ -805,8 +837,11 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
   p.groupStored.assign(p.groupBoxes.size(), ShownLabels::kNone);
   p.withinFirst = !p.lipstick && !p.overlapping;
-  if (isBarFamily(g.look.type.nGraphType) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0)
+  if (isBarFamily(g.look.type.nGraphType) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0) {
     p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
+    // Labels drawn as they are placed meet the bars placed so far only; those charts keep their own rules.
+    p.judgesBars = p.withinFirst;
+  }
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
     for (const Box& box : *before) p.labels.shown().keep(box);
   if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
