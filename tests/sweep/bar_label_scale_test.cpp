@@ -433,13 +433,43 @@ std::array<double, 2> otherBarsUnder(const SvgLabel& label, const std::vector<Sv
 // In pixels: beyond the pixel by which the SVG's ink of a text and the measure that places it may differ.
 constexpr double kBeyondTouching = 1.5;
 
+// Whether a bar's value that stands on a bar of its own group reaches, across the bars, more than half a
+// pixel past the middle of the gap between its group's bars and another group's bar level with it, so that it
+// stands nearer that bar than its own. Answers the other group's bar, or -1.
+int nearerAnotherBar(const SvgLabel& label, const std::vector<SvgElement>& bars) {
+  const std::array<double, 4> ink = {label.left, label.top, label.right, label.bottom};
+  for (const size_t across : {size_t{0}, size_t{1}}) {
+    const size_t along = 1 - across;
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    double from = kFar, to = -kFar;
+    for (const SvgElement& bar : bars) {
+      const std::array<double, 4> b = shapeBounds(bar);
+      const std::array<double, 2> o = overlapOf(label, b);
+      if (bar.group == label.group && o[across] > 0 && o[along] > kBeyondTouching)
+        from = std::min(from, b[across]), to = std::max(to, b[across + 2]);
+    }
+    if (from > to) continue;
+    for (const SvgElement& bar : bars) {
+      const std::array<double, 4> b = shapeBounds(bar);
+      if (bar.group == label.group || overlapOf(label, b)[along] <= kBeyondTouching) continue;
+      if ((b[across] >= to && ink[across + 2] > (to + b[across]) / 2 + 0.5) ||
+          (b[across + 2] <= from && ink[across] < (b[across + 2] + from) / 2 - 0.5))
+        return bar.group;
+    }
+  }
+  return -1;
+}
+
 // The faults of the labels of a chart's SVG against its bars and connectors: a stack's total, or in a
 // waterfall every value and total, that stands over another group's bar, or over a block of other groups'
 // bars together, beyond touching it, that stands over a connector, or in a waterfall is crossed by an edge of
 // its own bar. Beyond the riser detection limit the bars are drawn with no object of their own. `asked`
-// counts the labels judged. With `everyValue` the bars' own values are judged as the totals are.
+// counts the labels judged. With `everyValue` the bars' own values are judged as the totals are; with
+// `onItsPiece`, each stacked piece's value set on it, also by whether it stands nearer another group's bar
+// than its own (nearerAnotherBar).
 std::string barFaults(const SvgDocument& svg, const std::vector<SvgLabel>& labels, bool waterfall,
-                      const std::string& where, int& asked, bool everyValue = false) {
+                      const std::string& where, int& asked, bool everyValue = false,
+                      bool onItsPiece = false) {
   std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
   for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_NONE}))
     if (shape.name == "rect") bars.push_back(shape);
@@ -462,6 +492,11 @@ std::string barFaults(const SvgDocument& svg, const std::vector<SvgLabel>& label
       else if (waterfall && crossed)
         faults += "\n  " + where + ": \"" + label.text + "\" crossed by its own bar's edge";
     }
+    if (const int other =
+            onItsPiece && label.object != KX_OBJ_STACK_TOTAL ? nearerAnotherBar(label, bars) : -1;
+        other >= 0)
+      faults += "\n  " + where + ": \"" + label.text + "\" nearer the bar of group " + std::to_string(other) +
+                " than its own";
     const auto [x, y] = otherBarsUnder(label, bars, kBeyondTouching);
     if (x > kBeyondTouching || y > kBeyondTouching)
       faults += "\n  " + where + ": \"" + label.text + "\" over other groups' bars together by " +
@@ -667,7 +702,7 @@ TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
         const SvgDocument svg = svgExport(graph, size.width, size.height);
         const std::vector<SvgLabel> labels = svgLabels(svg);
         int asked = 0;
-        faults += barFaults(svg, labels, false, where, asked, true);
+        faults += barFaults(svg, labels, false, where, asked, true, c.labels != 1);
         if (groups == 20 && size.width >= 800 && asked == 0) faults += "\n  " + where + ": no label shown";
         for (const PictureDevice device : kPictureDevices) {
           writeToLookAt(graph, device, size, "bar values " + where);

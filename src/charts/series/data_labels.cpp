@@ -567,11 +567,12 @@ std::optional<Placed> clearOfTheLines(const Pass& p, const FontInst& font, const
 }
 
 // Whether a bar's label, inked in `band`, stands over the bars of groups other than its own, one of them or a
-// block of them together (StandsOverAny), its own bar `item` sharing its edge's pixels: a label taller than
-// the thickness of its bar, as a percent bar's share on bars 4 pixels thick at 320 by 240, stood half over
-// the next group's bar and read as that group's, the gaps and the bars' edges through its digits. Such a
-// label gives way, judged on the band that every device inks alike, half a pixel wider each way, as the
-// devices smooth a glyph's edge over the pixel beside it (struckByLines).
+// block of them together (StandsOverAny), its own bar `item` sharing its edge's pixels, or, standing on its
+// own bar, nearer another group's bar than its own (NearerAnotherBar): a value wider than a stack and its
+// gaps stood over the next stack, and a percent bar's share, 9 pixels high on bars 4 pixels thick at 320 by
+// 240, filled the gaps to the bars above and below it and read as either's, the bars' edges through its
+// digits. Such a label gives way, judged on the band that every device inks alike, half a pixel wider each
+// way, as the devices smooth a glyph's edge over the pixel beside it (struckByLines).
 bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g, const Box& item) {
   if (!p.judgesBars) return false;
   Vector<Box> others;
@@ -583,7 +584,8 @@ bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, Visi
                 dy = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
   const Box inked{saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
                   saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
-  return StandsOverAny(p.env, inked, others, p.vertical, &item);
+  return StandsOverAny(p.env, inked, others, p.vertical, &item) ||
+         NearerAnotherBar(p.env, inked, item, others, p.vertical);
 }
 
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or

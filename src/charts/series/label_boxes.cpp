@@ -439,6 +439,19 @@ bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shape
   return false;
 }
 
+bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
+                      bool vertical) {
+  const Pixels inked = deviceBandOf(env, band, vertical), mine = pixelsOf(env, own, vertical);
+  if (alongOverlap(inked, mine) <= 1) return false;
+  return std::ranges::any_of(shapes, [&](const Box& shape) {
+    const Pixels p = pixelsOf(env, shape, vertical);
+    if (alongOverlap(inked, p) <= 1) return false;
+    if (p.acrossFrom >= mine.acrossTo) return inked.acrossTo > (mine.acrossTo + p.acrossFrom) / 2;
+    if (p.acrossTo <= mine.acrossFrom) return inked.acrossFrom < (p.acrossTo + mine.acrossFrom) / 2;
+    return false;
+  });
+}
+
 std::optional<int32_t> FarthestEndAcross(const DrawEnv* env, const Box& band, const Vector<Box>& shapes,
                                          bool vertical, bool up) {
   const Pixels inked = deviceBandOf(env, band, vertical);

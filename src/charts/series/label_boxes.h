@@ -145,6 +145,14 @@ bool StandsOver(const DrawEnv* env, const Box& band, const Box& shape);
 bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shapes, bool vertical,
                    const Box* own = nullptr);
 
+// Whether a label inked in `band` that stands on its own bar `own`, along its length by more than a pixel,
+// reaches across the bars past the middle of the gap between `own` and one of `shapes` level with it, the
+// bars of the other groups (`vertical`: side by side along x), as the devices fill them: nearer that bar than
+// its own, a share taller than the bar that holds it, the gaps and its bar's edges through its digits, reads
+// as the next bar's.
+bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
+                      bool vertical);
+
 // The farthest end, the way the bars run up (`up`) or down, of the `shapes` in the way of a label inked in
 // `band`: those whose pixels on the device stand across it and which reach into it along their length; none
 // where no shape is in its way.
