@@ -205,6 +205,41 @@ int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
   return wrap;
 }
 
+// The cut lengths of series names to choose between: the shortest and the longest.
+struct CutLengths {
+  uint16_t shortest, longest;
+};
+
+// Where a name loses words to the cut that wrapping allows ("Rotterdam diesel barge (USD/t)" in a side legend
+// at 320 by 240), the other names need not lose theirs to the shorter cut of names on one line: the names are
+// cut at the longest length from `cuts` at which each stands on at most two lines within the width a side
+// legend is measured in, and wrap there. At 320 by 240 that long name cut them all on one line, to "Brent
+// cru..." and "Freight i...", where "Brent crude" over "spot" and "Freight" over "index" stood whole, with
+// the room below the legend bare. The legend's wrap width stays 0 where no such length holds.
+KxResult cutOverTwoLines(LayoutState& state, LegendInfo& info, const LegendNames& names, CutLengths cuts,
+                         Measure& m) {
+  uint16_t best = 0;
+  int16_t bestWidth = 0;
+  for (int lo = cuts.shortest + 1, hi = int(cuts.longest) - 1; lo <= hi;) {
+    const int mid = (lo + hi) / 2;
+    KX_TRY(cutNamesTo(state, info, names, uint16_t(mid)));
+    if (info.count < 1) return E00_OK;
+    const int16_t two = twoLineWidth(state, info);
+    if (two > 0 && two <= kSideWidth) {
+      best = uint16_t(mid);
+      bestWidth = two;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  if (best == 0) return E00_OK;
+  KX_TRY(cutNamesTo(state, info, names, best));
+  if (info.count < 1) return E00_OK;
+  state.graph->legend.wrapWidth = bestWidth;
+  return measureGrid(state, info, kSideWidth, kSideHeight, m);
+}
+
 // A side legend whose wrapped names still stand wider than it may, where they wrap at a width wider than
 // the cut of names that do not wrap: the names wrap at the width of the legend's sample text, which at the
 // least font a small picture takes is itself wider than the side's limit, so the longer cut that wrapping
@@ -231,6 +266,14 @@ KxResult narrowSideLegend(LayoutState& state, LegendInfo& info, const LegendName
   const Measure before = m;
   KX_TRY(truncateAndRebuild(state, info, names, kSideCut));
   if (info.count < 1) return E00_OK;
+  uint16_t oneLine = 0;
+  GetSeriesLabelTruncation(&graph, &oneLine, nullptr);
+  if (!whole) {
+    KX_TRY(cutOverTwoLines(state, info, names, {oneLine, wrapped}, m));
+    if (info.count < 1 || graph.legend.wrapWidth > 0) return E00_OK;
+    KX_TRY(cutNamesTo(state, info, names, oneLine));
+    if (info.count < 1) return E00_OK;
+  }
   KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
   if (m.width < before.width) return E00_OK;
   KX_TRY(cutNamesTo(state, info, names, wrapped));

@@ -8931,6 +8931,88 @@ TEST_F(TextOverlap, CutSpectralRowNamesKeepWithinThePictureOnEveryDevice) {
   }
 }
 
+// Each series' name in a legend as the SVG writes it, its lines joined by blanks, and the legend's texts that
+// the bitmap and cairo devices were handed, which they break over lines themselves.
+struct LegendNamesDrawn {
+  std::map<int, std::string> svg;
+  std::multiset<std::string> svgNames, bitmapNames, cairoNames;
+};
+
+LegendNamesDrawn legendNamesOf(GraphPtr graph, Size size) {
+  LegendNamesDrawn names;
+  for (const SvgElement& text : svgOf(graph, size).texts({.object = KX_OBJ_LEGEND_TEXT})) {
+    std::string& name = names.svg[text.series];
+    name += (name.empty() ? "" : " ") + text.text;
+  }
+  for (const auto& [series, name] : names.svg) names.svgNames.insert(name);
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    KxResult exported = E00_OK;
+    std::multiset<std::string>& drawn =
+        device == PictureDevice::bitmap ? names.bitmapNames : names.cairoNames;
+    for (InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+      if (ink.object == KX_OBJ_LEGEND_TEXT) {
+        std::ranges::replace(ink.text, '\n', ' ');
+        drawn.insert(ink.text);
+      }
+    EXPECT_EQ(exported, E00_OK);
+  }
+  return names;
+}
+
+// A side legend's names that two lines hold stand whole though another name is cut: three daily prices over
+// two years as lines over dates, named "Brent crude spot", "Rotterdam diesel barge (USD/t)" and "Freight
+// index", on a page of the picture's size. At 320 by 240 and 300 by 300 the long name, cut anyway, cut every
+// name to one line, "Brent cru..." and "Freight i...", with the room under the legend bare; from 480 up each
+// stood whole. The same lines on every device.
+TEST_F(TextOverlap, SideLegendNamesStandWholeBesideACutOne) {
+  const std::vector<std::string> names = {"Brent crude spot", "Rotterdam diesel barge (USD/t)",
+                                          "Freight index"};
+  constexpr int kDays = 731;
+  for (const Size size : {Size{300, 300}, Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    const GraphPtr graph = AllocGraphPtr();
+    GraphDataInfo info{};
+    info.seriesCount = int16_t(names.size());
+    info.groupCount = 2 * kDays;
+    info.sendFlag = 1;
+    SetGraphDataInfo(graph, &info);
+    for (size_t s = 0; s < names.size(); ++s) {
+      SetGraphSeriesLabel(graph, int16_t(s), names[s].c_str());
+      for (int d = 0; d < kDays; ++d) {
+        SetGraphRowColData(graph, int16_t(s), int16_t(2 * d), 45292.0 + d);  // from 1 January 2024
+        SetGraphRowColData(graph, int16_t(s), int16_t(2 * d + 1), 60 + 40 * std::sin(d / (90.0 + 40 * s)));
+      }
+    }
+    SetGraphTitle(graph, "Daily energy and freight prices, 2024-2025");
+    CreateRisers(graph, uint16_t(names.size()));
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_XY_SCATTER), 1);
+    const uint16_t off = 0, monthYear = 52;
+    for (const uint16_t attr : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                   const_cast<uint16_t*>(&off));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE,
+                 const_cast<uint16_t*>(&monthYear));
+    for (int16_t s = 0; s < int16_t(names.size()); ++s) {
+      const SeriesWordValue lineOnly = {s, 2};
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
+                   const_cast<SeriesWordValue*>(&lineOnly));
+    }
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+              E00_OK);
+    const std::string at = "at " + std::to_string(size.width) + " by " + std::to_string(size.height);
+    const LegendNamesDrawn drawn = legendNamesOf(graph, size);
+    ASSERT_EQ(drawn.svg.size(), names.size()) << at;
+    EXPECT_EQ(drawn.svg.at(0), names[0]) << at;
+    EXPECT_EQ(drawn.svg.at(2), names[2]) << at;
+    if (size.width >= 480) {
+      EXPECT_EQ(drawn.svg.at(1), names[1]) << at;
+    }
+    EXPECT_EQ(drawn.bitmapNames, drawn.svgNames) << at << " on the bitmap device";
+    EXPECT_EQ(drawn.cairoNames, drawn.svgNames) << at << " on cairo";
+    FreeGraphPtr(graph);
+  }
+}
+
 // A spectral map's row names broken over two lines keep within the picture on every device: meters named by
 // a word and a number of 16 or 20 digits, in rows that hold two lines, on a page of the picture's size. A
 // line that was a word longer than its cell fitted it where its face's advances, each rounded to a whole
