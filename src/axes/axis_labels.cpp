@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -196,6 +197,9 @@ class LabelColour {
 
 struct LabelRoom {
   int16_t cross = 0;
+  // Beside a vertical category axis whose names keep within a share of the page, the room across up to the
+  // picture's edge or the title beyond them, where a cut name may reach to keep its number (cutToCell).
+  int32_t reach = 0;
   double slot = 0;
   int32_t halfGap = 0;
 };
@@ -289,8 +293,11 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
     if (side == 0) {
       const int32_t gap = vdW(env, distances.left);
       cross = upToTitle(r.left - gap, gap, (r.left - d.left) - gap);
-      if (categoryLabels && groupLabelPermissions().sideWrap)
+      if (categoryLabels && groupLabelPermissions().sideWrap) {
+        const std::optional<int32_t> edge = titleEdgeBeyond(env, graph, acc, side, vertical, r, r.left - gap);
+        room.reach = edge ? std::min(cross, std::abs(r.left - gap - *edge) - gap) : cross;
         cross = std::min<int32_t>(vdW(env, kSideWrapWidth), cross);
+      }
     } else {
       const int32_t gap = vdW(env, distances.right);
       cross = upToTitle(r.right + gap, gap, (d.right - r.right) - gap);
@@ -421,33 +428,50 @@ TextExtent extentInCell(DrawEnv* env, const FontInst* font, const char* text, in
 // each rounded to a whole pixel, as the raster devices set them, names of hours and tariffs cut to a cell
 // 165 pixels wide at 800 by 600 ran 2 pixels past the picture's left edge in the SVG, which sets them as
 // they are.
-const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int16_t w, String& cut) {
+//
+// A cut that keeps a word and drops the number after it keeps that number with the word where the room up to
+// the picture's edge or the title beyond the names, `reach`, holds them and the mark: ten feeders' rows at
+// 320 by 240 read "Feeder 1 ..." to "Feeder 9 ..." and the last, a digit wider, "Feeder...", which told no
+// row; it reads "Feeder 10 ...".
+const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int16_t w, int32_t reach,
+                      String& cut) {
   const auto fits = [&](const char* start) { return faceReach(env, font, start) <= w; };
   if (w <= 0 || fits(text)) return text;
   cut = longestFittingStart(text, kCutMark, fits);
+  const std::string_view whole(text);
+  size_t kept = cut.size() >= std::strlen(kCutMark) ? cut.size() - std::strlen(kCutMark) : 0;
+  while (kept > 0 && cut[kept - 1] == ' ') --kept;
+  size_t from = kept;
+  while (from < whole.size() && whole[from] == ' ') ++from;
+  const Vector<bool> inNumber = numberCharacters(whole);
+  if (kept == 0 || from == kept || from >= whole.size() || !inNumber[from]) return cut.c_str();
+  size_t end = from;
+  while (end < whole.size() && inNumber[end]) ++end;
+  String withNumber = end < whole.size() ? withCutMark(whole.substr(0, end), kCutMark) : String(whole);
+  if (faceReach(env, font, withNumber.c_str()) <= reach) cut = std::move(withNumber);
   return cut.c_str();
 }
 
-// How a category label beside a vertical axis is drawn in its cell `w` device units wide and its row `row`
-// high: broken over the lines that stand in the row (linesInTheirRow), else on one line, cut to the cell
-// (cutToCell), its text kept in `kept`. A label on one line is drawn without breaking, so that no device
-// breaks it again by its own measure.
+// How a category label beside a vertical axis is drawn in its cell `w` device units wide and its row, the
+// room's slot high: broken over the lines that stand in the row (linesInTheirRow), else on one line, cut to
+// the cell (cutToCell), its text kept in `kept`. A label on one line is drawn without breaking, so that no
+// device breaks it again by its own measure.
 using DrawnText = std::pair<const char*, uint16_t>;  // the text, and whether it breaks within the cell
 DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
-                       double row, String& kept) {
+                       const LabelRoom& room, String& kept) {
   if (wrap) {
-    kept = linesInTheirRow(env, font, text, w, wrap, row);
+    kept = linesInTheirRow(env, font, text, w, wrap, room.slot);
     if (!kept.empty()) return {kept.c_str(), wrap};
   }
-  return {cutToCell(env, font, text, w, kept), 0};
+  return {cutToCell(env, font, text, w, room.reach, kept), 0};
 }
 
 // How a category label is drawn in its cell `w` device units wide: beside a vertical axis (`vertical`) as
-// it stands in its row `row` high (besideItsRow); turned under or over the frame, whole on one line where it
-// stands so within its cell at the length at which the layout measured it (turnedLabelWraps).
+// it stands in its row, the room's slot high (besideItsRow); turned under or over the frame, whole on one
+// line where it stands so within its cell at the length at which the layout measured it (turnedLabelWraps).
 DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
-                            bool vertical, double row, String& kept) {
-  if (vertical) return besideItsRow(env, font, text, w, wrap, row, kept);
+                            bool vertical, const LabelRoom& room, String& kept) {
+  if (vertical) return besideItsRow(env, font, text, w, wrap, room, kept);
   if (GetFontAngle(&font) == 0) return {text, wrap};
   return {text, turnedLabelWraps(env, font, text, std::min<int32_t>(w, turnedLineLength(env, true)), wrap)};
 }
@@ -1232,7 +1256,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     SetFont(env, p.font, 0, 0);
     if (categoryLabels)
       std::tie(p.text, p.place.wrap) =
-          categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, room.slot, cuts[size_t(i)]);
+          categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, room, cuts[size_t(i)]);
     const TextExtent text = extentInCell(env, p.font, p.text, w, p.place.wrap);
     const bool cellWide =
         (text.width > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical);

@@ -8931,6 +8931,17 @@ TEST_F(TextOverlap, CutSpectralRowNamesKeepWithinThePictureOnEveryDevice) {
   }
 }
 
+// Lays the graph out on a page of the picture's size as a report server does, the fonts as set, with no
+// subtitle or footnote; says where, for a test's messages.
+std::string laidOutAsAReport(GraphPtr graph, Size size) {
+  const uint16_t off = 0;
+  for (const uint16_t attr : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr, const_cast<uint16_t*>(&off));
+  gallery_set_page_size(graph, size.width, size.height);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return "at " + std::to_string(size.width) + " by " + std::to_string(size.height);
+}
+
 // Each series' name in a legend as the SVG writes it, its lines joined by blanks, and the legend's texts that
 // the bitmap and cairo devices were handed, which they break over lines themselves.
 struct LegendNamesDrawn {
@@ -8985,10 +8996,7 @@ TEST_F(TextOverlap, SideLegendNamesStandWholeBesideACutOne) {
     SetGraphTitle(graph, "Daily energy and freight prices, 2024-2025");
     CreateRisers(graph, uint16_t(names.size()));
     EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_XY_SCATTER), 1);
-    const uint16_t off = 0, monthYear = 52;
-    for (const uint16_t attr : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
-                   const_cast<uint16_t*>(&off));
+    const uint16_t monthYear = 52;
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE,
                  const_cast<uint16_t*>(&monthYear));
     for (int16_t s = 0; s < int16_t(names.size()); ++s) {
@@ -8996,10 +9004,7 @@ TEST_F(TextOverlap, SideLegendNamesStandWholeBesideACutOne) {
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
                    const_cast<SeriesWordValue*>(&lineOnly));
     }
-    gallery_set_page_size(graph, size.width, size.height);
-    EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
-              E00_OK);
-    const std::string at = "at " + std::to_string(size.width) + " by " + std::to_string(size.height);
+    const std::string at = laidOutAsAReport(graph, size);
     const LegendNamesDrawn drawn = legendNamesOf(graph, size);
     ASSERT_EQ(drawn.svg.size(), names.size()) << at;
     EXPECT_EQ(drawn.svg.at(0), names[0]) << at;
@@ -9009,6 +9014,51 @@ TEST_F(TextOverlap, SideLegendNamesStandWholeBesideACutOne) {
     }
     EXPECT_EQ(drawn.bitmapNames, drawn.svgNames) << at << " on the bitmap device";
     EXPECT_EQ(drawn.cairoNames, drawn.svgNames) << at << " on cairo";
+    FreeGraphPtr(graph);
+  }
+}
+
+// A cut row name keeps the number that tells its row, as its neighbours keep theirs: ten feeders named by
+// their number and their place, a day's load by the hour in seven bands, on a page of the picture's size. At
+// 320 by 240 the rows read "Feeder 1 ..." to "Feeder 9 ..." and the last, "Feeder 10 Rail yard", a digit
+// wider, "Feeder..." on every device: no reader could tell its row. Each row's name, as the SVG writes it and
+// as the bitmap and cairo devices are handed it, starts with its feeder's number.
+TEST_F(TextOverlap, CutRowNamesKeepTheirNumbers) {
+  const std::vector<std::string> feeders = {
+      "Feeder 1 Harbour", "Feeder 2 Old town",        "Feeder 3 Airport", "Feeder 4 Campus",
+      "Feeder 5 Mall",    "Feeder 6 Industrial park", "Feeder 7 Docks",   "Feeder 8 Hospital",
+      "Feeder 9 Stadium", "Feeder 10 Rail yard"};
+  std::vector<std::string> hours;
+  for (int h = 0; h < 24; ++h) hours.push_back((h < 10 ? "0" : "") + std::to_string(h) + ":00");
+  std::vector<std::vector<double>> load(feeders.size());
+  for (size_t r = 0; r < feeders.size(); ++r)
+    for (size_t h = 0; h < hours.size(); ++h) load[r].push_back(double((r * 7 + h * 3) % 70));
+  for (const Size size : {Size{300, 300}, Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    const GraphPtr graph = spectralMap(load, hours, feeders, 0.0, 70.0);
+    SetGraphTitle(graph, "Feeder load by hour (% of rating)");
+    const std::string at = laidOutAsAReport(graph, size);
+    std::map<int, std::string> rows;
+    std::multiset<std::string> svgLines;
+    for (const SvgElement& name : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY2_LABEL})) {
+      std::string& row = rows[name.series];
+      row += (row.empty() ? "" : " ") + name.text;
+      svgLines.insert(name.text);
+    }
+    // The feeders' numbers that the rows' names start with, "Feeder" and its number before any cut.
+    std::set<int> told, all;
+    for (const auto& [series, name] : rows) {
+      const std::string_view word = "Feeder ";
+      const size_t digits = name.find_first_not_of("0123456789", word.size());
+      const size_t end = digits == std::string::npos ? name.size() : digits;
+      if (name.starts_with(word) && end > word.size())
+        told.insert(std::stoi(name.substr(word.size(), end - word.size())));
+      else
+        ADD_FAILURE() << at << ": a row reads \"" << name << "\"";
+    }
+    for (int n = 1; n <= int(feeders.size()); ++n) all.insert(n);
+    EXPECT_EQ(told, all) << at;
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+      EXPECT_EQ(rowNameLines(graph, size, device), svgLines) << at << " on " << nameOf(device);
     FreeGraphPtr(graph);
   }
 }
