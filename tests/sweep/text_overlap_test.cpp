@@ -4084,7 +4084,8 @@ TEST_F(TextOverlap, GaugeLabelsGiveWayInSmallCells) {
 // Each needle of a dial and the scale labels it passes, on each device: a needle whose outline runs through
 // a label's ink (the SVG's path), and the pixels of a needle's colour within a label's ink on the device's
 // own picture, as "where device: what". Empty where no needle meets a label.
-std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::string& where) {
+std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::string& where,
+                                      bool (*which)(int) = radialLabel) {
   struct Needle {
     std::vector<Corner> points;
     Argb colour;
@@ -4102,7 +4103,7 @@ std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::stri
   writePictures(graph, "needles");
   std::string all;
   for (const PictureDevice device : kPictureDevices) {
-    const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, radialLabel);
+    const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, which);
     if (labels.empty()) all += where + nameOf(device) + ": no scale label";
     const Image picture = devicePicture(graph, device, size.width, size.height);
     if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
@@ -4270,6 +4271,11 @@ TEST_F(TextOverlap, GaugeNamesReadAlikeOnEveryDevice) {
           EXPECT_EQ(names[device], whole) << nameOf(device) << ", " << at;
         }
       }
+      // No needle runs through a name: near the scale's start the needles of 1.2 and 0.4 crossed "Boiler
+      // house" and "Cooling tower" under the classic dials' centres at 800 by 600.
+      EXPECT_EQ(needlesThroughScaleLabels(graph, size, "\n" + at + ", ",
+                                          [](int object) { return object == KX_OBJ_GAUGE_TITLE; }),
+                "");
       FreeGraphPtr(graph);
     }
 }

@@ -1,7 +1,9 @@
 // The classic dial: a ring along the arc of the scale, bands on it, ticks and labels, the group's title, the
 // value label, and one tapered needle with its hub for each series.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "charts/gauge/gauge.h"
 #include "draw/label_placement.h"
@@ -171,35 +173,69 @@ bool oneLineInCell(DrawEnv* env, const FontInst& font, const char* text, const D
          x + lineWidth / 2 <= cell.right + px;
 }
 
+// The outline of a needle as it is drawn.
+using NeedleOutline = std::array<Point16, 4>;
+
+// How far the title in `box` goes down, a pixel at a time, to stand where no needle reaches: a needle near
+// the scale's ends passes the place under the centre. 0 where no needle strikes it, or where none would leave
+// it clear before its lines reach the cell's bottom.
+int needleDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& cell,
+               const Vector<NeedleOutline>& needles) {
+  const auto struck = [&](int drop) {
+    const Vector<Box> band{
+        Box{box.left, saturate<int16_t>(box.top - drop), box.right, saturate<int16_t>(box.bottom - drop)}};
+    return std::ranges::any_of(needles, [&](const NeedleOutline& needle) {
+      return needleStrikes(env, std::span<const Point16>(needle), band);
+    });
+  };
+  const int step = std::max(static_cast<int>(d.py), 1);
+  if (needles.empty() || !struck(0)) return 0;
+  for (int drop = step; int{box.bottom} - drop >= cell.bottom; drop += step)
+    if (!struck(drop)) return drop;
+  return 0;
+}
+
 // The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
 // draws it when `draw`.
 int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_t group,
-              char (&text)[KX_TEXT_SIZE], const Vector<Box>& labels, bool draw) {
+              char (&text)[KX_TEXT_SIZE], const Vector<Box>& labels, const Vector<NeedleOutline>& needles) {
   if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
   FontInst* font =
       FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(static_cast<int>(2 * d.riX)), 1, &w, &h);
-  if (!draw) return h;
   const int y = static_cast<int>(d.cy) - 400 - h / 2;
   const int x = static_cast<int>(d.cx);
   const auto halfWidth = w / 2, halfHeight = h / 2;
   Box box{saturate<int16_t>(x - halfWidth - d.px), saturate<int16_t>(y + halfHeight),
           saturate<int16_t>(x + halfWidth + d.px), saturate<int16_t>(y - halfHeight)};
-  const int drop = titleDrop(box, labels, static_cast<int32_t>(d.py));
+  int drop = titleDrop(box, labels, static_cast<int32_t>(d.py));
   box.top = saturate<int16_t>(box.top - drop);
   box.bottom = saturate<int16_t>(box.bottom - drop);
+  // Where a needle passes, judged by the title's line as every device lays it out, within the dial's width.
+  const int32_t dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
+  const NominalExtent line = nominalTextExtent(env, *font, text);
+  const int half = std::min(dvScaleWidth(env, saturate<int16_t>(std::min(line.width, dialWidth))) / 2,
+                            static_cast<int>(d.riX));
+  const Box band{saturate<int16_t>(x - half), box.top, saturate<int16_t>(x + half),
+                 saturate<int16_t>(int{box.top} - dvScaleHeight(env, saturate<int16_t>(line.height)))};
+  const int clear = needleDrop(env, d, band, cell, needles);
+  drop += clear;
+  box.top = saturate<int16_t>(box.top - clear);
+  box.bottom = saturate<int16_t>(box.bottom - clear);
   const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
   // Whether the title stands whole within the dial, over lines, or cut, is judged on the measures every
   // device lays a label out by, so that every device draws the same words: judged by each device's own, a
   // title stood whole on the bitmap and was cut to "T..." in the SVG.
-  const int32_t dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
   if (moved || faceReach(env, *font, text) <= dialWidth) {
     DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return h + drop;
   }
   Box level{};
   if (oneLineInCell(env, *font, text, d, cell, box, labels, level)) {
+    const int below = needleDrop(env, d, level, cell, needles);
+    level.top = saturate<int16_t>(level.top - below);
+    level.bottom = saturate<int16_t>(level.bottom - below);
     DrawLabel(env, font, &level, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return static_cast<int>(d.cy) - 400 - level.bottom;
   }
@@ -286,6 +322,27 @@ void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale
   }
 }
 
+// The outlines of the dial's needles as drawNeedles draws them, each stopping short of the scale labels.
+Vector<NeedleOutline> needleOutlines(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale,
+                                     const Dial& d, double aspect, const Vector<Box>& labelBands) {
+  Vector<NeedleOutline> outlines;
+  const int count = AccSeriesCount(acc);
+  for (int s = 0; s < count; ++s) {
+    if (AccSetCurSeries(acc, VisibleSeries(s)) != E00_OK) continue;
+    double v = 0;
+    if (!pointerValue(acc, scale, v)) continue;
+    if (isMarkerPointer(graph, AccSeriesCon2Abs(acc, VisibleSeries(s)))) continue;
+    const double a = scale.angle(v) * kDegree;
+    const auto outline = [&](double reach, Point16(&points)[8]) {
+      return needleAt(d, a, aspect, reach, points);
+    };
+    Point16 points[8];
+    needleAt(d, a, aspect, clearReach(env, labelBands, kNeedleReach, d.px / d.rx, outline), points);
+    outlines.push_back({points[0], points[1], points[2], points[3]});
+  }
+  return outlines;
+}
+
 }  // namespace
 
 KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell) {
@@ -342,7 +399,8 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   PlacedLabels placed{d, {}};
   Vector<Box> bands;
   DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands);
-  const int titleHeight = drawTitle(env, graph, d, cell, group, title, placed.boxes, true);
+  const Vector<NeedleOutline> needles = needleOutlines(env, graph, acc, scale, d, aspect, bands);
+  const int titleHeight = drawTitle(env, graph, d, cell, group, title, placed.boxes, needles);
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),
