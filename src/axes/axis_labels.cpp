@@ -1055,6 +1055,12 @@ LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontI
     // by the measure that they share: the fitted cell is only as wide as this device draws the widest name,
     // which that measure may count wider, so that each device cut the names to a cell of its own.
     if (categoryLabels && vertical && GetFontAngle(font) == 0) cell.width = across;
+    // A turned name that may break keeps the whole length of its cell, as every device judges whether it
+    // stands on one line there (turnedLabelWraps), by the measure that they share: the font fits the widest
+    // name to the cell by that measure, while the fitted cell is only as long as this device draws it, a
+    // pixel shorter in the SVG, which broke "Branch 13" over two lines there and thinned the names to every
+    // fourth where the raster devices drew every second on one line.
+    if (categoryLabels && !vertical && GetFontAngle(font) != 0 && fitMode) cell.width = across;
   }
   return cell;
 }

@@ -1724,6 +1724,45 @@ TEST_F(TextOverlap, LabelsOfTheFewNamedGroupsShowWhereTheyHaveRoom) {
     }
 }
 
+// Turned names of a plain chart stand on one line alike on every device: stacked bars of 50 groups named
+// "Branch 1" to "Branch 50" with revenues of some 4e8 in cents, laid out as a host lays them out, showed
+// every second name on one line on the raster devices at 800 by 600 and every fourth in the SVG, "Branch"
+// over "13", and likewise at 480 by 360, as the SVG measured the names a pixel shorter than the length by
+// which each device judges whether a name breaks. Each device draws the same names, every one whole on its
+// line, at an even step from the first, and no text covers another or leaves the picture.
+TEST_F(TextOverlap, TurnedCategoryNamesBreakAndThinAlikeOnEveryDevice) {
+  static const char* const kSeries[] = {"Hardware and devices", "Software licences", "Services and support",
+                                        "Cloud subscriptions"};
+  std::vector<std::string> names;
+  for (int g = 1; g <= 50; ++g) names.push_back("Branch " + std::to_string(g));
+  std::vector<std::vector<double>> rows(4);
+  for (int s = 0; s < 4; ++s)
+    for (int g = 0; g < 50; ++g) rows[size_t(s)].push_back(4e8 + 2e8 * std::sin(0.9 * g + s) + 0.37);
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_STACKED, rows, names);
+    for (int16_t s = 0; s < 4; ++s) SetGraphSeriesLabel(graph, s, kSeries[s]);
+    SetGraphTitle(graph, "Revenue by branch (EUR)");
+    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << "at " << size.width;
+    const std::string first = categoryLabelsDrawn(graph, size, PictureDevice::bitmap);
+    for (const PictureDevice device : kPictureDevices)
+      EXPECT_EQ(categoryLabelsDrawn(graph, size, device), first) << nameOf(device) << " at " << size.width;
+    // Read as names, every one whole and an even step of groups from the one before.
+    std::istringstream in(first);
+    std::string word, number;
+    std::vector<int> shown;
+    while (in >> word >> number) {
+      EXPECT_EQ(word, "Branch") << first;
+      shown.push_back(std::stoi(number));
+    }
+    ASSERT_GE(shown.size(), 2u) << first << " at " << size.width;
+    EXPECT_EQ(shown[0], 1) << first;
+    for (size_t i = 1; i < shown.size(); ++i)
+      EXPECT_EQ(shown[i] - shown[i - 1], shown[1] - shown[0]) << first;
+    FreeGraphPtr(graph);
+  }
+}
+
 // The faults, one a line, of the 3D graph laid out with its cube and view at the size on every device, and
 // what `judge` misses in the texts that each device draws.
 template <class Judge>
