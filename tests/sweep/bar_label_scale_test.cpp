@@ -511,6 +511,20 @@ std::string barFaults(const SvgDocument& svg, const std::vector<SvgLabel>& label
   return faults;
 }
 
+// The faults of a drawing's bar labels in its SVG (barFaults), and where the bitmap and cairo devices show
+// other labels than the SVG; each device's picture is written to be looked at, under `look`.
+std::string barLabelFaultsOnEveryDevice(GraphPtr graph, Size size, bool waterfall, const std::string& look,
+                                        const std::string& where, int& asked) {
+  const SvgDocument svg = svgExport(graph, size.width, size.height);
+  for (const PictureDevice device : kPictureDevices) writeToLookAt(graph, device, size, look + " " + where);
+  const std::vector<SvgLabel> labels = svgLabels(svg, true);
+  std::string faults = barFaults(svg, labels, waterfall, where, asked);
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+    if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
+      faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
+  return faults;
+}
+
 // A stack's total stands over no other group's stack, and a waterfall's value or total over no other step's
 // bar and no connector, nor is it crossed by an edge of its own bar, on any device. A week's revenue of three
 // channels in 50 weeks, about a billion with cents, set "1019700000.03", wider than its stack, on the tops of
@@ -607,16 +621,9 @@ TEST(BarLabels, TotalsStandOverNoBlockOfNarrowStacks) {
         const std::string where =
             std::string(variant == KX_VARIANT_VERTICAL_BAR_STACKED ? "upright" : "across") + ", " +
             std::to_string(groups) + " groups at " + std::to_string(size.width);
-        const SvgDocument svg = svgExport(graph, size.width, size.height);
-        for (const PictureDevice device : kPictureDevices)
-          writeToLookAt(graph, device, size, "stack totals " + where);
-        const std::vector<SvgLabel> labels = svgLabels(svg, true);
         int totals = 0;
-        faults += barFaults(svg, labels, false, where, totals);
+        faults += barLabelFaultsOnEveryDevice(graph, size, false, "stack totals", where, totals);
         if (totals == 0) faults += "\n  " + where + ": no total shown";
-        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
-          if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
-            faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(faults, "");
@@ -641,16 +648,8 @@ TEST(BarLabels, WaterfallValuesLevelAndTurnedStandOverNoOtherStep) {
           const std::string where = std::string(entry == KX_ENTRY_WATERFALL ? "up" : "across") + ", " +
                                     turn.name + ", " + std::to_string(steps) + " steps at " +
                                     std::to_string(size.width);
-          const SvgDocument svg = svgExport(graph, size.width, size.height);
-          const std::vector<SvgLabel> labels = svgLabels(svg, true);
           int asked = 0;
-          faults += barFaults(svg, labels, true, where, asked);
-          for (const PictureDevice device : kPictureDevices) {
-            writeToLookAt(graph, device, size, "waterfall " + where);
-            if (device == PictureDevice::svg) continue;
-            if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
-              faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
-          }
+          faults += barLabelFaultsOnEveryDevice(graph, size, true, "waterfall", where, asked);
           FreeGraphPtr(graph);
         }
   EXPECT_EQ(faults, "");

@@ -4289,11 +4289,11 @@ GraphPtr steamPressure(Size size, int16_t style) {
   return graph;
 }
 
-// A dial's name was cut or not by each device's own measure of it, and to a stub where its box, measured by
-// the device, was lower than its line: a host's steam pressures at 320 by 240 showed "Turbine hall" whole
-// under a classic dial on the bitmap and cairo devices and "T..." in the SVG, and under shaded dials about
-// 290 pixels wide at 800 by 600 read "Boiler h...", "Turbine..." and "Cooling t...". Every device now draws
-// the same names, whole where the dial's room holds them, and cut to that room by its width alone.
+// A dial's name was cut or not by each device's own measure of it, and to its first letters where its box,
+// measured by the device, was lower than its line: a host's steam pressures at 320 by 240 showed "Turbine
+// hall" whole under a classic dial on the bitmap and cairo devices and "T..." in the SVG, and under shaded
+// dials about 290 pixels wide at 800 by 600 read "Boiler h...", "Turbine..." and "Cooling t...". Every device
+// now draws the same names, whole where the dial's room holds them, and cut to that room by its width alone.
 TEST_F(TextOverlap, GaugeNamesReadAlikeOnEveryDevice) {
   const std::string whole = "Boiler house; Turbine hall; Cooling tower; ";
   for (const int16_t style : {1, 6})
@@ -8027,12 +8027,7 @@ TEST_F(TextOverlap, ThreeDNumbersInTheColumnOfAnotherScaleKeepHalfALineFromIt) {
 // contour, its rows named "0 m N" to "960 m N" and its columns "0 m E" to "960 m E", its fonts at their own
 // sizes, laid out on a page of the picture's size.
 GraphPtr hillContour(Size size) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = 25;
-  info.groupCount = 25;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(25, 25);
   for (int r = 0; r < 25; ++r) {
     SetGraphSeriesLabel(graph, int16_t(r), (std::to_string(r * 40) + " m N").c_str());
     SetGraphGroupsLabel(graph, int16_t(r), (std::to_string(r * 40) + " m E").c_str());

@@ -129,8 +129,8 @@ void drawTitleAndValue(const DialTexts& t, const Shaded& d) {
     const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, t.group, &titleBox,
                                             t.titleFont, env, t.title);
     // Cut to the dial's limit, or to the box a host moved it to, on the length every device keeps within:
-    // measured by each device, a name was cut to the stub of a box lower than its line, "Boiler h..." under
-    // a dial 290 pixels wide.
+    // measured by each device, a name was cut to the first letters that a box lower than its line holds,
+    // "Boiler h..." under a dial 290 pixels wide.
     const int room = moved ? int{titleBox.right} - titleBox.left : limit;
     drawCutTitle(env, graph, *t.titleFont, titleBox, t.title, vdScaleWidth(env, saturate<int16_t>(room)),
                  t.group);
