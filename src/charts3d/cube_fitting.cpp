@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "axes/numeric_scale.h"
 #include "charts3d/scene_stages.h"
@@ -124,12 +125,18 @@ struct LabelRun {
   int pitchesBeyond(int i, int n) const { return groups ? n - i - 1 : i; }
 };
 
+// With `drop`, also how far the labels reach below the lower end of their edge: a label hangs from its slot,
+// and a slot lies as much higher as it lies pitches up the edge from that end, so that of names along a
+// rising edge only those near its foot reach below the cube.
 void measureLabels(const LabelRun& run, Graph& graph, DrawEnv& env, DataAccessor& acc, int16_t* width,
-                   int16_t* height, uint16_t useLimit, uint16_t flags) {
+                   int16_t* height, uint16_t useLimit, uint16_t flags, int32_t* drop = nullptr) {
   const uint16_t limit = useLimit ? static_cast<uint16_t>(std::max<int16_t>(*width, 0)) : kNoWidthLimit;
   *width = *height = 0;
   const int n = run.count(acc);
-  const int32_t pitch = std::abs(run.farEnd(graph).x - run.commonCorner(graph).x) / std::max(n, 1);
+  const Point far = run.farEnd(graph), common = run.commonCorner(graph);
+  const int32_t pitch = std::abs(far.x - common.x) / std::max(n, 1);
+  const double rise = std::abs(double(far.y) - common.y) / std::max(n, 1);
+  int32_t lowest = 0;
   const uint32_t lcid = GetGraphLCID(&graph);
   const FontInst& font = run.font(graph);
   run.selectOther(acc);
@@ -144,10 +151,13 @@ void measureLabels(const LabelRun& run, Graph& graph, DrawEnv& env, DataAccessor
     const Extent label = sharedExtent(env, font, text, limit, flags != 0);
     widest = std::max(widest, label.width - run.pitchesBeyond(i, n) * pitch);
     tallest = std::max(tallest, label.height);
+    const int up = far.y < common.y ? run.pitchesBeyond(i, n) : n - 1 - run.pitchesBeyond(i, n);
+    lowest = std::max(lowest, label.height - truncate32(up * rise));
     longest = std::max(longest, length);
   }
   *width = static_cast<int16_t>(std::clamp<int32_t>(widest, 0, INT16_MAX));
   *height = static_cast<int16_t>(std::clamp<int32_t>(tallest, 0, INT16_MAX));
+  if (drop) *drop = lowest;
 }
 
 // How far the labels reach beyond the wireframe's outline on each side.
@@ -240,14 +250,17 @@ bool fitHeight(Graph& graph, Margins m, const Rect& t) {
 struct NameExtents {
   int16_t groupWidth = kDefaultLabelExtent, groupHeight = kDefaultLabelExtent;
   int16_t seriesWidth = kDefaultLabelExtent, seriesHeight = kDefaultLabelExtent;
+  // How far they reach below the lower ends of their edges.
+  int32_t groupDrop = kDefaultLabelExtent, seriesDrop = kDefaultLabelExtent;
 };
 
 NameExtents measureNames(Graph& graph, DrawEnv& env, DataAccessor& acc, bool broken) {
   NameExtents e;
   // Broken, a name takes at most the default width, over as many lines as it needs.
   const uint16_t limit = broken ? 1 : 0, wrap = broken ? 1 : 0;
-  Measure3DGroupLabels(&graph, &env, &acc, &e.groupWidth, &e.groupHeight, limit, wrap);
-  Measure3DSeriesLabels(&graph, &env, &acc, &e.seriesWidth, &e.seriesHeight, limit, wrap);
+  measureLabels(LabelRun{true}, graph, env, acc, &e.groupWidth, &e.groupHeight, limit, wrap, &e.groupDrop);
+  measureLabels(LabelRun{false}, graph, env, acc, &e.seriesWidth, &e.seriesHeight, limit, wrap,
+                &e.seriesDrop);
   return e;
 }
 
@@ -255,7 +268,15 @@ NameExtents measureNames(Graph& graph, DrawEnv& env, DataAccessor& acc, bool bro
 // less, they are measured broken over lines.
 constexpr int32_t kCubeShareOfRoom = 4;  // a quarter
 
-Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc, const Rect& room) {
+// The margins of the names that the cube is fitted beside first, and, where those are the names set on one
+// line, the margins of the names broken over lines, which the cube is fitted beside too where the first fit
+// leaves the room's height bare.
+struct LabelMargins {
+  Margins chosen;
+  std::optional<Margins> broken;
+};
+
+LabelMargins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc, const Rect& room) {
   Look& look = graph.look;
   DLObj& data = graph.dataLook;
   SetRawRange(&look.axisY1, &data.dataY1, 0);
@@ -270,7 +291,7 @@ Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc, const Rect& 
   };
   const auto margins = [&](const NameExtents& e) {
     const int32_t below =
-        std::max(e.seriesHeight + offset(kSeriesWallLabels), e.groupHeight + offset(kGroupWallLabels));
+        std::max(e.seriesDrop + offset(kSeriesWallLabels), e.groupDrop + offset(kGroupWallLabels));
     return Margins{std::max<int32_t>(e.seriesWidth - kLabelPad, vw + kLabelPad),
                    std::max<int32_t>(e.groupWidth - kLabelPad, vw + kLabelPad), values.height / 2 + kLabelPad,
                    below + kLabelPad};
@@ -286,19 +307,69 @@ Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc, const Rect& 
     const auto padded = [](int32_t extent) {
       return static_cast<int16_t>(std::min<int32_t>(extent + kLabelPad, INT16_MAX));
     };
-    return margins({.groupWidth = padded(z.width),
-                    .groupHeight = padded(z.height),
-                    .seriesWidth = padded(x.width),
-                    .seriesHeight = padded(x.height)});
+    return {margins({.groupWidth = padded(z.width),
+                     .groupHeight = padded(z.height),
+                     .seriesWidth = padded(x.width),
+                     .seriesHeight = padded(x.height),
+                     .groupDrop = padded(z.height),
+                     .seriesDrop = padded(x.height)}),
+            std::nullopt};
   }
   // Measured on one line, as the walls set a name that fits the page beside the cube: a name broken at the
   // default width here would leave the cube too little room for the name the walls then set whole. Long
   // names beside a small picture would so leave the cube a speck between them: there they are measured
-  // broken at the default width, and the walls break them within the room the cube leaves them.
+  // broken at the default width, and the walls break them within the room the cube leaves them. Under the
+  // cube a name keeps the room by which it hangs below its edge's foot.
   const Margins oneLine = margins(measureNames(graph, env, acc, false));
+  const Margins broken = margins(measureNames(graph, env, acc, true));
   const int32_t width = room.right - room.left;
-  if (width - (oneLine.left + oneLine.right) >= width / kCubeShareOfRoom) return oneLine;
-  return margins(measureNames(graph, env, acc, true));
+  if (width - (oneLine.left + oneLine.right) >= width / kCubeShareOfRoom) return {oneLine, broken};
+  return {broken, std::nullopt};
+}
+
+// Moves and shrinks the view until the cube with labels of these margins about it fits the room.
+bool fitBeside(Graph& graph, Margins m, const Rect& t) {
+  bool acted = false, shrink = false;
+  if (const Rect b = labelledOutline(graph, m); b.left < t.left) {
+    const int32_t dl = t.left - b.left, dr = t.right - b.right;
+    shrink |= dl > dr;
+    if (const int32_t d = std::min(dl, dr); d > 0) {
+      moveBy(graph, m, kMoveRight, d, &Rect::left);
+      acted = true;
+    }
+  }
+  if (const Rect b = labelledOutline(graph, m); b.right > t.right) {
+    const int32_t dr = b.right - t.right, dl = b.left - t.left;
+    shrink |= dr > dl;
+    if (const int32_t d = std::min(dr, dl); d > 0) {
+      moveBy(graph, m, kMoveLeft, d, &Rect::right);
+      acted = true;
+    }
+  }
+  if (shrink) {
+    shrinkToFit(graph, m, t);
+    acted = true;
+  }
+  // The labelled cube must fit the room's height as well as its width.
+  acted |= fitHeight(graph, m, t);
+  return acted;
+}
+
+// The share of the room's height that a cube fitted beside its names on one line may leave bare, above and
+// below it, before the names are tried broken over lines.
+constexpr int32_t kBareShareOfHeight = 10;  // a tenth
+
+bool leavesHeightBare(Graph& graph, Margins m, const Rect& t) {
+  const Rect b = labelledOutline(graph, m);
+  const int32_t room = t.top - t.bottom;
+  return room - (b.top - b.bottom) >= room / kBareShareOfHeight;
+}
+
+// The width of the cube's outline as the view now projects it.
+int32_t outlineWidth(Graph& graph) {
+  Rect b{};
+  GetWireFrameBounds(&graph, &b);
+  return b.right - b.left;
 }
 
 }  // namespace
@@ -321,30 +392,23 @@ uint16_t Adjust3DCube(Graph* graph, DrawEnv* env, DataAccessor* acc, Rect* targe
   // The outline must follow the view: a wireframe left on the screen would answer its old corners.
   graph->look.view3D.bWireframeShown = 0;
   const Rect& t = *target;
-  const Margins m = labelMargins(*graph, *env, *acc, t);
-  bool acted = false, shrink = false;
-  if (const Rect b = labelledOutline(*graph, m); b.left < t.left) {
-    const int32_t dl = t.left - b.left, dr = t.right - b.right;
-    shrink |= dl > dr;
-    if (const int32_t d = std::min(dl, dr); d > 0) {
-      moveBy(*graph, m, kMoveRight, d, &Rect::left);
-      acted = true;
-    }
+  const LabelMargins m = labelMargins(*graph, *env, *acc, t);
+  // A cube fitted beside long names on one line may stand within a strip of its room, the rows above and
+  // below it bare: twelve names of 30 characters at 320 by 240 kept the bars within 80 pixels across, with
+  // 69 bare rows under them. There it is fitted beside the names broken over lines too, and keeps the
+  // larger fit; the walls then break the names that would leave the page.
+  const View3D start = graph->look.view3D;
+  bool acted = fitBeside(*graph, m.chosen, t);
+  if (m.broken && leavesHeightBare(*graph, m.chosen, t)) {
+    const View3D besideOneLine = graph->look.view3D;
+    const int32_t oneLineWidth = outlineWidth(*graph);
+    graph->look.view3D = start;
+    const bool actedBroken = fitBeside(*graph, *m.broken, t);
+    if (outlineWidth(*graph) > oneLineWidth)
+      acted = actedBroken;
+    else
+      graph->look.view3D = besideOneLine;
   }
-  if (const Rect b = labelledOutline(*graph, m); b.right > t.right) {
-    const int32_t dr = b.right - t.right, dl = b.left - t.left;
-    shrink |= dr > dl;
-    if (const int32_t d = std::min(dr, dl); d > 0) {
-      moveBy(*graph, m, kMoveLeft, d, &Rect::right);
-      acted = true;
-    }
-  }
-  if (shrink) {
-    shrinkToFit(*graph, m, t);
-    acted = true;
-  }
-  // The labelled cube must fit the room's height as well as its width.
-  acted |= fitHeight(*graph, m, t);
   return acted ? 1 : 0;
 }
 

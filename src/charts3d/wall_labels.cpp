@@ -268,13 +268,42 @@ struct PlacedLabel {
   int32_t lineLimit = 0;  // the width its lines break at, device units
 };
 
+// The box of a label as far as any device draws it, placed as its box is: its lines broken as every device
+// breaks them, within `limit` device units where that is positive, the longest as long as the faces reach
+// (faceReach), and a nominal line advance for each, with the pad that a label has beside it.
+Rect reachedBox(const LabelCall& call, const FontInst& font, const char* text, Point16 s1, Point16 s2,
+                int32_t limit, int corner) {
+  DrawEnv& env = call.env;
+  const NominalLines lines = nominalLabelLines(&env, font, text, limit, limit > 0 ? 1 : 0);
+  int32_t widest = 0;
+  for (uint32_t i = 0; i < lines.count; ++i)
+    widest = std::max(
+        widest, faceReach(&env, font, String(text + lines.line[i].offset, lines.line[i].length).c_str()));
+  const double high = nominalLineAdvance(&env, font) * std::max<uint32_t>(lines.count, 1);
+  Point extent{widest + 2, static_cast<int32_t>(std::ceil(high)) + 1};
+  dvScalePoint(&env, &extent);
+  return labelBox(call, s1, s2, extent, corner);
+}
+
+// Whether the label keeps within the page both by its own box and by the box as far as any device draws its
+// lines broken within `limit` (reachedBox): where the device sets a face of its own, wider than the common
+// ones, as the bitmap's built-in face, its own box holds it within the page too.
+bool keepsWithinPage(const LabelCall& call, const FontInst& font, const char* text, Point16 s1, Point16 s2,
+                     int32_t limit, const PlacedLabel& label) {
+  return withinPage(call.env, label.box) &&
+         withinPage(call.env, reachedBox(call, font, text, s1, s2, limit, label.corner));
+}
+
 // A label whose box would leave the page, as long names beside a small cube do, gives way: it breaks over
 // lines within the room between its slot and the page's edge, at the largest size down to the least readable
 // one at which it then keeps within the page. Answers false when no size does, and the label is left out.
+// Judged by the box as far as any device draws it, so that every device breaks the same names: judged by
+// each device's own box alone, "Online orders through the web shop" beside a cube at 480 by 360 broke
+// before "shop" in the SVG and stood on one line on the bitmap and cairo.
 bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1, Point16 s2,
              PlacedLabel& label) {
   DrawEnv& env = call.env;
-  if (withinPage(env, label.box)) return true;
+  if (keepsWithinPage(call, font, text, s1, s2, 0, label)) return true;
   const Rect& page = env.virtualRect;
   const bool rightwards = label.corner == 1 || label.corner == 2;
   const int32_t room = rightwards ? page.right - label.box.left : label.box.right - page.left;
@@ -289,7 +318,7 @@ bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1
     extent.x += kPad, extent.y += 1;
     dvScalePoint(&env, &extent);
     label.box = labelBox(call, s1, s2, extent, label.corner);
-    return withinPage(env, label.box);
+    return keepsWithinPage(call, font, text, s1, s2, width, label);
   };
   const int16_t size = font.size;
   if (!fitFontSize(font, leastReadableSize(font, size), size, size, placeAt)) return false;

@@ -1,14 +1,17 @@
 // Plots that the layout crushed beside room that nothing drew in: a year of daily temperatures over turned
-// dates, whose labels were given more room under the frame than they take. Judged by the rows of ink on
-// every device at 320 by 240 and 800 by 600, laid out for each page as a report lays it out.
+// dates, whose labels were given more room under the frame than they take, and 3D bars beside names of 30
+// characters, whose cube shrank for names set on one line. Judged by the rows of ink on every device, laid
+// out for each page as a report lays it out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/long_names.h"
 
 namespace kx::test {
 namespace {
@@ -43,9 +46,10 @@ std::vector<InkRun> inkRows(const Image& image, int left, int right) {
   return runs;
 }
 
-void layOut(GraphPtr graph, Size page) {
+// Laid out for the page, as a report lays out each page: its size at 96 pixels an inch.
+void layOut(GraphPtr graph, Size page, uint32_t flags = 0x807F7F) {
   SetGraphDocSize(graph, int16_t((page.width * 2540 + 48) / 96), int16_t((page.height * 2540 + 48) / 96));
-  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(page.width), uint16_t(page.height)), E00_OK);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(page.width), uint16_t(page.height)), E00_OK);
 }
 
 // Days since 30 December 1899, the date numbers of the date formats.
@@ -109,6 +113,67 @@ TEST(BareRoom, TurnedDatesTakeTheRoomUnderTheFrameThatTheyAreGiven) {
                   std::to_string(above.last) + ") and the X title (from row " + std::to_string(title.first) +
                   ")";
       if (title.last >= page.height - 1) faults += "\n" + at + ": the X title reaches the picture's foot";
+    }
+  }
+  EXPECT_EQ(faults, "");
+  FreeGraphPtr(graph);
+}
+
+// Twelve line sections named in 30 characters over five years, as 3D bars.
+GraphPtr journeysByLine() {
+  static const char* const kLines[] = {
+      "Northern line, Edgware branch",   "Northern line, Barnet branches", "Piccadilly line to Heathrow T5",
+      "District line, Wimbledon branch", "Central line, Ealing Broadway",  "Jubilee line, Stanmore to Dock",
+      "Victoria line, Walthamstow end",  "Bakerloo line, Harrow and Wea.", "Metropolitan line, Amersham",
+      "Circle line, Hammersmith loop",   "Elizabeth line, Abbey Wood run", "Hammersmith and City, Barking"};
+  static const char* const kYears[] = {"2021", "2022", "2023", "2024", "2025"};
+  GraphPtr graph = graphOfSize(5, 12);
+  if (!graph) return nullptr;
+  for (int16_t s = 0; s < 5; ++s) {
+    SetGraphSeriesLabel(graph, s, kYears[s]);
+    for (int16_t k = 0; k < 12; ++k) SetGraphRowColData(graph, s, k, (40 + 9 * k % 37) * (0.55 + 0.11 * s));
+  }
+  for (int16_t k = 0; k < 12; ++k) SetGraphGroupsLabel(graph, k, kLines[k]);
+  SetGraphTitle(graph, "Passenger journeys by line section (millions)");
+  CreateRisers(graph, 5);
+  ChangeGraphType(graph, KX_VARIANT_3D_RISER_BARS);
+  uint16_t off = 0;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, &off);
+  return graph;
+}
+
+// A bar's colour: far from grey, as the walls, the page and the texts are.
+bool isColoured(Argb pixel) {
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return (pixel >> 24) > 128 && std::max({r, g, b}) - std::min({r, g, b}) > 60;
+}
+
+// The cube takes the room that its names leave: at 320 by 240 the names on one line kept the bars within
+// 80 pixels across, and 69 rows, 29 hundredths of the picture's height, stood bare under the lowest name, on
+// every device. The bars now span at least two fifths of the width, and less than a fifth of the height is
+// bare, at every size.
+TEST(BareRoom, CubeBesideLongNamesTakesTheRoomTheyLeave) {
+  GraphPtr graph = journeysByLine();
+  ASSERT_NE(graph, nullptr);
+  std::string faults;
+  for (const Size page : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    layOut(graph, page, 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW);
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(page.width);
+      const Image image = devicePicture(graph, device, page.width, page.height, true, true);
+      int left = image.width, right = -1, lowest = -1;
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+          const Argb pixel = image.at(x, y);
+          if (isInk(pixel) || isColoured(pixel)) lowest = y;
+          if (isColoured(pixel)) left = std::min(left, x), right = std::max(right, x);
+        }
+      const int bare = image.height - 1 - lowest;
+      if (right - left + 1 < page.width * 2 / 5)
+        faults += "\n" + at + ": the bars span " + std::to_string(right - left + 1) + " pixels across";
+      if (bare * 5 >= page.height)
+        faults += "\n" + at + ": " + std::to_string(bare) + " rows bare under the lowest ink";
     }
   }
   EXPECT_EQ(faults, "");

@@ -2001,18 +2001,25 @@ TEST_F(TextOverlap, ThreeDWallLabelsKeepWithinThePicture) {
     }
 }
 
-// The cube is fitted to its series and group names as the walls set them, on one line: a name that fits the
-// page beside the fitted cube stands whole on its line, not broken at the page's edge because the fitting
-// measured it narrower.
+// Sales of three channels over four quarters, each named in 26 to 34 characters.
+const std::vector<std::string> kQuarterNames = {
+    "First quarter sales of the north", "Second quarter sales north", "Third quarter sales of the north",
+    "Fourth quarter sales north"};
+const std::vector<std::string> kChannelNames = {"Retail stores and outlets limited", "Wholesale distribution",
+                                                "Online orders through the web shop"};
+const std::vector<std::vector<double>> kChannelSales = {{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}};
+
+// The cube is fitted to its series and group names as the walls set them, on one line, where that leaves
+// the cube the room's height: a name that fits the page beside the fitted cube stands whole on its line, not
+// broken at the page's edge because the fitting measured it narrower. At 480 by 360 these names on one line
+// leave the cube a strip of the room, and break
+// (ThreeDWallNamesBreakAlikeOnEveryDeviceBesideACubeThatFillsItsRoom).
 TEST_F(TextOverlap, ThreeDWallNamesStandOnTheLineTheCubeWasFittedTo) {
-  const std::vector<std::string> groups = {"First quarter sales of the north", "Second quarter sales north",
-                                           "Third quarter sales of the north", "Fourth quarter sales north"};
-  const std::vector<std::string> series = {"Retail stores and outlets limited", "Wholesale distribution",
-                                           "Online orders through the web shop"};
-  const std::vector<std::vector<double>> rows = {{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}};
+  const std::vector<std::string>& groups = kQuarterNames;
+  const std::vector<std::string>& series = kChannelNames;
   for (const int16_t variant : {int16_t{KX_VARIANT_3D_RISER_BARS}, int16_t{KX_VARIANT_3D_SURFACE}})
-    for (const Size size : {Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-      const GraphPtr graph = salesByChannel(variant, rows, groups, series, size);
+    for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = salesByChannel(variant, kChannelSales, groups, series, size);
       EXPECT_EQ(threeDFaults(graph, size, [](const std::string&) { return std::vector<std::string>{}; }), "")
           << "variant " << variant;
       // The SVG writes each line of a broken text apart: a line that is only the start of a name is one.
@@ -2026,6 +2033,63 @@ TEST_F(TextOverlap, ThreeDWallNamesStandOnTheLineTheCubeWasFittedTo) {
                 << variant;
           }
       EXPECT_GE(whole, 2) << size.width << ", variant " << variant;
+      FreeGraphPtr(graph);
+    }
+}
+
+// The series and group names on the walls, each with the number of lines that the device draws it on: the
+// SVG writes each line apart under the name's ids, and the raster devices ink each line after the first a
+// font's height lower.
+std::vector<std::string> wallNameLines(GraphPtr graph, Size size, PictureDevice device) {
+  const auto isName = [](int object) {
+    return object == KX_OBJ_AXIS3D_X_LABEL || object == KX_OBJ_AXIS3D_Z_LABEL;
+  };
+  std::vector<std::pair<std::string, int>> names;
+  if (device == PictureDevice::svg) {
+    std::tuple<int, int, int> last{};
+    for (const SvgElement& text : svgOf(graph, size).texts()) {
+      if (!isName(text.object)) continue;
+      const std::tuple<int, int, int> ids{text.object, text.series, text.group};
+      if (!names.empty() && ids == last)
+        names.back().first += " " + text.text, ++names.back().second;
+      else
+        names.emplace_back(text.text, 1);
+      last = ids;
+    }
+  } else {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+      if (isName(ink.object))
+        names.emplace_back(ink.text,
+                           1 + std::max(0, int(std::lround((ink.bottom - ink.top + 1) / ink.em - 1))));
+    EXPECT_EQ(exported, E00_OK);
+  }
+  std::vector<std::string> lines;
+  lines.reserve(names.size());
+  for (const auto& [name, count] : names) lines.push_back(name + " on " + std::to_string(count));
+  return lines;
+}
+
+std::array<double, 4> cubeBox(GraphPtr graph, Size size);
+
+// Beside a small 3D chart the names that would leave the page break over lines, and every device breaks the
+// same names: judged by each device's own box, "Online orders through the web shop" at 480 by 360 broke
+// before "shop" in the SVG and stood on one line on the bitmap and cairo. Where the names on one line would
+// leave the cube a strip of the room, they break, and the cube takes the room's height: set on one line at
+// 480 by 360 they left the cube 125 pixels across and 134 high, the lower third of the picture bare.
+TEST_F(TextOverlap, ThreeDWallNamesBreakAlikeOnEveryDeviceBesideACubeThatFillsItsRoom) {
+  for (const int16_t variant : {int16_t{KX_VARIANT_3D_RISER_BARS}, int16_t{KX_VARIANT_3D_SURFACE}})
+    for (const Size size : {Size{320, 240}, Size{480, 360}}) {
+      const GraphPtr graph = salesByChannel(variant, kChannelSales, kQuarterNames, kChannelNames, size);
+      EXPECT_EQ(threeDFaults(graph, size, [](const std::string&) { return std::vector<std::string>{}; }), "")
+          << "variant " << variant << " at " << size.width;
+      const std::vector<std::string> bitmap = wallNameLines(graph, size, PictureDevice::bitmap);
+      EXPECT_FALSE(bitmap.empty());
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg})
+        EXPECT_EQ(wallNameLines(graph, size, device), bitmap)
+            << nameOf(device) << " against the bitmap, variant " << variant << " at " << size.width;
+      const auto [left, top, right, bottom] = cubeBox(graph, size);
+      EXPECT_GE(bottom - top, size.height / 2.0) << "variant " << variant << " at " << size.width;
       FreeGraphPtr(graph);
     }
 }
