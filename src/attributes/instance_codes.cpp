@@ -413,7 +413,12 @@ const LookCode<FontInst> kFontCodes[] = {
            CheckSwapBox(KX_ATTR_FONT_ORIENTATION, &given, &f, box);
          }
        }
-       return setOrientation(f, v);
+       const int16_t answer = setOrientation(f, v);
+       // A turn the host gives the numeric X labels is its own from now on, even one the layout had given
+       // them: the next layout that finds them room level leaves it as it stands.
+       if (answer == kDone && call.graph && &f == &call.graph->look.fonts.xLabelFont)
+         call.graph->look.axisX.turnedFrom = 0;
+       return answer;
      }},
     {KX_ATTR_FONT_ANGLE, sizeof(int16_t),
      [](FontInst& f, void* v, const LookCall& call) {

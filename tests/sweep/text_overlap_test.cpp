@@ -8627,7 +8627,8 @@ uint16_t xLabelOrientation(GraphPtr graph) {
 // laid out at before, where the host turned them itself too: a turn it gave them is theirs again wherever
 // they find room for it, and the layout's own turn, to 270 degrees where they find none, is undone. A clone
 // of the chart laid out turned at 320 by 240 lays out at 1600 by 1200 as the chart itself would, its labels
-// level or at the host's turn, on every device.
+// level or at the host's turn, on every device. A host that turns them to 270 degrees itself after a layout
+// turned them so keeps its turn through the next layout, where the layout stood them level again at 1600.
 TEST_F(TextOverlap, DateLabelsKeepTheHostsTurnAndACloneLaysOutAsTheChartDoes) {
   const ScratchFolder folder;
   const std::filesystem::path was = std::filesystem::current_path();
@@ -8678,6 +8679,18 @@ TEST_F(TextOverlap, DateLabelsKeepTheHostsTurnAndACloneLaysOutAsTheChartDoes) {
                   std::to_string(xLabelOrientation(clone)) + ", " + drawn;
       FreeGraphPtr(clone);
     }
+    // The host turns the labels to 270 degrees itself after a layout turned them so: its turn stands where
+    // they find room level.
+    layOut(graph, 320);
+    const uint16_t upward = 4;
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                           const_cast<uint16_t*>(&upward)),
+              1);
+    layOut(graph, 1600);
+    const std::string drawn = turnsOf(graph, Size{1600, 1200}, KX_OBJ_X_LABEL);
+    if (xLabelOrientation(graph) != upward || drawn != "bitmap turned cairo turned svg turned")
+      faults += "\n" + turn + ", then 4 set after a layout at 320, laid out at 1600: " +
+                std::to_string(xLabelOrientation(graph)) + ", " + drawn;
     return 0;
   };
   for (const uint16_t turn : {0, 2, 4, 5, 6}) {
