@@ -735,13 +735,13 @@ Box keptBox(DrawEnv* env, const Placed& p, bool thinned) {
 
 // The box by which a label of `measured` width (device units) on the device gives way, the box that its text
 // takes (boxOfText); where it runs on past a box narrower than it from the box's left edge (`runsOn`), a
-// level label of a value scale runs on as long as the raster devices set it on whole pixels, which every
-// device judges alike. Judged by each device's own measure, the middle of such a label stood half the
+// level label of a value scale runs on as long as its band (scaleLabelLength), which every device judges
+// alike. Judged by each device's own measure, the middle of such a label stood half the
 // difference between the devices' measures apart, and a time scale's "Mar 01" gave way to "Feb 01" on the
 // raster devices and stood between it and "Mar 29" in the SVG.
 Box judgedBoxOfText(DrawEnv* env, const Placed& p, int32_t measured, bool runsOn) {
   const bool shared = runsOn && GetFontAngle(p.font) == 0;
-  return boxOfText(env, p.place.box, shared ? wholePixelLength(env, *p.font, p.text) : measured);
+  return boxOfText(env, p.place.box, shared ? scaleLabelLength(env, p.font->size, p.text) : measured);
 }
 
 // The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`).

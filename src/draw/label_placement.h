@@ -236,27 +236,34 @@ class ShownLabels {
   // The band by which the label of font height `em` (virtual units, which measure heights) in `box` is
   // judged on the device; a box that holds a text broken over lines (brokenOverLines) is taken as it stands.
   static Box inked(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    return inkedBy(env, box, inkedAdvances(text), em);
+  }
+  // The same for a line whose characters advance `advances` thousandths of its font's height together.
+  static Box inkedBy(const DrawEnv* env, const Box& box, double advances, int16_t em) {
     if (brokenOverLines(box, em)) return box;
     em = saturate<int16_t>(std::abs(int32_t{em}));
     // The same height in the virtual units that measure widths.
     const double wide = dvfScaleWidth(env, vdfScaleHeight(env, em));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
-    const int32_t halfWidth = saturate<int32_t>(halfNominalLength(inkedAdvances(text), wide));
+    const int32_t halfWidth = saturate<int32_t>(halfNominalLength(advances, wide));
     const int32_t halfHeight =
         std::min<int32_t>(halfInkedHeight(int32_t{em}), distanceBetween(box.top, box.bottom) / 2);
     return {saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
             saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
   }
 
-  // The band by which a label of a scale is judged: as `inked`, but as long as the raster devices set its
-  // line, where that is longer. They set each character on whole pixels, so that at a small size a digit's
-  // advance of 3.7 pixels stands 4 pixels wide and a comma's 1.85 stands 2, and "10,000,000" reaches 3 pixels
-  // beyond its advances; judged by its advances alone, it stood on "1,000,000,000" beside it. Every device
-  // judges by the same length, so each leaves out the same labels. A label broken over lines is judged by
-  // the whole box that the device measured its lines in (inked), which holds them as that device sets them.
+  // The band by which a label of a scale is judged: as `inked`, its letters as wide as the faces draw them
+  // (scaleLabelAdvances), and as long as the raster devices set its line, where that is longer. They set
+  // each character on whole pixels, so that at a small size a digit's advance of 3.7 pixels stands 4 pixels
+  // wide and a comma's 1.85 stands 2, and "10,000,000" reaches 3 pixels beyond its advances; judged by its
+  // advances alone, it stood on "1,000,000,000" beside it. Judged with every small letter as wide as the
+  // widest, "Jan 01" and "Mar 01" on a year's axis at 480 by 360 stood two spaces and a half apart and were
+  // taken to crowd each other, and the months showed every fourth. Every device judges by the same length,
+  // so each leaves out the same labels. A label broken over lines is judged by the whole box that the device
+  // measured its lines in (inked), which holds them as that device sets them.
   static Box inkedOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
-    return onWholePixels(env, inked(env, box, text, em), box, em, wholePixelLength(env, em, text),
-                         Held::middle);
+    return onWholePixels(env, inkedBy(env, box, scaleLabelAdvances(text), em), box, em,
+                         scaleLabelLength(env, em, text), Held::middle);
   }
 
   // The gap that a label of a scale keeps along its line from its band on whole pixels (inkedOnScale): the
@@ -266,7 +273,8 @@ class ShownLabels {
   // 8 pixels, whose digits the raster devices set 5 pixels wide, gave way though they stood a space apart
   // by their advances and 5 pixels apart in ink, and a scale of 180 to 200 by 2 showed every fourth height.
   static int32_t gapOnScale(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
-    const Box advances = inked(env, box, text, em), whole = inkedOnScale(env, box, text, em);
+    const Box advances = inkedBy(env, box, scaleLabelAdvances(text), em),
+              whole = inkedOnScale(env, box, text, em);
     const int32_t added =
         distanceBetween(whole.left, whole.right) - distanceBetween(advances.left, advances.right);
     return std::max<int32_t>(scaleLabelGap(env, em, holdsWordSpace(text)) - added, dvScaleWidth(env, 1));

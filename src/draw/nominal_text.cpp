@@ -45,6 +45,15 @@ int32_t faceAdvance(unsigned char c, bool bold) {
   return nominalAdvance(c);
 }
 
+// A character's advance in the band of a scale's label: the wider of the faces' regular and bold advances,
+// but no wider than its nominal advance; a narrow letter as the bands count it (inkedAdvance), which is as
+// wide as the raster devices set it at the widest.
+int32_t scaleAdvance(unsigned char c) {
+  const int32_t inked = inkedAdvance(c), nominal = nominalAdvance(c);
+  if (inked != nominal) return inked;
+  return std::min(nominal, std::max(faceAdvance(c, false), faceAdvance(c, true)));
+}
+
 }  // namespace
 
 double nominalEm(const DrawEnv* env, int16_t em) {
@@ -161,6 +170,16 @@ int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* t
 
 int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text) {
   return longestRoundedLine(nominalEm(env, em), text, [](unsigned char c) { return nominalAdvance(c); });
+}
+
+int32_t scaleLabelLength(const DrawEnv* env, int16_t em, const char* text) {
+  return longestRoundedLine(nominalEm(env, em), text, [](unsigned char c) { return scaleAdvance(c); });
+}
+
+double scaleLabelAdvances(const char* text) {
+  double advances = 0;
+  for (const char* c = text; c && *c; ++c) advances += scaleAdvance(static_cast<unsigned char>(*c));
+  return advances;
 }
 
 int32_t wholePixelBound(const DrawEnv* env, int16_t em, const char* text) {

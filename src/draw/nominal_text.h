@@ -3,14 +3,14 @@
 // fitted font takes, which labels show, whether a label stands inside or outside) are taken on this measure,
 // so that the bitmap, cairo and vector devices draw the same chart; each still draws with its own rasteriser.
 //
-// Five lengths of a line serve five kinds of decision, and a new decision takes the one of its kind:
+// Six lengths of a line serve six kinds of decision, and a new decision takes the one of its kind:
 // - nominalTextExtent (and nominalLabelLines, its lines): the unrounded nominal advances. How a label
 //   breaks over lines and whether each line keeps within its width, the size a fitted font takes, and the
 //   bands by which labels give way to one another (ShownLabels::inked and its kin in label_placement.h),
 //   which count the narrow letters no wider than the raster devices set them at the widest (inkedAdvance).
 // - wholePixelLength: each nominal advance rounded to a whole device unit, as long as a raster device sets
 //   the line at a small size where that is longer than the advances: the bound for "may not overlap or run
-//   past" on a raster device. A value scale's band (ShownLabels::inkedOnScale), a data label's span against
+//   past" on a raster device. A data label's span against
 //   the plot's ends, a fitted label against the end of its box, the width of a pie's title lines. It rounds
 //   as the advances do and not as a raster device may, which sets a text at a whole number of pixels high
 //   and can so set a narrow sign a pixel wider still.
@@ -23,6 +23,12 @@
 //   and where it is cut (cutToCell), and whether a turned category name breaks over lines (turnedLabelWraps).
 //   It counts narrow letters as narrow as the faces draw them, where the others count every small letter as
 //   wide as the widest, but for the narrow letters of the bands.
+// - scaleLabelLength (and scaleLabelAdvances, unrounded): the common faces' advances, regular or bold
+//   whichever is wider but never wider than the nominal advance, the narrow letters as the bands count them
+//   (inkedAdvance), each rounded to a whole device unit: the band by which a level label of a scale gives
+//   way to its neighbours along its line (ShownLabels::inkedOnScale). It is as long as wholePixelLength for
+//   digits and signs, and no longer than it for letters, which it counts about as wide as the devices draw
+//   them, so that month names a space and a half apart are not judged to overlap.
 // - faceReach: the longer of faceLength and the faces' advances as they are, unrounded, as the vector device
 //   sets them: no shorter than any device draws the line, the bound for "fits or is cut" where a text cut to
 //   its room must keep within it on every device, as a name beside a vertical category axis in its cell.
@@ -68,6 +74,13 @@ int32_t nominalFirstWord(const DrawEnv* env, const FontInst& font, const char* t
 // units, which measure heights).
 int32_t wholePixelLength(const DrawEnv* env, const FontInst& font, const char* text);
 int32_t wholePixelLength(const DrawEnv* env, int16_t em, const char* text);
+
+// The length of the text's longest line for a band of a scale's label (scaleLabelAdvances, each rounded to
+// the nearest whole device unit), for a font of height `em` (virtual units, which measure heights).
+int32_t scaleLabelLength(const DrawEnv* env, int16_t em, const char* text);
+// The advances of the text's characters for that band together, unrounded, in thousandths of its font's
+// height.
+double scaleLabelAdvances(const char* text);
 
 // The same, its narrow letters counted as the bands count them (inkedAdvance), at the font's height rounded
 // up to whole pixels where it lies less than half a pixel below them, as the raster devices set a font at a

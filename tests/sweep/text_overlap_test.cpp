@@ -8888,6 +8888,16 @@ TEST_F(TextOverlap, MonthsShowWhereTheyStandApart) {
       if (chart == "exchange rate" && ((ownPage && size.width == 300) || size.width == 480) &&
           texts != std::vector<std::string>{"Jan 01", "Feb 01", "Mar 01", "Apr 01", "May 01", "Jun 01"})
         faults.push_back(where + "not every month drawn");
+      // From 480 wide the share's months stand two months some 50 pixels apart, "Jan 01" to "Nov 01" each
+      // 36 to 44 pixels long, so that every second month stands two spaces of the font or more clear of the
+      // next; at 480 they showed every fourth, "Jan 01 May 01 Sep 01 Jan 01", on every device.
+      if (chart == "share price" && size.width >= 480 &&
+          texts != std::vector<std::string>{"Jan 01", "Mar 01", "May 01", "Jul 01", "Sep 01", "Nov 01",
+                                            "Jan 01"}) {
+        std::string shown;
+        for (const std::string& t : texts) shown += " " + t;
+        faults.push_back(where + "not every second month drawn:" + shown);
+      }
     }
     return 0;
   };
