@@ -223,54 +223,84 @@ GraphPtr resultsTable(const std::vector<std::string>& regions, const std::vector
   return graph;
 }
 
-// A host's results by region under headers of about 30 characters, at 320 by 240 and 800 by 600: a value
-// shows as marks only where its cell cannot hold it, by one rule for every cell on every device. At 320 the
-// columns, sized by their headers, stand 45 or 46 pixels wide (28 or 29 characters) and an 8-character value
-// at 6 points takes about 33 pixels: "17690.25" and "12007.75" read "#####" in the 45-pixel columns, their
-// margins holding 33 pixels, while "27400.25" of the same digits' width showed whole beside them (the host's
-// four regions). A total of ten digits and cents (13 characters, about 54 pixels) below them cannot stand in
-// any column at 320, and shows as marks.
+// Hosts' results by region under headers of about 30 characters: a value shows as marks only where its cell
+// cannot hold it, by one rule for every cell on every device, so that values of one length show alike
+// whatever width their columns got. The columns are shared out by the lengths of their headers.
+// - Four regions at 320: the columns stand 45 or 46 pixels wide and an 8-character value at 6 points takes
+//   about 33 pixels: "17690.25" and "12007.75" read "#####" in the 45-pixel columns, their margins holding 33
+//   pixels, while "27400.25" of the same digits' width showed whole beside them. A total of ten digits and
+//   cents (13 characters, about 54 pixels) below them cannot stand in any column at 320, and shows as marks.
+// - Eight regions by six measures at 320: under headers of 30 characters the columns stand 43 pixels wide,
+//   under two of 29 characters 41; a 9-character value at 6 points takes 38 pixels, "307100.69" read "#####"
+//   in the narrower columns while "647823.53" showed whole beside them. Each column holds its values with
+//   more than a pixel free at either edge, a space of the font between the values of two columns.
 TEST(CutTexts, TableValuesOfOneLengthShowAlikeWhateverTheirColumn) {
+  struct Case {
+    std::vector<std::string> heads, regions;
+    std::vector<std::vector<double>> values;
+    std::vector<std::pair<int, int>> sizes;
+    int markedRow;  // the row that shows marks at 320 by 240, or -1
+  };
   const std::vector<std::string> heads = {"Net revenue before discounts",  "Discounts and rebates granted",
                                           "Cost of goods sold, all sites", "Gross margin after logistics",
                                           "Operating expenses, excl. R&D", "Operating profit before tax"};
-  const std::vector<std::string> allRegions = {"North", "Central", "South", "Export", "Group, consolidated"};
-  const std::vector<std::vector<double>> allValues = {
+  const std::vector<std::vector<double>> fourRegions = {
       {48210.5, 3120.0, 27400.25, 17690.25, 9980.0, 7710.25},
       {39115.0, 2210.5, 22804.0, 14100.5, 8842.75, 5257.75},
       {27560.0, 1805.0, 16211.5, 9543.5, 6120.0, 3423.5},
-      {12007.75, 640.0, 7410.0, 3957.75, 2980.5, 977.25},
-      {1014112001.18, 1004112002.37, 1024112003.05, 1034112004.61, 1044112005.49, 1054112006.93}};
-  for (const auto& [width, height, rows] :
-       {std::tuple{320, 240, 4}, std::tuple{800, 600, 4}, std::tuple{320, 240, 5}, std::tuple{800, 600, 5}}) {
-    const std::vector<std::string> regions(allRegions.begin(), allRegions.begin() + rows);
-    const std::vector<std::vector<double>> values(allValues.begin(), allValues.begin() + rows);
-    const GraphPtr graph = resultsTable(regions, heads, values, width, height);
-    std::vector<std::string> first;
-    for (const PictureDevice device : kPictureDevices) {
-      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(width) + ", " +
-                             std::to_string(rows) + " rows: ";
-      std::vector<std::string> cells;
-      for (const Drawn& d : textsDrawn(graph, width, height, device)) {
-        if (d.object != KX_OBJ_TABLE_CELL_TEXT) continue;
-        cells.push_back(d.text);
-        ASSERT_TRUE(d.series >= 0 && size_t(d.series) < values.size() && d.group >= 0 &&
-                    size_t(d.group) < heads.size())
-            << at << "\"" << d.text << "\"";
-        const bool total = d.series == 4;
-        const std::string whole = generalForm(values[size_t(d.series)][size_t(d.group)]);
-        if (total && width == 320)
-          EXPECT_TRUE(std::ranges::all_of(d.text, [](char c) { return c == '#'; }) && !d.text.empty())
-              << at << "\"" << d.text << "\" for " << whole;
-        else
-          EXPECT_EQ(d.text, whole) << at << "cell " << d.series << ", " << d.group;
+      {12007.75, 640.0, 7410.0, 3957.75, 2980.5, 977.25}};
+  std::vector<std::vector<double>> withTotals = fourRegions;
+  withTotals.push_back(
+      {1014112001.18, 1004112002.37, 1024112003.05, 1034112004.61, 1044112005.49, 1054112006.93});
+  const std::vector<std::vector<double>> eightRegions = {
+      {650383.49, 505362.04, 920718.87, 988288.67, 112037.9, 915755.98},
+      {647823.53, 983194.44, 967268.32, 353184.45, 307100.69, 508681.17},
+      {654055.76, 37175.98, 377622.33, 724143.15, 690569.51, 978051.23},
+      {767180.0, 465919.09, 731409.28, 506570.07, 213492.84, 484524.84},
+      {976495.62, 266241.98, 997402.39, 209051.06, 541273.41, 638560.95},
+      {642001.91, 270037.41, 549607.94, 541585.32, 334028.4, 888476.2},
+      {920744.21, 705758.99, 792278.49, 918639.5, 228138.93, 733740.87},
+      {93568.1, 130941.66, 789883.4, 30112.93, 244785.7, 142097.11}};
+  const std::vector<std::pair<int, int>> small = {{320, 240}, {800, 600}},
+                                         every = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+  const std::vector<Case> cases = {
+      {heads, {"North", "Central", "South", "Export"}, fourRegions, small, -1},
+      {heads, {"North", "Central", "South", "Export", "Group, consolidated"}, withTotals, small, 4},
+      {{"Net revenue after returns, EUR", "Cost of goods sold, total, EUR", "Gross margin before rebates EU",
+        "Marketing spend incl. agencies", "Operating profit after levies", "Cash at period end, all banks"},
+       {"North America", "South America", "Western Europe", "Eastern Europe", "Middle East", "Africa",
+        "South Asia", "East Asia Pacific"},
+       eightRegions,
+       every,
+       -1}};
+  for (const Case& c : cases)
+    for (const auto& [width, height] : c.sizes) {
+      const GraphPtr graph = resultsTable(c.regions, c.heads, c.values, width, height);
+      std::vector<std::string> first;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string at = std::string(nameOf(device)) + " at " + std::to_string(width) + ", " +
+                               std::to_string(c.regions.size()) + " rows: ";
+        std::vector<std::string> cells;
+        for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+          if (d.object != KX_OBJ_TABLE_CELL_TEXT) continue;
+          cells.push_back(d.text);
+          ASSERT_TRUE(d.series >= 0 && size_t(d.series) < c.values.size() && d.group >= 0 &&
+                      size_t(d.group) < c.heads.size())
+              << at << "\"" << d.text << "\"";
+          const std::string whole = generalForm(c.values[size_t(d.series)][size_t(d.group)]);
+          if (d.series == c.markedRow && width == 320)
+            EXPECT_TRUE(std::ranges::all_of(d.text, [](char ch) { return ch == '#'; }) && !d.text.empty())
+                << at << "\"" << d.text << "\" for " << whole;
+          else
+            EXPECT_EQ(d.text, whole) << at << "cell " << d.series << ", " << d.group;
+        }
+        EXPECT_EQ(cells.size(), c.values.size() * c.heads.size()) << at << "cells drawn";
+        if (first.empty()) first = cells;
+        EXPECT_EQ(cells, first) << at << "the cells read otherwise than on the "
+                                << nameOf(kPictureDevices[0]);
       }
-      EXPECT_EQ(cells.size(), values.size() * heads.size()) << at << "cells drawn";
-      if (first.empty()) first = cells;
-      EXPECT_EQ(cells, first) << at << "the cells read otherwise than on the " << nameOf(kPictureDevices[0]);
+      FreeGraphPtr(graph);
     }
-    FreeGraphPtr(graph);
-  }
 }
 
 // The host's results by region under headers of about 30 characters, at 320 by 240, 800 by 600 and 1600 by

@@ -389,6 +389,11 @@ CellRoom::CellRoom(const DrawEnv* env, const Box& box)
 
 namespace {
 
+// What a value that its margins do not hold keeps free at either edge of its cell, in virtual units: half a
+// space of its font, so that two such values in cells side by side stand a space apart, as written numbers
+// do.
+int32_t valueEdge(const DrawEnv* env, int16_t size) { return (scaleLabelGap(env, size, false) + 1) / 2; }
+
 // The largest size, from the font's own down to the least readable one, at which the room holds the text;
 // the least readable size when none does.
 int16_t sizeInRoom(const DrawEnv* env, const CellRoom& room, FontInst font, const char* text) {
@@ -658,12 +663,14 @@ class CellTexts {
   }
 
   // The box of a cell's text: inside its margins; but a value that they do not hold stands in the cell's
-  // width less a space of its font at either edge where that holds it, since it would show as marks while
-  // its cell has room for it. Every value that its cell holds so shows, whatever width its column got.
+  // width less its edges (valueEdge) where that holds it, since it would show as marks while its cell has
+  // room for it. Every value that its cell holds so shows, whatever width its column got: columns shared out
+  // by their headers' lengths stand a pixel or two apart in width, and values of one length show alike in
+  // them.
   Box valueRoom(const Cell& cell, int row, int column, const FontInst& font) const {
     if (!isValueText(text_) || CellRoom(&t_.env, cell.box).holds(&t_.env, font, text_)) return cell.box;
     const Box whole = t_.cellBox(row, column);
-    const int32_t space = scaleLabelGap(&t_.env, font.size, false);
+    const int32_t space = valueEdge(&t_.env, font.size);
     const Box wide{saturate<int16_t>(int32_t{whole.left} + space), cell.box.top,
                    saturate<int16_t>(int32_t{whole.right} - space), cell.box.bottom};
     return wide.right > cell.box.right && CellRoom(&t_.env, wide).holds(&t_.env, font, text_) ? wide
@@ -815,11 +822,11 @@ double bodyWidthAt(const DrawEnv* env, const Vector<BodyText>& body, int column,
     if (extent.height > b.down) return -1;
     if (b.column != column) continue;
     // A device unit more, and the margins' truncation, so that the room that this width leaves holds it; a
-    // value may stand in its cell's width less a space at either edge (valueRoom).
+    // value may stand in its cell's width less its edges (valueRoom).
     const double width = dvScaleWidth(env, saturate<int16_t>(extent.width + 1)) + 2;
-    widest = std::max(widest, isValueText(b.text)
-                                  ? std::min(width / b.across, width + 2.0 * scaleLabelGap(env, size, false))
-                                  : width / b.across);
+    widest =
+        std::max(widest, isValueText(b.text) ? std::min(width / b.across, width + 2.0 * valueEdge(env, size))
+                                             : width / b.across);
   }
   return widest;
 }
