@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -341,6 +342,120 @@ TEST(CutTexts, TableRowNamesAndHeadersShowWhereTheTableHasRoom) {
     }
     FreeGraphPtr(graph);
   }
+}
+
+// What a table chart shows of its row names and of its column headers, read from the texts that the device
+// draws: a header broken over lines with its lines joined by blanks.
+struct TableHeads {
+  std::vector<std::string> names, headers;
+};
+TableHeads tableHeadsDrawn(GraphPtr graph, int width, int height, PictureDevice device, size_t columns) {
+  TableHeads shown{{}, std::vector<std::string>(columns)};
+  for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+    if (d.object == KX_OBJ_TABLE_SERIES_LABEL) shown.names.push_back(d.text);
+    // The SVG writes each line of a broken header apart, the raster devices are handed them joined by line
+    // feeds.
+    if (d.object == KX_OBJ_TABLE_GROUP_LABEL && d.group >= 0 && size_t(d.group) < columns) {
+      std::string& header = shown.headers[size_t(d.group)];
+      header += (header.empty() ? "" : " ") + d.text;
+      std::ranges::replace(header, '\n', ' ');
+    }
+  }
+  return shown;
+}
+
+// The widths, in pixels, of a table chart's columns as its SVG fills them, the column of row names first
+// (filled by the host) and then each data column, a cell of the first row each.
+std::vector<double> tableColumnWidths(GraphPtr graph, int width, int height) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  EXPECT_NE(device, nullptr);
+  if (!device) return {};
+  EXPECT_EQ(kx_SetSize(device, uint16_t(width), uint16_t(height)), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_SVG), E00_OK);
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
+  const SvgDocument svg(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0));
+  if (buffer) kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  std::vector<double> lefts;
+  double right = 0;
+  for (const SvgIds& ids : {SvgIds{KX_OBJ_TABLE_SERIES_HEADER, {}, {}}, SvgIds{KX_OBJ_TABLE_CELL, 0, {}}})
+    for (const SvgElement& rect : svg.shapes(ids)) {
+      lefts.push_back(rect.number("x"));
+      // Each fill reaches a pixel into the next, so that no seam shows between them.
+      right = rect.number("x") + rect.number("width") - 1;
+    }
+  std::vector<double> widths;
+  for (size_t i = 0; i < lefts.size(); ++i)
+    widths.push_back((i + 1 < lefts.size() ? lefts[i + 1] : right) - lefts[i]);
+  return widths;
+}
+
+// Row names of about a dozen letters under headers of 30 characters, three-digit values. A column of row
+// names is widened, taking width from the headers, only where its names would not read: where one shows
+// fewer than its first four letters, or two show alike. Eight regions at 480 by 360 read "Sout..." for both
+// "South America" and "South Asia" and "East..." for both "Eastern Europe" and "East Asia Pacific" on every
+// device, their rows not to be told apart. Where the names read, as the eight do at 800 and 1600 and four
+// whose names start apart ("Scan...", "Bene...", "Iber...", "Balt...") do at 480 and 800, the columns keep
+// the shares that the lengths of their texts give, and the headers their room.
+TEST(CutTexts, TableRowNamesReadApartAndWidenTheirColumnOnlyForThat) {
+  const std::vector<std::string> heads = {"Net revenue after returns, EUR", "Cost of goods sold, total, EUR",
+                                          "Gross margin before rebates EU", "Marketing spend incl. agencies",
+                                          "Operating profit after levies",  "Cash at period end, all banks"};
+  struct Case {
+    std::vector<std::string> regions;
+    std::vector<int> widths;
+    bool sharesKept;  // the names read in the shares that the texts' lengths give
+  };
+  const std::vector<Case> cases = {
+      {{"North America", "South America", "Western Europe", "Eastern Europe", "Middle East", "Africa",
+        "South Asia", "East Asia Pacific"},
+       {320, 480},
+       false},
+      {{"North America", "South America", "Western Europe", "Eastern Europe", "Middle East", "Africa",
+        "South Asia", "East Asia Pacific"},
+       {800, 1600},
+       true},
+      {{"Scandinavia", "Benelux countries", "Iberian peninsula", "Baltic states"}, {480, 800}, true}};
+  for (const Case& c : cases)
+    for (const int width : c.widths) {
+      const int height = width * 3 / 4;
+      std::vector<std::vector<double>> values(c.regions.size());
+      for (size_t s = 0; s < values.size(); ++s)
+        for (size_t g = 0; g < heads.size(); ++g)
+          values[s].push_back(double(100 + (s * 337 + g * 211) % 900));
+      const GraphPtr graph = resultsTable(c.regions, heads, values, width, height);
+      // The column of names filled, so that the SVG shows its width.
+      const RGB16 grey = {0xC0C0, 0xC0C0, 0xC0C0};
+      ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_TABLE_SERIES_HEADER, KX_ALL, KX_ALL,
+                             KX_ATTR_AREA_COLOR, const_cast<RGB16*>(&grey)),
+                1);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string at = std::string(nameOf(device)) + " at " + std::to_string(width) + ": ";
+        const TableHeads shown = tableHeadsDrawn(graph, width, height, device, heads.size());
+        ASSERT_EQ(shown.names.size(), c.regions.size()) << at << "row names drawn";
+        for (size_t a = 0; a < shown.names.size(); ++a)
+          for (size_t b = 0; b < a; ++b)
+            EXPECT_NE(shown.names[a], shown.names[b])
+                << at << "\"" << c.regions[a] << "\" and \"" << c.regions[b] << "\" read alike";
+      }
+      if (c.sharesKept) {
+        // Each column's share of the table's width is as the length of its longest text: the name's, or
+        // the header's over three-digit values.
+        const std::vector<double> widths = tableColumnWidths(graph, width, height);
+        ASSERT_EQ(widths.size(), heads.size() + 1) << "at " << width;
+        std::vector<double> lengths = {0};
+        for (const std::string& name : c.regions) lengths[0] = std::max(lengths[0], double(name.size()));
+        for (const std::string& head : heads) lengths.push_back(double(std::max<size_t>(head.size(), 3)));
+        const double table = std::accumulate(widths.begin(), widths.end(), 0.0),
+                     letters = std::accumulate(lengths.begin(), lengths.end(), 0.0);
+        for (size_t column = 0; column < widths.size(); ++column)
+          EXPECT_NEAR(widths[column], table * lengths[column] / letters, 1.5)
+              << "at " << width << ": column " << column << " of a table " << table << " pixels wide";
+      }
+      FreeGraphPtr(graph);
+    }
 }
 
 // About a billion a month kept to the cent, a row a region.

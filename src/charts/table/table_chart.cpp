@@ -799,16 +799,24 @@ String namesStart(const char* text) {
   return String(text, kNameStartWidened) + kCutMark;
 }
 
-// Whether a row name shows fewer than its first few letters (kNameLettersShown) in its room at the least
-// readable size, or nothing.
-bool nameBarelyShows(const DrawEnv* env, const CellRoom& room, const FontInst& least, const char* text) {
+// Whether a row name, shown as `shown` in its room at the least readable size, shows fewer than its first
+// few letters (kNameLettersShown), or nothing.
+bool nameBarelyShows(const char* text, const String& shown) {
   if (isValueText(text)) return false;
-  const String shown = cutToRoom(env, room, least, text);
   const size_t length = std::strlen(text);
   const size_t kept = shown.size() < length && shown.ends_with(kCutMark)
                           ? shown.size() - std::strlen(kCutMark)
                           : shown.size();
   return kept < std::min(length, kNameLettersShown);
+}
+
+// Whether two row names of other words show alike in their rooms ("Sout..." for "South America" and "South
+// Asia"), so that their rows cannot be told apart. `names` holds each name and what it shows.
+bool namesReadAlike(const Vector<std::pair<String, String>>& names) {
+  for (size_t a = 0; a < names.size(); ++a)
+    for (size_t b = 0; b < a; ++b)
+      if (names[a].second == names[b].second && names[a].first != names[b].first) return true;
+  return false;
 }
 
 // The width of the column that the widest of its row names or values takes at `size`, margins included, in
@@ -835,15 +843,18 @@ double bodyWidthAt(const DrawEnv* env, const Vector<BodyText>& body, int column,
 // texts, its column headers' among them: under headers of about 30 characters the column of row names of five
 // to seven letters took 11 pixels at 320 by 240 and lost every name, and at 800 by 600 read "No..." beside
 // columns with room to spare. Where a row name shows fewer than its first few letters in its share even at
-// the least readable size, each column is given the width that its names (or their first letters, where they
-// are long) or values take at one size, the largest that the table's width and rows hold and no larger than
-// its column headers (which break over lines) take, and the columns with more give it up in proportion to
-// what they have over theirs. A table whose names show keeps its shares. Whether the sizes changed.
+// the least readable size, or two row names show alike there ("Sout..." beside both "South America" and
+// "South Asia"), each column is given the width that its names (or their first letters, where they are long)
+// or values take at one size, the largest that the table's width and rows hold and no larger than its column
+// headers (which break over lines) take, and the columns with more give it up in proportion to what they
+// have over theirs. A table whose names show and read apart keeps its shares, and so its headers' room.
+// Whether the sizes changed.
 bool widenCutColumns(Table& t, double* sizes) {
   const uint32_t lcid = GetGraphLCID(&t.graph);
   char text[KX_TEXT_SIZE];
   uint16_t id = KX_OBJ_NONE;
   Vector<BodyText> body;
+  Vector<std::pair<String, String>> names;  // each row name and what it shows at the least readable size
   int16_t least = 0, headers = std::numeric_limits<int16_t>::max();
   bool cut = false;
   for (int column = 0; column <= t.m; ++column)
@@ -863,11 +874,15 @@ bool widenCutColumns(Table& t, double* sizes) {
       FontInst smallest = start;
       smallest.size = leastReadableSize(start, start.size);
       least = std::max(least, smallest.size);
-      cut = cut || nameBarelyShows(&t.env, room, smallest, text);
+      if (!isValueText(text)) {
+        String shown = cutToRoom(&t.env, room, smallest, text);
+        cut = cut || nameBarelyShows(text, shown);
+        if (column == 0) names.emplace_back(String(text), std::move(shown));
+      }
       body.push_back(
           {column, start, std::max(1 - (fit->left + fit->right) / 100.0, 0.01), room.down, namesStart(text)});
     }
-  if (!cut) return false;
+  if (!cut && !namesReadAlike(names)) return false;
   const auto needs = [&](int16_t size) {
     Vector<double> need(size_t(t.m) + 1, 0.0);
     for (int c = 0; c <= t.m; ++c) {
