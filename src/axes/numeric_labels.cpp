@@ -12,6 +12,7 @@
 #include "axes/numeric_scale.h"
 #include "format/format_index.h"
 #include "format/numbers.h"
+#include "format/std_format.h"
 #include "graph/graph.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
@@ -250,9 +251,11 @@ class LabelWriter {
     // A logarithmic tick below 1 takes the decimals that it needs to read as itself.
     const uint16_t code =
         log_ && !(hasFormat_ && format_.category != 0) ? logTickLabelCode(code_, value) : code_;
-    FormatLabelValue(&graph_, value, text, sizeof text, code, code, hasFormat_ ? &format_ : nullptr,
-                     axis_.idLabels, saturate<int16_t>(number), -3, static_cast<uint32_t>(-3),
-                     &graph_.storage.info, tagged_ ? &list.tags[slot] : nullptr);
+    // A step's decimals, which the layout names in the code, show whole on an even scale: "24.90" between
+    // "24.88" and "24.92". A logarithmic tick's name as many as reach its leading digit, which it shows.
+    formatLabelText(&graph_, value, text, sizeof text, code, hasFormat_ ? &format_ : nullptr, axis_.idLabels,
+                    saturate<int16_t>(number), -3, static_cast<uint32_t>(-3), &graph_.storage.info,
+                    tagged_ ? &list.tags[slot] : nullptr, !log_);
     const std::span<char> target{list.texts[slot], kScaleLabelStride};
     if (negativeMark_ && value < 0) {
       // Drawn in red without the mark; the number is cut to a whole character where the mark makes it long.

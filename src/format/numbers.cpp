@@ -173,9 +173,10 @@ bool writtenWithPower(double value) {
   return needsPower(value) || (value != 0 && std::abs(value) < kSmallestPlain);
 }
 
-// The shortest digits that read back as the value, unless the record's decimals round it sooner; a nonzero
-// value that those decimals would show as 0 keeps its leading digits.
-ValueText generalText(double value, const AdvFormatStruct& format) {
+// The shortest digits that read back as the value, unless the record's decimals round it sooner, or, where
+// the decimals are kept, the value rounded to them; a nonzero value that those decimals would show as 0
+// keeps its leading digits.
+ValueText generalText(double value, const AdvFormatStruct& format, bool keepDecimals) {
   const std::string_view separator = fieldText(format.decimalSeparator);
   if (needsPower(value)) {
     const Digits shortest(value, std::chars_format::scientific);
@@ -184,7 +185,12 @@ ValueText generalText(double value, const AdvFormatStruct& format) {
   }
   const uint32_t decimals = value == std::trunc(value) ? 0 : std::max(format.decimals, 1u);
   ValueText digits = plainDigits(value, decimals);
-  if (value != 0 && digits.view() == "0") digits = smallValueDigits(value, format);
+  if (value != 0 && digits.view() == "0") {
+    digits = smallValueDigits(value, format);
+  } else if (keepDecimals && format.decimals > 0 && decimals > 0) {
+    const Digits fixed = fixedDigits(value, decimals);
+    if (!fixed.view().empty()) digits = ValueText(fixed.view());
+  }
   return withReplaced(digits.view(), '.', separator);
 }
 

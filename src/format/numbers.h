@@ -16,7 +16,11 @@ bool needsPower(double value);
 // 1e-13, where its decimals would show no digit.
 bool writtenWithPower(double value);
 
-ValueText generalText(double value, const AdvFormatStruct& format);
+// With `keepDecimals`, as a code that names its decimals asks (a scale's labels take those of its step), a
+// value that is not whole shows every one of them, zeros at its end too: "24.90" between "24.88" and
+// "24.92". Else, and where it names none, those zeros are left out: the end of a scale stepped by 400 reads
+// "1736" for 1735.96.
+ValueText generalText(double value, const AdvFormatStruct& format, bool keepDecimals = false);
 ValueText scientificText(double value, const AdvFormatStruct& format);
 // A number, percentage or amount shown with a power of ten by a format of no decimals takes
 // `powerDecimals`, the locale's, so that it keeps its leading digits.

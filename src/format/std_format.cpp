@@ -4,6 +4,7 @@
 #include "format/dates.h"
 #include "format/format_index.h"
 #include "format/numbers.h"
+#include "format/std_format.h"
 #include "graph/graph_settings.h"
 #include "runtime/numeric.h"
 
@@ -52,10 +53,12 @@ const AdvFormatStruct& resolve(AdvFormatStruct* record, uint16_t code, uint32_t 
   return *record;
 }
 
-// `shown` is `given` without its sign where the record asks for that.
-ValueText categoryText(double given, double shown, const AdvFormatStruct& format, uint32_t lcid) {
+// `shown` is `given` without its sign where the record asks for that; `namedDecimals` where a code that
+// names its decimals decides.
+ValueText categoryText(double given, double shown, const AdvFormatStruct& format, uint32_t lcid,
+                       bool namedDecimals) {
   switch (format.category) {
-    case KX_FORMAT_GENERAL: return generalText(shown, format);
+    case KX_FORMAT_GENERAL: return generalText(shown, format, namedDecimals);
     case KX_FORMAT_NUMBER: return numberText(shown, format, localeDecimals(lcid));
     case KX_FORMAT_SCIENTIFIC: return scientificText(shown, format);
     case KX_FORMAT_PERCENT: return percentText(shown, format, localeDecimals(lcid));
@@ -79,10 +82,10 @@ bool hasScaleLetter(const AdvFormatStruct& format) {
   return (suffix == "K" && format.divisor == 1e3) || (suffix == "M" && format.divisor == 1e6);
 }
 
-ValueText valueText(double value, const AdvFormatStruct& format, uint32_t lcid) {
+ValueText valueText(double value, const AdvFormatStruct& format, uint32_t lcid, bool namedDecimals) {
   if (format.category == KX_FORMAT_AFFIXES_ONLY) return {};
   const double shown = format.absolute ? std::abs(value) : value;
-  ValueText text = std::isfinite(shown) ? categoryText(value, shown, format, lcid)
+  ValueText text = std::isfinite(shown) ? categoryText(value, shown, format, lcid, namedDecimals)
                                         : ValueText(NumberText(shown, std::chars_format::fixed, 0).view());
   if (text.failed()) text = numberText(shown, format, localeDecimals(lcid));
   return hasScaleLetter(format) ? withAfterDigits(text, fieldText(format.suffix)) : text;
@@ -90,11 +93,15 @@ ValueText valueText(double value, const AdvFormatStruct& format, uint32_t lcid) 
 
 }  // namespace
 
-int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* out, uint32_t lcid) {
+int16_t kx::formatValue(double value, AdvFormatStruct* record, uint16_t code, char* out, uint32_t lcid,
+                        bool keepNamedDecimals) {
   if (!out) return 0;
   AdvFormatStruct own;
   const AdvFormatStruct& format = resolve(record, code, lcid, own);
-  const ValueText text = valueText(value, format, lcid);
+  // A code that names its decimals has its top bit set, so it is never a host's.
+  const bool namedDecimals =
+      keepNamedDecimals && &format == &own && (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
+  const ValueText text = valueText(value, format, lcid, namedDecimals);
 
   size_t length = 0;
   const std::string_view suffix = hasScaleLetter(format) ? std::string_view() : fieldText(format.suffix);
@@ -103,6 +110,10 @@ int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* ou
   out[length] = '\0';
   if (length == 0 && (record || code != 0)) StdFormat(value, nullptr, 0, out, lcid);
   return !text.failed();
+}
+
+int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* out, uint32_t lcid) {
+  return formatValue(value, record, code, out, lcid, false);
 }
 
 int16_t ReplaceString(char* out, const char* text, const char* find, const char* replacement) {

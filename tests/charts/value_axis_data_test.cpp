@@ -859,6 +859,97 @@ TEST(ValueScale, SharesTakeTheDecimalsOfTheirHundredfoldStep) {
   }
 }
 
+// The decimals after the point of a label, 0 for a whole number.
+int decimalsShown(const std::string& label) {
+  const size_t point = label.find('.');
+  return point == std::string::npos ? 0 : int(label.size() - point - 1);
+}
+
+// A scale in the plain format shows as many decimals as its step has, zeros at their end too, and a whole
+// number as itself: 5,000 shaft diameters binned from 24.86 to 25.14 mm by 0.02 read "24.9", "25" and "25.1"
+// between "24.88" and "24.92", leakage currents below 1e-12 stepped by 2e-13 "0.000000000001" over
+// "0.0000000000008", and shares stepped by 0.25 "0.5" between "0.25" and "0.75". On pages of 320 by 240 and
+// 800 by 600, where fewer labels may show.
+TEST(ValueScale, PlainLabelsShowTheDecimalsOfTheirStep) {
+  std::vector<double> diameters, leakage;
+  for (int i = 0; i < 400; ++i) {
+    diameters.push_back(25.0 + 0.12 * std::sin(i * 0.37) * std::cos(i * 0.11));
+    const double bias = 1e-13 + 8e-13 * (0.5 + 0.5 * std::sin(i * 0.7));
+    leakage.push_back(bias);
+    leakage.push_back(bias + 5e-14 * std::cos(i * 1.3));
+  }
+  struct Case {
+    const char* name;
+    int16_t variant;
+    std::vector<double> values;
+    uint16_t rangeCode, stepCode;  // 0: the automatic scale
+    double low, high, step;
+    uint16_t object;
+    int decimals;                  // of every label but a whole number's
+    std::vector<std::string> all;  // the labels at 800 by 600, where they are known
+  };
+  const Case cases[] = {
+      {"diameters",
+       KX_VARIANT_VERTICAL_HISTOGRAM,
+       diameters,
+       KX_ATTR_X_RANGE,
+       KX_ATTR_X_MAJOR_STEP,
+       24.86,
+       25.14,
+       0.02,
+       KX_OBJ_X_LABEL,
+       2,
+       {"24.86", "24.88", "24.90", "24.92", "24.94", "24.96", "24.98", "25", "25.02", "25.04", "25.06",
+        "25.08", "25.10", "25.12", "25.14"}},
+      {"leakage", KX_VARIANT_XY_SCATTER, leakage, 0, 0, 0, 0, 0, KX_OBJ_Y1_LABEL, 13, {}},
+      {"shares",
+       KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+       {0.2, 0.9, 0.6},
+       KX_ATTR_Y1_RANGE,
+       KX_ATTR_Y1_MAJOR_STEP,
+       0,
+       1,
+       0.25,
+       KX_OBJ_Y1_LABEL,
+       2,
+       {"0", "0.25", "0.50", "0.75", "1"}},
+  };
+  for (const Case& c : cases)
+    for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}}) {
+      SCOPED_TRACE(testing::Message() << c.name << " at " << width);
+      Chart chart(c.variant, {c.values});
+      chart.hideLegend();
+      if (c.rangeCode) {
+        EXPECT_EQ(chart.set(c.rangeCode, RangeValue{1, {0, 0, 0}, c.low, c.high}), 1);
+        EXPECT_EQ(chart.set(c.stepCode, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
+      }
+      layOut(chart, uint16_t(width), uint16_t(height));
+      DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+      kx_SetSize(device, uint16_t(width), uint16_t(height));
+      kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      ASSERT_EQ(kx_ExportToMemory(chart.get(), device, &buffer, &size), E00_OK);
+      const SvgDocument svg(std::string_view(static_cast<const char*>(buffer), size));
+      kx_FreeMemory(device, buffer);
+      kx_FreeDevice(device);
+      std::vector<std::string> labels;
+      for (const SvgElement& e : svg.texts({.object = c.object})) labels.push_back(e.text);
+      ASSERT_GE(labels.size(), 3u);
+      for (const std::string& label : labels) {
+        const double value = std::strtod(label.c_str(), nullptr);
+        if (value != std::trunc(value)) {
+          EXPECT_EQ(decimalsShown(label), c.decimals) << "\"" << label << "\"";
+        } else {
+          EXPECT_EQ(decimalsShown(label), 0) << "\"" << label << "\"";
+        }
+      }
+      if (width == 800 && !c.all.empty()) {
+        EXPECT_EQ(labels, c.all);
+      }
+    }
+}
+
 // Day numbers past 31 December 9999 have no date to read: on an axis of dates that runs past it, each tick
 // beyond is written as the number it is, the first of a year that counts on from 9999, where every one of
 // them read "12/31/9999". The ticks before it stay dates, and no two labels read alike.
