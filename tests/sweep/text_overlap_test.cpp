@@ -6980,6 +6980,94 @@ TEST_F(TextOverlap, PieLabelsStandOnTheirOwnSlicesAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// How a label of a slice stands on the pie, by its ink as the SVG draws it, turned with its text: the
+// pixels of the ink within its own slice and within other series' slices, half a pixel in from their edges
+// and rim, and all of its pixels.
+struct SliceStanding {
+  int own = 0, others = 0, all = 0;
+};
+SliceStanding standingOn(const std::vector<DrawnSlice>& slices, const LineBox& box, int series) {
+  const Corner o = box.corners[0], a = box.corners[1], b = box.corners[3];
+  const double along = std::hypot(a.x - o.x, a.y - o.y), across = std::hypot(b.x - o.x, b.y - o.y);
+  SliceStanding standing;
+  for (double i = 0.5; i < along; ++i)
+    for (double j = 0.5; j < across; ++j) {
+      const double x = o.x + (a.x - o.x) * i / along + (b.x - o.x) * j / across,
+                   y = o.y + (a.y - o.y) * i / along + (b.y - o.y) * j / across;
+      ++standing.all;
+      for (const DrawnSlice& s : slices)
+        if (depthInSlice(s, x, y) > 0.5) ++(s.series == series ? standing.own : standing.others);
+    }
+  return standing;
+}
+
+// Where labels of slices that have room show, they read as their own slice's, and keep clear of every other
+// text, alike on every device: a label that stands mostly on the pie stands at least twice as much on its own
+// slice as on the others together, one that stands beside it on no other slice. The 12-slice pie's
+// "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of series 12, "10000" on its
+// own and its last "0" on the slices beyond: under half of it on its own slice.
+TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
+  struct Host {
+    std::string name;
+    std::function<GraphPtr(Size)> graph;
+    std::vector<std::string> shown;  // texts that every device shows
+  };
+  // A pie of twelve slices of millions, every third a hundred times more, with cents.
+  const auto twelve = [](uint16_t orientation) {
+    return [orientation](Size size) mutable {
+      std::vector<std::vector<double>> rows;
+      for (int i = 0; i < 12; ++i)
+        rows.push_back({1e6 * (1 + (i * 37 % 11)) * (i % 3 == 0 ? 97.31 : 1.113) + 0.25 * (i % 4)});
+      const GraphPtr graph = hostGraph(KX_VARIANT_PIE, rows, {"All"});
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, 12);
+      EXPECT_EQ(
+          ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+          E00_OK);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_VALUE_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                   &orientation);
+      return graph;
+    };
+  };
+  const std::vector<Host> hosts = {
+      {"twelve slices turned by 45 degrees", twelve(5), {"97310000"}},
+      {"twelve slices turned by 315 degrees", twelve(6), {}},
+      {"twelve slices level", twelve(0), {}},
+  };
+  std::string all;
+  for (const Host& host : hosts)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = host.graph(size);
+      rowName = host.name;
+      drawingSize = size;
+      writePictures(graph, "");
+      const std::string where = "\n  " + host.name + " at " + std::to_string(size.width) + ": ";
+      const SvgDocument svg = svgOf(graph, size);
+      const std::vector<DrawnSlice> slices = slicesDrawn(svg);
+      InkMeter meter;
+      for (const SvgElement& text : svg.texts())
+        for (const LineBox& box : meter.boxesOf(text)) {
+          if (text.object != KX_OBJ_PIE_VALUE_LABEL && text.object != KX_OBJ_PIE_NAME_LABEL) continue;
+          const SliceStanding on = standingOn(slices, box, text.series);
+          const bool inside = 2 * (on.own + on.others) >= on.all;
+          if (inside ? on.own < 2 * on.others : on.others > 0)
+            all += where + "\"" + box.text + "\" stands " + (inside ? "inside" : "outside") + ", " +
+                   std::to_string(on.own) + " px on its slice, " + std::to_string(on.others) +
+                   " on others, of " + std::to_string(on.all);
+        }
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string drawn = " " + drawnTexts(graph, size, device);
+        for (const std::string& text : host.shown)
+          if (drawn.find(" " + text + " ") == std::string::npos)
+            all += where + nameOf(device) + " does not show \"" + text + "\"";
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += where + nameOf(device) + ": " + fault;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // The upright bounds of a line's ink: left, top, right, bottom.
 std::array<double, 4> uprightBounds(const LineBox& box) {
   double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "charts/pie/pie_label_looks.h"
@@ -589,10 +590,14 @@ class SliceLabels {
   // onto the page; at another share it keeps within the rim.
   bool insideLabelsOnTheirSlice() const {
     return std::ranges::all_of(std::array{&value_, &name_}, [this](const ClassicLabel* label) {
-      return !label->shown || isOutsideCode(label->code) || onItsSlice(judgedBand(*label));
+      return !label->shown || isOutsideCode(label->code) || onItsSlice(judged(*label));
     });
   }
-  bool onItsSlice(const Box& band) const {
+  // A label turned by 45 or 315 degrees is judged by its slanted band, which crosses its upright bounds
+  // corner to corner: judged by those bounds, the 12-slice pie's "97310000" turned by 45 degrees at 320 by
+  // 240 stood more than half on the slices beside its own.
+  bool onItsSlice(const ValueLabels::Judged& judged) const {
+    const Box& band = judged.band;
     const double rx = pie_.rx, ry = pie_.ry;
     if (!(rx > 0 && ry > 0)) return false;
     const double angle = slice_.angle, half = kPi * slice_.share;
@@ -602,16 +607,28 @@ class SliceLabels {
     const auto reach = [&](double x, double y, double cx, double cy) {
       return std::hypot((x - cx) / rx, (y - cy) / ry);
     };
+    const DiagonalLabels::Band& slant = judged.slanted;
+    const double up = slant.rising ? 1 : -1, halfRoot2 = 0.70710678118654752;
+    // A point of the band, along it and across it from its start, each from 0 to 1.
+    const auto at = [&](double along, double across) -> std::pair<double, double> {
+      if (!judged.diagonal)
+        return {band.left + (band.right - band.left) * along,
+                band.bottom + (band.top - band.bottom) * across};
+      const double a = (2 * along - 1) * slant.along, c = (2 * across - 1) * slant.across;
+      return {dvfScaleWidth(env(), slant.x + (a - up * c) * halfRoot2),
+              dvfScaleHeight(env(), slant.y + (up * a + c) * halfRoot2)};
+    };
     if (insideShare_)
-      for (const double x : {double(band.left), double(band.right)})
-        for (const double y : {double(band.top), double(band.bottom)})
+      for (const double along : {0.0, 1.0})
+        for (const double across : {0.0, 1.0}) {
+          const auto [x, y] = at(along, across);
           if (reach(x, y, ox, oy) > 1) return false;
+        }
     if (slice_.share >= 1) return true;
     int own = 0, others = 0;
     for (int i = 0; i < kBandPointsAcross; ++i)
       for (int j = 0; j < kBandPointsUp; ++j) {
-        const double x = band.left + (band.right - band.left) * (i + 0.5) / kBandPointsAcross;
-        const double y = band.bottom + (band.top - band.bottom) * (j + 0.5) / kBandPointsUp;
+        const auto [x, y] = at((i + 0.5) / kBandPointsAcross, (j + 0.5) / kBandPointsUp);
         if (reach(x, y, ox, oy) <= 1 &&
             std::fabs(std::remainder(std::atan2((y - oy) / ry, (x - ox) / rx) - angle, kTwoPi)) <= half)
           ++own;
