@@ -7001,20 +7001,82 @@ SliceStanding standingOn(const std::vector<DrawnSlice>& slices, const LineBox& b
   return standing;
 }
 
-// Where labels of slices that have room show, they read as their own slice's, and keep clear of every other
-// text, alike on every device: a label that stands mostly on the pie stands at least twice as much on its own
-// slice as on the others together, one that stands beside it on no other slice. The 12-slice pie's
-// "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of series 12, "10000" on its
-// own and its last "0" on the slices beyond: under half of it on its own slice.
+// A council's spending in a pie-bar whose bar splits the largest slice by district, with long names and a
+// district missing, each slice labelled with its name and value, styled for the size and not laid out.
+// Services are the series, districts the groups: the slices in the last group, social care, the largest
+// slice, detached and split by district in the others, where South has not reported; the last series holds
+// each total.
+GraphPtr councilSpending(Size size) {
+  const char* const services[] = {
+      "Social care for adults and children", "Schools", "Roads", "Parks", "Waste", "Total"};
+  const char* const districts[] = {"North and the river villages", "Centre", "South", "West", "All years"};
+  const double slices[5] = {612345678.5, 480123456.25, 120456789.75, 53.0, 98765432.1};
+  const double split[4] = {210345678.5, 180000000.0, 0, 222000000.0};
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = 6;
+  info.groupCount = 5;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int16_t s = 0; s < 6; ++s) SetGraphSeriesLabel(graph, s, services[s]);
+  for (int16_t g = 0; g < 5; ++g) SetGraphGroupsLabel(graph, g, districts[g]);
+  double total = 0;
+  for (int16_t s = 0; s < 5; ++s) SetGraphRowColData(graph, s, 4, slices[s]), total += slices[s];
+  for (int16_t g = 0; g < 4; ++g)
+    if (g != 2) SetGraphRowColData(graph, 0, g, split[g]), SetGraphRowColData(graph, 5, g, split[g]);
+  SetGraphRowColData(graph, 5, 4, total);
+  CreateRisers(graph, 6);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_PIE_BAR), 1);
+  const auto set = [graph](uint16_t object, int16_t series, uint16_t code, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
+  };
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, 6);
+  house_show(graph, KX_ATTR_X_TITLE_SHOWN, 1);
+  house_show(graph, KX_ATTR_Y1_TITLE_SHOWN, 1);
+  CreateRisers(graph, 6 + 4);
+  house_style_colors(graph, 6 + 4);
+  const int16_t flat = 0;
+  const SeriesWordValue care = {0, 10}, valueAndName = {-11, 3};
+  const uint16_t nameAndOwn = 1 | 2 | 4, width = 50;
+  const RGB16 grey = {0x6060, 0x6060, 0x6060};
+  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat);
+  set(KX_OBJ_PIE_SLICE, 0, KX_ATTR_SLICE_DETACHMENT, &care);
+  set(KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &valueAndName);
+  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &nameAndOwn);
+  set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  SetGraphTitle(graph, "Council spending (EUR)");
+  return graph;
+}
+
+// Where labels of slices and titles of pies have room they show, a slice's label reads as its own slice's,
+// and every text keeps clear of the others, on every device: a slice's label stands, by its ink, at least
+// twice as much on its own slice as on the others together, so that one beside the pie touches no other
+// slice. The 12-slice pie's "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of
+// series 12, "10000" on its own and its last "0" on the slices beyond: under half of it on its own slice. In
+// a grid of 16 pies at 320 by 240 the titles of the first row gave way to their own pies' values, sent
+// outside under them; the guide's pie-bar, a council's pie-bar of long names and values near a billion and
+// the catalogue's multiple pies with such values are held to the same rules.
 TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
+  using Check = std::function<void(GraphPtr)>;
   struct Host {
     std::string name;
-    std::function<GraphPtr(Size)> graph;
-    std::vector<std::string> shown;  // texts that every device shows
+    std::function<void(Size, const Check&)> draw;  // lays the host's chart out at the size and checks it
+    std::vector<std::string> shown;                // texts that every device shows at every size
+  };
+  // A host's graph laid out at the size, as `make` gives it.
+  const auto laidOut = [](std::function<GraphPtr(Size)> make) {
+    return [make](Size size, const Check& check) {
+      const GraphPtr graph = make(size);
+      ASSERT_NE(graph, nullptr);
+      check(graph);
+      FreeGraphPtr(graph);
+    };
   };
   // A pie of twelve slices of millions, every third a hundred times more, with cents.
-  const auto twelve = [](uint16_t orientation) {
-    return [orientation](Size size) mutable {
+  const auto twelve = [&](uint16_t orientation) {
+    return laidOut([orientation](Size size) mutable {
       std::vector<std::vector<double>> rows;
       for (int i = 0; i < 12; ++i)
         rows.push_back({1e6 * (1 + (i * 37 % 11)) * (i % 3 == 0 ? 97.31 : 1.113) + 0.25 * (i % 4)});
@@ -7027,44 +7089,81 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_VALUE_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
                    &orientation);
       return graph;
-    };
+    });
   };
-  const std::vector<Host> hosts = {
+  // Sixteen regions' sales in four channels, a small pie for each.
+  const auto regions = laidOut([](Size size) {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> sales(4);
+    for (int g = 0; g < 16; ++g) {
+      names.push_back("Region " + std::to_string(g + 1));
+      for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(150 + double((g * 37 + s * 53) % 400));
+    }
+    const GraphPtr graph = hostGraph(KX_VARIANT_MULTIPLE_PIES, sales, names);
+    EXPECT_EQ(
+        ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+        E00_OK);
+    return graph;
+  });
+  const auto catalogue = [&](int16_t variant) {
+    return laidOut([variant](Size size) { return laidOutCatalogue(variant, Data::largeValues, size); });
+  };
+  std::vector<Host> hosts = {
       {"twelve slices turned by 45 degrees", twelve(5), {"97310000"}},
       {"twelve slices turned by 315 degrees", twelve(6), {}},
       {"twelve slices level", twelve(0), {}},
+      {"guide pie_bar",
+       [](Size size, const Check& check) {
+         withProgramChart(Row{.name = "guide pie_bar", .guide = guide_main_pie_bar, .pictureSizedPage = true},
+                          size, check);
+       },
+       {}},
+      {"sixteen regions", regions, {"Region 1", "Region 2", "Region 3", "Region 4", "Region 5", "Region 7"}},
+      {"council spending",
+       laidOut([](Size size) {
+         const GraphPtr graph = councilSpending(size);
+         EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+                   E00_OK);
+         return graph;
+       }),
+       {}},
   };
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    hosts.push_back({std::to_string(variant) + " with large values", catalogue(variant), {}});
   std::string all;
   for (const Host& host : hosts)
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-      const GraphPtr graph = host.graph(size);
-      rowName = host.name;
-      drawingSize = size;
-      writePictures(graph, "");
-      const std::string where = "\n  " + host.name + " at " + std::to_string(size.width) + ": ";
-      const SvgDocument svg = svgOf(graph, size);
-      const std::vector<DrawnSlice> slices = slicesDrawn(svg);
-      InkMeter meter;
-      for (const SvgElement& text : svg.texts())
-        for (const LineBox& box : meter.boxesOf(text)) {
-          if (text.object != KX_OBJ_PIE_VALUE_LABEL && text.object != KX_OBJ_PIE_NAME_LABEL) continue;
-          const SliceStanding on = standingOn(slices, box, text.series);
-          const bool inside = 2 * (on.own + on.others) >= on.all;
-          if (inside ? on.own < 2 * on.others : on.others > 0)
-            all += where + "\"" + box.text + "\" stands " + (inside ? "inside" : "outside") + ", " +
-                   std::to_string(on.own) + " px on its slice, " + std::to_string(on.others) +
-                   " on others, of " + std::to_string(on.all);
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      host.draw(size, [&](GraphPtr graph) {
+        rowName = host.name;
+        drawingSize = size;
+        writePictures(graph, "");
+        const std::string where = "\n  " + host.name + " at " + std::to_string(size.width) + ": ";
+        const SvgDocument svg = svgOf(graph, size);
+        const std::vector<DrawnSlice> slices = slicesDrawn(svg);
+        InkMeter meter;
+        for (const SvgElement& text : svg.texts())
+          for (const LineBox& box : meter.boxesOf(text)) {
+            if (text.object != KX_OBJ_PIE_VALUE_LABEL && text.object != KX_OBJ_PIE_NAME_LABEL) continue;
+            const SliceStanding on = standingOn(slices, box, text.series);
+            if (on.own < 2 * on.others)
+              all += where + "\"" + box.text + "\" stands " + std::to_string(on.own) + " px on its slice, " +
+                     std::to_string(on.others) + " on others, of " + std::to_string(on.all);
+          }
+        for (const PictureDevice device : kPictureDevices) {
+          std::string drawn = " ";
+          for (const InkedText& text : inkedTexts(graph, size, device))
+            if (text.object == KX_OBJ_PIE_VALUE_LABEL || text.object == KX_OBJ_PIE_NAME_LABEL ||
+                text.object == KX_OBJ_PIE_TITLE)
+              drawn += text.text + " ";
+          for (const std::string& text : host.shown)
+            if (drawn.find(" " + text + " ") == std::string::npos)
+              all += where + nameOf(device) + " does not show \"" + text + "\"";
+          for (const std::string& fault : textFaults(graph, size, device))
+            all += where + nameOf(device) + ": " + fault;
         }
-      for (const PictureDevice device : kPictureDevices) {
-        const std::string drawn = " " + drawnTexts(graph, size, device);
-        for (const std::string& text : host.shown)
-          if (drawn.find(" " + text + " ") == std::string::npos)
-            all += where + nameOf(device) + " does not show \"" + text + "\"";
-        for (const std::string& fault : textFaults(graph, size, device))
-          all += where + nameOf(device) + ": " + fault;
-      }
-      FreeGraphPtr(graph);
-    }
+      });
   EXPECT_EQ(all, "");
 }
 
@@ -7175,32 +7274,6 @@ TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
   const std::vector<std::string> steps = {"Opening cash", "Sales receipts", "Wages",      "Suppliers",
                                           "Tax",          "Subtotal",       "Loan drawn", "Capital works",
                                           "Closing cash"};
-  // Services as series, districts as groups: the slices in the last group, social care, the largest slice,
-  // split by district in the others, where South has not reported; the last series holds each total.
-  const std::vector<std::string> services = {
-      "Social care for adults and children", "Schools", "Roads", "Parks", "Waste", "Total"};
-  const std::vector<std::string> districts = {"North and the river villages", "Centre", "South", "West",
-                                              "All years"};
-  const double slices[5] = {612345678.5, 480123456.25, 120456789.75, 53.0, 98765432.1};
-  const double split[4] = {210345678.5, 180000000.0, 0, 222000000.0};
-  const auto spending = [&] {
-    const GraphPtr graph = AllocGraphPtr();
-    GraphDataInfo info{};
-    info.seriesCount = 6;
-    info.groupCount = 5;
-    info.sendFlag = 1;
-    SetGraphDataInfo(graph, &info);
-    for (int16_t s = 0; s < 6; ++s) SetGraphSeriesLabel(graph, s, services[size_t(s)].c_str());
-    for (int16_t g = 0; g < 5; ++g) SetGraphGroupsLabel(graph, g, districts[size_t(g)].c_str());
-    double total = 0;
-    for (int16_t s = 0; s < 5; ++s) SetGraphRowColData(graph, s, 4, slices[s]), total += slices[s];
-    for (int16_t g = 0; g < 4; ++g)
-      if (g != 2) SetGraphRowColData(graph, 0, g, split[g]), SetGraphRowColData(graph, 5, g, split[g]);
-    SetGraphRowColData(graph, 5, 4, total);
-    CreateRisers(graph, 6);
-    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_PIE_BAR), 1);
-    return graph;
-  };
   std::string all;
   for (const bool pieBar : {false, true})
     for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
@@ -7209,24 +7282,7 @@ TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
         SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
       };
       if (pieBar) {
-        graph = spending();
-        gallery_set_page_size(graph, size.width, size.height);
-        house_style(graph, 6);
-        house_show(graph, KX_ATTR_X_TITLE_SHOWN, 1);
-        house_show(graph, KX_ATTR_Y1_TITLE_SHOWN, 1);
-        CreateRisers(graph, 6 + 4);
-        house_style_colors(graph, 6 + 4);
-        const int16_t flat = 0;
-        const SeriesWordValue care = {0, 10}, valueAndName = {-11, 3};
-        const uint16_t nameAndOwn = 1 | 2 | 4, width = 50;
-        const RGB16 grey = {0x6060, 0x6060, 0x6060};
-        set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat);
-        set(KX_OBJ_PIE_SLICE, 0, KX_ATTR_SLICE_DETACHMENT, &care);
-        set(KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &valueAndName);
-        set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &nameAndOwn);
-        set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
-        set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
-        SetGraphTitle(graph, "Council spending (EUR)");
+        graph = councilSpending(size);
       } else {
         graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {cash}, steps);
         SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_WATERFALL);

@@ -205,7 +205,8 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
 // way to the band of that shared measure too, unless the host has moved the title: given way to each device's
 // own box, the fourth quarter's pie at 320 by 240 showed "44" and "36.9" in the SVG alone.
 ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
-                             int16_t ry, int32_t floor, int32_t ceiling, bool raised = false) {
+                             int16_t ry, int32_t floor, int32_t ceiling, bool raised = false,
+                             ShownLabels* keptIn = nullptr) {
   Graph& graph = *d.graph;
   ClassicTitle title;
   if (!graph.look.pie.bGroupTitle) return title;
@@ -228,6 +229,12 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   };
   const int16_t size = title.font.size;
   const auto fitted = [&] {
+    // Kept for the labels of its pie to give way to, the title takes its least readable size: it may shrink
+    // that far to keep clear of them when it is placed.
+    if (keptIn) {
+      title.font.size = leastReadableSize(title.font, size);
+      return clear();
+    }
     title.font.size = size;
     if (clear()) return true;
     return size > 1 &&
@@ -257,7 +264,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   title.box = titleBoxAt(title.font, cx, laidOut.box.top, w, h);
   const bool moved = FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box,
                                           &title.font, d.env, title.text) != 0;
-  d.classicLabels.keep(titleBand(d.env, moved ? title : laidOut));
+  (keptIn ? *keptIn : d.classicLabels).keep(titleBand(d.env, moved ? title : laidOut));
   return title;
 }
 
@@ -294,6 +301,18 @@ KxResult drawTitleAbove(PieDrawing& d, VisibleGroup group, KxResult result) {
   }
   d.titlesAbove.erase(above);
   return result;
+}
+
+// The title of a pie, placed before its labels, which give way to it. A title with a pie beneath waits for
+// the labels of that pie, which stand in the cell that it hangs into, and is not placed here, but its own
+// pie's labels give way to it where it would stand now: placed after them, the titles of the first row of a
+// grid of 16 pies at 320 by 240 gave way to their own pies' values, sent outside under them.
+ClassicTitle titleBeforeLabels(PieDrawing& d, const PieDrawing::TitleAbove& at, bool pieBelow) {
+  const VisibleGroup group(at.group);
+  if (!pieBelow) return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling);
+  d.titlesAbove[at.group + d.graph->look.pie.nPiesPerRow] = at;
+  placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, false, &d.titleAhead);
+  return {};
 }
 
 // ---- The classic engine ----
@@ -447,12 +466,10 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
                                          .ry = ry,
                                          .floor = floor,
                                          .ceiling = ceiling};
-    if (a.pieBelow)
-      d.titlesAbove[group.value() + graph.look.pie.nPiesPerRow] = titleAt;
-    else
-      title = placeGroupTitle(d, group, titleAt.cx, titleAt.cy, rx, ry, floor, ceiling);
+    title = titleBeforeLabels(d, titleAt, a.pieBelow);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
+    d.titleAhead = ShownLabels{};
   }
   if (result == E00_OK) result = DrawGroupTitle(d, title);
   return drawTitleAbove(d, group, result);

@@ -506,10 +506,14 @@ class SliceLabels {
     return std::max(judged.space.lead, lineLead(label));
   }
   // Whether a label's band, by the shared measure, gives way to a label drawn before it: it covers one or
-  // stands less than a pixel off it (crowdsValueLabel), or stands less than the lead above or below one.
+  // stands less than a pixel off it (crowdsValueLabel), or stands less than the lead above or below one; or
+  // it covers the place of its pie's title, which waits for the labels of the pie beneath, or stands less
+  // than a pixel off it, as the title, placed later, judges the labels before it.
   bool crowded(const ClassicLabel& label, const Box& band) const {
     const ValueLabels::Judged j = judged(label);
     return ValueLabels::crowds(env(), pie_.shown, pie_.diagonals, j) ||
+           pie_.drawing.titleAhead.coversWithClearance(
+               env(), j.diagonal ? DiagonalLabels::bounds(env(), j.slanted) : j.band) ||
            (!j.diagonal && pie_.slices.crowdsOnLine(band, j.space.gap, sliceLead(label, j)));
   }
   // Keeps a drawn label's band with its gap and lead, for the labels drawn after it.

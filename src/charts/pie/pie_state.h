@@ -113,6 +113,10 @@ struct PieDrawing {
     int32_t floor = 0, ceiling = 0;
   };
   std::map<int, TitleAbove> titlesAbove;
+  // The band that such a title would take at its place, which the labels of its own pie give way to: they
+  // may go outside or be left out, where the title stands at its place or nowhere. Empty but while the
+  // pie's labels are placed.
+  ShownLabels titleAhead;
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.
