@@ -2094,13 +2094,20 @@ TEST_F(TextOverlap, ThreeDWallNamesBreakAlikeOnEveryDeviceBesideACubeThatFillsIt
     }
 }
 
+// The catalogue's variant with the data given, not yet laid out, and whether it is drawn in depth; none where
+// the catalogue has no such variant.
+GraphPtr shapedCatalogue(int16_t variant, Data data, int& trueDepth) {
+  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+  if (graph) reshape(graph, data);
+  return graph;
+}
+
 // A variant of the catalogue with its data reshaped, laid out as the gallery lays it out at the size; null
 // where there is no such variant.
 GraphPtr laidOutCatalogue(int16_t variant, Data data, Size size) {
   int trueDepth = 0;
-  const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+  const GraphPtr graph = shapedCatalogue(variant, data, trueDepth);
   if (!graph) return nullptr;
-  reshape(graph, data);
   EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0) << variant;
   return graph;
 }
@@ -3475,6 +3482,94 @@ TEST_F(TextOverlap, MarkersCoverNoRadialLabel) {
       },
       {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR, KX_VARIANT_RADAR_LINE, KX_VARIANT_DUAL_AXIS_RADAR_LINE});
   EXPECT_EQ(all, "");
+}
+
+// Each radial label that a series' line runs through or that a marker covers, on each device, and each
+// device that shows no radial label, as where the drawing's faults are; empty where there are none. The
+// drawing's pictures are written where the sweep is asked to.
+std::string seriesOverRadialLabels(GraphPtr graph, Size size, const std::string& where) {
+  if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+    rowName = where.substr(1, where.size() - 3);
+    drawingSize = size;
+    writePictures(graph, "");
+  }
+  const SvgDocument svg = svgOf(graph, size);
+  const auto lines = radarLines(svg, {KX_OBJ_DATA_LINE});
+  const bool markers = !svg.shapes({.object = KX_OBJ_DATA_MARKER}).empty();
+  std::string all = lines.empty() && !markers ? where + "draws no series line nor marker" : "";
+  all += linesThroughLabels(graph, size, svg, lines, where, radialLabel, "radial label");
+  if (markers) all += markersOverRadialLabels(graph, size, where);
+  for (const PictureDevice device : kPictureDevices)
+    if (labelInks(graph, size, device, svg, radialLabel).empty())
+      all += where + nameOf(device) + ": no radial label";
+  return all;
+}
+
+// A stacked radar line draws its axes after its series, its scale over their lines and markers, and a polar
+// chart its series over its scale: no series line runs through the ink of a radial label and no marker covers
+// one, on any device, and the scale keeps a label (an unstacked radar line is judged so above). A stacked
+// radar line of two axes with values of ten digits had its second scale's "8.0E+08" at 480 by 360 with two
+// series' lines through it, and its "4.0E+08" at 320 by 240 over a marker, as were the labels of a stacked
+// radar of markers alone at every size; the guide's wind rose at 800 by 600 had a month's line through the
+// "12" of its scale.
+TEST_F(TextOverlap, NoSeriesLineOrMarkerStandsOnARadialLabel) {
+  const std::initializer_list<Size> sizes = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_POLAR, KX_VARIANT_DUAL_AXIS_POLAR, KX_VARIANT_RADAR_STACKED_AREA,
+                                KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA})
+    for (const Data data : {Data::own, Data::groups50, Data::largeValues})
+      for (const Size size : sizes) {
+        const GraphPtr graph = laidOutCatalogue(variant, data, size);
+        ASSERT_NE(graph, nullptr);
+        all += seriesOverRadialLabels(graph, size, drawingOf(variant, data, size));
+        FreeGraphPtr(graph);
+      }
+  // A host's stacked radar of markers alone, of the catalogue's size and larger: nothing else keeps its
+  // labels off them.
+  for (const int16_t variant : {KX_VARIANT_RADAR_STACKED_AREA, KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA})
+    for (const Data data : {Data::own, Data::largeValues})
+      for (int16_t marker : {int16_t{300}, int16_t{500}})
+        for (const Size size : sizes) {
+          int trueDepth = 0;
+          const GraphPtr graph = shapedCatalogue(variant, data, trueDepth);
+          ASSERT_NE(graph, nullptr);
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE,
+                       &marker);
+          for (int16_t s = 0; s < 3; ++s) {
+            SeriesWordValue markersOnly = {s, 1};
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                         KX_ATTR_SERIES_DISPLAY_MODE, &markersOnly);
+          }
+          EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+          const std::string where = drawingOf(variant, data, size);
+          all += seriesOverRadialLabels(
+              graph, size,
+              where.substr(0, where.size() - 2) + ", markers alone of " + std::to_string(marker) + ": ");
+          FreeGraphPtr(graph);
+        }
+  for (const Size size : sizes) {
+    const GraphPtr graph = windPolar(size);
+    all += seriesOverRadialLabels(graph, size, "\nwind speeds at " + std::to_string(size.width) + ": ");
+    FreeGraphPtr(graph);
+  }
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static std::string roses;
+  roses.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      SetGraphDocSize(graph, std::round(size.width * 2540 / 96.0), std::round(size.height * 2540 / 96.0));
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, size.width, size.height), E00_OK);
+      roses += seriesOverRadialLabels(graph, size,
+                                      "\nthe guide's wind rose at " + std::to_string(size.width) + ": ");
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_wind_rose(), 0);
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+  EXPECT_EQ(all + roses, "");
 }
 
 // A year of a host's figures by month: three series of sales for a table, and the lowest, lower quartile,
@@ -5420,9 +5515,8 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
     for (const Data data : {Data::own, Data::longNames, Data::groups50, Data::largeValues})
       for (const Size size : kRadarSizes) {
         int trueDepth = 0;
-        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        const GraphPtr graph = shapedCatalogue(variant, data, trueDepth);
         ASSERT_NE(graph, nullptr);
-        reshape(graph, data);
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                      const_cast<uint16_t*>(&values));
         EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
@@ -8565,10 +8659,13 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       // alone, a scale that tells nothing.
       {"radar lines", KX_VARIANT_RADAR_LINE, Data::groups500, {{KX_OBJ_Y1_LABEL, 2}}, {800, 600}},
       {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 24}}},
+      // The series' lines, under the scale, run through every ring's place beside the axis on either side
+      // but the outermost: "2.4E+09" and "1.6E+09" stood on the vertices of the first spoke, "8.0E+08"
+      // across two lines. The scale keeps its top.
       {"stacked radar areas",
        KX_VARIANT_RADAR_STACKED_AREA,
        Data::largeValues,
-       {{KX_OBJ_Y1_LABEL, 3, 3.2e9}}},
+       {{KX_OBJ_Y1_LABEL, 1, 3.2e9}}},
       {"horizontal percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
       {"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
       {"horizontal percent lines of large values",

@@ -197,21 +197,49 @@ Result SetUpAngleAxis(Graph& graph) {
   return E00_OK;
 }
 
-Vector<Box> PolarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
-  Vector<Box> boxes;
-  if (graph->look.type.nGraphType != KX_TYPE_POLAR || AccGroupsCount(*accessor) < 1) return boxes;
+// Hands `take` each series of a polar chart of at least `least` groups whose line mode has `mode`, its
+// number among the visible series, its own number and the space of its value axis over the plot circle
+// `circle`, as DrawPolarSeries draws it.
+template <typename Take>
+static void eachPolarSeries(Graph* graph, DataAccessor* accessor, const Box& circle, int least, uint16_t mode,
+                            const Take& take) {
+  if (graph->look.type.nGraphType != KX_TYPE_POLAR || AccGroupsCount(*accessor) < least) return;
   AxisSpace spaces[2];
   AxisSpace* axes[4] = {};
   placeSpaces(*graph, circle, spaces, axes);
   for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
     AccSetCurSeries(*accessor, VisibleSeries(s));
     const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
-    if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesMarkers)) continue;
-    for (const Box& box :
-         DataMarkerBoxes(graph, env, accessor, static_cast<uint16_t>(s), static_cast<uint16_t>(abs.value()),
-                         POLAR_GetQDRPos, spaceOf(*accessor, axes)))
-      boxes.push_back(box);
+    if (lookRecordOf(*accessor, abs).nSeriesLineMode & mode) take(s, abs, spaceOf(*accessor, axes));
   }
+}
+
+Vector<Stroke> PolarLineStrokes(Graph* graph, DataAccessor* accessor, const Box& circle) {
+  Vector<Stroke> strokes;
+  eachPolarSeries(graph, accessor, circle, 2, kSeriesLine, [&](int s, AbsoluteSeries abs, AxisSpace* space) {
+    const LineInst* line =
+        GetDataSerLine(graph, static_cast<int16_t>(AccSeriesCountAbs(*accessor)), abs.id());
+    PolarLine pl;
+    if (!line || line->color.colorIndex == KX_COLOR_INDEX_NONE ||
+        BuildPolarPolyline(accessor, space, graph->look.polar.bPolyGrid, s, pl) != E00_OK)
+      return;
+    // As DrawPolarSeries joins them.
+    for (int i = 0; i + 1 < pl.count; ++i)
+      if (pl.flags[i] && pl.flags[i + 1])
+        strokes.push_back(
+            {{pl.points[i].x, pl.points[i].y}, {pl.points[i + 1].x, pl.points[i + 1].y}, line->width / 2});
+  });
+  return strokes;
+}
+
+Vector<Box> PolarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
+  Vector<Box> boxes;
+  eachPolarSeries(
+      graph, accessor, circle, 1, kSeriesMarkers, [&](int s, AbsoluteSeries abs, AxisSpace* space) {
+        for (const Box& box : DataMarkerBoxes(graph, env, accessor, static_cast<uint16_t>(s),
+                                              static_cast<uint16_t>(abs.value()), POLAR_GetQDRPos, space))
+          boxes.push_back(box);
+      });
   return boxes;
 }
 

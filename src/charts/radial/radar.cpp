@@ -271,19 +271,23 @@ Result buildLine(DataAccessor* acc, AxisSpace* axes[4], int s, Vertices& line) {
 
 }  // namespace
 
-// Whether the chart is an unstacked radar line of some groups, whose series it draws after its radial axes.
-static bool seriesOverAxes(Graph* graph, DataAccessor* accessor) {
-  const auto& type = graph->look.type;
-  return type.nGraphType == KX_TYPE_RADAR && type.nRiserLayout != KX_LAYOUT_STACKED &&
-         AccGroupsCount(*accessor) >= 1;
+// Whether the chart is a radar line of some groups, stacked or not: its series' lines and markers stand over
+// its radial labels where it draws them after its axes, unstacked, and under them where it draws its axes
+// after its series, stacked; either way a line reads as struck through the digits it crosses.
+static bool radarLine(Graph* graph, DataAccessor* accessor) {
+  return graph->look.type.nGraphType == KX_TYPE_RADAR && AccGroupsCount(*accessor) >= 1;
 }
 
-// The line of each series over the plot circle `circle`, as an unstacked radar line draws it; none for a
-// series whose line cannot be built.
-static Vector<Vertices> unstackedLines(Graph* graph, DataAccessor* accessor, const Box& circle) {
+// Whether a radar line stacks its series: it draws its axes after them, its scale over their markers.
+static bool stackedLines(Graph* graph) { return graph->look.type.nRiserLayout == KX_LAYOUT_STACKED; }
+
+// The line of each series over the plot circle `circle`, as a radar line draws it, a stacked one on its
+// sums; none for a series whose line cannot be built.
+static Vector<Vertices> seriesLines(Graph* graph, DataAccessor* accessor, const Box& circle) {
   AxisSpace spaces[2];
   AxisSpace* axes[4] = {};
   placeSpaces(*graph, accessor, circle, spaces, axes);
+  if (stackedLines(graph)) InitSums(accessor, axes);
   Vector<Vertices> lines(static_cast<size_t>(AccSeriesCount(*accessor)));
   for (int s = 0; s < int(lines.size()); ++s)
     if (buildLine(accessor, axes, s, lines[size_t(s)]) != E00_OK) lines[size_t(s)] = {};
@@ -292,8 +296,8 @@ static Vector<Vertices> unstackedLines(Graph* graph, DataAccessor* accessor, con
 
 Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
   Vector<Box> boxes;
-  if (!seriesOverAxes(graph, accessor)) return boxes;
-  for (const ItemMark& marker : drawnMarkers(graph, env, accessor, unstackedLines(graph, accessor, circle)))
+  if (!radarLine(graph, accessor) || stackedLines(graph)) return boxes;
+  for (const ItemMark& marker : drawnMarkers(graph, env, accessor, seriesLines(graph, accessor, circle)))
     boxes.push_back(marker.box);
   return boxes;
 }
@@ -318,9 +322,21 @@ static void takeLineStrokes(Graph* graph, DataAccessor* accessor, const Vector<V
 
 Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
   Vector<Stroke> strokes;
-  if (!seriesOverAxes(graph, accessor)) return strokes;
+  if (!radarLine(graph, accessor)) return strokes;
   TakeSpokeStrokes(env, graph, accessor, strokes);
-  takeLineStrokes(graph, accessor, unstackedLines(graph, accessor, circle), strokes);
+  const Vector<Vertices> lines = seriesLines(graph, accessor, circle);
+  takeLineStrokes(graph, accessor, lines, strokes);
+  // A stacked line's markers lie under its scale as its lines do, and strike a label alike, as a label's
+  // digits over a marker read no better than over a line ("4.0E+08" over the first spoke's marker): each
+  // as a stroke of no length at its middle, as wide as its box, which is square on the device, and a pixel
+  // more, so that a label keeps the clearance from it that it keeps from a marker drawn over it
+  // (ShownLabels::markBand).
+  if (stackedLines(graph))
+    for (const ItemMark& marker : drawnMarkers(graph, env, accessor, lines)) {
+      const Box& b = marker.box;
+      const Point middle{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+      strokes.push_back({middle, middle, std::abs(b.right - b.left) / 2 + dvScaleWidth(env, 1)});
+    }
   return strokes;
 }
 

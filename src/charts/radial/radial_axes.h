@@ -63,15 +63,19 @@ LabelSize AngleLabelReach(DataAccessor* accessor, DrawEnv* env, Graph* graph);
 // Sets up a polar chart's angle axis as its drawer draws it: its range and steps once round the turn, its
 // positions cyclic, and the label of a maximum that meets the minimum left out.
 Result SetUpAngleAxis(Graph& graph);
+// The strokes of the lines that a polar chart's series draw over the plot circle `circle`, after its axes,
+// where they are drawn in a colour; none for another type of chart. Throws std::bad_alloc.
+Vector<Stroke> PolarLineStrokes(Graph* graph, DataAccessor* accessor, const Box& circle);
 // The boxes of the markers that a polar chart's series draw over the plot circle `circle`, after its axes,
 // where they stand; none for another type of chart. Throws std::bad_alloc.
 Vector<Box> PolarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
 // The boxes of the markers that an unstacked radar line's series draw over the plot circle `circle`, after
 // its axes, where they stand; none for another type of chart. Throws std::bad_alloc.
 Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
-// The strokes that an unstacked radar line draws over its radial scale after it: the spokes, where its
-// category axis draws them, and the series' lines; none for another type of chart. A line of no colour
-// draws none. Throws std::bad_alloc.
+// The strokes that a radar line draws where its radial scale stands, over it or, stacked, under it: the
+// spokes, where its category axis draws them, and the series' lines, a stacked line's on its sums with its
+// markers, under the scale too, as strokes of no length as wide as they are; none for another type of chart.
+// A line of no colour draws none. Throws std::bad_alloc.
 Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
 // Takes into `strokes` the spokes of a radar's category axis, where it draws them.
 void TakeSpokeStrokes(DrawEnv* env, Graph* graph, DataAccessor* accessor, Vector<Stroke>& strokes);

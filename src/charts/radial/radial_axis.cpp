@@ -419,10 +419,15 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   };
   // So does one that a line drawn over the scale after it runs through, or passes less than a pixel off,
   // whatever its colour: three series lines across "1.0E+09" left it reading "1.  +09", and a spoke through
-  // the centre struck out its "0". A polar chart's spokes, drawn before its scale, strike a label as well:
-  // its "0" at the centre stood on the spoke across the axis.
+  // the centre struck out its "0". Lines drawn before the scale strike a label as well: a polar chart's
+  // spokes, its "0" at the centre on the spoke across the axis, and a stacked radar's series' lines, two
+  // through its second scale's "8.0E+08". So do a polar chart's series' lines, drawn after it: a month's
+  // line through the "12" of a wind rose.
   Vector<Stroke> strokes = column.on ? Vector<Stroke>{} : RadarStrokesOverScale(env, s.graph, s.acc, circle);
-  if (!column.on) TakeAngleSpokeStrokes(s.acc, env, s.graph, strokes);
+  if (!column.on) {
+    TakeAngleSpokeStrokes(s.acc, env, s.graph, strokes);
+    for (const Stroke& line : PolarLineStrokes(s.graph, s.acc, circle)) strokes.push_back(line);
+  }
   const auto struck = [&](const RadialLabel& label) {
     return !strokes.empty() &&
            strokesStrike(env, strokes, ScaleBand(env, label.box, label.text, label.font.size).band);
