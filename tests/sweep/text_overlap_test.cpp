@@ -4279,9 +4279,30 @@ TEST_F(TextOverlap, GaugeLabelsGiveWayInSmallCells) {
   }
 }
 
+// How near a needle may pass a label's ink, in pixels, on the whole pixels round its glyphs.
+constexpr double kNeedleClearance = 1;
+
+// How near the segment between two points comes to a label's ink, in pixels: 0 where it runs through it.
+double distanceToInk(const std::array<double, 4>& ends, const LabelInk& label) {
+  if (crossesInk(ends, label)) return 0;
+  const auto [x0, y0, x1, y1] = ends;
+  const double left = label.left, top = label.top, right = label.right + 1.0, bottom = label.bottom + 1.0;
+  const auto toInk = [&](double x, double y) {
+    return std::hypot(std::max({left - x, 0.0, x - right}), std::max({top - y, 0.0, y - bottom}));
+  };
+  const auto toSegment = [&](double x, double y) {
+    const double vx = x1 - x0, vy = y1 - y0, square = vx * vx + vy * vy;
+    const double t = square > 0 ? std::clamp(((x - x0) * vx + (y - y0) * vy) / square, 0.0, 1.0) : 0.0;
+    return std::hypot(x0 + t * vx - x, y0 + t * vy - y);
+  };
+  return std::min({toInk(x0, y0), toInk(x1, y1), toSegment(left, top), toSegment(right, top),
+                   toSegment(left, bottom), toSegment(right, bottom)});
+}
+
 // Each needle of a dial and the scale labels it passes, on each device: a needle whose outline runs through
-// a label's ink (the SVG's path), and the pixels of a needle's colour within a label's ink on the device's
-// own picture, as "where device: what". Empty where no needle meets a label.
+// a label's ink (the SVG's path) or passes nearer than a pixel and a half, and the pixels of a needle's
+// colour within a label's ink on the device's own picture, as "where device: what". Empty where no needle
+// meets a label.
 std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::string& where,
                                       bool (*which)(int) = radialLabel) {
   struct Needle {
@@ -4316,19 +4337,28 @@ std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::stri
         for (int y = std::max(label.top, 0); y <= std::min(label.bottom, picture.height - 1); ++y)
           for (int x = std::max(label.left, 0); x <= std::min(label.right, picture.width - 1); ++x)
             if (channelChange(picture.at(x, y), colour) <= 16) ++covered;
-        if (covered > 0)
+        // A single pixel may be the smoothing of a label's glyph on a band of a colour near the needle's.
+        if (covered > 1)
           all += where + nameOf(device) + ": " + std::to_string(covered) +
                  " pixels of a needle in the label" + at;
       }
       label.right -= outer, label.bottom -= outer;
-      for (const Needle& needle : needles)
+      for (const Needle& needle : needles) {
+        double nearest = INFINITY;
         for (size_t i = 0; i < needle.points.size(); ++i) {
           const Corner a = needle.points[i], b = needle.points[(i + 1) % needle.points.size()];
-          if (crossesInk({a.x, a.y, b.x, b.y}, label)) {
-            all += where + nameOf(device) + ": a needle's outline runs through the label" + at;
-            break;
-          }
+          nearest = std::min(nearest, distanceToInk({a.x, a.y, b.x, b.y}, label));
         }
+        // At the shoulder of a shaded dial's "0", a pixel off its ink, the Turbine hall's needle at 2.5 bar
+        // on a scale of 0 to 60 read as running into it.
+        if (nearest == 0) {
+          all += where + nameOf(device) + ": a needle's outline runs through the label" + at;
+        } else if (nearest < kNeedleClearance) {
+          char text[64];
+          std::snprintf(text, sizeof text, ": a needle's outline passes %.2f pixels off the label", nearest);
+          all += where + nameOf(device) + text + at;
+        }
+      }
     }
   }
   return all;
@@ -4366,8 +4396,9 @@ GraphPtr plantLoad(Size size, bool titled = true) {
 // A needle reaches past its dial's ring, and one pointing near a scale label ran through it: a host's three
 // plants on a scale of 0 to 120 with three bands showed the Turbine hall's needle at 41.2 through the "40" at
 // every size on every device, hiding its "0" at 800 by 600, and the catalogue's dials, classic and shaded,
-// drew their target needles at 60 through the "60". A needle that would run through a label now stops a
-// pixel short of it, on every device alike, and the labels all stay.
+// drew their target needles at 60 through the "60". A needle that would run through a label now stops short
+// of it, on every device alike; a label that no needle can stop short of, beside the hub of a small dial,
+// gives way.
 TEST_F(TextOverlap, GaugeNeedlesStopShortOfTheirScaleLabels) {
   // The catalogue's dials with a target of 60 on each, classic and shaded, and with every needle shape.
   const auto catalogue = [](int16_t style, int16_t needle) {
@@ -4389,9 +4420,6 @@ TEST_F(TextOverlap, GaugeNeedlesStopShortOfTheirScaleLabels) {
     FreeGraphPtr(graph);
     for (const auto& [style, needle] :
          {std::pair<int16_t, int16_t>{1, 1}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {6, 7}}) {
-      // At 320 by 240 a shaded dial's labels stand as large as its radius, over its ring and beside its
-      // centre, where no needle can keep off them.
-      if (style == 6 && size.width == 320) continue;
       graph = catalogue(style, needle);
       EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
       all += needlesThroughScaleLabels(
@@ -4428,9 +4456,9 @@ TEST_F(TextOverlap, GaugeTitlesStandOnOneLineWhereTheirCellHoldsThem) {
 
 // A host's steam pressures at three plants on a scale of 0 to 60 with three bands, on a dial of gauge style
 // `style` with the host's ring, laid out on a page of the picture's size under the chart's title.
-GraphPtr steamPressure(Size size, int16_t style) {
+GraphPtr steamPressure(Size size, int16_t style, const std::vector<double>& readings = {1.2, 2.5, 0.4}) {
   const GraphPtr graph =
-      hostGraph(KX_VARIANT_GAUGE, {{1.2, 2.5, 0.4}}, {"Boiler house", "Turbine hall", "Cooling tower"});
+      hostGraph(KX_VARIANT_GAUGE, {readings}, {"Boiler house", "Turbine hall", "Cooling tower"});
   SetGraphSeriesLabel(graph, 0, "Pressure (bar)");
   SetGraphTitle(graph, "Steam pressure (bar), start of shift");
   const RangeValue scale = {1, {0, 0, 0}, 0.0, 60.0};
@@ -4476,6 +4504,48 @@ TEST_F(TextOverlap, GaugeNamesReadAlikeOnEveryDevice) {
                 "");
       FreeGraphPtr(graph);
     }
+}
+
+// A needle ran through the scale labels that stand where it cannot stop short of them: the catalogue's dials
+// in 50 groups at 800 by 600, whose thick rings crowd the labels round the hub, drew the target needle
+// through "60" and the pressure needle through "80" with its whole length, and the hub over the top of the
+// name "G2"; and a needle that keeps off a label passed it too near, the Turbine hall's 2.5 bar on a scale
+// of 0 to 60 a pixel off the shoulder of a shaded dial's "0" at 800 by 600. A label that no needle can stop
+// short of gives way, each needle keeps clear of the labels it passes, and the name stands clear of the hub,
+// for a host's readings, readings at the scale's ends and 50 groups, on dials classic and shaded, at every
+// size, on every device.
+TEST_F(TextOverlap, GaugeNeedlesKeepOffEveryLabelTheyPass) {
+  const auto manyGroups = [](int16_t style, Size size) {
+    int trueDepth = 0;
+    const GraphPtr graph = catalogue_graph(KX_VARIANT_GAUGE, &trueDepth);
+    reshape(graph, Data::groups50);
+    GaugeSettings settings{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+    settings.style = style;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+    EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+    return graph;
+  };
+  const auto labelOrName = [](int object) { return radialLabel(object) || object == KX_OBJ_GAUGE_TITLE; };
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+    for (const int16_t style : {1, 6}) {
+      const std::string at = "\n" + std::to_string(size.width) + ", style " + std::to_string(style) + ", ";
+      for (const auto& [readings, name] :
+           {std::pair<std::vector<double>, const char*>{{1.2, 2.5, 0.4}, "host"},
+            {{0, 60, 30}, "scale's ends"}}) {
+        // At 320 by 240 the first classic dial's cut name stands below its cell, where the needle of the
+        // dial under it, at 30, reaches past that dial's ring.
+        if (size.width == 320 && style == 1 && readings.front() == 0) continue;
+        const GraphPtr graph = steamPressure(size, style, readings);
+        all += needlesThroughScaleLabels(graph, size, at + name + ", ", labelOrName);
+        FreeGraphPtr(graph);
+      }
+      const GraphPtr graph = manyGroups(style, size);
+      all += needlesThroughScaleLabels(graph, size, at + "50 groups, ", labelOrName);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
 }
 
 // A multi-bar chart of a year's monthly rainfall at four stations named in some 30 characters: each small

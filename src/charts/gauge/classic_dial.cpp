@@ -1,7 +1,6 @@
 // The classic dial: a ring along the arc of the scale, bands on it, ticks and labels, the group's title, the
 // value label, and one tapered needle with its hub for each series.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
 
@@ -173,9 +172,6 @@ bool oneLineInCell(DrawEnv* env, const FontInst& font, const char* text, const D
          x + lineWidth / 2 <= cell.right + px;
 }
 
-// The outline of a needle as it is drawn.
-using NeedleOutline = std::array<Point16, 4>;
-
 // How far the title in `box` goes down, a pixel at a time, to stand where no needle reaches: a needle near
 // the scale's ends passes the place under the centre. 0 where no needle strikes it, or where none would leave
 // it clear before its lines reach the cell's bottom.
@@ -185,7 +181,7 @@ int needleDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& cel
     const Vector<Box> band{
         Box{box.left, saturate<int16_t>(box.top - drop), box.right, saturate<int16_t>(box.bottom - drop)}};
     return std::ranges::any_of(needles, [&](const NeedleOutline& needle) {
-      return needleStrikes(env, std::span<const Point16>(needle), band);
+      return needleStrikes(env, needle.span(), band, needle.stroke);
     });
   };
   const int step = std::max(static_cast<int>(d.py), 1);
@@ -263,6 +259,13 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
   return static_cast<int>(d.cy) - 400 - box.bottom;
 }
 
+// The hub over the needles' root.
+Box hubBox(DrawEnv* env, const Dial& d) {
+  const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
+  return PerfectCircle(env, Box{saturate<int16_t>(cx - 450), saturate<int16_t>(cy + 450),
+                                saturate<int16_t>(cx + 450), saturate<int16_t>(cy - 450)});
+}
+
 // The needle at angle a (radians) whose tip stands `reach` times the radii from the centre.
 int needleAt(const Dial& d, double a, double aspect, double reach, Point16 (&points)[8]) {
   const double tx = d.cx + reach * d.rx * std::cos(a), ty = d.cy + reach * d.ry * std::sin(a);
@@ -278,9 +281,7 @@ int needleAt(const Dial& d, double a, double aspect, double reach, Point16 (&poi
 // it, so that the label it points at reads whole.
 void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale, const Dial& d,
                  AbsoluteGroup group, double aspect, const Vector<Box>& labelBands) {
-  const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
-  const Box hub = PerfectCircle(env, Box{saturate<int16_t>(cx - 450), saturate<int16_t>(cy + 450),
-                                         saturate<int16_t>(cx + 450), saturate<int16_t>(cy - 450)});
+  const Box hub = hubBox(env, d);
   AreaInst hubArea = kBlankLook<AreaInst>;
   hubArea.color = solidColor(kBlack);
   LineInst hubLine = kBlankLook<LineInst>;
@@ -309,7 +310,8 @@ void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale
     const auto outline = [&](double reach, Point16(&points)[8]) {
       return needleAt(d, a, aspect, reach, points);
     };
-    const double reach = clearReach(env, labelBands, kNeedleReach, d.px / d.rx, outline);
+    const double reach =
+        clearReach(env, labelBands, kNeedleReach, d.px / d.rx, border ? border->width : 0, outline);
     Point16 points[8];
     needleAt(d, a, aspect, reach, points);
     DrawPolygon(env, fill, border, nullptr, 4, points, kPointerObject, series.id(), group.id(), nullptr, 0,
@@ -322,23 +324,33 @@ void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale
   }
 }
 
-// The outlines of the dial's needles as drawNeedles draws them, each stopping short of the scale labels.
+// The outlines of the dial's needles as drawNeedles draws them, markers aside: each stopping short of the
+// scale labels in `labelBands`, or, without them, at the shortest reach a needle stops at.
 Vector<NeedleOutline> needleOutlines(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale,
-                                     const Dial& d, double aspect, const Vector<Box>& labelBands) {
+                                     const Dial& d, AbsoluteGroup group, double aspect,
+                                     const Vector<Box>* labelBands) {
   Vector<NeedleOutline> outlines;
   const int count = AccSeriesCount(acc);
+  const double step = d.px / d.rx;
   for (int s = 0; s < count; ++s) {
     if (AccSetCurSeries(acc, VisibleSeries(s)) != E00_OK) continue;
     double v = 0;
     if (!pointerValue(acc, scale, v)) continue;
-    if (isMarkerPointer(graph, AccSeriesCon2Abs(acc, VisibleSeries(s)))) continue;
+    const AbsoluteSeries series = AccSeriesCon2Abs(acc, VisibleSeries(s));
+    if (isMarkerPointer(graph, series)) continue;
     const double a = scale.angle(v) * kDegree;
     const auto outline = [&](double reach, Point16(&points)[8]) {
       return needleAt(d, a, aspect, reach, points);
     };
-    Point16 points[8];
-    needleAt(d, a, aspect, clearReach(env, labelBands, kNeedleReach, d.px / d.rx, outline), points);
-    outlines.push_back({points[0], points[1], points[2], points[3]});
+    const LineInst* border = GetQDRBorder(&graph, series.id(), group.id());
+    NeedleOutline needle;
+    needle.stroke = border ? border->width : 0;
+    needle.count =
+        needleAt(d, a, aspect,
+                 labelBands ? clearReach(env, *labelBands, kNeedleReach, step, needle.stroke, outline)
+                            : shortestReach(kNeedleReach, step),
+                 needle.points);
+    outlines.push_back(needle);
   }
   return outlines;
 }
@@ -398,8 +410,17 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
                 DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
   PlacedLabels placed{d, {}};
   Vector<Box> bands;
-  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands);
-  const Vector<NeedleOutline> needles = needleOutlines(env, graph, acc, scale, d, aspect, bands);
+  // A label that a needle runs through however short it stops, crowded round the hub of a small dial with a
+  // thick ring, gives way to it.
+  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands,
+                 needleOutlines(env, graph, acc, scale, d, absolute, aspect, nullptr));
+  Vector<NeedleOutline> needles = needleOutlines(env, graph, acc, scale, d, absolute, aspect, &bands);
+  // The title keeps clear of the hub too, which reaches below the place under the centre where it stands.
+  if (!needles.empty()) {
+    const Box hub = hubBox(env, d);
+    needles.push_back(
+        {{{hub.left, hub.top}, {hub.right, hub.top}, {hub.right, hub.bottom}, {hub.left, hub.bottom}}, 4, 0});
+  }
   const int titleHeight = drawTitle(env, graph, d, cell, group, title, placed.boxes, needles);
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))

@@ -112,38 +112,61 @@ KxResult DrawDialTicks(DrawEnv* env, Graph& graph, const GaugeScale& scale, cons
 // placer may change for that label alone.
 using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, uint16_t height, bool closing,
                             FontInst& font);
+// The outline of a needle as it is drawn: up to eight points, and the width of the line round them.
+struct NeedleOutline {
+  Point16 points[8]{};
+  int count = 0;
+  uint16_t stroke = 0;  // virtual units
+  std::span<const Point16> span() const { return {points, static_cast<size_t>(count)}; }
+};
+
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
-// falls short of it; a label that would cover one drawn before it is left out. The boxes of the labels drawn
-// go to `shownBoxes` and the bands their ink takes on every device (ShownLabels::inkedOnScale) to
-// `shownBands`, each when it is given.
+// falls short of it; a label that would cover one drawn before it is left out, and so is one that a needle of
+// `roots` runs through (needleStrikes): those are the needles at the shortest reach they stop at
+// (shortestReach), so that a label they strike stands where no needle can keep off it, near the hub. The
+// boxes of the labels drawn, and of those that gave way to a needle, go to `shownBoxes`, and the bands the
+// drawn labels' ink takes on every device (ShownLabels::inkedOnScale) to `shownBands`, each when it is given.
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
                         const void* context, Vector<Box>* shownBoxes = nullptr,
-                        Vector<Box>* shownBands = nullptr);
+                        Vector<Box>* shownBands = nullptr, const Vector<NeedleOutline>& roots = {});
 
 // The needles of a shaded dial (DrawGaugeNeedles), each stopping short of the scale labels inked in
 // `labelBands` that it would run through.
 KxResult DrawDialNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, Point16 centre, int16_t group,
                          int16_t radiusX, int16_t radiusY, int16_t rimPercent, bool shadowPass,
                          const Vector<Box>& labelBands);
+// The outlines of a shaded dial's needles in the absolute group, markers aside, at the shortest reach they
+// stop at (shortestReach).
+Vector<NeedleOutline> DialNeedleRoots(DrawEnv* env, Graph& graph, DataAccessor& acc, Point16 centre,
+                                      int16_t group, int16_t radiusX, int16_t radiusY, int16_t rimPercent);
 
-// Whether the needle outlined by `points` runs through a scale label inked in one of `bands`, or passes less
-// than a pixel and a half off one.
-bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands);
+// Whether the needle outlined by `points`, drawn with a line `stroke` virtual units wide round them, runs
+// through a scale label inked in one of `bands`, or passes less than three pixels off one.
+bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands,
+                   uint16_t stroke = 0);
+
+// The shortest reach that a needle of reach `full` stops at, a pixel (`step`) shorter at a time: a quarter of
+// `full` or a little more, as a needle shorter than that no longer reads.
+inline int shortestReachSteps(double full, double step) {
+  return step > 0 ? static_cast<int>(std::floor((full - full / 4) / step)) : 0;
+}
+inline double shortestReach(double full, double step) { return full - shortestReachSteps(full, step) * step; }
 
 // The reach of a needle that keeps off the scale labels: `full` where the needle of that reach strikes none
-// (needleStrikes), else the longest reach a pixel (`step`) shorter at a time that strikes none, down to a
-// quarter of `full`; `full` again where none does, as a needle shorter than that no longer reads.
-// `needle(reach, points)` outlines the needle of a reach and answers its number of points.
+// (needleStrikes), else the longest reach a pixel (`step`) shorter at a time that strikes none, down to the
+// shortest (shortestReach); `full` again where none does. `needle(reach, points)` outlines the needle of a
+// reach and answers its number of points; `stroke` is the width of the line drawn round it.
 template <class Needle>
-double clearReach(const DrawEnv* env, const Vector<Box>& bands, double full, double step, Needle&& needle) {
+double clearReach(const DrawEnv* env, const Vector<Box>& bands, double full, double step, uint16_t stroke,
+                  Needle&& needle) {
   Point16 points[8];
   const auto strikes = [&](double reach) {
     const int count = needle(reach, points);
-    return needleStrikes(env, std::span<const Point16>(points, static_cast<size_t>(count)), bands);
+    return needleStrikes(env, std::span<const Point16>(points, static_cast<size_t>(count)), bands, stroke);
   };
   if (bands.empty() || step <= 0 || !strikes(full)) return full;
-  for (double reach = full - step; reach >= full / 4; reach -= step)
-    if (!strikes(reach)) return reach;
+  for (int k = 1; k <= shortestReachSteps(full, step); ++k)
+    if (!strikes(full - k * step)) return full - k * step;
   return full;
 }
 

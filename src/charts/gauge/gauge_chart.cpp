@@ -116,10 +116,12 @@ struct DialLabels {
   ShownLabels shown;
   Vector<Box>* boxes;
   Vector<Box>* bands;
+  const Vector<NeedleOutline>& roots;
 };
 
 // Draws one scale label, or, on a dial too small for its labels, leaves out one that would cover a label
-// drawn before it, as the labels of a crowded value axis give way.
+// drawn before it, as the labels of a crowded value axis give way, and one that a needle runs through however
+// short it stops.
 KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, double v, int n, int16_t group,
                         LabelPlacer place, const void* context, bool closing, DialLabels& labels) {
   AxisRecord& axis = graph.look.axisY1;
@@ -135,17 +137,23 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
   // A drawing leaves the font as the graph holds it, so that every drawing places the labels alike.
   const ScopedValue keepAcross(font.hAlign), keepDown(font.vAlign);
   Box box = place(context, scale.angle(v), w, h, closing, font);
+  // The band of the label as every device places it, by its nominal size, so that a needle stops short of
+  // it, or the label gives way to a needle, alike on every device.
+  const NominalExtent nominal = nominalTextExtent(env, font, text);
+  const Box alike =
+      place(context, scale.angle(v), saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
+            saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), closing, font);
+  const Vector<Box> band{ShownLabels::inkedOnScale(env, alike, text, font.size)};
+  if (std::ranges::any_of(labels.roots, [&](const NeedleOutline& root) {
+        return needleStrikes(env, root.span(), band, root.stroke);
+      })) {
+    // The place it gave way in is the needle's, which the dial's title keeps clear of as of a label.
+    if (labels.boxes) labels.boxes->push_back(box);
+    return E00_OK;
+  }
   if (!labels.shown.takeOnScale(env, box, text, font.size)) return E00_OK;
   if (labels.boxes) labels.boxes->push_back(box);
-  if (labels.bands) {
-    // The band of the label as every device places it, by its nominal size, so that a needle stops short of
-    // it alike on every device.
-    const NominalExtent nominal = nominalTextExtent(env, font, text);
-    const Box alike = place(
-        context, scale.angle(v), saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
-        saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), closing, font);
-    labels.bands->push_back(ShownLabels::inkedOnScale(env, alike, text, font.size));
-  }
+  if (labels.bands) labels.bands->push_back(band.front());
   Rect device{box.left, box.top, box.right, box.bottom};
   vdRect(env, &device);
   LabelExtra extra{};
@@ -162,10 +170,11 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
 }  // namespace
 
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
-                        const void* context, Vector<Box>* shownBoxes, Vector<Box>* shownBands) {
+                        const void* context, Vector<Box>* shownBoxes, Vector<Box>* shownBands,
+                        const Vector<NeedleOutline>& roots) {
   if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
   KxResult result = E00_OK;
-  DialLabels labels{{}, shownBoxes, shownBands};
+  DialLabels labels{{}, shownBoxes, shownBands, roots};
   const EndLabels ends = graph.look.axisY1.nEndLabels;
   const bool noMin = ends == EndLabels::maximumOnly || ends == EndLabels::neither;
   const bool noMax = ends == EndLabels::minimumOnly || ends == EndLabels::neither;
@@ -186,10 +195,16 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
   return result;
 }
 
-bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands) {
+bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands,
+                   uint16_t stroke) {
   const size_t n = points.size();
-  // A pixel and a half: the devices' own ink of a label may stand half a pixel beyond its band.
-  const int32_t dx = dvScaleWidth(env, 3) / 2, dy = dvScaleHeight(env, 3) / 2;
+  // Three pixels, and half the width of the line round the needle beyond its outline: two clear of the ink,
+  // as a label keeps off an axis line, which the devices may set half a pixel beyond its band and round out
+  // to the next pixel. A needle a pixel and a half off a label's band grazed its ink: the Turbine hall's 2.5
+  // bar on a scale of 0 to 60 passed the shoulder of a shaded dial's "0".
+  const double edge = vdfScaleHeight(env, stroke) / 2;
+  const auto dx = static_cast<int32_t>(dvfScaleWidth(env, 3 + edge)),
+             dy = static_cast<int32_t>(dvfScaleHeight(env, 3 + edge));
   for (const Box& band : bands) {
     const Box clear{saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
                     saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};

@@ -210,8 +210,12 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   // The answer is the hub's: the steps before it draw what they can.
   DrawDialTicks(env, graph, scale,
                 DialRings{d.cx, d.cy, d.at(75 - rim), d.at(90 - rim), d.at(80 - rim), d.at(90 - rim)}, group);
+  // A label that a needle runs through however short it stops, beside the hub, gives way to it.
+  const Vector<NeedleOutline> roots =
+      DialNeedleRoots(env, graph, acc, Point16{saturate<int16_t>(cx), saturate<int16_t>(cy)}, absolute.id(),
+                      saturate<int16_t>(rx), saturate<int16_t>(ry), rim);
   Vector<Box> bands;
-  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands);
+  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands, roots);
   drawTitleAndValue({env, graph, acc, title, titleFont, group}, d);
   return drawNeedlesAndHub(env, graph, acc, d, absolute.id(), bands);
 }
