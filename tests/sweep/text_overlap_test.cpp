@@ -4548,6 +4548,56 @@ TEST_F(TextOverlap, GaugeNeedlesKeepOffEveryLabelTheyPass) {
   EXPECT_EQ(all, "");
 }
 
+// A bar gauge's scale labels that its face cannot hold stand beside its bezel, two pixels clear of its
+// outline: a host's three steam pressures at 320 by 240 set the second gauge's "60 40 20 0" a pixel off its
+// bezel on the bitmap and in the SVG, where the first gauge's stood two off, as the labels were measured off
+// from the track and the track and the bezel fall on whole pixels apart. Every device, at every size.
+TEST_F(TextOverlap, BarGaugeLabelsKeepClearOfTheBezel) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = steamPressure(size, 5);
+    const SvgDocument svg = svgOf(graph, size);
+    // Each bezel's outline: the first rectangle of its path, on the pixels its line takes.
+    struct Outline {
+      int left, top, right, bottom;
+    };
+    std::vector<Outline> bezels;
+    for (const SvgElement& path : svg.shapes({.object = KX_OBJ_GAUGE_BEZEL})) {
+      const std::vector<Corner> points = pathPoints(path);
+      if (points.size() < 4) continue;
+      const double width = std::isnan(path.number("stroke-width")) ? 1 : path.number("stroke-width");
+      double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+      for (size_t i = 0; i < 4; ++i) {
+        left = std::min(left, points[i].x), right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
+      }
+      bezels.push_back({int(std::floor(left - width / 2)), int(std::floor(top - width / 2)),
+                        int(std::ceil(right + width / 2)) - 1, int(std::ceil(bottom + width / 2)) - 1});
+    }
+    EXPECT_EQ(bezels.size(), 3u) << size.width;
+    for (const PictureDevice device : kPictureDevices)
+      for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel)) {
+        // The SVG's ink boxes are whole pixels round the glyphs' outlines, a pixel past their last column.
+        const int right = label.right - (device == PictureDevice::svg ? 1 : 0);
+        for (const Outline& bezel : bezels) {
+          if (label.bottom < bezel.top || label.top > bezel.bottom) continue;
+          // Beside the bezel, the clear columns between; over its outline, none; within it, not judged.
+          const bool within = label.left > bezel.left && right < bezel.right;
+          const int clear = right < bezel.left         ? bezel.left - right - 1
+                            : label.left > bezel.right ? label.left - bezel.right - 1
+                            : within                   ? INT32_MAX
+                                                       : -1;
+          if (clear < 2)
+            all += "\n" + std::to_string(size.width) + ", " + nameOf(device) + ": a label at " +
+                   std::to_string(label.left) + ", " + std::to_string(label.top) + " stands " +
+                   std::to_string(clear) + " pixels off a bezel";
+        }
+      }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // A multi-bar chart of a year's monthly rainfall at four stations named in some 30 characters: each small
 // chart's title breaks and is cut within its own chart's width, where the titles ran into one another
 // ("BraemarKeswickCambridge" at 320 by 240, 12 pixels at 800 by 600) and into the scale of the chart beside.

@@ -373,7 +373,7 @@ class ScaleLabelsFit {
     if (labels < 1) return;
     const bool low = axis_.side == AxisSide::low || axis_.side == AxisSide::both;
     const bool high = axis_.side == AxisSide::high || axis_.side == AxisSide::both;
-    const int gap = k.vertical ? dvScaleWidth(k.env, kBezelGap) : dvScaleHeight(k.env, kBezelGap);
+    const int gap = across(k, kBezelGap);
     const int ticks = OutsideTickRoom(&k.graph, axis_);
     // The room from the track to an edge on the low side (left or bottom) and on the high side.
     const Box& t = track;
@@ -401,9 +401,11 @@ class ScaleLabelsFit {
     const int16_t least = leastReadableSize(font_, size);
     if (fitFontSize(font_, least, most, size_, fits)) return;
     // Beside the gauge the labels keep their size, and only every so many ticks has one when they do not
-    // fit the step between two.
-    if (low) lowDistance = lowRoom(bezel.outer) - ticks + gap;
-    if (high) highDistance = highRoom(bezel.outer) - ticks + gap;
+    // fit the step between two. They stand the gap off the bezel as the device sets both on whole pixels:
+    // measured from the track in virtual units, the labels of one gauge at 320 by 240 stood a pixel nearer
+    // their bezel than another's, touching its outline.
+    if (low) lowDistance = outsideDistance(k, track, bezel.outer, ticks, false);
+    if (high) highDistance = outsideDistance(k, track, bezel.outer, ticks, true);
     const int tallest = measureScaleLabels(k, *list).along;
     if (tallest > pitch && share > 0) axis_.nLabelStep = saturate<int16_t>(std::ceil(tallest / share) - 1);
   }
@@ -416,6 +418,32 @@ class ScaleLabelsFit {
 
  private:
   static constexpr int16_t kBezelGap = 2;  // device units between a label and the bezel
+
+  // A length across the gauge of `pixels` device units, in virtual units.
+  static int across(const Gauge& k, int pixels) {
+    const auto p = saturate<int16_t>(pixels);
+    return k.vertical ? dvScaleWidth(k.env, p) : dvScaleHeight(k.env, p);
+  }
+  // The labels' distance from the track, on its low or `high` side, that sets them `kBezelGap` device units
+  // beyond the bezel's outer edge, less the tick room `ticks` that is set beside the track, on the pixels
+  // where the device sets the track's edge and the bezel's: the least virtual length that sets as many, and
+  // a pixel more, by which a label's box may yet move as the device sets it.
+  static int outsideDistance(const Gauge& k, const Box& track, const Box& outer, int ticks, bool high) {
+    Rect t = rectOf(track), o = rectOf(outer);
+    vdRect(k.env, &t);
+    vdRect(k.env, &o);
+    const auto toPixels = [&](int v) {
+      const auto length = saturate<int16_t>(v);
+      return k.vertical ? vdScaleWidth(k.env, length) : vdScaleHeight(k.env, length);
+    };
+    // Device y runs down: the low side of a horizontal gauge is its bottom, the larger y.
+    const int beyond = k.vertical ? (high ? o.right - t.right : t.left - o.left)
+                                  : (high ? t.top - o.top : o.bottom - t.bottom);
+    const int pixels = std::abs(beyond) + kBezelGap + 1 - toPixels(ticks);
+    int distance = across(k, pixels);
+    while (toPixels(distance) < pixels && distance < kCoordinateLimit) ++distance;
+    return distance;
+  }
 
   AxisRecord& axis_;
   FontInst& font_;
