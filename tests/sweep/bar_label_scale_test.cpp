@@ -91,6 +91,7 @@ struct SvgLabel {
   std::string text;
   int object, group;
   double left, top, right, bottom;
+  int series = -1;
 };
 
 // With `unrecorded`, also the data labels drawn beyond the riser detection limit, with no object of their
@@ -105,7 +106,8 @@ std::vector<SvgLabel> svgLabels(const SvgDocument& svg, bool unrecorded = false)
       const std::vector<LineBox> lines = meter.boxesOf(text);
       if (lines.empty()) continue;
       const InkBounds ink = boundsOf(lines);
-      labels.push_back({text.text, object, text.group, ink.left, ink.top, ink.right, ink.bottom});
+      labels.push_back(
+          {text.text, object, text.group, ink.left, ink.top, ink.right, ink.bottom, text.series});
     }
   return labels;
 }
@@ -516,7 +518,8 @@ std::string barFaults(const SvgDocument& svg, const std::vector<SvgLabel>& label
 std::string barLabelFaultsOnEveryDevice(GraphPtr graph, Size size, bool waterfall, const std::string& look,
                                         const std::string& where, int& asked) {
   const SvgDocument svg = svgExport(graph, size.width, size.height);
-  for (const PictureDevice device : kPictureDevices) writeToLookAt(graph, device, size, look + " " + where);
+  const std::string chart = look + " " + where;
+  for (const PictureDevice device : kPictureDevices) writeToLookAt(graph, device, size, chart);
   const std::vector<SvgLabel> labels = svgLabels(svg, true);
   std::string faults = barFaults(svg, labels, waterfall, where, asked);
   for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
@@ -655,6 +658,20 @@ TEST(BarLabels, WaterfallValuesLevelAndTurnedStandOverNoOtherStep) {
   EXPECT_EQ(faults, "");
 }
 
+// Where the bitmap and cairo devices show other labels than the SVG's `labels`, each device's picture written
+// to be looked at under `chart`.
+std::string devicesUnlikeTheSvg(GraphPtr graph, Size size, const std::vector<SvgLabel>& labels,
+                                const std::string& chart) {
+  std::string faults;
+  for (const PictureDevice device : kPictureDevices) {
+    writeToLookAt(graph, device, size, chart);
+    if (device == PictureDevice::svg) continue;
+    if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
+      faults += unlikeTheSvg(*ink, labels, chart + " on " + nameOf(device));
+  }
+  return faults;
+}
+
 // A bar's value stands over no other group's bar, on any device: a host's shares of sales of 20 and 50
 // product lines by four channels, as percent bars across at 320 by 240, set each share, about 10 pixels high,
 // on bars about 4 pixels thick, so that a row of shares stood half over the next line's bar and read as its
@@ -703,12 +720,69 @@ TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
         int asked = 0;
         faults += barFaults(svg, labels, false, where, asked, true, c.labels != 1);
         if (groups == 20 && size.width >= 800 && asked == 0) faults += "\n  " + where + ": no label shown";
-        for (const PictureDevice device : kPictureDevices) {
-          writeToLookAt(graph, device, size, "bar values " + where);
-          if (device == PictureDevice::svg) continue;
-          if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
-            faults += unlikeTheSvg(*ink, labels, where + " on " + nameOf(device));
+        faults += devicesUnlikeTheSvg(graph, size, labels, "bar values " + where);
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
+// A stacked piece's value stands on its own piece, over no other piece of its stack beyond touching it, on
+// any device: a host's revenue of four product lines of about half a billion with cents in 12 branches,
+// stacked across at 320 by 240, wrote "581859485.74" over three pieces of its own stack, its middle digits
+// black on the dark one, where it read as those pieces' value. Upright and across, stacked and percent, in 12
+// and 50 groups, the labels set after the layout as the guide shows, at 320 to 1600 pixels wide; judged by
+// the SVG's ink of each value against the pieces of its own stack, the raster devices showing the same
+// labels. With room the values stay: across at 800 by 600 the 12 branches keep some.
+TEST(BarLabels, PieceValuesStandOnTheirOwnPieces) {
+  struct Case {
+    const char* name;
+    int16_t variant;
+    bool upright;
+  };
+  const Case cases[] = {{"stacked across", KX_VARIANT_HORIZONTAL_BAR_STACKED, false},
+                        {"percent across", KX_VARIANT_HORIZONTAL_BAR_PERCENT, false},
+                        {"stacked upright", KX_VARIANT_VERTICAL_BAR_STACKED, true},
+                        {"percent upright", KX_VARIANT_VERTICAL_BAR_PERCENT, true}};
+  static const char* const kLines[4] = {"Hardware and devices", "Software licences", "Services and support",
+                                        "Cloud subscriptions"};
+  std::string faults;
+  for (const Case& c : cases)
+    for (const int groups : {12, 50})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = newTable(4, groups);
+        for (int s = 0; s < 4; ++s) {
+          SetGraphSeriesLabel(graph, int16_t(s), kLines[s]);
+          for (int g = 0; g < groups; ++g)
+            SetGraphRowColData(graph, int16_t(s), int16_t(g), 4e8 + 2e8 * std::sin(0.9 * g + s) + 0.37);
         }
+        for (int g = 0; g < groups; ++g)
+          SetGraphGroupsLabel(graph, int16_t(g), ("Branch " + std::to_string(g + 1)).c_str());
+        SetGraphTitle(graph, "Revenue by branch (EUR)");
+        CreateRisers(graph, 4);
+        EXPECT_EQ(ChangeGraphType(graph, c.variant), 1);
+        EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+        setLabels(graph, 1 | 4 | 8);
+        const std::string where =
+            std::string(c.name) + ", " + std::to_string(groups) + " groups at " + std::to_string(size.width);
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        const std::vector<SvgLabel> labels = svgLabels(svg);
+        const std::vector<SvgElement> pieces = svg.shapes({.object = KX_OBJ_BAR});
+        int shown = 0;
+        for (const SvgLabel& label : labels) {
+          if (label.object != KX_OBJ_DATA_LABEL) continue;
+          ++shown;
+          for (const SvgElement& piece : pieces) {
+            if (piece.group != label.group || piece.series == label.series) continue;
+            const auto [x, y] = overlapOf(label, shapeBounds(piece));
+            if (x > kBeyondTouching && y > kBeyondTouching)
+              faults += "\n  " + where + ": \"" + label.text + "\" over the piece of series " +
+                        std::to_string(piece.series) + " by " + std::to_string(x) + " x " +
+                        std::to_string(y) + " px";
+          }
+        }
+        if (!c.upright && groups == 12 && size.width >= 800 && shown == 0)
+          faults += "\n  " + where + ": no value shown";
+        faults += devicesUnlikeTheSvg(graph, size, labels, "piece values " + where);
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(faults, "");

@@ -4826,7 +4826,8 @@ std::vector<Piece> barPieces(GraphPtr graph, PictureDevice device, Size size,
 
 // Each piece of a bar with room for its data label that shows none on the device, a line each: room along
 // the line for the widest label that the device draws and its height more, and twice its height across it,
-// so that the label can keep a space from its neighbours' on every side. `shown` takes the labels drawn, by
+// so that the label can keep a space from its neighbours' on every side; where it draws none, for a value of
+// two digits. `shown` takes the labels drawn, by
 // their series and text.
 std::string roomyPiecesWithoutLabels(GraphPtr graph, Size size, PictureDevice device,
                                      const std::vector<RGB16>& colours, std::vector<std::string>& shown) {
@@ -4839,6 +4840,14 @@ std::string roomyPiecesWithoutLabels(GraphPtr graph, Size size, PictureDevice de
       shown.push_back(std::to_string(text.series) + " " + text.text);
       widest = std::max(widest, text.right - text.left), tallest = std::max(tallest, text.bottom - text.top);
     }
+  if (labels.empty()) {
+    // None drawn: the room that a value of two digits takes at the data labels' font, each digit 0.556 of its
+    // height wide and inked 0.716 of it high, as the labels' face sets them.
+    int16_t em = 0;
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_SIZE, &em);
+    const double pixels = std::abs(double(em)) * size.height / 32766;
+    widest = 2 * 0.556 * pixels, tallest = 0.716 * pixels;
+  }
   std::string faults;
   for (const Piece& piece : pieces) {
     const auto holds = [&](const InkedText& label) {
@@ -4855,7 +4864,7 @@ std::string roomyPiecesWithoutLabels(GraphPtr graph, Size size, PictureDevice de
                 "," + std::to_string(piece.top) + " shows no label (the widest drawn " +
                 std::to_string(int(widest)) + " by " + std::to_string(int(tallest)) + ")";
   }
-  if (labels.empty()) faults += "\n  " + std::string(nameOf(device)) + ": no data label drawn";
+  if (labels.empty() && widest == 0) faults += "\n  " + std::string(nameOf(device)) + ": no data label drawn";
   return faults;
 }
 

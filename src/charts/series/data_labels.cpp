@@ -107,10 +107,11 @@ struct Pass {
   // pie-bar's bar, whose labels keep off its scale by their own rule (keepOffTheScaleSide).
   ValueScaleSides scaleSides;
   // Whether a bar's label gives way to the bars of the other groups (overAnotherGroupsBar), and those bars:
-  // every bar of the chart that holds some length, with its visible group.
+  // every bar of the chart that holds some length, with its visible group and its absolute series.
   bool judgesBars = false;
   Vector<Box> bars;
   Vector<int> barGroups;
+  Vector<int> barSeries;
   char text[kLabelBytes]{};
   Result result = E00_OK;
   // The labels placed, in the order of their series and groups, to be drawn when every one is placed: those
@@ -571,21 +572,29 @@ std::optional<Placed> clearOfTheLines(const Pass& p, const FontInst& font, const
 // own bar, nearer another group's bar than its own (NearerAnotherBar): a value wider than a stack and its
 // gaps stood over the next stack, and a percent bar's share, 9 pixels high on bars 4 pixels thick at 320 by
 // 240, filled the gaps to the bars above and below it and read as either's, the bars' edges through its
-// digits. Such a label gives way, judged on the band that every device inks alike, half a pixel wider each
-// way, as the devices smooth a glyph's edge over the pixel beside it (struckByLines).
-bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g, const Box& item) {
+// digits. In the stacked layouts a piece's value stands on its own piece, over none of the other pieces of
+// its stack (ReachesPastItsPiece): twelve stacks across at 320 by 240 wrote "581859485.74" over three pieces
+// of its own stack, black on the dark one. Such a label gives way, judged on the band that every device inks
+// alike, half a pixel wider each way, as the devices smooth a glyph's edge over the pixel beside it
+// (struckByLines).
+bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g, AbsoluteSeries a,
+                          const Box& item) {
   if (!p.judgesBars) return false;
-  Vector<Box> others;
+  Vector<Box> others, pieces;
   for (size_t k = 0; k < p.bars.size(); ++k)
-    if (p.barGroups[k] != g.value()) others.push_back(p.bars[k]);
-  if (others.empty()) return false;
+    if (p.barGroups[k] != g.value())
+      others.push_back(p.bars[k]);
+    else if (p.stacked && p.barSeries[k] != a.value())
+      pieces.push_back(p.bars[k]);
+  if (others.empty() && pieces.empty()) return false;
   const Box band = BoundsOf(p.env, judged);
   const int32_t dx = std::abs(int32_t{dvScaleWidth(p.env, 1)}) / 2,
                 dy = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
   const Box inked{saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
                   saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
   return StandsOverAny(p.env, inked, others, p.vertical, &item) ||
-         NearerAnotherBar(p.env, inked, item, others, p.vertical);
+         NearerAnotherBar(p.env, inked, item, others, p.vertical) ||
+         ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical);
 }
 
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
@@ -619,7 +628,7 @@ Result drawPlaced(Pass& p, size_t index) {
     judged = judge(b);
     return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
            !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
-           !overAnotherGroupsBar(p, judged, g, item) && !p.labels.crowds(p.env, judged, edgeToEdge);
+           !overAnotherGroupsBar(p, judged, g, a, item) && !p.labels.crowds(p.env, judged, edgeToEdge);
   };
   if (!moved) {
     if (!standsAt(held, box)) return E00_OK;
@@ -724,6 +733,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     if (bar && p.judgesBars && item.left != item.right && item.top != item.bottom) {
       p.bars.push_back(item);
       p.barGroups.push_back(g.value());
+      p.barSeries.push_back(a.value());
     }
     if (!draws && !pieBar) continue;
     uint16_t w = 0, h = 0;

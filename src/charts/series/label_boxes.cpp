@@ -452,6 +452,26 @@ bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const
   });
 }
 
+bool ReachesPastItsPiece(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& pieces,
+                         bool vertical) {
+  const Pixels inked = deviceBandOf(env, band, vertical), mine = pixelsOf(env, own, vertical);
+  Vector<std::pair<double, double>> runs;
+  for (const Box& piece : pieces)
+    if (const Pixels p = pixelsOf(env, piece, vertical); acrossOverlap(inked, p) > 1)
+      runs.emplace_back(p.alongFrom, p.alongTo);
+  std::ranges::sort(runs);
+  for (size_t k = 0; k < runs.size();) {
+    auto [from, to] = runs[k];
+    for (++k; k < runs.size() && runs[k].first <= to; ++k) to = std::max(to, runs[k].second);
+    // Along the stack: the pixels of the other pieces under the label, less the edge they share with its own.
+    const double over = std::min(to, inked.alongTo) - std::max(from, inked.alongFrom);
+    const double shared = std::max(
+        0.0, std::min({to, inked.alongTo, mine.alongTo}) - std::max({from, inked.alongFrom, mine.alongFrom}));
+    if (over - shared > 1) return true;
+  }
+  return false;
+}
+
 std::optional<int32_t> FarthestEndAcross(const DrawEnv* env, const Box& band, const Vector<Box>& shapes,
                                          bool vertical, bool up) {
   const Pixels inked = deviceBandOf(env, band, vertical);

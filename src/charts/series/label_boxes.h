@@ -153,6 +153,13 @@ bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shape
 bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
                       bool vertical);
 
+// Whether a label inked in `band`, set on its piece `own` of a stack, stands along the stack over the other
+// `pieces` of that stack (`vertical`: the stack runs up), one of them or a run of them together, by more than
+// a pixel beyond the edge its piece shares with them, as the devices fill them: a value wider than its piece,
+// set on the pieces beside it, reads as theirs, their edges through its digits.
+bool ReachesPastItsPiece(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& pieces,
+                         bool vertical);
+
 // The farthest end, the way the bars run up (`up`) or down, of the `shapes` in the way of a label inked in
 // `band`: those whose pixels on the device stand across it and which reach into it along their length; none
 // where no shape is in its way.
