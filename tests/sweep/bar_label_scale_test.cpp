@@ -672,12 +672,68 @@ std::string devicesUnlikeTheSvg(GraphPtr graph, Size size, const std::vector<Svg
   return faults;
 }
 
+// A report server's shares of sales of 20 appliance lines by four channels, drawn as percent bars across,
+// its values labelled, laid out on a page of the size in its own look: a white page, a gap of 40 between the
+// groups, its own series colours, grid and axis lines a pixel wide, no autofit, no subtitle or footnote.
+GraphPtr sharesOfSales(Size size) {
+  static const char* const kChannels[4] = {"Web shop", "Marketplaces", "Own stores", "Wholesale"};
+  static const char* const kLines[20] = {"Kettles", "Toasters", "Blenders", "Coffee makers", "Irons",
+                                         "Fans",    "Heaters",  "Vacuums",  "Lamps",         "Clocks",
+                                         "Scales",  "Fryers",   "Grills",   "Juicers",       "Mixers",
+                                         "Shavers", "Dryers",   "Radios",   "Speakers",      "Chargers"};
+  static const RGB16 kColours[4] = {
+      {0x2F2F, 0x6B6B, 0xA8A8}, {0xE0E0, 0x8E8E, 0x2A2A}, {0x4C4C, 0x9C9C, 0x5C5C}, {0xC2C2, 0x4040, 0x4040}};
+  const GraphPtr graph = newTable(4, 20);
+  // The page in hundredths of a millimetre, rounded as the host rounds it.
+  const int width = (size.width * 2540 + 48) / 96, height = (size.height * 2540 + 48) / 96;
+  SetGraphDocSize(graph, width, height);
+  // The host's own draw of shares, the same at every size.
+  uint64_t state = 1515;
+  const auto draw = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return double(state >> 11) / 9007199254740992.0;
+  };
+  for (int s = 0; s < 4; ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
+    for (int g = 0; g < 20; ++g)
+      SetGraphRowColData(graph, int16_t(s), int16_t(g), std::round(50 + 900 * draw() * (s == 3 ? 0.2 : 1)));
+  }
+  for (int g = 0; g < 20; ++g) SetGraphGroupsLabel(graph, int16_t(g), kLines[g]);
+  SetGraphTitle(graph, "Share of sales by channel, 2025");
+  CreateRisers(graph, 4);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_HORIZONTAL_BAR_PERCENT), 1);
+  const auto set = [&](uint16_t object, uint16_t attribute, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, attribute, const_cast<void*>(value));
+  };
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF}, grid = {0xDCDC, 0xDCDC, 0xDCDC},
+              axis = {0x4040, 0x4040, 0x4040};
+  const uint16_t off = 0, gap = 40, pixel = uint16_t((32766 + size.height / 2) / size.height), labels = 1 | 4;
+  set(KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR, &white);
+  set(KX_OBJ_BACKGROUND, KX_ATTR_GROUP_GAP, &gap);
+  for (int s = 0; s < 4; ++s) {
+    const SeriesColorValue colour = {int16_t(s), kColours[s].red, kColours[s].green, kColours[s].blue};
+    set(KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &colour);
+  }
+  set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR, &grid);
+  set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_WIDTH, &pixel);
+  for (const uint16_t line : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_CATEGORY_AXIS_LINE, KX_OBJ_X_AXIS_LINE}) {
+    set(line, KX_ATTR_LINE_COLOR, &axis);
+    set(line, KX_ATTR_LINE_WIDTH, &pixel);
+  }
+  for (const uint16_t attribute : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    set(KX_OBJ_BACKGROUND, attribute, &off);
+  set(KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
 // A bar's value stands over no other group's bar, on any device: a host's shares of sales of 20 and 50
 // product lines by four channels, as percent bars across at 320 by 240, set each share, about 10 pixels high,
 // on bars about 4 pixels thick, so that a row of shares stood half over the next line's bar and read as its
 // own, the gaps and the bars' edges through "21%" and "53%". Upright and across, plain, stacked and percent,
-// at 320 to 1600 pixels wide; judged by the SVG's ink of each label against the other groups' bars, the
-// raster devices showing the same labels. With room the labels stay: at 800 by 600 the 20 lines keep some.
+// at 320 to 1600 pixels wide, and the host's own chart (sharesOfSales); judged by the SVG's ink of each label
+// against the other groups' bars, the raster devices showing the same labels. With room the labels stay: at
+// 800 by 600 the 20 lines keep some.
 TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
   struct Case {
     const char* name;
@@ -689,30 +745,38 @@ TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
                         {"across", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 1},
                         {"percent upright", KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4},
                         {"stacked upright", KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4},
-                        {"upright", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1}};
+                        {"upright", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1},
+                        {"the host's shares", 0, 1 | 4}};
   static const char* const kChannels[4] = {"Web shop", "Marketplaces", "Own stores", "Wholesale"};
+  const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
   std::string faults;
   for (const Case& c : cases)
     for (const int groups : {20, 50})
-      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-        const GraphPtr graph = newTable(4, groups);
-        for (int s = 0; s < 4; ++s) {
-          SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
+      for (const Size size : sizes) {
+        if (c.variant == 0 && groups != 20) continue;
+        GraphPtr graph = nullptr;
+        if (c.variant == 0) {
+          graph = sharesOfSales(size);
+        } else {
+          graph = newTable(4, groups);
+          for (int s = 0; s < 4; ++s) {
+            SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
+            for (int g = 0; g < groups; ++g)
+              SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                                 std::round((50 + 9 * ((g * 37 + s * 11) % 100)) * (s == 3 ? 0.2 : 1.0)));
+          }
           for (int g = 0; g < groups; ++g)
-            SetGraphRowColData(graph, int16_t(s), int16_t(g),
-                               std::round((50 + 9 * ((g * 37 + s * 11) % 100)) * (s == 3 ? 0.2 : 1.0)));
+            SetGraphGroupsLabel(graph, int16_t(g), ("Line " + std::to_string(g + 1)).c_str());
+          SetGraphTitle(graph, "Share of sales by channel");
+          CreateRisers(graph, 4);
+          EXPECT_EQ(ChangeGraphType(graph, c.variant), 1);
+          gallery_set_page_size(graph, size.width, size.height);
+          house_style(graph, 4);
+          setLabels(graph, c.labels);
+          EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                            uint16_t(size.height)),
+                    E00_OK);
         }
-        for (int g = 0; g < groups; ++g)
-          SetGraphGroupsLabel(graph, int16_t(g), ("Line " + std::to_string(g + 1)).c_str());
-        SetGraphTitle(graph, "Share of sales by channel");
-        CreateRisers(graph, 4);
-        EXPECT_EQ(ChangeGraphType(graph, c.variant), 1);
-        gallery_set_page_size(graph, size.width, size.height);
-        house_style(graph, 4);
-        setLabels(graph, c.labels);
-        EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
-                                          uint16_t(size.height)),
-                  E00_OK);
         const std::string where =
             std::string(c.name) + ", " + std::to_string(groups) + " groups at " + std::to_string(size.width);
         const SvgDocument svg = svgExport(graph, size.width, size.height);
