@@ -92,6 +92,7 @@ struct SvgLabel {
   int object, group;
   double left, top, right, bottom;
   int series = -1;
+  double size = 0;  // the font's, in pixels
 };
 
 // With `unrecorded`, also the data labels drawn beyond the riser detection limit, with no object of their
@@ -106,8 +107,8 @@ std::vector<SvgLabel> svgLabels(const SvgDocument& svg, bool unrecorded = false)
       const std::vector<LineBox> lines = meter.boxesOf(text);
       if (lines.empty()) continue;
       const InkBounds ink = boundsOf(lines);
-      labels.push_back(
-          {text.text, object, text.group, ink.left, ink.top, ink.right, ink.bottom, text.series});
+      labels.push_back({text.text, object, text.group, ink.left, ink.top, ink.right, ink.bottom, text.series,
+                        text.number("font-size")});
     }
   return labels;
 }
@@ -672,6 +673,44 @@ std::string devicesUnlikeTheSvg(GraphPtr graph, Size size, const std::vector<Svg
   return faults;
 }
 
+// Sets a graph-wide look word of `object`.
+void setLook(GraphPtr graph, uint16_t object, uint16_t attribute, const void* value) {
+  SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, attribute, const_cast<void*>(value));
+}
+
+// A report server's page of the size, in hundredths of a millimetre rounded as it rounds them.
+void reportServerPage(GraphPtr graph, Size size) {
+  const int width = (size.width * 2540 + 48) / 96, height = (size.height * 2540 + 48) / 96;
+  SetGraphDocSize(graph, width, height);
+}
+
+// A report server's own draw of values from `seed`, the same at every size.
+struct ReportServerDraw {
+  uint64_t state;
+  double operator()() {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return double(state >> 11) / 9007199254740992.0;
+  }
+};
+
+// A report server's house look: a white page, a gap of 40 between the groups, grid and axis lines a pixel
+// wide, no autofit, no subtitle or footnote.
+void reportServerLook(GraphPtr graph, Size size) {
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF}, grid = {0xDCDC, 0xDCDC, 0xDCDC},
+              axis = {0x4040, 0x4040, 0x4040};
+  const uint16_t off = 0, gap = 40, pixel = uint16_t((32766 + size.height / 2) / size.height);
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR, &white);
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_GROUP_GAP, &gap);
+  setLook(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR, &grid);
+  setLook(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_WIDTH, &pixel);
+  for (const uint16_t line : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_CATEGORY_AXIS_LINE, KX_OBJ_X_AXIS_LINE}) {
+    setLook(graph, line, KX_ATTR_LINE_COLOR, &axis);
+    setLook(graph, line, KX_ATTR_LINE_WIDTH, &pixel);
+  }
+  for (const uint16_t attribute : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    setLook(graph, KX_OBJ_BACKGROUND, attribute, &off);
+}
+
 // A report server's shares of sales of 20 appliance lines by four channels, drawn as percent bars across,
 // its values labelled, laid out on a page of the size in its own look: a white page, a gap of 40 between the
 // groups, its own series colours, grid and axis lines a pixel wide, no autofit, no subtitle or footnote.
@@ -684,15 +723,8 @@ GraphPtr sharesOfSales(Size size) {
   static const RGB16 kColours[4] = {
       {0x2F2F, 0x6B6B, 0xA8A8}, {0xE0E0, 0x8E8E, 0x2A2A}, {0x4C4C, 0x9C9C, 0x5C5C}, {0xC2C2, 0x4040, 0x4040}};
   const GraphPtr graph = newTable(4, 20);
-  // The page in hundredths of a millimetre, rounded as the host rounds it.
-  const int width = (size.width * 2540 + 48) / 96, height = (size.height * 2540 + 48) / 96;
-  SetGraphDocSize(graph, width, height);
-  // The host's own draw of shares, the same at every size.
-  uint64_t state = 1515;
-  const auto draw = [&state] {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return double(state >> 11) / 9007199254740992.0;
-  };
+  reportServerPage(graph, size);
+  ReportServerDraw draw{1515};
   for (int s = 0; s < 4; ++s) {
     SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
     for (int g = 0; g < 20; ++g)
@@ -702,27 +734,13 @@ GraphPtr sharesOfSales(Size size) {
   SetGraphTitle(graph, "Share of sales by channel, 2025");
   CreateRisers(graph, 4);
   EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_HORIZONTAL_BAR_PERCENT), 1);
-  const auto set = [&](uint16_t object, uint16_t attribute, const void* value) {
-    SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, attribute, const_cast<void*>(value));
-  };
-  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF}, grid = {0xDCDC, 0xDCDC, 0xDCDC},
-              axis = {0x4040, 0x4040, 0x4040};
-  const uint16_t off = 0, gap = 40, pixel = uint16_t((32766 + size.height / 2) / size.height), labels = 1 | 4;
-  set(KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR, &white);
-  set(KX_OBJ_BACKGROUND, KX_ATTR_GROUP_GAP, &gap);
+  reportServerLook(graph, size);
   for (int s = 0; s < 4; ++s) {
     const SeriesColorValue colour = {int16_t(s), kColours[s].red, kColours[s].green, kColours[s].blue};
-    set(KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &colour);
+    setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &colour);
   }
-  set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR, &grid);
-  set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_WIDTH, &pixel);
-  for (const uint16_t line : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_CATEGORY_AXIS_LINE, KX_OBJ_X_AXIS_LINE}) {
-    set(line, KX_ATTR_LINE_COLOR, &axis);
-    set(line, KX_ATTR_LINE_WIDTH, &pixel);
-  }
-  for (const uint16_t attribute : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
-    set(KX_OBJ_BACKGROUND, attribute, &off);
-  set(KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+  const uint16_t labels = 1 | 4;
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &labels);
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
   return graph;
 }
@@ -849,6 +867,101 @@ TEST(BarLabels, PieceValuesStandOnTheirOwnPieces) {
         faults += devicesUnlikeTheSvg(graph, size, labels, "piece values " + where);
         FreeGraphPtr(graph);
       }
+  EXPECT_EQ(faults, "");
+}
+
+// A report server's net cash flow of 36 months with a total after each year, as a waterfall with its values
+// and totals labelled, laid out on a page of the size in its own look: a white page, a gap of 40 between the
+// steps, a light blue series, no legend, grey connectors, grid and axis lines a pixel wide, no autofit. The
+// third year's total, group 38, is one that a waterfall cannot type (only the first 32 groups take a type),
+// and stands as a step.
+GraphPtr monthlyCashFlow(Size size) {
+  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const GraphPtr graph = newTable(1, 39);
+  reportServerPage(graph, size);
+  ReportServerDraw draw{33};
+  SetGraphSeriesLabel(graph, 0, "Net cash flow (k EUR)");
+  double running = 0;
+  for (int year = 0, group = 0; year < 3; ++year, ++group) {
+    for (int month = 0; month < 12; ++month, ++group) {
+      const double drawn = std::round((draw() - 0.42) * 900), v = year == 0 && month == 0 ? 1200 : drawn;
+      running += v;
+      SetGraphRowColData(graph, 0, int16_t(group), v);
+      SetGraphGroupsLabel(graph, int16_t(group),
+                          (std::string(kMonths[month]) + " " + std::to_string(23 + year)).c_str());
+    }
+    SetGraphRowColData(graph, 0, int16_t(group), running);
+    SetGraphGroupsLabel(graph, int16_t(group), ("Total " + std::to_string(2023 + year)).c_str());
+    SetWaterFallGroupType(graph, int16_t(group), 3);
+  }
+  SetGraphTitle(graph, "Monthly net cash flow 2023-2025 (k EUR)");
+  CreateRisers(graph, 1);
+  SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_WATERFALL);
+  const uint16_t off = 0, labels = 1 | 8;
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_FORMAT, &off);
+  reportServerLook(graph, size);
+  const SeriesColorValue lightBlue = {0, 0x9D9D, 0xBBBB, 0xE0E0};
+  const RGB16 grey = {0x8080, 0x8080, 0x8080};
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &lightBlue);
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS, &off);
+  setLook(graph, KX_OBJ_CONNECTOR, KX_ATTR_LINE_COLOR, &grey);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// A waterfall's values and totals on one line read as two: between the ink of two of them whose heights
+// overlap stand at least two spaces of their font (a space is 569/2048 of the font's size), less a pixel
+// for the smoothing of the glyphs' edges; and no label's ink reaches the picture's outer pixels, on any
+// device. A report server's 36 months at 320 by 240 set "5" four pixels, a space, off "81", which read as "5
+// 81", one number with its thousands parted, and "4114" inked to the picture's last column. The host's chart
+// and a cash flow of 12 and 36 steps up and across, at 320 to 1600 pixels wide; judged by the SVG's ink of
+// each label and the pixels that the labels ink on the bitmap and cairo, which show the same labels.
+TEST(BarLabels, WaterfallLabelsReadAsTwoAndKeepOffThePictureSides) {
+  struct Case {
+    const char* name;
+    int16_t entry;
+    int steps;
+  };
+  const Case cases[] = {{"the host's months", 0, 39},
+                        {"up", KX_ENTRY_WATERFALL, 12},
+                        {"up", KX_ENTRY_WATERFALL, 36},
+                        {"across", KX_ENTRY_H_WATERFALL, 36}};
+  std::string faults;
+  int shown = 0;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = c.entry ? cashFlow(c.entry, c.steps, size, 0) : monthlyCashFlow(size);
+      const std::string where =
+          std::string(c.name) + ", " + std::to_string(c.steps) + " steps at " + std::to_string(size.width);
+      const SvgDocument svg = svgExport(graph, size.width, size.height);
+      const std::vector<SvgLabel> labels = svgLabels(svg);
+      shown += int(labels.size());
+      for (size_t i = 0; i < labels.size(); ++i) {
+        const SvgLabel& a = labels[i];
+        if (a.left < 1 || a.top < 1 || a.right > size.width - 1 || a.bottom > size.height - 1)
+          faults += "\n  " + where + ": \"" + a.text + "\" inked on the picture's outer pixels";
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+          const SvgLabel& b = labels[j];
+          if (std::min(a.bottom, b.bottom) <= std::max(a.top, b.top)) continue;
+          const double apart = std::max(b.left - a.right, a.left - b.right);
+          if (apart < 2 * std::max(a.size, b.size) * 569 / 2048 - 1)
+            faults += "\n  " + where + ": \"" + a.text + "\" and \"" + b.text + "\" " +
+                      std::to_string(apart) + " px apart on one line";
+        }
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+        if (const std::optional<std::vector<Pixel>> ink = labelInk(graph, device, size))
+          for (const Pixel& p : *ink)
+            if (p.x == 0 || p.y == 0 || p.x == size.width - 1 || p.y == size.height - 1) {
+              faults += "\n  " + where + " on " + nameOf(device) + ": a label inked at the picture's side";
+              break;
+            }
+      faults += devicesUnlikeTheSvg(graph, size, labels, "waterfall labels " + where);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_GT(shown, 0);
   EXPECT_EQ(faults, "");
 }
 

@@ -311,13 +311,33 @@ bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& l
 }
 
 // The label of `font` in `box` as it is judged against what was drawn before it: from the edge of its box
-// that its place holds along the bar (`along`), across about its middle.
+// that its place holds along the bar (`along`), across about its middle. A level label keeps two spaces of
+// its font from another on its line, the width of a digit: the values of two steps a space apart, "5 81" at
+// 320 by 240, read as one number with its thousands parted.
 ValueLabels::Judged judgedAt(const Waterfall& w, const FontInst& font, const Box& box, const char* text,
                              ShownLabels::Held along) {
   const ShownLabels::Held x = w.vertical ? ShownLabels::Held::middle : along,
                           y = w.vertical ? along : ShownLabels::Held::middle;
-  return ValueLabels::judged(w.env, font, box, text,
-                             ShownLabels::inkedFrom(w.env, box, text, font.size, x, y));
+  ValueLabels::Judged judged =
+      ValueLabels::judged(w.env, font, box, text, ShownLabels::inkedFrom(w.env, box, text, font.size, x, y));
+  if (isLevel(font)) judged.space.gap = scaleLabelGap(w.env, font.size, true);
+  return judged;
+}
+
+// Moves the label in `box` so that the band it is judged by stands two pixels within the picture's sides at
+// least, as the ink of a text may reach a pixel past its band: "4114" over the last of 36 steps at 320 by 240
+// was inked to the picture's last column.
+void keepOffThePageSides(const Waterfall& w, const ValueLabels::Judged& judged, Box& box) {
+  const Box band = BoundsOf(w.env, judged);
+  const int32_t x = std::abs(int32_t{dvScaleWidth(w.env, 2)}), y = std::abs(int32_t{dvScaleHeight(w.env, 2)});
+  const auto by = [](int32_t low, int32_t high, int32_t keep) {
+    if (high > kPageEdge - keep) return kPageEdge - keep - high;
+    if (low < keep - kPageEdge) return keep - kPageEdge - low;
+    return int32_t{0};
+  };
+  const int32_t dx = by(band.left, band.right, x), dy = by(band.bottom, band.top, y);
+  box = {saturate<int16_t>(box.left + dx), saturate<int16_t>(box.top + dy), saturate<int16_t>(box.right + dx),
+         saturate<int16_t>(box.bottom + dy)};
 }
 
 // A label that would cover one drawn before it, or stand on its line less than a space of its font off it, as
@@ -335,6 +355,7 @@ Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, Fo
   const bool moved =
       FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
   const auto judge = [&](const Box& b) { return judgedAt(w, *font, b, text, along); };
+  if (!moved) keepOffThePageSides(w, judge(box), box);
   ValueLabels::Judged judged = judge(box);
   if (!moved) {
     const bool clearOfTheScale =
