@@ -469,9 +469,10 @@ std::vector<std::vector<double>> monthlyEuros(int months, double scale) {
 }
 
 // The ways that the guide gives a host whose values do not fit their cells at 6 points: values written or
-// sent in millions, fewer columns, a larger page. Where it says they read, every data cell on every device
-// shows its number whole: a table chart's cell its value, a box plot's statistics table the count, mean and
-// spread of the five numbers of its box (worked out here from the values sent).
+// sent in millions, fewer columns, a larger page; and values short enough for their cells as they stand.
+// Where it says they read, every data cell on every device shows its number whole: a table chart's cell its
+// value, a box plot's statistics table the count, mean and spread of the five numbers of its box (worked out
+// here from the values sent).
 TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -490,7 +491,21 @@ TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
     std::vector<std::vector<double>> values;
     std::vector<int> widths;
     uint8_t format = 0;  // the cells' own format code: 35 whole millions, 36 millions with two decimals
+    std::vector<std::string> groupNames = {};  // the months where empty
   };
+  // A host's commute times by bus route, in minutes to a tenth and a twentieth: thirty boxes whose means and
+  // spreads take four or five characters. At 800 by 600 the spreads of five characters ("41.65") and every
+  // mean read "###" beside those of four ("27.8") on every device, though each cell holds five characters.
+  std::vector<std::vector<double>> commutes(5);
+  std::vector<std::string> routes;
+  for (int g = 0; g < 30; ++g) {
+    const double middle = 40 + 20 * std::fabs(std::sin(1.7 * g + 0.3)),
+                 spread = 5 + 10 * std::fabs(std::cos(2.3 * g + 1.1));
+    const double factors[5] = {-2.2, -0.8, 0, 1, 2.5};
+    for (size_t s = 0; s < 5; ++s)
+      commutes[s].push_back(std::floor((middle + factors[s] * spread) * 10) / 10 + 0.05);
+    routes.push_back((g < 9 ? "Route 0" : "Route ") + std::to_string(g + 1));
+  }
   const Case cases[] = {
       {"a year written in whole millions", KX_VARIANT_TABLE, monthlyEuros(12, 1), {640, 800, 1600}, 35},
       {"a year written in millions", KX_VARIANT_TABLE, monthlyEuros(12, 1), {800, 1600}, 36},
@@ -499,6 +514,7 @@ TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
       {"twelve boxes in millions", KX_VARIANT_BOX_PLOT, hinges(12, 1e6), {800, 1600}},
       {"six boxes in millions", KX_VARIANT_BOX_PLOT, hinges(6, 1e6), {320, 800, 1600}},
       {"twelve boxes in euros", KX_VARIANT_BOX_PLOT, hinges(12, 1), {1600}},
+      {"thirty routes in minutes", KX_VARIANT_BOX_PLOT, commutes, {800, 1600}, 0, routes},
   };
   for (const Case& c : cases) {
     const bool box = c.variant == KX_VARIANT_BOX_PLOT;
@@ -524,10 +540,11 @@ TEST(CutTexts, TableValuesReadWholeInTheWaysTheGuideGives) {
     }
     for (const int width : c.widths) {
       const int height = width * 3 / 4;
-      const GraphPtr graph =
-          hostChart(c.variant, box ? parts : regions,
-                    std::vector<std::string>(months.begin(), months.begin() + long(groups)), width, height,
-                    {}, c.values);
+      const GraphPtr graph = hostChart(
+          c.variant, box ? parts : regions,
+          c.groupNames.empty() ? std::vector<std::string>(months.begin(), months.begin() + long(groups))
+                               : c.groupNames,
+          width, height, {}, c.values);
       if (c.format) {
         // The format code set on each value's cell (series s in row s + 5, group g in column g + 3).
         for (size_t s = 0; s < c.values.size(); ++s)
