@@ -91,10 +91,12 @@ KX_API KxResult DrawRectDeviceShadow(DrawEnv* env, const DropShadowInst* shadow,
 /** Draws a text in a box, aligned, turned and framed as the font says. */
 KX_API KxResult DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text, KX_LABEL_IDS);
 /** Draws a group's label, cut to the longest start that fits the box with the graph's truncation suffix
- * while the truncation permission is on, never within a number (as TruncateString cuts); a label whose box
- * holds no letter or digit with the suffix is left out, and `text` emptied. `text` is cut in place: it must
- * hold 256 bytes. A LabelPlacement as extra data gives the box and the wrapping. Answers the label's code, or
- * E00_INVALID_NULL_ARG when the font measures as empty. */
+ * while the truncation permission is on, never within a number (as TruncateString cuts); whether it fits is
+ * judged by the lines that every device breaks it into and the length and height at which every device
+ * sets them, so that the cut is the same on every device, and a box lower than a line holds one; a label
+ * whose box holds no letter or digit with the suffix is left out, and `text` emptied. `text` is cut in place:
+ * it must hold 256 bytes. A LabelPlacement as extra data gives the box and the wrapping. Answers the label's
+ * code, or E00_INVALID_NULL_ARG when the font measures as empty. */
 KX_API KxResult DrawAutoTruncatedLabel(GraphPtr graph, DrawEnv* env, const FontInst* font, const Box* box,
                                        char* text, KX_LABEL_IDS);
 /** Draws a text wrapped to a box. `area` and `line` only go into the detection node. */

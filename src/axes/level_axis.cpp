@@ -13,7 +13,9 @@
 #include "axes/scale_labels.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
@@ -98,16 +100,20 @@ struct Size16 {
   uint16_t width = 0, height = 0;
 };
 
+// A label's size wrapped within `widthLimit` (virtual units) as every device breaks and sets it
+// (brokenLabelExtent), so that the boxes of the labels, and the cuts of those that do not fit them, are the
+// same on every device: measured by each device's own, a feeder's name beside the bars at 489 by 366 read
+// "Harbour road north fe..." on the bitmap and whole on two lines in the SVG.
 Size16 measured(DrawEnv* env, const FontInst* font, const char* text, int widthLimit) {
-  Size16 size;
-  Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(widthLimit), 1, &size.width, &size.height);
-  return size;
+  const BrokenExtent e =
+      brokenLabelExtent(env, *font, text, vdScaleWidth(env, saturate<int16_t>(widthLimit)), 1);
+  return {saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(e.width))),
+          saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(e.height)))};
 }
 
+// The height of one line of a label, as every device sets it (nominalLineHeight), and a unit more.
 int16_t lineHeightOf(DrawEnv* env, const FontInst* font) {
-  uint16_t height = 0;
-  Get2DTextMetricsVirtual(env, font, &height, nullptr, nullptr);
-  return wrap16(height + 1);
+  return wrap16(dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *font))) + 1);
 }
 
 int16_t centreOf(int16_t a, int16_t b) { return wrap16((a + b) / 2); }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "draw/generic/wrap.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
@@ -58,21 +60,27 @@ KxResult DrawAutoTruncatedLabel(GraphPtr graph, DrawEnv* env, const FontInst* fo
   }
   const int32_t width = std::abs(room.right - room.left);
   const int32_t height = std::abs(room.top - room.bottom);
+  // Whether a label fits, and where it is cut, are judged by the size at which every device breaks and sets
+  // it (brokenLabelExtent), so that a cut name reads the same words on every device. A room lower than a
+  // line, which a caller gives a label that stands below its box's top, holds a line.
   const auto fits = [&](const char* label) {
-    const Size size = measured(env, font, label, width, wrap);
-    return size.width <= width && size.height <= height;
+    const kx::BrokenExtent size = kx::brokenLabelExtent(env, *font, label, width, wrap);
+    return size.width <= width && (size.height <= height || size.lines == 1);
   };
   if (fits(text)) return draw();
 
   char suffix[16] = {};
   uint16_t unusedLength = 0;
   GetGroupLabelTruncation(graph, &unusedLength, suffix);
-  const Size suffixSize = measured(env, font, suffix, 16000, 0);
+  // A font that the device measures as empty draws nothing to cut.
   const Size letter = measured(env, font, "W", 16000, 0);
   if (letter.width == 0 || letter.height == 0) return E00_INVALID_NULL_ARG;
+  const int32_t suffixWidth = kx::faceReach(env, *font, suffix), letterWidth = kx::faceReach(env, *font, "W");
+  const int32_t lineHeight = kx::nominalLineHeight(env, *font);
+  if (letterWidth <= 0 || lineHeight <= 0) return E00_INVALID_NULL_ARG;
 
-  int n = (width - suffixSize.width) / letter.width - 1;
-  if (wrap) n *= std::max(1, height / letter.height);
+  int n = (width - suffixWidth) / letterWidth - 1;
+  if (wrap) n *= std::max(1, height / lineHeight);
   n = std::clamp(n, 0, kLongestTrial);
 
   // The text cut after n characters; a cut moves out of a number, so it may keep more than n.
@@ -84,12 +92,8 @@ KxResult DrawAutoTruncatedLabel(GraphPtr graph, DrawEnv* env, const FontInst* fo
     TruncateString(static_cast<uint16_t>(characters), trial, suffix);
     return fits(trial);
   };
-  // From the estimate, lengthen the cut while it fits, else shorten it until it does. A room lower than a
-  // line, which a caller gives a label that stands below its box's top, holds no cut by its height: the
-  // label keeps one character less than the room's width holds of the widest letter with the suffix.
-  if (height < letter.height) {
-    n = std::max(n - 1, 0);
-  } else if (fitsCut(std::max(n, 1))) {
+  // From the estimate, lengthen the cut while it fits, else shorten it until it does.
+  if (fitsCut(std::max(n, 1))) {
     n = std::max(n, 1);
     while (n < kLongestTrial && fitsCut(n + 1)) ++n;
   } else {

@@ -253,6 +253,9 @@ TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
 
 TEST_F(LevelAxis, AHostsRecordIsReadWithinItsThirtyTwoLevelsAndItsTexts) {
   calendar.overfull = true;
+  // The labels at the font's own size, whose rows, as high as every device sets a line, all stand on the
+  // page: a fitted font grows by 15 percent a level.
+  axis->labelFit.autofit = 0;
   chart->storage.info.levelCount = 200;
   for (const uint16_t flags : {0, int{LevelAxisLook::kBanded}}) {
     SCOPED_TRACE(flags);
@@ -394,6 +397,8 @@ std::vector<std::pair<int, int>> runsOf(int count, int gap, const std::function<
 
 TEST_F(LevelAxis, OnTheBitmapDeviceEachLevelIsARowOfItsOwnBelowThePlot) {
   constexpr int kWidth = 600, kHeight = 300;
+  // Labels about 7 pixels high, as the rows are laid out by the size every device sets a font at.
+  chart->look.fonts.fntCategoryLabel.size = 800;
   DrawEnv* bitmap = DevBmp_AllocDevice();
   DevBmp_SetSize(bitmap, kWidth, kHeight);
   DevBmp_SetUseRGBpalette(bitmap, 1);

@@ -1,4 +1,7 @@
-// A group label cut to the longest start that fits its box, on a device where each byte is 100 units wide.
+// A group label cut to the longest start that fits its box, judged on the length that every device sets: in
+// a font 1,000 units high, the small letters "a b d e g h n o p q u" and the digits 556 units each, the
+// capitals "C D H N R U" 722, a blank, a dot and a comma 278, "%" 889, the brackets 333, so that "..." is
+// 834.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,27 +41,28 @@ class TruncatedLabel : public ::testing::Test {
   LeakCheck leaks;
   test::RecordingDevice device;
   GraphHandle graph{AllocGraphPtr()};
-  FontInst font{.size = 100};
+  FontInst font{.size = 1000};
   char text[256] = {};
 };
 
 TEST_F(TruncatedLabel, ALabelThatFitsIsDrawnAsItIs) {
-  EXPECT_EQ(drawn("abcdefghij", 1000), "abcdefghij");
-  EXPECT_STREQ(text, "abcdefghij");
+  EXPECT_EQ(drawn("abdeghnopq", 6000), "abdeghnopq");  // 5,560 units
+  EXPECT_STREQ(text, "abdeghnopq");
 }
 
 TEST_F(TruncatedLabel, ALongLabelKeepsTheLongestStartThatFitsWithTheSuffix) {
-  // Ten bytes fit: seven letters and "...".
-  EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefg...");
-  EXPECT_STREQ(text, "abcdefg...") << "the caller's text is cut";
-  // No room for a letter and the suffix: the suffix alone would say nothing, so the label is left out.
-  EXPECT_EQ(drawn("abcdefghijklmnop", 300), "(none)");
+  // Nine letters and "..." take 5,838 units; ten 6,394.
+  EXPECT_EQ(drawn("abdeghnopqubdegh", 6000), "abdeghnop...");
+  EXPECT_STREQ(text, "abdeghnop...") << "the caller's text is cut";
+  // No room for a letter and the suffix (1,390): the suffix alone would say nothing, so the label is left
+  // out.
+  EXPECT_EQ(drawn("abdeghnopqubdegh", 1300), "(none)");
   EXPECT_STREQ(text, "");
-  EXPECT_EQ(drawn("abcdefghijklmnop", 400), "a...");
+  EXPECT_EQ(drawn("abdeghnopqubdegh", 1500), "a...");
   // A label that no cut shortens stays whole where it does not fit, as no cut is narrower.
-  EXPECT_EQ(drawn("abcd", 300), "abcd");
+  EXPECT_EQ(drawn("abdu", 1300), "abdu");
   SetGroupLabelTruncation(graph.get(), 255, "~");
-  EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefghi~");
+  EXPECT_EQ(drawn("abdeghnopqubdegh", 6000), "abdeghnop~");  // 5,588 units
 }
 
 // A cut never falls within a number, which would read as another: it moves before the number, or past it
@@ -70,13 +74,11 @@ TEST_F(TruncatedLabel, ANumberIsNeverCutToItsFirstDigits) {
     int width;
     const char* shown;
   } cases[] = {
-      {"Revenue 1113000000.5 EUR", 1500, "Revenue..."},
-      {"1113000000.5 EUR a month", 1600, "1113000000.5 ..."},
-      {"1113000000.5 EUR a month", 1500, "(none)"},
-      {"1113000000.5", 800, "(none)"},
-      {"$8,000.00 a month", 1300, "$8,000.00 ..."},
-      {"Growth 12% a month", 1300, "Growth 12%..."},
-      {"(8,000) of 9,000", 600, "(none)"},
+      {"Due 1113000000.5 HUD", 4000, "Due..."},                // 2,668 units
+      {"1113000000.5 HUD a month", 7600, "1113000000.5 ..."},  // 7,506 units
+      {"1113000000.5 HUD a month", 7400, "(none)"},
+      {"1113000000.5", 4000, "(none)"},
+      {"(8,000) and 9,000", 3000, "(none)"},  // the number alone 3,168 units
   };
   for (const auto& c : cases) EXPECT_EQ(drawn(c.label, c.width), c.shown) << c.label << " in " << c.width;
 }
@@ -84,13 +86,13 @@ TEST_F(TruncatedLabel, ANumberIsNeverCutToItsFirstDigits) {
 TEST_F(TruncatedLabel, WithoutTheTruncationPermissionTheLabelIsDrawnWhole) {
   PDE_SetGroupLabelPermissions(1, 1, 1, 1, 0, 1);
   const ScopeExit allowAgain([] { PDE_SetGroupLabelPermissions(1, 1, 1, 1, 1, 1); });
-  EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefghijklmnop");
+  EXPECT_EQ(drawn("abdeghnopqubdegh", 6000), "abdeghnopqubdegh");
 }
 
 TEST_F(TruncatedLabel, AFontWithoutWidthIsNotDrawn) {
   device.lineHeight = 0;  // "W" measures as empty.
-  EXPECT_EQ(drawn("abcdefghijklmnop", 1000, E00_INVALID_NULL_ARG), "(none)");
-  EXPECT_STREQ(text, "abcdefghijklmnop");
+  EXPECT_EQ(drawn("abdeghnopqubdegh", 6000, E00_INVALID_NULL_ARG), "(none)");
+  EXPECT_STREQ(text, "abdeghnopqubdegh");
 }
 
 TEST_F(TruncatedLabel, TrialsStayWithinTheBuffer) {

@@ -7651,6 +7651,114 @@ TEST_F(TextOverlap, NestedCategoryLabelsStandOnceUnderAndOnceOverTheBars) {
   EXPECT_EQ(all, "");
 }
 
+// A nested category axis of long names, a host's twelve feeders within four districts, cuts each name that
+// its cell does not hold to the same words on every device, judged on the length that every device sets:
+// cut by each device's own measure of the name, beside the bars at 489 by 366 "Harbour road north feeder"
+// read "Harbour road north fe..." on the bitmap and stood whole on two lines in the SVG, and at 363, 580,
+// 629 and 713 wide names on the bitmap or cairo read other words than in the SVG.
+TEST_F(TextOverlap, CutNestedCategoryNamesReadAlikeOnEveryDevice) {
+  struct Feeders {
+    static const char* name(int group) {
+      static const char* const kNames[12] = {
+          "Harbour road north feeder", "Quay street substation",  "Old mill lane",
+          "Railway yard (east side)",  "Market square ring main", "Cathedral close",
+          "Wharf and warehouses 1-12", "Gasworks bank feeder",    "Northern bypass spur",
+          "Hospital standby line",     "University campus loop",  "Airport perimeter"};
+      return kNames[group % 12];
+    }
+    static int16_t value(uint16_t series, uint16_t group, double* value, void*) {
+      if (series >= 2 || group >= 12) return 0;
+      *value = 40.0 + 7 * series + (group * 13) % 29;
+      return 1;
+    }
+    static int16_t label(uint16_t group, uint16_t series, char* text, uint16_t size, void*) {
+      if (group != KX_NO_INDEX && group < 12)
+        return int16_t(std::snprintf(text, size, "%s", name(group)) > 0);
+      if (series != KX_NO_INDEX && series < 2)
+        return int16_t(std::snprintf(text, size, "%s", series == 0 ? "Peak load" : "Rated load") > 0);
+      return 0;
+    }
+    static int16_t levels(uint16_t group, GroupLevelInfo* info, void*, void*) {
+      if (group >= 12) return 0;
+      info->count = 2;
+      info->levels[0].word = 3;
+      std::snprintf(info->levels[0].text, KX_TEXT_SIZE, "%s", name(group));
+      info->levels[1].word = 3;
+      std::snprintf(info->levels[1].text, KX_TEXT_SIZE, "District %d of the old town", group / 3 + 1);
+      return 1;
+    }
+  };
+  std::array<uint16_t, 2> members{3, 3}, current{1, 1};
+  std::string all;
+  for (const uint32_t variant :
+       {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE})
+    for (const int width : {320, 363, 480, 489, 580, 629, 713, 800, 1600}) {
+      const Size size{width, width * 3 / 4};
+      const GraphPtr graph = AllocGraphPtr();
+      GraphDataInfo info{};
+      info.getValue = Feeders::value;
+      info.getLabel = Feeders::label;
+      info.nPages = 1;
+      info.seriesCount = 2;
+      info.groupCount = 12;
+      info.levelCount = 2;
+      info.levelSizes = members.data();
+      info.currentMembers = current.data();
+      info.levelInfo = Feeders::levels;
+      ASSERT_EQ(SetGraphDataInfo(graph, &info), E00_OK);
+      CreateRisers(graph, 2);
+      ASSERT_EQ(ChangeGraphType(graph, variant), 1);
+      gallery_set_page_size(graph, size.width, size.height);
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      const auto nested = [](int object) {
+        return object >= KX_OBJ_CATEGORY_LEVEL_LABEL &&
+               object < int{KX_OBJ_CATEGORY_LEVEL_LABEL} + KX_MAX_GROUP_LEVELS;
+      };
+      rowName = "nested feeders";
+      drawingSize = size;
+      writePictures(graph, variant == KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE ? "upright" : "across");
+      // Each name as its words read, its lines joined: the SVG writes a line to an element, the raster
+      // devices hand the text over whole.
+      std::vector<std::string> texts;
+      const SvgDocument svg = svgOf(graph, size);
+      std::optional<std::array<int, 3>> last;
+      for (const SvgElement& element : svg.elements()) {
+        if (element.name != "text" || !nested(element.object)) continue;
+        const std::array<int, 3> id{element.object, element.series, element.group};
+        if (last == id)
+          texts.back() += " " + element.text;
+        else
+          texts.push_back(element.text);
+        last = id;
+      }
+      const std::string at =
+          "\n  " + std::string(variant == KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE ? "upright" : "across") +
+          " at " + std::to_string(size.width) + ": ";
+      std::string svgList;
+      for (const std::string& t : texts) svgList += " [" + t + "]";
+      if (texts.empty()) all += at + "no nested name drawn";
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_OK;
+        std::vector<std::string> drawn;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+          if (!nested(ink.object)) continue;
+          std::string words = ink.text;
+          std::ranges::replace(words, '\n', ' ');
+          drawn.push_back(words);
+        }
+        EXPECT_EQ(exported, E00_OK);
+        if (drawn == texts) continue;
+        std::string list;
+        for (const std::string& t : drawn) list += " [" + t + "]";
+        all += at + nameOf(device) + list + "\n    svg" + svgList;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // Bars of two series in 500 groups, or in 50 groups of names 30 characters long, on a page of the
 // picture's size.
 GraphPtr barsOfManyGroups(int groups, Size size) {

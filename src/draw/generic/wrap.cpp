@@ -350,6 +350,24 @@ int32_t kx::nominalWrappedWidth(const DrawEnv* env, const FontInst& font, const 
   return std::min(nominalLabelLines(env, font, text, width, 1).widest(), absoluteWidth(width));
 }
 
+kx::BrokenExtent kx::brokenLabelExtent(const DrawEnv* env, const FontInst& font, const char* text,
+                                       int32_t width, uint16_t wrap) {
+  BrokenExtent extent;
+  if (!text) return extent;
+  const int32_t limit = absoluteWidth(width);
+  const NominalLines lines = nominalLabelLines(env, font, text, limit, wrap);
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const NominalLine& line = lines.line[i];
+    const int32_t length = line.width <= limit
+                               ? line.width
+                               : faceReach(env, font, String(text + line.offset, line.length).c_str());
+    extent.width = std::max(extent.width, length);
+  }
+  extent.lines = std::max<uint32_t>(lines.count, 1);
+  extent.height = int32_t(extent.lines) * nominalLineHeight(env, font);
+  return extent;
+}
+
 bool kx::staysOnOneLine(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
   if (!text) return true;
   const TextSpan span = spanOf(text);

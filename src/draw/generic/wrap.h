@@ -99,6 +99,18 @@ String joinedLines(const char* text, const NominalLines& lines);
 // width. A device answers at least this for a text it measures wrapped.
 int32_t nominalWrappedWidth(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
 
+// The width and height of a label as every device breaks it within |width| (nominalLabelLines, at line feeds
+// alone when `wrap` is 0) and sets it, in device units: its widest line, by the splitter's measure where the
+// line keeps within the width, else by the faces' reach (faceReach), as a word longer than the width stands
+// on a line of its own; and a line's height (nominalLineHeight) for each line. A label keeps within a box
+// where both keep within it, the same on every device, and a box as wide and high holds it so.
+struct BrokenExtent {
+  int32_t width = 0, height = 0;
+  uint32_t lines = 1;
+};
+BrokenExtent brokenLabelExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t width,
+                               uint16_t wrap);
+
 // Whether a text without a line feed stays on one line when wrapped at |width|: its nominal width, as the
 // splitter counts it, is within the width.
 bool staysOnOneLine(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
