@@ -25,5 +25,13 @@ int main(void) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SCATTER3D_DROP_FLOOR, &dropLines);
   guide_set(graph, KX_OBJ_SCATTER3D_DROP_FLOOR, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS_3D, &texts);
+  /* The series title stands at the left, by the scale of x (each point's second column), the groups title
+   * at the right, by the scale of z (the first column). The series title would head the legend too, whose
+   * entries are the regions: its word for the legend leaves it out there. */
+  const uint16_t noLegendTitle = 0;
+  SetGraphSeriesTitle(graph, "Longitude");
+  SetGraphGroupsTitle(graph, "Latitude");
+  SetGraphY1AxisTitle(graph, "Elevation (m)");
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_TITLE_SHOWN, &noLegendTitle);
   return guide_finish(graph, "high_cities.png", 1);
 }

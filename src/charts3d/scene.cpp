@@ -212,13 +212,14 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc, bool titled) {
     KX_TRY(BindColors(graph, std::max<int>(graph.look.colorBy.nColorLevels, graph.storage.info.nPages)));
     if (IsScatterGraph(&graph)) {
       // The labels of the late sides are drawn after the points, over them: a point's label gives way to
-      // them as to a point labelled before it, so they are found first.
-      WallLabelsFound late;
+      // them as to a point labelled before it, so they are found first. It gives way as well to the axis
+      // titles and to the early sides' labels, which stand where it would be drawn over them.
+      ShownLabels judged = shown;
       if (!IsAutoFitMeasuring(graph)) {
-        ShownLabels judged = shown;
+        WallLabelsFound late;
         KX_TRY(scene.labelSides(env, acc, numeric, false, judged, &late));
       }
-      KX_TRY(Draw3DScatter(env, graph, acc, &late.bands));
+      KX_TRY(Draw3DScatter(env, graph, acc, &judged));
     } else {
       KX_TRY(Draw3DRiserMatrix(env, graph, acc));
     }

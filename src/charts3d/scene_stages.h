@@ -68,7 +68,7 @@ Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc);
 // The boxes of the axis titles that Draw3DWallTitles draws, kept in `shown`.
 void Keep3DWallTitleBoxes(Graph& graph, DataAccessor& acc, ShownLabels& shown);
 Result Draw3DRiserMatrix(DrawEnv& env, Graph& graph, DataAccessor& acc);
-// A point label that would cover one of `walls`, the wall labels drawn after the points, gives way.
+// A point label that would cover one of `walls`, the axis titles and the wall labels, gives way.
 Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc, const ShownLabels* walls = nullptr);
 Result Draw3DScatterLegend(DrawEnv& env, Graph& graph, DataAccessor& acc);
 Result Draw3DUserLines(DrawEnv& env, Graph& graph);
