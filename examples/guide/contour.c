@@ -19,11 +19,12 @@ int main(void) {
   /* The bands lie between the value axis's ticks: nine ticks between its ends make ten bands, the most there
    * are. Band k takes the colour of series k, and the ramp colours ten series, one a band. */
   const int16_t count = 10, divisions[2] = {1, 9};
+  const uint16_t apply = 0;
   const RGB16 low = {0x3B3B, 0x6E6E, 0xA5A5}, high = {0xE3E3, 0x5050, 0x3232};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_AXIS3D_Y_DIVISIONS, divisions);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &count);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_START, &low);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_END, &high);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_APPLY, &count);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_APPLY, &apply); /* its value is not read */
   return guide_finish(graph, "contour.png", 1);
 }

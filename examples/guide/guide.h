@@ -16,6 +16,7 @@ static inline GraphPtr guide_pushed_graph(int16_t seriesCount, int16_t groupCoun
   info.seriesCount = seriesCount;
   info.groupCount = groupCount;
   info.sendFlag = 1; /* pushed: before this, SetGraphRowColData keeps nothing */
+  /* Without callbacks this answers 0, and the record is stored all the same. */
   SetGraphDataInfo(graph, &info);
   return graph;
 }
@@ -261,7 +262,7 @@ static inline void guide_ramp(GraphPtr graph, int16_t bands, double low, double 
                                {KX_ATTR_Y1_RANGE, &range},
                                {KX_ATTR_COLOR_RAMP_START, &start},
                                {KX_ATTR_COLOR_RAMP_END, &end},
-                               {KX_ATTR_COLOR_RAMP_APPLY, &apply}}; /* the ramp is applied last */
+                               {KX_ATTR_COLOR_RAMP_APPLY, &apply}}; /* not read: the set spreads the ramp */
   guide_set_all(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, ramp, GUIDE_COUNT(ramp));
 }
 
