@@ -933,8 +933,10 @@ void fitCategoryLabels(LayoutRun& run) {
   }
   // A table chart (and a box-plot table) has no category axis: its row labels take the category labels'
   // font, but stand in the table's own cells, which fit them; turning or sizing them for an axis would turn
-  // them in their rows.
-  if (run.g.gauge || run.g.type == KX_TYPE_TABLE || run.g.boxTable) return;
+  // them in their rows. A funnel has none either: its group's name is its title, set within the funnel's
+  // cell, and the room or the cut of an axis's labels would leave the page bare under the funnel and cut the
+  // title however wide the cell.
+  if (run.g.gauge || run.g.type == KX_TYPE_TABLE || run.g.boxTable || IsGraphFunnelChart(run.g.type)) return;
   if (!run.g.vertical) {
     f.horizontal();
     return;

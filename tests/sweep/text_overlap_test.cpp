@@ -6526,6 +6526,76 @@ TEST_F(TextOverlap, FunnelTitleKeepsClearOfALegendByItsMiddle) {
     }
 }
 
+// A customer funnel of eight stages named in some 30 characters, its names and values beside it, under a
+// group name of 56 characters, laid out at each size in turn as a report server lays one graph out for each
+// picture. The funnel was laid out as though a category axis stood under it: the room for the axis's names
+// left about 100 pixels bare under the funnel at 320 by 240, where the name, broken in the band above, stood
+// on the lowest sections and on "Renewed aft..." and "1322" (on two lines on the raster devices, on one in
+// the SVG); and the axis's cut of group names, made at the first layout, read "Self-service sales fun..." at
+// every size after it, even at 1600 by 1200. The name now reads whole on every device, its lines stand on no
+// other text and no section, and less than a fifth of the picture stands bare under it, as its band stands at
+// most a fifth of its cell's height up.
+TEST_F(TextOverlap, FunnelNameStandsWholeUnderItsFunnel) {
+  const std::string name = "Self-service sales funnel, fiscal year 2026, all regions";
+  const std::vector<std::string> stages = {
+      "Visited the product landing page", "Created a trial account online", "Activated the trial workspace",
+      "Invited at least two colleagues",  "Requested a commercial quote",   "Passed the procurement review",
+      "Signed the annual subscription",   "Renewed after the first year"};
+  const std::vector<double> visitors = {48210, 21733, 15120.5, 8841, 4410, 2975, 1804, 1322};
+  std::vector<std::vector<double>> rows;
+  for (const double v : visitors) rows.push_back({v});
+  const GraphPtr graph = hostGraph(KX_VARIANT_FUNNEL, rows, {name});
+  for (size_t s = 0; s < stages.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), stages[s].c_str());
+  SetGraphTitle(graph, "Customer funnel");
+  const uint16_t off = 0;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
+  const SeriesWordValue valueAndName = {-11, 3};
+  const int16_t beside = 4;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_SLICE, KX_ALL, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS,
+               const_cast<SeriesWordValue*>(&valueAndName));
+  for (const uint16_t place : {KX_ATTR_PIE_VALUE_PLACEMENT, KX_ATTR_PIE_NAME_PLACEMENT})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, place,
+                 const_cast<int16_t*>(&beside));
+  const auto words = [](const std::string& text) {
+    std::istringstream in(text);
+    std::string joined, word;
+    while (in >> word) joined += (joined.empty() ? "" : " ") + word;
+    return joined;
+  };
+  for (const Size size : kSizes) {
+    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+    std::vector<LineBox> sections;
+    for (const SvgElement& shape : svgOf(graph, size).shapes({.object = KX_OBJ_BAR}))
+      if (const auto box = boundsOf(shape, "section " + std::to_string(shape.series)))
+        sections.push_back(*box);
+    ASSERT_EQ(sections.size(), stages.size()) << size.width;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string at = std::string(nameOf(device)) + " at " + std::to_string(size.width);
+      const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+      std::string shown;
+      double foot = 0;
+      for (const InkedText& line : texts) {
+        if (line.object != KX_OBJ_PIE_TITLE) continue;
+        shown += " " + line.text;
+        foot = std::max(foot, line.bottom);
+        for (const InkedText& other : texts)
+          if (other.object != KX_OBJ_PIE_TITLE && other.left < line.right && line.left < other.right &&
+              other.top < line.bottom && line.top < other.bottom)
+            ADD_FAILURE() << at << ": \"" << line.text << "\" on \"" << other.text << "\"";
+        for (const LineBox& section : sections)
+          if (section.corners[0].x < line.right && line.left < section.corners[2].x &&
+              section.corners[0].y < line.bottom && line.top < section.corners[2].y)
+            ADD_FAILURE() << at << ": \"" << line.text << "\" on " << section.text;
+      }
+      EXPECT_EQ(words(shown), name) << at;
+      EXPECT_LT(size.height - foot, size.height / 5.0) << at << ": rows bare under the name";
+      EXPECT_EQ(faultLines(textFaults(graph, size, device)), "") << at;
+    }
+  }
+  FreeGraphPtr(graph);
+}
+
 // A balloon's text stands within its balloon, whose box the tail leaves at its lower right corner: a note of
 // ten points over a bar chart, as the guide sets one, at every size, and a longer note broken over lines.
 TEST_F(TextOverlap, BalloonTextKeepsWithinItsBalloon) {

@@ -358,6 +358,11 @@ void chooseSectionLabels(Funnel& f, const Box* titleBand) {
                           static_cast<int32_t>(std::ceil(std::abs(dvfScaleHeight(f.d.env, 1.0)))));
     band.top = saturate<int16_t>(band.top + keep);
     band.bottom = saturate<int16_t>(band.bottom - keep);
+    // Labels side by side, as those of neighbouring funnels of a grid stand, keep a space of their font
+    // between them, half of it each, so that "1900" beside "2090" does not read as one number.
+    const int32_t side = (scaleLabelGap(f.d.env, label->em, false) + 1) / 2;
+    band.left = saturate<int16_t>(band.left - side);
+    band.right = saturate<int16_t>(band.right + side);
     label->shown = label->moved ||
                    (!drawn.covers(band) && std::ranges::none_of(shown, [&](const std::pair<int, Box>& other) {
                      return other.first != label->s && labelsCover(band, other.second);
@@ -522,9 +527,14 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   FitRectangleToText(font, &box, w, h);
   if (wrap) {
     // The first line stands where the title would stand on one line, and the others under it, down to the
-    // foot of the cell: the lines do not rise over the funnel.
+    // foot of the cell, or of the picture a pixel clear of its edge where the cell reaches beyond it: the
+    // lines do not rise over the funnel where the picture holds them. A funnel whose plot reaches down to the
+    // picture's foot grows its cell past the picture.
     const int height = box.top - box.bottom;
-    const int top = std::max<int>(firstLine.top, std::min(cell.top, cell.bottom) + height);
+    const int pictureFoot =
+        -KX_VIRTUAL_MAX + static_cast<int>(std::ceil(std::abs(dvfScaleHeight(d.env, 1.0))));
+    const int foot = std::max(std::min<int>(cell.top, cell.bottom), pictureFoot);
+    const int top = std::max<int>(firstLine.top, foot + height);
     box.top = saturate<int16_t>(top);
     box.bottom = saturate<int16_t>(top - height);
   }
