@@ -354,6 +354,8 @@ class ShownLabels {
   // The place of each band shown, in the order kept; `kNone` names none.
   static constexpr size_t kNone = SIZE_MAX;
   size_t count() const { return shown_.size(); }
+  // The band kept at place `i`, of those counted.
+  const Box& band(size_t i) const { return shown_[i]; }
   // Whether a band covers one of those shown so far or stands less than a pixel off one (withClearance), so
   // that the two would round their ink onto one row; the band at `edgeToEdge`, which it was just set against
   // edge to edge, and a frame (keepFrame) it may touch. A band of no width or height inks nothing and keeps

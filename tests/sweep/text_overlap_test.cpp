@@ -25,6 +25,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -7193,6 +7194,16 @@ std::string labelsOnOtherSlices(const std::vector<DrawnSlice>& slices, const std
 
 void withProgramChart(const Row& program, Size size, std::function<void(GraphPtr)> check);
 
+// A flat pie whose every slice shows the labels of `flags` (1 its value, 2 its name).
+void flatPieLabelled(GraphPtr graph, uint16_t flags) {
+  const int16_t flat = 0;
+  const SeriesWordValue labels = {-11, flags};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIE_DEPTH,
+               const_cast<int16_t*>(&flat));
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_SLICE, KX_ALL, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS,
+               const_cast<SeriesWordValue*>(&labels));
+}
+
 // Every label of a slice that stands on its pie stands more on its own slice than on the others, on every
 // device that draws pies round: the bitmap device unsmoothed, cairo and the SVG, which show the same labels
 // at the same places. In
@@ -7243,12 +7254,7 @@ TEST_F(TextOverlap, PieLabelsStandOnTheirOwnSlicesAlikeOnEveryDevice) {
       const char* const kinds[] = {"Mortgages", "Car loans", "Credit cards", "Student loans", "Overdrafts"};
       for (int16_t s = 0; s < 5; ++s) SetGraphSeriesLabel(graph, s, kinds[s]);
       house_style(graph, int(loans.size()));
-      const int16_t flat = 0;
-      const SeriesWordValue valuesOnly = {-11, 1};
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIE_DEPTH,
-                   const_cast<int16_t*>(&flat));
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_SLICE, KX_ALL, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS,
-                   const_cast<SeriesWordValue*>(&valuesOnly));
+      flatPieLabelled(graph, 1);
       gallery_set_page_size(graph, size.width, size.height);
       ASSERT_EQ(
           ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
@@ -7294,6 +7300,30 @@ SliceStanding standingOn(const std::vector<DrawnSlice>& slices, const LineBox& b
   return standing;
 }
 
+// Styles a pie-bar of `slices` slices (its totals series among them) for the size, not laid out: flat, the
+// slice `detached` split in the bar, each slice labelled with its name and value, the bar's segments with
+// their names and own values in colours of their own, and grey lines from the slice to the bar.
+void stylePieBar(GraphPtr graph, Size size, int slices, int16_t detached, const char* title) {
+  const auto set = [graph](uint16_t object, int16_t series, uint16_t code, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
+  };
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, slices);
+  CreateRisers(graph, uint16_t(2 * slices - 2));
+  house_style_colors(graph, 2 * slices - 2);
+  const int16_t flat = 0;
+  const SeriesWordValue split = {detached, 10}, valueAndName = {-11, 3};
+  const uint16_t nameAndOwn = 1 | 2 | 4, width = 50;
+  const RGB16 grey = {0x6060, 0x6060, 0x6060};
+  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat);
+  set(KX_OBJ_PIE_SLICE, detached, KX_ATTR_SLICE_DETACHMENT, &split);
+  set(KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &valueAndName);
+  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &nameAndOwn);
+  set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  SetGraphTitle(graph, title);
+}
+
 // A council's spending in a pie-bar whose bar splits the largest slice by district, with long names and a
 // district missing, each slice labelled with its name and value, styled for the size and not laid out.
 // Services are the series, districts the groups: the slices in the last group, social care, the largest
@@ -7320,27 +7350,91 @@ GraphPtr councilSpending(Size size) {
   SetGraphRowColData(graph, 5, 4, total);
   CreateRisers(graph, 6);
   EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_PIE_BAR), 1);
-  const auto set = [graph](uint16_t object, int16_t series, uint16_t code, const void* value) {
-    SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
-  };
-  gallery_set_page_size(graph, size.width, size.height);
-  house_style(graph, 6);
+  stylePieBar(graph, size, 6, 0, "Council spending (EUR)");
   house_show(graph, KX_ATTR_X_TITLE_SHOWN, 1);
   house_show(graph, KX_ATTR_Y1_TITLE_SHOWN, 1);
-  CreateRisers(graph, 6 + 4);
-  house_style_colors(graph, 6 + 4);
-  const int16_t flat = 0;
-  const SeriesWordValue care = {0, 10}, valueAndName = {-11, 3};
-  const uint16_t nameAndOwn = 1 | 2 | 4, width = 50;
-  const RGB16 grey = {0x6060, 0x6060, 0x6060};
-  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat);
-  set(KX_OBJ_PIE_SLICE, 0, KX_ATTR_SLICE_DETACHMENT, &care);
-  set(KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &valueAndName);
-  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &nameAndOwn);
-  set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
-  set(KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
-  SetGraphTitle(graph, "Council spending (EUR)");
   return graph;
+}
+
+// The hole of a ring pie as the SVG draws it, from its slices' paths: each runs along the rim, in to the hole
+// along a radius and back along the hole, so that the rim's end and the hole's start lie on one ray from the
+// middle. Empty where the SVG draws no slice of a ring.
+struct DrawnHole {
+  double cx = 0, cy = 0, rx = 0, ry = 0;
+};
+std::optional<DrawnHole> holeDrawn(const SvgDocument& svg) {
+  for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_PIE_SLICE})) {
+    double x1 = 0, y1 = 0, outerX = 0, outerY = 0, turn = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, innerX = 0,
+           innerY = 0;
+    int large = 0, sweep = 0;
+    if (shape.name != "path" ||
+        std::sscanf(shape["d"].c_str(), " M %lf,%lf A %lf,%lf %lf %d %d %lf,%lf L %lf,%lf A %lf,%lf", &x1,
+                    &y1, &outerX, &outerY, &turn, &large, &sweep, &x2, &y2, &x3, &y3, &innerX,
+                    &innerY) != 13 ||
+        innerX <= 0 || innerY <= 0 || innerX >= outerX || innerY >= outerY)
+      continue;
+    return DrawnHole{(outerX * x3 - innerX * x2) / (outerX - innerX),
+                     (outerY * y3 - innerY * y2) / (outerY - innerY), innerX, innerY};
+  }
+  return std::nullopt;
+}
+
+// A ring pie's total stands within its hole on every device, or gives way, and the slices' labels keep clear
+// of it: a host's electricity of nine sources, one of 0.62 %, totalling "99.97", named and valued, stood its
+// total wider than the hole over the slices on both sides at 320 by 240 on every device and at 480 by 360,
+// where "Wind offshore" ended on its "9". From 800 by 600 the hole holds it, and it shows on every device.
+TEST_F(TextOverlap, RingTotalsKeepWithinTheirHole) {
+  const char* const sources[] = {"Hydro power",   "Wind onshore", "Wind offshore",
+                                 "Solar rooftop", "Solar parks",  "Biomass",
+                                 "Natural gas",   "Hard coal",    "Geothermal"};
+  const std::vector<std::vector<double>> twh = {{18.2}, {24.7}, {9.8},  {11.3}, {8.9},
+                                                {7.4},  {12.6}, {6.45}, {0.62}};
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_RING_PIE, twh, {"2026"});
+    SetGraphTitle(graph, "Electricity generation by source, TWh");
+    for (int16_t s = 0; s < 9; ++s) SetGraphSeriesLabel(graph, s, sources[s]);
+    house_style(graph, 9);
+    flatPieLabelled(graph, 3);
+    const uint16_t on = 1;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIE_TOTAL_SHOWN,
+                 const_cast<uint16_t*>(&on));
+    gallery_set_page_size(graph, size.width, size.height);
+    ASSERT_EQ(
+        ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+        E00_OK);
+    rowName = "ring of nine sources";
+    drawingSize = size;
+    writePictures(graph, "");
+    const std::string where = "\n  at " + std::to_string(size.width) + " on ";
+    const std::optional<DrawnHole> hole = holeDrawn(svgOf(graph, size));
+    ASSERT_TRUE(hole.has_value()) << "the SVG draws the ring at " << size.width;
+    for (const PictureDevice device : kPictureDevices) {
+      bool shown = false;
+      const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+      for (const InkedText& text : texts) {
+        if (text.object != KX_OBJ_PIE_TOTAL) continue;
+        shown = true;
+        // Two pixels of page at least between its ink and any other text's, so that the two read apart.
+        for (const InkedText& other : texts)
+          if (&other != &text && other.left < text.right + 2 && text.left < other.right + 2 &&
+              other.top < text.bottom + 2 && text.top < other.bottom + 2)
+            all += where + nameOf(device) + ": \"" + text.text + "\" stands against \"" + other.text + "\"";
+        for (const double x : {text.left, text.right})
+          for (const double y : {text.top, text.bottom})
+            if (std::hypot((x - hole->cx) / hole->rx, (y - hole->cy) / hole->ry) > 1) {
+              char corner[200];
+              std::snprintf(corner, sizeof corner,
+                            "\"%s\" reaches (%.1f, %.1f), out of the hole of %.1f at (%.1f, %.1f)",
+                            text.text.c_str(), x, y, hole->rx, hole->cx, hole->cy);
+              all += where + nameOf(device) + ": " + corner;
+            }
+      }
+      if (!shown && size.width >= 800) all += where + nameOf(device) + ": no total";
+    }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
 }
 
 // Where labels of slices and titles of pies have room they show, a slice's label reads as its own slice's,
@@ -7552,15 +7646,32 @@ Faults scaleSideFaults(GraphPtr graph, Size size) {
   return faults;
 }
 
+// A household's electricity by use and room, each value with half a kilowatt-hour, as a pie-bar whose bar
+// splits the appliances by room, named and valued, its segments labelled with their rooms and values.
+GraphPtr householdPieBar(Size size) {
+  const std::vector<std::vector<double>> kwh = {{900.5, 2400.5, 700.5, 4000.5},
+                                                {600.5, 0.5, 0.5, 600.5},
+                                                {1300.5, 450.5, 350.5, 2100.5},
+                                                {120.5, 180.5, 100.5, 400.5},
+                                                {2920.5, 3030.5, 1150.5, 7100.5}};
+  const GraphPtr graph = hostGraph(KX_VARIANT_PIE_BAR, kwh, {"Kitchen", "Living room", "Office", "House"});
+  const char* const kinds[] = {"Heating", "Hot water", "Appliances", "Lighting", "Total"};
+  for (int16_t s = 0; s < 5; ++s) SetGraphSeriesLabel(graph, s, kinds[s]);
+  stylePieBar(graph, size, 5, 2, "Electricity, kWh a year");
+  return graph;
+}
+
 // A host's cash flow of 9 steps of a billion with cents, drawn as a waterfall, and a council's spending in
-// a pie-bar whose bar splits the largest slice by district, with long names and a district missing, at
-// 320, 480 and 800 pixels wide: the texts keep apart on every device, the scales' labels keep a pixel clear
-// one over the other, no value label crosses a value axis's line and no connector runs through a text. At
-// 320 by 240 the waterfall's nine scale labels stood 10 pixels apart at 13 and touched, and its
-// "2456789012.25", centred on a bar narrower than itself, started left of the axis line 4 pixels from the
-// scale's "2.5E+09"; at 800 by 600 the pie-bar's "North and the river villages 210345678.5" stood on the
-// bar's "20%" and "Centre 180000000" 2 pixels from "50%", both across the bar's axis line, and at 320 by 240
-// its connectors ran through the scale's "90%", "100%", "10%" and "20%".
+// a pie-bar whose bar splits the largest slice by district, with long names and a district missing, and a
+// household's electricity as a pie-bar, at 320, 480 and 800 pixels wide: the texts keep apart on every
+// device, the scales' labels keep a pixel clear one over the other, no value label crosses a value axis's
+// line and no connector runs through a text. At 320 by 240 the waterfall's nine scale labels stood 10 pixels
+// apart at 13 and touched, and its "2456789012.25", centred on a bar narrower than itself, started left of
+// the axis line 4 pixels from the scale's "2.5E+09"; at 800 by 600 the pie-bar's "North and the river
+// villages 210345678.5" stood on the bar's "20%" and "Centre 180000000" 2 pixels from "50%", both across the
+// bar's axis line, and at 320 by 240 its connectors ran through the scale's "90%", "100%", "10%" and "20%".
+// At 480 by 360 the household's upper connector started on the last "5" of Lighting's "400.5" on cairo and in
+// the SVG.
 TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
   const std::vector<double> cash = {1234567890.55, 2456789012.25, -987654321.5, -765432109.75, -234567890.1,
                                     1703702581.45, 500000000.0,   -412345678.9, 1791356902.55};
@@ -7568,14 +7679,17 @@ TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
                                           "Tax",          "Subtotal",       "Loan drawn", "Capital works",
                                           "Closing cash"};
   std::string all;
-  for (const bool pieBar : {false, true})
+  for (const char* chart : {"waterfall", "pie-bar", "household pie-bar"})
     for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
       GraphPtr graph = nullptr;
       const auto set = [&graph](uint16_t object, int16_t series, uint16_t code, const void* value) {
         SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
       };
-      if (pieBar) {
+      const std::string_view which = chart;
+      if (which == "pie-bar") {
         graph = councilSpending(size);
+      } else if (which == "household pie-bar") {
+        graph = householdPieBar(size);
       } else {
         graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {cash}, steps);
         SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_WATERFALL);
@@ -7592,8 +7706,7 @@ TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
         SetWaterFallGroupType(graph, 8, 3);
         SetGraphTitle(graph, "Cash flow, 2026 (EUR)");
       }
-      const std::string name =
-          std::string(pieBar ? "pie-bar" : "waterfall") + " at " + std::to_string(size.width);
+      const std::string name = std::string(chart) + " at " + std::to_string(size.width);
       for (const std::string& fault : faultsOnEveryDevice(graph, size, 0x807F7F))
         all += "\n  " + name + ", " + fault;
       for (const std::string& fault : scaleSideFaults(graph, size)) all += "\n  " + name + ", SVG: " + fault;

@@ -435,7 +435,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     result = DrawPieSlices(d, records.data(), group, cx, cy, rx, ry, cursor, false, a.values, a.brokenSlice,
                            true, nullptr);
   if (result == E00_OK && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING))
-    result = DrawPieTotalLabel(d, cx, cy, cursor, group);
+    result = DrawPieTotalLabel(d, cx, cy, rx, ry, cursor, group);
   ClassicTitle title;
   if (result == E00_OK) {
     Box labels = boxOf(a);
@@ -981,7 +981,7 @@ KxResult NewEngine::draw() {
   }
   const uint16_t layout = graph.look.type.nRiserLayout;
   if (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING)
-    result = DrawPieTotalLabel(d_, fit.cx, fit.cy, cursor_, group_);
+    result = DrawPieTotalLabel(d_, fit.cx, fit.cy, fit.rx, fit.ry, cursor_, group_);
   return fit.tooSmall ? KxResult{E00_OK} : result;
 }
 

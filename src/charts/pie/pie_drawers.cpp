@@ -342,10 +342,16 @@ std::vector<std::pair<Point16, Point16>> connectorPieces(const DrawEnv* env, con
     return Point16{saturate<int16_t>(from.x + std::trunc(dx * share)),
                    saturate<int16_t>(from.y + std::trunc(dy * share))};
   };
+  // A piece between two labels shorter than a few pixels reads as a dash beside them, not as the line: it is
+  // left out, as between the name and the value of a slice whose labels the line passes.
+  const double perX = std::abs(dvfScaleWidth(env, 1.0)), perY = std::abs(dvfScaleHeight(env, 1.0));
+  const double length = perX > 0 && perY > 0 ? std::hypot(dx / perX, dy / perY) : 0;  // pixels
+  constexpr double kShortestPiece = 6;                                                // pixels
   std::vector<std::pair<Point16, Point16>> pieces;
   double start = 0;
   for (const SegmentPart& gap : gaps) {
-    if (gap.enters > start) pieces.emplace_back(at(start), at(gap.enters));
+    if (gap.enters > start && (gap.enters - start) * length >= kShortestPiece)
+      pieces.emplace_back(at(start), at(gap.enters));
     start = std::max(start, gap.leaves);
   }
   if (start < 1) pieces.emplace_back(at(start), to);
@@ -353,8 +359,9 @@ std::vector<std::pair<Point16, Point16>> connectorPieces(const DrawEnv* env, con
 }
 
 // The connectors from the broken-out slice's rim to the corners of the bar, each broken where it would run
-// through a label beside the bar.
-KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor) {
+// through a label beside the bar or one of the pie's `pieLabels`.
+KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor, const std::vector<Box>& pieLabels) {
+  for (const Box& label : pieLabels) g.work.pieBar.labels.push_back(label);
   const PieLook& pie = g.look.pie;
   const LineInst& line = lineSlot(g, LineSlot::splitLine);
   const int16_t x = saturate<int16_t>(pie.rcPieBar.left - 2);
@@ -368,6 +375,15 @@ KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor) {
        connectorPieces(env, g, cursor.ptBarStart, {x, saturate<int16_t>(pie.rcPieBar.bottom + 36)}))
     keepFirstFailure(result,
                      DrawLine(env, &line, rim.x, rim.y, bar.x, bar.y, kPieBarLineId, -5, -5, nullptr, 0));
+  return result;
+}
+
+// The pie of a pie-bar, and the bands of its own labels and title, which its connectors keep clear of as of
+// the bar's labels.
+KxResult drawPieOfBar(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a, std::vector<Box>& labels) {
+  const size_t keptBefore = d.classicLabels.count();
+  const KxResult result = DrawOnePie(d, cursor, a);
+  for (size_t i = keptBefore; i < d.classicLabels.count(); ++i) labels.push_back(d.classicLabels.band(i));
   return result;
 }
 
@@ -471,7 +487,8 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   a.group = saturate<int16_t>(G);
   a.values = table.data();
   a.brokenSlice = k;
-  KxResult result = DrawOnePie(d, cursor, a);
+  std::vector<Box> pieLabels;
+  KxResult result = drawPieOfBar(d, cursor, a, pieLabels);
   keepFirstFailure(result, DoMoreData(graph, env, 1));
   const KxResult legend = DoColorLegend(env, graph, acc, 1);
   if (legend == E00_USER_BREAK) return E00_USER_BREAK;
@@ -491,7 +508,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   g.work.pieBar.frames.clear();
   if (g.look.legend.wLegendFlags & kLegendShown) g.work.pieBar.frames.push_back(g.look.legend.boxLegend);
   const bool barDrawn = drawBrokenOutBar(env, g, *acc, bar, G, swapped, result);
-  if (barDrawn && cursor.bBarAnchors) keepFirstFailure(result, drawConnectors(env, g, cursor));
+  if (barDrawn && cursor.bBarAnchors) keepFirstFailure(result, drawConnectors(env, g, cursor, pieLabels));
   return result;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -6,7 +6,10 @@
 
 #include "charts/pie/pie_label_looks.h"
 #include "draw/env.h"
+#include "draw/font_fit.h"
+#include "draw/label_placement.h"
 #include "draw/label_size.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph_data.h"
@@ -258,8 +261,24 @@ void BuildPieLabelTexts(PieDrawing& drawing, PieSliceLabel* records, AbsoluteGro
   for (int i = std::max<int16_t>(first, 0); i < count; ++i) texts.build(i, mode, order[i]);
 }
 
-KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, PieCursor& cursor,
-                           VisibleGroup group) {
+namespace {
+
+// Whether the total in `font` stands within the ring's hole of half-axes `rx` by `ry` (virtual units), a
+// pixel clear of its edge, by the measure every device shares: its line as long as no device draws it longer
+// (faceReach) and as high as its digits ink, its corners within the hole's ellipse.
+bool holdsTotal(const DrawEnv* env, const FontInst& font, const char* text, int16_t rx, int16_t ry) {
+  const double a = std::abs(vdfScaleWidth(env, rx)) - 1, b = std::abs(vdfScaleHeight(env, ry)) - 1;
+  if (a <= 0 || b <= 0) return false;
+  const double halfWidth = faceReach(env, font, text) / 2.0;
+  const double halfHeight =
+      std::abs(vdfScaleHeight(env, halfInkedHeight(saturate<int16_t>(std::abs(font.size)))));
+  return std::hypot(halfWidth / a, halfHeight / b) <= 1;
+}
+
+}  // namespace
+
+KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
+                           PieCursor& cursor, VisibleGroup group) {
   Graph& graph = *drawing.graph;
   if (!graph.look.pie.bPieTotalLabel) return E00_OK;
   DataAccessor& acc = *drawing.accessor;
@@ -277,15 +296,36 @@ KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, PieCurso
   const char* text = formatted;
   while (*text == ' ') ++text;
 
-  FontInst& plain = pieTotalFont(graph);
-  const auto [width, height] = labelSize(drawing.env, text, &plain);
-  Box box{saturate<int16_t>(cx - width / 2), saturate<int16_t>(cy + height / 2),
-          saturate<int16_t>(cx + width / 2), saturate<int16_t>(cy - height / 2)};
   constexpr int16_t kTitleSeries = -3;
+  FontInst& plain = pieTotalFont(graph);
+  FontInst font = *FixupIfLabelWasHilitedM4(&graph, KX_OBJ_PIE_TOTAL, kTitleSeries, absoluteGroup, &plain);
+  const auto boxAt = [&](const FontInst& measured) {
+    const auto [width, height] = labelSize(drawing.env, text, &measured);
+    return Box{saturate<int16_t>(cx - width / 2), saturate<int16_t>(cy + height / 2),
+               saturate<int16_t>(cx + width / 2), saturate<int16_t>(cy - height / 2)};
+  };
+  Box box = boxAt(font);
+  const Box centred = box;
   FixupIfLabelWasMoved(&graph, KX_OBJ_PIE_TOTAL, kTitleSeries, absoluteGroup, &box, &plain, drawing.env,
                        text);
-  FontInst* font = FixupIfLabelWasHilitedM4(&graph, KX_OBJ_PIE_TOTAL, kTitleSeries, absoluteGroup, &plain);
-  return DrawLabel(drawing.env, font, &box, text, KX_OBJ_PIE_TOTAL, kTitleSeries, absoluteGroup, nullptr, 0);
+  // A total that the hole does not hold shrinks as far as its least readable size, and gives way where even
+  // then it would run over the slices round the hole; one that the host has moved keeps its place and size.
+  const Box hole{0, 0, saturate<int16_t>(int32_t{rx} * graph.look.pie.nRingHole / 100),
+                 saturate<int16_t>(int32_t{ry} * graph.look.pie.nRingHole / 100)};
+  const auto holds = [&] { return holdsTotal(drawing.env, font, text, hole.right, hole.bottom); };
+  const bool moved = box.left != centred.left || box.top != centred.top;
+  if (!moved && !holds()) {
+    const int16_t size = font.size;
+    if (size <= 1 ||
+        !fitFontSize(font, leastReadableSize(font, size), saturate<int16_t>(size - 1), size, holds))
+      return E00_OK;
+    box = boxAt(font);
+  }
+  // The slice labels drawn after it keep a space of their font from it along its line, as from a value: "Wind
+  // offshore" on its slice beside the hole stood against the total, to read "Wind offshore99.97".
+  drawing.classicLabels.keep(ShownLabels::inked(drawing.env, box, text, font.size), ShownLabels::kNoOwner,
+                             valueLabelGap(drawing.env, font, text));
+  return DrawLabel(drawing.env, &font, &box, text, KX_OBJ_PIE_TOTAL, kTitleSeries, absoluteGroup, nullptr, 0);
 }
 
 }  // namespace kx

@@ -137,9 +137,10 @@ struct PieColumnLayout;
 // flags, formats and highlights; mode 1 builds the inside labels only, 2 the others.
 void BuildPieLabelTexts(PieDrawing& drawing, PieSliceLabel* records, AbsoluteGroup group, int16_t count,
                         uint16_t mode, int16_t first, const int16_t* order);
-// The total in a ring's hole, centred on (cx, cy); 0 when switched off, else the result of DrawLabel.
-KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, PieCursor& cursor,
-                           VisibleGroup group);
+// The total in the hole of a ring of half-axes rx by ry, centred on (cx, cy); 0 when switched off or where
+// the hole does not hold it, else the result of DrawLabel.
+KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
+                           PieCursor& cursor, VisibleGroup group);
 // Places the inside labels of records 0..count-1.
 void PlacePieLabelsNewEngine(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t rx,
                              int16_t ry, AbsoluteGroup group, int16_t mx, int16_t my, int16_t maxChars,
