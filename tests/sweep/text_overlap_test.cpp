@@ -4319,6 +4319,15 @@ std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::stri
           {pathPoints(path), 0xff000000u | static_cast<Argb>(std::stoul(fill.substr(1), nullptr, 16))});
   }
   if (needles.empty()) return where + "draws no needle";
+  // A classic dial's hub over its needles' root, with the outline round it: left, top, right, bottom.
+  std::vector<std::array<double, 4>> hubs;
+  for (const SvgElement& hub : svg.shapes({.object = 9999, .series = 9999, .group = 9999}))
+    if (hub.name == "ellipse") {
+      const double edge = (hub.has("stroke-width") ? hub.number("stroke-width") : 0) / 2;
+      const double rx = hub.number("rx") + edge, ry = hub.number("ry") + edge;
+      hubs.push_back(
+          {hub.number("cx") - rx, hub.number("cy") - ry, hub.number("cx") + rx, hub.number("cy") + ry});
+    }
   rowName = where, drawingSize = size;
   writePictures(graph, "needles");
   std::string all;
@@ -4344,6 +4353,11 @@ std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::stri
                  " pixels of a needle in the label" + at;
       }
       label.right -= outer, label.bottom -= outer;
+      // The hub of the dial over the top of "G2", a dial's name in a grid of 50, at 800 by 600.
+      for (const auto& [left, top, right, bottom] : hubs)
+        if (label.object == KX_OBJ_GAUGE_TITLE && left < label.right + 1.0 && label.left < right &&
+            top < label.bottom + 1.0 && label.top < bottom)
+          all += where + nameOf(device) + ": the hub covers the name" + at;
       for (const Needle& needle : needles) {
         double nearest = INFINITY;
         for (size_t i = 0; i < needle.points.size(); ++i) {
@@ -7443,8 +7457,9 @@ TEST_F(TextOverlap, RingTotalsKeepWithinTheirHole) {
 // slice. The 12-slice pie's "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of
 // series 12, "10000" on its own and its last "0" on the slices beyond: under half of it on its own slice. In
 // a grid of 16 pies at 320 by 240 the titles of the first row gave way to their own pies' values, sent
-// outside under them; the guide's pie-bar, a council's pie-bar of long names and values near a billion and
-// the catalogue's multiple pies with such values are held to the same rules.
+// outside under them, and so did the guide's power_mix "Northland" at 320 and 480; the guide's pie-bar, a
+// council's pie-bar of long names and values near a billion and the catalogue's multiple pies with such
+// values are held to the same rules.
 TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
   using Check = std::function<void(GraphPtr)>;
   struct Host {
@@ -7506,6 +7521,12 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
        },
        {}},
       {"sixteen regions", regions, {"Region 1", "Region 2", "Region 3", "Region 4", "Region 5", "Region 7"}},
+      // On its own page of 640 x 480, where at 320 and 480 "Northland" gave way to its own pie's values.
+      {"guide power_mix",
+       [](Size size, const Check& check) {
+         withProgramChart(Row{.name = "guide power_mix", .guide = guide_main_power_mix}, size, check);
+       },
+       {"Northland", "Midland", "Southland"}},
       {"council spending",
        laidOut([](Size size) {
          const GraphPtr graph = councilSpending(size);
