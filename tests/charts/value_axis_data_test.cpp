@@ -14,6 +14,7 @@
 #include "charts/chart_fixture.h"
 #include "support/device_pictures.h"
 #include "support/svg_document.h"
+#include "support/svg_ink.h"
 
 namespace kx::test {
 namespace {
@@ -924,15 +925,7 @@ TEST(ValueScale, PlainLabelsShowTheDecimalsOfTheirStep) {
         EXPECT_EQ(chart.set(c.stepCode, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
       }
       layOut(chart, uint16_t(width), uint16_t(height));
-      DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
-      kx_SetSize(device, uint16_t(width), uint16_t(height));
-      kx_SetOutputFormat(device, KX_OUTPUT_SVG);
-      void* buffer = nullptr;
-      uint32_t size = 0;
-      ASSERT_EQ(kx_ExportToMemory(chart.get(), device, &buffer, &size), E00_OK);
-      const SvgDocument svg(std::string_view(static_cast<const char*>(buffer), size));
-      kx_FreeMemory(device, buffer);
-      kx_FreeDevice(device);
+      const SvgDocument svg = svgExport(chart.get(), width, height);
       std::vector<std::string> labels;
       for (const SvgElement& e : svg.texts({.object = c.object})) labels.push_back(e.text);
       ASSERT_GE(labels.size(), 3u);

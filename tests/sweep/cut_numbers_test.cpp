@@ -15,6 +15,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/svg_document.h"
+#include "support/svg_ink.h"
 
 extern "C" {
 #include "gallery.h"
@@ -367,17 +368,7 @@ TableHeads tableHeadsDrawn(GraphPtr graph, int width, int height, PictureDevice 
 // The widths, in pixels, of a table chart's columns as its SVG fills them, the column of row names first
 // (filled by the host) and then each data column, a cell of the first row each.
 std::vector<double> tableColumnWidths(GraphPtr graph, int width, int height) {
-  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
-  EXPECT_NE(device, nullptr);
-  if (!device) return {};
-  EXPECT_EQ(kx_SetSize(device, uint16_t(width), uint16_t(height)), E00_OK);
-  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_SVG), E00_OK);
-  void* buffer = nullptr;
-  uint32_t bytes = 0;
-  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
-  const SvgDocument svg(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0));
-  if (buffer) kx_FreeMemory(device, buffer);
-  kx_FreeDevice(device);
+  const SvgDocument svg = svgExport(graph, width, height);
   std::vector<double> lefts;
   double right = 0;
   for (const SvgIds& ids : {SvgIds{KX_OBJ_TABLE_SERIES_HEADER, {}, {}}, SvgIds{KX_OBJ_TABLE_CELL, 0, {}}})
