@@ -5579,6 +5579,16 @@ TEST_F(TextOverlap, ValueLabelsBesideTheScaleGiveWayAlikeOnEveryDevice) {
 // of each device's own measure for the data labels to give way to: at 480 by 360 the SVG showed a "3" beside
 // the scale that cairo left out, and in 50 groups at 300 by 300 cairo showed "14", "6.5" and "9.8" where the
 // SVG showed "12.6", "7.8" and "8.4".
+// Shows the graph's values as data labels and lays it out at the size, its legend on the right.
+void showValuesLaidOut(GraphPtr graph, Size size) {
+  const uint16_t values = 1;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+               const_cast<uint16_t*>(&values));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                    uint16_t(size.height)),
+            E00_OK);
+}
+
 // A host's radar line with data labels on a page of the picture's size: three cars rated on eight criteria
 // named in up to 31 characters, one car not yet rated on its safety; or with `spokes` of 50, a team's scores
 // with decimals on 50 skills of 26 characters.
@@ -5618,12 +5628,7 @@ GraphPtr ratedRadar(int spokes, Size size) {
   EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
   house_style(graph, 3);
   house_style_lines(graph, 3);
-  const uint16_t values = 1;
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
-               const_cast<uint16_t*>(&values));
-  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
-                                    uint16_t(size.height)),
-            E00_OK);
+  showValuesLaidOut(graph, size);
   return graph;
 }
 
@@ -5683,6 +5688,41 @@ TEST_F(TextOverlap, RadarDataLabelsGiveWayAlikeOnEveryDevice) {
             true);
       FreeGraphPtr(graph);
     }
+  EXPECT_EQ(all, "");
+}
+
+// A host's stacked radar of three cars' scores on six qualities, its values shown: each label reads the
+// running sum of its car's stack at its spoke, on every device. Once the scale took the series' lines on
+// their sums to keep its labels off them, the labels stacked on sums already run up to the totals, and read
+// "23" for the first car's economy of 6 (6 and the stack's 17), far from its marker.
+TEST_F(TextOverlap, StackedRadarLabelsReadTheirOwnSums) {
+  // Three cars' scores on six qualities.
+  const std::vector<std::vector<double>> scores = {
+      {6, 8, 7, 6, 9, 5}, {9, 6, 3, 4, 7, 3}, {4, 6, 10, 7, 8, 7}};
+  // The running sums by hand: the first car alone, the first two, all three.
+  static const std::set<std::string> sums[3] = {
+      {"6", "8", "7", "9", "5"}, {"15", "14", "10", "16", "8"}, {"19", "20", "17", "24", "15"}};
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_RADAR_STACKED_AREA, scores,
+                                     {"Speed", "Comfort", "Room", "Economy", "Safety", "Price"});
+    gallery_set_page_size(graph, size.width, size.height);
+    showValuesLaidOut(graph, size);
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo, PictureDevice::svg}) {
+      const std::vector<std::string> labels = labelsDrawn(graph, size, device);
+      const std::string where =
+          "\n" + std::to_string(size.width) + " on device " + std::to_string(int(device)) + ": ";
+      // Most of the 18 labels have room at 800 by 600.
+      if (size.width == 800 && labels.size() < 12) all += where + std::to_string(labels.size()) + " labels";
+      for (const std::string& label : labels) {
+        const size_t blank = label.find(' ');
+        const int series = std::stoi(label.substr(0, blank));
+        if (series < 0 || series > 2 || !sums[series].count(label.substr(blank + 1)))
+          all += where + "series " + label;
+      }
+    }
+    FreeGraphPtr(graph);
+  }
   EXPECT_EQ(all, "");
 }
 

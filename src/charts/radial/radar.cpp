@@ -291,6 +291,9 @@ static Vector<Vertices> seriesLines(Graph* graph, DataAccessor* accessor, const 
   Vector<Vertices> lines(static_cast<size_t>(AccSeriesCount(*accessor)));
   for (int s = 0; s < int(lines.size()); ++s)
     if (buildLine(accessor, axes, s, lines[size_t(s)]) != E00_OK) lines[size_t(s)] = {};
+  // The sums are the graph's own, and the data labels, which ask for the scale's labels before they stack,
+  // stack on them as they stand: leave them fresh, or each label would read its stack's total more.
+  if (stackedLines(graph)) InitSums(accessor, axes);
   return lines;
 }
 
