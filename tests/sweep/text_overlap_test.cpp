@@ -7812,6 +7812,27 @@ TEST_F(TextOverlap, TurnedDataLabelsGiveWayAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A graph of two series over twelve groups on two levels, its values, names and levels from `Source`'s
+// callbacks, of the variant.
+template <class Source>
+GraphPtr nestedGraph(uint32_t variant, std::array<uint16_t, 2>& members, std::array<uint16_t, 2>& current) {
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.getValue = Source::value;
+  info.getLabel = Source::label;
+  info.nPages = 1;
+  info.seriesCount = 2;
+  info.groupCount = 12;
+  info.levelCount = 2;
+  info.levelSizes = members.data();
+  info.currentMembers = current.data();
+  info.levelInfo = Source::levels;
+  EXPECT_EQ(SetGraphDataInfo(graph, &info), E00_OK);
+  CreateRisers(graph, 2);
+  EXPECT_EQ(ChangeGraphType(graph, int16_t(variant)), 1);
+  return graph;
+}
+
 // A bar chart whose groups nest in levels, months within quarters from the host's level callback, draws the
 // labels of its nested category axis with the axis under the bars and again over them, and no more: placing
 // the category names ahead of the data labels drew the whole nested axis once more under the bars, so that
@@ -7851,20 +7872,7 @@ TEST_F(TextOverlap, NestedCategoryLabelsStandOnceUnderAndOnceOverTheBars) {
   }
   std::string all;
   for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-    const GraphPtr graph = AllocGraphPtr();
-    GraphDataInfo info{};
-    info.getValue = Months::value;
-    info.getLabel = Months::label;
-    info.nPages = 1;
-    info.seriesCount = 2;
-    info.groupCount = 12;
-    info.levelCount = 2;
-    info.levelSizes = members.data();
-    info.currentMembers = current.data();
-    info.levelInfo = Months::levels;
-    ASSERT_EQ(SetGraphDataInfo(graph, &info), E00_OK);
-    CreateRisers(graph, 2);
-    ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
+    const GraphPtr graph = nestedGraph<Months>(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, members, current);
     ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
                                       uint16_t(size.height)),
               E00_OK);
@@ -7938,20 +7946,7 @@ TEST_F(TextOverlap, CutNestedCategoryNamesReadAlikeOnEveryDevice) {
        {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE})
     for (const int width : {320, 363, 480, 489, 580, 629, 713, 800, 1600}) {
       const Size size{width, width * 3 / 4};
-      const GraphPtr graph = AllocGraphPtr();
-      GraphDataInfo info{};
-      info.getValue = Feeders::value;
-      info.getLabel = Feeders::label;
-      info.nPages = 1;
-      info.seriesCount = 2;
-      info.groupCount = 12;
-      info.levelCount = 2;
-      info.levelSizes = members.data();
-      info.currentMembers = current.data();
-      info.levelInfo = Feeders::levels;
-      ASSERT_EQ(SetGraphDataInfo(graph, &info), E00_OK);
-      CreateRisers(graph, 2);
-      ASSERT_EQ(ChangeGraphType(graph, variant), 1);
+      const GraphPtr graph = nestedGraph<Feeders>(variant, members, current);
       gallery_set_page_size(graph, size.width, size.height);
       ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
                                         uint16_t(size.height)),
