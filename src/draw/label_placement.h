@@ -159,6 +159,13 @@ inline int32_t scaleLabelGap(const DrawEnv* env, int16_t em, bool wordSpaced) {
   return saturate<int32_t>(std::ceil(scaleLabelSpace(wide, wordSpaced)));
 }
 
+// Half a space of the font (scaleLabelGap, rounded up), for a text that keeps it at either side: two such
+// texts side by side, a table's values in neighbouring cells or the labels of neighbouring funnels, then
+// stand a space apart, as written numbers do.
+inline int32_t scaleLabelHalfGap(const DrawEnv* env, int16_t em) {
+  return (scaleLabelGap(env, em, false) + 1) / 2;
+}
+
 // The lead that a label keeps from those above and below it where nothing else parts them, as a radial
 // scale's labels over the plot do: a space of its font, as along its line (scaleLabelGap), in the virtual
 // units that measure heights, for the font height `em`.

@@ -6536,10 +6536,13 @@ TEST_F(TextOverlap, BoxPlotTablesTakeTheRoomOfAxesTheyDoNotHave) {
 
 // A grid of funnels: a section's label that would cover a label or the title of a funnel drawn before it, or
 // its own funnel's title, gives way, where the catalogue's funnels in 50 and 500 groups at 320 by 240 printed
-// "12000" over the neighbouring funnel's "13200", and at 480 by 360 "2000" over the title "G7".
+// "12000" over the neighbouring funnel's "13200", and at 480 by 360 "2000" over the title "G7"; and labels
+// side by side on neighbouring funnels keep a space of their font apart, where at 300 by 300 "1900" stood
+// 2.6 pixels from the next funnel's "2090" and "2850" 1.5 pixels from "3040" in the SVG, to read as one
+// number.
 TEST_F(TextOverlap, FunnelLabelsGiveWayInAGrid) {
   for (const Data data : {Data::groups50, Data::groups500})
-    for (const Size size : {Size{320, 240}, Size{480, 360}}) {
+    for (const Size size : {Size{300, 300}, Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
       const GraphPtr graph = laidOutCatalogue(KX_VARIANT_FUNNEL, data, size);
       ASSERT_NE(graph, nullptr);
       std::string all;

@@ -360,7 +360,7 @@ void chooseSectionLabels(Funnel& f, const Box* titleBand) {
     band.bottom = saturate<int16_t>(band.bottom - keep);
     // Labels side by side, as those of neighbouring funnels of a grid stand, keep a space of their font
     // between them, half of it each, so that "1900" beside "2090" does not read as one number.
-    const int32_t side = (scaleLabelGap(f.d.env, label->em, false) + 1) / 2;
+    const int32_t side = scaleLabelHalfGap(f.d.env, label->em);
     band.left = saturate<int16_t>(band.left - side);
     band.right = saturate<int16_t>(band.right + side);
     label->shown = label->moved ||

@@ -392,7 +392,7 @@ namespace {
 // What a value that its margins do not hold keeps free at either edge of its cell, in virtual units: half a
 // space of its font, so that two such values in cells side by side stand a space apart, as written numbers
 // do.
-int32_t valueEdge(const DrawEnv* env, int16_t size) { return (scaleLabelGap(env, size, false) + 1) / 2; }
+int32_t valueEdge(const DrawEnv* env, int16_t size) { return scaleLabelHalfGap(env, size); }
 
 // The largest size, from the font's own down to the least readable one, at which the room holds the text;
 // the least readable size when none does.
