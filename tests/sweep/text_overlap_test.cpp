@@ -5726,6 +5726,87 @@ TEST_F(TextOverlap, StackedRadarLabelsReadTheirOwnSums) {
   EXPECT_EQ(all, "");
 }
 
+// A stacked radar line draws its scale over its spokes and series' lines, which start white: a line in the
+// colour of the page under it cannot be seen under a label, and the scale reads as it does with the lines
+// left without a colour, which is the same picture. A host's stacked radar of four sites' monthly throughput,
+// some 1e9 with cents, its lines as they start on a white page, showed "3.0E+09 3.5E+09 4.0E+09" at 800 by
+// 600 and "3.0E+09 4.0E+09" at 480 by 360, where every ring from "1.5E+09" out stands clear of what can be
+// seen; on a pale page with lines of its colour, and with two axes, alike. Every device shows those labels.
+TEST_F(TextOverlap, StackedRadarLinesInThePagesColourStrikeNoScaleLabel) {
+  const std::vector<std::string> months = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+  std::vector<std::vector<double>> rows(4);
+  for (int s = 0; s < 4; ++s)
+    for (int g = 0; g < 12; ++g) rows[size_t(s)].push_back(2.1e8 + 1.37e8 * ((s * 5 + g * 7) % 9) + 0.37 * g);
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF}, pale = {0xFAFA, 0xF5F5, 0xE6E6};
+  // The scale labels that the device draws, with their scale's object.
+  const auto scaleLabels = [](GraphPtr graph, Size size, PictureDevice device) {
+    std::vector<std::string> shown;
+    for (const int object : {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL})
+      for (const std::string& label : labelsDrawn(graph, size, device, object))
+        shown.push_back(std::to_string(object) + " " + label.substr(label.find(' ') + 1));
+    std::ranges::sort(shown);
+    return shown;
+  };
+  const auto join = [](const std::vector<std::string>& labels) {
+    std::string all;
+    for (const std::string& label : labels) all += " " + label;
+    return all;
+  };
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_RADAR_STACKED_AREA, KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA})
+    for (const RGB16* page : {&white, &pale})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const std::string where = "\nvariant " + std::to_string(variant) +
+                                  (page == &pale ? " on a pale page" : "") + " at " +
+                                  std::to_string(size.width);
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", page->red >> 8, page->green >> 8,
+                      page->blue >> 8);
+        std::vector<std::string> without;
+        for (const bool lines : {false, true}) {
+          const GraphPtr graph = hostGraph(variant, rows, months);
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
+                       const_cast<RGB16*>(page));
+          uint16_t none = 1;
+          for (int16_t s = 0; s < 4; ++s) {
+            if (!lines)
+              SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_SERIES_LINE, s, KX_ALL, KX_ATTR_LINE_NO_COLOR,
+                           &none);
+            else if (page == &pale)
+              SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_SERIES_LINE, s, KX_ALL, KX_ATTR_LINE_COLOR,
+                           const_cast<RGB16*>(page));
+          }
+          EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+          // The lines as the host set them: in the page's colour (white, as they start), or none drawn.
+          const std::vector<SvgElement> drawn = svgOf(graph, size).shapes({.object = KX_OBJ_DATA_LINE});
+          const bool asSet = lines ? !drawn.empty() && std::ranges::all_of(drawn,
+                                                                           [&](const SvgElement& line) {
+                                                                             return line["stroke"] == colour;
+                                                                           })
+                                   : std::ranges::none_of(drawn, [](const SvgElement& line) {
+                                       return line.has("stroke") && line["stroke"] != "none";
+                                     });
+          if (!asSet) all += where + (lines ? ": lines not all in " + std::string(colour) : ": lines drawn");
+          if (!lines) {
+            without = scaleLabels(graph, size, PictureDevice::svg);
+            if (size.width >= 800 && without.size() < 5)
+              all += where + ": without lines only" + join(without);
+          } else {
+            for (const PictureDevice device : kPictureDevices) {
+              const std::vector<std::string> shown = scaleLabels(graph, size, device);
+              if (shown != without)
+                all +=
+                    where + " on " + nameOf(device) + ":" + join(shown) + ", without lines" + join(without);
+            }
+          }
+          FreeGraphPtr(graph);
+        }
+      }
+  EXPECT_EQ(all, "");
+}
+
 // A line of equal values in grouped digits at 320 by 240, a data label over each point. The labels, about 9
 // pixels high, stood a space apart by their nominal advances, but the raster devices set each digit 5 pixels
 // wide and each comma 3, so that the bitmap drew "1,200,000" 41 pixels long where its advances make 39.3 and
@@ -9139,12 +9220,13 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
       {"radar lines", KX_VARIANT_RADAR_LINE, Data::groups500, {{KX_OBJ_Y1_LABEL, 2}}, {800, 600}},
       {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, Data::longNames, {{KX_OBJ_Y1_LABEL, 2, 24}}},
       // The series' lines, under the scale, run through every ring's place beside the axis on either side
-      // but the outermost: "2.4E+09" and "1.6E+09" stood on the vertices of the first spoke, "8.0E+08"
-      // across two lines. The scale keeps its top.
+      // but the two outermost: "2.4E+09" and "1.6E+09" stood on the vertices of the first spoke, "8.0E+08"
+      // across two lines. The scale keeps its top, and "2.8E+09", which crowds it on its side, stands across
+      // the axis, so that the scale shows its step: it showed "3.2E+09" alone.
       {"stacked radar areas",
        KX_VARIANT_RADAR_STACKED_AREA,
        Data::largeValues,
-       {{KX_OBJ_Y1_LABEL, 1, 3.2e9}}},
+       {{KX_OBJ_Y1_LABEL, 2, 3.2e9}}},
       {"horizontal percent areas", KX_VARIANT_HORIZONTAL_AREA_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
       {"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT, Data::own, {{KX_OBJ_Y1_LABEL, 2}}},
       {"horizontal percent lines of large values",

@@ -402,12 +402,13 @@ Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* a
   return E00_OK;
 }
 
-void TakeSpokeStrokes(DrawEnv* env, Graph* graph, DataAccessor* accessor, Vector<Stroke>& strokes) {
+void TakeSpokeStrokes(DrawEnv* env, Graph* graph, DataAccessor* accessor, Vector<Stroke>& strokes,
+                      const std::optional<RGB16>& unseen) {
   const AxisRecord& axis = graph->look.axisOrd;
   const int n = AccGroupsCount(*accessor);
   if (!(axis.wFlags & kShowMajorGrid) || n < 1) return;
   const LineInst& line = lineSlot(*graph, axis.major.lineSlot);
-  if (line.color.colorIndex == KX_COLOR_INDEX_NONE) return;
+  if (line.color.colorIndex == KX_COLOR_INDEX_NONE || LineUnseenOn(line, unseen)) return;
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n);
   for (int g = 0; g < n; ++g) {
     const Point rim = RimOffset(f, DegreesOf(categoryTheta(f, g, n)));

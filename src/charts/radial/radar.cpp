@@ -305,17 +305,37 @@ Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor,
   return boxes;
 }
 
-// Takes into `strokes` the segments of the series' lines, where they are drawn in a colour: series s of
-// `lines` is its line as DrawRadarSeries draws it.
+std::optional<RGB16> UnderScaleGround(Graph& graph) {
+  const auto solid = [](const AreaInst& area) -> std::optional<RGB16> {
+    const ColorInst& c = area.color;
+    if (c.kind != KX_COLOR_PLAIN || c.colorIndex != KX_COLOR_INDEX_DIRECT || c.opacity < KX_OPAQUE_ALPHA ||
+        area.pattern != 0)
+      return std::nullopt;
+    return rgbOf(c);
+  };
+  const AreaInst& circle = areaSlot(graph, AreaSlot::frame);
+  if (circle.color.colorIndex != KX_COLOR_INDEX_NONE && circle.color.opacity > 0) return solid(circle);
+  return solid(areaSlot(graph, AreaSlot::background));
+}
+
+bool LineUnseenOn(const LineInst& line, const std::optional<RGB16>& ground) {
+  const ColorInst& c = line.color;
+  return ground && c.kind == KX_COLOR_PLAIN && c.colorIndex == KX_COLOR_INDEX_DIRECT &&
+         c.opacity >= KX_OPAQUE_ALPHA && c.red == ground->red && c.green == ground->green &&
+         c.blue == ground->blue;
+}
+
+// Takes into `strokes` the segments of the series' lines, where they are drawn in a colour other than
+// `unseen`: series s of `lines` is its line as DrawRadarSeries draws it.
 static void takeLineStrokes(Graph* graph, DataAccessor* accessor, const Vector<Vertices>& lines,
-                            Vector<Stroke>& strokes) {
+                            Vector<Stroke>& strokes, const std::optional<RGB16>& unseen = std::nullopt) {
   for (int s = 0; s < int(lines.size()); ++s) {
     const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(s));
     const Vertices& v = lines[size_t(s)];
     if (!(lookRecordOf(*accessor, abs).nSeriesLineMode & kSeriesLine) || v.count < 2) continue;
     const LineInst* line =
         GetDataSerLine(graph, static_cast<int16_t>(AccSeriesCountAbs(*accessor)), abs.id());
-    if (!line || line->color.colorIndex == KX_COLOR_INDEX_NONE) continue;
+    if (!line || line->color.colorIndex == KX_COLOR_INDEX_NONE || LineUnseenOn(*line, unseen)) continue;
     for (size_t i = 0; i < size_t(v.count); ++i)
       if (v.flags[i] && v.flags[i + 1])
         strokes.push_back(
@@ -326,9 +346,13 @@ static void takeLineStrokes(Graph* graph, DataAccessor* accessor, const Vector<V
 Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle) {
   Vector<Stroke> strokes;
   if (!radarLine(graph, accessor)) return strokes;
-  TakeSpokeStrokes(env, graph, accessor, strokes);
+  // A stacked line draws its scale over its spokes and series' lines: one in the colour of the page under it
+  // cannot be seen under a label, as the lines that start white show, and strikes none. An unstacked line
+  // draws its spokes and lines over the scale, where they cover its digits whatever their colour.
+  const std::optional<RGB16> unseen = stackedLines(graph) ? UnderScaleGround(*graph) : std::optional<RGB16>{};
+  TakeSpokeStrokes(env, graph, accessor, strokes, unseen);
   const Vector<Vertices> lines = seriesLines(graph, accessor, circle);
-  takeLineStrokes(graph, accessor, lines, strokes);
+  takeLineStrokes(graph, accessor, lines, strokes, unseen);
   // A stacked line's markers lie under its scale as its lines do, and strike a label alike, as a label's
   // digits over a marker read no better than over a line ("4.0E+08" over the first spoke's marker): each
   // as a stroke of no length at its middle, as wide as its box, which is square on the device, and a pixel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "axes/scale_labels.h"
 #include "charts/radial/round_frame.h"
@@ -75,10 +76,19 @@ Vector<Box> RadarMarkerBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor,
 // The strokes that a radar line draws where its radial scale stands, over it or, stacked, under it: the
 // spokes, where its category axis draws them, and the series' lines, a stacked line's on its sums with its
 // markers, under the scale too, as strokes of no length as wide as they are; none for another type of chart.
-// A line of no colour draws none. Throws std::bad_alloc.
+// A line of no colour draws none, and a stacked line's spokes and series' lines in the colour that they lie
+// on (UnderScaleGround) strike nothing. Throws std::bad_alloc.
 Vector<Stroke> RadarStrokesOverScale(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& circle);
-// Takes into `strokes` the spokes of a radar's category axis, where it draws them.
-void TakeSpokeStrokes(DrawEnv* env, Graph* graph, DataAccessor* accessor, Vector<Stroke>& strokes);
+// Takes into `strokes` the spokes of a radar's category axis, where it draws them; none drawn in `unseen`.
+void TakeSpokeStrokes(DrawEnv* env, Graph* graph, DataAccessor* accessor, Vector<Stroke>& strokes,
+                      const std::optional<RGB16>& unseen = std::nullopt);
+// The one colour that a stacked radar's spokes and lines lie on beside its scale, where nothing else is drawn
+// under them: the plot circle's fill, or the page's where the circle has none; none where that fill is not
+// one opaque solid colour.
+std::optional<RGB16> UnderScaleGround(Graph& graph);
+// Whether a line is drawn in one opaque colour that is `ground`, so that it cannot be told from what it
+// lies on.
+bool LineUnseenOn(const LineInst& line, const std::optional<RGB16>& ground);
 // Takes into `strokes` the lines of a radar's or polar chart's radial axes, where they draw them in a colour.
 void TakeRadialAxisLines(DataAccessor* accessor, DrawEnv* env, Graph* graph, Vector<Stroke>& strokes);
 

@@ -374,6 +374,45 @@ int16_t nearAxis(const Scale& s, const ScaleLabels& list, int i) {
       kRadialLabelOffset / 4.0);
 }
 
+// A scale that shows no label tells nothing of the values: with values of ten digits at 320 by 240 a radar's
+// labels each stood under a marker or, set out clear of the markers, less than a line's lead off the name of
+// the second spoke. The outermost label that stands clear of what was shown before it is shown alone, where
+// it `fits` as it stands, set out or not. Where the lines drawn over the scale strike every such label, the
+// outermost that stands as clear on the other side of the axis is shown there. Where the spokes stand closer
+// round the axis than the usual distance off it and a label's width, every label lies on a spoke on either
+// side (a radar of 40 spokes at 800 by 600 showed none): the outermost that stands clear a quarter of that
+// distance off the axis, between it and the spoke beside it, is shown there. Answers the entry shown, or -1.
+template <class Fits, class Take>
+int takeLabelAlone(const Scale& s, const Box& circle, const ScaleLabels& list, const LabelColumn& column,
+                   const Fits& fits, const Take& take) {
+  const int n = list.count - 1;
+  for (const bool near : {false, true})
+    for (const bool otherSide : {false, true})
+      for (int i = n - 1; i >= 0; --i) {
+        const RadialLabel label = placeLabel(s, circle, list, i, column, otherSide,
+                                             near ? nearAxis(s, list, i) : kRadialLabelOffset);
+        if (fits(label, label.moved || otherSide || near) && take(label)) return i;
+      }
+  return -1;
+}
+
+// A scale that shows one label, entry `k`, tells no step, and its rings cannot be read: the nearest entry
+// below it that stands clear, on its own side of the axis or across it, and whose value is a whole number of
+// steps from the first entry, the steps between the two, is shown too. A stacked radar of values of ten
+// digits at 320 by 240 showed "3.2E+09" alone, its lines through every other ring's place on both sides of
+// the axis; "2.8E+09" across the axis beside it reads as the scale's top and its step.
+template <class Fits, class Take>
+void takeSecondLabel(const Scale& s, const Box& circle, const ScaleLabels& list, const LabelColumn& column,
+                     int k, const Fits& fits, const Take& take) {
+  for (int j = k - 1; j >= 0; --j) {
+    if (j % (k - j) != 0) continue;
+    for (const bool otherSide : {false, true}) {
+      const RadialLabel label = placeLabel(s, circle, list, j, column, otherSide);
+      if (fits(label, label.moved || otherSide) && take(label)) return;
+    }
+  }
+}
+
 // The line of the other value axis of a chart with two, relative to the centre, where that axis draws it.
 std::optional<Point> otherAxisLine(const Scale& s, const Box& circle) {
   Look& look = s.graph->look;
@@ -394,7 +433,8 @@ constexpr bool kRadialLabelsLead = true;
 // clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
 // give way, those shown stay evenly stepped, the outermost kept as well where the step lands on it.
 // The step may be a coarser one that lands on the outermost label only where `coarser` lets it. A scale
-// that would show no label at all keeps one where one stands free.
+// that would show no label at all keeps one where one stands free (takeLabelAlone), and one that shows a
+// single label a second beside it where one stands free (takeSecondLabel).
 void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const ScaleLabels& list,
                      const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels,
                      bool coarser = true) {
@@ -461,38 +501,27 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
                              : ScaleBand(env, label.box, label.text, label.font.size, kRadialLabelsLead);
       },
       coarser);
-  bool any = false;
   const auto take = [&](const RadialLabel& label) {
     if (!shown.takeOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead)) return false;
     if (labels) labels->push_back(label);
-    return any = true;
+    return true;
   };
+  int taken = 0, last = -1;
   for (int i = 0; i < n; ++i) {
     if (i % even.step != 0 && !(i == n - 1 && even.farEnd)) continue;
     const RadialLabel label = place(i);
-    if (standsFree(label)) take(label);
+    if (standsFree(label) && take(label)) ++taken, last = i;
   }
-  if (any) return;
-  // A scale that shows no label tells nothing of the values: with values of ten digits at 320 by 240 a
-  // radar's labels each stood under a marker or, set out clear of the markers, less than a line's lead off
-  // the name of the second spoke. The outermost label that stands clear of what was shown before it is shown
-  // alone, where, set out, it covers no rim name nor stands less than a pixel off one, and keeps its gap from
-  // one on its line (the names move clear of a label on their line, not of one above or below them).
-  // Where the lines drawn over the scale strike every such label, the outermost that stands as clear on the
-  // other side of the axis is shown there. Where the spokes stand closer round the axis than the usual
-  // distance off it and a label's width, every label lies on a spoke on either side (a radar of 40 spokes at
-  // 800 by 600 showed none): the outermost that stands clear a quarter of that distance off the axis, between
-  // it and the spoke beside it, is shown there.
-  for (const bool near : {false, true})
-    for (const bool otherSide : {false, true})
-      for (int i = n - 1; i >= 0; --i) {
-        const RadialLabel label = placeLabel(s, circle, list, i, column, otherSide,
-                                             near ? nearAxis(s, list, i) : kRadialLabelOffset);
-        const ScaleBand band(env, label.box, label.text, label.font.size);
-        if ((label.moved || otherSide || near) && rimNames.crowdsValueLabel(env, band.band, band.gap))
-          continue;
-        if (!crossedByOtherAxis(label) && !struck(label) && take(label)) return;
-      }
+  // A label set aside, across the axis, farther out or nearer it, covers no rim name nor stands less than a
+  // pixel off one, and keeps its gap from one on its line (the names move clear of a label on their line,
+  // not of one above or below them).
+  const auto fits = [&](const RadialLabel& label, bool aside) {
+    const ScaleBand band(env, label.box, label.text, label.font.size);
+    if (aside && rimNames.crowdsValueLabel(env, band.band, band.gap)) return false;
+    return !crossedByOtherAxis(label) && !struck(label);
+  };
+  if (taken == 0) last = takeLabelAlone(s, circle, list, column, fits, take);
+  if (taken <= 1 && last > 0) takeSecondLabel(s, circle, list, column, last, fits, take);
 }
 
 // The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
