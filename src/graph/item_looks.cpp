@@ -1,6 +1,8 @@
 // The per-item look getters that every drawer, the legend and the attribute road ask, once for each item.
 #include "graph/item_looks.h"
 
+#include <cmath>
+
 #include "graph/highlights/highlights.h"
 #include "graph/presets.h"
 #include "kxsdk/accessor.h"
@@ -69,6 +71,32 @@ AreaInst* drawnSeriesFill(Graph& graph, int series) {
   VarArray<AreaPtr>& colors = graph.look.series.apSeriesArea;
   if (colors.empty()) return nullptr;
   return entryOrNull(colors, series < 0 ? 0 : series % colors.count());
+}
+
+namespace {
+
+// The relative luminance of a colour, 0 for black to 1 for white, as the eye weighs its channels.
+double luminance(RGB16 rgb) {
+  const auto linear = [](uint16_t channel) {
+    const double c = channel / 65535.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb.red) + 0.7152 * linear(rgb.green) + 0.0722 * linear(rgb.blue);
+}
+
+}  // namespace
+
+void ContrastWithFill(FontInst& font, const AreaInst* fill) {
+  if (font.color.colorIndex != KX_COLOR_INDEX_BLACK || font.color.kind != KX_COLOR_PLAIN || !fill) return;
+  const ColorInst& behind = fill->color;
+  if (behind.kind != KX_COLOR_PLAIN || behind.colorIndex == KX_COLOR_INDEX_NONE ||
+      behind.opacity < KX_OPAQUE_ALPHA)
+    return;
+  // Black contrasts by (L + 0.05) / 0.05 and white by 1.05 / (L + 0.05): they are even at L = 0.179.
+  constexpr double kEvenContrast = 0.179;
+  if (luminance(rgbOf(behind)) >= kEvenContrast) return;
+  font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+  setRgb(font.color, kWhite);
 }
 
 }  // namespace kx

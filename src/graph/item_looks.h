@@ -32,4 +32,9 @@ AreaInst* drawnItemFill(Graph& graph, int16_t series, int16_t group);
 // The fill of a whole series (a ribbon, a slab, a trend line): its colour entry by series, or null.
 AreaInst* drawnSeriesFill(Graph& graph, int series);
 
+// A text in the stock black that no one has coloured stands out from the solid fill behind it: it turns white
+// on a fill dark enough that white contrasts with it more than black does. A colour that the host gave the
+// text, and a text on a fill that is translucent, an effect or none, keep their colours.
+void ContrastWithFill(FontInst& font, const AreaInst* fill);
+
 }  // namespace kx

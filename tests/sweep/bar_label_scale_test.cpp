@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -815,6 +816,25 @@ TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
 // and 50 groups, the labels set after the layout as the guide shows, at 320 to 1600 pixels wide; judged by
 // the SVG's ink of each value against the pieces of its own stack, the raster devices showing the same
 // labels. With room the values stay: across at 800 by 600 the 12 branches keep some.
+// A host's revenue of four product lines of about half a billion with cents in `groups` branches, as a chart
+// of the variant.
+GraphPtr productLines(int groups, int16_t variant) {
+  static const char* const kLines[4] = {"Hardware and devices", "Software licences", "Services and support",
+                                        "Cloud subscriptions"};
+  const GraphPtr graph = newTable(4, groups);
+  for (int s = 0; s < 4; ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), kLines[s]);
+    for (int g = 0; g < groups; ++g)
+      SetGraphRowColData(graph, int16_t(s), int16_t(g), 4e8 + 2e8 * std::sin(0.9 * g + s) + 0.37);
+  }
+  for (int g = 0; g < groups; ++g)
+    SetGraphGroupsLabel(graph, int16_t(g), ("Branch " + std::to_string(g + 1)).c_str());
+  SetGraphTitle(graph, "Revenue by branch (EUR)");
+  CreateRisers(graph, 4);
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  return graph;
+}
+
 TEST(BarLabels, PieceValuesStandOnTheirOwnPieces) {
   struct Case {
     const char* name;
@@ -825,23 +845,11 @@ TEST(BarLabels, PieceValuesStandOnTheirOwnPieces) {
                         {"percent across", KX_VARIANT_HORIZONTAL_BAR_PERCENT, false},
                         {"stacked upright", KX_VARIANT_VERTICAL_BAR_STACKED, true},
                         {"percent upright", KX_VARIANT_VERTICAL_BAR_PERCENT, true}};
-  static const char* const kLines[4] = {"Hardware and devices", "Software licences", "Services and support",
-                                        "Cloud subscriptions"};
   std::string faults;
   for (const Case& c : cases)
     for (const int groups : {12, 50})
       for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-        const GraphPtr graph = newTable(4, groups);
-        for (int s = 0; s < 4; ++s) {
-          SetGraphSeriesLabel(graph, int16_t(s), kLines[s]);
-          for (int g = 0; g < groups; ++g)
-            SetGraphRowColData(graph, int16_t(s), int16_t(g), 4e8 + 2e8 * std::sin(0.9 * g + s) + 0.37);
-        }
-        for (int g = 0; g < groups; ++g)
-          SetGraphGroupsLabel(graph, int16_t(g), ("Branch " + std::to_string(g + 1)).c_str());
-        SetGraphTitle(graph, "Revenue by branch (EUR)");
-        CreateRisers(graph, 4);
-        EXPECT_EQ(ChangeGraphType(graph, c.variant), 1);
+        const GraphPtr graph = productLines(groups, c.variant);
         EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
         setLabels(graph, 1 | 4 | 8);
         const std::string where =
@@ -865,6 +873,110 @@ TEST(BarLabels, PieceValuesStandOnTheirOwnPieces) {
         if (!c.upright && groups == 12 && size.width >= 800 && shown == 0)
           faults += "\n  " + where + ": no value shown";
         faults += devicesUnlikeTheSvg(graph, size, labels, "piece values " + where);
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
+// The relative luminance of a colour of 8-bit channels, 0 for black to 1 for white, as the eye weighs them.
+double luminanceOf(Argb colour) {
+  const auto linear = [](uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour >> 16 & 0xff) + 0.7152 * linear(colour >> 8 & 0xff) +
+         0.0722 * linear(colour & 0xff);
+}
+
+// "#rrggbb" as an opaque colour.
+Argb svgColour(const std::string& hex) {
+  return hex.size() == 7 && hex[0] == '#' ? argb(0, 0, 0) | uint32_t(std::stoul(hex.substr(1), nullptr, 16))
+                                          : argb(0, 0, 0, 0);
+}
+
+// A value that stands within its own piece reads against the piece's fill: the host's revenue of four product
+// lines as stacked bars at 800 by 600 showed black values on the dark pieces of its fourth line, "Cloud
+// subscriptions", on every device. Where the host gave the values no colour, each one within its piece is
+// drawn in whichever of black and white contrasts more with the piece's fill (the ratio of the two colours'
+// relative luminances, each with 0.05 more, worked here from the SVG's colours); on the raster devices its
+// ink stands lighter than a dark piece and darker than a light one. A colour the host set is kept.
+TEST(BarLabels, PieceValuesContrastWithTheirPieces) {
+  const Argb black = argb(0, 0, 0), white = argb(255, 255, 255);
+  const auto contrast = [](Argb a, Argb b) {
+    const double x = luminanceOf(a) + 0.05, y = luminanceOf(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+  };
+  std::string faults;
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_STACKED, KX_VARIANT_HORIZONTAL_BAR_STACKED})
+    for (const bool hosts : {false, true})
+      for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+        const GraphPtr graph = productLines(12, variant);
+        EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+        setLabels(graph, 1 | 4 | 8);
+        RGB16 ink = {0x3030, 0x3030, 0x3030};
+        if (hosts)
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR, &ink);
+        const std::string where = "\n  variant " + std::to_string(variant) +
+                                  (hosts ? ", in the host's grey" : "") + " at " +
+                                  std::to_string(size.width) + ": ";
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        const std::vector<SvgElement> pieces = svg.shapes({.object = KX_OBJ_BAR});
+        struct Judged {
+          std::string text;
+          InkBounds ink;
+          Argb fill, wanted;
+        };
+        std::vector<Judged> judged;
+        InkMeter meter;
+        for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+          const std::vector<LineBox> lines = meter.boxesOf(text);
+          if (lines.empty()) continue;
+          const InkBounds b = boundsOf(lines);
+          for (const SvgElement& piece : pieces) {
+            const std::array<double, 4> p = shapeBounds(piece);
+            if (piece.series != text.series || piece.group != text.group || b.left < p[0] || b.top < p[1] ||
+                b.right > p[2] || b.bottom > p[3])
+              continue;
+            const Argb fill = svgColour(piece["fill"]);
+            const Argb wanted = hosts                                            ? argb(0x30, 0x30, 0x30)
+                                : contrast(black, fill) >= contrast(white, fill) ? black
+                                                                                 : white;
+            judged.push_back({text.text, b, fill, wanted});
+            if (svgColour(text["fill"]) != wanted)
+              faults += where + "\"" + text.text + "\" in " + text["fill"] + " on " + piece["fill"];
+          }
+        }
+        // Across at 800 by 600 the values stand within their pieces, the dark ones among them.
+        if (variant == KX_VARIANT_HORIZONTAL_BAR_STACKED && size.width == 800 && !hosts &&
+            std::ranges::none_of(judged, [&](const Judged& j) { return j.wanted == white; }))
+          faults += where + "no value within a dark piece";
+        // The host's grey, kept, is judged in the SVG alone: it differs too little from the fills to find its
+        // ink.
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          if (hosts) break;
+          const Image picture = devicePicture(graph, device, size.width, size.height);
+          for (const Judged& j : judged) {
+            // The piece's fill is the commonest colour round the digits; their ink, what differs from it.
+            std::map<Argb, int> counts;
+            std::vector<Argb> pixels;
+            for (int y = int(std::ceil(j.ink.top)); y < int(j.ink.bottom); ++y)
+              for (int x = int(std::ceil(j.ink.left)); x < int(j.ink.right); ++x)
+                if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
+                  pixels.push_back(picture.at(x, y));
+                  ++counts[picture.at(x, y)];
+                }
+            if (counts.empty()) continue;
+            const Argb ground =
+                std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+            int lighter = 0, darker = 0;
+            for (const Argb pixel : pixels)
+              if (channelChange(pixel, ground) > 96)
+                ++(luminanceOf(pixel) > luminanceOf(ground) ? lighter : darker);
+            if (luminanceOf(j.wanted) > luminanceOf(ground) ? lighter <= darker : darker <= lighter)
+              faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
+                        " pixels lighter and " + std::to_string(darker) + " darker than its piece";
+          }
+        }
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(faults, "");

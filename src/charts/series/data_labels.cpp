@@ -20,6 +20,7 @@
 #include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/instances.h"
+#include "graph/item_looks.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"
@@ -597,6 +598,15 @@ bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, Visi
          ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical);
 }
 
+// Whether a font inks its text in plain opaque black, as data text starts: a host's black cannot be told from
+// it.
+bool inkedBlack(const FontInst& font) {
+  const ColorInst& c = font.color;
+  return c.kind == KX_COLOR_PLAIN && c.opacity >= KX_OPAQUE_ALPHA &&
+         (c.colorIndex == KX_COLOR_INDEX_BLACK ||
+          (c.colorIndex == KX_COLOR_INDEX_DIRECT && c.red == 0 && c.green == 0 && c.blue == 0));
+}
+
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
 // by the host, and left out where it would cover one drawn before it, another item's marker, or a neighbour
 // in lipstick and overlapping-bars charts.
@@ -655,6 +665,15 @@ Result drawPlaced(Pass& p, size_t index) {
     font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
     font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
     font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+  } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE && standsWithin(p, font, held, item)) {
+    // Within its item, and in no frame of its own, it stands on the item's fill: in the black that data text
+    // starts in it turns white on a dark one, where the black values of a dark series' pieces could not be
+    // read. A colour of the host's other than black is kept.
+    FontInst stock{};
+    stock.color = font.color;
+    stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
+    ContrastWithFill(stock, drawnItemFill(p.g, a.id(), ag.id()));
+    if (stock.color.colorIndex != KX_COLOR_INDEX_BLACK) font.color = stock.color;
   }
   LabelDetection extra = detectionOf(p.env, box);
   if (p.lipstick || p.overlapping) {

@@ -20,6 +20,7 @@
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
+#include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -513,31 +514,6 @@ const AreaInst* fillBehind(const Table& t, int row, int column) {
   return &areaSlot(t.graph.look, AreaSlot(groupRow ? t.p.groupRowAreaSlot : t.p.seriesColumnAreaSlot));
 }
 
-// The relative luminance of a colour, 0 for black to 1 for white, as the eye weighs its channels.
-double luminance(RGB16 rgb) {
-  const auto linear = [](uint16_t channel) {
-    const double c = channel / 65535.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(rgb.red) + 0.7152 * linear(rgb.green) + 0.0722 * linear(rgb.blue);
-}
-
-// A text in the stock black that no one has coloured stands out from the solid fill behind it: it turns white
-// on a fill dark enough that white contrasts with it more than black does. A colour that the host gave the
-// text, and a text on a fill that is translucent, an effect or none, keep their colours.
-void contrastWithFill(FontInst& font, const AreaInst* fill) {
-  if (font.color.colorIndex != KX_COLOR_INDEX_BLACK || font.color.kind != KX_COLOR_PLAIN || !fill) return;
-  const ColorInst& behind = fill->color;
-  if (behind.kind != KX_COLOR_PLAIN || behind.colorIndex == KX_COLOR_INDEX_NONE ||
-      behind.opacity < KX_OPAQUE_ALPHA)
-    return;
-  // Black contrasts by (L + 0.05) / 0.05 and white by 1.05 / (L + 0.05): they are even at L = 0.179.
-  constexpr double kEvenContrast = 0.179;
-  if (luminance(rgbOf(behind)) >= kEvenContrast) return;
-  font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
-  setRgb(font.color, kWhite);
-}
-
 // Each cell's text keeps within its cell: the cells of one font share the largest size at which each of
 // their texts fits, going no smaller than the least readable size, and a text that its cell does not hold
 // even then is cut at its edge.
@@ -692,7 +668,7 @@ class CellTexts {
           // that the headers share with the labels beside a chart's axes start at the left, which a host
           // turns to the right when it wants its headers there.
           if (row == 0 && column > 0 && fitted.hAlign == KX_TEXT_LEFT) fitted.hAlign = KX_TEXT_CENTER;
-          contrastWithFill(fitted, fillBehind(t_, row, column));
+          ContrastWithFill(fitted, fillBehind(t_, row, column));
           const Box box = header ? across(cell, column, every) : valueRoom(cell, row, column, fitted);
           // A header above a sideways plot, which must name its column, breaks over lines before it is cut.
           const CellRoom room(&t_.env, box);
