@@ -259,7 +259,10 @@ TEST_P(CategoryLabelCheck, SkipsLabelsButNoSpokes) {
   ASSERT_EQ(labels.size(), t.shown.size());
   for (size_t i = 0; i < labels.size(); ++i) {
     const int g = t.shown[i];
-    EXPECT_EQ(labels[i].text, t.name + std::to_string(g));
+    // Broken over lines where it is long, as every device breaks it.
+    std::string text = labels[i].text;
+    std::ranges::replace(text, '\n', ' ');
+    EXPECT_EQ(text, t.name + std::to_string(g));
     EXPECT_EQ(labels[i].group, g);
     EXPECT_EQ(labels[i].series, -4 - g);
     // The label lies beyond the rim in the direction of its spoke.

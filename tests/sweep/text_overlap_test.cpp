@@ -3452,6 +3452,41 @@ TEST_F(TextOverlap, RadarScaleLabelsKeepWithTheNamesRoundTheCircle) {
   EXPECT_EQ(all, "");
 }
 
+// A radar's long spoke names stand on the same lines on every device: a scorecard of eight measures named in
+// up to 30 characters broke "On-time delivery performance" over two lines in the SVG and over three on the
+// bitmap and cairo devices at 800 by 600 and 1600 by 1200, since the width that names break within was each
+// device's own measure of a sample name. Each name's lines, in the order drawn, are the same on the three.
+TEST_F(TextOverlap, RadarSpokeNamesBreakAlikeOnEveryDevice) {
+  const std::vector<std::string> names = {"Customer satisfaction score", "On-time delivery performance",
+                                          "Cost per unit shipped",       "Employee retention rate",
+                                          "Order accuracy percentage",   "Inventory turnover ratio",
+                                          "Average response time",       "Warehouse capacity utilisation"};
+  std::vector<std::vector<double>> rows(2);
+  for (int s = 0; s < 2; ++s)
+    for (int g = 0; g < 8; ++g) rows[size_t(s)].push_back(55 + 10 * s + 30 * std::sin(g * 1.1 + s) + 0.35);
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_RADAR_LINE, rows, names);
+    SetGraphTitle(graph, "Operations scorecard");
+    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+    std::map<PictureDevice, std::string> lines;
+    for (const PictureDevice device : kPictureDevices)
+      for (const InkedText& text : inkedTexts(graph, size, device))
+        if (text.object == KX_OBJ_CATEGORY_LABEL) {
+          // The raster devices' inks hold a label's lines together, the SVG's one line each.
+          std::string each = text.text;
+          for (size_t at = each.find('\n'); at != std::string::npos; at = each.find('\n', at))
+            each.replace(at, 1, " | ");
+          lines[device] += each + " | ";
+        }
+    for (const PictureDevice device : kPictureDevices)
+      EXPECT_EQ(lines[device], lines[PictureDevice::svg]) << nameOf(device) << " at " << size.width;
+    if (size.width >= 800) {
+      EXPECT_NE(lines[PictureDevice::svg].find("| performance |"), std::string::npos) << "at " << size.width;
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // A radar's radial labels stand over its plot, as a polar chart's do: the layout keeps no room for them
 // beside the frame. With values of ten digits at 320 by 240 that room left the outer ring 30 pixels in
 // radius in a picture mostly empty, and the names round the rim cut to two letters.

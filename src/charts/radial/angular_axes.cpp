@@ -273,10 +273,15 @@ void TakeRimNames(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabel
   }
 }
 
+// The sample measured as the common sans faces advance it and as high as every device counts a line, in
+// virtual units: by each device's own measure the SVG's limit stood 2459 units wide where the raster devices'
+// stood 2398, and "On-time delivery performance" broke over two lines in the SVG and over three on the
+// bitmap and cairo devices at 800 by 600.
 LabelSize CategorySampleSize(DrawEnv* env, const FontInst* font) {
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, "Environmental Liney", 32000, 0, &w, &h);
-  return {w, h};
+  if (!font) return {};
+  constexpr const char* kSample = "Environmental Liney";
+  return {std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(faceReach(env, *font, kSample)))}),
+          std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *font)))})};
 }
 
 uint16_t CategoryWidthLimit(DrawEnv* env, const AxisRecord& axis, const FontInst* font) {
