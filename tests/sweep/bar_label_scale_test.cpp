@@ -746,6 +746,31 @@ GraphPtr sharesOfSales(Size size) {
   return graph;
 }
 
+// Sales of `groups` product lines by four channels, whole numbers of 50 to 941, in the house style with the
+// labels of `labels`, laid out as the gallery lays a chart out.
+GraphPtr salesByChannel(int16_t variant, int groups, Size size, uint16_t labels) {
+  static const char* const kChannels[4] = {"Web shop", "Marketplaces", "Own stores", "Wholesale"};
+  const GraphPtr graph = newTable(4, groups);
+  for (int s = 0; s < 4; ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
+    for (int g = 0; g < groups; ++g)
+      SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                         std::round((50 + 9 * ((g * 37 + s * 11) % 100)) * (s == 3 ? 0.2 : 1.0)));
+  }
+  for (int g = 0; g < groups; ++g)
+    SetGraphGroupsLabel(graph, int16_t(g), ("Line " + std::to_string(g + 1)).c_str());
+  SetGraphTitle(graph, "Share of sales by channel");
+  CreateRisers(graph, 4);
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, 4);
+  setLabels(graph, labels);
+  EXPECT_EQ(
+      ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+  return graph;
+}
+
 // A bar's value stands over no other group's bar, on any device: a host's shares of sales of 20 and 50
 // product lines by four channels, as percent bars across at 320 by 240, set each share, about 10 pixels high,
 // on bars about 4 pixels thick, so that a row of shares stood half over the next line's bar and read as its
@@ -766,7 +791,6 @@ TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
                         {"stacked upright", KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4},
                         {"upright", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1},
                         {"the host's shares", 0, 1 | 4}};
-  static const char* const kChannels[4] = {"Web shop", "Marketplaces", "Own stores", "Wholesale"};
   const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
   std::string faults;
   for (const Case& c : cases)
@@ -777,24 +801,7 @@ TEST(BarLabels, ValuesStandOverNoOtherGroupsBar) {
         if (c.variant == 0) {
           graph = sharesOfSales(size);
         } else {
-          graph = newTable(4, groups);
-          for (int s = 0; s < 4; ++s) {
-            SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
-            for (int g = 0; g < groups; ++g)
-              SetGraphRowColData(graph, int16_t(s), int16_t(g),
-                                 std::round((50 + 9 * ((g * 37 + s * 11) % 100)) * (s == 3 ? 0.2 : 1.0)));
-          }
-          for (int g = 0; g < groups; ++g)
-            SetGraphGroupsLabel(graph, int16_t(g), ("Line " + std::to_string(g + 1)).c_str());
-          SetGraphTitle(graph, "Share of sales by channel");
-          CreateRisers(graph, 4);
-          EXPECT_EQ(ChangeGraphType(graph, c.variant), 1);
-          gallery_set_page_size(graph, size.width, size.height);
-          house_style(graph, 4);
-          setLabels(graph, c.labels);
-          EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
-                                            uint16_t(size.height)),
-                    E00_OK);
+          graph = salesByChannel(c.variant, groups, size, c.labels);
         }
         const std::string where =
             std::string(c.name) + ", " + std::to_string(groups) + " groups at " + std::to_string(size.width);
@@ -908,77 +915,85 @@ TEST(BarLabels, PieceValuesContrastWithTheirPieces) {
   };
   std::string faults;
   for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_STACKED, KX_VARIANT_HORIZONTAL_BAR_STACKED})
-    for (const bool hosts : {false, true})
-      for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-        const GraphPtr graph = productLines(12, variant);
-        EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
-        setLabels(graph, 1 | 4 | 8);
-        RGB16 ink = {0x3030, 0x3030, 0x3030};
-        if (hosts)
-          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR, &ink);
-        const std::string where = "\n  variant " + std::to_string(variant) +
-                                  (hosts ? ", in the host's grey" : "") + " at " +
-                                  std::to_string(size.width) + ": ";
-        const SvgDocument svg = svgExport(graph, size.width, size.height);
-        const std::vector<SvgElement> pieces = svg.shapes({.object = KX_OBJ_BAR});
-        struct Judged {
-          std::string text;
-          InkBounds ink;
-          Argb fill, wanted;
-        };
-        std::vector<Judged> judged;
-        InkMeter meter;
-        for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
-          const std::vector<LineBox> lines = meter.boxesOf(text);
-          if (lines.empty()) continue;
-          const InkBounds b = boundsOf(lines);
-          for (const SvgElement& piece : pieces) {
-            const std::array<double, 4> p = shapeBounds(piece);
-            if (piece.series != text.series || piece.group != text.group || b.left < p[0] || b.top < p[1] ||
-                b.right > p[2] || b.bottom > p[3])
-              continue;
-            const Argb fill = svgColour(piece["fill"]);
-            const Argb wanted = hosts                                            ? argb(0x30, 0x30, 0x30)
-                                : contrast(black, fill) >= contrast(white, fill) ? black
-                                                                                 : white;
-            judged.push_back({text.text, b, fill, wanted});
-            if (svgColour(text["fill"]) != wanted)
-              faults += where + "\"" + text.text + "\" in " + text["fill"] + " on " + piece["fill"];
+    for (const bool channels : {false, true})
+      for (const bool hosts : {false, true})
+        for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+          // Sales by channel upright stand three digits in bars as wide as them, on the dark "Web shop" ones.
+          if (channels && variant != KX_VARIANT_VERTICAL_BAR_STACKED) continue;
+          const GraphPtr graph =
+              channels ? salesByChannel(variant, 20, size, 1 | 4) : productLines(12, variant);
+          if (!channels) {
+            EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+            setLabels(graph, 1 | 4 | 8);
           }
-        }
-        // Across at 800 by 600 the values stand within their pieces, the dark ones among them.
-        if (variant == KX_VARIANT_HORIZONTAL_BAR_STACKED && size.width == 800 && !hosts &&
-            std::ranges::none_of(judged, [&](const Judged& j) { return j.wanted == white; }))
-          faults += where + "no value within a dark piece";
-        // The host's grey, kept, is judged in the SVG alone: it differs too little from the fills to find its
-        // ink.
-        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-          if (hosts) break;
-          const Image picture = devicePicture(graph, device, size.width, size.height);
-          for (const Judged& j : judged) {
-            // The piece's fill is the commonest colour round the digits; their ink, what differs from it.
-            std::map<Argb, int> counts;
-            std::vector<Argb> pixels;
-            for (int y = int(std::ceil(j.ink.top)); y < int(j.ink.bottom); ++y)
-              for (int x = int(std::ceil(j.ink.left)); x < int(j.ink.right); ++x)
-                if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
-                  pixels.push_back(picture.at(x, y));
-                  ++counts[picture.at(x, y)];
-                }
-            if (counts.empty()) continue;
-            const Argb ground =
-                std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
-            int lighter = 0, darker = 0;
-            for (const Argb pixel : pixels)
-              if (channelChange(pixel, ground) > 96)
-                ++(luminanceOf(pixel) > luminanceOf(ground) ? lighter : darker);
-            if (luminanceOf(j.wanted) > luminanceOf(ground) ? lighter <= darker : darker <= lighter)
-              faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
-                        " pixels lighter and " + std::to_string(darker) + " darker than its piece";
+          RGB16 ink = {0x3030, 0x3030, 0x3030};
+          if (hosts)
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR, &ink);
+          const std::string where = "\n  variant " + std::to_string(variant) +
+                                    (channels ? " by channel" : "") + (hosts ? ", in the host's grey" : "") +
+                                    " at " + std::to_string(size.width) + ": ";
+          const SvgDocument svg = svgExport(graph, size.width, size.height);
+          const std::vector<SvgElement> pieces = svg.shapes({.object = KX_OBJ_BAR});
+          struct Judged {
+            std::string text;
+            InkBounds ink;
+            Argb fill, wanted;
+          };
+          std::vector<Judged> judged;
+          InkMeter meter;
+          for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+            const std::vector<LineBox> lines = meter.boxesOf(text);
+            if (lines.empty()) continue;
+            const InkBounds b = boundsOf(lines);
+            for (const SvgElement& piece : pieces) {
+              const std::array<double, 4> p = shapeBounds(piece);
+              if (piece.series != text.series || piece.group != text.group || b.left < p[0] || b.top < p[1] ||
+                  b.right > p[2] || b.bottom > p[3])
+                continue;
+              const Argb fill = svgColour(piece["fill"]);
+              const Argb wanted = hosts                                            ? argb(0x30, 0x30, 0x30)
+                                  : contrast(black, fill) >= contrast(white, fill) ? black
+                                                                                   : white;
+              judged.push_back({text.text, b, fill, wanted});
+              if (svgColour(text["fill"]) != wanted)
+                faults += where + "\"" + text.text + "\" in " + text["fill"] + " on " + piece["fill"];
+            }
           }
+          // At 800 by 600 the values across, and the channels' upright, stand on their pieces, dark ones
+          // among them.
+          if (variant == (channels ? KX_VARIANT_VERTICAL_BAR_STACKED : KX_VARIANT_HORIZONTAL_BAR_STACKED) &&
+              size.width == 800 && !hosts &&
+              std::ranges::none_of(judged, [&](const Judged& j) { return j.wanted == white; }))
+            faults += where + "no value within a dark piece";
+          // The host's grey, kept, is judged in the SVG alone: it differs too little from the fills to find
+          // its ink.
+          for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+            if (hosts) break;
+            const Image picture = devicePicture(graph, device, size.width, size.height);
+            for (const Judged& j : judged) {
+              // The piece's fill is the commonest colour round the digits; their ink, what differs from it.
+              std::map<Argb, int> counts;
+              std::vector<Argb> pixels;
+              for (int y = int(std::ceil(j.ink.top)); y < int(j.ink.bottom); ++y)
+                for (int x = int(std::ceil(j.ink.left)); x < int(j.ink.right); ++x)
+                  if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
+                    pixels.push_back(picture.at(x, y));
+                    ++counts[picture.at(x, y)];
+                  }
+              if (counts.empty()) continue;
+              const Argb ground =
+                  std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+              int lighter = 0, darker = 0;
+              for (const Argb pixel : pixels)
+                if (channelChange(pixel, ground) > 96)
+                  ++(luminanceOf(pixel) > luminanceOf(ground) ? lighter : darker);
+              if (luminanceOf(j.wanted) > luminanceOf(ground) ? lighter <= darker : darker <= lighter)
+                faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
+                          " pixels lighter and " + std::to_string(darker) + " darker than its piece";
+            }
+          }
+          FreeGraphPtr(graph);
         }
-        FreeGraphPtr(graph);
-      }
   EXPECT_EQ(faults, "");
 }
 

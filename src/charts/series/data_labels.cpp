@@ -516,6 +516,22 @@ bool standsWithin(const Pass& p, const FontInst& font, const Placed& held, const
          within(band.bottom, band.top, item.bottom, item.top, y);
 }
 
+// Whether the label, as every device alike inks it (judgedOf), stands set on its item, inside it, its ink on
+// the item's fill but for a pixel at each edge: the fill that its digits are read against. Three digits in a
+// bar as wide as them stand on its fill, as a narrower label does.
+bool standsOnItsFill(const Pass& p, const FontInst& font, const Placed& held, const Box& item) {
+  const auto outside = [](int16_t code) { return code == 1 || code == 4; };
+  if (held.givesWay || outside(held.xCode) || outside(held.yCode)) return false;
+  const ValueLabels::Judged judged = judgedOf(p, font, held, held.box);
+  const Box band = judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band;
+  const int32_t x = std::abs(int32_t{dvScaleWidth(p.env, 1)}), y = std::abs(int32_t{dvScaleHeight(p.env, 1)});
+  const auto on = [](int32_t a, int32_t b, int32_t lo, int32_t hi, int32_t slack) {
+    return std::min(a, b) + slack >= std::min(lo, hi) && std::max(a, b) - slack <= std::max(lo, hi);
+  };
+  return on(band.left, band.right, item.left, item.right, x) &&
+         on(band.bottom, band.top, item.bottom, item.top, y);
+}
+
 // Whether a line that runs under the labels (DataLabelsGiveWayTo), as a radar's spokes and series' lines,
 // runs through the label as every device alike inks it, or passes less than a pixel and a half off it: the
 // devices smooth a line's edge over the pixel beside it, and a line a pixel off the "0" of "90" touched its
@@ -665,10 +681,11 @@ Result drawPlaced(Pass& p, size_t index) {
     font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
     font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
     font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
-  } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE && standsWithin(p, font, held, item)) {
-    // Within its item, and in no frame of its own, it stands on the item's fill: in the black that data text
-    // starts in it turns white on a dark one, where the black values of a dark series' pieces could not be
-    // read. A colour of the host's other than black is kept.
+  } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE &&
+             standsOnItsFill(p, font, held, item)) {
+    // Set on its item, in no frame of its own, it is read against the item's fill: in the black that data
+    // text starts in it turns white on a dark one, where the black values of a dark series' pieces could not
+    // be read. A colour of the host's other than black is kept.
     FontInst stock{};
     stock.color = font.color;
     stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
