@@ -4564,18 +4564,20 @@ TEST_F(TextOverlap, GaugeNamesReadAlikeOnEveryDevice) {
 // short of gives way, each needle keeps clear of the labels it passes, and the name stands clear of the hub,
 // for a host's readings, readings at the scale's ends and 50 groups, on dials classic and shaded, at every
 // size, on every device.
+// The catalogue's dials in 50 groups (16 drawn) of gauge style `style`, laid out at the size.
+GraphPtr manyGauges(int16_t style, Size size) {
+  int trueDepth = 0;
+  const GraphPtr graph = catalogue_graph(KX_VARIANT_GAUGE, &trueDepth);
+  reshape(graph, Data::groups50);
+  GaugeSettings settings{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.style = style;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+  return graph;
+}
+
 TEST_F(TextOverlap, GaugeNeedlesKeepOffEveryLabelTheyPass) {
-  const auto manyGroups = [](int16_t style, Size size) {
-    int trueDepth = 0;
-    const GraphPtr graph = catalogue_graph(KX_VARIANT_GAUGE, &trueDepth);
-    reshape(graph, Data::groups50);
-    GaugeSettings settings{};
-    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-    settings.style = style;
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-    EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
-    return graph;
-  };
   const auto labelOrName = [](int object) { return radialLabel(object) || object == KX_OBJ_GAUGE_TITLE; };
   std::string all;
   for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
@@ -4584,17 +4586,180 @@ TEST_F(TextOverlap, GaugeNeedlesKeepOffEveryLabelTheyPass) {
       for (const auto& [readings, name] :
            {std::pair<std::vector<double>, const char*>{{1.2, 2.5, 0.4}, "host"},
             {{0, 60, 30}, "scale's ends"}}) {
-        // At 320 by 240 the first classic dial's cut name stands below its cell, where the needle of the
-        // dial under it, at 30, reaches past that dial's ring.
-        if (size.width == 320 && style == 1 && readings.front() == 0) continue;
         const GraphPtr graph = steamPressure(size, style, readings);
         all += needlesThroughScaleLabels(graph, size, at + name + ", ", labelOrName);
         FreeGraphPtr(graph);
       }
-      const GraphPtr graph = manyGroups(style, size);
+      const GraphPtr graph = manyGauges(style, size);
       all += needlesThroughScaleLabels(graph, size, at + "50 groups, ", labelOrName);
       FreeGraphPtr(graph);
     }
+  EXPECT_EQ(all, "");
+}
+
+// The guide's plant loads: pressures of 42, 71 and 88 and a target of 60 on each of three dials, on a scale
+// of 0 to 100 with three bands and the host's thick ring, laid out on a page of the picture's size.
+GraphPtr plantTargets(Size size) {
+  const GraphPtr graph =
+      hostGraph(KX_VARIANT_GAUGE, {{42, 71, 88}, {60, 60, 60}}, {"North", "Harbour", "East"});
+  SetGraphSeriesLabel(graph, 0, "Pressure");
+  SetGraphSeriesLabel(graph, 1, "Target");
+  SetGraphTitle(graph, "Plant load (%)");
+  const RangeValue scale = {1, {0, 0, 0}, 0.0, 100.0};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+               const_cast<RangeValue*>(&scale));
+  GaugeSettings settings{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.ringThickness = 1000;
+  const double limits[3][2] = {{0, 60}, {60, 85}, {85, 100}};
+  for (int b = 0; b < 3; ++b) settings.bands[b] = {1, limits[b][0], limits[b][1]};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// The centre of the dial that a needle of the SVG stands on: its face's, where the face is a disc (a shaded
+// dial), else the middle of the needle's root (a classic dial's needle stands on two points either side of
+// the centre).
+std::optional<Corner> dialCentre(const SvgDocument& svg, const SvgElement& needle) {
+  for (const SvgElement& face : svg.shapes({.object = KX_OBJ_GAUGE_FACE, .group = needle.group}))
+    if (face.name == "ellipse") return Corner{face.number("cx"), face.number("cy")};
+  const std::vector<Corner> points = pathPoints(needle);
+  if (points.size() != 4) return std::nullopt;
+  return Corner{(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2};
+}
+
+// The outer radius of a dial's ring: the mean of the radii of the widest arc of its first band's path.
+double ringRadius(const SvgDocument& svg, int group) {
+  double radius = 0;
+  for (const SvgElement& band : svg.shapes({.object = KX_OBJ_GAUGE_BAND, .group = group})) {
+    const std::string d = band["d"];
+    for (size_t at = d.find('A'); at != std::string::npos; at = d.find('A', at + 1)) {
+      double rx = 0, ry = 0;
+      if (std::sscanf(d.c_str() + at + 1, " %lf,%lf", &rx, &ry) == 2)
+        radius = std::max(radius, (rx + ry) / 2);
+    }
+    if (radius > 0) break;
+  }
+  return radius;
+}
+
+// Degrees counter-clockwise from 3 o'clock, y upwards, of the point seen from the centre.
+double angleOf(Corner centre, double x, double y) {
+  return std::atan2(centre.y - y, x - centre.x) * 180 / M_PI;
+}
+double degreesApart(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
+
+// A needle kept three pixels off every label it passed by shortening from its tip down to a quarter of its
+// length, and a label that it crossed even so was left out: the guide's East pressure at 88 of 0 to 100 on a
+// dial at 320 by 240 stood a stub of 13 pixels on a ring of 36 by the hub, between "80" and "100", the
+// catalogue's needles in 50 groups at 800 by 600 the same (14 of 50), a host's shaded dials at 480 by 360
+// (13 of 34); and with the labels outside the ring a classic dial's needle at the scale's start or end ran
+// through its own name under the centre at 320 and 480. A needle reads: its tip reaches at least half its
+// ring's radius (the widest arc of its bands, read from the SVG), but where its own name, which never gives
+// way, stands in that half; a scale reads: on a dial of 40 pixels' radius or more an end label stands where
+// no needle of its dial, nor a shaded needle's tail behind the hub, points within 50 degrees of it, and a
+// dial of 80 pixels' radius or more keeps every label (the SVG's texts); and no needle runs through a label
+// or a name. Classic dials with their labels inside the ring and outside it and shaded dials, readings near
+// the scale's start, middle and end, the guide's plant loads and the catalogue's 50 groups, at four sizes, on
+// every device.
+TEST_F(TextOverlap, GaugeNeedlesReachTheirScale) {
+  struct Style {
+    const char* name;
+    int16_t style;
+    int16_t outside;  // the classic dial's labels outside its ring
+  };
+  const Style styles[] = {{"classic", 1, 0}, {"classic, labels outside", 1, 1}, {"shaded", 6, 0}};
+  struct Reading {
+    const char* name;
+    std::vector<double> values;
+  };
+  const Reading readings[] = {
+      {"start", {1.2, 2.5, 0.4}}, {"middle", {30, 27, 33}}, {"end", {59, 57.5, 58.8}}};
+  const auto labelOrName = [](int object) { return radialLabel(object) || object == KX_OBJ_GAUGE_TITLE; };
+  // The faults of one chart whose dials show `labels` scale labels each when they keep them all.
+  const auto judge = [&](GraphPtr graph, Size size, const std::string& at, int labels, bool ends) {
+    std::string all = needlesThroughScaleLabels(graph, size, at, labelOrName);
+    const SvgDocument svg = svgOf(graph, size);
+    const std::vector<LabelInk> names = labelInks(graph, size, PictureDevice::svg, svg,
+                                                  [](int object) { return object == KX_OBJ_GAUGE_TITLE; });
+    // The angles of each dial's needles and, on a shaded dial, of their tails.
+    std::map<int, std::vector<double>> pointing;
+    std::map<int, Corner> centres;
+    std::map<int, double> rings;
+    for (const SvgElement& path : svg.shapes({.object = KX_OBJ_GAUGE_POINTER})) {
+      const std::vector<Corner> points = pathPoints(path);
+      const std::optional<Corner> centre = dialCentre(svg, path);
+      const double ring = ringRadius(svg, path.group);
+      if (points.empty() || !centre || ring <= 0) {
+        all += at + "a needle of no dial";
+        continue;
+      }
+      const auto away = [&](Corner p) { return std::hypot(p.x - centre->x, p.y - centre->y); };
+      const Corner tip = *std::ranges::max_element(points, {}, away);
+      // A name does not give way: a needle stops shorter where its line to half the ring comes within three
+      // pixels of a name's ink, a needle's width at its root and a pixel clear.
+      const double along = ring / 2 / std::max(away(tip), 1e-9);
+      const std::array<double, 4> half{centre->x, centre->y, centre->x + (tip.x - centre->x) * along,
+                                       centre->y + (tip.y - centre->y) * along};
+      const bool named =
+          std::ranges::any_of(names, [&](const LabelInk& name) { return distanceToInk(half, name) < 3; });
+      if (away(tip) < ring / 2 - 1 && !named) {
+        char text[96];
+        std::snprintf(text, sizeof text, "dial %d: a needle reaches %.1f pixels of a ring of %.1f",
+                      path.group, away(tip), ring);
+        all += at + text;
+      }
+      const double a = angleOf(*centre, tip.x, tip.y);
+      pointing[path.group].push_back(a);
+      if (svg.shapes({.object = KX_OBJ_GAUGE_FACE, .group = path.group}).front().name == "ellipse")
+        pointing[path.group].push_back(a + 180);
+      centres[path.group] = *centre, rings[path.group] = ring;
+    }
+    for (const PictureDevice device : kPictureDevices) {
+      std::map<int, std::vector<double>> shown;
+      for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel))
+        if (centres.contains(label.group))
+          shown[label.group].push_back(angleOf(centres[label.group], (label.left + label.right) / 2.0,
+                                               (label.top + label.bottom) / 2.0));
+      for (const auto& [dial, angles] : pointing) {
+        const std::string of = at + nameOf(device) + ": dial " + std::to_string(dial);
+        if (device == PictureDevice::svg && labels > 0 && rings[dial] >= 80 &&
+            int(shown[dial].size()) != labels)
+          all += of + " shows " + std::to_string(shown[dial].size()) + " scale labels";
+        // The scale's ends with the default angles: the minimum at 215 degrees, the maximum at -35.
+        for (const double end : {215.0, -35.0}) {
+          if (!ends || rings[dial] < 40 ||
+              std::ranges::any_of(angles, [&](double a) { return degreesApart(a, end) < 50; }))
+            continue;
+          if (std::ranges::none_of(shown[dial], [&](double a) { return degreesApart(a, end) < 20; }))
+            all += of + " shows no label at its end at " + std::to_string(int(end)) + " degrees";
+        }
+      }
+    }
+    return all;
+  };
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const std::string at = "\n" + std::to_string(size.width) + ", ";
+    for (const Style& style : styles)
+      for (const Reading& reading : readings) {
+        const GraphPtr graph = steamPressure(size, style.style, reading.values);
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_LABELS_OUTSIDE,
+                     const_cast<int16_t*>(&style.outside));
+        all += judge(graph, size, at + style.name + ", " + reading.name + ", ", 4, true);
+        FreeGraphPtr(graph);
+      }
+    GraphPtr graph = plantTargets(size);
+    all += judge(graph, size, at + "plant targets, ", 6, true);
+    FreeGraphPtr(graph);
+    for (const int16_t style : {int16_t{1}, int16_t{6}}) {
+      graph = manyGauges(style, size);
+      all += judge(graph, size, at + "style " + std::to_string(style) + ", 50 groups, ", 0, false);
+      FreeGraphPtr(graph);
+    }
+  }
   EXPECT_EQ(all, "");
 }
 

@@ -191,10 +191,33 @@ int needleDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& cel
   return 0;
 }
 
+// The part of a title's box, as high as it, that its lines `length` device units long take under the centre,
+// and a pixel either side.
+Box centredOn(const DrawEnv* env, const Dial& d, const Box& box, int32_t length) {
+  const int half = dvScaleWidth(env, saturate<int16_t>(length)) / 2 + static_cast<int>(d.px);
+  return {saturate<int16_t>(d.cx - half), box.top, saturate<int16_t>(d.cx + half), box.bottom};
+}
+
+// A dial's needles as they stop short of its scale labels, and at the shortest reach they stop at, each with
+// the hub over their root.
+struct DialNeedles {
+  Vector<NeedleOutline> clear, shortest;
+};
+
+// How far the title in `box` goes down to stand where no needle reaches (needleDrop); where the needles
+// reaching as far as the labels let them leave it no such place, below the needles at their shortest reach,
+// which then stop short of it.
+int needlesDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& cell,
+                const DialNeedles& needles) {
+  const int drop = needleDrop(env, d, box, cell, needles.clear);
+  return drop > 0 ? drop : needleDrop(env, d, box, cell, needles.shortest);
+}
+
 // The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
-// draws it when `draw`.
+// draws it, and adds the band its ink takes on every device to `drawn`.
 int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_t group,
-              char (&text)[KX_TEXT_SIZE], const Vector<Box>& labels, const Vector<NeedleOutline>& needles) {
+              char (&text)[KX_TEXT_SIZE], const Vector<Box>& labels, const DialNeedles& needles,
+              Vector<Box>& drawn) {
   if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
   FontInst* font =
       FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
@@ -215,7 +238,7 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
                             static_cast<int>(d.riX));
   const Box band{saturate<int16_t>(x - half), box.top, saturate<int16_t>(x + half),
                  saturate<int16_t>(int{box.top} - dvScaleHeight(env, saturate<int16_t>(line.height)))};
-  const int clear = needleDrop(env, d, band, cell, needles);
+  const int clear = needlesDrop(env, d, band, cell, needles);
   drop += clear;
   box.top = saturate<int16_t>(box.top - clear);
   box.bottom = saturate<int16_t>(box.bottom - clear);
@@ -224,14 +247,16 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
   // device lays a label out by, so that every device draws the same words: judged by each device's own, a
   // title stood whole on the bitmap and was cut to "T..." in the SVG.
   if (moved || faceReach(env, *font, text) <= dialWidth) {
+    drawn.push_back(ShownLabels::inkedOnScale(env, box, text, font->size));
     DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return h + drop;
   }
   Box level{};
   if (oneLineInCell(env, *font, text, d, cell, box, labels, level)) {
-    const int below = needleDrop(env, d, level, cell, needles);
+    const int below = needlesDrop(env, d, level, cell, needles);
     level.top = saturate<int16_t>(level.top - below);
     level.bottom = saturate<int16_t>(level.bottom - below);
+    drawn.push_back(ShownLabels::inkedOnScale(env, level, text, font->size));
     DrawLabel(env, font, &level, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return static_cast<int>(d.cy) - 400 - level.bottom;
   }
@@ -249,12 +274,15 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
+    drawn.push_back(centredOn(env, d, box, lines.width));
     DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, &placement, sizeof placement);
   } else {
     box.bottom = saturate<int16_t>(int{box.top} -
                                    dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *font))) -
                                    static_cast<int>(d.py));
-    drawCutTitle(env, graph, *font, box, text, dialWidth, group);
+    String cut;
+    drawCutTitle(env, graph, *font, box, text, dialWidth, group, &cut);
+    if (!cut.empty()) drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), font->size));
   }
   return static_cast<int>(d.cy) - 400 - box.bottom;
 }
@@ -280,7 +308,8 @@ int needleAt(const Dial& d, double a, double aspect, double reach, Point16 (&poi
 // Each needle reaches past the ring, but one that would run through a scale label stops a pixel short of
 // it, so that the label it points at reads whole.
 void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale, const Dial& d,
-                 AbsoluteGroup group, double aspect, const Vector<Box>& labelBands) {
+                 AbsoluteGroup group, double aspect, const Vector<Box>& labelBands,
+                 const Vector<Box>& names) {
   const Box hub = hubBox(env, d);
   AreaInst hubArea = kBlankLook<AreaInst>;
   hubArea.color = solidColor(kBlack);
@@ -310,8 +339,14 @@ void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale
     const auto outline = [&](double reach, Point16(&points)[8]) {
       return needleAt(d, a, aspect, reach, points);
     };
+    const uint16_t stroke = border ? border->width : 0;
+    const double labelled = clearReach(env, labelBands, kNeedleReach, d.px / d.rx, stroke, outline);
+    // A name does not give way: a needle that would cross one even so stops shorter still, down to a quarter
+    // of its length.
+    const double step = d.px / d.rx;
     const double reach =
-        clearReach(env, labelBands, kNeedleReach, d.px / d.rx, border ? border->width : 0, outline);
+        clearReachTo(env, names, labelled, static_cast<int>(std::floor((labelled - kNeedleReach / 4) / step)),
+                     step, stroke, outline);
     Point16 points[8];
     needleAt(d, a, aspect, reach, points);
     DrawPolygon(env, fill, border, nullptr, 4, points, kPointerObject, series.id(), group.id(), nullptr, 0,
@@ -357,7 +392,8 @@ Vector<NeedleOutline> needleOutlines(DrawEnv* env, Graph& graph, DataAccessor& a
 
 }  // namespace
 
-KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell) {
+KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
+                         Vector<Box>* names) {
   GaugeLook& gauge = graph.gauge;
   settleAngles(gauge);
   if (AccSetCurGroups(acc, g) != E00_OK) return E00_OK;
@@ -412,21 +448,28 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   Vector<Box> bands;
   // A label that a needle runs through however short it stops, crowded round the hub of a small dial with a
   // thick ring, gives way to it.
-  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands,
-                 needleOutlines(env, graph, acc, scale, d, absolute, aspect, nullptr));
-  Vector<NeedleOutline> needles = needleOutlines(env, graph, acc, scale, d, absolute, aspect, &bands);
+  DialNeedles needles;
+  needles.shortest = needleOutlines(env, graph, acc, scale, d, absolute, aspect, nullptr);
+  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands, needles.shortest);
+  needles.clear = needleOutlines(env, graph, acc, scale, d, absolute, aspect, &bands);
   // The title keeps clear of the hub too, which reaches below the place under the centre where it stands.
-  if (!needles.empty()) {
+  if (!needles.clear.empty()) {
     const Box hub = hubBox(env, d);
-    needles.push_back(
-        {{{hub.left, hub.top}, {hub.right, hub.top}, {hub.right, hub.bottom}, {hub.left, hub.bottom}}, 4, 0});
+    const NeedleOutline box{
+        {{hub.left, hub.top}, {hub.right, hub.top}, {hub.right, hub.bottom}, {hub.left, hub.bottom}}, 4, 0};
+    needles.clear.push_back(box);
+    needles.shortest.push_back(box);
   }
-  const int titleHeight = drawTitle(env, graph, d, cell, group, title, placed.boxes, needles);
+  Vector<Box> ownName;
+  const int titleHeight =
+      drawTitle(env, graph, d, cell, group, title, placed.boxes, needles, names ? *names : ownName);
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),
                    static_cast<int>(d.cy - 400 - int{value.height / 2} - titleHeight - d.py), group);
-  drawNeedles(env, graph, acc, scale, d, absolute, aspect, bands);
+  // The needles keep off the names drawn so far as off the scale labels: their own, and the name of the dial
+  // above, which may hang below its cell where a needle near the scale's middle reaches past its ring.
+  drawNeedles(env, graph, acc, scale, d, absolute, aspect, bands, names ? *names : ownName);
   return E00_OK;
 }
 

@@ -145,29 +145,38 @@ Vector<NeedleOutline> DialNeedleRoots(DrawEnv* env, Graph& graph, DataAccessor& 
 bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands,
                    uint16_t stroke = 0);
 
-// The shortest reach that a needle of reach `full` stops at, a pixel (`step`) shorter at a time: a quarter of
-// `full` or a little more, as a needle shorter than that no longer reads.
+// The shortest reach that a needle of reach `full` stops at, a pixel (`step`) shorter at a time: half of
+// `full` or a little more, as a needle shorter than that no longer reads against its scale. A label that the
+// needle of that reach would still strike gives way to it.
 inline int shortestReachSteps(double full, double step) {
-  return step > 0 ? static_cast<int>(std::floor((full - full / 4) / step)) : 0;
+  return step > 0 ? static_cast<int>(std::floor((full - full / 2) / step)) : 0;
 }
 inline double shortestReach(double full, double step) { return full - shortestReachSteps(full, step) * step; }
 
-// The reach of a needle that keeps off the scale labels: `full` where the needle of that reach strikes none
-// (needleStrikes), else the longest reach a pixel (`step`) shorter at a time that strikes none, down to the
-// shortest (shortestReach); `full` again where none does. `needle(reach, points)` outlines the needle of a
-// reach and answers its number of points; `stroke` is the width of the line drawn round it.
+// As clearReach, down to `steps` pixels (`step`) shorter than `full` at the most.
 template <class Needle>
-double clearReach(const DrawEnv* env, const Vector<Box>& bands, double full, double step, uint16_t stroke,
-                  Needle&& needle) {
+double clearReachTo(const DrawEnv* env, const Vector<Box>& bands, double full, int steps, double step,
+                    uint16_t stroke, Needle&& needle) {
   Point16 points[8];
   const auto strikes = [&](double reach) {
     const int count = needle(reach, points);
     return needleStrikes(env, std::span<const Point16>(points, static_cast<size_t>(count)), bands, stroke);
   };
   if (bands.empty() || step <= 0 || !strikes(full)) return full;
-  for (int k = 1; k <= shortestReachSteps(full, step); ++k)
+  for (int k = 1; k <= steps; ++k)
     if (!strikes(full - k * step)) return full - k * step;
-  return full;
+  return full - steps * step;
+}
+
+// The reach of a needle that keeps off the texts inked in `bands`: `full` where the needle of that reach
+// strikes none (needleStrikes), else the longest reach a pixel (`step`) shorter at a time that strikes none,
+// down to the shortest (shortestReach), which it keeps where every reach strikes one. `needle(reach, points)`
+// outlines the needle of a reach and answers its number of points; `stroke` is the width of the line drawn
+// round it.
+template <class Needle>
+double clearReach(const DrawEnv* env, const Vector<Box>& bands, double full, double step, uint16_t stroke,
+                  Needle&& needle) {
+  return clearReachTo(env, bands, full, shortestReachSteps(full, step), step, stroke, needle);
 }
 
 // A dial's value label: the first value of the first visible series.
@@ -191,9 +200,9 @@ void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]);
 
 // Draws a dial's title on one line in `box`, cut with the graph's group label suffix where its line is longer
 // than `room` (device units), on the length no device sets it longer than, so that every device draws the
-// same words; a cut that keeps no letter is not drawn.
+// same words; a cut that keeps no letter is not drawn. The line drawn goes to `drawnLine` where given.
 KxResult drawCutTitle(DrawEnv* env, Graph& graph, const FontInst& font, const Box& box, const char* text,
-                      int32_t room, int16_t group);
+                      int32_t room, int16_t group, String* drawnLine = nullptr);
 
 // The frame round a cell.
 void DrawCellFrame(DrawEnv* env, Graph& graph, const Box& cell, AbsoluteGroup group);
@@ -223,7 +232,10 @@ KxResult drawRecordedAs(DrawEnv* env, const AreaInst* drawnArea, const LineInst*
 void DrawShadedDialBezel(DrawEnv* env, Graph& graph, const Rect& dial, int16_t rimPercent, int16_t group);
 
 // Cell drawers, each for visible group g.
-KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell);
+// The classic dial adds the box of its name to `names`, where given, and its needles keep off the names in
+// it: a needle reaching up past its ring met the name of the dial above, which hangs below that dial's cell.
+KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
+                         Vector<Box>* names = nullptr);
 KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell);
 KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
                       uint16_t upright);

@@ -262,7 +262,7 @@ void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]) {
 }
 
 KxResult drawCutTitle(DrawEnv* env, Graph& graph, const FontInst& font, const Box& box, const char* text,
-                      int32_t room, int16_t group) {
+                      int32_t room, int16_t group, String* drawnLine) {
   const auto fits = [&](const char* line) { return faceReach(env, font, line) <= room; };
   String line(text);
   if (groupLabelPermissions().truncate && !fits(text)) {
@@ -272,6 +272,7 @@ KxResult drawCutTitle(DrawEnv* env, Graph& graph, const FontInst& font, const Bo
     line = longestFittingStart(text, suffix, fits);
     if (line.empty()) return E00_OK;
   }
+  if (drawnLine) *drawnLine = line;
   char drawn[KX_TEXT_SIZE] = {};
   std::strncpy(drawn, line.c_str(), sizeof drawn - 1);
   return DrawLabel(env, &font, &box, drawn, kGaugeTitleObject, kNoItem, group, nullptr, 0);
@@ -364,6 +365,8 @@ KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_
   const int cellWidth = (int(right) - int(left)) / c;
   const int cellHeight = (int(bottom) - int(top)) / rows;
 
+  // The names of the classic dials drawn so far, which the needles of the next keep off.
+  Vector<Box> names;
   for (int i = 0; i < n; ++i) {
     const int col = i % c, row = i / c;
     Box cell;
@@ -376,7 +379,7 @@ KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_
     switch (g.gauge.style) {
       case GaugeStyle::bar: result = DrawBarGauge(env, g, acc, group, cell, upright); break;
       case GaugeStyle::shadedDial: result = DrawShadedDial(env, g, acc, group, cell); break;
-      default: result = DrawClassicDial(env, g, acc, group, cell);
+      default: result = DrawClassicDial(env, g, acc, group, cell, &names);
     }
     if (result != E00_OK) return result;
   }
