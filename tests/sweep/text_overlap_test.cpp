@@ -8008,7 +8008,7 @@ GraphPtr householdPieBar(Size size) {
 
 // A host's cash flow of 9 steps of a billion with cents, drawn as a waterfall, and a council's spending in
 // a pie-bar whose bar splits the largest slice by district, with long names and a district missing, and a
-// household's electricity as a pie-bar, at 320, 480 and 800 pixels wide: the texts keep apart on every
+// household's electricity as a pie-bar, at 320, 480, 800 and 1600 pixels wide: the texts keep apart on every
 // device, the scales' labels keep a pixel clear one over the other, no value label crosses a value axis's
 // line and no connector runs through a text. At 320 by 240 the waterfall's nine scale labels stood 10 pixels
 // apart at 13 and touched, and its "2456789012.25", centred on a bar narrower than itself, started left of
@@ -8025,7 +8025,7 @@ TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
                                           "Closing cash"};
   std::string all;
   for (const char* chart : {"waterfall", "pie-bar", "household pie-bar"})
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
       GraphPtr graph = nullptr;
       const auto set = [&graph](uint16_t object, int16_t series, uint16_t code, const void* value) {
         SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
