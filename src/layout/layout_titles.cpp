@@ -81,7 +81,46 @@ int32_t titleHeight(const LayoutRun& run, const FontInst& font, const char* line
   return run.dvH(nominalTextExtent(run.env, font, lines, run.vdW(kChartTitleWidthLimit)).height);
 }
 
-void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSpacing& spacing) {
+// The chart title, the subtitle and the footnote together take at most a third of the page's height
+// before each in turn shrinks: at 320 by 240 a title, a subtitle and a footnote of some 80 characters each
+// took eight lines of the picture and left the plot 30 pixels high.
+constexpr int kTitlesRoomShare = 3;
+
+// The height that the chart titles may still take, in device units by the measure every device shares.
+struct TitlesRoom {
+  int32_t left;
+};
+
+TitlesRoom titlesRoomOf(const LayoutRun& run) {
+  return {std::abs(int32_t{run.vdH(saturate<int16_t>(2 * kPageEdge / kTitlesRoomShare))})};
+}
+
+// The title's text broken as every device breaks it within the title width, in device units.
+int32_t sharedTitleHeight(const LayoutRun& run, const FontInst& font, const char* text) {
+  const int32_t width = std::abs(int32_t{run.vdW(kChartTitleWidthLimit)});
+  return nominalTextExtent(run.env, font, text, width, true).height;
+}
+
+// A title too long for its own room, or for what the titles above it left of theirs, shrinks, as far as the
+// least fitted size; what still does not fit its own room is cut, and the drawing cuts it alike.
+void shrinkTitleToItsRoom(const LayoutRun& run, FontInst& font, const char* text, const TitlesRoom& room) {
+  for (const uint16_t least = GloGetMinAutofitSize(); font.pointSize > least;) {
+    if (titleFitsItsRoom(run.env, font, text) && sharedTitleHeight(run, font, text) <= room.left) break;
+    const int16_t size = font.size;
+    font.pointSize = std::max<uint16_t>(least, saturate<uint16_t>(font.pointSize * 9 / 10));
+    FontMapPointToVirtual(run.graph, &font, run.env, 0);
+    if (font.size == size) break;
+  }
+}
+
+// What a shown title with a text leaves of the titles' room.
+void takeTitlesRoom(const LayoutRun& run, const TitlePlace& place, const FontInst& font, const char* within,
+                    TitlesRoom& room) {
+  if (place.show) room.left = std::max(0, room.left - sharedTitleHeight(run, font, within));
+}
+
+void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSpacing& spacing,
+                TitlesRoom& room) {
   const bool fit = run.has(PDE_FIT_TITLE_WIDTH);
   Box& box = place.box;
   if (!fit) {
@@ -101,16 +140,9 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
     }
     box.bottom = saturate<int16_t>(int32_t{box.top} - std::abs(int32_t{font.size}));
   } else {
-    // A title too long for its room shrinks, as far as the least fitted size, and what still does not fit
-    // is cut; the drawing cuts it alike.
-    for (const uint16_t least = GloGetMinAutofitSize();
-         !titleFitsItsRoom(run.env, font, text) && font.pointSize > least;) {
-      const int16_t size = font.size;
-      font.pointSize = std::max<uint16_t>(least, saturate<uint16_t>(font.pointSize * 9 / 10));
-      FontMapPointToVirtual(run.graph, &font, run.env, 0);
-      if (font.size == size) break;
-    }
+    shrinkTitleToItsRoom(run, font, text, room);
     const String within = titleWithinItsRoom(run.env, &font, text);
+    takeTitlesRoom(run, place, font, within.c_str(), room);
     const String lines = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
     const TextSize t = measureText(run, font, lines.c_str(), kChartTitleWidthLimit, true);
     if (fit) {
@@ -128,16 +160,31 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
   commitEdge(run, Side::top);
 }
 
-void placeFootnote(LayoutRun& run) {
+// The footnote stands on the free rectangle's foot, one line of its font high, or as high as its lines where
+// its text takes more: a footnote of 80 characters broke over two lines at 320 by 240, and the drawing, which
+// sets the lines down from the box's top, left the second below the picture's foot.
+void placeFootnote(LayoutRun& run, TitlesRoom& room) {
   TitlePlace& place = run.graph->look.titles.footnote;
+  FontInst& font = run.graph->look.fonts.footnoteFont;
   Box& box = place.box;
   box.bottom = saturate<int16_t>(run.free.bottom);
   char text[KX_TEXT_SIZE];
-  const bool hasText = run.summaryText(kItemFootnote, text);  // read, though its text does not size the box
+  const bool hasText = run.summaryText(kItemFootnote, text);
   box.left = saturate<int16_t>(run.free.left);
   box.right = saturate<int16_t>(run.free.right);
-  box.top =
-      saturate<int16_t>(int32_t{box.bottom} + std::abs(int32_t{run.graph->look.fonts.footnoteFont.size}));
+  int32_t height = std::abs(int32_t{font.size});
+  if (hasText) {
+    // Shrunk as the titles are, cut to its room and broken as the drawing cuts and breaks it.
+    shrinkTitleToItsRoom(run, font, text, room);
+    const String within = titleWithinItsRoom(run.env, &font, text);
+    takeTitlesRoom(run, place, font, within.c_str(), room);
+    const String laidOut = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
+    const int32_t across = int32_t{box.right} - box.left;
+    const String lines = chartTitleLines(run.env, &font, laidOut.c_str(), across);
+    const TextSize t = measureText(run, font, lines.c_str(), saturate<int16_t>(across), true);
+    height = std::max(height, titleHeight(run, font, lines.c_str(), t));
+  }
+  box.top = saturate<int16_t>(int32_t{box.bottom} + height);
   if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);
   bandUnderTitleText(run, place, hasText, true);
   commitEdge(run, Side::bottom);
@@ -231,16 +278,17 @@ void layOutTitles(LayoutRun& run) {
   const auto asItStands = [&](const TitlePlace& place, uint16_t item, bool footnote) {
     bandUnderTitleText(run, place, run.summaryText(item, text), footnote);
   };
+  TitlesRoom room = titlesRoomOf(run);
   if (run.has(PDE_TITLE))
-    placeTitle(run, look.titles.title, look.fonts.titleFont, kTitleSpacing);
+    placeTitle(run, look.titles.title, look.fonts.titleFont, kTitleSpacing, room);
   else
     asItStands(look.titles.title, kItemTitle, false);
   if (run.has(PDE_SUBTITLE))
-    placeTitle(run, look.titles.subtitle, look.fonts.subtitleFont, kSubtitleSpacing);
+    placeTitle(run, look.titles.subtitle, look.fonts.subtitleFont, kSubtitleSpacing, room);
   else
     asItStands(look.titles.subtitle, kItemSubtitle, false);
   if (run.has(PDE_FOOTNOTE))
-    placeFootnote(run);
+    placeFootnote(run, room);
   else
     asItStands(look.titles.footnote, kItemFootnote, true);
 }

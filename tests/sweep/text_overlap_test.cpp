@@ -6315,6 +6315,55 @@ TEST_F(TextOverlap, TurnedCategoryLabelsTakeTheRoomTheyAreDrawnIn) {
     }
 }
 
+// A chart's title, subtitle and footnote of some 80 characters each stand within the picture at every size,
+// on every device, whole, and leave the plot room: at 320 by 240 the footnote, laid out one line high, broke
+// over two and its second line stood below the picture's foot (at 480 by 360 half of it), while the title
+// and subtitle took six lines and left the plot 30 pixels high.
+TEST_F(TextOverlap, TitlesAndFootnoteStandWithinThePictureAndLeaveThePlotRoom) {
+  const std::string title =
+      "Sales by channel across all regions for the fiscal years 2021 to 2026, in million EUR";
+  const std::string subtitle =
+      "Online sales grew fastest, while wholesale held steady after the 2023 price review.";
+  const std::string footnote =
+      "Source: group controlling, figures unaudited for 2026; restated for the 2024 merger.";
+  const std::vector<std::vector<double>> rows = {{12.4, 15.5, 19.2, 24.8, 28.1, 31.7},
+                                                 {8.4, 9.1, 11.7, 12.3, 12.9, 13.4},
+                                                 {4.2, 5.0, 4.8, 6.1, 7.3, 7.9}};
+  const std::vector<std::string> years = {"2021", "2022", "2023", "2024", "2025", "2026"};
+  // The words of a text, one after another, a blank after each.
+  const auto words = [](const std::string& text) {
+    std::istringstream in(text);
+    std::string word, all;
+    while (in >> word) all += word + " ";
+    return all;
+  };
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, years);
+    SetGraphTitle(graph, title.c_str());
+    SetGraphSubTitle(graph, subtitle.c_str());
+    SetGraphFootNote(graph, footnote.c_str());
+    const uint16_t on = 1;
+    for (const uint16_t shown : {uint16_t{KX_ATTR_SUBTITLE_SHOWN}, uint16_t{KX_ATTR_FOOTNOTE_SHOWN}})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, shown,
+                   const_cast<uint16_t*>(&on));
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << "at " << size.width;
+    for (const PictureDevice device : kPictureDevices) {
+      std::string drawn;
+      for (const InkedText& text : inkedTexts(graph, size, device))
+        if (text.object == KX_OBJ_FOOTNOTE) drawn += text.text + " ";
+      EXPECT_EQ(words(drawn), words(footnote)) << nameOf(device) << " at " << size.width;
+    }
+    // The plot keeps at least a sixth of the picture's height.
+    Box frame{};
+    ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                           &frame),
+              1);
+    EXPECT_GE(double(frame.top - frame.bottom) / (2 * KX_VIRTUAL_MAX), 1.0 / 6) << "at " << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A legend of long names beside a low frame, centred on it and taller than it, stays under the title's text:
 // four and five names at 333 by 201 and six at 320 by 240 reached as much as 21 pixels up into a two-line
 // title over bars, lines and areas.
