@@ -552,13 +552,8 @@ struct TurnedInk {
 
 TurnedInk turnedInk(DrawEnv* env, const FontInst* font, const LabelPlacement& place, const char* text,
                     int16_t w) {
-  const int32_t limit = place.wrap ? std::max<int16_t>(w, 0) : 0;
-  const NominalLines lines = nominalLabelLines(env, *font, text, limit, place.wrap);
-  const String last =
-      lines.count ? String(text + lines.line[lines.count - 1].offset, lines.line[lines.count - 1].length)
-                  : String(text);
-  const double inked = inkedLinesHeight(env, *font, lines.count, last.c_str());
-  return {place.anchor, std::max(saturate<int32_t>(std::ceil(inked)), int32_t{1}), lines.count >= 2};
+  const TurnedThickness thick = turnedThickness(env, *font, text, w, place.wrap);
+  return {place.anchor, std::max(saturate<int32_t>(std::ceil(thick.ink)), int32_t{1}), thick.broken};
 }
 
 // Whether two labels turned alike by the font's angle stand a space of their font apart along their axis,
@@ -617,6 +612,8 @@ struct Placed {
   bool visible;
 };
 
+Box virtualBoxOf(DrawEnv* env, Rect box);
+
 // The turned labels of an axis. They show at the least step at which each label kept, every step-th from the
 // first, stands a space apart from the next one kept (evenStepWhere, by turnedApart), so that the labels
 // shown stay evenly stepped, where labels giving way one by one read "0 2 6 8 12"; a category label gives way
@@ -655,6 +652,35 @@ class TurnedLabels {
     const int rank = rank_[size_t(i)];
     return rank < 0 || rank % every_ != 0 ||
            (categoryLabels && coversAnEarlierAxisLabel(env, p.font, p.place, earlier_));
+  }
+  // Whether label i gives way where it stands and where the first category label moved down would (`p`
+  // is moved there where it stands clear).
+  bool leavesOut(DrawEnv* env, Placed& p, int i, bool categoryLabels) const {
+    return givesWay(env, p, i, categoryLabels) && !(categoryLabels && keptMovedDown(env, p, i));
+  }
+  // Whether the first category label kept, which covers a label of an axis drawn before it, stands clear of
+  // them moved down along its line, a pixel at a time by up to a line of its font, with its foot a pixel
+  // within the picture: `p` is moved there. The value scale's end label at the frame's corner hangs half its
+  // height below the frame, and where the labels' first name, centred on the first group, is thicker than
+  // that group's slot, it reaches under that label: on a Pareto chart of 40 causes at 320 by 240 the cause
+  // of the largest total was left out. Judged by the band that every device judges (turnedUprightBand).
+  bool keptMovedDown(DrawEnv* env, Placed& p, int i) const {
+    const int rank = rank_[size_t(i)];
+    if (rank != 0 || !nearlyVertical(normalisedAngle(p.font))) return false;
+    const int32_t line = std::max(saturate<int32_t>(std::ceil(nominalLineAdvance(env, *p.font))), 1);
+    const int32_t foot = deviceRect(env).bottom - 1;
+    LabelPlacement moved = p.place;
+    for (int32_t dy = 1; dy <= line; ++dy) {
+      moved.anchor.y = p.place.anchor.y + dy;
+      moved.box.top = p.place.box.top + dy;
+      moved.box.bottom = p.place.box.bottom + dy;
+      if (turnedExtent(p.font, moved.box, moved.anchor).bottom > foot) return false;
+      if (coversAnEarlierAxisLabel(env, p.font, moved, earlier_)) continue;
+      p.place = moved;
+      p.textBox = virtualBoxOf(env, moved.box);
+      return true;
+    }
+    return false;
   }
 
  private:
@@ -1159,6 +1185,20 @@ uint16_t turnedLabelWraps(const DrawEnv* env, const FontInst& font, const char* 
   return wrap && faceLength(env, font, text) > length ? wrap : 0;
 }
 
+TurnedThickness turnedThickness(const DrawEnv* env, const FontInst& font, const char* text, int32_t cell,
+                                uint16_t wrap) {
+  const int32_t limit = wrap ? std::max<int32_t>(cell, 0) : 0;
+  const NominalLines lines = nominalLabelLines(env, font, text, limit, wrap);
+  const String last =
+      lines.count ? String(text + lines.line[lines.count - 1].offset, lines.line[lines.count - 1].length)
+                  : String(text);
+  return {inkedLinesHeight(env, font, lines.count, last.c_str()), lines.count >= 2};
+}
+
+double turnedLabelPitch(const DrawEnv* env, const FontInst& font, const TurnedThickness& thickest) {
+  return std::ceil(std::max(thickest.ink, 1.0)) + scaleLabelSpace(nominalEm(env, font), thickest.broken);
+}
+
 int32_t turnedLineLength(DrawEnv* env, bool wrap) {
   return vdH(env, wrap ? kLowCrossRoom : kTurnedCrossRoom);
 }
@@ -1301,7 +1341,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     if (!p.visible) continue;
     bool givesWay = false;
     if (turnedShown.turned()) {
-      givesWay = turnedShown.givesWay(env, p, i, categoryLabels != 0);
+      givesWay = turnedShown.leavesOut(env, p, i, categoryLabels != 0);
     } else if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {

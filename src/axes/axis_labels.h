@@ -168,6 +168,22 @@ void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, 
 // them, so that a label that stands whole on one line there stands so under the axis too.
 int32_t turnedLineLength(DrawEnv* env, bool wrap);
 
+// How thick a category label turned upright under the frame inks across its lines, by the measure that
+// every device shares, as the axis judges it against its neighbours: broken within its cell `cell` device
+// units long where it breaks there (`wrap`, as turnedLabelWraps answers), from the band of its first line's
+// capitals down to the tails of its last line; and whether it stands on two lines or more.
+struct TurnedThickness {
+  double ink = 0;
+  bool broken = false;
+};
+TurnedThickness turnedThickness(const DrawEnv* env, const FontInst& font, const char* text, int32_t cell,
+                                uint16_t wrap);
+
+// How far apart along the axis (device units) the anchors of two turned labels, the thicker as `thickest`,
+// stand where the axis keeps both: its ink, and the space of the font that it keeps clear between them, two
+// where either is broken over lines.
+double turnedLabelPitch(const DrawEnv* env, const FontInst& font, const TurnedThickness& thickest);
+
 // Whether a turned category label breaks over lines in a cell `length` device units long, where it may wrap
 // (`wrap`): not where it stands whole on one line by the length that its face advances it (faceLength), the
 // same on every device. Broken by the nominal advances, which count a name longer than any device draws it,

@@ -514,6 +514,37 @@ struct Fitting {
     if (orientation == KX_TEXT_TURNED_45) firstLabelOverhang();
   }
   Size32 turnedAt(int32_t len) { return measureGroupLabelsDevice(len, true, allowed.wrap); }
+
+  // How thick a label turned upright inks across its lines, cut as the axis cuts it and broken as it breaks
+  // it at the turned length, by the measure that every device shares (turnedThickness).
+  TurnedThickness uprightThickness(const char* text) const {
+    const int32_t len = std::max(turnedLineLength(), 1);
+    const uint16_t wrap = turnedLabelWraps(run.env, font, text, len, allowed.wrap ? 1 : 0);
+    return turnedThickness(run.env, font, text, len, wrap);
+  }
+
+  // The step of groups at which labels turned upright stand apart as the axis keeps them: the thickest
+  // label's lines, as every device breaks them, and the space that the axis keeps between two labels
+  // (turnedLabelPitch), a pixel more for the rounding of their places. Judged by the height that this
+  // device's own measure gave the labels, and without that space, 40 causes named in 30 characters at 320
+  // by 240 were labelled every 15th, which the axis, finding a name of three lines 5 pixels from the next,
+  // thinned to every 30th.
+  int16_t uprightStep() const {
+    TurnedThickness thickest;
+    char text[KX_TEXT_SIZE];
+    for (int group = 0; group < run.g.groups; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      if (AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid) != E00_OK || !text[0]) continue;
+      const TurnedThickness t = uprightThickness(text);
+      thickest.ink = std::max(thickest.ink, t.ink);
+      thickest.broken = thickest.broken || t.broken;
+    }
+    const Box inset = frameInsetBox(g);
+    const double slot = std::max(1.0, double(int32_t{inset.right} - inset.left) / N);
+    const int32_t pitch = run.dvW(int32_t(std::ceil(turnedLabelPitch(run.env, font, thickest))) + 1);
+    return saturate<int16_t>(std::max(1.0, std::ceil(pitch / slot)));
+  }
   // The room under the frame that labels of one line turned upright ink down to: the distance at which the
   // axis sets them off the frame, past its outside ticks, and the length that the longest inks. Kept by its
   // measure on the device, which counts little beyond a short label's ink, the initials of months turned at
@@ -570,7 +601,13 @@ struct Fitting {
         turn(KX_TEXT_TURNED_90);
         if (allowed.skip) {
           axis.nLabelLayout = LabelLayout::manualStep;
-          axis.nLabelStep = saturate<int16_t>(std::ceil(t.r4));
+          axis.nLabelStep = uprightStep();
+          // Labels fitted to their cells are drawn at the size that fits them at that step, and stand
+          // apart at the step that their lines at that size take.
+          if (axis.labelFit.autofit) {
+            const ScopedValue<int16_t> drawn(font.size, drawnSize(KX_TEXT_TURNED_90));
+            axis.nLabelStep = uprightStep();
+          }
         }
         keepTurnedRoom(t, KX_TEXT_TURNED_90, t.h90);
       } else if (!allowed.skip) {

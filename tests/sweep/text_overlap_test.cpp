@@ -1764,6 +1764,114 @@ TEST_F(TextOverlap, TurnedCategoryNamesBreakAndThinAlikeOnEveryDevice) {
   }
 }
 
+// A Pareto chart of `causes` stoppages named in 30 characters ("Seal failure on l, cell 01/100"), the
+// first cause the most, with the cumulative share on the second axis, rising on the right; the host names
+// its series only.
+GraphPtr paretoOfCauses(int causes) {
+  static const char* const kWords[] = {"Seal", "Bearing", "Valve",  "Sensor", "Cable",
+                                       "Pump", "Motor",   "Filter", "Gasket", "Relay"};
+  static const char* const kWhat[] = {"failure on line", "wear in station", "misalignment in cell",
+                                      "leak at stage"};
+  std::vector<std::string> names;
+  std::vector<std::vector<double>> rows(1);
+  for (int i = 0; i < causes; ++i) {
+    const std::string cause = std::string(kWords[i % 10]) + " " + kWhat[(i / 10) % 4];
+    char name[64];
+    std::snprintf(name, sizeof name, "%-17.17s, cell %02d/%03d", cause.c_str(), (i / 10 + 1) % 100,
+                  (i + 100) % 1000);
+    names.emplace_back(name);
+    rows[0].push_back(std::floor(400.0 / (1 + i * 0.6)) + 3);
+  }
+  const GraphPtr graph = hostGraph(KX_VARIANT_PARETO_PERCENT, rows, names);
+  CreateRisers(graph, 1);  // the risers of the Pareto type, as a host makes them after the change
+  // The share on a scale rising on the right, as the host sets it.
+  uint16_t up = 0, right = 1;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_DESCENDING, &up);
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_SIDE, &right);
+  SetGraphSeriesLabel(graph, 0, "Stoppages");
+  SetGraphTitle(graph, "Line stoppages by cause, 2026");
+  return graph;
+}
+
+// A category name as the SVG draws it: its lines, joined by blanks, and their ink across the picture.
+struct DrawnName {
+  std::string text;
+  double left = INFINITY, right = -INFINITY;
+  bool upright = true;  // every line turned a quarter
+};
+
+std::vector<DrawnName> categoryNamesInSvg(GraphPtr graph, Size size) {
+  std::map<int, DrawnName> byGroup;
+  InkMeter meter;
+  for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+    for (const LineBox& box : meter.boxesOf(line)) {
+      DrawnName& name = byGroup[line.group];
+      const Matrix m = matrixOf(line);
+      name.upright = name.upright && std::abs(m[0]) < 1e-3 && std::abs(std::abs(m[1]) - 1) < 1e-3;
+      name.text += (name.text.empty() ? "" : " ") + box.text;
+      for (const Corner c : box.corners)
+        name.left = std::min(name.left, c.x), name.right = std::max(name.right, c.x);
+    }
+  std::vector<DrawnName> names;
+  for (auto& [group, name] : byGroup) names.push_back(name);
+  std::ranges::sort(names, {}, &DrawnName::left);
+  return names;
+}
+
+// A Pareto chart of 40 causes named in 30 characters names its first cause, the largest, and a cause every
+// few groups where their names stand apart, none over another or over the value scale's "0" at the frame's
+// corner, the same names on every device, one graph laid out at 320, 480, 800 and 1600 in turn as a host
+// draws it. At 320 by 240 it named one cause alone, the 31st: the layout labelled every 15th by the height
+// that its own measure gave the names, which the axis, breaking the 16th name over three lines 5 pixels from
+// the first, thinned to every 30th; and the first gave way to the corner "0", which its two lines, centred
+// on a group 3 pixels wide, reached under. No finer step is left out: two neighbours shown stand no further
+// apart than twice the room that one name takes, its ink and the two spaces of its font (a space is 0.278
+// of the font's height in the sans face) between it and the next, and a group more.
+TEST_F(TextOverlap, ParetoNamesItsFirstCauseAndOneEveryFewWhereTheyStandApart) {
+  // Laid out on a page of the picture's size, or, as the host did, on a document of the picture's size at
+  // 96 pixels an inch, whose fonts keep their size in pixels, with the fonts at their own sizes and no
+  // subtitle or footnote.
+  for (const auto& [causes, onItsPage] : {std::pair{40, true}, {60, true}, {40, false}, {60, false}}) {
+    const GraphPtr graph = paretoOfCauses(causes);
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const std::string where = std::to_string(causes) + " causes at " + std::to_string(size.width) +
+                                (onItsPage ? " on its page" : " on the host's document");
+      if (onItsPage) {
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      } else {
+        uint16_t off = 0;
+        for (const uint16_t attribute : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute, &off);
+        SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96),
+                        int16_t((size.height * 2540 + 48) / 96));
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+      }
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << where;
+      const std::string first = categoryLabelsDrawn(graph, size, PictureDevice::bitmap);
+      for (const PictureDevice device : kPictureDevices)
+        EXPECT_EQ(categoryLabelsDrawn(graph, size, device), first) << nameOf(device) << ", " << where;
+      const std::vector<DrawnName> names = categoryNamesInSvg(graph, size);
+      ASSERT_GE(names.size(), 2u) << where << ": " << first;
+      EXPECT_EQ(names[0].text.rfind("Seal failure", 0), 0u) << where << ": " << first;
+      const SvgDocument svg = svgOf(graph, size);
+      const std::vector<SvgElement> lines = svg.texts({.object = KX_OBJ_CATEGORY_LABEL});
+      const double em = lines.front().number("font-size");
+      double thickest = 0;
+      for (const DrawnName& name : names) thickest = std::max(thickest, name.right - name.left);
+      const double plot = names.back().right - names.front().left;
+      const double most = 2 * (thickest + 2 * 0.278 * em) + plot / causes;
+      for (size_t i = 1; i < names.size(); ++i)
+        if (names[i].upright && names[i - 1].upright) {
+          EXPECT_LE(names[i].left - names[i - 1].left, most)
+              << where << ": \"" << names[i - 1].text << "\" and \"" << names[i].text << "\"";
+        }
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // The faults, one a line, of the 3D graph laid out with its cube and view at the size on every device, and
 // what `judge` misses in the texts that each device draws.
 template <class Judge>
