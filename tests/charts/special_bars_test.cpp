@@ -542,9 +542,10 @@ TEST(ParetoChart, EqualTotalsKeepTheDataOrderAndAZeroTotalHasNoShares) {
   EXPECT_EQ(value, 0.0);
 }
 
-// The running share's legend entry has no text of its own: a label stored for the series that the type adds
-// is not read. The host names it through its value-format callback, asked for the cumulative line's object
-// with the legend's series count, while the legend lists the lines that the host names.
+// The running share's legend entry reads the label that the host stored for the series that the type adds,
+// the one after the data's last, as it names any series; where the legend lists the lines that the host
+// names, the host names it through its value-format callback instead, asked for the cumulative line's object
+// with the legend's series count.
 int16_t nameTheShare(double, char* text, uint16_t size, uint16_t code, uint16_t object, int16_t series,
                      int16_t, uint32_t, void*, int32_t*, void*) {
   if (object != KX_OBJ_PARETO_CUMULATIVE) return 0;
@@ -570,7 +571,7 @@ TEST(ParetoChart, TheHostNamesTheRunningShareInTheLegend) {
     if (host)
       EXPECT_THAT(texts, ::testing::UnorderedElementsAre("Complaints", "share 99 2"));
     else
-      EXPECT_THAT(texts, ::testing::ElementsAre("Complaints"));
+      EXPECT_THAT(texts, ::testing::UnorderedElementsAre("Complaints", "Running share"));
   }
 }
 

@@ -10256,6 +10256,20 @@ LegendNamesDrawn legendNamesOf(GraphPtr graph, Size size) {
   return names;
 }
 
+// A Pareto chart's cumulative line, which the host names as the series after its data's last one, shows
+// that name in the legend beside the host's series, on every device: its swatch stood with no name.
+TEST_F(TextOverlap, ParetoLegendNamesTheCumulativeLineAsTheHostNamesIt) {
+  const GraphPtr graph = paretoOfCauses(40);
+  SetGraphSeriesLabel(graph, 1, "Cumulative share");
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+    const LegendNamesDrawn legend = legendNamesOf(graph, size);
+    for (const auto* drawn : {&legend.svgNames, &legend.bitmapNames, &legend.cairoNames})
+      EXPECT_EQ(*drawn, (std::multiset<std::string>{"Stoppages", "Cumulative share"})) << "at " << size.width;
+  }
+  FreeGraphPtr(graph);
+}
+
 // A side legend's names that two lines hold stand whole though another name is cut: three daily prices over
 // two years as lines over dates, named "Brent crude spot", "Rotterdam diesel barge (USD/t)" and "Freight
 // index", on a page of the picture's size. At 320 by 240 and 300 by 300 the long name, cut anyway, cut every

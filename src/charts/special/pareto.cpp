@@ -1,6 +1,7 @@
 // The Pareto chart: the groups in the order of their totals, largest first, drawn as bars, with the running
 // share of the grand total as a line on the second value axis when that axis is on.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "charts/category/category_series.h"
@@ -29,6 +30,7 @@ struct OrderedGroup {
 
 // The ordered groups and the graph's accessor, which the store's callbacks read.
 struct ParetoOrder {
+  Graph* graph = nullptr;
   DataAccessor* graphAcc = nullptr;
   uint32_t lcid = 0;
   int realSeries = 0;
@@ -58,9 +60,25 @@ int16_t storeValue(uint16_t series, uint16_t position, double* value, void* user
   return AccQDItemAsReal(*o.graphAcc, value, 0) == E00_OK ? 1 : 0;
 }
 
-int16_t storeLabel(uint16_t position, uint16_t series, char* text, uint16_t, void* user) {
+// The host's name of the cumulative line: the graph's label of the series after its data's last one, which
+// a host sets as it names any series (SetGraphSeriesLabel). Read only through the data's series, it was
+// never found, and the legend showed the line's swatch with no name beside it.
+int16_t cumulativeLabel(const ParetoOrder& o, char* text, uint16_t size) {
+  if (!o.graph || size == 0) return 0;
+  int16_t series = 0, groups = 0;
+  GetSGCount(o.graph, 0, &series, &groups);
+  char name[KX_TEXT_SIZE] = {};
+  if (!GetGraphSeriesLabel(o.graph, series, name) || !name[0]) return 0;
+  const size_t n = std::min<size_t>(std::strlen(name), size - 1u);
+  std::memcpy(text, name, n);
+  text[n] = '\0';
+  return 1;
+}
+
+int16_t storeLabel(uint16_t position, uint16_t series, char* text, uint16_t size, void* user) {
   ParetoOrder& o = orderOf(user);
   if (position == KX_NO_INDEX) {
+    if (o.cumulative && series == o.realSeries) return cumulativeLabel(o, text, size);
     if (series >= o.realSeries || AccSetCurSeries(*o.graphAcc, VisibleSeries(series)) != E00_OK) return 0;
     return AccSeriesItemAsString(*o.graphAcc, text, kItemLabel, o.lcid) == E00_OK ? 1 : 0;
   }
@@ -116,6 +134,7 @@ void orderGroups(ParetoOrder& o) {
 class ParetoStore {
  public:
   ParetoStore(Graph& graph, DataAccessor& graphAcc) : graph_(graph) {
+    order_.graph = &graph;
     order_.graphAcc = &graphAcc;
     order_.lcid = GetGraphLCID(&graph);
     order_.realSeries = AccSeriesCount(graphAcc);
