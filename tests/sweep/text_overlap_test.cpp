@@ -7631,27 +7631,43 @@ TEST_F(TextOverlap, PieBarConnectorsMeetTheBarClearOfItsLabels) {
 }
 
 // A slice of a pie as the SVG draws it, in pixels: the arc about its centre from the angle `from` through
-// `span`, the way the picture's angles grow (clockwise, y downward), on the pie's ellipse made round.
+// `span`, the way the picture's angles grow (clockwise, y downward), on the pie's ellipse made round. A
+// ring's slice runs its outer arc, a line in to the hole and the hole's arc back: its hole is the share
+// `hole` of its radii, and its centre where the lines of its two edges meet.
 struct DrawnSlice {
   double cx, cy, rx, ry, from, span;
   int series;
+  double hole = 0;
 };
 std::vector<DrawnSlice> slicesDrawn(const SvgDocument& svg) {
   std::vector<DrawnSlice> slices;
   for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_PIE_SLICE})) {
     double x1 = 0, y1 = 0, rx = 0, ry = 0, turn = 0, x2 = 0, y2 = 0, cx = 0, cy = 0;
-    int large = 0, sweep = 0;
-    if (shape.name != "path" ||
-        std::sscanf(shape["d"].c_str(), " M %lf,%lf A %lf,%lf %lf %d %d %lf,%lf L %lf,%lf", &x1, &y1, &rx,
-                    &ry, &turn, &large, &sweep, &x2, &y2, &cx, &cy) != 11 ||
-        rx <= 0 || ry <= 0)
-      continue;
+    double innerRx = 0, innerRy = 0, innerTurn = 0, x3 = 0, y3 = 0;
+    int large = 0, sweep = 0, innerLarge = 0, innerSweep = 0;
+    const int read = shape.name != "path"
+                         ? 0
+                         : std::sscanf(shape["d"].c_str(),
+                                       " M %lf,%lf A %lf,%lf %lf %d %d %lf,%lf L %lf,%lf A %lf,%lf "
+                                       "%lf %d %d %lf,%lf",
+                                       &x1, &y1, &rx, &ry, &turn, &large, &sweep, &x2, &y2, &cx, &cy,
+                                       &innerRx, &innerRy, &innerTurn, &innerLarge, &innerSweep, &x3, &y3);
+    if ((read != 11 && read != 18) || rx <= 0 || ry <= 0) continue;
+    double hole = 0;
+    if (read == 18) {
+      // The edges run from (x2, y2) to (cx, cy) and from (x1, y1) to (x3, y3): the centre lies on both.
+      const double ax = cx - x2, ay = cy - y2, bx = x3 - x1, by = y3 - y1, det = ax * by - ay * bx;
+      if (std::fabs(det) < 1e-9) continue;
+      const double t = ((x1 - x2) * by - (y1 - y2) * bx) / det;
+      cx = x2 + ax * t, cy = y2 + ay * t;
+      hole = innerRx / rx;
+    }
     const double a1 = std::atan2((y1 - cy) / ry, (x1 - cx) / rx),
                  a2 = std::atan2((y2 - cy) / ry, (x2 - cx) / rx);
     double span = std::remainder(sweep ? a2 - a1 : a1 - a2, 2 * M_PI);
     if (span < 0) span += 2 * M_PI;
     if (large && span < M_PI) span = 2 * M_PI - span;
-    slices.push_back({cx, cy, rx, ry, sweep ? a1 : a2, span, shape.series});
+    slices.push_back({cx, cy, rx, ry, sweep ? a1 : a2, span, shape.series, hole});
   }
   return slices;
 }
@@ -7663,7 +7679,7 @@ double depthInSlice(const DrawnSlice& s, double x, double y) {
   const double scale = std::min(s.rx, s.ry);
   double at = std::remainder(std::atan2(v, u) - s.from, 2 * M_PI);
   if (at < 0) at += 2 * M_PI;
-  if (r >= 1 || at > s.span) return 0;
+  if (r >= 1 || r <= s.hole || at > s.span) return 0;
   // From an edge the point turned by less than a right angle stands r sin of that turn, else r from it.
   const auto fromEdge = [r](double turn) { return r * (turn < M_PI / 2 ? std::sin(turn) : 1); };
   return scale * std::min({1 - r, fromEdge(at), fromEdge(s.span - at)});
@@ -7874,27 +7890,33 @@ std::optional<DrawnHole> holeDrawn(const SvgDocument& svg) {
   return std::nullopt;
 }
 
+// A host's electricity of nine sources, one of 0.62 %, totalling 99.97 TWh, as a flat ring with each slice
+// named and valued and the total shown, on a page of the size; not laid out.
+GraphPtr electricityRing(Size size) {
+  const char* const sources[] = {"Hydro power",   "Wind onshore", "Wind offshore",
+                                 "Solar rooftop", "Solar parks",  "Biomass",
+                                 "Natural gas",   "Hard coal",    "Geothermal"};
+  const GraphPtr graph = hostGraph(
+      KX_VARIANT_RING_PIE, {{18.2}, {24.7}, {9.8}, {11.3}, {8.9}, {7.4}, {12.6}, {6.45}, {0.62}}, {"2026"});
+  SetGraphTitle(graph, "Electricity generation by source, TWh");
+  for (int16_t s = 0; s < 9; ++s) SetGraphSeriesLabel(graph, s, sources[s]);
+  house_style(graph, 9);
+  flatPieLabelled(graph, 3);
+  const uint16_t on = 1;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIE_TOTAL_SHOWN,
+               const_cast<uint16_t*>(&on));
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
 // A ring pie's total stands within its hole on every device, or gives way, and the slices' labels keep clear
 // of it: a host's electricity of nine sources, one of 0.62 %, totalling "99.97", named and valued, stood its
 // total wider than the hole over the slices on both sides at 320 by 240 on every device and at 480 by 360,
 // where "Wind offshore" ended on its "9". From 800 by 600 the hole holds it, and it shows on every device.
 TEST_F(TextOverlap, RingTotalsKeepWithinTheirHole) {
-  const char* const sources[] = {"Hydro power",   "Wind onshore", "Wind offshore",
-                                 "Solar rooftop", "Solar parks",  "Biomass",
-                                 "Natural gas",   "Hard coal",    "Geothermal"};
-  const std::vector<std::vector<double>> twh = {{18.2}, {24.7}, {9.8},  {11.3}, {8.9},
-                                                {7.4},  {12.6}, {6.45}, {0.62}};
   std::string all;
   for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-    const GraphPtr graph = hostGraph(KX_VARIANT_RING_PIE, twh, {"2026"});
-    SetGraphTitle(graph, "Electricity generation by source, TWh");
-    for (int16_t s = 0; s < 9; ++s) SetGraphSeriesLabel(graph, s, sources[s]);
-    house_style(graph, 9);
-    flatPieLabelled(graph, 3);
-    const uint16_t on = 1;
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIE_TOTAL_SHOWN,
-                 const_cast<uint16_t*>(&on));
-    gallery_set_page_size(graph, size.width, size.height);
+    const GraphPtr graph = electricityRing(size);
     ASSERT_EQ(
         ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
         E00_OK);
@@ -7938,9 +7960,10 @@ TEST_F(TextOverlap, RingTotalsKeepWithinTheirHole) {
 // slice. The 12-slice pie's "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of
 // series 12, "10000" on its own and its last "0" on the slices beyond: under half of it on its own slice. In
 // a grid of 16 pies at 320 by 240 the titles of the first row gave way to their own pies' values, sent
-// outside under them, and so did the guide's power_mix "Northland" at 320 and 480; the guide's pie-bar, a
-// council's pie-bar of long names and values near a billion and the catalogue's multiple pies with such
-// values are held to the same rules.
+// outside under them, and so did the guide's power_mix "Northland" at 320 and 480. A ring of nine sources at
+// 320 by 240 stood Wind onshore's "24.7", under its name, a pixel into it on the bitmap and cairo. The
+// guide's pie-bar, a council's pie-bar of long names and values near a billion and the catalogue's multiple
+// pies with such values are held to the same rules.
 TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
   using Check = std::function<void(GraphPtr)>;
   struct Host {
@@ -7991,7 +8014,15 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
   const auto catalogue = [&](int16_t variant) {
     return laidOut([variant](Size size) { return laidOutCatalogue(variant, Data::largeValues, size); });
   };
+  // The ring of nine sources, laid out as a new graph is.
+  const auto ring = laidOut([](Size size) {
+    const GraphPtr graph = electricityRing(size);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+              E00_OK);
+    return graph;
+  });
   std::vector<Host> hosts = {
+      {"electricity ring", ring, {}},
       {"twelve slices turned by 45 degrees", twelve(5), {"97310000"}},
       {"twelve slices turned by 315 degrees", twelve(6), {}},
       {"twelve slices level", twelve(0), {}},

@@ -396,9 +396,11 @@ class SliceLabels {
     value_.size = measureText(env(), *value_.font, value_.text, kUnwrappedWidth, 0);
     if (stacked_) {
       // Small name fonts leave the pair less room between them.
+      const int16_t full = value_.size.height;
       const uint16_t namePoints = pieNameFont(graph_).pointSize;
       if (namePoints < 850) value_.size.height = wrap16(value_.size.height - value_.size.height / 10);
       if (namePoints < 550) value_.size.height = wrap16(value_.size.height - value_.size.height / 10);
+      valueTrim_ = full - value_.size.height;
     }
   }
 
@@ -546,8 +548,12 @@ class SliceLabels {
       name_.anchor = anchorFor(name_.code);
       placeLabel(name_);
     }
+    // The value stands under its name, its text a pixel below the name's box: a text set in a box trimmed
+    // shorter than itself reaches past the box's top by half of what was trimmed, so the box moves down by
+    // that half too. Set by its trimmed box alone, the ring of nine sources at 320 by 240 stood Wind
+    // onshore's "24.7" a pixel into its name on the bitmap and cairo.
     if (stacked_) {
-      moveBox(value_.box, 0, -(value_.size.height / 2 + dvScaleHeight(pie_.env(), 1)));
+      moveBox(value_.box, 0, -(value_.size.height / 2 + valueTrim_ / 2 + dvScaleHeight(pie_.env(), 1)));
       moveBox(name_.box, 0, name_.size.height / 2);
     }
   }
@@ -762,6 +768,7 @@ class SliceLabels {
   ClassicLabel value_, name_;
   uint16_t feelerObject_ = KX_OBJ_PIE_FEELER;
   bool stacked_ = false;
+  int32_t valueTrim_ = 0;  // how much lower than its text a stacked value's box stands
   double explode_ = 0;
   std::optional<SliceRoom> judged_;    // by judge(), ahead of the walk
   std::optional<double> insideShare_;  // of the radii, where an inside label tries another place
