@@ -12897,6 +12897,94 @@ TEST_F(TextOverlap, PieGridsOfManyGroupsShowEveryPieItsTitleAndItsValues) {
   EXPECT_EQ(all, "");
 }
 
+// A report server's farm output of 16 regions in six products, two of them small, each slice named and
+// valued, in a grid of flat pies on a page of the picture's size, laid out as a new graph is.
+const std::vector<std::string> farmRegions = {
+    "North",   "North East", "East",      "South East", "South", "South West", "West",   "North West",
+    "Capital", "Islands",    "Highlands", "Lowlands",   "Coast", "Lakes",      "Valley", "Plateau"};
+GraphPtr farmOutput(Size size) {
+  const std::vector<std::string>& regions = farmRegions;
+  std::vector<std::vector<double>> output(6);
+  unsigned seed = 12345U;
+  const auto next = [&seed] {
+    seed = seed * 1103515245U + 12345U;
+    return double(seed >> 8 & 0xFFFF) / 65535.0;
+  };
+  for (size_t r = 0; r < regions.size(); ++r)
+    for (size_t s = 0; s < output.size(); ++s)
+      output[s].push_back(std::round(100 * (s >= 4 ? 0.4 + next() : 10 + 40 * next())) / 100);
+  const GraphPtr graph = hostGraph(KX_VARIANT_MULTIPLE_PIES, output, regions);
+  const char* const products[] = {"Dairy", "Grain", "Vegetables", "Fruit", "Meat", "Other"};
+  for (int16_t s = 0; s < 6; ++s) SetGraphSeriesLabel(graph, s, products[s]);
+  SetGraphTitle(graph, "Farm output by region (million EUR)");
+  house_style(graph, 6);
+  flatPieLabelled(graph, 3);
+  gallery_set_page_size(graph, size.width, size.height);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// The titles of a grid of pies take one size, the largest that every cell holds and no smaller than 6 points,
+// and show where their cells hold them, on every device, their texts apart. The farm output of 16 regions at
+// 320 by 240 set its titles in four sizes, each shrunk alone, "Islands" at 9.6 pixels beside "Lowlands" at
+// 13.3, and lost "North East", "South East", "South West", "Highlands", "Coast" and "Plateau": the wider
+// titles covered their neighbours', the ones broken over two lines found their places taken by their own
+// pies' values, and the last row's reached below the picture. At 320 "South West" still gives way to the
+// value above the pie beneath it, which keeps its place so that every pie of a grid shows its values alike; a
+// title that such values leave no room at the grid's size shrinks alone rather than be cut.
+TEST_F(TextOverlap, PieGridTitlesTakeOneSizeAndShowWhereTheirCellsHoldThem) {
+  std::string all;
+  std::vector<std::string> regions;
+  std::vector<std::vector<double>> sales(4);
+  for (int g = 0; g < 16; ++g) {
+    regions.push_back("Region " + std::to_string(g + 1));
+    for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(150 + double((g * 37 + s * 53) % 400));
+  }
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+    for (const bool farm : {true, false}) {
+      const GraphPtr graph = farm ? farmOutput(size) : hostGraph(KX_VARIANT_MULTIPLE_PIES, sales, regions);
+      if (!farm) {
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+      }
+      rowName = farm ? "farm output" : "sixteen regions";
+      drawingSize = size;
+      writePictures(graph, "");
+      const std::string where = "\n  " + rowName + " at " + std::to_string(size.width) + ": ";
+      std::set<std::string> svgSizes;
+      for (const SvgElement& text : svgOf(graph, size).texts({.object = KX_OBJ_PIE_TITLE})) {
+        svgSizes.insert(text["font-size"]);
+        // Six points on a page of the picture's size at 96 pixels an inch.
+        if (farm && text.number("font-size") < 7.9)
+          all += where + "\"" + text.text + "\" stands " + text["font-size"] + " pixels high";
+      }
+      // At 480 by 360 the values above the pies beneath leave "North East", "South East", "South West" and
+      // "North West", broken over two lines, no room at the grid's size: they shrink alone, as one of the
+      // regions' titles does at 320 by 240.
+      if (farm && size.width != 480 && svgSizes.size() != 1)
+        all += where + "the SVG sets the titles in " + std::to_string(svgSizes.size()) + " sizes";
+      // Every title shows but the farm's "South West" at 320, and the regions' from 800, where their cells
+      // hold them.
+      std::vector<std::string> shown = farm ? farmRegions : regions;
+      if (farm && size.width == 320) std::erase(shown, "South West");
+      if (!farm && size.width < 800) shown.clear();
+      for (const PictureDevice device : kPictureDevices) {
+        std::string drawn = " ";
+        for (const InkedText& text : inkedTexts(graph, size, device))
+          if (text.object == KX_OBJ_PIE_TITLE) drawn += text.text + " ";
+        std::ranges::replace(drawn, '\n', ' ');
+        for (const std::string& title : shown)
+          if (drawn.find(" " + title + " ") == std::string::npos)
+            all += where + nameOf(device) + " does not show \"" + title + "\"";
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += where + nameOf(device) + ": " + fault;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // Names of narrow and of wide letters beside horizontal bars, 201 pixels high and 200 to 420 wide: a name is
 // cut on one line only where a word of it is wider than its cell, on every device. The
 // splitter broke "MMMMM WWWWW MM" by its advances, but the break was refused where a line, each character

@@ -228,17 +228,23 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
            !d.classicLabels.coversWithClearance(d.env, titleBand(d.env, title));
   };
   const int16_t size = title.font.size;
+  // The titles of a grid take one size, that of the grid, unless the host has lit one up in another font.
+  const int16_t gridSize = d.gridTitleSize && size == graph.look.fonts.fntGroupTitle.size
+                               ? d.gridTitleSize.value_or(int16_t{0})
+                               : int16_t{0};
   const auto fitted = [&] {
-    // Kept for the labels of its pie to give way to, the title takes its least readable size: it may shrink
-    // that far to keep clear of them when it is placed.
+    // Kept for the labels of the pies to give way to, the title takes the grid's size, or else its least
+    // readable size: it may shrink that far to keep clear of them when it is placed.
     if (keptIn) {
-      title.font.size = leastReadableSize(title.font, size);
+      title.font.size = gridSize > 0 ? gridSize : leastReadableSize(title.font, size);
       return clear();
     }
-    title.font.size = size;
+    // One that the labels about it leave no room at the grid's size shrinks alone, rather than be cut.
+    const int16_t from = gridSize > 0 ? gridSize : size;
+    title.font.size = from;
     if (clear()) return true;
-    return size > 1 &&
-           fitFontSize(title.font, leastReadableSize(title.font, size), saturate<int16_t>(size - 1), size,
+    return from > 1 &&
+           fitFontSize(title.font, leastReadableSize(title.font, size), saturate<int16_t>(from - 1), from,
                        clear) &&
            clear();
   };
@@ -309,9 +315,21 @@ KxResult drawTitleAbove(PieDrawing& d, VisibleGroup group, KxResult result) {
 // grid of 16 pies at 320 by 240 gave way to their own pies' values, sent outside under them.
 ClassicTitle titleBeforeLabels(PieDrawing& d, const PieDrawing::TitleAbove& at, bool pieBelow) {
   const VisibleGroup group(at.group);
-  if (!pieBelow) return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling);
+  if (!pieBelow) {
+    // A title of the grid's one size that would reach below the picture rises to stand just under its pie.
+    ClassicTitle title = placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling);
+    if (title.shown || !d.gridTitleSize) return title;
+    return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, true);
+  }
   d.titlesAbove[at.group + d.graph->look.pie.nPiesPerRow] = at;
-  placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, false, &d.titleAhead);
+  // Where the titles of a grid take one size, a title that finds no room at its place keeps its raised
+  // place from its own pie's labels: at 320 by 240 the farm output of sixteen regions, its titles at six
+  // points, lost "North East" and "South East", broken over two lines that reach the pie beneath at their
+  // place, to their pies' values sent outside under them.
+  if (!placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, false, &d.titleAhead)
+           .shown &&
+      d.gridTitleSize)
+    placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, true, &d.titleAhead);
   return {};
 }
 
@@ -380,38 +398,64 @@ int titleRoomIn(PieDrawing& d, const Box& cell) {
   return std::min(room, most);
 }
 
+// Where a classic pie stands in its box: the pie's box, its centre and radii, and where its title stands
+// for it, `d0` above the middle where labels stand in columns.
+struct ClassicPlace {
+  Box box{};
+  int16_t cx = 0, cy = 0, rx = 0, ry = 0;
+  int lift = 0, d0 = 0;
+};
+
+// Expects the depth scaled and the oblique view set as the drawing has them.
+ClassicPlace classicPlace(PieDrawing& d, const OnePieArgs& a) {
+  Graph& graph = *d.graph;
+  DataAccessor& acc = *d.accessor;
+  const PieLook& pie = graph.look.pie;
+  Box area = boxOf(a);
+  area.bottom = saturate<int16_t>(area.bottom + a.titleRoom);
+  Box constrained{};
+  ClassicPlace p;
+  p.box = classicPieBox(d, area, &constrained);
+  const Box& box = p.box;
+  const int16_t place[2] = {code(pie.nValuePlace), code(pie.nNamePlace)};
+  const uint16_t flags0 = dataRecordOf(acc, AccSeriesCon2Abs(acc, VisibleSeries(0))).slice.wDataTextFlags;
+  if (((flags0 & kSliceNameLabel) && place[1] == 5) || ((flags0 & kSliceValueLabel) && place[0] == 5)) {
+    const int h0 = constrained.top - constrained.bottom, h1 = box.top - box.bottom;
+    if (h1 * 12 / 10 < h0)
+      p.d0 = (h0 - h1 * 12 / 10) / 2;
+    else if (graph.legend.nLegendLayout == LegendSide::bottom && pieRowCount(graph, drawnPieGroups(acc)) >= 2)
+      p.d0 = fontHeight(graph.look.fonts.fntDataText) * 3 / 10;
+  }
+  p.cx = saturate<int16_t>((box.left + box.right) / 2);
+  p.rx = saturate<int16_t>((box.right - box.left) / 2);
+  p.ry = saturate<int16_t>((box.top - box.bottom) / 2);
+  p.lift = classicLift(graph);
+  p.cy = saturate<int16_t>((box.top + box.bottom) / 2 + p.lift);
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  if (!a.noScale && (layout == KX_LAYOUT_PROPORTIONAL || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
+    p.rx = roundedScale(a.scale, p.rx);
+    p.ry = roundedScale(a.scale, p.ry);
+  }
+  return p;
+}
+
+// How low under its pie the title may reach: to the top of the pie in the cell beneath where the grid has
+// one there, else to the picture's foot.
+int32_t titleFloor(const ClassicPlace& p, const OnePieArgs& a) {
+  return a.pieBelow ? int32_t{p.box.top} + p.lift - (a.top - a.bottom) : -kPageEdge;
+}
+
 KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
   Graph& graph = *d.graph;
   DataAccessor& acc = *d.accessor;
   PieLook& pie = graph.look.pie;
   ScopedValue depth(pie.nPieDepth, scaledDepth(graph, acc));
 
-  Box area = boxOf(a);
-  area.bottom = saturate<int16_t>(area.bottom + a.titleRoom);
-  Box constrained{};
-  const Box box = classicPieBox(d, area, &constrained);
-
+  const ClassicPlace at = classicPlace(d, a);
   const int16_t place[2] = {code(pie.nValuePlace), code(pie.nNamePlace)};
-  int d0 = 0;
-  const uint16_t flags0 = dataRecordOf(acc, AccSeriesCon2Abs(acc, VisibleSeries(0))).slice.wDataTextFlags;
-  if (((flags0 & kSliceNameLabel) && place[1] == 5) || ((flags0 & kSliceValueLabel) && place[0] == 5)) {
-    const int h0 = constrained.top - constrained.bottom, h1 = box.top - box.bottom;
-    if (h1 * 12 / 10 < h0)
-      d0 = (h0 - h1 * 12 / 10) / 2;
-    else if (graph.legend.nLegendLayout == LegendSide::bottom && pieRowCount(graph, drawnPieGroups(acc)) >= 2)
-      d0 = fontHeight(graph.look.fonts.fntDataText) * 3 / 10;
-  }
-
-  const int16_t cx = saturate<int16_t>((box.left + box.right) / 2);
-  int16_t rx = saturate<int16_t>((box.right - box.left) / 2);
-  int16_t ry = saturate<int16_t>((box.top - box.bottom) / 2);
-  const int lift = classicLift(graph);
-  const int16_t cy = saturate<int16_t>((box.top + box.bottom) / 2 + lift);
+  const int16_t cx = at.cx, cy = at.cy, rx = at.rx, ry = at.ry;
+  const int d0 = at.d0;
   const uint16_t layout = graph.look.type.nRiserLayout;
-  if (!a.noScale && (layout == KX_LAYOUT_PROPORTIONAL || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
-    rx = roundedScale(a.scale, rx);
-    ry = roundedScale(a.scale, ry);
-  }
 
   const VisibleGroup group(a.group - 1);
   StdcInit_Pie(acc, cursor.stack, 1, static_cast<uint16_t>(group.value()), 0,
@@ -456,7 +500,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     // The title hangs under its pie, down to the top of the pie in the cell beneath where the grid has one
     // there, else to the picture's foot: a long title in a grid of small pies stood over the pie beneath,
     // and one in the last row, lifted off the foot, over its own.
-    const int32_t floor = a.pieBelow ? int32_t{box.top} + lift - (a.top - a.bottom) : -kPageEdge;
+    const int32_t floor = titleFloor(at, a);
     // A title at the picture's foot keeps under its pie's foot.
     const int32_t ceiling = titleAtFoot(d) ? pieFoot(graph, cy, ry) : kPageEdge;
     const PieDrawing::TitleAbove titleAt{.group = group.value(),
@@ -1042,6 +1086,38 @@ LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag) {
 
 // Whether the device draws every pie seen obliquely: a smoothed bitmap does.
 bool seenObliquely(const PieDrawing& d) { return d.env && d.env->isAntialiasedBitmap(); }
+
+int16_t classicGridTitleSize(PieDrawing& d, const std::vector<OnePieArgs>& cells, int cellWidth) {
+  Graph& graph = *d.graph;
+  ScopedValue oblique(graph.pieExtras.bObliqueDepth);
+  if (seenObliquely(d)) graph.pieExtras.bObliqueDepth = 1;
+  ScopedValue depth(graph.look.pie.nPieDepth, scaledDepth(graph, *d.accessor));
+  struct Title {
+    std::string label;
+    ClassicPlace at;
+    int32_t floor;
+  };
+  std::vector<Title> titles;
+  for (const OnePieArgs& a : cells) {
+    char text[KX_TEXT_SIZE];
+    groupLabel(d, VisibleGroup(a.group - 1), text);
+    const ClassicPlace at = classicPlace(d, a);
+    if (text[0]) titles.push_back({text, at, titleFloor(at, a)});
+  }
+  // Each title keeps two pixels within its cell across, so that two side by side stand four apart.
+  const int32_t room = cellWidth - 2 * std::abs(int32_t{dvScaleWidth(d.env, 2)});
+  FontInst font = graph.look.fonts.fntGroupTitle;
+  const int16_t size = font.size, least = leastReadableSize(font, size);
+  const auto fits = [&] {
+    return std::ranges::all_of(titles, [&](const Title& t) {
+      const TitleLines lines = titleLines(d.env, font, t.label.c_str(), titleWrapWidth(d.env, t.at.rx));
+      const int top = titleTop(d, saturate<int16_t>(t.at.cy - t.at.d0), t.at.ry, lines.height);
+      return !lines.markAlone && int32_t{lines.width} <= room && top - lines.depth >= t.floor;
+    });
+  };
+  fitFontSize(font, least, size, least, fits);
+  return font.size;
+}
 
 int classicTitleRoom(PieDrawing& d, const OnePieArgs& args) {
   Graph& graph = *d.graph;

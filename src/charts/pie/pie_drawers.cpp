@@ -184,7 +184,15 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
   };
   int16_t mx = 0, my = 0, fontStep = 0;
   // The classic pies of the grid leave their titles the room that the first cell's pie leaves.
-  if (!newEngine && !funnel) titleRoom = saturate<int16_t>(classicTitleRoom(d, pieArgs(0, left, top)));
+  if (!newEngine && !funnel) {
+    titleRoom = saturate<int16_t>(classicTitleRoom(d, pieArgs(0, left, top)));
+    // The titles of the grid take one size, the largest that every cell holds.
+    std::vector<OnePieArgs> cells;
+    cells.reserve(size_t(G));
+    for (int g = 0; g < G; ++g)
+      cells.push_back(pieArgs(g, left + (g % perRow) * cellWidth, top + (g / perRow) * cellHeight));
+    if (G > 1) d.gridTitleSize = classicGridTitleSize(d, cells, cellWidth);
+  }
   if (newEngine && !funnel) {
     for (int g = 0; g < G; ++g) {
       int16_t gx = 0, gy = 0;

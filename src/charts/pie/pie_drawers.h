@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "charts/pie/pie_state.h"
 #include "draw/label_placement.h"
@@ -50,6 +51,11 @@ struct OnePieArgs {
 // How far a classic pie's area stands off the foot of its cell, the box of `args`, to leave its title room
 // under the pie and within the cell (virtual units); the pies of a grid share it.
 int classicTitleRoom(PieDrawing& drawing, const OnePieArgs& args);
+
+// The one size of the classic titles of a grid of pies in the cells of `cells`, each `cellWidth` wide
+// (virtual units): the largest, no larger than the title font, at which every title stands within its
+// cell, and no smaller than the least readable size.
+int16_t classicGridTitleSize(PieDrawing& drawing, const std::vector<OnePieArgs>& cells, int cellWidth);
 
 // Draws one pie of one group into a box with its labels, title and ring total.
 KxResult DrawOnePie(PieDrawing& drawing, PieCursor& cursor, const OnePieArgs& args);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
@@ -117,6 +118,8 @@ struct PieDrawing {
   // may go outside or be left out, where the title stands at its place or nowhere. Empty but while the
   // pie's labels are placed.
   ShownLabels titleAhead;
+  // The one size of the classic titles of a grid's pies (virtual units), where they share one.
+  std::optional<int16_t> gridTitleSize;
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.
