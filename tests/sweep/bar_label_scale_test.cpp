@@ -1092,5 +1092,172 @@ TEST(BarLabels, WaterfallLabelsReadAsTwoAndKeepOffThePictureSides) {
   EXPECT_EQ(faults, "");
 }
 
+// A report server's charts of real data with their values labelled, each laid out on a page of the size in
+// its own look (reportServerLook) with its own series colours: `host` names the chart.
+GraphPtr reportServerBars(const std::string& host, Size size) {
+  static const RGB16 kColours[6] = {{0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232},
+                                    {0x5E5E, 0x9E9E, 0x6E6E}, {0xC4C4, 0x5050, 0x4A4A},
+                                    {0x8080, 0x6464, 0xA2A2}, {0x3E3E, 0x9B9B, 0xA8A8}};
+  const bool profit = host.starts_with("profit"), sales = host.starts_with("sales"),
+             units = host == "head count", countries = host == "revenue by country";
+  const int series = profit || units ? 1 : sales ? 3 : 6, groups = profit ? 24 : sales ? 6 : units ? 50 : 12;
+  const GraphPtr graph = newTable(series, groups);
+  reportServerPage(graph, size);
+  if (profit) {
+    // Twelve months of two years of profit and loss, about a million with cents, every other one a loss.
+    static const double kResult[24] = {
+        1234567.89,  -987654.32, 456789.05,  -1520000.10, 875432.99,  1999999.99, -250000.50, 640123.45,
+        -1100000.00, 300000.01,  1450678.90, -765432.10,  998877.66,  -55443.21,  1320000.75, -1888888.88,
+        723456.12,   1050000.00, -333333.33, 1666666.67,  -499999.99, 812345.67,  1177777.77, -90909.09};
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    SetGraphSeriesLabel(graph, 0, "Net result");
+    for (int g = 0; g < 24; ++g) {
+      SetGraphRowColData(graph, 0, int16_t(g), kResult[g]);
+      SetGraphGroupsLabel(graph, int16_t(g),
+                          (std::string(kMonths[g % 12]) + " " + std::to_string(2025 + g / 12)).c_str());
+    }
+    SetGraphTitle(graph, "Monthly profit and loss (EUR)");
+  } else if (sales) {
+    static const char* const kChannels[3] = {"Online", "In store", "Wholesale"};
+    static const double kSales[3][6] = {{12.4, 15.5, 19.2, 24.8, 28.1, 31.7},
+                                        {8.4, 9.1, 11.7, 12.3, 12.9, 13.4},
+                                        {4.2, 5.0, 4.8, 6.1, 7.3, 7.9}};
+    for (int s = 0; s < 3; ++s) {
+      SetGraphSeriesLabel(graph, int16_t(s), kChannels[s]);
+      for (int g = 0; g < 6; ++g) SetGraphRowColData(graph, int16_t(s), int16_t(g), kSales[s][g]);
+    }
+    for (int g = 0; g < 6; ++g) SetGraphGroupsLabel(graph, int16_t(g), std::to_string(2021 + g).c_str());
+    SetGraphTitle(graph, "Sales by channel (million EUR)");
+  } else if (units) {
+    // Fifty units named in 30 characters.
+    static const char* const kStems[5] = {"Regional Sales Office", "Customer Support Centre",
+                                          "Warehouse and Distribution", "Research Laboratory",
+                                          "Field Service Team"};
+    SetGraphSeriesLabel(graph, 0, "Head count");
+    for (int g = 0; g < 50; ++g) {
+      std::string name = std::string(kStems[g % 5]) + " " + std::to_string(g + 1);
+      name.resize(30, '.');
+      SetGraphGroupsLabel(graph, int16_t(g), name.c_str());
+      SetGraphRowColData(graph, 0, int16_t(g), 20 + (g * 37 % 480) + 0.5 * (g % 3));
+    }
+    SetGraphTitle(graph, "Head count by unit");
+  } else {
+    static const char* const kLines[6] = {"Hardware", "Software", "Services",
+                                          "Licences", "Training", "Support"};
+    static const char* const kCountries[12] = {"Austria", "Belgium", "Denmark", "Finland",
+                                               "France",  "Germany", "Ireland", "Italy",
+                                               "Norway",  "Poland",  "Spain",   "Sweden"};
+    for (int s = 0; s < 6; ++s) {
+      SetGraphSeriesLabel(graph, int16_t(s), kLines[s]);
+      for (int g = 0; g < 12; ++g)
+        SetGraphRowColData(graph, int16_t(s), int16_t(g), 10 + ((s * 7 + g * 13) % 40) + 0.25 * s);
+    }
+    for (int g = 0; g < 12; ++g) SetGraphGroupsLabel(graph, int16_t(g), kCountries[g]);
+    SetGraphTitle(graph, "Revenue by product line and country (kEUR)");
+  }
+  CreateRisers(graph, uint16_t(series));
+  EXPECT_EQ(ChangeGraphType(graph, units       ? KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE
+                                   : countries ? KX_VARIANT_HORIZONTAL_BAR_STACKED
+                                               : KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE),
+            1);
+  reportServerLook(graph, size);
+  for (int s = 0; s < series; ++s) {
+    const SeriesColorValue colour = {int16_t(s), kColours[s].red, kColours[s].green, kColours[s].blue};
+    setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &colour);
+  }
+  const uint16_t off = 0, labels = countries ? 1 | 4 | 8 : 1, currency = 10, grouped = 6;
+  if (profit || units) setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS, &off);
+  if (profit)
+    setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y1_VALUE_FORMAT_CODE, host == "profit" ? &grouped : &currency);
+  if (host == "sales, large fonts") {
+    LayoutFontSizes sizes{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
+    sizes.title = 2400;
+    sizes.labels = 1400;
+    setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
+  }
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// The faults of a value label against the bars of the SVG and the lines it keeps off: over a bar that is not
+// its own beyond touching it; unless `stacked`, a bar's value with ink past its bar's base, on the axis's
+// other side or within a pixel of it ("-250,000" run up from its bar's end across the zero line); ink within
+// a pixel of the category axis's line ("-" of "-500,000" on it at the plot's foot); ink above the title's
+// foot. A value whose text starts with "-" or "(" is negative.
+std::string ownBarFaults(const SvgLabel& label, const std::vector<SvgElement>& bars,
+                         const std::vector<AxisLine>& categoryLines, double titleFoot, bool upright,
+                         bool stacked, const std::string& where) {
+  const std::string named = "\n  " + where + ": \"" + label.text + "\" ";
+  std::string faults;
+  const bool total = label.object == KX_OBJ_STACK_TOTAL;
+  for (const SvgElement& bar : bars) {
+    const std::array<double, 4> b = shapeBounds(bar);
+    const bool own = !total && bar.group == label.group && bar.series == label.series;
+    const auto [x, y] = overlapOf(label, b);
+    if (!own && x > kBeyondTouching && y > kBeyondTouching)
+      faults += named + "over the bar of series " + std::to_string(bar.series) + ", group " +
+                std::to_string(bar.group) + " by " + std::to_string(x) + " x " + std::to_string(y) + " px";
+    // A stacked piece stands on the piece before it, which its value may touch.
+    if (!own || stacked) continue;
+    const bool negative = label.text[0] == '-' || label.text[0] == '(';
+    const bool pastTheBase = upright    ? negative ? label.top < b[1] + 1 : label.bottom > b[3] - 1
+                             : negative ? label.right > b[2] - 1
+                                        : label.left < b[0] + 1;
+    if (pastTheBase) faults += named + "across its bar's base, the zero line";
+  }
+  for (const AxisLine& line : categoryLines) {
+    const double from = line.upright ? label.top : label.left, to = line.upright ? label.bottom : label.right;
+    const double low = line.upright ? label.left : label.top,
+                 high = line.upright ? label.right : label.bottom;
+    if (to > line.from && from < line.to && low < line.at + 1 && high > line.at - 1)
+      faults += named + "on the category axis's line";
+  }
+  if (label.top < titleFoot) faults += named + "above the title's foot, in its band";
+  return faults;
+}
+
+// A report server's bars of real data keep their values on their own bars, alike on every device: profit and
+// loss of 24 months in grouped numbers and in currency ("$812,345.67", "($250,000.50)"), sales of three
+// channels in six years at the house's fonts and at a title of 24 and labels of 14 points, head counts of 50
+// units across, revenue of six lines in twelve countries stacked across with totals, at 320 to 1600 pixels
+// wide. At 320 by 240 the SVG alone drew "$812,345.67" turned over the last bars but two, up level with the
+// title, where the others left it out: a turned label kept within the page by its level box moved in by each
+// device's own length of it. Negative values' labels ran from their bars' ends back up across the zero line,
+// at the plot's foot the "-" of "-500,000" stood on the category axis's line, and the sales' "24.8", wider
+// than its bar, stood on the next series' bar. Judged by the SVG's ink of each label; the bitmap and cairo
+// show the same labels.
+TEST(BarLabels, RealDataValuesStandOnTheirOwnBarsAlikeOnEveryDevice) {
+  const char* const hosts[] = {"profit",     "profit in currency", "sales", "sales, large fonts",
+                               "head count", "revenue by country"};
+  std::string faults;
+  int shown = 0;
+  for (const std::string host : hosts)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = reportServerBars(host, size);
+      const std::string where = host + " at " + std::to_string(size.width);
+      const SvgDocument svg = svgExport(graph, size.width, size.height);
+      const std::vector<SvgLabel> labels = svgLabels(svg);
+      const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+      std::vector<AxisLine> categoryLines = runsOf(svg, KX_OBJ_CATEGORY_AXIS_LINE);
+      InkMeter meter;
+      double titleFoot = 0;
+      for (const SvgElement& title : svg.texts({.object = KX_OBJ_TITLE}))
+        if (const std::vector<LineBox> lines = meter.boxesOf(title); !lines.empty())
+          titleFoot = std::max(titleFoot, boundsOf(lines).bottom);
+      const bool upright = host != "head count" && host != "revenue by country";
+      for (const SvgLabel& label : labels)
+        faults +=
+            ownBarFaults(label, bars, categoryLines, titleFoot, upright, host == "revenue by country", where);
+      shown += int(labels.size());
+      faults += devicesUnlikeTheSvg(graph, size, labels, "real data " + where);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(faults, "");
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -236,7 +236,9 @@ TEST_F(BoxPlotLabels, KeepOffTheTitlesOneAnotherAndTheShapesLines) {
 }
 
 // The highest values' labels stand clear beyond their caps on the side the plot has room: sideways all of
-// them at 800 by 600, upright the first month's, left of the title.
+// them at 800 by 600, upright the first month's and the last month's, left and right of the title. The last
+// month's, turned over its cap by the picture's right side, was held in by the width of its text as each
+// device measures it level, off its cap, and gave way.
 TEST_F(BoxPlotLabels, ShowTheLabelsThatStandClear) {
   const Size size{800, 600};
   for (const bool sideways : {false, true}) {
@@ -247,8 +249,8 @@ TEST_F(BoxPlotLabels, ShowTheLabelsThatStandClear) {
       highest.push_back(text.text);
     std::vector<std::string> wanted;
     char text[32];
-    for (int m = 0; m < (sideways ? kMonths : 1); ++m)
-      if (m != kNoData) {
+    for (int m = 0; m < kMonths; ++m)
+      if (m != kNoData && (sideways || m == 0 || m == kMonths - 1)) {
         std::snprintf(text, sizeof text, "%.2f", hinge(4, m));
         wanted.push_back(text);
       }

@@ -425,7 +425,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
     SetClipRect(env, &clip);
   }
   if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
-  KeepChartTitleFrames(env, g, *accessor, frames);
+  KeepChartTitleFrames(env, g, *accessor, frames, true);
   Result result = E00_OK;
   {
     const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));

@@ -330,15 +330,21 @@ void keepOffThePoint(const Pass& p, const AxisSpace& space, const FontInst& font
 // labels.
 bool keepOffThePlotEnds(const Pass& p, const AxisSpace& space, const FontInst& font, const Box& item,
                         bool bar, int16_t code, Box& box) {
-  // Codes 1 and 4 set a label outside its item, before its start or beyond its end, where the host wants it.
-  if (code == 1 || code == 4) return true;
   const Box& plot = space.plotBox;
   const ValueSpan label = sharedValueSpan(p, font, box, code);
   const int32_t start = p.vertical ? plot.bottom : plot.left, end = p.vertical ? plot.top : plot.right;
   // An item that starts within the plot, as a bar does on its axis line; one that starts before it, past the
-  // scale's low end, holds no line at the start for its label to cross.
+  // scale's low end, holds no line at the start for its label to cross. A label that reaches within a pixel
+  // of the line touches it, as the first piece's "22" of a stack across, centred on a piece narrower than
+  // itself, did.
   const bool startsWithinThePlot = (p.vertical ? item.bottom : item.left) >= start;
-  const bool crossesTheStart = startsWithinThePlot && label.lo < start;
+  const int32_t pixel = std::abs(int32_t{p.vertical ? dvScaleHeight(p.env, 1) : dvScaleWidth(p.env, 1)});
+  const bool crossesTheStart = startsWithinThePlot && label.lo < start + pixel;
+  // Codes 1 and 4 set a label outside its item, before its start or beyond its end, where the host wants it;
+  // a bar's label so set past the plot's start, beyond a negative bar that runs down to it, would stand on
+  // the category axis's line and its names ("-500,000" under a bar of the plot's last quarter), and gives
+  // way.
+  if (code == 1 || code == 4) return !(bar && crossesTheStart);
   const bool crossesTheEnd = bar && label.hi > end;
   if (p.stacked) return !crossesTheStart && !crossesTheEnd;
   if (!crossesTheStart) return true;
@@ -359,11 +365,25 @@ bool turnedWithinThePage(const Pass& p, const FontInst& font, const Box& box) {
   return middle + half <= kPageEdge && middle - half >= -kPageEdge;
 }
 
+// Moves a label turned a quarter in to the page where its line, as high as its font as every device alike
+// measures it (nominalLineHeight), about its box's middle, reaches past the picture's side. Its box holds it
+// level, as wide as each device measures the text: kept within the page, that box moved the label in by
+// each device's own length of it, so that "$812,345.67" over the last bars but two at 320 by 240 stood a
+// pixel further in on the SVG than on the bitmap and cairo, clear of its neighbour's label there and
+// touching it on the others, and only the SVG drew it. Along its line a turned label that leaves the page
+// gives way (turnedWithinThePage).
+void turnedAcrossWithinThePage(const Pass& p, const FontInst& font, Box& box) {
+  const int32_t half =
+      std::abs(int32_t{dvScaleWidth(p.env, saturate<int16_t>(nominalLineHeight(p.env, font)))}) / 2;
+  const int32_t middle = (int32_t{box.left} + box.right) / 2;
+  if (middle + half > kPageEdge) moveBox(box, kPageEdge - middle - half, 0);
+  if (middle - half < -kPageEdge) moveBox(box, -kPageEdge - middle + half, 0);
+}
+
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool bar,
                   bool negative, int16_t w, int16_t h, VisibleGroup g) {
   const bool rotated = isQuarterTurned(font);
-  const double aspect = GetDeviceAspect(p.env);
-  const int itemHeight = item.top - item.bottom;
+  const int32_t itemHeight = std::abs(int32_t{item.top} - item.bottom);
   int16_t yCode = space.dataTextPlace[0], xCode = space.dataTextPlace[1];
   Box box = item;
   if (negative) {
@@ -371,17 +391,27 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     xCode = FlipDTXTPlace(xCode);
   }
   placeSpan(p.env, 0, rotated, xCode, box.left, box.right, w);
-  if (!negative && p.vertical && p.sideBySide) {
-    const bool tallTurned = rotated && w / aspect > itemHeight;
+  if (p.vertical && p.sideBySide) {
+    // A label that its bar does not hold goes beyond the bar's end, judged on the length of its line, or the
+    // height of a level one, as every device alike measures it: by each device's own measure a label of
+    // about its bar's length stood inside on one device and beyond it on another. A negative value's label
+    // goes beyond its bar's end below the axis alike, where it ran back up from the end over the axis line
+    // onto the other side ("-250,000" on a bar of a quarter of its length).
+    const int32_t length =
+        rotated ? dvScaleHeight(p.env, saturate<int16_t>(wholePixelLength(p.env, font, p.text))) : int32_t{0};
+    const int32_t line =
+        std::abs(int32_t{dvScaleHeight(p.env, saturate<int16_t>(nominalLineHeight(p.env, font)))});
+    const bool tallTurned = rotated && length > itemHeight;
     const int16_t own = space.dataTextPlace[0];
     if ((own == 3 && tallTurned) ||
-        (!isQuarterTurned(p.g.look.fonts.fntDataText) && (own == 3 || own == 0) && h >= itemHeight))
-      yCode = 4;
-    else if (own == 2 && tallTurned)
+        (!isQuarterTurned(p.g.look.fonts.fntDataText) && (own == 3 || own == 0) && line >= itemHeight))
+      yCode = negative ? int16_t{1} : int16_t{4};
+    else if (!negative && own == 2 && tallTurned)
       yCode = 1;
   }
   placeSpan(p.env, 1, rotated, yCode, box.bottom, box.top, h);
-  if (!negative && !p.lipstick && !p.overlapping) MoveWithinThePage(box);
+  const bool keptWithinThePage = !negative && !p.lipstick && !p.overlapping;
+  if (keptWithinThePage && !rotated) MoveWithinThePage(box);
   if (rotated) {
     // The turned line's length as every device alike measures it (wholePixelLength), so that its middle, by
     // which it is judged, stands alike on every device.
@@ -389,6 +419,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     const auto d = static_cast<int32_t>(length / 2.0 - h / 2.0);
     if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
     if (yCode == 1 || yCode == 3) moveBox(box, 0, -d);
+    if (keptWithinThePage) turnedAcrossWithinThePage(p, font, box);
   }
   keepOffThePoint(p, space, font, item, xCode, yCode, box);
   const bool clearOfTheEnds =
@@ -584,32 +615,37 @@ std::optional<Placed> clearOfTheLines(const Pass& p, const FontInst& font, const
   return std::nullopt;
 }
 
-// Whether a bar's label, inked in `band`, stands over the bars of groups other than its own, one of them or a
-// block of them together (StandsOverAny), its own bar `item` sharing its edge's pixels, or, standing on its
-// own bar, nearer another group's bar than its own (NearerAnotherBar): a value wider than a stack and its
-// gaps stood over the next stack, and a percent bar's share, 9 pixels high on bars 4 pixels thick at 320 by
-// 240, filled the gaps to the bars above and below it and read as either's, the bars' edges through its
-// digits. In the stacked layouts a piece's value stands on its own piece, over none of the other pieces of
-// its stack (ReachesPastItsPiece): twelve stacks across at 320 by 240 wrote "581859485.74" over three pieces
-// of its own stack, black on the dark one. Such a label gives way, judged on the band that every device inks
-// alike, half a pixel wider each way, as the devices smooth a glyph's edge over the pixel beside it
-// (struckByLines).
+// Whether a bar's label, inked in `band`, stands over a bar of another series of its group side by side
+// ("24.8", wider than its bar, over the next series' bar), over the bars of groups other than its own, one of
+// them or a block of them together (StandsOverAny), its own bar `item` sharing its edge's pixels, or,
+// standing on its own bar, nearer another group's bar than its own (NearerAnotherBar): a value wider than a
+// stack and its gaps stood over the next stack, and a percent bar's share, 9 pixels high on bars 4 pixels
+// thick at 320 by 240, filled the gaps to the bars above and below it and read as either's, the bars' edges
+// through its digits. In the stacked layouts a piece's value stands on its own piece, over none of the other
+// pieces of its stack (ReachesPastItsPiece): twelve stacks across at 320 by 240 wrote "581859485.74" over
+// three pieces of its own stack, black on the dark one. Such a label gives way, judged on the band that every
+// device inks alike, half a pixel wider each way, as the devices smooth a glyph's edge over the pixel beside
+// it (struckByLines).
 bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g, AbsoluteSeries a,
                           const Box& item) {
   if (!p.judgesBars) return false;
-  Vector<Box> others, pieces;
+  Vector<Box> others, pieces, beside;
   for (size_t k = 0; k < p.bars.size(); ++k)
     if (p.barGroups[k] != g.value())
       others.push_back(p.bars[k]);
-    else if (p.stacked && p.barSeries[k] != a.value())
-      pieces.push_back(p.bars[k]);
-  if (others.empty() && pieces.empty()) return false;
+    else if (p.barSeries[k] != a.value())
+      (p.stacked ? pieces : beside).push_back(p.bars[k]);
+  if (!p.sideBySide) beside.clear();
+  if (others.empty() && pieces.empty() && beside.empty()) return false;
   const Box band = BoundsOf(p.env, judged);
   const int32_t dx = std::abs(int32_t{dvScaleWidth(p.env, 1)}) / 2,
                 dy = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
   const Box inked{saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
                   saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
-  return StandsOverAny(p.env, inked, others, p.vertical, &item) ||
+  // Side by side, the bars of the other series of its group touch its own bar, the pixels of their edge
+  // shared: a label stands over one of them where it reaches onto it by more than a pixel each way.
+  const auto over = [&](const Box& bar) { return StandsOver(p.env, inked, bar); };
+  return std::ranges::any_of(beside, over) || StandsOverAny(p.env, inked, others, p.vertical, &item) ||
          NearerAnotherBar(p.env, inked, item, others, p.vertical) ||
          ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical);
 }

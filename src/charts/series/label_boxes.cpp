@@ -277,7 +277,8 @@ KxResult DrawPositionGroupLabel(Graph* graph, DrawEnv* env, DataAccessor* access
   return drawLabel(*env, *font, box, text, {KX_OBJ_CATEGORY_LABEL, s, gr});
 }
 
-void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& accessor, Vector<Box>& frames) {
+void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& accessor, Vector<Box>& frames,
+                          bool acrossThePage) {
   Look& look = graph.look;
   for (const auto& [item, place, font] :
        {std::tuple{kItemTitle, &look.titles.title, &look.fonts.titleFont},
@@ -292,6 +293,10 @@ void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& access
     Box frame = place->box;
     frame.bottom = saturate<int16_t>(int32_t{frame.top} -
                                      std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(lines))}));
+    if (acrossThePage) {
+      frame.left = saturate<int16_t>(-kPageEdge);
+      frame.right = saturate<int16_t>(kPageEdge);
+    }
     frames.push_back(frame);
   }
 }

@@ -64,10 +64,13 @@ class DataLabelsGiveWayTo {
 // Adds to `frames` the frames of the chart's title and subtitle, where they are shown and hold a text, which
 // a data label at the top of the frame reaches into (a label turned upright over a tall bar runs up through
 // the title): each the title's box, down from its top as far as its lines reach by the nominal measure,
-// broken within the title's width limit. The box's own height is the device's measure of the text, which one
+// broken within the title's width limit, or with `acrossThePage` the band of those lines across the page's
+// whole width, where a label beside a short title, over the last bars of a category chart, stood level with
+// it, outside the plot's room. The box's own height is the device's measure of the text, which one
 // device takes a pixel shorter than another, so that a label just under the title stood on one device and
 // gave way on the others.
-void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& accessor, Vector<Box>& frames);
+void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& accessor, Vector<Box>& frames,
+                          bool acrossThePage = false);
 
 // Moves a label's box, in virtual units, in to the page where it reaches past an edge: beyond the picture's
 // side a label is cut there and reads as another text.

@@ -348,25 +348,40 @@ namespace kx::test {
 namespace {
 
 // Labels of one group that collide stack up: the second on top of the first, or, when it overlaps only the
-// first's lower part by at most half its height, moved down below it.
+// first's lower part by at most half its height, moved down below it. The bars of the group stand apart, and
+// each label is as wide as its bar and one and a half times the room between them, so that the two labels
+// meet while neither reaches the other bar, over which a label gives way (as one wider than both bars did).
 TEST(DataLabels, LabelsOfOneGroupStackUp) {
   struct Case {
     double second;
     bool onTop;
   };
-  for (const Case c : {Case{5.1, true}, Case{4.6, false}}) {
-    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{5}, {c.second}});
+  for (const Case c : {Case{51, true}, Case{46, false}}) {
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{50}, {c.second}});
     chart.hideLegend();
-    chart.valueRange(0, 10);
+    chart.valueRange(0, 100);
     EXPECT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{4}), 1);
-    EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_GROUP_GAP, int16_t{40}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_BAR_OVERLAP, int16_t{25}), 1);
     RecordingDevice device;
-    device.measureTextInVirtualUnits(9000, 800);  // every label is wider than both bars
+    device.measureTextInVirtualUnits(100, 800);
+    ASSERT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_OK);
+    std::vector<int> edges;  // left to right
+    for (const RecordedCall& call : device.callsTo("drawRect"))
+      if (call.object == KX_OBJ_BAR)
+        for (const Point& corner : call.points) edges.push_back(corner.x);
+    ASSERT_THAT(edges, SizeIs(4));
+    std::ranges::sort(edges);
+    const int bar = edges[1] - edges[0], room = edges[2] - edges[1];
+    ASSERT_GT(room, 0);
+    EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+    device.measureTextInVirtualUnits((bar + room * 3 / 2) / 2, 800);  // two digits
+    device.calls.clear();
     ASSERT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_OK);
     std::vector<RecordedCall> labels;
     for (const RecordedCall& call : device.callsTo("drawLabel"))
       if (call.object == KX_OBJ_DATA_LABEL) labels.push_back(call);
-    ASSERT_THAT(labels, SizeIs(2));
+    ASSERT_THAT(labels, SizeIs(2)) << c.second;
     const int firstTop = labels[0].points[0].y, firstBottom = labels[0].points[1].y;
     const int secondTop = labels[1].points[0].y, secondBottom = labels[1].points[1].y;
     EXPECT_EQ(firstTop - firstBottom, 800);
