@@ -181,8 +181,12 @@ void placeFootnote(LayoutRun& run, TitlesRoom& room) {
     const String laidOut = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
     const int32_t across = int32_t{box.right} - box.left;
     const String lines = chartTitleLines(run.env, &font, laidOut.c_str(), across);
-    const TextSize t = measureText(run, font, lines.c_str(), saturate<int16_t>(across), true);
-    height = std::max(height, titleHeight(run, font, lines.c_str(), t));
+    // One line keeps the height of the font, as a footnote always took; more lines take as much more as the
+    // lines beyond the first.
+    const int16_t limit = saturate<int16_t>(across);
+    const TextSize t = measureText(run, font, lines.c_str(), limit, true);
+    const TextSize one = measureText(run, font, "X", limit, true);
+    height += std::max(0, titleHeight(run, font, lines.c_str(), t) - titleHeight(run, font, "X", one));
   }
   box.top = saturate<int16_t>(int32_t{box.bottom} + height);
   if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);

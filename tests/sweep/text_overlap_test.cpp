@@ -6472,6 +6472,34 @@ TEST_F(TextOverlap, TitlesAndFootnoteStandWithinThePictureAndLeaveThePlotRoom) {
   }
 }
 
+// A footnote of one line keeps the box that a footnote without a text is given, one line of its font high:
+// only the lines beyond the first add to it. Grown to the device's line height, a footnote of one line
+// raised the plot of every host that showed one by 3 pixels at 800 by 600.
+TEST_F(TextOverlap, FootnoteOfOneLineTakesTheHeightOfItsFont) {
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    int32_t heights[2] = {};
+    for (const bool text : {false, true}) {
+      const GraphPtr graph =
+          hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{12.4, 15.5, 19.2}}, {"2024", "2025", "2026"});
+      SetGraphFootNote(graph, text ? "Source: group controlling" : "");
+      const uint16_t on = 1;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
+                   const_cast<uint16_t*>(&on));
+      SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      Box box{};
+      ASSERT_EQ(
+          GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_BOX, &box),
+          1);
+      heights[text] = int32_t{box.top} - box.bottom;
+      FreeGraphPtr(graph);
+    }
+    EXPECT_GT(heights[0], 0) << "at " << size.width;
+    EXPECT_EQ(heights[1], heights[0]) << "at " << size.width;
+  }
+}
+
 // A legend of long names beside a low frame, centred on it and taller than it, stays under the title's text:
 // four and five names at 333 by 201 and six at 320 by 240 reached as much as 21 pixels up into a two-line
 // title over bars, lines and areas.
