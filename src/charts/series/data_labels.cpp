@@ -523,6 +523,30 @@ void keepOffTheScaleSide(const DrawEnv* env, const AxisSpace& space, Box& box, B
   for (Box* b : {&box, &band}) MoveAcrossTheBars(*b, by, true);
 }
 
+// How far inside its item's box, across and up (virtual units), a label's ink keeps; a negative room lets
+// it reach that far past the box.
+struct Room {
+  int32_t x, y;
+};
+
+// Whether the label, set inside its item and not giving way, inks its band, as every device alike inks it
+// (judgedOf), within the item's box by the room that `roomOf(judged)` answers.
+template <class RoomOf>
+bool keepsWithin(const Pass& p, const FontInst& font, const Placed& held, const Box& item,
+                 const RoomOf& roomOf) {
+  // Codes 1 and 4 set a label outside its item, before its start or beyond its end.
+  const auto outside = [](int16_t code) { return code == 1 || code == 4; };
+  if (held.givesWay || outside(held.xCode) || outside(held.yCode)) return false;
+  const ValueLabels::Judged judged = judgedOf(p, font, held, held.box);
+  const Box band = judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band;
+  const Room room = roomOf(judged);
+  const auto within = [](int32_t a, int32_t b, int32_t lo, int32_t hi, int32_t keep) {
+    return std::min(a, b) >= std::min(lo, hi) + keep && std::max(a, b) <= std::max(lo, hi) - keep;
+  };
+  return within(band.left, band.right, item.left, item.right, room.x) &&
+         within(band.bottom, band.top, item.bottom, item.top, room.y);
+}
+
 // Whether the label, as every device alike inks it (judgedOf), stands within its item's box with room to keep
 // from the labels of the items beside it: half the space that it keeps from a label on its line (its gap)
 // inside each end along the line, half the lead that a turned one keeps across it, and a pixel at least, so
@@ -532,35 +556,19 @@ void keepOffTheScaleSide(const DrawEnv* env, const AxisSpace& space, Box& box, B
 // 320 by 240 a survey's "12%", three pieces wide and over the axis line where its bar starts, took the place
 // of the "48%" that its own piece held with room to spare.
 bool standsWithin(const Pass& p, const FontInst& font, const Placed& held, const Box& item) {
-  // Codes 1 and 4 set a label outside its item, before its start or beyond its end.
-  const auto outside = [](int16_t code) { return code == 1 || code == 4; };
-  if (held.givesWay || outside(held.xCode) || outside(held.yCode)) return false;
-  const ValueLabels::Judged judged = judgedOf(p, font, held, held.box);
-  const Box band = judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band;
-  const int32_t x = std::max<int32_t>(std::abs(int32_t{dvScaleWidth(p.env, 1)}), (judged.space.gap + 1) / 2);
-  const int32_t y =
-      std::max<int32_t>(std::abs(int32_t{dvScaleHeight(p.env, 1)}), (judged.space.lead + 1) / 2);
-  const auto within = [](int32_t a, int32_t b, int32_t lo, int32_t hi, int32_t room) {
-    return std::min(a, b) >= std::min(lo, hi) + room && std::max(a, b) <= std::max(lo, hi) - room;
-  };
-  return within(band.left, band.right, item.left, item.right, x) &&
-         within(band.bottom, band.top, item.bottom, item.top, y);
+  return keepsWithin(p, font, held, item, [&](const ValueLabels::Judged& judged) {
+    return Room{std::max<int32_t>(std::abs(int32_t{dvScaleWidth(p.env, 1)}), (judged.space.gap + 1) / 2),
+                std::max<int32_t>(std::abs(int32_t{dvScaleHeight(p.env, 1)}), (judged.space.lead + 1) / 2)};
+  });
 }
 
 // Whether the label, as every device alike inks it (judgedOf), stands set on its item, inside it, its ink on
 // the item's fill but for a pixel at each edge: the fill that its digits are read against. Three digits in a
 // bar as wide as them stand on its fill, as a narrower label does.
 bool standsOnItsFill(const Pass& p, const FontInst& font, const Placed& held, const Box& item) {
-  const auto outside = [](int16_t code) { return code == 1 || code == 4; };
-  if (held.givesWay || outside(held.xCode) || outside(held.yCode)) return false;
-  const ValueLabels::Judged judged = judgedOf(p, font, held, held.box);
-  const Box band = judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band;
-  const int32_t x = std::abs(int32_t{dvScaleWidth(p.env, 1)}), y = std::abs(int32_t{dvScaleHeight(p.env, 1)});
-  const auto on = [](int32_t a, int32_t b, int32_t lo, int32_t hi, int32_t slack) {
-    return std::min(a, b) + slack >= std::min(lo, hi) && std::max(a, b) - slack <= std::max(lo, hi);
-  };
-  return on(band.left, band.right, item.left, item.right, x) &&
-         on(band.bottom, band.top, item.bottom, item.top, y);
+  return keepsWithin(p, font, held, item, [&](const ValueLabels::Judged&) {
+    return Room{-std::abs(int32_t{dvScaleWidth(p.env, 1)}), -std::abs(int32_t{dvScaleHeight(p.env, 1)})};
+  });
 }
 
 // Whether a line that runs under the labels (DataLabelsGiveWayTo), as a radar's spokes and series' lines,
