@@ -40,16 +40,7 @@ int main(void) {
   /* The word is set after the change of type, which may turn it off again. */
   const uint16_t logarithmic = 1;
   int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic) != 1;
-  /* Minor lines within each decade: read the divisions record, change its minor style and write it back,
-   * since a record written whole from zeros would turn the grid off. */
-  DivisionsValue divisions;
-  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_DIVISIONS, &divisions);
-  divisions.minorStyle = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_DIVISIONS, &divisions) != 1;
-  const RGB16 pale = {0xEEEE, 0xEEEE, 0xEEEE};
-  const uint16_t thin = 30;
-  guide_set(graph, KX_OBJ_Y1_MINOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &pale);
-  guide_set(graph, KX_OBJ_Y1_MINOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &thin);
+  guide_log_minor_lines(graph);
   /* The powers of ten in scientific form ("1E+09"), where the general format would write ten digits. */
   const uint16_t scientific = 17;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &scientific);

@@ -287,6 +287,20 @@ static inline void guide_radial_lines(GraphPtr graph, uint16_t spokes, int serie
   guide_series_lines(graph, seriesCount);
 }
 
+/* Minor grid lines within each decade of a logarithmic Y1 axis, pale and thin. The divisions record holds the
+ * grid's styles beside the switch, and one written whole from zeros would turn the grid off: read it, change
+ * a field, write it back. */
+static inline void guide_log_minor_lines(GraphPtr graph) {
+  DivisionsValue divisions;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_DIVISIONS, &divisions);
+  divisions.minorStyle = 1; /* minor lines across the plot; the major lines keep their style */
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_DIVISIONS, &divisions);
+  const RGB16 pale = {0xEEEE, 0xEEEE, 0xEEEE};
+  const uint16_t thin = 30;
+  guide_set(graph, KX_OBJ_Y1_MINOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &pale);
+  guide_set(graph, KX_OBJ_Y1_MINOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &thin);
+}
+
 /* A device of a kind, sized in pixels, writing one format. Each image needs its own begin and end. */
 static inline KxResult guide_export(GraphPtr graph, uint32_t kind, uint32_t format, int width, int height,
                                     const char* path) {
@@ -323,17 +337,23 @@ static inline uint32_t guide_view(GraphPtr graph, int trueDepth, uint16_t preset
   return flags;
 }
 
-/* Lays the graph out for 640 x 480 pixels, a true 3D chart seen from the preset view (0 for the default view,
- * as guide_view says), and writes the PNG. Answers 0, or 1 when the layout or the export failed. */
-static inline int guide_write_in_view(GraphPtr graph, const char* path, int trueDepth, uint16_t preset) {
+/* Lays the graph out for 640 x 480 pixels with these layout flags and writes the PNG. Answers 0, or 1 when
+ * the layout or the export failed. */
+static inline int guide_write_with(GraphPtr graph, const char* path, uint32_t flags) {
   if (!graph) return 1;
-  const uint32_t flags = guide_view(graph, trueDepth, preset);
 #ifdef GUIDE_WRITER
   if (guide_writer) return guide_writer(graph, path, flags);
 #endif
   KxResult result = ZR_PlaceDefaultElements(graph, flags, 0, 640, 480);
   if (result == E00_OK) result = ExportPNG_24_AA(graph, path, 640, 480, 0, NULL, 1);
   return result == E00_OK ? 0 : 1;
+}
+
+/* Lays the graph out for 640 x 480 pixels, a true 3D chart seen from the preset view (0 for the default view,
+ * as guide_view says), and writes the PNG. Answers 0, or 1 when the layout or the export failed. */
+static inline int guide_write_in_view(GraphPtr graph, const char* path, int trueDepth, uint16_t preset) {
+  if (!graph) return 1;
+  return guide_write_with(graph, path, guide_view(graph, trueDepth, preset));
 }
 
 /* Lays the graph out for 640 x 480 pixels (with the 3D cube and view for a true 3D chart) and writes the PNG.

@@ -19,16 +19,7 @@ static GraphPtr users_chart(void) {
   const uint16_t logarithmic = 1;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic);
 
-  /* The divisions record holds the grid's styles beside the switch: read it, change a field, write it back.
-   */
-  DivisionsValue divisions;
-  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_DIVISIONS, &divisions);
-  divisions.minorStyle = 1; /* minor lines across the plot; the major lines keep their style */
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_DIVISIONS, &divisions);
-  const RGB16 pale = {0xEEEE, 0xEEEE, 0xEEEE};
-  const uint16_t thin = 30;
-  guide_set(graph, KX_OBJ_Y1_MINOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &pale);
-  guide_set(graph, KX_OBJ_Y1_MINOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &thin);
+  guide_log_minor_lines(graph);
 
   const uint16_t thousands = 5; /* 10,000 rather than 10000 */
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &thousands);

@@ -18,19 +18,25 @@ static inline void sizes_axis_titles(GraphPtr graph, const char* groupsTitle, co
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
 }
 
-/* Lays the graph out for a page of width x height pixels at 96 pixels an inch, a true 3D chart seen from the
- * preset view (0 for the default view, as guide_view says). Answers 0, or 1 when the layout failed. */
-static inline int sizes_lay_out(GraphPtr graph, int width, int height, int trueDepth, uint16_t preset) {
+/* Lays the graph out with these layout flags for a page of width x height pixels at 96 pixels an inch.
+ * Answers 0, or 1 when the layout failed. */
+static inline int sizes_lay_out_with(GraphPtr graph, int width, int height, uint32_t flags) {
 #ifdef GUIDE_WRITER
   if (guide_writer) return graph == NULL; /* its taker has had the chart from guide_write */
 #endif
   if (!graph) return 1;
   /* hundredths of a millimetre: 2,540 an inch, 96 pixels an inch */
   SetGraphDocSize(graph, (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
-  const uint32_t flags = guide_view(graph, trueDepth, preset);
   const KxResult result = ZR_PlaceDefaultElements(graph, flags, 0, (uint16_t)width, (uint16_t)height);
   if (result != E00_OK) fprintf(stderr, "laying out for %d x %d: %d\n", width, height, (int)result);
   return result != E00_OK;
+}
+
+/* Lays the graph out for a page of width x height pixels at 96 pixels an inch, a true 3D chart seen from the
+ * preset view (0 for the default view, as guide_view says). Answers 0, or 1 when the layout failed. */
+static inline int sizes_lay_out(GraphPtr graph, int width, int height, int trueDepth, uint16_t preset) {
+  if (!graph) return 1;
+  return sizes_lay_out_with(graph, width, height, guide_view(graph, trueDepth, preset));
 }
 
 /* Writes NAME_WxH.png (raster device), NAME_WxH.cairo.png and NAME_WxH.svg of a graph laid out for that

@@ -1,0 +1,53 @@
+/* How the staff of three sites came to work, from the spring travel survey: respondents by their main mode of
+ * travel, a ring for each site with its number of respondents in the hole and each mode's share on its slice,
+ * at the sizes of a report. Writes commute_rings.png, and commute_rings_800x600 and commute_rings_320x240 on
+ * each device. */
+#include "sizes.h"
+
+enum { kModes = 5, kSites = 3 };
+static const char* const kModeNames[kModes] = {"Car alone", "Car share", "Bus or tram", "Bicycle", "On foot"};
+static const char* const kSiteNames[kSites] = {"Head office", "Plant Süd", "Lab campus"};
+/* respondents: a series (row) a mode, a group (column) a site */
+static const double kRespondents[kModes * kSites] = {212, 388, 97, 64,  141, 22, 305, 57,
+                                                     118, 139, 46, 161, 58,  12, 74};
+static const RGB16 kColors[kModes] = {{0x6B6B, 0x6B6B, 0x7373},
+                                      {0xA8A8, 0xA8A8, 0xB0B0},
+                                      {0x3B3B, 0x6E6E, 0xA5A5},
+                                      {0x5E5E, 0x9E9E, 0x6E6E},
+                                      {0xE3E3, 0x9B9B, 0x3232}};
+
+int main(void) {
+  if (!guide_start()) return 1;
+  GraphPtr graph = guide_chart("Main way to work, spring survey 2026", kModes, kSites, kRespondents,
+                               kModeNames, kSiteNames, KX_VARIANT_MULTIPLE_RING_PIES);
+  if (!graph) return 1;
+  for (int16_t m = 0; m < kModes; ++m) {
+    const SeriesColorValue color = {m, kColors[m].red, kColors[m].green, kColors[m].blue};
+    guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color);
+  }
+  /* Flat rings, the respondents counted in the hole. */
+  int failed = 0;
+  const int16_t flat = 0, hole = 45, total = 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_RING_HOLE, &hole) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_TOTAL_SHOWN, &total) != 1;
+  /* Each slice's share in place of its value: flag 32 with the value's flag 1. The share is a fraction of
+   * the pie, which the percent code 11 writes as "39%". A slice's texts are the pie's value labels. */
+  const SeriesWordValue shares = {-11, 1 | 32};
+  const uint16_t percent = 11;
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF};
+  failed |= guide_set(graph, KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &shares) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FORMAT_CODE, &percent) != 1;
+  failed |= guide_set(graph, KX_OBJ_PIE_VALUE_LABEL, KX_ALL, KX_ATTR_FONT_COLOR, &white) != 1;
+  /* PDE_PIE lays the grid of rings out for the page: pies a row, and each pie's margins from its labels. */
+  const uint32_t flags = 0x807F7F | PDE_PIE;
+  failed |= guide_write_with(graph, "commute_rings.png", flags);
+  static const int kPages[2][2] = {{800, 600}, {320, 240}};
+  for (int i = 0; i < 2; ++i) {
+    failed |= sizes_lay_out_with(graph, kPages[i][0], kPages[i][1], flags);
+    failed |= sizes_export(graph, "commute_rings", kPages[i][0], kPages[i][1]);
+  }
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
+  return failed;
+}
