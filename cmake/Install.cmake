@@ -19,5 +19,7 @@ install(FILES ${PROJECT_BINARY_DIR}/kxsdk-config.cmake ${PROJECT_BINARY_DIR}/kxs
 # The library links its dependencies itself, so a host needs only -lkxsdk. The prefix is found from where the
 # file lies, so an installed tree can be moved.
 file(RELATIVE_PATH KX_PC_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+# The path to the root ends in a slash ("../../"), which would give the paths below a doubled one.
+string(REGEX REPLACE "/+$" "" KX_PC_PREFIX "${KX_PC_PREFIX}")
 configure_file(cmake/kxsdk.pc.in ${PROJECT_BINARY_DIR}/kxsdk.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/kxsdk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -37,7 +37,7 @@ static void note_size(GraphPtr graph, uint16_t note, int height) {
  * series 1, item 4, found after a dry run at the page's size. The balloon's body takes the upper left of its
  * rectangle and its tail the lower right corner, so the tail aims at the bubble's upper left and the body
  * stands above and left of it, in the room that the price scale leaves over the bubbles. The rectangle is 230
- * x 84 pixels on every page, in virtual units of that page, kept within the plot's frame, off its left
+ * by 84 pixels on every page, in virtual units of that page, kept within the plot's frame, off its left
  * quarter and its top twelfth. Answers 0, or 1 when the bubble was not found. */
 static int note_box(GraphPtr graph, int width, int height, Rect* box) {
   DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 0, 0, (uint16_t)width, (uint16_t)height);
@@ -116,7 +116,7 @@ int main(void) {
   failed |= guide_write(graph, "flat_sales.png", 0);
   /* Each page moves the bubble: after the layout the balloon is given the rectangle found on that page and
    * the font size of ten points at its height. The 320 x 240 page leaves it out: its plot has no room beside
-   * the bubble for two lines of ten points, where the balloon would shrink its text to nothing readable. */
+   * the bubble for three lines of ten points, where the balloon would shrink its text to nothing readable. */
   static const int kPages[2][2] = {{800, 600}, {320, 240}};
   for (int i = 0; i < 2; ++i) {
     const int pageWidth = kPages[i][0], pageHeight = kPages[i][1];

@@ -548,8 +548,8 @@ enum {
    * line joins an outside label to its slice; in a funnel series 0 decides. */
   KX_ATTR_SLICE_FEELER = 204,
   /** {i16 series; u16 value}; series (index in the value: -10 the series id, -11 on a set all). The
-   * slice's labels, as bits: 1 value, 2 name, 32 share in place of the value; with placements 6 to 8 also
-   * 1024 add a percentage and 2048 parts side by side. */
+   * slice's labels, as bits: 1 value, 2 name, 32 share in place of the value (with 1: alone it shows
+   * nothing); with placements 6 to 8 also 1024 add a percentage and 2048 parts side by side. */
   KX_ATTR_SLICE_LABEL_FLAGS = 205,
   /** i16; graph. Nonzero: the group label is drawn as the title of its pie or funnel, and a shaded dial
    * keeps room for it. */

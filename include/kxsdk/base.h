@@ -69,7 +69,7 @@ typedef struct Rect {
   /** The left edge. */
   int32_t left, top, right, bottom;
   /** @var Rect::top
-   * The top edge. */
+   * The top edge: the larger y in virtual units, where y runs up, and the smaller in device units. */
   /** @var Rect::right
    * The right edge. */
   /** @var Rect::bottom

@@ -205,60 +205,67 @@ KX_API void SetSeriesLabelTruncation(GraphPtr graph, uint16_t length, const char
 /** As SetSeriesLabelTruncation, for the labels of groups. */
 KX_API void SetGroupLabelTruncation(GraphPtr graph, uint16_t length, const char* suffix);
 
-/* Titles */
+/* Titles. A title keeps the whole characters within the first 255 bytes of its text, so that a buffer of
+ * KX_TEXT_SIZE bytes holds any title with its closing zero. Each setter answers 1 when it stored the text. */
 
 /** Stores the title. */
 KX_API int16_t SetGraphTitle(GraphPtr graph, const char* text);
 
-/** Reads the title. */
+/** Copies the title into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or buffer. */
 KX_API int16_t GetGraphTitle(GraphPtr graph, char* text);
 
 /** Stores the subtitle. */
 KX_API int16_t SetGraphSubTitle(GraphPtr graph, const char* text);
 
-/** Reads the subtitle. */
+/** Copies the subtitle into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or buffer. */
 KX_API int16_t GetGraphSubTitle(GraphPtr graph, char* text);
 
 /** Stores the footnote. */
 KX_API int16_t SetGraphFootNote(GraphPtr graph, const char* text);
 
-/** Reads the footnote. */
+/** Copies the footnote into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or buffer. */
 KX_API int16_t GetGraphFootNote(GraphPtr graph, char* text);
 
 /** Stores the title of the series, which the legend shows. */
 KX_API int16_t SetGraphSeriesTitle(GraphPtr graph, const char* text);
 
-/** Reads the title of the series. */
+/** Copies the title of the series into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
+ * buffer. */
 KX_API int16_t GetGraphSeriesTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the groups, which the category axis shows. */
 KX_API int16_t SetGraphGroupsTitle(GraphPtr graph, const char* text);
 
-/** Reads the title of the groups. */
+/** Copies the title of the groups into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
+ * buffer. */
 KX_API int16_t GetGraphGroupsTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y1 axis. */
 KX_API int16_t SetGraphY1AxisTitle(GraphPtr graph, const char* text);
 
-/** Reads the title of the Y1 axis. */
+/** Copies the title of the Y1 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
+ * buffer. */
 KX_API int16_t GetGraphY1AxisTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y2 axis. */
 KX_API int16_t SetGraphY2AxisTitle(GraphPtr graph, const char* text);
 
-/** Reads the title of the Y2 axis. */
+/** Copies the title of the Y2 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
+ * buffer. */
 KX_API int16_t GetGraphY2AxisTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y3 axis. */
 KX_API int16_t SetGraphY3AxisTitle(GraphPtr graph, const char* text);
 
-/** Reads the title of the Y3 axis. */
+/** Copies the title of the Y3 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
+ * buffer. */
 KX_API int16_t GetGraphY3AxisTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y4 axis. */
 KX_API int16_t SetGraphY4AxisTitle(GraphPtr graph, const char* text);
 
-/** Reads the title of the Y4 axis. */
+/** Copies the title of the Y4 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
+ * buffer. */
 KX_API int16_t GetGraphY4AxisTitle(GraphPtr graph, char* text);
 
 /* The current page by row and column */

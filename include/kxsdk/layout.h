@@ -26,7 +26,7 @@ enum {
   PDE_RESET_FONTS = 0x1000, /**< The chosen elements' fonts go back to the default point sizes. */
   PDE_DATA_LABELS = 0x2000,
   PDE_GROW_FRAME = 0x4000, /**< Frame edges follow the free room outwards too. */
-  PDE_PIE = 0x8000,        /**< The grid of 2D pies. */
+  PDE_PIE = 0x8000,        /**< The grid of 2D pies: pies a row, margins and label fonts from their labels. */
   PDE_RESET_HIGHLIGHTS = 0x10000,
   PDE_3D_CUBE = 0x20000,
   PDE_SERIES_SIZES = 0x40000, /**< Marker sizes, line depth and the bar-width cap. */

@@ -46,7 +46,7 @@ enum {
   KX_OBJ_DATA_LINE = 258,
   /** Marker, bubble, box plot tick, spectral cell (series = band) or gauge marker. */
   KX_OBJ_DATA_MARKER = 259,
-  /** Data label; a gauge's value. */
+  /** Data label; a gauge's value. A pie's slice values are KX_OBJ_PIE_VALUE_LABEL. */
   KX_OBJ_DATA_LABEL = 260,
   /** Line between the panes of a split plot; its line also draws a pie-bar's two lines from the slice to the
    * bar. */
