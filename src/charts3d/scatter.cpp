@@ -277,11 +277,13 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
   // The label of a point close to one labelled before gives way, as the labels of 2D points do, and so does
   // one within a pixel of a wall's label or of a point's label, whose ink the raster devices would round onto
   // one row ("Addis Ababa" inked a pixel into "Lhasa" above it at 600 by 800); one the user moved stands
-  // where it was put.
+  // where it was put. On the line of a wall's label it keeps a space of its font from it, where "Kathmandu"
+  // two pixels from the right wall's "0" at 320 by 240 read "Kathmandu0".
   const Box band =
       ShownLabels::inkedFrom(&env, box, text, font->size, ShownLabels::Held::low, ShownLabels::Held::middle);
   const bool crowded = shown.coversWithClearance(&env, band) ||
-                       (walls && walls->covers(ShownLabels::withClearance(&env, band)));
+                       (walls && (walls->covers(ShownLabels::withClearance(&env, band)) ||
+                                  walls->crowdsOnLine(band, scaleLabelGap(&env, font->size, false))));
   if (!moved && crowded) return E00_OK;
   shown.keep(band);
   DrawLabel(&env, font, &box, text, KX_OBJ_DATA3D_LABEL, series, group, nullptr, 0);

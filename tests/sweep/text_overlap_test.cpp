@@ -8695,6 +8695,63 @@ TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
   EXPECT_EQ(guideFaults(guide_main_high_cities, {600, 800}), "");
 }
 
+// Whether the object is one of the four scales along a 3D chart's walls.
+bool isWallScale(int object) {
+  return object == KX_OBJ_AXIS3D_X_LABEL || object == KX_OBJ_AXIS3D_Z_LABEL ||
+         object == KX_OBJ_AXIS3D_Y_LEFT_LABEL || object == KX_OBJ_AXIS3D_Y_RIGHT_LABEL;
+}
+
+// The point labels of the graph, as the device inks them, that stand on a line with a wall's scale label
+// (their rows of ink meet) less than a space of their font from it: a fifth of the label's inked height,
+// and two pixels at least.
+std::vector<std::string> pointLabelsCrowdingTheWalls(GraphPtr graph, Size size, PictureDevice device) {
+  const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+  std::vector<std::string> crowded;
+  for (const InkedText& point : texts) {
+    if (point.object != KX_OBJ_DATA3D_LABEL) continue;
+    const double space = std::max(2.0, (point.bottom - point.top) / 5);
+    for (const InkedText& wall : texts) {
+      if (!isWallScale(wall.object)) continue;
+      const bool onOneLine = std::min(point.bottom, wall.bottom) > std::max(point.top, wall.top);
+      const double apart = std::max(wall.left - point.right, point.left - wall.right);
+      if (onOneLine && apart < space)
+        crowded.push_back(std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": \"" +
+                          point.text + "\" " + std::to_string(int(std::floor(apart))) + " px from \"" +
+                          wall.text + "\"");
+    }
+  }
+  return crowded;
+}
+
+// A 3D scatter point's label that would stand on the line of a wall's scale label keeps a space of its font
+// from it, or gives way: the guide's high cities on a page of 320 by 240 inked "Kathmandu" two pixels from
+// the right wall's "0" on every device, to read "Kathmandu0". On the program's own page and on one of the
+// picture's size, at four sizes, on every device.
+TEST_F(TextOverlap, ThreeDScatterPointLabelsKeepASpaceFromTheWallsLabels) {
+  static std::vector<std::string> crowded;
+  static bool ownPage = true;
+  crowded.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : kSizes) {
+      if (!ownPage) SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      for (const PictureDevice device : kPictureDevices)
+        for (const std::string& fault : pointLabelsCrowdingTheWalls(graph, size, device))
+          crowded.push_back((ownPage ? "own page, " : "page of the size, ") + fault);
+    }
+    return 0;
+  };
+  for (const bool own : {true, false}) {
+    ownPage = own;
+    EXPECT_EQ(guide_main_high_cities(), 0);
+  }
+  guide_writer = nullptr;
+  std::string all;
+  for (const std::string& fault : crowded) all += "\n  " + fault;
+  EXPECT_EQ(all, "");
+}
+
 // A title turned to stand beside its axis is centred across its room on every device alike, whatever length
 // each device's own measure gives its text: the SVG device, whose text runs longest, stood the population
 // program's "Millions of people" 3 pixels to the right at 333 by 201, over "4,000" and "5,000".
