@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 #include "axes/scale_labels.h"
 #include "charts3d/auto_fit.h"
@@ -17,6 +19,7 @@
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -178,6 +181,10 @@ struct LabelCall {
   // Both scales of the floor are numeric: they end together at its front corner.
   bool floorInNumbers = false;
   int countedFrom = 0;  // the label from which the axis's label step counts
+  // The record's labels, where their slots follow from the list's positions (`listed`) or from their
+  // indexes: a name broken over lines keeps clear of its neighbours' slots.
+  const ScaleLabels* list = nullptr;
+  bool listed = false;
 };
 
 // The series scale ends at the floor's front corner and the depth scale, which runs from the front, starts
@@ -327,6 +334,110 @@ bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1
   return placeAt();
 }
 
+// The text on at most `most` of the lines that every device breaks it into within `width` device units:
+// those lines as they stand, the last holding the rest of the text cut short with a mark where it does not
+// fit; empty where not a character of that line's start fits with the mark.
+String onLines(const DrawEnv& env, const FontInst& font, const char* text, int32_t width, uint32_t most) {
+  const NominalLines lines = nominalLabelLines(&env, font, text, width, 1);
+  if (most == 0 || lines.count <= most) return String(text);
+  String kept;
+  for (uint32_t i = 0; i + 1 < most; ++i) {
+    kept.append(text + lines.line[i].offset, lines.line[i].length);
+    kept += '\n';
+  }
+  const String last =
+      longestFittingStart(text + lines.line[most - 1].offset, kCutMark,
+                          [&](const char* start) { return staysOnOneLine(&env, font, start, width); });
+  return last.empty() ? String() : kept + last;
+}
+
+// How far, up or down the picture, the record's next label stands from a label on the side toward which
+// the label's box grows from its slot (virtual units): the distance between the two slots' starts on the
+// screen, the axis's label step apart. None (INT32_MAX) where the next label stands on the other side or
+// there is none; the labels drawn before it are among those shown.
+int32_t roomToNext(const LabelCall& call, int index, Point16 s1, int corner) {
+  const Graph& graph = call.graph;
+  const uint16_t axis = kEdges[call.record].axis;
+  const int next = index + std::max<int>((graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep, 1);
+  if (!call.list || next >= call.list->count - 1) return INT32_MAX;
+  int32_t start = 0, width = 0;
+  const int16_t position = call.listed && call.list->positions ? call.list->positions[next] : kNoPosition;
+  GetWallLabelSlot(graph, axis, next, position, start, width);
+  Point3D p = edgeStart(graph.look.view3D, call.record);
+  along(p, axis) = start;
+  const Point16 t = screenPointOf(const_cast<Graph&>(graph), p);
+  const bool growsDown = corner == 1 || corner == 4;
+  const int32_t apart = growsDown ? int32_t{s1.y} - t.y : int32_t{t.y} - s1.y;
+  return apart > 0 ? apart : INT32_MAX;
+}
+
+Box judgedBand(const LabelCall& call, const FontInst& font, const char* text, Point16 s1, Point16 s2,
+               const PlacedLabel& label, int16_t em);
+
+// Whether the start kept of a name cut short, read without its mark and over its lines, begins another name
+// of the record too, so that a reader could not tell which of the two it names ("First quarter..." beside
+// "First quarter 2025 results").
+bool readsAsAnother(const LabelCall& call, const char* text, const String& kept) {
+  String start = kept;
+  if (start.ends_with(kCutMark)) start.resize(start.size() - std::strlen(kCutMark));
+  while (!start.empty() && start.back() == ' ') start.pop_back();
+  std::ranges::replace(start, '\n', ' ');
+  for (int i = 0; call.list && i < call.list->count - 1; ++i) {
+    const char* other = call.list->texts[i];
+    if (other && *other == kRedMark) ++other;
+    if (other && std::strcmp(other, text) != 0 && std::string_view(other).starts_with(start)) return true;
+  }
+  return false;
+}
+
+// A name broken over lines grows from its slot, down or up the picture, and one of many lines reached over
+// the names beside it: beside a cube fitted to names broken over lines, "North 1 of the quarterly / repor"
+// at 480 by 360 stood its second line where "Central 2 of the quarterly rep" would stand, which then gave
+// way, and "Q3 2026 3 of the / quarterly / rep" gave way to "Q1 2026 1 of the quarterly rep" a pixel
+// below it. The name keeps as many of its lines as cover no label shown and leave a pixel clear of the
+// next name's first line, taken as its own first line moved by the distance between their slots, the last
+// of them cut short with a mark ("North 1 of the quarterl..."), and one line cut so where no more do;
+// `held` takes the text so kept, and stays empty where the name stands whole. Judged on the lines and
+// lengths that every device shares, so that every device cuts the same names alike. Answers false where the
+// start so kept would read as another name of the record, and the name is left out.
+bool holdToNeighbours(const LabelCall& call, FontInst& font, const char* text, int index, Point16 s1,
+                      Point16 s2, PlacedLabel& label, String& held) {
+  DrawEnv& env = call.env;
+  const NominalLines lines = nominalLabelLines(&env, font, text, label.lineLimit, 1);
+  if (lines.count < 2) return true;
+  const int32_t room = roomToNext(call, index, s1, label.corner);
+  const bool growsDown = label.corner == 1 || label.corner == 4;
+  const int32_t clear = dvScaleHeight(&env, 1);
+  const Box own = judgedBand(call, font, String(text + lines.line[0].offset, lines.line[0].length).c_str(),
+                             s1, s2, label, font.size);
+  for (uint32_t most = lines.count; most >= 1; --most) {
+    const String kept = onLines(env, font, text, label.lineLimit, most);
+    if (kept.empty()) return true;
+    PlacedLabel trial = label;
+    Point extent{};
+    Get2DTextSize(&env, &font, kept.c_str(), uint32_t(label.lineLimit), 1, &extent.x, &extent.y);
+    extent.x += 2, extent.y += 1;
+    dvScalePoint(&env, &extent);
+    trial.box = labelBox(call, s1, s2, extent, trial.corner);
+    const Box band = judgedBand(call, font, kept.c_str(), s1, s2, trial, font.size);
+    const bool clearOfNext = room == INT32_MAX || (growsDown ? band.bottom - clear >= own.top - room
+                                                             : band.top + clear <= own.bottom + room);
+    const bool keepsClear = clearOfNext && !call.shown.covers(band);
+    if ((keepsClear || most == 1) &&
+        keepsWithinPage(call, font, kept.c_str(), s1, s2, label.lineLimit, trial)) {
+      if (most == lines.count) {
+        label = trial;
+        return true;
+      }
+      if (readsAsAnother(call, text, kept)) return false;
+      label = trial;
+      held = kept;
+      return true;
+    }
+  }
+  return true;
+}
+
 // The band by which a label is judged against those shown before it: over the lines that every device
 // breaks its text into, as long as the inked advances of its longest line (inkedAdvances) and a nominal line
 // advance for each line, placed beside its slot by the same rule as its box. Every device so shows the same
@@ -389,6 +500,10 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   PlacedLabel label;
   label.box = labelBox(call, s1, s2, extent, label.corner);
   if (!giveWay(call, font, text, s1, s2, label)) return labelDone(call);
+  String held;
+  if (label.wrapped && !holdToNeighbours(call, font, text, index, s1, s2, label, held))
+    return labelDone(call);
+  if (!held.empty()) text = held.c_str();
   const Rect& r = label.box;
 
   if (IsAutoFitMeasuring(graph)) {
@@ -522,7 +637,9 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
                  found,
                  &standIns,
                  floorInNumbers,
-                 countedFrom + int(off.first)};
+                 countedFrom + int(off.first),
+                 list,
+                 !relative};
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0)))

@@ -2221,6 +2221,104 @@ GraphPtr laidOutCatalogue(int16_t variant, Data data, Size size) {
   return graph;
 }
 
+// The series and group names that the walls show on the device, each by its object, series and group, and
+// the texts they show, in drawing order.
+struct WallNames {
+  std::set<std::tuple<int, int, int>> ids;
+  std::vector<std::string> texts;
+  size_t of(int object) const {
+    return size_t(std::ranges::count_if(ids, [&](const auto& id) { return std::get<0>(id) == object; }));
+  }
+};
+WallNames wallNamesShown(GraphPtr graph, Size size, PictureDevice device) {
+  WallNames names;
+  const auto keep = [&](int object, int series, int group, const std::string& text) {
+    if (object != KX_OBJ_AXIS3D_X_LABEL && object != KX_OBJ_AXIS3D_Z_LABEL) return;
+    if (names.ids.insert({object, series, group}).second) names.texts.push_back(text);
+  };
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgOf(graph, size).texts())
+      keep(text.object, text.series, text.group, text.text);
+    return names;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    keep(ink.object, ink.series, ink.group, ink.text);
+  EXPECT_EQ(exported, E00_OK);
+  return names;
+}
+
+// Sites and divisions of a host's 3D bars, each named in 26 to 31 characters.
+const std::vector<std::string> kDepotNames = {"Northern distribution centre", "Southern regional warehouse",
+                                              "Cross-dock terminal east", "Returns processing hub west",
+                                              "Cold storage annex, harbour"};
+const std::vector<std::string> kDepotYears = {"2021", "2022", "2023", "2024", "2025", "2026"};
+const std::vector<std::string> kDivisionNames = {
+    "Mechanical engineering division", "Electrical installations group", "Civil works and foundations",
+    "Software and automation team",    "Quality assurance laboratory",   "Logistics and warehousing"};
+const std::vector<std::string> kBookedQuarters = {
+    "First quarter 2025 results",  "Second quarter 2025 results", "Third quarter 2025 results",
+    "Fourth quarter 2025 results", "First quarter 2026 results",  "Second quarter 2026 results",
+    "Third quarter 2026 results",  "Fourth quarter 2026 results"};
+
+// A table of `series` rows of `groups` values of about a billion, each row and column different.
+std::vector<std::vector<double>> billions(size_t series, size_t groups) {
+  std::vector<std::vector<double>> rows(series, std::vector<double>(groups));
+  for (size_t s = 0; s < series; ++s)
+    for (size_t g = 0; g < groups; ++g) rows[s][g] = 2.3e8 * double(1 + (s * 3 + g * 5) % 7) + 0.45;
+  return rows;
+}
+
+// A name broken over lines beside a cube fitted to names so broken grows from its slot over the next name's:
+// the catalogue's 3D bars with names of 30 characters at 480 by 360 drew "North 1 of the quarterly / repor"
+// where "Central 2 of the quarterly rep" then gave way, and "Q3 2026 3 of the / quarterly / rep" a pixel
+// over "Q1 2026 1 of the quarterly rep", so that it gave way: one name of four groups, two of three series,
+// where the smaller cube fitted beside names on one line had shown two and three. A host's five sites at
+// 480 showed two names, where they had shown three. Each such name now keeps the lines that leave its
+// neighbours clear, the last cut short, alike on every device. Asked on every device at four sizes: no
+// text over another or off the picture, the same names on every device, and at least the names that the
+// room beside the cube holds on one line a slot apart (the least counts below, worked from the slots'
+// heights: at 480 by 360 each series' slot of the catalogue's chart is some 20 pixels high, a line 15).
+TEST_F(TextOverlap, ThreeDWallNamesBesideACubeFittedToThemBrokenShowAlikeOnEveryDevice) {
+  struct Case {
+    const char* host;
+    Size size;
+    size_t series, groups;  // the least of each that shows
+  };
+  const Case cases[] = {
+      {"catalogue", {320, 240}, 2, 2},   {"catalogue", {480, 360}, 3, 2}, {"catalogue", {800, 600}, 3, 2},
+      {"catalogue", {1600, 1200}, 3, 2}, {"sites", {320, 240}, 2, 2},     {"sites", {480, 360}, 3, 2},
+      {"sites", {800, 600}, 3, 2},       {"sites", {1600, 1200}, 3, 2},   {"divisions", {320, 240}, 2, 1},
+      {"divisions", {480, 360}, 2, 3},   {"divisions", {800, 600}, 2, 3}, {"divisions", {1600, 1200}, 2, 3}};
+  for (const Case& c : cases) {
+    const std::string host = c.host;
+    GraphPtr graph = nullptr;
+    std::string faults;
+    if (host == "catalogue") {
+      graph = laidOutCatalogue(KX_VARIANT_3D_RISER_BARS, Data::longNames, c.size);
+      ASSERT_NE(graph, nullptr);
+      faults = faultLines(faultsAsLaidOut(graph, c.size));
+    } else {
+      graph = host == "sites"
+                  ? salesByChannel(KX_VARIANT_3D_RISER_BARS, billions(5, 6), kDepotYears, kDepotNames, c.size)
+                  : salesByChannel(KX_VARIANT_3D_RISER_BARS, billions(6, 8), kBookedQuarters, kDivisionNames,
+                                   c.size);
+      faults = threeDFaults(graph, c.size, [](const std::string&) { return std::vector<std::string>{}; });
+    }
+    const std::string where = host + " at " + std::to_string(c.size.width);
+    EXPECT_EQ(faults, "") << where;
+    const WallNames bitmap = wallNamesShown(graph, c.size, PictureDevice::bitmap);
+    std::string read;
+    for (const std::string& text : bitmap.texts) read += "\n  " + text;
+    EXPECT_GE(bitmap.of(KX_OBJ_AXIS3D_X_LABEL), c.series) << where << read;
+    EXPECT_GE(bitmap.of(KX_OBJ_AXIS3D_Z_LABEL), c.groups) << where << read;
+    for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg})
+      EXPECT_EQ(wallNamesShown(graph, c.size, device).ids, bitmap.ids)
+          << nameOf(device) << ", " << where << read;
+    FreeGraphPtr(graph);
+  }
+}
+
 // Names turned by 45 degrees under the frame move it in as far as the first name that the axis draws reaches
 // past the page's left, measured on the lines the axis breaks it in: the frame moved in by the whole of a
 // name of the data's first group set on one line, though a Pareto chart draws its largest group first, broken
