@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -3693,6 +3694,186 @@ TEST_F(TextOverlap, RadarSpokeNamesBreakAlikeOnEveryDevice) {
   }
 }
 
+// The span of a line of text along its baseline turned by `angle` (radians, counterclockwise): from the least
+// to the greatest reach of its points along it.
+std::pair<double, double> lineSpan(const std::vector<Corner>& points, double angle) {
+  double low = INFINITY, high = -INFINITY;
+  for (const Corner c : points) {
+    const double along = c.x * std::cos(angle) - c.y * std::sin(angle);
+    low = std::min(low, along), high = std::max(high, along);
+  }
+  return {low, high};
+}
+
+// An SVG text's turn, counterclockwise, in radians, from its transform.
+double angleOfText(const SvgElement& text) {
+  const Matrix m = matrixOf(text);
+  return -std::atan2(m[1], m[0]);
+}
+
+// How far a text's ink reaches along its baseline turned by `angle` and across it, from the corners of its
+// lines' boxes or the corners of its pixels.
+struct TextReach {
+  double along = 0, across = 0;
+};
+TextReach reachOf(const std::vector<Corner>& points, double angle) {
+  const auto [low, high] = lineSpan(points, angle);
+  double top = INFINITY, bottom = -INFINITY;
+  for (const Corner c : points) {
+    const double across = c.x * std::sin(angle) + c.y * std::cos(angle);
+    top = std::min(top, across), bottom = std::max(bottom, across);
+  }
+  return {high - low, bottom - top};
+}
+
+// Whether two devices drew a text on the same lines: as high across its lines, within half its font's
+// height `em`, where a line more or fewer adds or takes a line's pitch, and as wide along them, within a
+// tenth and three pixels, where a word moved onto the widest line or off it moves its end by the word.
+bool sameLines(TextReach a, TextReach b, double em) {
+  return std::abs(a.across - b.across) < 0.6 * em + 0.1 * std::min(a.across, b.across) &&
+         std::abs(a.along - b.along) <= 3 + 0.1 * std::max(a.along, b.along);
+}
+
+// A host's long names, in 20 to 30 characters and some with letters beyond ASCII, stand on the same lines on
+// every device in each family that breaks or cuts texts: category names level and turned, legend names on
+// each side, pie and ring names and grid titles, gauge and funnel names, pie-bar labels, table headers and
+// row names, Gantt task names, 3D wall names, radar and polar names, chart and axis titles. For each object
+// the lines that each device draws, in a sorted list, are the same on the three: the raster devices' inks
+// hold a label's lines joined by line feeds, the SVG writes each line apart.
+TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
+  const std::vector<std::string> groups = {"Zürich central warehouse",  "Łódź regional depot",
+                                           "Plant Süd, assembly hall",  "Harbour road north feeder",
+                                           "Malmö distribution centre", "Customer service desk",
+                                           "Kraków spare parts store",  "Online shop fulfilment"};
+  const std::vector<std::string> series = {"Planned dates from the baseline", "Actual figures from Süd",
+                                           "Forecast for Łódź and Kraków"};
+  std::vector<std::vector<double>> rows(series.size());
+  for (size_t s = 0; s < series.size(); ++s)
+    for (size_t g = 0; g < groups.size(); ++g)
+      rows[s].push_back(40 + 25 * std::sin(1.3 * double(g) + double(s)) + 0.37 * double(s + 1));
+  struct Case {
+    int16_t variant;
+    int16_t legendSide = PDE_SIDE_RIGHT;
+    size_t groupCount = 8;
+    uint32_t flags = kGalleryLayoutFlags;
+    std::vector<std::string> names = {};
+  };
+  const std::vector<Case> cases = {
+      {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
+      {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, PDE_SIDE_LEFT},
+      {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, PDE_SIDE_BOTTOM},
+      {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE},
+      {KX_VARIANT_VERTICAL_LINE_ABSOLUTE, PDE_SIDE_RIGHT, 3},
+      {KX_VARIANT_PIE},
+      {KX_VARIANT_RING_PIE},
+      {KX_VARIANT_MULTIPLE_PIES, PDE_SIDE_RIGHT, 3},
+      {KX_VARIANT_MULTIPLE_RING_PIES, PDE_SIDE_RIGHT, 3},
+      {KX_VARIANT_MULTIPLE_RING_PIES,
+       PDE_SIDE_RIGHT,
+       3,
+       kGalleryLayoutFlags | PDE_PIE,
+       {"Head office", "Plant Süd", "Lab campus"}},
+      {KX_VARIANT_PIE_BAR},
+      {KX_VARIANT_GAUGE, PDE_SIDE_RIGHT, 3},
+      {KX_VARIANT_FUNNEL},
+      {KX_VARIANT_TABLE},
+      {KX_VARIANT_3D_RISER_BARS},
+      {KX_VARIANT_RADAR_LINE},
+      {KX_VARIANT_POLAR},
+  };
+  std::string all;
+  const auto compare = [&](GraphPtr graph, Size size, const std::string& name) {
+    // The SVG writes each line of a label as a text of its own, in the order of the lines.
+    struct Line {
+      std::string text;
+      std::vector<Corner> corners;
+      double angle = 0;
+    };
+    rowName = "long names " + name;
+    drawingSize = size;
+    writePictures(graph, "");
+    std::map<int, std::vector<Line>> svgLines;
+    InkMeter meter;
+    for (const SvgElement& element : svgOf(graph, size).texts()) {
+      Line line{element.text, {}, angleOfText(element)};
+      for (const LineBox& box : meter.boxesOf(element))
+        line.corners.insert(line.corners.end(), box.corners.begin(), box.corners.end());
+      if (!line.corners.empty()) svgLines[element.object].push_back(std::move(line));
+    }
+    const auto unspaced = [](std::string text) {
+      std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+      return text;
+    };
+    const auto read = [](const std::string& text, TextReach reach) {
+      return text + " (" + std::to_string(std::lround(reach.along)) + " x " +
+             std::to_string(std::lround(reach.across)) + ")";
+    };
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+      KxResult exported = E00_OK;
+      std::map<int, size_t> next;
+      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+        std::vector<Corner> pixels;
+        for (const auto& [x, y] : ink.pixels)
+          for (const Corner c : {Corner{x + 0.0, y + 0.0}, Corner{x + 1.0, y + 1.0}, Corner{x + 1.0, y + 0.0},
+                                 Corner{x + 0.0, y + 1.0}})
+            pixels.push_back(c);
+        const TextReach mine = reachOf(pixels, ink.angle);
+        // The SVG's lines of the same text: the next ones of its object.
+        const std::vector<Line>& lines = svgLines[ink.object];
+        size_t& at = next[ink.object];
+        std::string joined, spaced;
+        std::vector<Corner> corners;
+        while (at < lines.size() && unspaced(joined).size() < unspaced(ink.text).size()) {
+          joined += lines[at].text, spaced += (spaced.empty() ? "" : " / ") + lines[at].text;
+          corners.insert(corners.end(), lines[at].corners.begin(), lines[at].corners.end());
+          ++at;
+        }
+        const TextReach svg = reachOf(corners, ink.angle);
+        // The ink of a font below 9 pixels, set at a whole number of pixels high on the raster devices and
+        // at its own size in the SVG, is too small to be read for its lines, but for its words.
+        if (unspaced(joined) != unspaced(ink.text) || (ink.em >= 9 && !sameLines(mine, svg, ink.em)))
+          all += "\n  " + name + " at " + std::to_string(size.width) + ", object " +
+                 std::to_string(ink.object) + ": " + nameOf(device) + " " + read(ink.text, mine) + ", svg " +
+                 read(spaced, svg);
+      }
+      EXPECT_EQ(exported, E00_OK);
+      for (const auto& [object, lines] : svgLines)
+        if (next[object] < lines.size())
+          all += "\n  " + name + " at " + std::to_string(size.width) + ", object " + std::to_string(object) +
+                 ": " + nameOf(device) + " lacks " + lines[next[object]].text;
+    }
+  };
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    for (const Case& c : cases) {
+      std::vector<std::vector<double>> shaped;
+      for (const std::vector<double>& row : rows)
+        shaped.emplace_back(row.begin(), row.begin() + long(c.groupCount));
+      const std::vector<std::string> named =
+          c.names.empty() ? std::vector<std::string>(groups.begin(), groups.begin() + long(c.groupCount))
+                          : c.names;
+      const GraphPtr graph = hostGraph(c.variant, shaped, named);
+      for (size_t s = 0; s < series.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), series[s].c_str());
+      SetGraphTitle(graph, "Deliveries by depot, Zürich and Łódź regions");
+      SetGraphY1AxisTitle(graph, "Deliveries per week (units)");
+      SetGraphGroupsTitle(graph, "Depot or service point");
+      gallery_set_page_size(graph, size.width, size.height);
+      EXPECT_EQ(
+          ZR_PlaceDefaultElements(graph, c.flags, c.legendSide, uint16_t(size.width), uint16_t(size.height)),
+          E00_OK);
+      compare(graph, size,
+              "variant " + std::to_string(c.variant) + " legend side " + std::to_string(c.legendSide));
+      FreeGraphPtr(graph);
+    }
+    const GraphPtr gantt = depotExtensionGantt(6);
+    gallery_set_page_size(gantt, size.width, size.height);
+    EXPECT_EQ(ZR_PlaceDefaultElements(gantt, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    compare(gantt, size, "Gantt");
+    FreeGraphPtr(gantt);
+  }
+  EXPECT_EQ(all, "");
+}
 // A radar's radial labels stand over its plot, as a polar chart's do: the layout keeps no room for them
 // beside the frame. With values of ten digits at 320 by 240 that room left the outer ring 30 pixels in
 // radius in a picture mostly empty, and the names round the rim cut to two letters.

@@ -20,6 +20,7 @@
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"
+#include "kxsdk/font_sizes.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/legend.h"
@@ -79,8 +80,15 @@ void LayoutPie(PieDrawing& d, int16_t cellHeight, int16_t cellWidth, int16_t gro
   std::vector<const char*> labels(list->texts, list->texts + groupCount);
   labels.push_back(nullptr);
   uint16_t w = saturate<uint16_t>(std::max<int>(width, 1)), h = saturate<uint16_t>(std::max<int>(height, 1));
-  if (labels.size() > 1)
-    FindLabelBestFit(d.env, labels.data(), &graph.look.fonts.fntGroupTitle, &w, &h, 0, 2500, 0);
+  if (labels.size() <= 1) return;
+  FontInst& title = graph.look.fonts.fntGroupTitle;
+  FindLabelBestFit(d.env, labels.data(), &title, &w, &h, 0, 2500, 0);
+  // The fit leaves the size it took and the point size it started from; the next drawing reads the point
+  // size of the size it took, and so does this one: the first drawing after a layout let a grid's titles
+  // shrink from 10 points, where each later one found them at 3 and shrank none, so that the SVG export of
+  // a grid of eight pies at 320 by 240, drawn first, showed "Zürich central warehouse", which the PNG drawn
+  // after it left out, and broke "Łódź regional depot" over two lines where the PNG broke it over three.
+  FontMapVirtualToPoint(&graph, &title, d.env, 0);
 }
 
 void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values,
