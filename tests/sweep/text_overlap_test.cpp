@@ -13323,10 +13323,10 @@ TEST_F(TextOverlap, PieGridTitlesTakeOneSizeAndShowWhereTheirCellsHoldThem) {
         if (farm && text.number("font-size") < 7.9)
           all += where + "\"" + text.text + "\" stands " + text["font-size"] + " pixels high";
       }
-      // At 480 by 360 the values above the pies beneath leave "North East", "South East", "South West" and
-      // "North West", broken over two lines, no room at the grid's size: they shrink alone, as one of the
-      // regions' titles does at 320 by 240.
-      if (farm && size.width != 480 && svgSizes.size() != 1)
+      // At 480 by 360 the values above the pies beneath leave the farm's "North East", "South East", "South
+      // West" and "North West", broken over two lines, no room at the grid's size: they shrink alone. The
+      // regions' titles take one size at every size.
+      if ((!farm || size.width != 480) && svgSizes.size() != 1)
         all += where + "the SVG sets the titles in " + std::to_string(svgSizes.size()) + " sizes";
       // Every title shows but the farm's "South West" at 320, and the regions' from 800, where their cells
       // hold them.
