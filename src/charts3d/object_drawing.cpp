@@ -287,10 +287,14 @@ const Point16& screenOf(Graph& graph, Object3D& object, uint16_t vertex) {
   return object.screen[vertex];
 }
 
-// The outline a face is drawn with: its own line, or for the faces of a surface and of its sides the seam in
-// its own colour.
-const LineInst* faceOutline(const Object3D& o, const AreaInst* fill, const LineInst* line, LineInst& seam) {
-  return o.bTwoSided || o.bMeetsEdgeToEdge ? seamClosingOutline(fill, line, seam) : line;
+// The outline a face is drawn with: its own line, or the seam in its own colour. Cairo and the SVG's
+// renderers smooth the edges of each face on its own, so two faces that meet (a riser's top and its walls,
+// the pieces of a ribbon or an area, the wall slabs) would let what lies behind show through a light line
+// between them. The bitmap fills faces edge to edge; there only a surface's patches and sides take the seam.
+const LineInst* faceOutline(const DrawEnv& env, const Object3D& o, const AreaInst* fill, const LineInst* line,
+                            LineInst& seam) {
+  const bool smoothsEachFace = env.kind == DeviceKind::cairo || env.kind == DeviceKind::vector;
+  return smoothsEachFace || o.bTwoSided || o.bMeetsEdgeToEdge ? seamClosingOutline(fill, line, seam) : line;
 }
 
 // A riser on a logarithmic or clipped value axis keeps within the cube: no vertex rises above the top of
@@ -460,8 +464,8 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
           group = AccGroupsCon2Abs(acc, VisibleGroup(o.nGroup)).id();
         }
         LineInst seam{};
-        last = DrawPolygon(&env, fill, faceOutline(o, fill, line, seam), nullptr, static_cast<int16_t>(n),
-                           points, id, series, group, nullptr, 0, 1);
+        last = DrawPolygon(&env, fill, faceOutline(env, o, fill, line, seam), nullptr,
+                           static_cast<int16_t>(n), points, id, series, group, nullptr, 0, 1);
       }
     }
     if (last != E00_OK) break;

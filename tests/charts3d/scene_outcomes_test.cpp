@@ -184,43 +184,63 @@ TEST(Scene3D, ASurfaceOfOneColourShowsNoSeamsBetweenItsPatches) {
   }
 }
 
-// A surface of 15 by 20 heights in one colour, with its sides, in the default view. A pixel lighter than the
-// solid's colour with the solid three pixels away on every side is the page or the walls showing through a
-// seam between two pieces, which cairo and SVG drew between the pieces of each side where the bitmap's wall
-// was solid.
-TEST(Scene3D, ASurfaceWithSidesShowsNoSeamsBetweenThePiecesOfItsSides) {
-  Rows heights(15, std::vector<double>(20));
-  for (size_t r = 0; r < heights.size(); ++r)
-    for (size_t c = 0; c < heights[r].size(); ++c)
-      heights[r][c] = 500 + 300 * std::sin(r * 0.4) * std::cos(c * 0.3);
-  Chart3D chart(KX_VARIANT_3D_SURFACE_WITH_SIDES, heights);
-  for (int16_t s = 0; s < 15; ++s) chart.color(s, {0x2000, 0x8000, 0x2000});
-  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
-    SetGraphDocSize(chart.get(), int16_t((width * 2540 + 48) / 96), int16_t((height * 2540 + 48) / 96));
-    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(width),
-                                      uint16_t(height)),
-              E00_OK);
-    for (const test::PictureDevice device : test::kPictureDevices) {
-      const test::Image image = test::devicePicture(chart.get(), device, width, height);
-      ASSERT_EQ(image.width, width) << test::nameOf(device);
-      const auto green = [&](int x, int y) {
-        const test::Argb p = image.at(x, y);
-        return int(p >> 8 & 255) > int(p >> 16 & 255) + 24;
-      };
-      const auto lightness = [&](int x, int y) {
-        const test::Argb p = image.at(x, y);
-        return std::min({int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)});
-      };
-      int solid = 0, seams = 0;
-      for (int y = 3; y < image.height - 3; ++y)
-        for (int x = 3; x < image.width - 3; ++x) {
-          if (!green(x - 3, y) || !green(x + 3, y) || !green(x, y - 3) || !green(x, y + 3)) continue;
-          ++solid;
-          const int around = std::max(lightness(x - 3, y), lightness(x + 3, y));
-          seams += lightness(x, y) > around + 24;
-        }
-      ASSERT_GT(solid, width * height / 20) << test::nameOf(device) << " at " << width;
-      EXPECT_EQ(seams, 0) << test::nameOf(device) << " at " << width << " of " << solid;
+// Every 3D family in one colour, in the default view: a ribbon or area of 4 series by 24 groups, a surface of
+// 15 by 20 heights, bars and pyramids of 4 by 12. A pixel lighter by more than 24 than the solid three pixels
+// away on both sides across or both sides along is the page or the walls showing through a seam between two
+// faces, which cairo and SVG drew between the pieces of each ribbon, area and side where the bitmap's solid
+// was whole.
+TEST(Scene3D, AThreeDimensionalSolidShowsNoSeamsBetweenItsPieces) {
+  const auto heights = [](size_t rows, size_t columns) {
+    Rows out(rows, std::vector<double>(columns));
+    for (size_t r = 0; r < rows; ++r)
+      for (size_t c = 0; c < columns; ++c)
+        out[r][c] = 500 + 300 * std::sin(double(r) * 0.4 + double(c) * 0.1) * std::cos(double(c) * 0.3);
+    return out;
+  };
+  const struct {
+    int16_t variant;
+    Rows rows;
+  } cases[] = {{KX_VARIANT_3D_CONNECT_SERIES_RIBBONS, heights(4, 24)},
+               {KX_VARIANT_3D_CONNECT_GROUP_RIBBONS, heights(4, 24)},
+               {KX_VARIANT_3D_CONNECT_SERIES_AREAS, heights(4, 24)},
+               {KX_VARIANT_3D_CONNECT_GROUP_AREAS, heights(4, 24)},
+               {KX_VARIANT_3D_CONNECT_SERIES_STEPS, heights(4, 24)},
+               {KX_VARIANT_3D_SURFACE, heights(15, 20)},
+               {KX_VARIANT_3D_SURFACE_WITH_SIDES, heights(15, 20)},
+               {KX_VARIANT_3D_HONEYCOMB_SURFACE, heights(15, 20)},
+               {KX_VARIANT_3D_RISER_BARS, heights(4, 12)},
+               {KX_VARIANT_3D_RISER_PYRAMIDS, heights(4, 12)}};
+  for (const auto& [variant, rows] : cases) {
+    Chart3D chart(variant, rows);
+    for (int16_t s = 0; s < int16_t(rows.size()); ++s) chart.color(s, {0x2000, 0x8000, 0x2000});
+    for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
+      SetGraphDocSize(chart.get(), int16_t((width * 2540 + 48) / 96), int16_t((height * 2540 + 48) / 96));
+      ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(width),
+                                        uint16_t(height)),
+                E00_OK);
+      for (const test::PictureDevice device : test::kPictureDevices) {
+        const test::Image image = test::devicePicture(chart.get(), device, width, height, true);
+        ASSERT_EQ(image.width, width) << test::nameOf(device);
+        const auto green = [&](int x, int y) {
+          const test::Argb p = image.at(x, y);
+          return int(p >> 8 & 255) > int(p >> 16 & 255) + 24;
+        };
+        const auto lightness = [&](int x, int y) {
+          const test::Argb p = image.at(x, y);
+          return std::min({int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)});
+        };
+        int solid = 0, seams = 0;
+        for (int y = 3; y < image.height - 3; ++y)
+          for (int x = 3; x < image.width - 3; ++x) {
+            if (!green(x - 3, y) || !green(x + 3, y) || !green(x, y - 3) || !green(x, y + 3)) continue;
+            ++solid;
+            const int across = std::max(lightness(x - 3, y), lightness(x + 3, y));
+            const int along = std::max(lightness(x, y - 3), lightness(x, y + 3));
+            seams += lightness(x, y) > std::min(across, along) + 24;
+          }
+        ASSERT_GT(solid, width * height / 40) << variant << " " << test::nameOf(device) << " at " << width;
+        EXPECT_EQ(seams, 0) << variant << " " << test::nameOf(device) << " at " << width << " of " << solid;
+      }
     }
   }
 }
@@ -254,8 +274,11 @@ TEST(Scene3D, UnderPresetViewOneTheBarTopsLandWhereTheProjectionSays) {
       const double x0 = std::trunc(s * w + (w - rx) / 2), z0 = std::trunc(g * d + (d - rz) / 2);
       const double y = std::trunc(kBars[s][g] * py / 100);
       for (const auto& [x, z] : {std::pair{x0, z0}, {x0 + rx, z0}, {x0 + rx, z0 + rz}, {x0, z0 + rz}}) {
-        const Pixel v = projectPreset(view, x, y, z);
-        EXPECT_TRUE(hasCorner(corners, pixels.of(v.x, v.y), 1.0)) << s << "," << g << " at " << x << "," << z;
+        // A top without a border is outlined in its own colour, which closes its seams, and an outline lies
+        // on the pixels that the raster devices ink: each corner on the middle of its nearest pixel.
+        const Pixel v = projectPreset(view, x, y, z), at = pixels.of(v.x, v.y);
+        const Pixel onPixel{std::floor(at.x + 0.5) + 0.5, std::floor(at.y + 0.5) + 0.5};
+        EXPECT_TRUE(hasCorner(corners, onPixel, 1.0)) << s << "," << g << " at " << x << "," << z;
       }
     }
   }
