@@ -365,6 +365,46 @@ TEST_F(PlaceDefaultElementsTest, SwitchedOffTheLayoutChangesNothing) {
   EXPECT_NE(box(bars.g, KX_ATTR_LEGEND_BOX).left, legend.left);
 }
 
+// Autofit off keeps the axis labels at the size the host gave them, but not the legend: eight series named in
+// 30 characters below the plot shrink the legend's font towards the least autofit size until it fits, at
+// every size where it does not, unless the host takes the shrinking step away. The guide says so.
+TEST_F(PlaceDefaultElementsTest, WithAutofitOffTheLegendShrinksUnlessShrinkingIsNotAllowed) {
+  struct Size {
+    uint16_t width, height;
+  };
+  for (const uint16_t shrink : {1, 0}) {
+    PDE_SetLegendLabelPermissions(1, 1, shrink);
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      BarGraph chart(8, 12, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
+      for (int s = 0; s < 8; ++s)
+        SetGraphSeriesLabel(chart.g, int16_t(s),
+                            ("North Atlantic bulk carriers " + std::to_string(s + 1)).c_str());
+      LayoutFontSizes sizes{};
+      GetGraphAttr(chart.g, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
+      sizes.labels = 1400;
+      SetGraphAttr(chart.g, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
+      ASSERT_EQ(ZR_PlaceDefaultElements(chart.g, kEverything, 2, size.width, size.height), E00_OK);
+      const auto points = [&](uint16_t object) {
+        uint16_t value = 0;
+        GetGraphAttr(chart.g, 1, object, -3, -3, KX_ATTR_FONT_POINT_SIZE, &value);
+        return value;
+      };
+      const std::string where = std::to_string(size.width) + " shrink " + std::to_string(shrink);
+      EXPECT_NEAR(points(KX_OBJ_Y1_LABEL), 1400, 2) << where;  // as the size comes back from the page's units
+      const uint16_t legend = points(KX_OBJ_LEGEND_TEXT);
+      if (shrink == 0) {
+        EXPECT_NEAR(legend, 1400, 2) << where;
+      } else {
+        EXPECT_GE(legend, 800) << where;
+        if (size.width <= 480) {
+          EXPECT_LT(legend, 1300) << where;
+        }
+      }
+    }
+  }
+  PDE_SetLegendLabelPermissions(1, 1, 1);
+}
+
 TEST(LayoutSettings, TheFourDFlagAndTheGroupColourOverride) {
   EXPECT_EQ(Toggle4DFlag(), 1);
   EXPECT_EQ(Toggle4DFlag(), 0);
