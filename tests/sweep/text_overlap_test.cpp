@@ -4891,6 +4891,23 @@ TEST_F(TextOverlap, GaugeTitlesStandOnOneLineWhereTheirCellHoldsThem) {
   }
 }
 
+// Sets a host's dials on a scale from 0 to the end of the last of the three bands `bands`, with the host's
+// ring `ring` and, where given, gauge style `style`, and lays them out on a page of the picture's size.
+void setDialScale(GraphPtr graph, Size size, const double (&bands)[3][2], int16_t ring,
+                  std::optional<int16_t> style = std::nullopt) {
+  const RangeValue scale = {1, {0, 0, 0}, 0.0, bands[2][1]};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+               const_cast<RangeValue*>(&scale));
+  GaugeSettings settings{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  if (style) settings.style = *style;
+  settings.ringThickness = ring;
+  for (int b = 0; b < 3; ++b) settings.bands[b] = {1, bands[b][0], bands[b][1]};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+}
+
 // A host's steam pressures at three plants on a scale of 0 to 60 with three bands, on a dial of gauge style
 // `style` with the host's ring, laid out on a page of the picture's size under the chart's title.
 GraphPtr steamPressure(Size size, int16_t style, const std::vector<double>& readings = {1.2, 2.5, 0.4}) {
@@ -4898,18 +4915,8 @@ GraphPtr steamPressure(Size size, int16_t style, const std::vector<double>& read
       hostGraph(KX_VARIANT_GAUGE, {readings}, {"Boiler house", "Turbine hall", "Cooling tower"});
   SetGraphSeriesLabel(graph, 0, "Pressure (bar)");
   SetGraphTitle(graph, "Steam pressure (bar), start of shift");
-  const RangeValue scale = {1, {0, 0, 0}, 0.0, 60.0};
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
-               const_cast<RangeValue*>(&scale));
-  GaugeSettings settings{};
-  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  settings.style = style;
-  settings.ringThickness = style == 1 ? 1000 : 30;
-  const double limits[3][2] = {{0, 40}, {40, 52}, {52, 60}};
-  for (int b = 0; b < 3; ++b) settings.bands[b] = {1, limits[b][0], limits[b][1]};
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
-  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  const double bands[3][2] = {{0, 40}, {40, 52}, {52, 60}};
+  setDialScale(graph, size, bands, style == 1 ? 1000 : 30, style);
   return graph;
 }
 
@@ -4992,17 +4999,8 @@ GraphPtr plantTargets(Size size) {
   SetGraphSeriesLabel(graph, 0, "Pressure");
   SetGraphSeriesLabel(graph, 1, "Target");
   SetGraphTitle(graph, "Plant load (%)");
-  const RangeValue scale = {1, {0, 0, 0}, 0.0, 100.0};
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
-               const_cast<RangeValue*>(&scale));
-  GaugeSettings settings{};
-  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  settings.ringThickness = 1000;
-  const double limits[3][2] = {{0, 60}, {60, 85}, {85, 100}};
-  for (int b = 0; b < 3; ++b) settings.bands[b] = {1, limits[b][0], limits[b][1]};
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
-  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  const double bands[3][2] = {{0, 60}, {60, 85}, {85, 100}};
+  setDialScale(graph, size, bands, 1000);
   return graph;
 }
 
