@@ -418,6 +418,22 @@ TextExtent extentInCell(DrawEnv* env, const FontInst* font, const char* text, in
   return e;
 }
 
+// The same for a category label under or over the frame (`turned`, at a steep angle): a text that stands
+// whole on one line in the cell on every device, as long as the common faces reach, takes no more than that
+// length. Measured as broken within its cell, a name of 30 characters on one line took a box 57 pixels
+// longer than its line at 800 by 600, and the first one's box, turned about its end, reached 23 pixels past
+// the picture's left edge where its ink stood within it.
+TextExtent labelExtent(DrawEnv* env, const FontInst* font, const char* text, int16_t w, uint16_t& wrap,
+                       bool turned) {
+  if (turned && wrap && steepAngle(normalisedAngle(font))) {
+    if (const int32_t reach = faceReach(env, *font, text); reach <= w) {
+      wrap = 0;
+      return {reach, extentInCell(env, font, text, w, 0).height};
+    }
+  }
+  return extentInCell(env, font, text, w, wrap);
+}
+
 // The text of a category label on one line beside a vertical axis in a cell `w` device units wide: as it
 // stands where it fits the cell, else cut to the cell and kept in `cut`, where a word longer than the cell
 // ran past the room beside the frame and off the picture. Whether it fits and where it is cut are judged by
@@ -1303,7 +1319,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     if (categoryLabels)
       std::tie(p.text, p.place.wrap) =
           categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, room, cuts[size_t(i)]);
-    const TextExtent text = extentInCell(env, p.font, p.text, w, p.place.wrap);
+    const TextExtent text = labelExtent(env, p.font, p.text, w, p.place.wrap, categoryLabels && !vertical);
     const bool cellWide =
         (text.width > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical);
     Rect box = r;

@@ -1768,7 +1768,8 @@ TEST_F(TextOverlap, TurnedCategoryNamesBreakAndThinAlikeOnEveryDevice) {
 // A Pareto chart of `causes` stoppages named in 30 characters ("Seal failure on l, cell 01/100"), the
 // first cause the most, with the cumulative share on the second axis, rising on the right; the host names
 // its series only.
-GraphPtr paretoOfCauses(int causes) {
+GraphPtr paretoOfCauses(int causes, int16_t variant = KX_VARIANT_PARETO_PERCENT,
+                        bool shareOnTheRight = true) {
   static const char* const kWords[] = {"Seal", "Bearing", "Valve",  "Sensor", "Cable",
                                        "Pump", "Motor",   "Filter", "Gasket", "Relay"};
   static const char* const kWhat[] = {"failure on line", "wear in station", "misalignment in cell",
@@ -1783,8 +1784,9 @@ GraphPtr paretoOfCauses(int causes) {
     names.emplace_back(name);
     rows[0].push_back(std::floor(400.0 / (1 + i * 0.6)) + 3);
   }
-  const GraphPtr graph = hostGraph(KX_VARIANT_PARETO_PERCENT, rows, names);
+  const GraphPtr graph = hostGraph(variant, rows, names);
   CreateRisers(graph, 1);  // the risers of the Pareto type, as a host makes them after the change
+  if (!shareOnTheRight) return graph;
   // The share on a scale rising on the right, as the host sets it.
   uint16_t up = 0, right = 1;
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_DESCENDING, &up);
@@ -1871,6 +1873,26 @@ TEST_F(TextOverlap, ParetoNamesItsFirstCauseAndOneEveryFewWhereTheyStandApart) {
     }
     FreeGraphPtr(graph);
   }
+}
+
+// A Pareto chart of 10, 40 and 60 causes named in 30 characters as a host draws it at the defaults, its
+// second scale on the left with the first, each variant laid out at 320, 480, 800 and 1600 in turn: no text
+// over another or off the picture on any device, and the same names on every device. At 800 by 600 the first
+// name of 10, turned, took a box as long as the name broken within its cell measures, 57 pixels longer than
+// the line it stands on, and the box, turned about the name's end, reached 23 pixels past the picture's left
+// edge on every device.
+TEST_F(TextOverlap, ParetoAtTheDefaultsKeepsItsTextsApartAndOnThePicture) {
+  for (const int16_t variant : {KX_VARIANT_PARETO_PERCENT, KX_VARIANT_PARETO})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = paretoOfCauses(10, variant, false);
+      const std::string where = "variant " + std::to_string(variant) + ", at " + std::to_string(size.width);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << where;
+      const std::string first = categoryLabelsDrawn(graph, size, PictureDevice::bitmap);
+      for (const PictureDevice device : kPictureDevices)
+        EXPECT_EQ(categoryLabelsDrawn(graph, size, device), first) << nameOf(device) << ", " << where;
+      FreeGraphPtr(graph);
+    }
 }
 
 // The faults, one a line, of the 3D graph laid out with its cube and view at the size on every device, and
