@@ -5060,7 +5060,7 @@ double degreesApart(double a, double b) { return std::abs(std::remainder(a - b, 
 
 // A needle kept three pixels off every label it passed by shortening from its tip down to a quarter of its
 // length, and a label that it crossed even so was left out: the guide's East pressure at 88 of 0 to 100 on a
-// dial at 320 by 240 stood a stub of 13 pixels on a ring of 36 by the hub, between "80" and "100", the
+// dial at 320 by 240 stood 13 pixels long on a ring of 36 by the hub, between "80" and "100", the
 // catalogue's needles in 50 groups at 800 by 600 the same (14 of 50), a host's shaded dials at 480 by 360
 // (13 of 34); and with the labels outside the ring a classic dial's needle at the scale's start or end ran
 // through its own name under the centre at 320 and 480. A needle reads: its tip reaches at least half its
