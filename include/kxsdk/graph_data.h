@@ -211,61 +211,64 @@ KX_API void SetGroupLabelTruncation(GraphPtr graph, uint16_t length, const char*
 /** Stores the title. */
 KX_API int16_t SetGraphTitle(GraphPtr graph, const char* text);
 
-/** Copies the title into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or buffer. */
+/** Copies the title into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph, a page or a
+ * buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphTitle(GraphPtr graph, char* text);
 
 /** Stores the subtitle. */
 KX_API int16_t SetGraphSubTitle(GraphPtr graph, const char* text);
 
-/** Copies the subtitle into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or buffer. */
+/** Copies the subtitle into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph, a page or a
+ * buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphSubTitle(GraphPtr graph, char* text);
 
 /** Stores the footnote. */
 KX_API int16_t SetGraphFootNote(GraphPtr graph, const char* text);
 
-/** Copies the footnote into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or buffer. */
+/** Copies the footnote into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph, a page or a
+ * buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphFootNote(GraphPtr graph, char* text);
 
 /** Stores the title of the series, which the legend shows. */
 KX_API int16_t SetGraphSeriesTitle(GraphPtr graph, const char* text);
 
-/** Copies the title of the series into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
- * buffer. */
+/** Copies the title of the series into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph,
+ * a page or a buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphSeriesTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the groups, which the category axis shows. */
 KX_API int16_t SetGraphGroupsTitle(GraphPtr graph, const char* text);
 
-/** Copies the title of the groups into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
- * buffer. */
+/** Copies the title of the groups into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph,
+ * a page or a buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphGroupsTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y1 axis. */
 KX_API int16_t SetGraphY1AxisTitle(GraphPtr graph, const char* text);
 
-/** Copies the title of the Y1 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
- * buffer. */
+/** Copies the title of the Y1 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph,
+ * a page or a buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphY1AxisTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y2 axis. */
 KX_API int16_t SetGraphY2AxisTitle(GraphPtr graph, const char* text);
 
-/** Copies the title of the Y2 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
- * buffer. */
+/** Copies the title of the Y2 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph,
+ * a page or a buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphY2AxisTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y3 axis. */
 KX_API int16_t SetGraphY3AxisTitle(GraphPtr graph, const char* text);
 
-/** Copies the title of the Y3 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
- * buffer. */
+/** Copies the title of the Y3 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph,
+ * a page or a buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphY3AxisTitle(GraphPtr graph, char* text);
 
 /** Stores the title of the Y4 axis. */
 KX_API int16_t SetGraphY4AxisTitle(GraphPtr graph, const char* text);
 
-/** Copies the title of the Y4 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph or
- * buffer. */
+/** Copies the title of the Y4 axis into `text`, of KX_TEXT_SIZE bytes; answers 1, or 0 without a graph,
+ * a page or a buffer, leaving `text` as it was. */
 KX_API int16_t GetGraphY4AxisTitle(GraphPtr graph, char* text);
 
 /* The current page by row and column */

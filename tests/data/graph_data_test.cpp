@@ -99,6 +99,12 @@ TEST_F(GraphData, TitlesHaveTheirOwnCells) {
                 {SetGraphY2AxisTitle, GetGraphY2AxisTitle, 3, 2},
                 {SetGraphY3AxisTitle, GetGraphY3AxisTitle, 2, 3},
                 {SetGraphY4AxisTitle, GetGraphY4AxisTitle, 3, 3}};
+  for (const auto& title : titles) {  // before the graph has a page, and without a graph or a buffer
+    char text[KX_TEXT_SIZE] = "kept";
+    EXPECT_EQ(title.set(graph, "text"), 0);
+    EXPECT_EQ(title.get(graph, text) + title.get(nullptr, text) + title.get(graph, nullptr), 0);
+    EXPECT_STREQ(text, "kept");
+  }
   InitSendData(graph);
   graph->dataLook.seriesInColumns = 1;
   for (const auto& title : titles) {
