@@ -1259,5 +1259,70 @@ TEST(BarLabels, RealDataValuesStandOnTheirOwnBarsAlikeOnEveryDevice) {
   EXPECT_EQ(faults, "");
 }
 
+// Three regions over four quarters, as the gallery charts them, with each bar's value beyond its end, and
+// the same sheet with its regions in the other order and with the middle region the lowest: a value wider
+// than its bar that stands beside a taller bar of its group on one side stands flush with its own bar's edge
+// on that side, over the shorter bar's air or the gap between the groups, and shows; one between two taller
+// bars has no room and gives way; none stands over another bar. The gallery's chart at 480 by 360 showed 5
+// of its 12 values and at 320 by 240 4: each of the others, centred on its bar, reached a pixel or two onto
+// the taller bar beside it. Counted in the SVG's texts; the bitmap and cairo show the same values.
+TEST(BarLabels, ValuesWiderThanTheirBarsStandFlushBesideATallerBar) {
+  static const char* const kRegions[] = {"North", "Central", "South"};
+  static const char* const kQuarters[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
+  static const double kFalling[][GALLERY_MAX_GROUPS] = {
+      {42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44}, {21.8, 26.4, 30.1, 36.9}};
+  static const double kRising[][GALLERY_MAX_GROUPS] = {
+      {21.8, 26.4, 30.1, 36.9}, {35.2, 33.9, 39.4, 44}, {42.5, 48.1, 51.7, 58.3}};
+  static const double kValley[][GALLERY_MAX_GROUPS] = {
+      {42.5, 48.1, 51.7, 58.3}, {21.8, 26.4, 30.1, 36.9}, {35.2, 33.9, 39.4, 44.6}};
+  struct Sheet {
+    const char* name;
+    const double (*values)[GALLERY_MAX_GROUPS];
+    int flushAt320, flushAt480;  // the values shown at 320 and 480, worked by hand; 12 at 800
+  };
+  // In the valley the middle region's values, wider than their bars at 320 and 480, have taller bars on
+  // both sides. Rising at 320, the first bar stands 9 pixels off the value axis's line, and its "21.8",
+  // 10 pixels wider than the bar by the band it is judged by, moved within its bar's left edge would reach
+  // over that line.
+  const Sheet sheets[] = {
+      {"falling", kFalling, 12, 12}, {"rising", kRising, 11, 12}, {"valley", kValley, 8, 8}};
+  std::string faults;
+  for (const Sheet& sheet : sheets)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      const GallerySheet table = {"Revenue by region (million EUR)", 3, 4, kRegions, kQuarters, sheet.values};
+      gallery_width = size.width, gallery_height = size.height;
+      const GraphPtr graph = gallery_graph(&table, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+      const uint16_t valueLabels = 1;
+      const int16_t beyondTheEnd = 4;
+      setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &valueLabels);
+      EXPECT_EQ(gallery_lay_out(graph), 0);
+      gallery_width = GALLERY_WIDTH, gallery_height = GALLERY_HEIGHT;
+      setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y1_DATA_LABEL_PLACEMENT, &beyondTheEnd);
+      const std::string where = std::string(sheet.name) + " at " + std::to_string(size.width);
+      const SvgDocument svg = svgExport(graph, size.width, size.height);
+      const std::vector<SvgLabel> labels = svgLabels(svg);
+      const int expected = size.width == 320 ? sheet.flushAt320 : size.width == 480 ? sheet.flushAt480 : 12;
+      if (int(labels.size()) != expected)
+        faults += "\n  " + where + ": " + std::to_string(labels.size()) + " values shown, not " +
+                  std::to_string(expected);
+      const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+      const std::vector<AxisLine> categoryLines = runsOf(svg, KX_OBJ_CATEGORY_AXIS_LINE);
+      for (const SvgLabel& label : labels) {
+        faults += ownBarFaults(label, bars, categoryLines, 0, true, false, where);
+        // Each value stands over its own bar's middle.
+        for (const SvgElement& bar : bars)
+          if (bar.group == label.group && bar.series == label.series) {
+            const std::array<double, 4> b = shapeBounds(bar);
+            const double middle = (b[0] + b[2]) / 2;
+            if (label.left > middle || label.right < middle)
+              faults += "\n  " + where + ": \"" + label.text + "\" off its bar's middle";
+          }
+      }
+      faults += devicesUnlikeTheSvg(graph, size, labels, "flush values " + where);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(faults, "");
+}
+
 }  // namespace
 }  // namespace kx::test

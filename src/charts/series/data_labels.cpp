@@ -623,6 +623,17 @@ std::optional<Placed> clearOfTheLines(const Pass& p, const FontInst& font, const
   return std::nullopt;
 }
 
+// The band that a bar's label is judged by against the bars (overAnotherGroupsBar): the band that every
+// device inks alike, half a pixel wider each way, as the devices smooth a glyph's edge over the pixel beside
+// it.
+Box inkedAgainstBars(const Pass& p, const ValueLabels::Judged& judged) {
+  const Box band = BoundsOf(p.env, judged);
+  const int32_t dx = std::abs(int32_t{dvScaleWidth(p.env, 1)}) / 2,
+                dy = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
+  return {saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
+          saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
+}
+
 // Whether a bar's label, inked in `band`, stands over a bar of another series of its group side by side
 // ("24.8", wider than its bar, over the next series' bar), over the bars of groups other than its own, one of
 // them or a block of them together (StandsOverAny), its own bar `item` sharing its edge's pixels, or,
@@ -632,8 +643,7 @@ std::optional<Placed> clearOfTheLines(const Pass& p, const FontInst& font, const
 // through its digits. In the stacked layouts a piece's value stands on its own piece, over none of the other
 // pieces of its stack (ReachesPastItsPiece): twelve stacks across at 320 by 240 wrote "581859485.74" over
 // three pieces of its own stack, black on the dark one. Such a label gives way, judged on the band that every
-// device inks alike, half a pixel wider each way, as the devices smooth a glyph's edge over the pixel beside
-// it (struckByLines).
+// device inks alike, half a pixel wider each way (inkedAgainstBars).
 bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g, AbsoluteSeries a,
                           const Box& item) {
   if (!p.judgesBars) return false;
@@ -645,17 +655,61 @@ bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, Visi
       (p.stacked ? pieces : beside).push_back(p.bars[k]);
   if (!p.sideBySide) beside.clear();
   if (others.empty() && pieces.empty() && beside.empty()) return false;
-  const Box band = BoundsOf(p.env, judged);
-  const int32_t dx = std::abs(int32_t{dvScaleWidth(p.env, 1)}) / 2,
-                dy = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
-  const Box inked{saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
-                  saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
+  const Box inked = inkedAgainstBars(p, judged);
   // Side by side, the bars of the other series of its group touch its own bar, the pixels of their edge
   // shared: a label stands over one of them where it reaches onto it by more than a pixel each way.
   const auto over = [&](const Box& bar) { return StandsOver(p.env, inked, bar); };
   return std::ranges::any_of(beside, over) || StandsOverAny(p.env, inked, others, p.vertical, &item) ||
          NearerAnotherBar(p.env, inked, item, others, p.vertical) ||
          ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical);
+}
+
+// How far across the bars a bar's label, inked in `band` and wider than its bar `item`, moves to stand a
+// pixel within its bar's edge on the side of a bar of another series of its group that it stands over:
+// centred on its bar, a value wider than it reached a pixel or two onto the taller bar beside it ("35.2" by
+// the blue bar of "42.5" at 480 by 360) and gave way, where within its own bar's edge it stands on its bar's
+// end and over the air above the shorter bar on the other side, or over the gap between the groups. None
+// where it stands over bars on both sides, or over one that its width does not explain.
+std::optional<int32_t> flushBesideTheBars(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g,
+                                          AbsoluteSeries a, const Box& item) {
+  if (!p.judgesBars || !p.sideBySide || p.stacked) return std::nullopt;
+  const Box band = BoundsOf(p.env, judged), inked = inkedAgainstBars(p, judged);
+  const auto across = [&](const Box& b) {
+    return p.vertical ? std::pair{std::min(b.left, b.right), std::max(b.left, b.right)}
+                      : std::pair{std::min(b.bottom, b.top), std::max(b.bottom, b.top)};
+  };
+  const auto [lo, hi] = across(band);
+  const auto [itemLo, itemHi] = across(item);
+  bool before = false, after = false;
+  for (size_t k = 0; k < p.bars.size(); ++k) {
+    if (p.barGroups[k] != g.value() || p.barSeries[k] == a.value() || !StandsOver(p.env, inked, p.bars[k]))
+      continue;
+    const auto [barLo, barHi] = across(p.bars[k]);
+    (int32_t{barLo} + barHi < int32_t{itemLo} + itemHi ? before : after) = true;
+  }
+  if (before == after) return std::nullopt;
+  // A pixel inside its bar's edge, so that its ink keeps a pixel off the taller bar's edge, which shares
+  // its bar's edge pixels.
+  const int32_t pixel = std::abs(int32_t{p.vertical ? dvScaleWidth(p.env, 1) : dvScaleHeight(p.env, 1)});
+  const int32_t overhang = before ? int32_t{itemLo} - lo : hi - int32_t{itemHi};
+  if (overhang <= 0) return std::nullopt;
+  return before ? overhang + pixel : -(overhang + pixel);
+}
+
+// Moves the label across the bars off a taller bar of its group (flushBesideTheBars), into `held` and `box`,
+// where it then stands as `standsAt` judges; answers whether it does.
+template <class StandsAt>
+bool standsFlush(const Pass& p, const ValueLabels::Judged& judged, const Pending& label,
+                 const StandsAt& standsAt, Placed& held, Box& box) {
+  const std::optional<int32_t> by = flushBesideTheBars(p, judged, label.g, label.a, label.item);
+  if (!by) return false;
+  Placed flush = held;
+  moveBox(flush.box, p.vertical ? *by : 0, p.vertical ? 0 : *by);
+  Box at = flush.box;
+  if (!standsAt(flush, at)) return false;
+  held = flush;
+  box = at;
+  return true;
 }
 
 // Whether a font inks its text in plain opaque black, as data text starts: a host's black cannot be told from
@@ -688,6 +742,8 @@ Result drawPlaced(Pass& p, size_t index) {
   // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
   // A bar's label that would reach over a value axis's line moves off it, or gives way (ValueScaleSides).
+  // One wider than its bar that stands over a taller bar of its group on one side moves off it, within its
+  // own bar's edge, where it stands as all the rest asks (flushBesideTheBars).
   // A label that a line under it runs through (DataLabelsGiveWayTo) moves round its item to the first place
   // where it stands clear of the lines and of all the rest, or gives way.
   const size_t edgeToEdge =
@@ -701,7 +757,7 @@ Result drawPlaced(Pass& p, size_t index) {
            !overAnotherGroupsBar(p, judged, g, a, item) && !p.labels.crowds(p.env, judged, edgeToEdge);
   };
   if (!moved) {
-    if (!standsAt(held, box)) return E00_OK;
+    if (!standsAt(held, box) && !standsFlush(p, judged, label, standsAt, held, box)) return E00_OK;
     if (struckByLines(p, judged)) {
       const std::optional<Placed> clear = clearOfTheLines(
           p, font, held, item, [&](Placed& at) { return standsAt(at, at.box) && !struckByLines(p, judged); });
