@@ -45,12 +45,25 @@ Owned<pxImage> pxImageCreate(int64_t sx, int64_t sy, int mode) noexcept {
   return makeCanvas(sx, sy, mode, pxAllocRows(sx, sy, bytesPerPixelOf(mode)));
 }
 
-Owned<pxImage> pxImageCreateFromRows(int64_t sx, int64_t sy, int mode, uint8_t* rows) noexcept {
+BorrowedCanvas pxImageCreateFromRows(int64_t sx, int64_t sy, int mode, uint8_t* rows) noexcept {
   if (!isValidImageSize(sx, sy, bytesPerPixelOf(mode))) return nullptr;
-  return makeCanvas(sx, sy, mode, PixelRows(rows, sx * bytesPerPixelOf(mode)));
+  return BorrowedCanvas(makeCanvas(sx, sy, mode, PixelRows(rows, sx * bytesPerPixelOf(mode))).release());
 }
 
-void pxImageDestroy(pxImage* im) noexcept { const Owned<pxImage> owner(im); }
+void pxImageFreeRecord(pxImage* im) noexcept {
+  Owned<pxImage> record(im);
+  if (!record) return;
+  // Assigning {} would keep the capacity.
+  record->polyInts = Vector<int32_t>();
+  record->style = Vector<pxColor>();
+  pxFillDescFree(record->fill);
+}
+
+void pxImageDestroy(pxImage* im) noexcept {
+  if (!im) return;
+  im->pixels = {};
+  pxImageFreeRecord(im);
+}
 
 void pxImageSetClip(pxImage& im, int x1, int y1, int x2, int y2) {
   im.cx1 = std::clamp(x1, 0, im.sx - 1);

@@ -92,12 +92,20 @@ struct pxImage {
   }
 };
 
+// Releases the dash style, the polygon scratch, the fill and the record, leaving rows that the canvas
+// borrowed alone; rows of its own go with it. Ignores null.
+void pxImageFreeRecord(pxImage* im) noexcept;
+// Releases the rows and then the rest as pxImageFreeRecord does: for a canvas that was released to a host.
+// Ignores null.
+void pxImageDestroy(pxImage* im) noexcept;
+
+// A canvas over rows that stay the caller's, released through pxImageFreeRecord.
+using BorrowedCanvas = CHandle<pxImage, pxImageFreeRecord>;
+
 // A zero-filled canvas; null when the size is not valid or the heap refuses.
 Owned<pxImage> pxImageCreate(int64_t sx, int64_t sy, int mode) noexcept;
-// A canvas over contiguous rows that stay the caller's; null as above.
-Owned<pxImage> pxImageCreateFromRows(int64_t sx, int64_t sy, int mode, uint8_t* rows) noexcept;
-// For a canvas that was released to a host. Ignores null.
-void pxImageDestroy(pxImage* im) noexcept;
+// A canvas over contiguous rows; null as above.
+BorrowedCanvas pxImageCreateFromRows(int64_t sx, int64_t sy, int mode, uint8_t* rows) noexcept;
 
 // On a true-colour canvas the next five all answer the packed colour.
 // A free entry, kept for its colour, or kNoColor when the palette is full.

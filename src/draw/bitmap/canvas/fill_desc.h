@@ -73,7 +73,14 @@ struct pxFillDesc {
   GradientFill gradient;
 };
 
-inline void pxFillDescFree(pxFillDesc& fill) { fill = {}; }
+// Fills nothing; whatever the arms hold stays until a fill is installed over it.
+inline void pxFillDescInit(pxFillDesc& fill) { fill.kind = FillKind::None; }
+// Releases the gradient's image, clears both arms and fills nothing.
+inline void pxFillDescFree(pxFillDesc& fill) {
+  fill.hatch = {};
+  fill.gradient = {};
+  pxFillDescInit(fill);
+}
 
 // The packed colour at a pixel; kNoColor without a fill. `stepped` limits a gradient to what a palette can
 // hold.

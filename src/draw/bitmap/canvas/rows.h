@@ -9,8 +9,11 @@
 
 namespace kx {
 
-// Pixels come from the process heap, which zeroes a large block without touching its pages.
+// The raster code's memory comes straight from the process heap, which zeroes a large block without touching
+// its pages. Each answers null when the heap refuses; a refused pxRealloc leaves the block as it was.
+inline void* pxMalloc(size_t size) { return env_malloc(size); }
 inline void* pxCalloc(size_t count, size_t size) { return env_calloc(count, size); }
+inline void* pxRealloc(void* block, size_t size) { return env_realloc(block, size); }
 inline void pxFree(void* block) { env_free(block); }
 // Releases the pixel memory of rows that pxAllocRows made.
 inline void pxFreeRows(uint8_t* rows) { pxFree(rows); }

@@ -1,4 +1,4 @@
-// Splitting a text in place.
+// Splitting a text in place, and ordering two numbers.
 #pragma once
 
 #include <cstring>
@@ -16,5 +16,8 @@ inline char* px_strtok_r(char* text, const char* separators, char** rest) {
   *end = '\0';
   return token;
 }
+
+// -1, 0 or 1 as the first number is below, equal to or above the second; 0 when either is not a number.
+inline int pxCompareDouble(const double* a, const double* b) { return (*a > *b) - (*a < *b); }
 
 }  // namespace kx

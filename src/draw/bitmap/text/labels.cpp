@@ -35,7 +35,7 @@ void drawCells(BitmapDevice& device, const void* font, int x, int y, const char*
   if (device.canvasKind != CanvasKind::rawRgba || !device.canvas) return;
   // A host's RGBA pixels have the layout of a true-colour canvas's rows, which clips the cells to them.
   const auto& pixels = *static_cast<const RawRGBABuffer*>(device.canvas);
-  if (const Owned<pxImage> view =
+  if (const BorrowedCanvas view =
           pxImageCreateFromRows(pixels.width, pixels.height, kTrueColorMode, pixels.data))
     draw(*view);
 }

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <random>
+#include <string_view>
 
 #include "draw/bitmap/canvas/cache.h"
 #include "draw/bitmap/canvas/tokens.h"
@@ -27,6 +31,79 @@ TEST(Canvas, BorrowedRowsHoldRedGreenBlueAndTransparency) {
   uint8_t rows[8] = {};
   pxImageCreateFromRows(1, 2, kTrueColorMode, rows)->setColorAt(0, 1, 0x40102030);
   EXPECT_THAT(rows, testing::ElementsAre(0, 0, 0, 0, 0x10, 0x20, 0x30, 0x40));
+}
+
+// Releasing a canvas gives back its record, style, polygon scratch and fill; rows that it borrowed stay the
+// caller's, with what was drawn on them.
+TEST(Canvas, ReleasingTheRecordLeavesBorrowedRowsAlone) {
+  const int8_t dashes[] = {2, 1};
+  const auto stock = [&](pxImage& im) {
+    pxImageSetStyle(im, 1, dashes, 1, 2);
+    im.polyInts.resize(64);
+    im.fill.gradient.rows = pxAllocRows(2, 2, 4);
+    im.fill.gradient.shape = GradientShape::Image;
+    im.fill.kind = FillKind::Gradient;
+  };
+  uint8_t rows[16] = {};
+  const uint32_t live = liveBlockCount();
+  BorrowedCanvas borrowing = pxImageCreateFromRows(2, 2, kTrueColorMode, rows);
+  stock(*borrowing);
+  borrowing->setColorAt(1, 1, 0x00112233);
+  EXPECT_EQ(liveBlockCount(), live + 3);
+  pxImageFreeRecord(borrowing.release());
+  EXPECT_EQ(liveBlockCount(), live);
+  EXPECT_THAT(rows, testing::ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x11, 0x22, 0x33, 0));
+
+  pxImage* owning = pxImageCreate(2, 2, kPaletteMode).release();
+  stock(*owning);
+  EXPECT_EQ(liveBlockCount(), live + 3);
+  pxImageDestroy(owning);
+  EXPECT_EQ(liveBlockCount(), live);
+  pxImageFreeRecord(nullptr);
+  pxImageDestroy(nullptr);
+  EXPECT_EQ(liveBlockCount(), live);
+}
+
+TEST(FillDesc, AnEmptyDescriptorFillsNothing) {
+  pxFillDesc fill;
+  fill.kind = FillKind::Hatch;
+  fill.hatch.setColor = 0x123456;
+  fill.hatch.bits.fill(1);
+  EXPECT_EQ(fillColorAt(fill, 3, 4, false), 0x123456);
+  pxFillDescInit(fill);
+  EXPECT_EQ(fillColorAt(fill, 3, 4, false), kNoColor);
+
+  fill.gradient.rows = pxAllocRows(1, 1, 4);
+  storePixel(fill.gradient.rows[0], makeRgba(1, 2, 3, 4));
+  fill.gradient.shape = GradientShape::Image;
+  fill.kind = FillKind::Gradient;
+  EXPECT_EQ(fillColorAt(fill, 9, 9, false), 0x04010203);
+  for (int i = 0; i < 2; ++i) {
+    pxFillDescFree(fill);
+    EXPECT_FALSE(fill.gradient.rows);
+    EXPECT_EQ(fill.gradient.shape, GradientShape::Unset);
+    EXPECT_EQ(fillColorAt(fill, 0, 0, false), kNoColor);
+  }
+}
+
+// The raster code's memory is the process heap's, not the library's tracked blocks.
+TEST(CanvasMemory, BlocksComeFromTheHeapAndKeepTheirBytesWhenTheyGrow) {
+  const uint32_t live = liveBlockCount();
+  auto* block = static_cast<char*>(pxMalloc(4));
+  ASSERT_TRUE(block);
+  std::memcpy(block, "abc", 4);
+  for (const size_t size : {8, 1 << 16, 2}) {
+    block = static_cast<char*>(pxRealloc(block, size));
+    ASSERT_TRUE(block);
+    EXPECT_EQ(std::string_view(block, 2), "ab");
+  }
+  auto* cleared = static_cast<uint8_t*>(pxCalloc(3, 5));
+  ASSERT_TRUE(cleared);
+  EXPECT_TRUE(std::all_of(cleared, cleared + 15, [](uint8_t byte) { return byte == 0; }));
+  EXPECT_EQ(liveBlockCount(), live);
+  pxFree(block);
+  pxFree(cleared);
+  pxFree(nullptr);
 }
 
 TEST(Palette, AFullPaletteReusesFreedEntries) {
@@ -115,6 +192,18 @@ TEST(Tokens, SkipRunsOfSeparators) {
   EXPECT_STREQ(rest, "b");
   EXPECT_STREQ(px_strtok_r(nullptr, ",;", &rest), "b");
   EXPECT_EQ(px_strtok_r(nullptr, ",;", &rest), nullptr);
+}
+
+TEST(Tokens, NumbersCompareAsBelowEqualOrAbove) {
+  constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double a, b;
+    int order;
+  } cases[] = {{1, 2, -1},    {2, 1, 1},    {0.0, -0.0, 0}, {-1e300, 1e-300, -1},
+               {1e-13, 0, 1}, {kNan, 1, 0}, {1, kNan, 0},   {-kInfinity, -1e308, -1}};
+  for (const auto& test : cases)
+    EXPECT_EQ(pxCompareDouble(&test.a, &test.b), test.order) << test.a << " " << test.b;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ KxResult kx_RAW_RGBA_to_PNG(void** buffer, uint32_t* size, void* pixels, int32_t
   if (buffer) *buffer = nullptr;
   if (size) *size = 0;
   if (!buffer || !size || !pixels || width < 1 || height < 1) return E00_INVALID_NULL_ARG;
-  const Owned<pxImage> canvas =
+  const BorrowedCanvas canvas =
       pxImageCreateFromRows(width, height, kTrueColorMode, static_cast<uint8_t*>(pixels));
   if (!canvas) return E00_MEM_ERROR;
   return writeToNewBuffer(
@@ -72,7 +72,7 @@ KxResult kx_px_image_to_RAW_RGBA(const pxImage* canvas, int32_t width, int32_t h
   KX_TRY(allocateRawPicture(picture, width, height));
   // Invisible white stays where the copy skips the transparent colour.
   std::memset(picture.row(0), kChannelMax, picture.row(height) - picture.row(0));
-  const Owned<pxImage> target = pxImageCreateFromRows(width, height, kTrueColorMode, picture.row(0));
+  const BorrowedCanvas target = pxImageCreateFromRows(width, height, kTrueColorMode, picture.row(0));
   if (!target) return E00_MEM_ERROR;
   pxImageCopyResized(*target, *canvas, 0, 0, 0, 0, width, height, canvas->sx, canvas->sy);
   *pixels = picture.pixels.release();
