@@ -31,6 +31,12 @@ ArcSector ArcSectorDescribe(pxAngles angles);
 
 // For the pixel x columns and y rows away from the centre. The edges themselves are inside.
 bool ArcSectorContains(const ArcSector& sector, Quadrant quadrant, int x, int y);
+// The same test, asked for a wall between an arc and its copy moved by the depth (dx, dy), which does not
+// change the answer.
+inline bool ArcSectorContainsEx(const ArcSector& sector, Quadrant quadrant, int x, int y, int /*dx*/,
+                                int /*dy*/) {
+  return ArcSectorContains(sector, quadrant, x, y);
+}
 
 // The row `distance` rows away from the middle line, as an offset from the centre.
 constexpr int rowOf(Half half, int distance) { return half == kUpperHalf ? -distance - 1 : distance; }

@@ -97,8 +97,9 @@ class BandedWall {
     for (const Half half : {kLowerHalf, kUpperHalf}) {
       const bool upper = half == kUpperHalf;
       const int y = dy_ + rowOf(half, row.y - 1);
-      const bool right = ArcSectorContains(sector_, upper ? kUpperRight : kLowerRight, x, row.y);
-      const bool left = ArcSectorContains(sector_, upper ? kUpperLeft : kLowerLeft, x, row.y);
+      const int dx = edges_.depth.dx;
+      const bool right = ArcSectorContainsEx(sector_, upper ? kUpperRight : kLowerRight, x, row.y, dx, dy_);
+      const bool left = ArcSectorContainsEx(sector_, upper ? kUpperLeft : kLowerLeft, x, row.y, dx, dy_);
       if (right) ArcDepthRowSpanAA(Table::Bottom, Reach::LeftOf, bottom_.at(y).right, y);
       if (left) ArcDepthRowSpanAA(Table::Bottom, Reach::RightOf, bottom_.at(y).left, y);
     }

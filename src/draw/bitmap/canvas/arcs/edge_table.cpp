@@ -38,7 +38,7 @@ void crossRow(double entry, double exit, int first, int last, OnPixel onPixel) {
 
 Result pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax) {
   if (yMax < yMin) {
-    table = {};
+    pxEdgeTableFree(table);
     return E00_INVALID_PARAMETER;
   }
   table.yMin_ = yMin;
@@ -58,6 +58,25 @@ Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t cover
   table.yHigh_ = std::max(table.yHigh_, y);
   table.pxEdgeRunExtend(table.slots_[table.slotIndex(side, y)], x, coverage);
   return E00_OK;
+}
+
+void pxEdgeRunFree(pxEdgeTable& table, Side side, int y) {
+  if (!table.holdsRow(y)) return;
+  pxEdgeTable::Slot& slot = table.slots_[table.slotIndex(side, y)];
+  // The room of the run placed last goes back to the runs placed after it.
+  if (slot.roomLeft <= slot.roomRight) {
+    const int start = slot.first - (slot.x0 - slot.roomLeft);
+    if (start + (slot.roomRight - slot.roomLeft + 1) == table.used_) table.used_ = start;
+  }
+  slot = {};
+}
+
+void pxEdgeTableFree(pxEdgeTable& table) {
+  for (int y = table.yLow_; y <= table.yHigh_; ++y) {
+    pxEdgeRunFree(table, Side::Left, y);
+    pxEdgeRunFree(table, Side::Right, y);
+  }
+  table = pxEdgeTable();
 }
 
 void pxEdgeTable::pxEdgeRunExtend(Slot& run, int x, uint8_t coverage) {

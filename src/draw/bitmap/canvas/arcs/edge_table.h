@@ -33,6 +33,8 @@ class pxEdgeTable {
 
   friend Result pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
   friend Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage);
+  friend void pxEdgeRunFree(pxEdgeTable& table, Side side, int y);
+  friend void pxEdgeTableFree(pxEdgeTable& table);
 
   // Empty for a row outside the table.
   pxEdgeRun run(Side side, int y) const {
@@ -77,6 +79,11 @@ Result pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
 // Extends the row's run to column x, giving every new pixel the coverage; a pixel keeps its first one.
 // E00_RANGE_ERROR for a row outside the table.
 Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage);
+// Empties the row's run, so that its next pixel starts it afresh. Nothing for a row outside the table.
+void pxEdgeRunFree(pxEdgeTable& table, Side side, int y);
+// Empties every run written and releases the table's memory: it then holds no rows, as a table whose rows
+// would run backwards, and pxEdgeTableInit can start it again.
+void pxEdgeTableFree(pxEdgeTable& table);
 
 // The builders answer a table that holds no rows when their rows would run backwards.
 

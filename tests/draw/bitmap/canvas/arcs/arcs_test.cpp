@@ -1,6 +1,7 @@
 // The rasterisers against the geometry that they stand for.
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -8,6 +9,7 @@
 #include <tuple>
 
 #include "draw/bitmap/canvas/arcs/arc_pen.h"
+#include "draw/bitmap/canvas/arcs/arc_sector.h"
 #include "draw/bitmap/canvas/arcs/direct_arcs.h"
 #include "draw/bitmap/canvas/arcs/slice_edges.h"
 #include "draw/bitmap/canvas/arcs/slices.h"
@@ -115,6 +117,64 @@ TEST(EdgeTable, RowsThatRunBackwardsAreRefused) {
     paintRows(*im, kCircle, areaOf(kCircle, refused), kInk,
               [&](pxSpanList& list, int y) { keepInside(list, refused, y); });
     EXPECT_EQ(inkedArea(*im), 0);
+  }
+}
+
+// A freed run starts afresh, where a kept one would keep its first coverages, and gives its room back without
+// touching the runs placed before it. A freed table holds no rows and none of its memory, and can start
+// again.
+TEST(EdgeTable, FreedRunsStartAfreshAndAFreedTableHoldsNoRows) {
+  pxEdgeTable table;
+  ASSERT_EQ(pxEdgeTableInit(table, -2, 2), E00_OK);
+  pxEdgeTableAdd(table, Side::Left, 0, 0, 1);
+  for (const int x : {3, 4, 5}) pxEdgeTableAdd(table, Side::Left, x, -1, 7);
+  for (const int x : {2, 3}) pxEdgeTableAdd(table, Side::Right, x, 1, 9);
+  for (const auto& [side, y] : {std::pair{Side::Right, 1}, {Side::Left, 0}, {Side::Right, 3}}) {
+    pxEdgeRunFree(table, side, y);
+    EXPECT_TRUE(table.run(side, y).isEmpty());
+  }
+  for (int x = 3; x <= 12; ++x) pxEdgeTableAdd(table, Side::Right, x, 1, wrap<uint8_t>(x * 10));
+  const auto coverages = [&](Side side, int y) {
+    const pxEdgeRun run = table.run(side, y);
+    return std::vector(run.coverage, run.coverage + (run.x1 - run.x0 + 1));
+  };
+  EXPECT_THAT(coverages(Side::Right, 1), testing::ElementsAre(30, 40, 50, 60, 70, 80, 90, 100, 110, 120));
+  EXPECT_THAT(coverages(Side::Left, -1), testing::ElementsAre(7, 7, 7));
+
+  const uint32_t live = liveBlockCount();
+  for (int i = 0; i < 2; ++i) {
+    pxEdgeTableFree(table);
+    EXPECT_EQ(liveBlockCount(), live - 2);  // the runs and their coverages
+    for (int y = -2; y <= 2; ++y) EXPECT_FALSE(table.holdsRow(y));
+    EXPECT_TRUE(table.run(Side::Left, -1).isEmpty());
+  }
+  ASSERT_EQ(pxEdgeTableInit(table, 0, 0), E00_OK);
+  EXPECT_EQ(pxEdgeTableAdd(table, Side::Left, 1, 0, 5), E00_OK);
+  EXPECT_THAT(coverages(Side::Left, 0), testing::ElementsAre(5));
+}
+
+// Worked by hand: 30 to 60 keeps in the upper right quadrant what rises between tan 30 and tan 60, and 300 to
+// 60 what rises less than tan 60 there and in the lower right; the depth never changes the answer.
+TEST(ArcSector, KeepsThePixelsBetweenItsEdges) {
+  const struct {
+    pxAngles angles;
+    Quadrant quadrant;
+    int x, y;
+    bool inside;
+  } cases[] = {{{30, 60}, kUpperRight, 10, 10, true},   {{30, 60}, kUpperRight, 10, 2, false},
+               {{30, 60}, kUpperRight, 1, 10, false},   {{30, 60}, kUpperLeft, 3, 3, false},
+               {{30, 60}, kUpperRight, 10, 6, true},    {{300, 60}, kUpperRight, 1, 10, false},
+               {{300, 60}, kUpperRight, 10, 10, true},  {{300, 60}, kLowerRight, 10, 17, true},
+               {{300, 60}, kLowerRight, 10, 18, false}, {{300, 60}, kLowerLeft, 0, 0, false},
+               {{90, 270}, kLowerLeft, 5, 500, true},   {{90, 270}, kLowerRight, 5, 500, false}};
+  const std::pair<int, int> depths[] = {{0, 0}, {5, -7}, {INT_MIN, INT_MAX}};
+  for (const auto& test : cases) {
+    const ArcSector sector = ArcSectorDescribe(test.angles);
+    const auto where = testing::Message() << test.angles.start << " to " << test.angles.end << " in "
+                                          << test.quadrant << " at " << test.x << ", " << test.y;
+    EXPECT_EQ(ArcSectorContains(sector, test.quadrant, test.x, test.y), test.inside) << where;
+    for (const auto& [dx, dy] : depths)
+      EXPECT_EQ(ArcSectorContainsEx(sector, test.quadrant, test.x, test.y, dx, dy), test.inside) << where;
   }
 }
 
