@@ -4,6 +4,7 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include "draw/bitmap/canvas/codecs/picture_source.h"
 #include "draw/cairo/picture_surface.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
@@ -249,6 +250,47 @@ TEST_F(PictureStore, OnlyDecodedPicturesHaveDimensions) {
     EXPECT_EQ(kx_picture_get_dimensions(&graph, name, &width, &height), expected) << name;
     EXPECT_EQ(width + height, 0U);
   }
+}
+
+// The reader hands out whole requests only, and cairo's PNG reader takes a picture's stored bytes through it.
+TEST(PictureStreamRead, GivesWholeRequestsAndServesCairosReader) {
+  const uint8_t bytes[] = {1, 2, 3, 4, 5};
+  PictureSource source{.data = bytes, .size = sizeof bytes};
+  const struct {
+    unsigned length;
+    cairo_status_t status;
+    int64_t position;
+    Bytes read;
+  } steps[] = {{3, CAIRO_STATUS_SUCCESS, 3, {1, 2, 3}},
+               {3, CAIRO_STATUS_READ_ERROR, 3, {}},
+               {2, CAIRO_STATUS_SUCCESS, 5, {4, 5}},
+               {0, CAIRO_STATUS_SUCCESS, 5, {}},
+               {1, CAIRO_STATUS_READ_ERROR, 5, {}}};
+  for (const auto& step : steps) {
+    Bytes read(step.length, 0);
+    EXPECT_EQ(PictureStreamRead(&source, read.data(), step.length), step.status) << step.length;
+    EXPECT_EQ(source.pos, step.position) << step.length;
+    if (step.status == CAIRO_STATUS_SUCCESS) {
+      EXPECT_EQ(read, step.read) << step.length;
+    }
+  }
+
+  PictureSource png{.data = kPng.data(), .size = static_cast<int64_t>(kPng.size())};
+  const CairoSurface surface(cairo_image_surface_create_from_png_stream(PictureStreamRead, &png));
+  ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_image_surface_get_width(surface.get()), kPicture.width);
+  ASSERT_EQ(cairo_image_surface_get_height(surface.get()), kPicture.height);
+  const Image expected = kPicture.colors();
+  for (int y = 0; y < kPicture.height; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()) +
+                                          ptrdiff_t{y} * cairo_image_surface_get_stride(surface.get()));
+    for (int x = 0; x < kPicture.width; ++x) ASSERT_EQ(row[x], expected.at(x, y)) << x << ", " << y;
+  }
+
+  PictureSource cut{.data = kPng.data(), .size = static_cast<int64_t>(kPng.size() / 2)};
+  const CairoSurface refused(cairo_image_surface_create_from_png_stream(PictureStreamRead, &cut));
+  EXPECT_NE(cairo_surface_status(refused.get()), CAIRO_STATUS_SUCCESS);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "draw/bitmap/canvas/codecs/io_context.h"
 #include "draw/bitmap/canvas/codecs/jpeg.h"
 #include "draw/bitmap/canvas/codecs/output.h"
+#include "draw/bitmap/canvas/codecs/picture_source.h"
 #include "draw/bitmap/canvas/codecs/picture_type.h"
 #include "graph/picture_table.h"
 #include "kxsdk/cairo_device.h"
@@ -127,6 +128,13 @@ Result writeBmp(cairo_surface_t* surface, IOStream* stream) try {
 
 cairo_status_t writeToStream(void* stream, const unsigned char* bytes, unsigned length) {
   return static_cast<cairo_status_t>(DevBmc_WriteFunc(stream, bytes, length));
+}
+
+cairo_status_t PictureStreamRead(void* source, unsigned char* bytes, unsigned length) {
+  if (length > INT32_MAX) return CAIRO_STATUS_READ_ERROR;
+  const auto count = static_cast<int32_t>(length);
+  const bool whole = ReadSourceBytes(*static_cast<PictureSource*>(source), bytes, count) == count;
+  return whole ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_READ_ERROR;
 }
 
 Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface) {

@@ -27,6 +27,9 @@ Result CreateFillSurface(const PictureTable* pictures, const char* name, std::sp
 
 // DevBmc_WriteFunc in the form that cairo's stream writers take.
 cairo_status_t writeToStream(void* stream, const unsigned char* bytes, unsigned length);
+// The reader that cairo's stream readers take, over a PictureSource in memory: the next `length` bytes, or
+// CAIRO_STATUS_READ_ERROR with the source left as it was when fewer remain.
+cairo_status_t PictureStreamRead(void* source, unsigned char* bytes, unsigned length);
 
 // Each writes an ARGB32 image surface as one file, and answers 0 or E00_FILE_WRITE_ERROR.
 using SurfaceWriter = Result (*)(cairo_surface_t* surface, IOStream* stream);
