@@ -48,6 +48,8 @@ std::optional<TweenColor> pxftTweenColorFetch(const TweenColor& key) {
   return entry;
 }
 
+void pxftTweenColorRelease(TweenColor& entry) { entry = {}; }
+
 pxColor TweenColors::get(pxImage& canvas, int level, pxColor background, pxColor color) {
   if (&canvas != canvas_ || canvas.colorsTotal != colorsTotal_ || canvas.reassignments != reassignments_) {
     pxCacheDelete(mixes_);

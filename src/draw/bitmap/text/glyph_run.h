@@ -38,6 +38,9 @@ struct TweenColor {
 };
 bool pxftTweenColorTest(const TweenColor& entry, const TweenColor& key);
 std::optional<TweenColor> pxftTweenColorFetch(const TweenColor& key);
+// Empties an entry that the cache lets go: it names no canvas and matches no key. The palette entry that it
+// resolved to stays in use, as the pixels drawn in it do.
+void pxftTweenColorRelease(TweenColor& entry);
 
 // Mixes of the text colour with palette entries, kept while the canvas's palette stays as it is.
 class TweenColors {
@@ -50,9 +53,8 @@ class TweenColors {
   const pxImage* canvas_ = nullptr;
   int32_t colorsTotal_ = 0;
   uint32_t reassignments_ = 0;
-  // An entry owns nothing that its destructor leaves, so the cache needs no release.
   pxCache<TweenColor, TweenColor> mixes_ =
-      pxCacheCreate(kEntries, pxftTweenColorTest, pxftTweenColorFetch, nullptr);
+      pxCacheCreate(kEntries, pxftTweenColorTest, pxftTweenColorFetch, pxftTweenColorRelease);
 };
 
 // Renders a glyph and blends it into the target with its top left pixel at (x, y) moved by its bearings;

@@ -14,6 +14,7 @@
 
 #include "../bitmap_fixture.h"
 #include "draw/bitmap/text/freetype.h"
+#include "draw/bitmap/text/glyph_run.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/geometry.h"
@@ -689,6 +690,27 @@ TEST_P(BitmapTextSheet, DrawsASheetOfText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnPaletteAndTrueColourCanvases, BitmapTextSheet, testing::Values(0, 1));
+
+// Half of white text over black is (4 * 255 + 4 * 0) / 8 = 127 in each channel. A released mix answers no key
+// and names no canvas, and the palette entry that it took stays with the pixels drawn in it.
+TEST(TweenColors, AReleasedMixMatchesNoKeyAndLeavesThePalette) {
+  const Owned<pxImage> canvas = pxImageCreate(1, 1, kPaletteMode);
+  const pxColor black = pxImageColorAllocate(*canvas, 0, 0, 0),
+                white = pxImageColorAllocate(*canvas, 255, 255, 255);
+  const TweenColor key{
+      .level = 4, .background = wrap<uint8_t>(black), .color = white, .canvas = canvas.get()};
+  std::optional<TweenColor> mix = pxftTweenColorFetch(key);
+  ASSERT_TRUE(mix);
+  EXPECT_EQ(mix->resolved, pxImageColorExact(*canvas, 127, 127, 127));
+  EXPECT_NE(mix->resolved, kNoColor);
+  EXPECT_TRUE(pxftTweenColorTest(*mix, key));
+  for (int i = 0; i < 2; ++i) {
+    pxftTweenColorRelease(*mix);
+    EXPECT_FALSE(pxftTweenColorTest(*mix, key));
+    EXPECT_EQ(mix->canvas, nullptr);
+  }
+  EXPECT_NE(pxImageColorExact(*canvas, 127, 127, 127), kNoColor);
+}
 
 }  // namespace
 }  // namespace kx::test
