@@ -13415,6 +13415,131 @@ TEST_F(TextOverlap, NamesBesideBarsAreCutOnlyWhereAWordIsWiderThanTheirCell) {
   EXPECT_EQ(all, "");
 }
 
+// A year's electricity by source (MWh), a host's percent area of power generation: coal gives way to wind and
+// solar.
+const std::vector<std::vector<double>> kGeneration = {
+    {4120500, 3987200, 3705100, 3411800, 2950300, 2388900, 2471200, 2210400, 1702600, 1398100},
+    {1650300, 1702900, 1811400, 1890200, 2020800, 2103500, 1960400, 1755300, 1840900, 1788200},
+    {1210800, 1185600, 1240100, 1198700, 1225300, 1262000, 1180500, 1090200, 1231900, 1250400},
+    {402100, 561800, 720400, 915300, 1130700, 1402500, 1515800, 1760300, 2010600, 2190700},
+    {61500, 98200, 151900, 226400, 318100, 455300, 610900, 801700, 968200, 1187900}};
+
+// Rows of values that rise and fall about a level of some thousands, a row a series.
+std::vector<std::vector<double>> wavingRows(int series, int points) {
+  std::vector<std::vector<double>> rows(static_cast<size_t>(series));
+  for (int s = 0; s < series; ++s)
+    for (int g = 0; g < points; ++g)
+      rows[size_t(s)].push_back(1000.0 * (1 + (s * 7 + g * 3) % 11) + 37.0 * s);
+  return rows;
+}
+
+// Where the areas that the SVG draws start and end across the value direction, in pixels: along x in an
+// upright chart, down the picture in one on its side.
+std::pair<double, double> areasAcross(GraphPtr graph, Size size, bool upright) {
+  double lo = INFINITY, hi = -INFINITY;
+  for (const SvgElement& shape : svgOf(graph, size).shapes({.object = KX_OBJ_DATA_AREA}))
+    for (const Corner c : pathPoints(shape)) {
+      lo = std::min(lo, upright ? c.x : c.y);
+      hi = std::max(hi, upright ? c.x : c.y);
+    }
+  return {lo, hi};
+}
+
+// An area's value labels stand within the area across the value direction: the first and last groups' labels,
+// which stood centred on the area's ends, half on the plot's bare inset (or, with the areas run from edge to
+// edge, over the value axis's line), read "5%" for 55 % in the white that a host gave them to read on the
+// areas; and a stacked area of four series over 40 groups at 320 by 240 set the first group's "23111" a pixel
+// under "25222" on the bitmap, half over the plot's inset. Stacked, percent and plain areas, upright and on
+// their side, of 2 to 6 series over 5 to 40 groups, placed as the layout places them, centred on their bands
+// by the host, and run from edge to edge, with no text over another or off the picture, on every device.
+TEST_F(TextOverlap, AreaValueLabelsStandWithinTheirAreas) {
+  constexpr int16_t kLayoutsOwn = -1;
+  struct Case {
+    int16_t variant;
+    std::vector<std::vector<double>> rows;
+    uint16_t flags;
+    int16_t placement = kLayoutsOwn;  // set after the layout
+    int16_t spacing = 0;
+    bool white = false;             // the host's labels, to read on the areas
+    int16_t areaOfOthers = KX_ALL;  // the series that a bar or line chart draws as an area
+  };
+  const uint16_t value = 1, ownShare = 32 | 4;
+  const Case cases[] = {
+      {KX_VARIANT_VERTICAL_AREA_PERCENT, kGeneration, ownShare, kLayoutsOwn, 0, true},
+      {KX_VARIANT_VERTICAL_AREA_PERCENT, kGeneration, ownShare, 0, 0, true},
+      {KX_VARIANT_VERTICAL_AREA_PERCENT, kGeneration, ownShare, kLayoutsOwn, 1},
+      {KX_VARIANT_VERTICAL_AREA_STACKED, wavingRows(2, 5), value},
+      {KX_VARIANT_VERTICAL_AREA_STACKED, wavingRows(3, 20), value, 0},
+      {KX_VARIANT_VERTICAL_AREA_STACKED, wavingRows(4, 40), value},
+      {KX_VARIANT_VERTICAL_AREA_PERCENT, wavingRows(6, 40), value},
+      {KX_VARIANT_VERTICAL_AREA_ABSOLUTE, wavingRows(3, 12), value, kLayoutsOwn, 1},
+      {KX_VARIANT_HORIZONTAL_AREA_STACKED, wavingRows(4, 12), value},
+      {KX_VARIANT_HORIZONTAL_AREA_PERCENT, wavingRows(3, 8), ownShare, 0},
+      {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, wavingRows(3, 10), value, kLayoutsOwn, 0, false, 1},
+      {KX_VARIANT_VERTICAL_LINE_ABSOLUTE, wavingRows(3, 10), value, kLayoutsOwn, 0, false, 0},
+  };
+  // Under the address sanitiser, which draws some ten times slower, the two sizes that hosts meet most.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr Size kAreaSizes[] = {{320, 240}, {800, 600}};
+#else
+  constexpr Size kAreaSizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+#endif
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF};
+  std::string all;
+  for (const Case& c : cases) {
+    const bool upright =
+        c.variant < KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE || c.variant >= KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE;
+    std::vector<std::string> years;
+    for (size_t g = 0; g < c.rows[0].size(); ++g) years.push_back(std::to_string(2015 + g));
+    for (const Size size : kAreaSizes) {
+      const GraphPtr graph = hostGraph(c.variant, c.rows, years);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&c.flags));
+      if (c.white)
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR,
+                     const_cast<RGB16*>(&white));
+      const uint16_t area = 2;
+      if (c.areaOfOthers != KX_ALL)
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, c.areaOfOthers, KX_ALL,
+                     KX_ATTR_SERIES_RISER_KIND, const_cast<uint16_t*>(&area));
+      if (c.spacing != 0)
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_SPACING,
+                     const_cast<int16_t*>(&c.spacing));
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      if (c.placement != kLayoutsOwn) {
+        EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                               KX_ATTR_Y1_DATA_LABEL_PLACEMENT, const_cast<int16_t*>(&c.placement)),
+                  1);
+      }
+      const std::string where = "variant " + std::to_string(c.variant) + " of " +
+                                std::to_string(c.rows.size()) + " x " + std::to_string(c.rows[0].size()) +
+                                " placed " + std::to_string(c.placement) + ", spacing " +
+                                std::to_string(c.spacing) + ", ";
+      const auto [lo, hi] = areasAcross(graph, size, upright);
+      for (const PictureDevice device : kPictureDevices) {
+        int shown = 0;
+        for (const InkedText& t : inkedTexts(graph, size, device)) {
+          if (t.object != KX_OBJ_DATA_LABEL || (c.areaOfOthers != KX_ALL && t.series != c.areaOfOthers))
+            continue;
+          ++shown;
+          const double start = upright ? t.left : t.top, end = upright ? t.right : t.bottom;
+          if (start < lo - 0.5 || end > hi + 0.5)
+            all += "\n" + where + nameOf(device) + " at " + std::to_string(size.width) + ": \"" + t.text +
+                   "\" inked from " + std::to_string(start) + " to " + std::to_string(end) +
+                   " past the areas' " + std::to_string(lo) + " to " + std::to_string(hi);
+        }
+        if (shown == 0)
+          all += "\n" + where + nameOf(device) + " at " + std::to_string(size.width) + ": no value shown";
+      }
+      all += faultLines(faultsAsLaidOut(graph, size));
+      FreeGraphPtr(graph);
+    }
+  }
+  EXPECT_EQ(all, "");
+}
+
 // Any text cut so that it misreads: behind no letter or digit ("..." alone, "$..." of "$8,000.00"), which
 // says nothing, or within a number, which reads as another number: a value cut to its first digits
 // ("11130000..." of "1113000000.5", "(8,0..." of "(8,000)"), or a number cut behind its point, a separator

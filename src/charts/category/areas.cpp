@@ -35,8 +35,7 @@ Result InitAreaPolygon(AxisSpace* space, int32_t orientation, int16_t n) {
   int16_t* w = space->riserWork;
   int16_t base = 0;
   GetBaseLoc(space, &base);
-  const uint16_t mode = space->spacing.areaMode;
-  const int16_t slot = mode == 0 || mode == 2 ? -1 : 0;
+  const int16_t slot = areaPointSlot(space->spacing);
   Point2D* p = pointsOf(space);
   const bool vertical = orientation == 1;
   for (int gr = 0; gr < n; ++gr) {

@@ -463,6 +463,13 @@ uint16_t currentRiserKind(const DataAccessor& accessor) {
   return kind;
 }
 
+std::optional<uint16_t> areaRiserKind(uint16_t type) {
+  if (type == KX_TYPE_AREA || type == KX_TYPE_H_AREA) return 0;
+  if (type == KX_TYPE_BARS || type == KX_TYPE_H_BARS || type == KX_TYPE_LINES || type == KX_TYPE_H_LINES)
+    return 2;
+  return std::nullopt;
+}
+
 uint16_t IsSeriesOfKind(DataAccessor* accessor, uint16_t filter) {
   return filter == kEverySeries || filter == currentRiserKind(*accessor) ? 1 : 0;
 }

@@ -121,4 +121,13 @@ uint16_t IsSeriesOfKind(DataAccessor* accessor, uint16_t filter);
 // The current series' riser kind.
 uint16_t currentRiserKind(const DataAccessor& accessor);
 
+// The riser slot by which an area's points stand across the category axis: its groups' middles, or, with the
+// category spacing that runs the areas from edge to edge, their starts.
+inline int16_t areaPointSlot(const OrdSpacingRecord& spacing) {
+  return spacing.areaMode == 0 || spacing.areaMode == 2 ? int16_t{-1} : int16_t{0};
+}
+// The riser kind that draws a chart type's series as areas, if the type draws any: the area types' own kind,
+// and the third of the bar and line types.
+std::optional<uint16_t> areaRiserKind(uint16_t type);
+
 }  // namespace kx

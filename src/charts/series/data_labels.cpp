@@ -380,8 +380,58 @@ void turnedAcrossWithinThePage(const Pass& p, const FontInst& font, Box& box) {
   if (middle - half < -kPageEdge) moveBox(box, -kPageEdge - middle + half, 0);
 }
 
+// Where an area series' shape starts and ends across the value direction, from its first group's point to
+// its last's, as the area procedures lay them out (virtual units).
+struct AcrossSpan {
+  int32_t lo, hi;
+};
+
+// The span across the value direction of series `s`, where it is drawn as a flat area; none for a series of
+// another kind or a chart with the depth look.
+std::optional<AcrossSpan> areaAcross(const Pass& p, const AxisSpace& space, VisibleSeries s) {
+  const std::optional<uint16_t> kind = areaRiserKind(p.g.look.type.nGraphType);
+  const int groups = AccGroupsCount(p.acc);
+  if (!kind || riserKind(p, s) != *kind || hasDepthLook(p.g) || groups < 1) return std::nullopt;
+  const int16_t slot = areaPointSlot(space.spacing);
+  int16_t first = 0, last = 0;
+  NumWhereOrd(&space.spacing, slot, 0, &first);
+  NumWhereOrd(&space.spacing, slot, static_cast<int16_t>(groups - 1), &last);
+  const int32_t origin = categoryOrigin(space, p.vertical ? 1 : 0);
+  return AcrossSpan{origin + std::min(first, last), origin + std::max(first, last)};
+}
+
+// Moves a level label of an area, or one turned a quarter, across the value direction to stand within the
+// area's shape, two pixels in from its first or last point, where centred on the first or last group it would
+// reach half past the area's end: onto the plot's bare inset, or, with the areas run from edge to edge, over
+// the value axis's line toward its scale. There a label in a colour that reads on the areas, as white does,
+// read "5%" for 55 %. It is judged by the length of its line, or the height of a line of its font, whichever
+// lies across the value direction, as every device alike measures them (wholePixelLength, nominalLineHeight),
+// so that it stands alike on every device.
+void keepWithinItsArea(const Pass& p, const FontInst& font, const AcrossSpan& area, Box& box) {
+  const bool turned = isQuarterTurned(font);
+  if (!turned && !isLevel(font)) return;
+  const auto pixels = saturate<int16_t>(p.vertical == turned ? nominalLineHeight(p.env, font)
+                                                             : wholePixelLength(p.env, font, p.text));
+  const int32_t size =
+      std::abs(int32_t{p.vertical ? dvScaleWidth(p.env, pixels) : dvScaleHeight(p.env, pixels)});
+  const int32_t gap = std::abs(int32_t{p.vertical ? dvScaleWidth(p.env, 2) : dvScaleHeight(p.env, 2)});
+  const int32_t middle =
+      p.vertical ? (int32_t{box.left} + box.right) / 2 : (int32_t{box.top} + box.bottom) / 2;
+  const int32_t start = middle - size / 2;
+  int32_t by = 0;
+  if (start < area.lo + gap)
+    by = area.lo + gap - start;
+  else if (start + size > area.hi - gap)
+    by = area.hi - gap - start - size;
+  if (p.vertical)
+    moveBox(box, by, 0);
+  else
+    moveBox(box, 0, by);
+}
+
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool bar,
-                  bool negative, int16_t w, int16_t h, VisibleGroup g) {
+                  bool negative, int16_t w, int16_t h, VisibleGroup g,
+                  const std::optional<AcrossSpan>& area) {
   const bool rotated = isQuarterTurned(font);
   const int32_t itemHeight = std::abs(int32_t{item.top} - item.bottom);
   int16_t yCode = space.dataTextPlace[0], xCode = space.dataTextPlace[1];
@@ -422,6 +472,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     if (keptWithinThePage) turnedAcrossWithinThePage(p, font, box);
   }
   keepOffThePoint(p, space, font, item, xCode, yCode, box);
+  if (area) keepWithinItsArea(p, font, *area, box);
   const bool clearOfTheEnds =
       keepOffThePlotEnds(p, space, font, item, bar, p.vertical ? yCode : xCode, box) &&
       (!rotated || turnedWithinThePage(p, font, box));
@@ -848,6 +899,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
   const bool pieBar = p.g.look.pie.bPieBarMode != 0;
   const bool bar = isBarFamily(p.g.look.type.nGraphType) && riserKind(p, s) == 0;
   const GraphDataInfo& host = hostOf(p.acc);
+  const std::optional<AcrossSpan> area = areaAcross(p, space, s);
   for (const VisibleGroup g : upTo<VisibleGroup>(AccGroupsCount(p.acc))) {
     AccSetCurNode(p.acc, s, g);
     const AbsoluteGroup ag = AccGroupsCon2Abs(p.acc, g);
@@ -877,7 +929,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     double v = 0;
     const bool negative = itemValueCount(p.acc) == 1 && AccQDItemAsReal(p.acc, &v, 0) == E00_OK && v < 0;
     const Placed placed =
-        placeLabel(p, space, *font, item, bar, negative, saturate<int16_t>(w), saturate<int16_t>(h), g);
+        placeLabel(p, space, *font, item, bar, negative, saturate<int16_t>(w), saturate<int16_t>(h), g, area);
     Box box = placed.box;
     if (pieBar) {
       // The bar's labels give way to the scale labels beside the bar, as to one another, where a narrow bar
