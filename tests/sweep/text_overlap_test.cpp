@@ -5170,6 +5170,63 @@ TEST_F(TextOverlap, GaugeNeedlesReachTheirScale) {
   EXPECT_EQ(all, "");
 }
 
+// The scale labels of each dial as the device draws them, a dial's after another's ("0 100 | 0 20 | "): a
+// gauge's name ends its dial's labels.
+std::string dialScales(GraphPtr graph, Size size, PictureDevice device) {
+  std::string scales;
+  for (const InkedText& text : inkedTexts(graph, size, device))
+    if (radialLabel(text.object))
+      scales += text.text + " ";
+    else if (text.object == KX_OBJ_GAUGE_TITLE)
+      scales += "| ";
+  return scales;
+}
+
+// A shaded dial's hub lies over its needles' roots, and a scale label beside the hub that every needle's
+// part outside it leaves clear stands: at 320 by 240 the gallery's shaded dials read "0" alone on North,
+// whose needles at 42 and 60 point up, where its "100", three pixels under the centre, gave way to the
+// needles' roots under the hub. The gallery's dials and a host's steam pressures near the middle of their
+// scale, needles up, at 320, 480 and 800: the first dial of each keeps both its end labels, no needle runs
+// through a label, and every device shows the SVG's labels.
+TEST_F(TextOverlap, ShadedDialsKeepTheEndLabelsTheirNeedlesLeaveClear) {
+  struct Host {
+    const char* name;
+    const char *low, *high;  // the first dial's end labels
+    int from;                // the least width at which its dials hold them
+  };
+  const auto labelOrName = [](int object) { return radialLabel(object) || object == KX_OBJ_GAUGE_TITLE; };
+  std::string all;
+  // The steam dials at 320 by 240 stand 30 pixels across, each label as wide as half the dial.
+  for (const Host host : {Host{"gallery", "0", "100", 320}, Host{"steam", "0", "60", 480}})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      GraphPtr graph = nullptr;
+      if (host.name == std::string("gallery")) {
+        gallery_width = size.width, gallery_height = size.height;
+        graph = gallery_graph(&kPlantLoad, KX_VARIANT_GAUGE);
+        gallery_gauge_scale(graph, 6, 12, 3);
+        uint32_t bezel = 5;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_BEZEL_STYLE,
+                     &bezel);
+        EXPECT_EQ(gallery_lay_out(graph), 0);
+        gallery_width = GALLERY_WIDTH, gallery_height = GALLERY_HEIGHT;
+      } else {
+        graph = steamPressure(size, 6, {30, 27, 33});
+      }
+      const std::string at = "\n" + std::string(host.name) + " at " + std::to_string(size.width) + ", ";
+      all += needlesThroughScaleLabels(graph, size, at, labelOrName);
+      const std::string svg = dialScales(graph, size, PictureDevice::svg);
+      const std::string first = " " + svg.substr(0, svg.find('|'));
+      for (const char* end : {host.low, host.high})
+        if (size.width >= host.from && first.find(" " + std::string(end) + " ") == std::string::npos)
+          all += at + "the first dial reads \"" + first + "\", without " + end;
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+        if (const std::string scales = dialScales(graph, size, device); scales != svg)
+          all += at + nameOf(device) + " reads \"" + scales + "\" where the SVG reads \"" + svg + "\"";
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A bar gauge's scale labels that its face cannot hold stand beside its bezel, two pixels clear of its
 // outline: a host's three steam pressures at 320 by 240 set the second gauge's "60 40 20 0" a pixel off its
 // bezel on the bitmap and in the SVG, where the first gauge's stood two off, as the labels were measured off

@@ -126,24 +126,30 @@ struct NeedleOutline {
 // (shortestReach), so that a label they strike stands where no needle can keep off it, near the hub. The
 // boxes of the labels drawn, and of those that gave way to a needle, go to `shownBoxes`, and the bands the
 // drawn labels' ink takes on every device (ShownLabels::inkedOnScale) to `shownBands`, each when it is given.
+// With `hidden`, the box of a hub drawn over the needles, the part of a needle under the hub, which no one
+// sees, strikes no label.
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
                         const void* context, Vector<Box>* shownBoxes = nullptr,
-                        Vector<Box>* shownBands = nullptr, const Vector<NeedleOutline>& roots = {});
+                        Vector<Box>* shownBands = nullptr, const Vector<NeedleOutline>& roots = {},
+                        const Box* hidden = nullptr);
 
 // The needles of a shaded dial (DrawGaugeNeedles), each stopping short of the scale labels inked in
-// `labelBands` that it would run through.
+// `labelBands` that it would run through, but by its part under the hub `hidden` (needleStrikes).
 KxResult DrawDialNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, Point16 centre, int16_t group,
                          int16_t radiusX, int16_t radiusY, int16_t rimPercent, bool shadowPass,
-                         const Vector<Box>& labelBands);
+                         const Vector<Box>& labelBands, const Box* hidden = nullptr);
 // The outlines of a shaded dial's needles in the absolute group, markers aside, at the shortest reach they
 // stop at (shortestReach).
 Vector<NeedleOutline> DialNeedleRoots(DrawEnv* env, Graph& graph, DataAccessor& acc, Point16 centre,
                                       int16_t group, int16_t radiusX, int16_t radiusY, int16_t rimPercent);
 
 // Whether the needle outlined by `points`, drawn with a line `stroke` virtual units wide round them, runs
-// through a scale label inked in one of `bands`, or passes less than three pixels off one.
+// through a scale label inked in one of `bands`, or passes less than three pixels off one. With `hidden`, the
+// box of the disc of a hub drawn over the needle, only the needle's part outside that disc counts: a small
+// dial's hub covers the needles' roots, and a label three pixels below the centre, clear of the hub and of
+// every needle that points up, gave way to their hidden roots.
 bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands,
-                   uint16_t stroke = 0);
+                   uint16_t stroke = 0, const Box* hidden = nullptr);
 
 // The shortest reach that a needle of reach `full` stops at, a pixel (`step`) shorter at a time: half of
 // `full` or a little more, as a needle shorter than that no longer reads against its scale. A label that the
@@ -156,11 +162,12 @@ inline double shortestReach(double full, double step) { return full - shortestRe
 // As clearReach, down to `steps` pixels (`step`) shorter than `full` at the most.
 template <class Needle>
 double clearReachTo(const DrawEnv* env, const Vector<Box>& bands, double full, int steps, double step,
-                    uint16_t stroke, Needle&& needle) {
+                    uint16_t stroke, Needle&& needle, const Box* hidden = nullptr) {
   Point16 points[8];
   const auto strikes = [&](double reach) {
     const int count = needle(reach, points);
-    return needleStrikes(env, std::span<const Point16>(points, static_cast<size_t>(count)), bands, stroke);
+    return needleStrikes(env, std::span<const Point16>(points, static_cast<size_t>(count)), bands, stroke,
+                         hidden);
   };
   if (bands.empty() || step <= 0 || !strikes(full)) return full;
   for (int k = 1; k <= steps; ++k)
@@ -172,11 +179,11 @@ double clearReachTo(const DrawEnv* env, const Vector<Box>& bands, double full, i
 // strikes none (needleStrikes), else the longest reach a pixel (`step`) shorter at a time that strikes none,
 // down to the shortest (shortestReach), which it keeps where every reach strikes one. `needle(reach, points)`
 // outlines the needle of a reach and answers its number of points; `stroke` is the width of the line drawn
-// round it.
+// round it; its part under the hub `hidden` strikes nothing (needleStrikes).
 template <class Needle>
 double clearReach(const DrawEnv* env, const Vector<Box>& bands, double full, double step, uint16_t stroke,
-                  Needle&& needle) {
-  return clearReachTo(env, bands, full, shortestReachSteps(full, step), step, stroke, needle);
+                  Needle&& needle, const Box* hidden = nullptr) {
+  return clearReachTo(env, bands, full, shortestReachSteps(full, step), step, stroke, needle, hidden);
 }
 
 // A dial's value label: the first value of the first visible series.

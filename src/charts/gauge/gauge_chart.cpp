@@ -117,6 +117,7 @@ struct DialLabels {
   Vector<Box>* boxes;
   Vector<Box>* bands;
   const Vector<NeedleOutline>& roots;
+  const Box* hidden;  // the hub over the needles' roots, if one is drawn over them
 };
 
 // Draws one scale label, or, on a dial too small for its labels, leaves out one that would cover a label
@@ -145,7 +146,7 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
             saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), closing, font);
   const Vector<Box> band{ShownLabels::inkedOnScale(env, alike, text, font.size)};
   if (std::ranges::any_of(labels.roots, [&](const NeedleOutline& root) {
-        return needleStrikes(env, root.span(), band, root.stroke);
+        return needleStrikes(env, root.span(), band, root.stroke, labels.hidden);
       })) {
     // The place it gave way in is the needle's, which the dial's title keeps clear of as of a label.
     if (labels.boxes) labels.boxes->push_back(box);
@@ -171,10 +172,10 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
 
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
                         const void* context, Vector<Box>* shownBoxes, Vector<Box>* shownBands,
-                        const Vector<NeedleOutline>& roots) {
+                        const Vector<NeedleOutline>& roots, const Box* hidden) {
   if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
   KxResult result = E00_OK;
-  DialLabels labels{{}, shownBoxes, shownBands, roots};
+  DialLabels labels{{}, shownBoxes, shownBands, roots, hidden};
   const EndLabels ends = graph.look.axisY1.nEndLabels;
   const bool noMin = ends == EndLabels::maximumOnly || ends == EndLabels::neither;
   const bool noMax = ends == EndLabels::minimumOnly || ends == EndLabels::neither;
@@ -195,8 +196,42 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
   return result;
 }
 
+namespace {
+
+// The parts of the segment from a to b that lie outside the disc inscribed in `disc` (virtual units), each
+// from..to along the segment (0 at a, 1 at b); up to two.
+int outsideTheDisc(Point16 a, Point16 b, const Box& disc, double (&parts)[2][2]) {
+  const double hx = (double(disc.right) - disc.left) / 2, hy = (double(disc.top) - disc.bottom) / 2;
+  if (!(hx > 0) || !(hy > 0)) {
+    parts[0][0] = 0, parts[0][1] = 1;
+    return 1;
+  }
+  const double cx = (double(disc.left) + disc.right) / 2, cy = (double(disc.top) + disc.bottom) / 2;
+  const double fx = (a.x - cx) / hx, fy = (a.y - cy) / hy, dx = (b.x - a.x) / hx, dy = (b.y - a.y) / hy;
+  const double qa = dx * dx + dy * dy, qb = 2 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - 1;
+  const double discriminant = qb * qb - 4 * qa * qc;
+  if (qa <= 0 || discriminant <= 0) {
+    if (qc < 0) return 0;
+    parts[0][0] = 0, parts[0][1] = 1;
+    return 1;
+  }
+  const double root = std::sqrt(discriminant);
+  const double t1 = (-qb - root) / (2 * qa), t2 = (-qb + root) / (2 * qa);
+  int n = 0;
+  if (t1 > 0) parts[n][0] = 0, parts[n][1] = std::min(t1, 1.0), ++n;
+  if (t2 < 1) parts[n][0] = std::max(t2, 0.0), parts[n][1] = 1, ++n;
+  return n;
+}
+
+Point along(Point16 a, Point16 b, double t) {
+  return Point{static_cast<int32_t>(std::lround(a.x + (b.x - a.x) * t)),
+               static_cast<int32_t>(std::lround(a.y + (b.y - a.y) * t))};
+}
+
+}  // namespace
+
 bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Vector<Box>& bands,
-                   uint16_t stroke) {
+                   uint16_t stroke, const Box* hidden) {
   const size_t n = points.size();
   // Three pixels, and half the width of the line round the needle beyond its outline: two clear of the ink,
   // as a label keeps off an axis line, which the devices may set half a pixel beyond its band and round out
@@ -210,7 +245,14 @@ bool needleStrikes(const DrawEnv* env, std::span<const Point16> points, const Ve
                     saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
     for (size_t i = 0; i < n; ++i) {
       const Point16 a = points[i], b = points[(i + 1) % n];
-      if (segmentMeets(Point{a.x, a.y}, Point{b.x, b.y}, clear)) return true;
+      if (!hidden) {
+        if (segmentMeets(Point{a.x, a.y}, Point{b.x, b.y}, clear)) return true;
+        continue;
+      }
+      double parts[2][2];
+      const int seen = outsideTheDisc(a, b, *hidden, parts);
+      for (int k = 0; k < seen; ++k)
+        if (segmentMeets(along(a, b, parts[k][0]), along(a, b, parts[k][1]), clear)) return true;
     }
   }
   return false;

@@ -163,7 +163,7 @@ Vector<NeedleOutline> DialNeedleRoots(DrawEnv* env, Graph& g, DataAccessor& acc,
 
 KxResult DrawDialNeedles(DrawEnv* env, Graph& g, DataAccessor& acc, Point16 centre, int16_t group,
                          int16_t radiusX, int16_t radiusY, int16_t rimPercent, bool shadowPass,
-                         const Vector<Box>& labelBands) {
+                         const Vector<Box>& labelBands, const Box* hidden) {
   const ShadedNeedles needles(g, centre, radiusX, radiusY, rimPercent);
   const double aspect = GetDeviceAspect(env);
   const int count = needles.shape.count;
@@ -196,7 +196,7 @@ KxResult DrawDialNeedles(DrawEnv* env, Graph& g, DataAccessor& acc, Point16 cent
     const auto outline = [&](double reach, Point16(&points)[8]) { return needles.outline(a, reach, points); };
     Point16 points[8];
     outline(clearReach(env, labelBands, needles.fullReach(), needles.pixel(env), border ? border->width : 0,
-                       outline),
+                       outline, hidden),
             points);
     if (shadowPass) {
       if (fill) result = DrawPolygonShadow(env, &fill->shadow, static_cast<int16_t>(count), points);

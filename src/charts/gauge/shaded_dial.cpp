@@ -143,17 +143,26 @@ void drawTitleAndValue(const DialTexts& t, const Shaded& d) {
   }
 }
 
-// The needles and their shadows; the hub lies under the needles of style 2 and over all others.
+// The hub's disc, which lies under the needles of style 2 and over all others.
+Box hubOf(DrawEnv* env, const Graph& graph, const Shaded& d) {
+  const int rx = static_cast<int>(d.rx), ry = static_cast<int>(d.ry);
+  const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
+  const bool triangle = graph.gauge.needleStyle == NeedleStyle::triangle;
+  const int hx = triangle ? rx * 16 / 200 : static_cast<int>(0.08 * rx);
+  const int hy = triangle ? ry * 16 / 200 : static_cast<int>(0.08 * ry);
+  return PerfectCircle(env, Box{saturate<int16_t>(cx - hx), saturate<int16_t>(cy + hy),
+                                saturate<int16_t>(cx + hx), saturate<int16_t>(cy - hy)});
+}
+
+// The needles and their shadows, and the hub, under the needles of style 2 and over all others, where the
+// needles' part under it strikes no label (needleStrikes).
 KxResult drawNeedlesAndHub(DrawEnv* env, Graph& graph, DataAccessor& acc, const Shaded& d,
                            int16_t needleGroup, const Vector<Box>& labelBands) {
   GaugeLook& gauge = graph.gauge;
   const int rx = static_cast<int>(d.rx), ry = static_cast<int>(d.ry);
   const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
   const bool triangle = gauge.needleStyle == NeedleStyle::triangle;
-  const int hx = triangle ? rx * 16 / 200 : static_cast<int>(0.08 * rx);
-  const int hy = triangle ? ry * 16 / 200 : static_cast<int>(0.08 * ry);
-  const Box hub = PerfectCircle(env, Box{saturate<int16_t>(cx - hx), saturate<int16_t>(cy + hy),
-                                         saturate<int16_t>(cx + hx), saturate<int16_t>(cy - hy)});
+  const Box hub = hubOf(env, graph, d);
   auto drawHub = [&] {
     return DrawEllipse(env, &gauge.hubArea, &gauge.hubLine, hub.left, hub.top, hub.right, hub.bottom,
                        kHubObject, kUnrecorded, kUnrecorded, nullptr, 0);
@@ -163,7 +172,7 @@ KxResult drawNeedlesAndHub(DrawEnv* env, Graph& graph, DataAccessor& acc, const 
   const Point16 centre{saturate<int16_t>(cx), saturate<int16_t>(cy)};
   for (uint16_t pass : {1, 0})
     DrawDialNeedles(env, graph, acc, centre, needleGroup, saturate<int16_t>(rx), saturate<int16_t>(ry), d.rim,
-                    pass != 0, labelBands);
+                    pass != 0, labelBands, triangle ? nullptr : &hub);
   if (!triangle) result = drawHub();
   return result;
 }
@@ -215,7 +224,9 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
       DialNeedleRoots(env, graph, acc, Point16{saturate<int16_t>(cx), saturate<int16_t>(cy)}, absolute.id(),
                       saturate<int16_t>(rx), saturate<int16_t>(ry), rim);
   Vector<Box> bands;
-  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands, roots);
+  const Box hub = hubOf(env, graph, d);
+  const bool hubOver = gauge.needleStyle != NeedleStyle::triangle;
+  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands, roots, hubOver ? &hub : nullptr);
   drawTitleAndValue({env, graph, acc, title, titleFont, group}, d);
   return drawNeedlesAndHub(env, graph, acc, d, absolute.id(), bands);
 }
