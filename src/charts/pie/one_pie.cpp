@@ -1087,17 +1087,17 @@ LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag) {
 // Whether the device draws every pie seen obliquely: a smoothed bitmap does.
 bool seenObliquely(const PieDrawing& d) { return d.env && d.env->isAntialiasedBitmap(); }
 
-int16_t classicGridTitleSize(PieDrawing& d, const std::vector<OnePieArgs>& cells, int cellWidth) {
+int16_t classicGridTitleSize(PieDrawing& d, const Vector<OnePieArgs>& cells, int cellWidth) {
   Graph& graph = *d.graph;
   ScopedValue oblique(graph.pieExtras.bObliqueDepth);
   if (seenObliquely(d)) graph.pieExtras.bObliqueDepth = 1;
   ScopedValue depth(graph.look.pie.nPieDepth, scaledDepth(graph, *d.accessor));
   struct Title {
-    std::string label;
+    String label;
     ClassicPlace at;
     int32_t floor;
   };
-  std::vector<Title> titles;
+  Vector<Title> titles;
   for (const OnePieArgs& a : cells) {
     char text[KX_TEXT_SIZE];
     groupLabel(d, VisibleGroup(a.group - 1), text);

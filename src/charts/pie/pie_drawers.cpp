@@ -154,7 +154,7 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
   PieDrawing d{env, graph, acc};
   PieLook& pie = graph->look.pie;
   const int G = drawnPieGroups(*acc);
-  std::vector<double> sums(size_t(std::max(G, 1)));
+  Vector<double> sums(size_t(std::max(G, 1)));
   graph->look.nHighlightCursor = 0;
   const bool funnel = IsGraphFunnelChart(graph->look.type.nGraphType) != 0;
   if (funnel) {
@@ -195,7 +195,7 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
   if (!newEngine && !funnel) {
     titleRoom = saturate<int16_t>(classicTitleRoom(d, pieArgs(0, left, top)));
     // The titles of the grid take one size, the largest that every cell holds.
-    std::vector<OnePieArgs> cells;
+    Vector<OnePieArgs> cells;
     cells.reserve(size_t(G));
     for (int g = 0; g < G; ++g)
       cells.push_back(pieArgs(g, left + (g % perRow) * cellWidth, top + (g / perRow) * cellHeight));

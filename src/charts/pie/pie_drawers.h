@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include "charts/pie/pie_state.h"
 #include "draw/label_placement.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -55,7 +54,7 @@ int classicTitleRoom(PieDrawing& drawing, const OnePieArgs& args);
 // The one size of the classic titles of a grid of pies in the cells of `cells`, each `cellWidth` wide
 // (virtual units): the largest, no larger than the title font, at which every title stands within its
 // cell, and no smaller than the least readable size.
-int16_t classicGridTitleSize(PieDrawing& drawing, const std::vector<OnePieArgs>& cells, int cellWidth);
+int16_t classicGridTitleSize(PieDrawing& drawing, const Vector<OnePieArgs>& cells, int cellWidth);
 
 // Draws one pie of one group into a box with its labels, title and ring total.
 KxResult DrawOnePie(PieDrawing& drawing, PieCursor& cursor, const OnePieArgs& args);
