@@ -8344,7 +8344,9 @@ TEST_F(TextOverlap, RingTotalsKeepWithinTheirHole) {
 // slice. The 12-slice pie's "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of
 // series 12, "10000" on its own and its last "0" on the slices beyond: under half of it on its own slice. In
 // a grid of 16 pies at 320 by 240 the titles of the first row gave way to their own pies' values, sent
-// outside under them, and so did the guide's power_mix "Northland" at 320 and 480. A ring of nine sources at
+// outside under them, and so did the guide's power_mix "Northland" at 320 and 480; on a new graph's page the
+// grid lost "Region 6" at 320, whose place the values above the pie beneath took, and named and valued it
+// lost "Region 3" and "Region 5" to the name and value above the pies beneath. A ring of nine sources at
 // 320 by 240 stood Wind onshore's "24.7", under its name, a pixel into it on the bitmap and cairo. The
 // guide's pie-bar, a council's pie-bar of long names and values near a billion and the catalogue's multiple
 // pies with such values are held to the same rules.
@@ -8381,20 +8383,27 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
       return graph;
     });
   };
-  // Sixteen regions' sales in four channels, a small pie for each.
-  const auto regions = laidOut([](Size size) {
-    std::vector<std::string> names;
-    std::vector<std::vector<double>> sales(4);
-    for (int g = 0; g < 16; ++g) {
-      names.push_back("Region " + std::to_string(g + 1));
-      for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(150 + double((g * 37 + s * 53) % 400));
-    }
-    const GraphPtr graph = hostGraph(KX_VARIANT_MULTIPLE_PIES, sales, names);
-    EXPECT_EQ(
-        ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
-        E00_OK);
-    return graph;
-  });
+  // Sixteen regions' sales in four channels, a small pie for each, on a new graph's page, which the layout
+  // scales to the picture: with their values, or named and valued.
+  std::vector<std::string> regionNames;
+  for (int g = 0; g < 16; ++g) regionNames.push_back("Region " + std::to_string(g + 1));
+  const auto regions = [&](bool named) {
+    return laidOut([named, &regionNames](Size size) {
+      std::vector<std::vector<double>> sales(4);
+      for (int g = 0; g < 16; ++g)
+        for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(150 + double((g * 37 + s * 53) % 400));
+      const GraphPtr graph = hostGraph(KX_VARIANT_MULTIPLE_PIES, sales, regionNames);
+      if (named) {
+        const SeriesWordValue labels = {-11, 3};
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_SLICE, KX_ALL, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS,
+                     const_cast<SeriesWordValue*>(&labels));
+      }
+      EXPECT_EQ(
+          ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+          E00_OK);
+      return graph;
+    });
+  };
   const auto catalogue = [&](int16_t variant) {
     return laidOut([variant](Size size) { return laidOutCatalogue(variant, Data::largeValues, size); });
   };
@@ -8416,7 +8425,8 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
                           size, check);
        },
        {}},
-      {"sixteen regions", regions, {"Region 1", "Region 2", "Region 3", "Region 4", "Region 5", "Region 7"}},
+      {"sixteen regions", regions(false), regionNames},
+      {"sixteen regions named and valued", regions(true), regionNames},
       // On its own page of 640 x 480, where at 320 and 480 "Northland" gave way to its own pie's values.
       {"guide power_mix",
        [](Size size, const Check& check) {
@@ -13370,9 +13380,8 @@ GraphPtr farmOutput(Size size) {
 // 320 by 240 set its titles in four sizes, each shrunk alone, "Islands" at 9.6 pixels beside "Lowlands" at
 // 13.3, and lost "North East", "South East", "South West", "Highlands", "Coast" and "Plateau": the wider
 // titles covered their neighbours', the ones broken over two lines found their places taken by their own
-// pies' values, and the last row's reached below the picture. At 320 "South West" still gives way to the
-// value above the pie beneath it, which keeps its place so that every pie of a grid shows its values alike; a
-// title that such values leave no room at the grid's size shrinks alone rather than be cut.
+// pies' values, and the last row's reached below the picture. The values above the pies beneath give way to
+// the titles just under the pies above, so that every title shows, in one size.
 TEST_F(TextOverlap, PieGridTitlesTakeOneSizeAndShowWhereTheirCellsHoldThem) {
   std::string all;
   std::vector<std::string> regions;
@@ -13400,16 +13409,13 @@ TEST_F(TextOverlap, PieGridTitlesTakeOneSizeAndShowWhereTheirCellsHoldThem) {
         if (farm && text.number("font-size") < 7.9)
           all += where + "\"" + text.text + "\" stands " + text["font-size"] + " pixels high";
       }
-      // At 480 by 360 the values above the pies beneath leave the farm's "North East", "South East", "South
-      // West" and "North West", broken over two lines, no room at the grid's size: they shrink alone. The
-      // regions' titles take one size at every size.
-      if ((!farm || size.width != 480) && svgSizes.size() != 1)
+      // At 480 by 360 the values above the pies beneath left the farm's "North East", "South East", "South
+      // West" and "North West", broken over two lines, no room at the grid's size, and they shrank alone.
+      if (svgSizes.size() != 1)
         all += where + "the SVG sets the titles in " + std::to_string(svgSizes.size()) + " sizes";
-      // Every title shows but the farm's "South West" at 320, and the regions' from 800, where their cells
-      // hold them.
-      std::vector<std::string> shown = farm ? farmRegions : regions;
-      if (farm && size.width == 320) std::erase(shown, "South West");
-      if (!farm && size.width < 800) shown.clear();
+      // Every title shows: at 320 the farm's "South West" gave way to the "Fruit 49.57" above the pie
+      // beneath, and the regions' "Region 6" to the "226" above theirs.
+      const std::vector<std::string>& shown = farm ? farmRegions : regions;
       for (const PictureDevice device : kPictureDevices) {
         std::string drawn = " ";
         for (const InkedText& text : inkedTexts(graph, size, device))

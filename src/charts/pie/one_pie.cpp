@@ -195,17 +195,23 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
   return band;
 }
 
+// Where a title stands under its pie: at its place a title's gap under the pie's foot, `lift` above that, or
+// `raised` to stand just under the foot.
+struct TitleHeight {
+  bool raised = false;
+  int32_t lift = 0;
+};
+
 // The title's text, font and box. A title that would cover a label of a pie drawn before it, or that finds
 // no room under its pie down to `floor`, or whose top stands at `ceiling` or higher, shrinks as far as the
 // least readable size, and is left out where it does so even then; the labels drawn after it give way to it.
-// A `raised` title's top stands just under its pie's foot, not a title's gap under it.
 // Whether it does is judged by a measure that every device shares, so that each takes one size: judged by
 // each device's own, the SVG's title at 320 by 240 stood clear of the bar's labels where the bitmap's and
 // cairo's, a few units wider, shrank a step more and broke over other words. The labels drawn after it give
 // way to the band of that shared measure too, unless the host has moved the title: given way to each device's
 // own box, the fourth quarter's pie at 320 by 240 showed "44" and "36.9" in the SVG alone.
 ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
-                             int16_t ry, int32_t floor, int32_t ceiling, bool raised = false,
+                             int16_t ry, int32_t floor, int32_t ceiling, TitleHeight at = {},
                              ShownLabels* keptIn = nullptr) {
   Graph& graph = *d.graph;
   ClassicTitle title;
@@ -221,8 +227,8 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     const TitleLines lines = titleLines(d.env, title.font, title.label, wrapWidth, most);
     count = lines.lines;
     std::memcpy(title.text, lines.text, sizeof title.text);
-    const int top = raised ? pieFoot(graph, cy, ry) - std::abs(int{dvScaleHeight(d.env, 2)})
-                           : titleTop(d, cy, ry, lines.height);
+    const int top = at.raised ? pieFoot(graph, cy, ry) - std::abs(int{dvScaleHeight(d.env, 2)})
+                              : titleTop(d, cy, ry, lines.height) + at.lift;
     title.box = titleBoxAt(title.font, cx, top, lines.width, lines.height);
     return !lines.markAlone && top - lines.depth >= floor && top < ceiling &&
            !d.classicLabels.coversWithClearance(d.env, titleBand(d.env, title));
@@ -251,7 +257,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   bool fits = fitted();
   // Risen under its own pie and shrunk, a title that still finds no room keeps the lines that fit, the last
   // cut: at 320 by 240 a quarter's name of five lines over the pie beneath met its "36.9" by a pixel.
-  for (uint32_t lines = count; raised && !fits && lines > 1;) {
+  for (uint32_t lines = count; at.raised && !fits && lines > 1;) {
     most = --lines;
     fits = fitted();
   }
@@ -280,12 +286,30 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
 // grid of 16 pies showed three values a pie in its first row and one in the rows beneath. Left to give way
 // at its place alone, every title with a pie beneath was left out.
 ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place) {
-  const auto placed = [&](bool raised) {
+  const auto placed = [&](TitleHeight at, ShownLabels* keptIn = nullptr) {
     return placeGroupTitle(d, VisibleGroup(place.group), place.cx, place.cy, place.rx, place.ry, place.floor,
-                           place.ceiling, raised);
+                           place.ceiling, at, keptIn);
   };
-  ClassicTitle title = placed(false);
-  return title.shown ? title : placed(true);
+  ClassicTitle title = placed({});
+  if (!title.shown) title = placed({.raised = true});
+  if (title.shown || !d.gridTitleSize) return title;
+  // A title of the grid's size that finds room neither at its place nor raised stands between the two, in
+  // the middle of the first run of heights, a pixel apart from its place up, where it has room: at 320 by 240
+  // the sixteen regions' sales lost "Region 6", whose place the "226" above the pie beneath took and whose
+  // raised place stood within a pixel of its own pie's "335". In the middle of the room it keeps as far as it
+  // can from the labels about it, which each device draws a little off the band they are judged by.
+  const int32_t pixel = std::abs(int32_t{dvScaleHeight(d.env, 1)});
+  const int32_t highest = titleGap(*d.graph) - 2 * pixel;
+  int32_t first = 0, last = 0;
+  for (int32_t lift = pixel; pixel > 0 && lift < highest; lift += pixel) {
+    ShownLabels probe;
+    const bool room = placed({.lift = lift}, &probe).shown;
+    if (room && first == 0) first = lift;
+    if (room) last = lift;
+    if (!room && first != 0) break;
+  }
+  if (first == 0) return title;
+  return placed({.lift = first + (last - first) / pixel / 2 * pixel});
 }
 
 // The classic title (object 339), placed before the pie's labels, or after those of the pie beneath, and
@@ -319,18 +343,30 @@ ClassicTitle titleBeforeLabels(PieDrawing& d, const PieDrawing::TitleAbove& at, 
     // A title of the grid's one size that would reach below the picture rises to stand just under its pie.
     ClassicTitle title = placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling);
     if (title.shown || !d.gridTitleSize) return title;
-    return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, true);
+    return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, {.raised = true});
   }
   d.titlesAbove[at.group + d.graph->look.pie.nPiesPerRow] = at;
   // Where the titles of a grid take one size, a title that finds no room at its place keeps its raised
   // place from its own pie's labels: at 320 by 240 the farm output of sixteen regions, its titles at six
   // points, lost "North East" and "South East", broken over two lines that reach the pie beneath at their
   // place, to their pies' values sent outside under them.
-  if (!placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, false, &d.titleAhead)
-           .shown &&
+  if (!placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, {}, &d.titleAhead).shown &&
       d.gridTitleSize)
-    placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, true, &d.titleAhead);
+    placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, {.raised = true},
+                    &d.titleAhead);
   return {};
+}
+
+// The labels of a pie with a title above it, which waits for them, give way to that title at its raised
+// place, just under its own pie, where it stands when the labels take its place: the named and valued sales
+// of sixteen regions at 320 by 240 set Region 8's "Product 3" and "515", sent outside above its pie, over
+// the whole room under the pie above, and "Region 3" was left out.
+void keepRoomForTitleAbove(PieDrawing& d, VisibleGroup group) {
+  const auto above = d.titlesAbove.find(group.value());
+  if (above == d.titlesAbove.end()) return;
+  const PieDrawing::TitleAbove& at = above->second;
+  placeGroupTitle(d, VisibleGroup(at.group), at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling,
+                  {.raised = true}, &d.titleAhead);
 }
 
 // ---- The classic engine ----
@@ -511,6 +547,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
                                          .floor = floor,
                                          .ceiling = ceiling};
     title = titleBeforeLabels(d, titleAt, a.pieBelow);
+    keepRoomForTitleAbove(d, group);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
     d.titleAhead = ShownLabels{};

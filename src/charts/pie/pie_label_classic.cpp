@@ -590,7 +590,7 @@ class SliceLabels {
     for (ClassicLabel* label : {&value_, &name_})
       if (label->shown) label->code = kPlaceOutside;
     placeLabels();
-    return fits(true);
+    return labelsOnTheirSlice(true) && fits(true);
   }
 
   // Whether each inside label, by the band of the shared measure, stands twice as much on its own slice as on
@@ -598,9 +598,13 @@ class SliceLabels {
   // 600 the "3" of a sliver of overdrafts stood at its place on the edge of the student loans beside it and
   // half over the mortgages, and read as student loans of 3. At its own place a label may reach past the rim
   // onto the page; at another share it keeps within the rim.
-  bool insideLabelsOnTheirSlice() const {
-    return std::ranges::all_of(std::array{&value_, &name_}, [this](const ClassicLabel* label) {
-      return !label->shown || isOutsideCode(label->code) || onItsSlice(judged(*label));
+  bool insideLabelsOnTheirSlice() const { return labelsOnTheirSlice(false); }
+  // Sent outside, a label that reaches back over the pie stands so too: the named and valued sales of
+  // sixteen regions at 800 by 600 set Region 9's "152", under its name above its pie, back over the pie with
+  // a third of it on the slices beside its own.
+  bool labelsOnTheirSlice(bool sentOutside) const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      return !label->shown || (!sentOutside && isOutsideCode(label->code)) || onItsSlice(judged(*label));
     });
   }
   // A label turned by 45 or 315 degrees is judged by its slanted band, which crosses its upright bounds
