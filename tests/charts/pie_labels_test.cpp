@@ -670,5 +670,34 @@ TEST(Wedge, WithoutAScaleItIsItsTip) {
   EXPECT_EQ(ax, 100);
 }
 
+// The angle measures of the round labels, worked on paper; every angle is first brought into a turn.
+TEST(RoundLabelAngles, DistancesAndBetweenness) {
+  struct Distance {
+    double a, b, shorter, clockwise, counterClockwise;
+  };
+  for (const Distance& c :
+       {Distance{0.1, kTwoPi - 0.1, 0.2, 0.2, kTwoPi - 0.2},
+        Distance{kPi / 4, 3 * kPi / 4, kPi / 2, 3 * kPi / 2, kPi / 2},
+        Distance{-kPi / 2, kPi / 2, kPi, kPi, kPi}, Distance{-0.3, 0.3, 0.6, kTwoPi - 0.6, 0.6},
+        Distance{5 * kPi / 2, kPi / 4, kPi / 4, kPi / 4, 7 * kPi / 4}, Distance{1.0, 1.0, 0.0, 0.0, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << c.a << " to " << c.b);
+    EXPECT_NEAR(AngleDistance(c.a, c.b), c.shorter, 1e-12);
+    EXPECT_NEAR(AngleDistance(c.b, c.a), c.shorter, 1e-12);
+    EXPECT_NEAR(AngleDistanceDir(c.a, c.b, 1), c.clockwise, 1e-12);
+    EXPECT_NEAR(AngleDistanceDir(c.a, c.b, 0), c.counterClockwise, 1e-12);
+  }
+  struct Between {
+    double a, b, c;
+    uint16_t dir;
+    bool between;
+  };
+  for (const Between& c :
+       {Between{1.0, 0.5, 0.2, 1, true}, Between{0.2, 0.5, 1.0, 1, false}, Between{0.2, 0.5, 1.0, 0, true},
+        Between{0.2, 6.0, 1.0, 1, true}, Between{6.0, 0.1, 0.5, 0, true}, Between{1.0, 1.0, 0.2, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << " dir " << c.dir);
+    EXPECT_EQ(IsAngleBetween(c.a, c.b, c.c, c.dir), c.between);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

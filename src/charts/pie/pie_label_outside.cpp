@@ -1,11 +1,36 @@
 // Outside labels of the new engine: round the pie along their slices' angles, turned step by step until
 // neighbours no longer overlap (code 7), or in a right and a left column pushed up and down (code 8).
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "charts/pie/pie_label_looks.h"
 
 namespace kx {
+
+bool IsAngleBetween(double a, double b, double c, uint16_t dir) {
+  a = intoTurn(a), b = intoTurn(b), c = intoTurn(c);
+  if (dir == 1) {
+    if (c > a) c -= kTwoPi;
+    if (b > a) b -= kTwoPi;
+    return a > b && b > c;
+  }
+  if (a > c) a -= kTwoPi;
+  if (b > c) b -= kTwoPi;
+  return c > b && b > a;
+}
+
+double AngleDistanceDir(double a, double b, uint16_t dir) {
+  a = intoTurn(a), b = intoTurn(b);
+  if (dir == 1 && b > a) b -= kTwoPi;
+  if (dir == 0 && b < a) b += kTwoPi;
+  return std::fabs(a - b);
+}
+
+double AngleDistance(double a, double b) {
+  const double d = std::fabs(intoTurn(a) - intoTurn(b));
+  return std::min(d, kTwoPi - d);
+}
 
 namespace {
 
@@ -24,27 +49,6 @@ Point16 rimPoint(const PieSliceLabel& r, int16_t rx, int16_t ry, double angle) {
 
 int32_t distance(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   return truncate32(std::hypot(double(x1) - x0, double(y1) - y0));
-}
-
-// 1 when b lies strictly between a and c on the way from a to c: clockwise (decreasing angles) with dir 1.
-bool IsAngleBetween(double a, double b, double c, uint16_t dir) {
-  a = intoTurn(a), b = intoTurn(b), c = intoTurn(c);
-  if (dir == 1) {
-    if (c > a) c -= kTwoPi;
-    if (b > a) b -= kTwoPi;
-    return a > b && b > c;
-  }
-  if (a > c) a -= kTwoPi;
-  if (b > c) b -= kTwoPi;
-  return c > b && b > a;
-}
-
-// How far b lies from a going clockwise (dir 1) or counter-clockwise (dir 0).
-double AngleDistanceDir(double a, double b, uint16_t dir) {
-  a = intoTurn(a), b = intoTurn(b);
-  if (dir == 1 && b > a) b -= kTwoPi;
-  if (dir == 0 && b < a) b += kTwoPi;
-  return std::fabs(a - b);
 }
 
 class RoundPlacement {

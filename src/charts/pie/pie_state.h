@@ -148,6 +148,13 @@ KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, int16_t 
 void PlacePieLabelsNewEngine(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t rx,
                              int16_t ry, AbsoluteGroup group, int16_t mx, int16_t my, int16_t maxChars,
                              const int16_t* order, uint16_t anyName);
+// Angles of the round outside labels, each first brought into a turn. IsAngleBetween: b lies strictly between
+// a and c on the way from a to c, clockwise (decreasing angles) with dir 1, counter-clockwise with dir 0.
+bool IsAngleBetween(double a, double b, double c, uint16_t dir);
+// How far b lies from a going clockwise (dir 1) or counter-clockwise (dir 0), 0 to a turn.
+double AngleDistanceDir(double a, double b, uint16_t dir);
+// How far apart a and b lie the shorter way round, 0 to half a turn.
+double AngleDistance(double a, double b);
 // Outside labels round the pie (code 7) of the records whose bInside is clear; `t` is the pie's thickness,
 // `area` the label area, f the radial and v the vertical factor.
 void PlaceOutsidePieLabels(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t t, int16_t rx,
