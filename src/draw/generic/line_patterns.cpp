@@ -85,4 +85,15 @@ Result GetFillPattern(std::span<uint8_t, kFillPatternCells> cells, int16_t patte
   return known ? E00_OK : E00_RANGE_ERROR;
 }
 
+std::string_view GetHatchMotif(int16_t motif) {
+  switch (motif) {
+    case 1: return "<path d='M 0 4 L 4 8 M 4 0 L 8 4 '/>";
+    case 2: return "<path d='M 0 1 H 8 M 0 5 H 8 M 1 0 V 8 M 5 0 V 8'/>";
+    case 3: return "<path d='M 0 0 L 8 8 M 0 8 L 8 0'/>";
+    case 4: return "<path d='M 0 4 L 4 0 M 4 8 L 8 4 '/>";
+    case 5: return "<path d='M 1 0 V 8 M 5 0 V 8'/>";
+    default: return "<path d='M 0 1 H 8 M 0 5 H 8'/>";
+  }
+}
+
 }  // namespace kx

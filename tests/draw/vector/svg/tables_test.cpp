@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "draw/generic/gradient_direction.h"
@@ -46,6 +47,22 @@ TEST(LinePatterns, FillPatternsRunColumnByColumn) {
   ASSERT_EQ(GetFillPattern(cells, 3), E00_OK);
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 8; ++y) EXPECT_EQ(cells[8 * x + y], x == y ? 1 : 0);
+  }
+}
+
+TEST(HatchMotifs, EachMotifItsPathAndHorizontalLinesForTheRest) {
+  struct Case {
+    int16_t motif;
+    std::string_view path;
+  };
+  constexpr std::string_view kHorizontal = "<path d='M 0 1 H 8 M 0 5 H 8'/>";
+  for (const Case& c :
+       {Case{1, "<path d='M 0 4 L 4 8 M 4 0 L 8 4 '/>"},
+        Case{2, "<path d='M 0 1 H 8 M 0 5 H 8 M 1 0 V 8 M 5 0 V 8'/>"},
+        Case{3, "<path d='M 0 0 L 8 8 M 0 8 L 8 0'/>"}, Case{4, "<path d='M 0 4 L 4 0 M 4 8 L 8 4 '/>"},
+        Case{5, "<path d='M 1 0 V 8 M 5 0 V 8'/>"}, Case{6, kHorizontal}, Case{7, kHorizontal},
+        Case{60, kHorizontal}, Case{0, kHorizontal}, Case{-2, kHorizontal}}) {
+    EXPECT_EQ(GetHatchMotif(c.motif), c.path) << c.motif;
   }
 }
 
