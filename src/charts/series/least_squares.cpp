@@ -205,6 +205,11 @@ Matrix1::Matrix1(int rows, int cols)
     rows_[static_cast<size_t>(i)] = &cells_[static_cast<size_t>(i - 1) * (cols + 1)];
 }
 
+void Matrix1::release() noexcept {
+  Vector<double*>().swap(rows_);
+  Vector<double>().swap(cells_);
+}
+
 double hypotenuse(double a, double b) {
   const double x = std::fabs(a), y = std::fabs(b);
   if (x > y) return x * std::sqrt(1 + (y / x) * (y / x));

@@ -28,6 +28,9 @@ class OneBased {
   T& operator[](int i) { return cells_[static_cast<size_t>(i)]; }
   T operator[](int i) const { return cells_[static_cast<size_t>(i)]; }
   T* data() { return cells_.data(); }  // Element 0 first, as the 1-based routines take it.
+  bool empty() const noexcept { return cells_.empty(); }
+  // Lets go of the block; the vector is then empty until it is given a new one.
+  void release() noexcept { Vector<T>().swap(cells_); }
 
  private:
   Vector<T> cells_;
@@ -42,8 +45,15 @@ class Matrix1 {
   Matrix1(int rows, int cols);
   Matrix1(const Matrix1&) = delete;
   Matrix1& operator=(const Matrix1&) = delete;
+  // The rows keep their addresses: a moved block stays where it is.
+  Matrix1(Matrix1&&) noexcept = default;
+  Matrix1& operator=(Matrix1&&) noexcept = default;
+  ~Matrix1() = default;
   double** rows() { return rows_.data(); }
   double* operator[](int i) { return rows_[static_cast<size_t>(i)]; }
+  bool empty() const noexcept { return rows_.empty(); }
+  // Lets go of the cells and the row table; the matrix is then empty until it is given a new one.
+  void release() noexcept;
 
  private:
   Vector<double> cells_;
@@ -56,6 +66,11 @@ class Matrix1 {
 inline Vector1 allocVector(int n) { return Vector1(n); }
 inline ShortVector1 allocShortVector(int n) { return ShortVector1(n); }
 inline Matrix1 allocMatrix(int rows, int cols) { return Matrix1(rows, cols); }
+// Let go of what the matching allocation gave before it goes out of scope. Afterwards the vector or matrix
+// is empty and may be given a new allocation; freeing an empty one does nothing.
+inline void freeVector(Vector1& vector) noexcept { vector.release(); }
+inline void freeShortVector(ShortVector1& vector) noexcept { vector.release(); }
+inline void freeMatrix(Matrix1& matrix) noexcept { matrix.release(); }
 
 // Golub-Reinsch: a (m x n, m >= n) becomes U, w[1..n] the singular values (not sorted, none negative) and
 // v (n x n) V, with the input = U diag(w) V^T. Answers 0, kFitTooFewRows or kFitNoConvergence.

@@ -267,5 +267,43 @@ TEST(TrendPolynomial, RecoversExactPolynomialsOnLargeAndLongAbscissae) {
   EXPECT_EQ(fitTrendPolynomial(std::vector<double>{1, 2}, std::vector<double>{1, 2}, 2, fit), kFitTooFewRows);
 }
 
+// Freeing a scratch vector or matrix gives its blocks back at once, leaves it empty, is harmless a second
+// time, and the emptied one takes a new, zeroed allocation.
+TEST(FittingBlocks, FreeingGivesTheBlocksBackAndLeavesThemReusable) {
+  const auto check = [](auto allocate, auto free, uint32_t blocks) {
+    const uint32_t before = liveBlockCount();
+    auto held = allocate(5);
+    EXPECT_EQ(liveBlockCount(), before + blocks);
+    free(held);
+    EXPECT_EQ(liveBlockCount(), before);
+    EXPECT_TRUE(held.empty());
+    free(held);
+    EXPECT_EQ(liveBlockCount(), before);
+    held = allocate(3);
+    EXPECT_FALSE(held.empty());
+    EXPECT_EQ(liveBlockCount(), before + blocks);
+    return held;
+  };
+  Vector1 vector = check([](int n) { return allocVector(n); }, [](Vector1& v) { freeVector(v); }, 1);
+  EXPECT_EQ(vector[3], 0.0);
+  ShortVector1 shorts =
+      check([](int n) { return allocShortVector(n); }, [](ShortVector1& v) { freeShortVector(v); }, 1);
+  EXPECT_EQ(shorts[3], 0);
+  // A matrix is a block of cells and a table of row addresses.
+  const uint32_t before = liveBlockCount();
+  Matrix1 matrix = allocMatrix(4, 2);
+  EXPECT_EQ(liveBlockCount(), before + 2);
+  matrix[4][2] = 7.5;
+  freeMatrix(matrix);
+  EXPECT_EQ(liveBlockCount(), before);
+  EXPECT_TRUE(matrix.empty());
+  freeMatrix(matrix);
+  EXPECT_EQ(liveBlockCount(), before);
+  matrix = allocMatrix(3, 3);
+  EXPECT_EQ(liveBlockCount(), before + 2);
+  EXPECT_EQ(matrix[3][3], 0.0);
+  EXPECT_EQ(matrix.rows()[2], matrix[2]);
+}
+
 }  // namespace
 }  // namespace kx
