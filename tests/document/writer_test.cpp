@@ -3,11 +3,13 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/document_bytes.h"
 #include "document/record_table.h"
+#include "document/version_report.h"
 #include "graph/anode.h"
 #include "graph/graph.h"
 #include "graph/save_filter.h"
@@ -458,6 +460,26 @@ TEST_F(Writer, TheVersionIsTheLibrarys) {
   EXPECT_EQ(GetDLLVersion(text), 1);
   EXPECT_STREQ(text, "3, 1, 66, 0");
   EXPECT_EQ(GetDLLVersion(nullptr), 0);
+}
+
+// The version information is one block, held from construction until the object is destroyed.
+TEST(ModuleVersion, HoldsItsBlockUntilDestroyed) {
+  const uint32_t before = liveBlockCount();
+  std::optional<CModuleVersion> version;
+  version.emplace();
+  EXPECT_EQ(liveBlockCount(), before + 1);
+  EXPECT_TRUE(version->HasFixedInfo());
+  EXPECT_EQ(version->dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(version->dwFileVersionMS, 0x00030001u);  // 3.1
+  EXPECT_EQ(version->dwFileVersionLS, 0x00420000u);  // 66.0
+  EXPECT_EQ(version->codePage(), 1200u);
+  char text[32] = "unchanged";
+  EXPECT_EQ(version->QueryString("PRODUCTNAME", text), 1);
+  EXPECT_STREQ(text, "unchanged");
+  EXPECT_EQ(version->QueryString("FILEVERSION", text), 1);
+  EXPECT_STREQ(text, "3, 1, 66, 0");
+  version.reset();
+  EXPECT_EQ(liveBlockCount(), before);
 }
 
 }  // namespace
