@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "data/store/cell_reader.h"
+#include "data/store/chunk_table.h"
 #include "data/store/sheet.h"
 #include "data/store/write_queue.h"
 #include "runtime/memory.h"
@@ -18,6 +19,46 @@ namespace {
 using testing::ElementsAre;
 
 constexpr uint8_t kListed = KX_CELL_FROM_LIST;
+
+// The table's entries, read back as (page, row, column, slot).
+std::vector<std::vector<int>> entriesOf(const kx::ChunkTable& table,
+                                        std::initializer_list<kx::PageId> pages) {
+  std::vector<std::vector<int>> rows;
+  for (const kx::PageId page : pages) {
+    for (const auto& entry : table.FindPageChunks(page)) {
+      const kx::CellPos at = entry.key.origin();
+      rows.push_back({page, at.row, at.column, static_cast<int>(entry.slot)});
+    }
+  }
+  return rows;
+}
+
+// Chunks made out of key order are moved into place by exchanges of neighbours, each keeping the slot of its
+// creation; an exchange moves a whole entry, key and slot together.
+TEST(ChunkTable, SortsByNeighbourExchangesAndKeepsEachChunksSlot) {
+  using Rows = std::vector<std::vector<int>>;
+  kx::ChunkTable table;
+  table.insert({{0, {0, 32}}, 0});
+  table.insert({{0, {0, 16}}, 1});
+  table.insert({{0, {0, 0}}, 2});
+  EXPECT_EQ(entriesOf(table, {0}), (Rows{{0, 0, 0, 2}, {0, 0, 16, 1}, {0, 0, 32, 0}}));
+  EXPECT_EQ(table.FindChunk({0, {5, 20}}), 1u);
+  EXPECT_EQ(table.FindChunk({0, {15, 47}}), 0u);
+  EXPECT_EQ(table.FindChunk({0, {16, 0}}), std::nullopt);
+
+  table.SwapChunkEntries(2, 1);
+  EXPECT_EQ(entriesOf(table, {0}), (Rows{{0, 0, 0, 2}, {0, 0, 32, 0}, {0, 0, 16, 1}}));
+  table.SwapChunkEntries(2, 1);
+
+  // A chunk of page 3 made after those of page 5 goes before them.
+  table.insert({{5, {16, 0}}, 3});
+  table.insert({{5, {0, 0}}, 4});
+  table.insert({{3, {32, 16}}, 5});
+  EXPECT_EQ(entriesOf(table, {3, 5}), (Rows{{3, 32, 16, 5}, {5, 0, 0, 4}, {5, 16, 0, 3}}));
+  EXPECT_EQ(table.FindChunk({5, {17, 3}}), 3u);
+  EXPECT_EQ(table.FindChunk({3, {40, 20}}), 5u);
+  EXPECT_EQ(entriesOf(table, {0}).size(), 3u);
+}
 
 class CellStore : public testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include "data/store/chunk_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/store/locks.h"
 
@@ -34,8 +35,16 @@ void ChunkTable::GrowChunkTable() {
 }
 
 void ChunkTable::insert(Entry entry) noexcept {
-  lastFound_ = firstAtOrAfter(entry.key);
-  entries_.insert(entries_.begin() + static_cast<ptrdiff_t>(lastFound_), entry);
+  size_t at = entries_.size();
+  entries_.push_back(entry);
+  for (; at > 0 && CompareChunkKeys(entry.key, entries_[at - 1].key) < 0; --at) {
+    SwapChunkEntries(at, at - 1);
+    lastFound_ = kNoEntry;
+  }
+}
+
+void ChunkTable::SwapChunkEntries(size_t upper, size_t lower) noexcept {
+  std::swap(entries_[upper], entries_[lower]);
 }
 
 size_t ChunkTable::firstAtOrAfter(ChunkKey key) const {

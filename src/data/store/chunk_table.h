@@ -66,7 +66,12 @@ class ChunkTable {
   std::span<const Entry> FindPageChunks(PageId page) const;
   // Makes room for one insertion, or throws std::bad_alloc.
   void GrowChunkTable();
+  // Appends the entry and moves it down into its place by neighbour exchanges, so that chunks made in key
+  // order cost none. Needs the room GrowChunkTable makes.
   void insert(Entry entry) noexcept;
+  // Exchanges the entries at upper and lower = upper - 1 whole. The buffers know their chunks by slot,
+  // which moves with its key, so they hold nothing to renumber.
+  void SwapChunkEntries(size_t upper, size_t lower) noexcept;
 
  private:
   size_t firstAtOrAfter(ChunkKey key) const;
@@ -75,7 +80,9 @@ class ChunkTable {
   }
 
   Vector<Entry> entries_;
-  size_t lastFound_ = 0;
+  size_t lastFound_ = kNoEntry;  // Where the last lookup found its key; kNoEntry when the cache is empty.
+
+  static constexpr size_t kNoEntry = SIZE_MAX;
 };
 
 }  // namespace kx
