@@ -47,6 +47,50 @@ std::optional<VecInkRun> VecTextInk(DrawEnv& env, const char* text) {
   return VecInkRun{run.start, run.end};
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+size_t VecMiddleBreak(std::string_view text, size_t a, size_t b) {
+  while (a < b && isBlank(text[a])) ++a;
+  while (a < b && isBlank(text[b - 1])) --b;
+  const size_t middle = a + (b - a) / 2;
+  for (size_t k = 0; middle + k < b || middle > a + k; ++k) {
+    size_t blank = b;
+    if (middle + k < b && isBlank(text[middle + k]))
+      blank = middle + k;
+    else if (middle > a + k && isBlank(text[middle - k]))
+      blank = middle - k;
+    if (blank == b) continue;
+    while (blank > a && isBlank(text[blank - 1])) --blank;
+    return blank;
+  }
+  return b;
+}
+
+void VecWrapParagraph(std::string_view text, size_t start, size_t end,
+                      FunctionRef<bool(std::string_view)> fits, FunctionRef<Point(std::string_view)> measure,
+                      Vector<TextLine>& lines) {
+  constexpr int kHalvings = 10;
+  size_t from = start;
+  while (from < end && lines.size() < kMostLabelLines) {
+    size_t fitting = from, unfit = end, next = end;
+    for (int i = 0; i < kHalvings; ++i) {
+      if (fits(text.substr(from, next - from)))
+        fitting = next;
+      else
+        unfit = next;
+      next = VecMiddleBreak(text, fitting, unfit);
+      if (next == unfit) break;
+    }
+    const size_t to = fitting == from ? unfit : fitting;
+    lines.push_back({from, to - from, measure(text.substr(from, to - from))});
+    for (from = to; from < end && isBlank(text[from]);) ++from;
+  }
+}
+
 Vector<TextLine> VecWrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,
                               uint16_t wrap) {
   Vector<TextLine> lines;

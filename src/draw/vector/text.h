@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "draw/vector/device.h"
+#include "runtime/function_ref.h"
 #include "runtime/memory.h"
 
 namespace kx {
@@ -30,6 +31,21 @@ struct VecInkRun {
   double start = 0, end = 0;
 };
 std::optional<VecInkRun> VecTextInk(DrawEnv& env, const char* text);
+
+// Where the run [a, b) of the text is best cut in two: the blanks that open or close it left aside, the blank
+// nearest its middle (the right side first at equal distance), answered as the first blank of its run, that
+// is the end of the word before it; b, so trimmed, when the run holds no blank.
+size_t VecMiddleBreak(std::string_view text, size_t a, size_t b);
+
+// Cuts the paragraph [start, end) of the text into lines that `fits` passes, appended to `lines` until they
+// hold kMostLabelLines: each line is found by halving the rest of the paragraph at its middle blanks, at most
+// ten times, and keeps the longest run that fitted; a word that fits in no run stands on a line of its own.
+// Blanks after a line open no other. Each line is sized by `measure`. A label's lines are VecWrapLines',
+// which breaks where every device does: this cutting would break otherwise where a label is not wrapped, ends
+// in a cut mark, or holds a line of blanks alone.
+void VecWrapParagraph(std::string_view text, size_t start, size_t end,
+                      FunctionRef<bool(std::string_view)> fits, FunctionRef<Point(std::string_view)> measure,
+                      Vector<TextLine>& lines);
 
 // The lines that every device breaks a label into (nominalLabelLines): at line feeds and, with `wrap`, after
 // the blanks that keep each within `widthLimit`; each measured through the primitives.

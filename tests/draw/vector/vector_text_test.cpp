@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "draw/vector/text.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/graph.h"
@@ -253,6 +254,65 @@ TEST_F(TextFixture, AParagraphGoesOutAsLevelLinesALineApartOrWholeToATableWithou
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "para");
   EXPECT_EQ(boxes[0].values[4], 2);  // Centred.
+}
+
+// The cut nearest the middle of a run: a is its first byte, b one past its last; blanks around it are left
+// aside, and the answer is the first blank of the run of blanks that wins.
+TEST(ParagraphCutting, TheMiddleBreakIsTheBlankNearestTheMiddle) {
+  struct Case {
+    std::string_view text;
+    size_t a, b, cut;
+  };
+  for (const Case& c : {Case{"aaa bbb ccc", 0, 11, 7},  // the middle (5) is a letter; 7 is two away, 3 too
+                        Case{"aa b cc", 0, 7, 4},       // blanks one away on both sides: the right one
+                        Case{"aa   bbbbbb", 0, 11, 2},  // 4 is found, and its run starts at 2
+                        Case{"aaaa   bb", 0, 9, 4},     // the middle is the run's first blank
+                        Case{"  abc  ", 0, 7, 5},       // no blank inside: the end, trimmed
+                        Case{"abcdef", 0, 6, 6}, Case{"a bcdefgh", 0, 9, 1},  // only to the left
+                        Case{"abcdefg h", 0, 9, 7},                           // only to the right
+                        Case{"aaa bbb ccc", 3, 11, 7},  // a opens on a blank: the run is bbb ccc
+                        Case{"ab\tcd", 0, 5, 2},        // a tab is a blank
+                        Case{"ab cd", 2, 2, 2}}) {      // an empty run
+    EXPECT_EQ(VecMiddleBreak(c.text, c.a, c.b), c.cut) << c.text << " [" << c.a << ", " << c.b << ")";
+  }
+}
+
+// Lines cut from a paragraph by a test that passes runs of at most `most` bytes, each five units a byte.
+TEST(ParagraphCutting, LinesKeepTheLongestRunThatFitsAndAWordTooLongStandsAlone) {
+  struct Case {
+    std::string_view text;
+    size_t start, end, most;
+    std::vector<std::pair<size_t, size_t>> lines;  // offset, length
+  };
+  for (const Case& c :
+       {Case{"aa bb cc dd", 0, 11, 5, {{0, 5}, {6, 5}}},
+        Case{"xx\naa bb cc dd", 3, 14, 5, {{3, 5}, {9, 5}}},  // a paragraph after another
+        Case{"aa bb cc dd ee", 0, 14, 8, {{0, 8}, {9, 5}}}, Case{"aaaaaaaa bb", 0, 11, 5, {{0, 8}, {9, 2}}},
+        Case{"aa   bb", 0, 7, 3, {{0, 2}, {5, 2}}},  // the blanks between open no line
+        Case{"aa bb", 0, 5, 9, {{0, 5}}}}) {
+    const auto fits = [&c](std::string_view run) { return run.size() <= c.most; };
+    const auto measure = [](std::string_view run) { return Point{int32_t(run.size() * 5), 12}; };
+    Vector<TextLine> lines;
+    VecWrapParagraph(c.text, c.start, c.end, fits, measure, lines);
+    std::vector<std::pair<size_t, size_t>> cut;
+    for (const TextLine& line : lines) {
+      cut.emplace_back(line.offset, line.length);
+      EXPECT_EQ(line.size.x, int32_t(line.length * 5));
+    }
+    EXPECT_EQ(cut, c.lines) << c.text;
+  }
+  // No more lines than a label holds.
+  std::string many;
+  for (int i = 0; i < 70; ++i) many += "a ";
+  Vector<TextLine> lines;
+  VecWrapParagraph(
+      many, 0, many.size() - 1, [](std::string_view run) { return run.size() <= 1; },
+      [](std::string_view) {
+        return Point{5, 12};
+      },
+      lines);
+  ASSERT_EQ(lines.size(), kMostLabelLines);
+  EXPECT_EQ(lines.back().offset, 2 * (kMostLabelLines - 1));
 }
 
 }  // namespace
