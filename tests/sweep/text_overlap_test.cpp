@@ -9048,6 +9048,135 @@ TEST_F(TextOverlap, SpectralRowNamesKeepWithinTheirShareOfThePage) {
   }
 }
 
+// A host's spectral map of ten glaciers' mass balance over fourteen years in seven bands of half a metre from
+// -3 to 0.5, its values shown with two decimals, its page the picture's size: band k takes the colour of
+// series k, light ones here, and the three rows beyond the band count keep dark colours of the host's look
+// (grey, dark blue, orange), which paint no cell. Gries went below the bands in 2022 (-3.15), and Pizol went
+// unmeasured in 2016. Each value was read against its row's own look, not the band it stands on: rows 7 and 8
+// printed white on cream and pale blue at 800 by 600. At 320 by 240 the values, wider than the 11-pixel
+// cells, stood over the neighbouring cells and the first column's over the row names ("Silvretta-0.61"). Now
+// every value stands within its cell or gives way, on every device and on an opaque and a clear page, and
+// reads against the band colour of its cell; the value below the bands keeps its label on its unpainted cell.
+TEST_F(TextOverlap, SpectralValuesStandInTheirCellsAndReadOnTheirBands) {
+  const std::vector<std::string> glaciers = {"Silvretta", "Clariden",         "Gries",    "Pizol",
+                                             "Rhone",     "Aletsch (tongue)", "Findelen", "Morteratsch",
+                                             "Hintereis", "Vernagt"};
+  const double exposure[] = {0.85, 0.95, 1.25, 1.10, 1.00, 0.90, 0.80, 1.05, 1.15, 1.00};
+  const double region[] = {-0.72, -0.38, 0.12,  -1.45, -0.95, -1.38, -1.21,
+                           -1.09, -0.88, -0.62, -2.46, -1.73, 0.05,  -0.97};
+  const int groups = 14;
+  std::vector<std::string> years;
+  for (int y = 0; y < groups; ++y) years.push_back(std::to_string(2012 + y));
+  std::vector<std::vector<double>> balance(glaciers.size());
+  for (size_t s = 0; s < glaciers.size(); ++s)
+    for (int y = 0; y < groups; ++y)
+      balance[s].push_back(
+          std::round((region[y] * exposure[s] + 0.08 * std::sin(3.1 * double(s) + 1.7 * y)) * 100.0) / 100.0);
+  balance[3][4] = NAN;
+  ASSERT_EQ(balance[2][10], -3.15);
+  const RGB16 bands[] = {{0xD7D7, 0x6161, 0x5B5B}, {0xEAEA, 0x8C8C, 0x6F6F}, {0xF4F4, 0xB1B1, 0x8A8A},
+                         {0xFAFA, 0xD4D4, 0xB0B0}, {0xFCFC, 0xEEEE, 0xD8D8}, {0xDEDE, 0xEBEB, 0xF3F3},
+                         {0xA8A8, 0xCDCD, 0xE6E6}};
+  const RGB16 rowsBeyond[] = {{0x6E6E, 0x6E6E, 0x6E6E}, {0x1F1F, 0x5A5A, 0x9696}, {0xE0E0, 0x8A8A, 0x2020}};
+  const auto set = [](GraphPtr graph, int16_t attribute, const void* value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute,
+                           const_cast<void*>(value)),
+              1)
+        << attribute;
+  };
+  for (const Size size : kSizes) {
+    const GraphPtr graph = spectralMap(balance, years, glaciers, -3.0, 0.5);
+    for (int16_t s = 0; s < 10; ++s) {
+      const RGB16 c = s < 7 ? bands[s] : rowsBeyond[s - 7];
+      const SeriesColorValue colour = {s, c.red, c.green, c.blue};
+      set(graph, KX_ATTR_SERIES_COLOR, &colour);
+    }
+    const MajorStepValue step = {1, {0, 0, 0}, 0.5};
+    const uint16_t values = 1, twoDecimals = 4, off = 0;
+    set(graph, KX_ATTR_Y1_MAJOR_STEP, &step);
+    set(graph, KX_ATTR_DATA_LABEL_FLAGS, &values);
+    set(graph, KX_ATTR_DATA_LABEL_FORMAT_CODE, &twoDecimals);
+    set(graph, KX_ATTR_AUTOFIT_ALL, &off);
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, 0)), "") << size.width;
+    for (const PageGround page : kPageGrounds) {
+      const std::string at = " at " + std::to_string(size.width) + " on " + pageName(page);
+      const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
+      const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+      ASSERT_TRUE(svg.wellFormed()) << at;
+      // The grid, worked from the painted cells' rectangles: every row and column holds one.
+      std::vector<SvgElement> painted;
+      double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+      for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_DATA_MARKER}))
+        if (cell.name == "rect") {
+          left = std::min(left, cell.number("x"));
+          top = std::min(top, cell.number("y"));
+          right = std::max(right, cell.number("x") + cell.number("width"));
+          bottom = std::max(bottom, cell.number("y") + cell.number("height"));
+          painted.push_back(cell);
+        }
+      ASSERT_LT(left, right) << at;
+      const double column = (right - left) / groups, row = (bottom - top) / double(glaciers.size());
+      // The cell that a text's ink centres on, and whether the ink keeps within it, less a pixel at an edge.
+      struct Cell {
+        int s, g;
+        bool holds;
+      };
+      const auto cellOf = [&](double l, double t, double r, double b) {
+        const int g = int(std::floor(((l + r) / 2 - left) / column)),
+                  s = int(std::floor(((t + b) / 2 - top) / row));
+        const double x0 = left + g * column, y0 = top + s * row;
+        return Cell{s, g, l >= x0 - 1 && r <= x0 + column + 1 && t >= y0 - 1 && b <= y0 + row + 1};
+      };
+      InkMeter meter;
+      int shown = 0;
+      std::vector<std::string> unpainted;  // the values that stand on a cell left unpainted
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+        const InkBounds ink = boundsOf(meter.boxesOf(text));
+        const Cell cell = cellOf(ink.left, ink.top, ink.right, ink.bottom);
+        EXPECT_TRUE(cell.holds) << "\"" << text.text << "\" reaches past its cell in the SVG" << at;
+        ++shown;
+        // The fill it stands on: the painted cell under its ink's middle, or the page where the cell is
+        // unpainted.
+        std::string ground;
+        const double x = (ink.left + ink.right) / 2, y = (ink.top + ink.bottom) / 2;
+        for (const SvgElement& under : painted)
+          if (x >= under.number("x") && x <= under.number("x") + under.number("width") &&
+              y >= under.number("y") && y <= under.number("y") + under.number("height"))
+            ground = under["fill"];
+        if (ground.empty()) {
+          unpainted.push_back(text.text);
+          ground = "#ffffff";
+        }
+        EXPECT_GE(contrastOf(text["fill"], ground), 3.0)
+            << "\"" << text.text << "\" in " << text["fill"] << " on " << ground << at;
+      }
+      // Only the value below the bands stands on an unpainted cell; the cells of 800 by 600 hold every
+      // value, that one too.
+      EXPECT_LE(unpainted.size(), 1u) << at;
+      for (const std::string& value : unpainted) EXPECT_EQ(value, "-3.15") << at;
+      if (size.width >= 800) {
+        EXPECT_EQ(shown, 10 * groups - 1) << at;
+        EXPECT_EQ(unpainted.size(), 1u) << at;
+      }
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_FATAL_ERROR;
+        int inked = 0;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported, page)) {
+          if (ink.object != KX_OBJ_DATA_LABEL) continue;
+          ++inked;
+          EXPECT_TRUE(cellOf(ink.left, ink.top, ink.right + 1.0, ink.bottom + 1.0).holds)
+              << "\"" << ink.text << "\" reaches past its cell on " << nameOf(device) << at;
+        }
+        EXPECT_EQ(exported, E00_OK) << at;
+        // Every device shows the same values.
+        EXPECT_EQ(inked, shown) << nameOf(device) << at;
+      }
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // Pictures of the shapes that hosts draw beside the sweep's own: tall, wide and odd.
 TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
   // The pie-bar's bar, narrow in a tall picture, has labels wider than itself: they gave way to nothing and

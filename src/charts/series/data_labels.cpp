@@ -622,6 +622,15 @@ bool standsOnItsFill(const Pass& p, const FontInst& font, const Placed& held, co
   });
 }
 
+// Whether the label, set at `box`, stands on its cell's fill as standsOnItsFill judges, where the chart's
+// items are cells that tile its grid (DataLabelsStandInCells): one that reaches further stands over the next
+// cell, where it reads as that cell's value, or past the grid's edge over the names beside it.
+bool standsInItsCell(const Pass& p, const FontInst& font, const Placed& at, const Box& box, const Box& item) {
+  Placed there = at;
+  there.box = box;
+  return standsOnItsFill(p, font, there, item);
+}
+
 // Whether a line that runs under the labels (DataLabelsGiveWayTo), as a radar's spokes and series' lines,
 // runs through the label as every device alike inks it, or passes less than a pixel and a half off it: the
 // devices smooth a line's edge over the pixel beside it, and a line a pixel off the "0" of "90" touched its
@@ -772,6 +781,34 @@ bool inkedBlack(const FontInst& font) {
           (c.colorIndex == KX_COLOR_INDEX_DIRECT && c.red == 0 && c.green == 0 && c.blue == 0));
 }
 
+// Colours the label `label`, placed at `held`, in `font`: red for a negative value whose format asks it, in
+// the host's colour for the item, or, in the black that data text starts in and set on its item, read against
+// the item's fill, or against the fill its cell was painted in (DataLabelsStandInCells).
+void colourLabel(const Pass& p, const Pending& label, FontInst& font, const Placed& held) {
+  const DataLabelsStandInCells* cells = DataLabelsStandInCells::current();
+  if (label.negative && label.format && label.format->negativeInRed[0]) {
+    setRgb(font.color, kRed);
+    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+  } else if (label.hostColour != -1) {
+    const auto c = static_cast<uint32_t>(label.hostColour);
+    font.color.red = static_cast<uint16_t>((c & 0xff) * 257);
+    font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
+    font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
+    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+  } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE &&
+             standsOnItsFill(p, font, held, label.item)) {
+    // Set on its item, in no frame of its own, it is read against the item's fill: in the black that data
+    // text starts in it turns white on a dark one, where the black values of a dark series' pieces could not
+    // be read. A colour of the host's other than black is kept.
+    FontInst stock{};
+    stock.color = font.color;
+    stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
+    ContrastWithFill(stock, cells ? cells->fillOf(label.a.id(), label.ag.id())
+                                  : drawnItemFill(p.g, label.a.id(), label.ag.id()));
+    if (stock.color.colorIndex != KX_COLOR_INDEX_BLACK) font.color = stock.color;
+  }
+}
+
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
 // by the host, and left out where it would cover one drawn before it, another item's marker, or a neighbour
 // in lipstick and overlapping-bars charts.
@@ -800,12 +837,14 @@ Result drawPlaced(Pass& p, size_t index) {
   const size_t edgeToEdge =
       held.stackedOn == ShownLabels::kNone ? ShownLabels::kNone : p.shownAt[held.stackedOn];
   ValueLabels::Judged judged{};
+  const DataLabelsStandInCells* cells = DataLabelsStandInCells::current();
   const auto standsAt = [&](const Placed& at, Box& b) {
     const auto judge = [&](const Box& x) { return judgedOf(p, font, at, x); };
     judged = judge(b);
     return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
            !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
-           !overAnotherGroupsBar(p, judged, g, a, item) && !p.labels.crowds(p.env, judged, edgeToEdge);
+           !overAnotherGroupsBar(p, judged, g, a, item) && !p.labels.crowds(p.env, judged, edgeToEdge) &&
+           (!cells || standsInItsCell(p, font, at, b, item));
   };
   if (!moved) {
     if (!standsAt(held, box) && !standsFlush(p, judged, label, standsAt, held, box)) return E00_OK;
@@ -823,26 +862,7 @@ Result drawPlaced(Pass& p, size_t index) {
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);
-  if (label.negative && label.format && label.format->negativeInRed[0]) {
-    setRgb(font.color, kRed);
-    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
-  } else if (label.hostColour != -1) {
-    const auto c = static_cast<uint32_t>(label.hostColour);
-    font.color.red = static_cast<uint16_t>((c & 0xff) * 257);
-    font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
-    font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
-    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
-  } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE &&
-             standsOnItsFill(p, font, held, item)) {
-    // Set on its item, in no frame of its own, it is read against the item's fill: in the black that data
-    // text starts in it turns white on a dark one, where the black values of a dark series' pieces could not
-    // be read. A colour of the host's other than black is kept.
-    FontInst stock{};
-    stock.color = font.color;
-    stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
-    ContrastWithFill(stock, drawnItemFill(p.g, a.id(), ag.id()));
-    if (stock.color.colorIndex != KX_COLOR_INDEX_BLACK) font.color = stock.color;
-  }
+  colourLabel(p, label, font, held);
   LabelDetection extra = detectionOf(p.env, box);
   if (p.lipstick || p.overlapping) {
     // The neighbours are compared in virtual units, their edges ordered as on the device.
@@ -1069,6 +1089,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
 }
 
 thread_local DataLabelsGiveWayTo* DataLabelsGiveWayTo::current_ = nullptr;
+thread_local DataLabelsStandInCells* DataLabelsStandInCells::current_ = nullptr;
 
 }  // namespace kx
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -59,6 +60,34 @@ class DataLabelsGiveWayTo {
   Vector<Stroke> lines_;
   DataLabelsGiveWayTo* outer_;
   static thread_local DataLabelsGiveWayTo* current_;
+};
+
+// The cells that a chart's data labels stand in, while an instance lives on the thread: a spectral map's
+// grid, each of whose items is a cell that tiles the grid with its neighbours. A label stands within its own
+// cell, as every device alike inks it, or gives way, as it would over a neighbouring cell read as that
+// cell's value, and beyond the grid's edge run into the row names; and it is read against the fill that the
+// chart painted its cell with, which `fillOf` answers for the item's absolute series and group (null where
+// the cell was left unpainted), not against the look of its series.
+class DataLabelsStandInCells {
+ public:
+  using FillOf = std::function<const AreaInst*(int16_t series, int16_t group)>;
+  explicit DataLabelsStandInCells(FillOf fillOf) : fillOf_(std::move(fillOf)), outer_(current_) {
+    current_ = this;
+  }
+  ~DataLabelsStandInCells() { current_ = outer_; }
+  DataLabelsStandInCells(const DataLabelsStandInCells&) = delete;
+  DataLabelsStandInCells& operator=(const DataLabelsStandInCells&) = delete;
+
+  // The innermost instance, or none.
+  static const DataLabelsStandInCells* current() { return current_; }
+  const AreaInst* fillOf(int16_t series, int16_t group) const {
+    return fillOf_ ? fillOf_(series, group) : nullptr;
+  }
+
+ private:
+  FillOf fillOf_;
+  DataLabelsStandInCells* outer_;
+  static thread_local DataLabelsStandInCells* current_;
 };
 
 // Adds to `frames` the frames of the chart's title and subtitle, where they are shown and hold a text, which

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "axes/axis_labels.h"
 #include "axes/axis_position.h"
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
+#include "charts/series/label_boxes.h"
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
 #include "draw/font_fit.h"
@@ -57,6 +60,10 @@ struct Bands {
 
 int16_t nearest(double v) { return saturate<int16_t>(std::round(v)); }
 
+// The band that each painted cell was filled with, by its absolute series and group: the fill its value
+// label is read against.
+using CellBands = std::map<std::pair<int16_t, int16_t>, int16_t>;
+
 // The cell geometry that the label callback reads back from the axis space.
 void storeGeometry(AxisSpace& space, double columnWidth, double rowHeight) {
   space.spacing.groupPitch = columnWidth;
@@ -64,7 +71,7 @@ void storeGeometry(AxisSpace& space, double columnWidth, double rowHeight) {
 }
 
 Result drawCells(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, const Bands& bands,
-                 double columnWidth, double rowHeight) {
+                 double columnWidth, double rowHeight, CellBands& painted) {
   const int series = AccSeriesCount(acc), groups = AccGroupsCount(acc);
   const uint16_t object = g.work.bNoItemDetect ? kUnrecorded : kDataItemObject;
   for (int s = 0; s < series; ++s)
@@ -74,6 +81,8 @@ Result drawCells(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, con
       if (!readItemValue(acc, 0, value) || !axisValueOf(&g.dataLook.dataY1, value, placed)) continue;
       const int16_t band = bands.of(placed);
       if (band < 0) continue;
+      painted[{AccSeriesCon2Abs(acc, VisibleSeries(s)).id(), AccGroupsCon2Abs(acc, VisibleGroup(gr)).id()}] =
+          band;
       const Box cell{saturate<int16_t>(plot.left + nearest(gr * columnWidth)),
                      saturate<int16_t>(plot.top - nearest(s * rowHeight)),
                      saturate<int16_t>(plot.left + nearest((gr + 1) * columnWidth)),
@@ -273,7 +282,8 @@ KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t
   const double columnWidth = (double(frame.right) - frame.left) / groups;
   const double rowHeight = (double(frame.top) - frame.bottom) / series;
   // A band count below 1 draws no cells and no legend.
-  if (count >= 1) KX_TRY(drawCells(env, g, acc, plot, Bands::of(y1, count), columnWidth, rowHeight));
+  CellBands painted;
+  if (count >= 1) KX_TRY(drawCells(env, g, acc, plot, Bands::of(y1, count), columnWidth, rowHeight, painted));
 
   KX_TRY(InitOrdAxis(&g.look.axisOrd2, 0, static_cast<int16_t>(series), 1));
   KX_TRY(InitOrdAxis(&g.look.axisOrd, 0, static_cast<int16_t>(groups), 0));
@@ -285,6 +295,13 @@ KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t
   storeGeometry(space, columnWidth, rowHeight);
   BindDTXTPlace(&g.look.axisOrd2, &g.look.axisOrd, &space);
   AxisSpace* axes[4] = {&space, &space, nullptr, nullptr};
+  // Each value stands in its cell and is read against the band colour the cell was painted in: the looks of
+  // the rows beyond the band count paint nothing. A cell left unpainted, its value outside the bands, keeps
+  // its value on the page.
+  const DataLabelsStandInCells cells([&](int16_t s, int16_t gr) -> const AreaInst* {
+    const auto found = painted.find({s, gr});
+    return found == painted.end() ? nullptr : GetQDRColor(&g, found->second, -3);
+  });
   KX_TRY(DoDataLabels(graph, env, accessor, GetDTXTPosSpec, axes, 1));
 
   if (count < 1 || g.look.legend.wLegendFlags == 0) return E00_OK;
