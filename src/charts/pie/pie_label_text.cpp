@@ -288,11 +288,15 @@ KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, int16_t 
     if (AccSetCurNode(acc, VisibleSeries(0), group) == E00_OK) AccQDItemAsReal(acc, &total, 0);
   }
   const int16_t absoluteGroup = AccGroupsCon2Abs(acc, group).id();
-  constexpr uint16_t kHostFormat = KX_FORMAT_CODE_FIRST_HOST;
+  // The host's value-format callback writes the total where it has one; otherwise the graph's total format
+  // decides (the general form while its category is off). It is formatted from a copy, so that a drawing
+  // leaves the format as the host set it.
+  GraphDataInfo& host = const_cast<GraphDataInfo&>(hostOf(acc));
+  const uint16_t code = host.formatValue ? uint16_t{KX_FORMAT_CODE_FIRST_HOST} : uint16_t{0};
+  AdvFormatStruct format = graph.dataLook.fmtTotal;
   char formatted[KX_TEXT_SIZE] = "";
-  FormatLabelValue(&graph, total, formatted, sizeof formatted, kHostFormat, kHostFormat,
-                   &graph.dataLook.fmtTotal, KX_OBJ_PIE_TOTAL, 0, absoluteGroup, static_cast<uint32_t>(-3),
-                   const_cast<GraphDataInfo*>(&hostOf(acc)), nullptr);
+  FormatLabelValue(&graph, total, formatted, sizeof formatted, code, code, &format, KX_OBJ_PIE_TOTAL, 0,
+                   absoluteGroup, static_cast<uint32_t>(-3), &host, nullptr);
   const char* text = formatted;
   while (*text == ' ') ++text;
 
