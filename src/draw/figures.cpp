@@ -176,8 +176,11 @@ ShapeLines linesInShape(const DrawEnv* env, const FontInst& font, const char* te
     }
   }
   for (size_t i = 0; i < lines.size(); ++i) shape.joined += (i ? "\n" : "") + lines[i];
-  const double em = nominalEm(env, font);
-  const double height = lines.size() * (nominalLineAdvance(env, font) + kRoundedLineMetrics) + em / 4 + 1;
+  // The lines' ink and a pixel: a device sets the first line a full line's height below the paragraph's top,
+  // and the blank that leaves above its letters (about a descent) may stand on the shape's margin, where a
+  // single line of 6 points, 9 pixels of ink in a balloon 14 pixels high, was refused and the balloon drawn
+  // empty (fittedParagraph keeps the letters within the shape).
+  const double height = lines.size() * (nominalLineAdvance(env, font) + kRoundedLineMetrics) + 1;
   shape.fits = shape.fits && std::ssize(lines) <= kMostParagraphLines && height <= room;
   return shape;
 }
@@ -231,9 +234,17 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
   }
   shown = linesInShape(env, fitted, shown.c_str(), r).joined;
   const int room = std::abs(inner.top - inner.bottom);
-  const int height = std::min(room, paragraphHeight(env, fitted, shown.c_str(), inner));
+  const int height = paragraphHeight(env, fitted, shown.c_str(), inner);
   const int middle = (int{inner.top} + inner.bottom) / 2;
-  return {inner.left, wrap16(middle + height / 2), inner.right, wrap16(middle - (height - height / 2))};
+  if (height <= room)
+    return {inner.left, wrap16(middle + height / 2), inner.right, wrap16(middle - (height - height / 2))};
+  // A paragraph taller than the shape with the blank above its first line stands with its letters centred
+  // in the shape and that blank above them.
+  uint16_t lineHeight = 0, ascent = 0;
+  Get2DTextMetricsVirtual(env, &fitted, &lineHeight, &ascent, nullptr);
+  const int blank = std::clamp(lineHeight - ascent, 0, height);
+  const int top = middle + (height - blank) / 2 + blank;
+  return {inner.left, wrap16(top), inner.right, wrap16(top - height)};
 }
 
 // Draws the text in a shape's `inner` box as a paragraph fitted to it (see fittedParagraph); a text of which

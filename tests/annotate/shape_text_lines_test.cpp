@@ -393,6 +393,61 @@ TEST_F(ShapeTexts, ShortNotesShrinkToFitSmallShapes) {
     }
 }
 
+// A balloon whose body holds a line of 6 points shows its note, shrunk and cut after its last whole word, on
+// every device at every size: a body of 56 by 15 pixels at 320 by 240 (a balloon of 86 by 23), 14 within its
+// margins, with a note of two lines in 10 points stood empty, since the blank that a device leaves above a
+// paragraph's first line was counted as room the text needed, and a line of 6 points, 9 pixels of ink, was
+// judged too high for it. A body whose room within its margins is lower than a line of 6 points shows no
+// text.
+TEST_F(ShapeTexts, ABalloonThatHoldsALineOfSixPointsShowsIt) {
+  const Kind& balloon = kKinds[0];
+  const char* note = "Beta Pictoris b:\nimaged, 20-year orbit";
+  struct Row {
+    Size size;
+    int room;  // pixels of the body's height within its margins
+    bool shows;
+  };
+  const Row rows[] = {{{320, 240}, 14, true},   {{480, 360}, 14, true},  {{800, 600}, 14, true},
+                      {{1600, 1200}, 14, true}, {{320, 240}, 10, false}, {{1600, 1200}, 10, false}};
+  for (const Row& row : rows) {
+    const Size size = row.size;
+    const std::string at = std::to_string(size.width) + " with a room " + std::to_string(row.room) + " high";
+    // The body is the upper left 65 percent of the balloon's rectangle each way.
+    const auto across = [&](double pixels) {
+      return int16_t(std::lround(pixels / 0.65 * 32767 / size.width));
+    };
+    const auto down = [&](double pixels) {
+      return int16_t(std::lround(pixels / 0.65 * 32767 / size.height));
+    };
+    // A balloon's margins are 60 units on each side.
+    const double bodyHigh = row.room + 120.0 * size.height / 32767;
+    const Rect box = {-12000, 12000, int16_t(-12000 + across(56)), int16_t(12000 - down(bodyHigh))};
+    const int16_t tenPoints = int16_t(std::lround(40.0 / 3 * 32767 / size.height));
+    const Drawing noted = withNote(size, balloon, note, tenPoints, box);
+    const Drawing bare = withNote(size, balloon, "", tenPoints, box);
+    const std::vector<std::string> lines =
+        svgLines(deviceFile(noted.graph, PictureDevice::svg, size.width, size.height), balloon, noted.id);
+    EXPECT_EQ(!lines.empty(), row.shows) << at << ": " << ::testing::PrintToString(lines);
+    if (!lines.empty()) {
+      EXPECT_TRUE(wholeWords(lines, note)) << at << ": " << ::testing::PrintToString(lines);
+    }
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string on = at + " on " + nameOf(device);
+      const Image before = devicePicture(bare.graph, device, size.width, size.height);
+      const std::optional<PixelBox> fill = fillBox(before);
+      ASSERT_TRUE(fill.has_value()) << on;
+      const TextInk ink = inkOf(before, devicePicture(noted.graph, device, size.width, size.height), *fill);
+      EXPECT_EQ(ink.lines.size(), lines.size()) << on;
+      EXPECT_EQ(ink.astray, 0) << on;
+      // No smaller than 6 points: the capital B stands 5.7 pixels high (0.72 of its 8 pixels), of which the
+      // faint edges of a smoothed letter may leave 5 rows of ink.
+      for (const InkLine& line : ink.lines) EXPECT_GE(line.bottom - line.top + 1, 5) << on;
+    }
+    FreeGraphPtr(bare.graph);
+    FreeGraphPtr(noted.graph);
+  }
+}
+
 // A list keeps each entry on its own line within its frame on every device: an entry of one word longer than
 // its line is cut with "...", where it broke over four lines onto the entries below it.
 TEST_F(ShapeTexts, ListEntriesKeepToTheirLines) {
