@@ -126,10 +126,40 @@ Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc);
 // The marker and label of each point; a label that would cover one of `walls` (may be null) gives way.
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order, const ShownLabels* walls);
-// Draws the marker and its label, unless the label would cover one of `shown`, which then takes it, or come
-// within a pixel of one of `walls` (may be null).
+// The markers of the points of one drawing, each with the clearance a marker keeps from labels
+// (ShownLabels::markBand), among which a point's label finds those it would meet.
+class ScatterMarks {
+ public:
+  // Keeps the marker of the point at place `point` of the drawing order.
+  void add(const DrawEnv& env, const Box& marker, size_t point);
+  // Orders the markers kept for `covers`; called once all are kept.
+  void sort();
+  // Whether the band meets the marker, with its clearance, of a point other than the one at `point`.
+  bool covers(const Box& band, size_t point) const;
+
+ private:
+  struct Mark {
+    Box band;
+    size_t point;
+  };
+  Vector<Mark> marks_;
+  int32_t widest_ = 0;
+};
+// The markers of the points in `order`, as Draw3DScatterMarker sets them.
+Result FindScatterMarks(DrawEnv& env, Graph& graph, DataAccessor& acc, const Vector<RiserOrderEntry>& order,
+                        ScatterMarks& marks);
+// What a point's label gives way to: the labels `shown` so far, which then take it; the walls' labels
+// (may be null); and the markers of the other points than the one at `point` of the drawing order.
+struct ScatterLabelRoom {
+  ShownLabels& shown;
+  const ShownLabels* walls;
+  const ScatterMarks& marks;
+  size_t point;
+};
+// Draws the marker and its label, unless the label would cover one of the room's labels or markers, or come
+// within a pixel of one of its walls' labels.
 Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
-                           uint16_t shape, ShownLabels& shown, const ShownLabels* walls = nullptr);
+                           uint16_t shape, const ScatterLabelRoom& room);
 // The box of the object's projected vertices, y upward.
 Rect Get3DObjectScreenBounds(Graph& graph, Object3D* object);
 // Sizes the label box that starts at the box's left edge; with a fitted text, or a font of no size, the

@@ -232,15 +232,52 @@ void Size3DScatterLabel(DrawEnv& env, Graph& graph, FontInst& font, const char* 
   box.right = truncate16(int32_t(box.left) + w + pad);
 }
 
-Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
-                           uint16_t shape, ShownLabels& shown, const ShownLabels* walls) {
+namespace {
+
+// The marker box of the point whose 3D object is `object`, about the middle of the object's projection and
+// as large as the marker size of its series.
+Box scatterMarkerBox(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object) {
   const Rect bounds = Get3DObjectScreenBounds(graph, object);
   const int16_t width = truncate16(std::abs(int32_t(bounds.right) - bounds.left));
   const int16_t height = truncate16(std::abs(int32_t(bounds.top) - bounds.bottom));
   const int32_t cx = bounds.left + width / 2, cy = bounds.top - height / 2;
+  const AbsoluteSeries absSeries = AccSeriesCon2Abs(acc, VisibleSeries(object->nSeries));
+  const int16_t size = GetQDRMarkerSize(&graph, uint16_t(absSeries.id()), &acc);
+  const int32_t mx = saturate<int32_t>(size * GetDeviceAspect(&env));
+  return {truncate16(cx - mx), truncate16(cy + size), truncate16(cx + mx), truncate16(cy - size)};
+}
+
+// Whether a label's band holds ink: it has width and height.
+bool inks(const Box& band) { return band.left < band.right && band.bottom < band.top; }
+
+}  // namespace
+
+void ScatterMarks::add(const DrawEnv& env, const Box& marker, size_t point) {
+  const Box band = ShownLabels::markBand(&env, marker);
+  widest_ = std::max(widest_, int32_t{band.right} - band.left);
+  marks_.push_back({band, point});
+}
+
+void ScatterMarks::sort() {
+  std::ranges::sort(marks_, [](const Mark& a, const Mark& b) { return a.band.left < b.band.left; });
+}
+
+bool ScatterMarks::covers(const Box& band, size_t point) const {
+  // The marks that start no further left than the widest reaches back from the band's left edge and
+  // before its right edge are those it may cover.
+  const auto from = std::ranges::lower_bound(marks_, int32_t{band.left} - widest_, {},
+                                             [](const Mark& m) { return int32_t{m.band.left}; });
+  for (auto m = from; m != marks_.end() && m->band.left < band.right; ++m)
+    if (m->point != point && labelsCover(band, m->band)) return true;
+  return false;
+}
+
+Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
+                           uint16_t shape, const ScatterLabelRoom& room) {
   const int16_t series = object->nSeries, group = object->nGroup;
   const AbsoluteSeries absSeries = AccSeriesCon2Abs(acc, VisibleSeries(series));
   const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, VisibleGroup(group));
+  const Box marker = scatterMarkerBox(env, graph, acc, object);
 
   object->nObjectID = KX_OBJ_SCATTER3D_MARKER;
   const CubeRecord& cube = *graph.work.pCube;
@@ -253,10 +290,6 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
                         0, origin) != E00_OK)
     fill = nullptr;
   LineInst* border = GetQDRBorder(&graph, absSeries.id(), absGroup.id());
-
-  const int16_t size = GetQDRMarkerSize(&graph, uint16_t(absSeries.id()), &acc);
-  const int32_t mx = saturate<int32_t>(size * GetDeviceAspect(&env));
-  const Box marker{truncate16(cx - mx), truncate16(cy + size), truncate16(cx + mx), truncate16(cy - size)};
   if (!IsAutoFitMeasuring(graph)) {
     const uint16_t extra = uint16_t(series);
     DrawMarker(&env, &graph, nullptr, shape, fill, border, &marker, KX_OBJ_SCATTER3D_MARKER, absSeries.id(),
@@ -278,15 +311,41 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
   // one within a pixel of a wall's label or of a point's label, whose ink the raster devices would round onto
   // one row ("Addis Ababa" inked a pixel into "Lhasa" above it at 600 by 800); one the user moved stands
   // where it was put. On the line of a wall's label it keeps a space of its font from it, where "Kathmandu"
-  // two pixels from the right wall's "0" at 320 by 240 read "Kathmandu0".
+  // two pixels from the right wall's "0" at 320 by 240 read "Kathmandu0". It gives way too where it would
+  // cover another point's marker, or stand within the clearance a marker keeps, down to the tails of its
+  // text: on a point drawn before it the label would hide the marker, and a nearer point's marker, drawn
+  // after it, would hide the label, as a blue square did the "0.3" of an orange point's "0.38". A band of no
+  // width or height inks nothing and meets no marker.
   const Box band =
       ShownLabels::inkedFrom(&env, box, text, font->size, ShownLabels::Held::low, ShownLabels::Held::middle);
-  const bool crowded = shown.coversWithClearance(&env, band) ||
+  const ShownLabels* walls = room.walls;
+  const bool crowded = room.shown.coversWithClearance(&env, band) ||
                        (walls && (walls->covers(ShownLabels::withClearance(&env, band)) ||
-                                  walls->crowdsOnLine(band, scaleLabelGap(&env, font->size, false))));
+                                  walls->crowdsOnLine(band, scaleLabelGap(&env, font->size, false)))) ||
+                       (inks(band) && room.marks.covers(withTails(band, text, font->size), room.point));
   if (!moved && crowded) return E00_OK;
-  shown.keep(band);
+  room.shown.keep(band);
   DrawLabel(&env, font, &box, text, KX_OBJ_DATA3D_LABEL, series, group, nullptr, 0);
+  return E00_OK;
+}
+
+Result FindScatterMarks(DrawEnv& env, Graph& graph, DataAccessor& acc, const Vector<RiserOrderEntry>& order,
+                        ScatterMarks& marks) {
+  const Point3D riser = graph.work.pCube->riserSize;
+  try {
+    for (size_t i = 0; i < order.size(); ++i) {
+      const int16_t s = int16_t(order[i].series), g = int16_t(order[i].group);
+      Point3D point{};
+      if (Get3DScatterPoint(graph, acc, s, g, point) != E00_OK) continue;
+      Object3D* object = Build3DObject(graph, kCuboctahedronShape, point, riser, s, g, KX_OBJ_RISER3D_FACE);
+      if (!object) return E00_MEM_ERROR;
+      const ScopeExit freed([object] { Free3DObject(object); });
+      marks.add(env, scatterMarkerBox(env, graph, acc, object), i);
+    }
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
+  marks.sort();
   return E00_OK;
 }
 
@@ -294,8 +353,12 @@ Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order, const ShownLabels* walls) {
   const Point3D riser = graph.work.pCube->riserSize;
   ShownLabels shown;
-  for (const RiserOrderEntry& e : order) {
+  ScatterMarks marks;
+  if (graph.look.dataLabels.wDataTextShow != 0 && !IsAutoFitMeasuring(graph))
+    KX_TRY(FindScatterMarks(env, graph, acc, order, marks));
+  for (size_t i = 0; i < order.size(); ++i) {
     KX_TRY(checkCancelled(env));
+    const RiserOrderEntry& e = order[i];
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
     Point3D point{};
     if (Get3DScatterPoint(graph, acc, s, g, point) != E00_OK) continue;
@@ -306,7 +369,7 @@ Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                                : GetQDRShape(&graph, AccSeriesCon2Abs(acc, VisibleSeries(s)).id(), g);
     Object3D* marker = Build3DObject(graph, kCuboctahedronShape, point, riser, s, g, KX_OBJ_RISER3D_FACE);
     if (!marker) return E00_MEM_ERROR;
-    Draw3DScatterMarker(env, graph, acc, marker, text, shape, shown, walls);
+    Draw3DScatterMarker(env, graph, acc, marker, text, shape, {shown, walls, marks, i});
     Free3DObject(marker);
   }
   return E00_OK;

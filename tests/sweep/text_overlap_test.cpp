@@ -3143,7 +3143,8 @@ std::vector<LabelInk> labelInks(GraphPtr graph, Size size, PictureDevice device,
 // names, on each device; empty where there are none. A label beside its own item's marker (the same series
 // and group) is not judged against it.
 std::string markersOverLabels(GraphPtr graph, Size size, const std::string& where,
-                              const std::function<bool(int object)>& labelled, const char* what) {
+                              const std::function<bool(int object)>& labelled, const char* what,
+                              int markerObject = KX_OBJ_DATA_MARKER) {
   struct Marker {
     LineBox box;
     Argb colour;
@@ -3152,7 +3153,7 @@ std::string markersOverLabels(GraphPtr graph, Size size, const std::string& wher
   std::string all;
   const SvgDocument svg = svgOf(graph, size);
   std::vector<Marker> markers;
-  for (const SvgElement& marker : svg.shapes({.object = KX_OBJ_DATA_MARKER})) {
+  for (const SvgElement& marker : svg.shapes({.object = markerObject})) {
     const std::string fill = marker["fill"];
     const auto box = boundsOf(marker, "marker");
     if (box && fill.size() == 7 && fill[0] == '#')
@@ -9244,6 +9245,52 @@ TEST_F(TextOverlap, ThreeDScatterPointLabelsKeepASpaceFromTheWallsLabels) {
   guide_writer = nullptr;
   std::string all;
   for (const std::string& fault : crowded) all += "\n  " + fault;
+  EXPECT_EQ(all, "");
+}
+
+// The pixels of a 3D scatter marker's colour where its box meets the ink of another point's label, on each
+// device; empty where there are none. The pictures are written where the sweep is asked to.
+std::string markersOverPointLabels(GraphPtr graph, Size size, const std::string& where) {
+  rowName = "host 3D scatter markers";
+  drawingSize = size;
+  writePictures(graph, where);
+  return markersOverLabels(
+      graph, size, where, [](int object) { return object == KX_OBJ_DATA3D_LABEL; }, "point label",
+      KX_OBJ_SCATTER3D_MARKER);
+}
+
+// A 3D scatter point's label stands clear of the markers of the other points, those drawn before it, which
+// it would cover, and those of nearer points drawn after it, which would cover it: the catalogue's scatter
+// with labels and values of ten digits at 320 by 240 showed an orange point's "0.38" under the blue marker
+// of the point before it, and with its own data at 480 by 360 a blue marker stood on "D2". No pixel of a
+// marker's colour shows where its box meets another point's label, on any device, with the catalogue's own
+// data and values of ten digits at six sizes, and in the guide's high cities on a page of the picture's
+// size at four.
+TEST_F(TextOverlap, ThreeDScatterMarkersCoverNoPointLabel) {
+  static std::string all;
+  all.clear();
+  for (const Data data : {Data::own, Data::largeValues})
+    for (const Size size :
+         {Size{300, 300}, Size{320, 240}, Size{333, 201}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = laidOutCatalogue(KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS, data, size);
+      ASSERT_NE(graph, nullptr);
+      all +=
+          markersOverPointLabels(graph, size, drawingOf(KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS, data, size));
+      FreeGraphPtr(graph);
+    }
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : kSizes) {
+      SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96), int32_t((size.height * 2540 + 48) / 96));
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      all += markersOverPointLabels(
+          graph, size,
+          "\nhigh cities at " + std::to_string(size.width) + " by " + std::to_string(size.height) + ": ");
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_high_cities(), 0);
+  guide_writer = nullptr;
   EXPECT_EQ(all, "");
 }
 
