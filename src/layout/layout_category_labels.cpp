@@ -925,6 +925,70 @@ struct Fitting {
     if (g.look.type.bDualAxes) shrink(g.look.axisY2.pFont, true);
   }
 
+  // The room that a radar's ring of names takes on each side of its circle, and below it, for the largest
+  // circle whose names, each where the rim places it, all stand within the free room, the circle moved
+  // across and up or down so that they stand as far within it on either side. A name on a steep spoke takes
+  // room above or below the circle and one on a flat spoke beside it, so a ring as wide as the widest name on
+  // every side and as high as the tallest left room bare: at 320 by 240 eight names of 25 characters left
+  // the circle 89 pixels across, 35 pixels bare above and below it and 16 beside its narrower names. Where
+  // no circle larger than the one `ring` leaves fits so, `ring` is taken on every side.
+  struct RadarRoom {
+    LayoutEdges sides;
+    int32_t below = 0;
+  };
+  RadarRoom radarRoom(const Size32& ring) const {
+    const Box plot = frame();
+    const auto inset = [&](const LayoutEdges& by) {
+      return Box{saturate<int16_t>(plot.left + by.left), saturate<int16_t>(plot.top - by.top),
+                 saturate<int16_t>(plot.right - by.right), saturate<int16_t>(plot.bottom + by.bottom)};
+    };
+    const auto roomOf = [&](const LayoutEdges& by) {
+      const Box b = inset(by);
+      return RadarRoom{by, int32_t{PerfectCircle(run.env, b).bottom} -
+                               RimCategoryBounds(run.env, &g, run.accessor, b).bottom};
+    };
+    const LayoutEdges uniform{ring.width, ring.height, ring.width, ring.height};
+    const int32_t width = int32_t{plot.right} - plot.left, height = int32_t{plot.top} - plot.bottom;
+    const LayoutEdges& freeRoom = run.free;
+    // The sides that leave a circle of radius r pixels with its names moved to the middle of the free room;
+    // none where they do not stand within it.
+    const auto sidesFor = [&](int32_t r) -> std::optional<LayoutEdges> {
+      const int32_t across =
+          (width - std::abs(int32_t{dvScaleWidth(run.env, saturate<int16_t>(2 * r + 2))})) / 2;
+      const int32_t down =
+          (height - std::abs(int32_t{dvScaleHeight(run.env, saturate<int16_t>(2 * r + 2))})) / 2;
+      if (across < 0 || down < 0) return std::nullopt;
+      const Box b = RimCategoryBounds(run.env, &g, run.accessor, inset({across, down, across, down}));
+      const int32_t right = (int32_t{freeRoom.left} - b.left + freeRoom.right - b.right) / 2;
+      const int32_t up = (int32_t{freeRoom.top} - b.top + freeRoom.bottom - b.bottom) / 2;
+      const LayoutEdges sides{across + right, down - up, across - right, down + up};
+      if (std::min({sides.left, sides.top, sides.right, sides.bottom}) < 0) return std::nullopt;
+      const Box moved = RimCategoryBounds(run.env, &g, run.accessor, inset(sides));
+      if (moved.left < freeRoom.left || moved.right > freeRoom.right || moved.top > freeRoom.top ||
+          moved.bottom < freeRoom.bottom)
+        return std::nullopt;
+      return sides;
+    };
+    const Box least = PerfectCircle(run.env, inset(uniform));
+    int32_t lo =
+        std::abs(int32_t{vdScaleWidth(run.env, saturate<int16_t>(int32_t{least.right} - least.left))}) / 2 +
+        1;
+    int32_t hi = std::min(std::abs(int32_t{vdScaleWidth(run.env, saturate<int16_t>(width))}),
+                          std::abs(int32_t{vdScaleHeight(run.env, saturate<int16_t>(height))})) /
+                 2;
+    std::optional<LayoutEdges> best;
+    while (lo <= hi) {
+      const int32_t mid = lo + (hi - lo) / 2;
+      if (const auto sides = sidesFor(mid)) {
+        best = sides;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    return best ? roomOf(*best) : RadarRoom{uniform, ring.height};
+  }
+
   void setCategoryPointSize(uint16_t points) {
     font.pointSize = points;
     FontMapPointToVirtual(&g, &font, run.env, 0);
@@ -932,28 +996,23 @@ struct Fitting {
 
   void round() {
     run.committed = run.free;
-    int32_t inH = 0, inW = 0;
+    RadarRoom room;
     uint16_t given = 0;
     if (!run.g.radar) {
       g.look.axisX.nLabelLayout = LabelLayout::plain;
       g.look.axisX.staggerRows = 0;
       const Size32 ring = angleRing();
-      inH = ring.height;
-      inW = ring.width;
+      room = {{ring.width, ring.height, ring.width, ring.height}, ring.height};
     } else {
       given = font.pointSize;
-      const Size32 ring = radarRing();
-      inH = ring.height;
-      inW = ring.width;
+      room = radarRoom(radarRing());
     }
     // A polar chart's ring never lets the frame grow; a radar chart's follows the flags.
     const bool mayGrow = run.g.radar;
-    takeRoom(run, Side::top, inH, mayGrow);
-    takeRoom(run, Side::bottom, inH, mayGrow);
-    takeRoom(run, Side::left, inW, mayGrow);
-    takeRoom(run, Side::right, inW, mayGrow);
+    for (const Side side : {Side::top, Side::bottom, Side::left, Side::right})
+      takeRoom(run, side, room.sides[side], mayGrow);
     const Box c = PerfectCircle(run.env, frame());
-    g.look.titles.x.offsetY = -2 * mh - std::abs(frame().top - c.bottom) - inH - 400;
+    g.look.titles.x.offsetY = -2 * mh - std::abs(frame().top - c.bottom) - room.below - 400;
     if (run.g.radar) keepScaleLabelsWithCircle(given);
     if (run.g.radar) CheckOrdAxisAngular(run.env, &g, run.accessor, &g.look.axisOrd, &g.look.axisY1, 0);
   }

@@ -3717,6 +3717,82 @@ TEST_F(TextOverlap, RadarSpokeNamesBreakAlikeOnEveryDevice) {
   }
 }
 
+// A host's radar of eight spokes named in about 25 characters, scores 0 to 100 and a title on its value
+// axis, its circle as large as its names leave it: across the picture or down it, the room left bare between
+// the names' ink and the texts or the edges beyond them, on both sides together, is at most 15 % of the
+// picture. At 320 by 240 the circle was 89 pixels across and 23 % of the picture's width and 36 % of its
+// height were bare, the names 29 pixels off the value axis's title and 44 off the legend; at 800 by 600,
+// 16 % and 22 %, the names 69 pixels above the picture's bottom. The value axis's title stands where a bar
+// chart's of the same title stands, every text on the picture and none over another, on every device.
+TEST_F(TextOverlap, RadarCircleTakesTheRoomItsNamesLeave) {
+  const std::vector<std::string> names = {"Customer satisfaction score", "On-time delivery performance",
+                                          "Cost per unit shipped now",   "Employee retention rate",
+                                          "Order accuracy percentage",   "Inventory turnover ratio",
+                                          "Average response time",       "Warehouse capacity usage"};
+  const std::vector<std::string> kEightLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  std::vector<std::vector<double>> rows(2);
+  for (int s = 0; s < 2; ++s)
+    for (int g = 0; g < 8; ++g) rows[size_t(s)].push_back((g * 37 + s * 23) % 101);
+  constexpr uint32_t kHostFlags = 0x807F7F;  // the guide's layout, with the value axis's title
+  const auto chart = [&](int16_t variant, Size size) {
+    // The bar chart's groups are named short, so that no turned name moves its frame.
+    const GraphPtr graph = hostGraph(variant, rows, variant == KX_VARIANT_RADAR_LINE ? names : kEightLetters);
+    SetGraphTitle(graph, "Operations scorecard");
+    house_style(graph, 2);
+    house_style_lines(graph, 2);
+    SetGraphY1AxisTitle(graph, "Score out of 100");
+    const uint16_t shown = 1;
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN,
+                           const_cast<uint16_t*>(&shown)),
+              1);
+    gallery_set_page_size(graph, size.width, size.height);
+    return graph;
+  };
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr bars = chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, size);
+    ASSERT_EQ(ZR_PlaceDefaultElements(bars, kHostFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    std::map<PictureDevice, double> barTitle;
+    for (const PictureDevice device : kPictureDevices)
+      for (const InkedText& text : inkedTexts(bars, size, device))
+        if (text.object == KX_OBJ_Y1_TITLE) barTitle[device] = text.left;
+    FreeGraphPtr(bars);
+    const GraphPtr graph = chart(KX_VARIANT_RADAR_LINE, size);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, kHostFlags)), "") << "at " << size.width;
+    for (const PictureDevice device : kPictureDevices) {
+      // The names' ink, and the nearest ink of another text or the edge beyond it on each side.
+      double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+      const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+      for (const InkedText& text : texts)
+        if (text.object == KX_OBJ_CATEGORY_LABEL) {
+          left = std::min(left, text.left), right = std::max(right, text.right);
+          top = std::min(top, text.top), bottom = std::max(bottom, text.bottom);
+        }
+      double leftEdge = 0, topEdge = 0, rightEdge = size.width, bottomEdge = size.height;
+      for (const InkedText& text : texts) {
+        if (text.object == KX_OBJ_CATEGORY_LABEL) continue;
+        const bool beside =
+            text.bottom > top && text.top<bottom, over = text.right> left && text.left < right;
+        if (beside && text.right <= left) leftEdge = std::max(leftEdge, text.right);
+        if (beside && text.left >= right) rightEdge = std::min(rightEdge, text.left);
+        if (over && text.bottom <= top) topEdge = std::max(topEdge, text.bottom);
+        if (over && text.top >= bottom) bottomEdge = std::min(bottomEdge, text.top);
+        if (text.object == KX_OBJ_Y1_TITLE) {
+          EXPECT_NEAR(text.left, barTitle[device], 1.0) << nameOf(device) << " at " << size.width;
+        }
+      }
+      const double bareLeft = left - leftEdge, bareRight = rightEdge - right;
+      const double bareTop = top - topEdge, bareBottom = bottomEdge - bottom;
+      const double bareShare =
+          std::min((bareLeft + bareRight) / size.width, (bareTop + bareBottom) / size.height);
+      EXPECT_LE(bareShare, 0.15) << nameOf(device) << " at " << size.width << ": bare across " << bareLeft
+                                 << " and " << bareRight << ", down " << bareTop << " and " << bareBottom;
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // The span of a line of text along its baseline turned by `angle` (radians, counterclockwise): from the least
 // to the greatest reach of its points along it.
 std::pair<double, double> lineSpan(const std::vector<Corner>& points, double angle) {
@@ -10271,21 +10347,26 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
        Data::own,
        {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 2}}},
-      // The radar's lines, drawn over its scale, strike all but its "10".
-      {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 1}}},
+      // The radar's lines, drawn over its scale, strike all but "4 8 10" in the circle as large as its names
+      // leave it (all but its "10" in a smaller one), the rings of those left out bare.
+      {"the guide's radar and polar", -1, Data::own, {{KX_OBJ_Y1_LABEL, 1, NAN, false, 2}}},
       // The first scale's far end took the spot of the second scale's only label, which left that scale
       // with none ("10, 0" where "8, 8, 0" stood).
       // The first scale's "0" to "4" stand under the markers of the first group, and its "10", set out
       // clear of them, would crowd the name of the first spoke: "8" stands alone.
+      // In the circle as large as the names leave it, the first scale reads "2 6 8 10", its "4" left out and
+      // its ring bare.
       {"radar lines of two axes at 300",
        KX_VARIANT_DUAL_AXIS_RADAR_LINE,
        Data::longNames,
-       {{KX_OBJ_Y1_LABEL, 1}, {KX_OBJ_Y2_LABEL, 1}},
+       {{KX_OBJ_Y1_LABEL, 1, NAN, false, 2}, {KX_OBJ_Y2_LABEL, 1}},
        {300, 300}},
+      // In the circle as large as the names leave it, the second scale reads "0 12 16", the labels between
+      // left out and their rings bare.
       {"stacked radar areas of two axes",
        KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA,
        Data::longNames,
-       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1}}},
+       {{KX_OBJ_Y1_LABEL, 2}, {KX_OBJ_Y2_LABEL, 1, NAN, false, 2}}},
       {"stacked radar areas of two axes at 300",
        KX_VARIANT_RADAR_DUAL_AXIS_AREA_STACKED,
        Data::longNames,

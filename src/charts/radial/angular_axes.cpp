@@ -336,6 +336,32 @@ LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor) 
   return most;
 }
 
+Box RimCategoryBounds(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& plot) {
+  AxisRecord& axis = graph->look.axisOrd;
+  const int n = AccGroupsCount(*accessor);
+  const RoundFrame f = FrameOfPlot(env, *graph, plot, std::max(n, 1));
+  Box bounds = f.circle;
+  if (n < 1 || !axis.pFont) return bounds;
+  const ScopedValue keepCount(axis.nMajor);
+  const ScopedValue keepLayout(axis.nLabelLayout);
+  axis.nLabelLayout = LabelLayout::plain;
+  LabelList list = buildCategoryLabels(env, &axis, accessor, 0);
+  if (!list || !drawsCategoryLabels(axis)) return bounds;
+  const uint16_t limit = CategoryWidthLimit(env, axis, axis.pFont);
+  const auto take = [&bounds](const Box& b) {
+    bounds = Box{std::min(bounds.left, b.left), std::max(bounds.top, b.top), std::max(bounds.right, b.right),
+                 std::min(bounds.bottom, b.bottom)};
+  };
+  for (int k = 0; k < categoryCount(list); ++k) {
+    const String text = RimCategoryText(env, axis, list->texts[k]);
+    const CategoryLabel label =
+        categoryLabel(env, f, axis.pFont, text.c_str(), categoryTheta(f, categoryOf(list, k), n), limit);
+    take(label.box);
+    take(label.band);
+  }
+  return bounds;
+}
+
 int32_t RimCategoryWordWidth(DrawEnv* env, Graph* graph, DataAccessor* accessor, RimWords words) {
   const AxisRecord& axis = graph->look.axisOrd;
   int32_t widest = 0;  // device units

@@ -32,6 +32,11 @@ String RimCategoryText(DrawEnv* env, const AxisRecord& axis, const char* text);
 // virtual units; zeros where none is drawn. Throws std::bad_alloc.
 LabelSize RimCategoryExtent(DrawEnv* env, Graph* graph, DataAccessor* accessor);
 
+// The box that a radar's circle and its category labels round the rim stand within, all of them shown, where
+// its plot frame is `plot`: each label as the device draws it and as every device places it, in virtual
+// units. Throws std::bad_alloc.
+Box RimCategoryBounds(DrawEnv* env, Graph* graph, DataAccessor* accessor, const Box& plot);
+
 // The size of a label round a polar chart as every device lays it out and as it reads on the page, unbroken
 // and turned with its font (nominalTurnedExtent), in virtual units, by which it is placed: by each device's
 // own measure, an angle label's middle stood a pixel further out on one device than on another, and a radial
