@@ -280,8 +280,11 @@ std::string cutAnywhereFault(const std::string& text);
 
 // A table's text (a table chart's or a box plot's statistics table's) cut so that it misreads: to the cut
 // mark alone, which says nothing, or a number cut to its first digits ("8000..." of "800000000.45"), which
-// reads as another number; any other text as `cutAnywhereFault` finds it.
-std::string cutFault(int object, const std::string& text) {
+// reads as another number; any other text as `cutAnywhereFault` finds it. A text of several lines is judged
+// by its last, where the cut stands, as the SVG's texts, a line each, are: the raster devices' ink of a
+// balloon's "Record:\n1.45 ..." read as one text held a word and passed, where the SVG's "1.45 ..." did not.
+std::string cutFault(int object, const std::string& lines) {
+  const std::string text = lines.substr(lines.rfind('\n') + 1);
   const bool table =
       (object >= KX_OBJ_TABLE_CELL_TEXT && object <= KX_OBJ_TABLE_CORNER_TEXT) ||
       (object >= KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT && object <= KX_OBJ_BOX_PLOT_TABLE_CORNER_TEXT);
