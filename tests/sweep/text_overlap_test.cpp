@@ -1848,8 +1848,8 @@ TEST_F(TextOverlap, ParetoNamesItsFirstCauseAndOneEveryFewWhereTheyStandApart) {
         uint16_t off = 0;
         for (const uint16_t attribute : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
           SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute, &off);
-        SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96),
-                        int16_t((size.height * 2540 + 48) / 96));
+        SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96),
+                        int32_t((size.height * 2540 + 48) / 96));
         ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
                                           uint16_t(size.height)),
                   E00_OK);
@@ -4927,7 +4927,7 @@ GraphPtr plantLoad(Size size, bool titled = true) {
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
   if (titled) SetGraphTitle(graph, "Plant load (%)");
-  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+  SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96), int32_t((size.height * 2540 + 48) / 96));
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
   return graph;
 }
@@ -5006,7 +5006,7 @@ void setDialScale(GraphPtr graph, Size size, const double (&bands)[3][2], int16_
   settings.ringThickness = ring;
   for (int b = 0; b < 3; ++b) settings.bands[b] = {1, bands[b][0], bands[b][1]};
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+  SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96), int32_t((size.height * 2540 + 48) / 96));
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
 }
 
@@ -6921,7 +6921,7 @@ TEST_F(TextOverlap, FootnoteOfOneLineTakesTheHeightOfItsFont) {
       const uint16_t on = 1;
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
                    const_cast<uint16_t*>(&on));
-      SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+      SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96), int32_t((size.height * 2540 + 48) / 96));
       ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
                 E00_OK);
       Box box{};
