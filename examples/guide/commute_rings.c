@@ -42,11 +42,7 @@ int main(void) {
   /* PDE_PIE lays the grid of rings out for the page: pies a row, and each pie's margins from its labels. */
   const uint32_t flags = 0x807F7F | PDE_PIE;
   failed |= guide_write_with(graph, "commute_rings.png", flags);
-  static const int kPages[2][2] = {{800, 600}, {320, 240}};
-  for (int i = 0; i < 2; ++i) {
-    failed |= sizes_lay_out_with(graph, kPages[i][0], kPages[i][1], flags);
-    failed |= sizes_export(graph, "commute_rings", kPages[i][0], kPages[i][1]);
-  }
+  failed |= sizes_write_with(graph, "commute_rings", flags);
   FreeGraphPtr(graph);
   FiniQRVLIB();
   return failed;

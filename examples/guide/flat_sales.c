@@ -26,13 +26,6 @@ static const double kSalesOf[kSeries][kSales][5] = {
      {2026, 6, 24, 812000, 150}},
 };
 
-/* A note of ten points at the picture's height: an annotation's size is a share of that height. */
-static void note_size(GraphPtr graph, uint16_t note, int height) {
-  const int16_t tenPoints = (int16_t)((1333 * 2 * KX_VIRTUAL_MAX / 100 + height / 2) / height);
-  SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, KX_ALL,
-               KX_ATTR_FONT_SIZE, (void*)&tenPoints);
-}
-
 /* The balloon's rectangle for the page the graph is laid out for: the dearest sale's bubble is a data marker,
  * series 1, item 4, found after a dry run at the page's size. The balloon's body takes the upper left of its
  * rectangle and its tail the lower right corner, so the tail aims at the bubble's upper left and the body
@@ -112,7 +105,7 @@ int main(void) {
                                 {KX_ATTR_FONT_COLOR, &ink}};
   failed |= guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, looks,
                           GUIDE_COUNT(looks)) != 1;
-  note_size(graph, note, 480);
+  sizes_note_size(graph, note, 480);
   failed |= guide_write(graph, "flat_sales.png", 0);
   /* Each page moves the bubble: after the layout the balloon is given the rectangle found on that page and
    * the font size of ten points at its height. The 320 x 240 page leaves it out: its plot has no room beside
@@ -126,7 +119,7 @@ int main(void) {
     } else if (note_box(graph, pageWidth, pageHeight, &box) == 0)
       failed |= SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, KX_ALL,
                              KX_ATTR_ANNOTATION_BOUNDS, &box) != 1;
-    note_size(graph, note, pageHeight);
+    sizes_note_size(graph, note, pageHeight);
     failed |= sizes_export(graph, "flat_sales", pageWidth, pageHeight);
   }
   FreeGraphPtr(graph);

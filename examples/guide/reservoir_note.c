@@ -12,14 +12,6 @@ static const char* const kSeriesName[1] = {"Level (% full)"};
 static const double kLevel[kMonths] = {88.5, 91.2, 93.0, 90.4, 84.7, 71.3,
                                        58.9, 46.2, 41.8, 47.5, 63.0, 79.6};
 
-/* A font size in virtual units is a share of the picture's height, 32,766 units to the whole: ten points,
- * 13.33 pixels at 96 pixels an inch, are about 1,820 units at 240 pixels high and 728 at 600. */
-static void note_size(GraphPtr graph, uint16_t note, int height) {
-  const int16_t tenPoints = (int16_t)((1333 * 2 * KX_VIRTUAL_MAX / 100 + height / 2) / height);
-  SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, KX_ALL,
-               KX_ATTR_FONT_SIZE, (void*)&tenPoints);
-}
-
 int main(void) {
   if (!guide_start()) return 1;
   GraphPtr graph = guide_chart("Reservoir level, 2025", 1, kMonths, kLevel, kSeriesName, kMonthNames,
@@ -52,13 +44,13 @@ int main(void) {
                                  {KX_ATTR_LINE_OPACITY, &opaque},   {KX_ATTR_FONT_COLOR, &ink}};
   int failed = guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, framed,
                              GUIDE_COUNT(framed)) != 1;
-  note_size(graph, note, 480);
+  sizes_note_size(graph, note, 480);
   failed |= guide_write(graph, "reservoir_note.png", 0);
   static const int kPages[2][2] = {{800, 600}, {320, 240}};
   for (int i = 0; i < 2; ++i) {
     const int pageWidth = kPages[i][0], pageHeight = kPages[i][1];
     failed |= sizes_lay_out(graph, pageWidth, pageHeight, 0, 0);
-    note_size(graph, note, pageHeight);
+    sizes_note_size(graph, note, pageHeight);
     failed |= sizes_export(graph, "reservoir_note", pageWidth, pageHeight);
   }
   FreeGraphPtr(graph);

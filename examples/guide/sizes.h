@@ -18,6 +18,15 @@ static inline void sizes_axis_titles(GraphPtr graph, const char* groupsTitle, co
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
 }
 
+/* Sets an annotation's font size to ten points on a page `height` pixels high. A font size in virtual units
+ * is a share of the picture's height, 32,766 units to the whole: ten points, 13.33 pixels at 96 pixels an
+ * inch, are about 1,820 units at 240 pixels high and 728 at 600. */
+static inline void sizes_note_size(GraphPtr graph, uint16_t note, int height) {
+  const int16_t tenPoints = (int16_t)((1333 * 2 * KX_VIRTUAL_MAX / 100 + height / 2) / height);
+  SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, KX_ALL,
+               KX_ATTR_FONT_SIZE, (void*)&tenPoints);
+}
+
 /* Lays the graph out with these layout flags for a page of width x height pixels at 96 pixels an inch.
  * Answers 0, or 1 when the layout failed. */
 static inline int sizes_lay_out_with(GraphPtr graph, int width, int height, uint32_t flags) {
@@ -57,13 +66,27 @@ static inline int sizes_export(GraphPtr graph, const char* name, int width, int 
   return result != E00_OK;
 }
 
+/* The sizes of a report's pages, the larger first. */
+static const int kSizesPages[2][2] = {{800, 600}, {320, 240}};
+
+/* Writes NAME_WxH.png, NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to that size and laid
+ * out for it with these layout flags. Answers 0, or 1 when a layout or an export failed. */
+static inline int sizes_write_with(GraphPtr graph, const char* name, uint32_t flags) {
+  int failed = graph == NULL;
+  for (int i = 0; graph && i < 2; ++i) {
+    const int width = kSizesPages[i][0], height = kSizesPages[i][1];
+    if (sizes_lay_out_with(graph, width, height, flags) || sizes_export(graph, name, width, height))
+      failed = 1;
+  }
+  return failed;
+}
+
 /* Writes NAME_WxH.png, NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to that size and laid
  * out for it as sizes_lay_out does. Answers 0, or 1 when a layout or an export failed. */
 static inline int sizes_write_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
-  static const int kSizes[2][2] = {{800, 600}, {320, 240}};
   int failed = graph == NULL;
   for (int i = 0; graph && i < 2; ++i) {
-    const int width = kSizes[i][0], height = kSizes[i][1];
+    const int width = kSizesPages[i][0], height = kSizesPages[i][1];
     if (sizes_lay_out(graph, width, height, trueDepth, preset) || sizes_export(graph, name, width, height))
       failed = 1;
   }
