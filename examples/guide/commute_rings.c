@@ -25,20 +25,10 @@ int main(void) {
     const SeriesColorValue color = {m, kColors[m].red, kColors[m].green, kColors[m].blue};
     guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color);
   }
-  /* Flat rings, the respondents counted in the hole. */
-  int failed = 0;
-  const int16_t flat = 0, hole = 45, total = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_RING_HOLE, &hole) != 1;
+  /* Flat rings of white shares, the respondents counted in the hole. */
+  const int16_t total = 1;
+  int failed = guide_ring_shares(graph);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_TOTAL_SHOWN, &total) != 1;
-  /* Each slice's share in place of its value: flag 32 with the value's flag 1. The share is a fraction of
-   * the pie, which the percent code 11 writes as "39%". A slice's texts are the pie's value labels. */
-  const SeriesWordValue shares = {-11, 1 | 32};
-  const uint16_t percent = 11;
-  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF};
-  failed |= guide_set(graph, KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &shares) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FORMAT_CODE, &percent) != 1;
-  failed |= guide_set(graph, KX_OBJ_PIE_VALUE_LABEL, KX_ALL, KX_ATTR_FONT_COLOR, &white) != 1;
   /* PDE_PIE lays the grid of rings out for the page: pies a row, and each pie's margins from its labels. */
   const uint32_t flags = 0x807F7F | PDE_PIE;
   failed |= guide_write_with(graph, "commute_rings.png", flags);

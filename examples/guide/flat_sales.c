@@ -95,33 +95,12 @@ int main(void) {
   ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
   Rect box;
   if (note_box(graph, 640, 480, &box)) return 1;
-  anode* balloon = NewTextAnode(graph, &box, "Record:\nEUR 1.45m\n238 m2, Dec 2025");
-  if (!balloon) return 1;
-  const uint16_t note = AnodeHdl2ID(balloon), on = 1;
-  const RGB16 paper = {0xFFFF, 0xF4F4, 0xC8C8}, ink = {0x4040, 0x4040, 0x4040};
-  const GuideSetting looks[] = {{KX_ATTR_ANNOTATION_AS_BALLOON, &on},
-                                {KX_ATTR_AREA_COLOR, &paper},
-                                {KX_ATTR_LINE_COLOR, &ink},
-                                {KX_ATTR_FONT_COLOR, &ink}};
-  failed |= guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, looks,
-                          GUIDE_COUNT(looks)) != 1;
-  sizes_note_size(graph, note, 480);
+  const uint16_t note = sizes_balloon(graph, &box, "Record:\nEUR 1.45m\n238 m2, Dec 2025", 480);
+  if (!note) return 1;
   failed |= guide_write(graph, "flat_sales.png", 0);
-  /* Each page moves the bubble: after the layout the balloon is given the rectangle found on that page and
-   * the font size of ten points at its height. The 320 x 240 page leaves it out: its plot has no room beside
-   * the bubble for three lines of ten points, where the balloon would shrink its text to nothing readable. */
-  static const int kPages[2][2] = {{800, 600}, {320, 240}};
-  for (int i = 0; i < 2; ++i) {
-    const int pageWidth = kPages[i][0], pageHeight = kPages[i][1];
-    failed |= sizes_lay_out(graph, pageWidth, pageHeight, 0, 0);
-    if (pageWidth < 480) {
-      FreeAnode(graph, ID2AnodeHdl(graph, note));
-    } else if (note_box(graph, pageWidth, pageHeight, &box) == 0)
-      failed |= SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, KX_ALL,
-                             KX_ATTR_ANNOTATION_BOUNDS, &box) != 1;
-    sizes_note_size(graph, note, pageHeight);
-    failed |= sizes_export(graph, "flat_sales", pageWidth, pageHeight);
-  }
+  /* Each page moves the bubble: the balloon follows it there, and the 320 x 240 page leaves it out, as its
+   * plot has no room beside the bubble for three lines of ten points. */
+  failed |= sizes_write_following(graph, "flat_sales", note, note_box);
   FreeGraphPtr(graph);
   FiniQRVLIB();
   return failed;

@@ -3,6 +3,7 @@
 #define KX_EXAMPLES_GUIDE_H
 
 #include <kxsdk/kxsdk.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -58,6 +59,16 @@ static inline double guide_day_number(int year, int month, int day) {
   const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
   const int days = era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468; /* since 1 January 1970 */
   return days + 25569.0;
+}
+
+/* A date record for an axis's label format (KX_ATTR_Y1_LABEL_FORMAT and its kin): a day number written by the
+ * pattern, such as "d MMM" for "26 Mar". */
+static inline AdvFormatStruct guide_date_format(const char* pattern) {
+  AdvFormatStruct format;
+  InitAdvFormat(&format, 1033);
+  format.category = KX_FORMAT_DATE;
+  snprintf(format.datePattern, sizeof format.datePattern, "%s", pattern);
+  return format;
 }
 
 /* The day of the week of a day number from 1 on, 0 Sunday to 6 Saturday, as a date pattern's "dddd" names it:
@@ -264,6 +275,24 @@ static inline void guide_ramp(GraphPtr graph, int16_t bands, double low, double 
                                {KX_ATTR_COLOR_RAMP_END, &end},
                                {KX_ATTR_COLOR_RAMP_APPLY, &apply}}; /* not read: the set spreads the ramp */
   guide_set_all(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, ramp, GUIDE_COUNT(ramp));
+}
+
+/* A flat ring whose hole is 45 percent of its radius, each slice labelled in white with its share in place of
+ * its value: flag 32 with the value's flag 1. The share is a fraction of the pie, which the percent code 11
+ * writes as "39%". A slice's texts are the pie's value labels. Answers 0, or 1 when a setting was not taken.
+ */
+static inline int guide_ring_shares(GraphPtr graph) {
+  int failed = 0;
+  const int16_t flat = 0, hole = 45;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_RING_HOLE, &hole) != 1;
+  const SeriesWordValue shares = {-11, 1 | 32};
+  const uint16_t percent = 11;
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF};
+  failed |= guide_set(graph, KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &shares) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FORMAT_CODE, &percent) != 1;
+  failed |= guide_set(graph, KX_OBJ_PIE_VALUE_LABEL, KX_ALL, KX_ATTR_FONT_COLOR, &white) != 1;
+  return failed;
 }
 
 /* A series line starts white: the lines of line, radar, polar and Pareto charts take the series' colours. */

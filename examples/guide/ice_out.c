@@ -45,10 +45,7 @@ int main(void) {
   const uint16_t noLegend = 0;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_FLAGS, &noLegend) != 1;
   /* The value axis names its days by day and month alone: the year 2000 is only a carrier. */
-  AdvFormatStruct dayAndMonth;
-  InitAdvFormat(&dayAndMonth, 1033);
-  dayAndMonth.category = KX_FORMAT_DATE;
-  snprintf(dayAndMonth.datePattern, sizeof dayAndMonth.datePattern, "d MMM");
+  const AdvFormatStruct dayAndMonth = guide_date_format("d MMM");
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &dayAndMonth) != 1;
   /* A line with markers (display mode 3), so that each year's day shows. */
   const SeriesWordValue lineAndMarkers = {0, 3};

@@ -81,6 +81,52 @@ static inline int sizes_write_with(GraphPtr graph, const char* name, uint32_t fl
   return failed;
 }
 
+/* Makes a balloon at `box` in the pale paper and dark ink of the guide's notes, its text ten points high on a
+ * page `height` pixels high. Answers its id, or 0 when it was not made or a look was not taken. */
+static inline uint16_t sizes_balloon(GraphPtr graph, const Rect* box, const char* text, int height) {
+  anode* balloon = NewTextAnode(graph, box, text);
+  if (!balloon) return 0;
+  const uint16_t note = AnodeHdl2ID(balloon), on = 1;
+  const RGB16 paper = {0xFFFF, 0xF4F4, 0xC8C8}, ink = {0x4040, 0x4040, 0x4040};
+  const GuideSetting looks[] = {{KX_ATTR_ANNOTATION_AS_BALLOON, &on},
+                                {KX_ATTR_AREA_COLOR, &paper},
+                                {KX_ATTR_LINE_COLOR, &ink},
+                                {KX_ATTR_FONT_COLOR, &ink}};
+  const int taken = guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note,
+                                  looks, GUIDE_COUNT(looks));
+  sizes_note_size(graph, note, height);
+  return taken ? note : 0;
+}
+
+/* Finds a note's rectangle on the page of width x height pixels that the graph is laid out for: answers 0 and
+ * sets `box`, or 1 when the element that the note points at was not found. */
+typedef int (*SizesNoteBox)(GraphPtr graph, int width, int height, Rect* box);
+
+/* Writes the graph at each size with a note that follows an element from page to page: after each page's
+ * layout the note is given the rectangle that `noteBox` finds on that page and the font size of ten points at
+ * its height. A page narrower than 480 pixels leaves the note out: its plot has no room beside the element
+ * for the note's lines, where a balloon would shrink its text to nothing readable. Answers 0, or 1 when a
+ * layout, the note's rectangle or an export failed. */
+static inline int sizes_write_following(GraphPtr graph, const char* name, uint16_t note,
+                                        SizesNoteBox noteBox) {
+  int failed = graph == NULL;
+  for (int i = 0; graph && i < 2; ++i) {
+    const int width = kSizesPages[i][0], height = kSizesPages[i][1];
+    Rect box;
+    failed |= sizes_lay_out(graph, width, height, 0, 0);
+    if (width < 480) {
+      FreeAnode(graph, ID2AnodeHdl(graph, note));
+    } else if (noteBox(graph, width, height, &box) == 0)
+      failed |= SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, KX_ALL,
+                             KX_ATTR_ANNOTATION_BOUNDS, &box) != 1;
+    else
+      failed = 1;
+    sizes_note_size(graph, note, height);
+    failed |= sizes_export(graph, name, width, height);
+  }
+  return failed;
+}
+
 /* Writes NAME_WxH.png, NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to that size and laid
  * out for it as sizes_lay_out does. Answers 0, or 1 when a layout or an export failed. */
 static inline int sizes_write_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
