@@ -10,6 +10,7 @@
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
+#include "support/pushed_graph.h"
 
 namespace kx {
 namespace {
@@ -25,13 +26,8 @@ struct Drawn {
 // A bar chart of `groups` groups named "Regional office number N of the north", its layout chosen on the
 // device, then drawn there in detect mode.
 Drawn drawChart(int groups, uint16_t autofit, int16_t variant = KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE) {
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = test::graphOfSize(1, int16_t(groups));
   SetGraphDocSize(graph, kWidth * 2540.0 / 96, kHeight * 2540.0 / 96);
-  GraphDataInfo info{};
-  info.seriesCount = 1;
-  info.groupCount = groups;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   for (int g = 0; g < groups; ++g) {
     char text[64];
     std::snprintf(text, sizeof text, "Regional office number %d of the north", g + 1);
@@ -112,13 +108,8 @@ TEST_F(CategoryLabelFit, FittedLabelsBesideAHorizontalChartStayOnThePage) {
 // scale, far wider than the one-letter names of the data's groups, so that they stay on the page.
 TEST_F(CategoryLabelFit, BinLabelsBesideASidewaysHistogramStayOnThePage) {
   for (uint16_t depth : {uint16_t{0}, uint16_t{1}}) {
-    GraphPtr graph = AllocGraphPtr();
+    GraphPtr graph = test::graphOfSize(1, 12);
     SetGraphDocSize(graph, kWidth * 2540.0 / 96, kHeight * 2540.0 / 96);
-    GraphDataInfo info{};
-    info.seriesCount = 1;
-    info.groupCount = 12;
-    info.sendFlag = 1;
-    SetGraphDataInfo(graph, &info);
     for (int g = 0; g < 12; ++g) {
       const char name[2] = {char('A' + g), 0};
       SetGraphGroupsLabel(graph, static_cast<int16_t>(g), name);

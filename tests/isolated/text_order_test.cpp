@@ -13,6 +13,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/child_process.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 
 namespace kx::test {
 namespace {
@@ -39,13 +40,8 @@ void measureWithCairo(const std::function<void(cairo_font_options_t*)>& setOptio
 }
 
 GraphPtr chart(int16_t variant) {
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = graphOfSize(2, 6);
   const char* years[] = {"2021", "2022", "2023", "2024", "2025", "2026"};
-  GraphDataInfo info{};
-  info.seriesCount = 2;
-  info.groupCount = 6;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   SetGraphSeriesLabel(graph, 0, "Online");
   SetGraphSeriesLabel(graph, 1, "In store");
   for (int16_t g = 0; g < 6; ++g) {

@@ -8,6 +8,7 @@
 
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 
 namespace kx::test {
 namespace {
@@ -56,12 +57,7 @@ struct Host {
 };
 
 GraphPtr hostGraph(const Host& host) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = 2;
-  info.groupCount = int16_t(kDays * host.columns);
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(2, int16_t(kDays * host.columns));
   const char* const shares[] = {"Northwind", "Contoso"};
   const char* const days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   for (int s = 0; s < 2; ++s) {
@@ -116,7 +112,7 @@ Image pictureOf(const Host& host, uint16_t side, PictureDevice device, int width
   SetGraphDocSize(graph, width * 2540.0 / 96, height * 2540.0 / 96);
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, PDE_SIDE_RIGHT, uint16_t(width), uint16_t(height)),
             E00_OK);
-  const Image picture = devicePicture(graph, device, width, height, false, true, PageGround::opaque);
+  Image picture = devicePicture(graph, device, width, height, false, true, PageGround::opaque);
   FreeGraphPtr(graph);
   return picture;
 }

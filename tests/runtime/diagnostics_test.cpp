@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "runtime/debug_log.h"
 #include "runtime/errors.h"
+#include "support/pushed_graph.h"
 #include "support/scratch_folder.h"
 
 namespace kx {
@@ -172,13 +173,9 @@ TEST_F(DebugLogDeathTest, WritesWhatAHostMeetsWhereItAskedFor) {
     InitQRVLIB();
     xReportError(nullptr, E00_MEM_ERROR, KX_SEVERITY_ALERT, 0, "host.c", 7);
     const KxResult nullGraph = FunctionAna(nullptr, nullptr, 0, nullptr);
-    GraphPtr contour = AllocGraphPtr();
-    GraphDataInfo info{};
-    info.seriesCount = 2;
-    info.groupCount = 2;
-    info.sendFlag = 1;
-    SetGraphDataInfo(contour, &info);
-    for (int16_t cell = 0; cell < 4; ++cell) SetGraphRowColData(contour, cell / 2, cell % 2, cell + 1.0);
+    GraphPtr contour = test::graphOfSize(2, 2);
+    for (int16_t cell = 0; cell < 4; ++cell)
+      SetGraphRowColData(contour, int16_t(cell / 2), int16_t(cell % 2), cell + 1.0);
     SetGraphPresetType(contour, KX_PRESET_SPECIAL, KX_ENTRY_CONTOUR);
     void* buffer = nullptr;
     uint32_t size = 0;

@@ -4,16 +4,6 @@
 
 namespace kx::test {
 
-GraphPtr graphOfSize(int16_t series, int16_t groups) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = series;
-  info.groupCount = groups;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
-  return graph;
-}
-
 GraphPtr depotExtensionGantt(int tasksDone) {
   static const char* const kTasks[12] = {
       "Requirements and scope agreed.", "Supplier tender and selection",  "Site survey and soil sampling",

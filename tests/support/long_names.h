@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/kxsdk.h"
+#include "support/pushed_graph.h"
 
 namespace kx::test {
 
@@ -11,8 +12,5 @@ namespace kx::test {
 // first `tasksDone`, as done (series 1, "Actual dates from site reports"), under the title "Depot extension,
 // 2026". A done task starts up to two days after its plan and takes up to six days longer.
 GraphPtr depotExtensionGantt(int tasksDone);
-
-// A new graph sent data of `series` series and `groups` groups.
-GraphPtr graphOfSize(int16_t series, int16_t groups);
 
 }  // namespace kx::test

@@ -19,6 +19,7 @@
 
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 #include "support/svg_document.h"
 #include "support/svg_ink.h"
 
@@ -188,15 +189,7 @@ struct Chart {
 };
 
 // A new graph of a table of `series` rows and `groups` columns, its values sent by the host.
-GraphPtr newTable(int series, int groups) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = int16_t(series);
-  info.groupCount = int16_t(groups);
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
-  return graph;
-}
+GraphPtr newTable(int series, int groups) { return graphOfSize(int16_t(series), int16_t(groups)); }
 
 // Makes the graph the waterfall of the special preset `entry`, each of its cells a step's value.
 void makeWaterfall(GraphPtr graph, int16_t entry) {

@@ -62,13 +62,8 @@ double dayNumber(int year, int month, int day) {
 
 // Daily mean water temperatures of 2025 at two gauges, the X axis's labels dates: turned at 320 by 240.
 GraphPtr dailyTemperatures() {
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = graphOfSize(2, 730);
   if (!graph) return nullptr;
-  GraphDataInfo info{};
-  info.seriesCount = 2;
-  info.groupCount = 730;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   const double first = dayNumber(2025, 1, 1);
   for (int16_t s = 0; s < 2; ++s)
     for (int16_t d = 0; d < 365; ++d) {

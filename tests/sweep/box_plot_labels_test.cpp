@@ -16,6 +16,7 @@
 
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 #include "support/svg_document.h"
 #include "support/svg_ink.h"
 
@@ -49,15 +50,7 @@ void set(GraphPtr graph, uint16_t object, uint16_t code, const void* value) {
 }
 
 // A new graph of `groups` groups of the five hinge series, sent by the host.
-GraphPtr boxPlotOf(int groups) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = 5;
-  info.groupCount = int16_t(groups);
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
-  return graph;
-}
+GraphPtr boxPlotOf(int groups) { return graphOfSize(5, int16_t(groups)); }
 
 // Turns the graph, its values sent, into a box plot.
 void boxPlotType(GraphPtr graph) {

@@ -14,6 +14,7 @@
 #include "draw/env.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 #include "support/svg_document.h"
 #include "support/svg_ink.h"
 
@@ -138,12 +139,7 @@ GraphPtr hostChart(int16_t variant, const std::vector<std::string>& seriesNames,
                    const std::vector<std::string>& groupNames, int width, int height,
                    const std::vector<std::vector<std::string>>& cellTexts = {},
                    const std::vector<std::vector<double>>& values = {}) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = int16_t(seriesNames.size());
-  info.groupCount = int16_t(groupNames.size());
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(int16_t(seriesNames.size()), int16_t(groupNames.size()));
   for (size_t s = 0; s < seriesNames.size(); ++s) {
     SetGraphSeriesLabel(graph, int16_t(s), seriesNames[s].c_str());
     for (size_t g = 0; g < groupNames.size(); ++g) {

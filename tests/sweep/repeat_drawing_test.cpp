@@ -18,6 +18,7 @@ extern "C" {
 #include "catalogue.h"
 #include "gallery.h"
 #include "gallery_charts.h"
+#include "support/pushed_graph.h"
 }
 
 namespace kx::test {
@@ -101,12 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, RepeatDrawing, ::testing::Range<int16_t>(0, K
 // named and valued, on a page of the picture's size. The titles of such a grid at 320 by 240 took one size
 // or two by what the process had drawn before.
 GraphPtr regionSales(Size size, bool labelled) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = 4;
-  info.groupCount = 16;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(4, 16);
   for (int16_t g = 0; g < 16; ++g) {
     SetGraphGroupsLabel(graph, g, ("Region " + std::to_string(g + 1)).c_str());
     for (int16_t s = 0; s < 4; ++s) SetGraphRowColData(graph, s, g, 150 + double((g * 37 + s * 53) % 400));

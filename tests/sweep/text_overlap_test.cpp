@@ -1170,12 +1170,7 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
 // A host's graph of the table: series are rows, groups columns, each group named; a NaN is a missing cell.
 GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows,
                    const std::vector<std::string>& groups) {
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = int16_t(rows.size());
-  info.groupCount = int16_t(groups.size());
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(int16_t(rows.size()), int16_t(groups.size()));
   for (size_t s = 0; s < rows.size(); ++s) {
     SetGraphSeriesLabel(graph, int16_t(s), ("Series " + std::to_string(s + 1)).c_str());
     EXPECT_EQ(rows[s].size(), groups.size()) << "a value for each group";
@@ -1319,12 +1314,7 @@ TEST_F(TextOverlap, BubbleValueLabelsGiveWayWhereBubblesCrowd) {
   const char* const names[] = {"Asia", "Americas", "Europe"};
   for (const uint16_t flags : {uint16_t(1 | 64), uint16_t(1 | 64 | 2)})
     for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-      const GraphPtr graph = AllocGraphPtr();
-      GraphDataInfo info{};
-      info.seriesCount = int16_t(continents.size());
-      info.groupCount = 4 * 10;  // x, y, size and text a bubble
-      info.sendFlag = 1;
-      SetGraphDataInfo(graph, &info);
+      const GraphPtr graph = graphOfSize(int16_t(continents.size()), 4 * 10);  // x, y, size and text a bubble
       for (size_t s = 0; s < continents.size(); ++s) {
         SetGraphSeriesLabel(graph, int16_t(s), names[s]);
         for (size_t b = 0; b < continents[s].size(); ++b) {
@@ -3415,13 +3405,8 @@ TEST_F(TextOverlap, NoAxisLineRunsThroughTheLabelsOfItsScale) {
 
 // A graph on a page of the picture's size that `series` series of `groups` values will be sent to.
 GraphPtr sheetOnItsPage(Size size, int16_t series, int16_t groups) {
-  const GraphPtr graph = AllocGraphPtr();
+  const GraphPtr graph = graphOfSize(series, groups);
   gallery_set_page_size(graph, size.width, size.height);
-  GraphDataInfo info{};
-  info.seriesCount = series;
-  info.groupCount = groups;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   return graph;
 }
 
@@ -6347,13 +6332,8 @@ GraphPtr ratedRadar(int spokes, Size size) {
                                           "Resale"};
   static const double scores[3][8] = {
       {100, 72, 88, 64, 55, 70, 93, 81}, {62, 95, 91, 38, 80, 88, 60, 74}, {85, 60, 0, 90, 70, 52, 77, 66}};
-  const GraphPtr graph = AllocGraphPtr();
+  const GraphPtr graph = graphOfSize(3, int16_t(spokes));
   gallery_set_page_size(graph, size.width, size.height);
-  GraphDataInfo info{};
-  info.seriesCount = 3;
-  info.groupCount = int16_t(spokes);
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   const char* const cars[3] = {"Hatchback, petrol, 1.2 litres", "Estate, diesel, 2.0 litres, 4x4",
                                "City car, electric"};
   for (int16_t s = 0; s < 3; ++s) {
@@ -8310,12 +8290,7 @@ GraphPtr councilSpending(Size size) {
   const char* const districts[] = {"North and the river villages", "Centre", "South", "West", "All years"};
   const double slices[5] = {612345678.5, 480123456.25, 120456789.75, 53.0, 98765432.1};
   const double split[4] = {210345678.5, 180000000.0, 0, 222000000.0};
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = 6;
-  info.groupCount = 5;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(6, 5);
   for (int16_t s = 0; s < 6; ++s) SetGraphSeriesLabel(graph, s, services[s]);
   for (int16_t g = 0; g < 5; ++g) SetGraphGroupsLabel(graph, g, districts[g]);
   double total = 0;
@@ -9649,12 +9624,7 @@ GraphPtr turbineChart(uint16_t entry, Size size) {
   const bool triples = entry == KX_ENTRY_3D_XYZ_SURFACE || entry == KX_ENTRY_3D_SCATTER;
   const int series = columns ? 14 : 3, values = columns ? 2 : triples ? 3 : 2;
   const int items = columns ? 3 : 14;
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = int16_t(series);
-  info.groupCount = int16_t(items * values);
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(int16_t(series), int16_t(items * values));
   for (int s = 0; s < series; ++s)
     for (int i = 0; i < items; ++i) {
       const int t = columns ? i : s, speed = columns ? s : i;
@@ -9771,12 +9741,7 @@ std::string unevenSteps(const std::vector<double>& shown) {
 GraphPtr yieldSurface(Size size) {
   static constexpr double kRain[8] = {238, 292, 341, 377, 418, 463, 529, 604};
   static constexpr double kNitrogen[7] = {0, 40, 80, 120, 160, 220, 280};
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = 8;
-  info.groupCount = 3 * 7;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(8, 3 * 7);
   for (int s = 0; s < 8; ++s)
     for (int d = 0; d < 7; ++d) {
       const double plateau = 3.2 + 6.4 * (1 - std::exp(-(kRain[s] - 180) / 190));
@@ -11022,12 +10987,7 @@ TEST_F(TextOverlap, SideLegendNamesStandWholeBesideACutOne) {
                                           "Freight index"};
   constexpr int kDays = 731;
   for (const Size size : {Size{300, 300}, Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
-    const GraphPtr graph = AllocGraphPtr();
-    GraphDataInfo info{};
-    info.seriesCount = int16_t(names.size());
-    info.groupCount = 2 * kDays;
-    info.sendFlag = 1;
-    SetGraphDataInfo(graph, &info);
+    const GraphPtr graph = graphOfSize(int16_t(names.size()), 2 * kDays);
     for (size_t s = 0; s < names.size(); ++s) {
       SetGraphSeriesLabel(graph, int16_t(s), names[s].c_str());
       for (int d = 0; d < kDays; ++d) {

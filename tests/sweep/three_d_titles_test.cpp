@@ -10,6 +10,7 @@
 
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 #include "support/svg_document.h"
 
 namespace kx::test {
@@ -53,12 +54,7 @@ void set(GraphPtr graph, uint16_t object, uint16_t code, const void* value) {
 // value scale to 200..260.
 GraphPtr surveyGraph(Family family, uint16_t titlePoints, bool ranged, bool subtitled = false) {
   const bool points = family == Family::xyzSurface || family == Family::scatter;
-  const GraphPtr graph = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.seriesCount = kRows;
-  info.groupCount = int16_t(points ? 3 * kColumns : kColumns);
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  const GraphPtr graph = graphOfSize(kRows, int16_t(points ? 3 * kColumns : kColumns));
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
       const double x = (r - 7.0) / 4, z = (c - 9.5) / 5;
@@ -125,7 +121,8 @@ GraphPtr surveyGraph(Family family, uint16_t titlePoints, bool ranged, bool subt
 }
 
 void layOut(GraphPtr graph, Size size) {
-  SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+  const int docWidth = (size.width * 2540 + 48) / 96, docHeight = (size.height * 2540 + 48) / 96;
+  SetGraphDocSize(graph, docWidth, docHeight);
   ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(size.width),
                                     uint16_t(size.height)),
             E00_OK);
@@ -244,6 +241,7 @@ std::vector<std::string> wallLabels(GraphPtr graph, Size size, int object) {
     labels.emplace_back(text.number("y"), text.text);
   std::ranges::sort(labels);
   std::vector<std::string> texts;
+  texts.reserve(labels.size());
   for (const auto& [y, text] : labels) texts.push_back(text);
   return texts;
 }

@@ -11,6 +11,7 @@
 
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 #include "support/svg_document.h"
 
 namespace kx::test {
@@ -32,13 +33,8 @@ class PercentLabels : public ::testing::Test {
 
 // The percent chart, laid out, then given the data-label flags and a percent format of `decimals` decimals.
 GraphPtr percentChart(int16_t variant, uint16_t flags, uint32_t decimals) {
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = graphOfSize(kSeries, kGroups);
   SetGraphDocSize(graph, kWidth * 2540.0 / 96, kHeight * 2540.0 / 96);
-  GraphDataInfo info{};
-  info.seriesCount = kSeries;
-  info.groupCount = kGroups;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   for (int16_t s = 0; s < kSeries; ++s)
     for (int16_t g = 0; g < kGroups; ++g) SetGraphRowColData(graph, s, g, kValues[s][g]);
   CreateRisers(graph, kSeries);
