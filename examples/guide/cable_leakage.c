@@ -42,15 +42,8 @@ int main(void) {
   guide_series_lines(graph, 3);
   /* Markers with a line behind them that breaks at the lost reading, as a scatter chart's own line would
    * bridge it. */
-  int failed = 0;
-  const uint16_t on = 1;
+  int failed = guide_broken_lines(graph, 3);
   const int16_t markers = 250;
-  for (int16_t s = 0; s < 3; ++s) {
-    const SeriesWordValue markersAlone = {s, 1};
-    failed |= guide_set(graph, KX_OBJ_BACKGROUND, s, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone) != 1;
-    failed |= SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, s, KX_ALL,
-                           KX_ATTR_SERIES_LINE_BEHIND_BROKEN, (void*)&on) != 1;
-  }
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markers);
   /* The Y1 axis of a scatter chart is its value axis; its labels keep the general format, which writes the
    * powers from 1e-13 on in full. */

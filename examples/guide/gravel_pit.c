@@ -24,19 +24,14 @@ static double height_at(double north, double east) {
 int main(void) {
   if (!guide_start()) return 1;
   static double heights[kLines * kStations];
-  for (int r = 0; r < kLines; ++r)
-    for (int c = 0; c < kStations; ++c) heights[r * kStations + c] = height_at(kNorth[r], kEast[c]);
+  guide_grid(heights, kLines, kStations, kNorth, kEast, height_at);
   GraphPtr graph =
       guide_xyz_surface("Gravel pit survey, May 2026", kLines, kStations, kNorth, kEast, heights);
   if (!graph) return 1;
   /* Each strip takes the later line's colour: from the sand of the pit's floor to the grass of the field by
    * each line's lowest point, since every line starts and ends in the field. */
   const RGB16 sand = {0xD6D6, 0xB8B8, 0x7E7E}, grass = {0x5A5A, 0x8C8C, 0x4646};
-  for (int r = 0; r < kLines; ++r) {
-    double low = heights[r * kStations];
-    for (int c = 1; c < kStations; ++c) low = fmin(low, heights[r * kStations + c]);
-    guide_shade(graph, (int16_t)r, sand, grass, fmin(1.0, fmax(0.0, (low - 138.0) / 14.0)));
-  }
+  guide_shade_rows_by(graph, kLines, kStations, heights, sand, grass, 138.0, 152.0, 1);
   /* The series title names x (the points' second column), the groups title z (their first, the survey
    * line's northing) and the Y1 title the height. */
   SetGraphSeriesTitle(graph, "East (m)");

@@ -27,6 +27,9 @@ static inline GraphPtr guide_pushed_graph(int16_t seriesCount, int16_t groupCoun
 /* Revenue of three regions over four quarters, in million EUR, which several family programs chart. */
 static const char* const kGuideRegions[3] = {"North", "Central", "South"};
 static const char* const kGuideQuarters[4] = {"Q1", "Q2", "Q3", "Q4"};
+/* The months' short names, which the programs of a year's figures name their groups by. */
+static const char* const kGuideMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 static const double kGuideRevenue[3 * 4] = {42.5, 48.1, 51.7, 58.3, 35.2, 33.9,
                                             39.4, 44.0, 21.8, 26.4, 30.1, 36.9};
 
@@ -161,6 +164,14 @@ static inline GraphPtr guide_labelled_chart(const char* title, int16_t seriesCou
   return graph;
 }
 
+/* Fills a grid of heights from where its points stand: the point of row r and column c is
+ * grid[r * columns + c] = at(rowsAt[r], columnsAt[c]), as guide_xyz_surface reads a grid. */
+static inline void guide_grid(double* grid, int rows, int columns, const double* rowsAt,
+                              const double* columnsAt, double (*at)(double rowAt, double columnAt)) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) grid[r * columns + c] = at(rowsAt[r], columnsAt[c]);
+}
+
 /* A 3D XYZ surface of a grid of heights in the family programs' look: the point of row r and column c stands
  * at z = rowsAt[r] and x = columnsAt[c], heights[r * columns + c] high. Each row is a series of `columns`
  * points, three columns a point, (z, x, y), as in a 3D scatter chart; data format 2 (values 0, 1 and 2) makes
@@ -197,17 +208,26 @@ static inline void guide_shade(GraphPtr graph, int16_t series, RGB16 from, RGB16
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color);
 }
 
-/* Shades each row of a grid of heights, a series each, by its highest point: from `from` at `low` or below to
- * `to` at `high` or above, as guide_shade shades one series. */
-static inline void guide_shade_rows(GraphPtr graph, int rows, int columns, const double* heights, RGB16 from,
-                                    RGB16 to, double low, double high) {
+/* Shades each row of a grid of heights, a series each, by its highest point, or by its lowest where
+ * `byLowest` is nonzero: from `from` at `low` or below to `to` at `high` or above, as guide_shade shades one
+ * series. */
+static inline void guide_shade_rows_by(GraphPtr graph, int rows, int columns, const double* heights,
+                                       RGB16 from, RGB16 to, double low, double high, int byLowest) {
   for (int r = 0; r < rows; ++r) {
-    double top = heights[r * columns];
-    for (int c = 1; c < columns; ++c)
-      if (heights[r * columns + c] > top) top = heights[r * columns + c];
-    const double t = (top - low) / (high - low);
+    double point = heights[r * columns];
+    for (int c = 1; c < columns; ++c) {
+      const double h = heights[r * columns + c];
+      if (byLowest ? h < point : h > point) point = h;
+    }
+    const double t = (point - low) / (high - low);
     guide_shade(graph, (int16_t)r, from, to, t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t);
   }
+}
+
+/* Shades each row of a grid of heights by its highest point, as guide_shade_rows_by does. */
+static inline void guide_shade_rows(GraphPtr graph, int rows, int columns, const double* heights, RGB16 from,
+                                    RGB16 to, double low, double high) {
+  guide_shade_rows_by(graph, rows, columns, heights, from, to, low, high, 0);
 }
 
 /* A spectral map's bands: the Y1 range from `low` to `high` cut into `bands`, band k in colors[k], which is
@@ -302,6 +322,21 @@ static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
     guide_set(graph, KX_OBJ_SERIES_LINE, (int16_t)s, KX_ATTR_LINE_COLOR, &kGuideColors[s % 6]);
     guide_set(graph, KX_OBJ_SERIES_LINE, (int16_t)s, KX_ATTR_LINE_WIDTH, &width);
   }
+}
+
+/* A scatter chart's series line joins the points on either side of an empty cell. Draws the markers of the
+ * first `seriesCount` series alone (display mode 1) with a line behind them that breaks at empty cells.
+ * Answers 0, or 1 when a setting was not taken. */
+static inline int guide_broken_lines(GraphPtr graph, int16_t seriesCount) {
+  int failed = 0;
+  const uint16_t on = 1;
+  for (int16_t s = 0; s < seriesCount; ++s) {
+    const SeriesWordValue markersAlone = {s, 1};
+    failed |= guide_set(graph, KX_OBJ_BACKGROUND, s, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone) != 1;
+    failed |= SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, s, KX_ALL,
+                           KX_ATTR_SERIES_LINE_BEHIND_BROKEN, (void*)&on) != 1;
+  }
+  return failed;
 }
 
 /* Rings and spokes start unseen, as the series' lines start white. The rings are the major grid of the value

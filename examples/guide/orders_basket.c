@@ -6,8 +6,6 @@
 enum { kSeries = 2, kMonths = 12 };
 
 static const char* const kSeriesNames[kSeries] = {"Orders", "Average basket (EUR)"};
-static const char* const kMonthNames[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 /* Orders a month, then the average basket in EUR, some fifty times smaller. */
 static const double kShop[kSeries * kMonths] = {
     4120,  3870,  4410,  4650,  4980,  4720,  4390,  4210,  4860,  5230,  6940,  8120,   /* orders */
@@ -16,7 +14,7 @@ static const double kShop[kSeries * kMonths] = {
 int main(void) {
   if (!guide_start()) return 1;
   GraphPtr graph = guide_chart("Orders and average basket", kSeries, kMonths, kShop, kSeriesNames,
-                               kMonthNames, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE);
+                               kGuideMonths, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE);
   if (!graph) return 1;
   guide_second_axis(graph);
   /* The basket as a line on Y2: the riser kind 1 draws a bar chart's series as a line, and the axis word 1

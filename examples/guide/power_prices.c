@@ -45,15 +45,8 @@ int main(void) {
   guide_series_lines(graph, 2);
   /* Markers alone, with a line behind them that breaks at the missing month: the series' own line would
    * bridge it. */
-  int failed = 0;
-  const uint16_t on = 1;
+  int failed = guide_broken_lines(graph, 2);
   const int16_t markerSize = 120;
-  for (int16_t s = 0; s < 2; ++s) {
-    const SeriesWordValue markersAlone = {s, 1};
-    failed |= guide_set(graph, KX_OBJ_BACKGROUND, s, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone) != 1;
-    failed |= SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, s, KX_ALL,
-                           KX_ATTR_SERIES_LINE_BEHIND_BROKEN, (void*)&on) != 1;
-  }
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
   /* A date record whose pattern writes the year alone: over ten years the ticks fall on the first of
    * January of every second year. */

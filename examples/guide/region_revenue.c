@@ -4,9 +4,6 @@
  * region_quarter_320x240 on each device. */
 #include "sizes.h"
 
-static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 /* Euros a month, a row a region. */
 static const double kEuros[3][12] = {
     {1014112001.18, 947016386.65, 904839793.72, 907418532.25, 953539782.91, 1021512000.03, 1079366786.97,
@@ -34,7 +31,7 @@ int main(void) {
   /* Twelve columns of "1014112001.18" do not fit a page of 640 x 480 at 6 points. The cells keep the amounts
    * to the cent and write them in whole millions, "1014M": format code 35 set on each cell of the current
    * page, series s in row s + 5 and group g in column g + 3. */
-  GraphPtr year = guide_table("Revenue by region (EUR)", 3, 12, &kEuros[0][0], kGuideRegions, kMonths);
+  GraphPtr year = guide_table("Revenue by region (EUR)", 3, 12, &kEuros[0][0], kGuideRegions, kGuideMonths);
   if (!year) return 1;
   const int16_t page = GetCurrentPage(year);
   const uint8_t millions = 35;
@@ -51,7 +48,7 @@ int main(void) {
   double euros[3 * 3];
   for (int region = 0; region < 3; ++region)
     for (int month = 0; month < 3; ++month) euros[region * 3 + month] = kEuros[region][month];
-  GraphPtr quarter = guide_table("Revenue, first quarter (EUR)", 3, 3, euros, kGuideRegions, kMonths);
+  GraphPtr quarter = guide_table("Revenue, first quarter (EUR)", 3, 3, euros, kGuideRegions, kGuideMonths);
   if (!quarter) return 1;
   ChangeGraphType(quarter, KX_VARIANT_TABLE);
   guide_look(quarter, 2);

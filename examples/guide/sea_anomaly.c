@@ -14,8 +14,6 @@ enum { kYears = 35, kMonths = 12, kBands = 7 };
 static const RGB16 kBandColors[kBands] = {
     {0x4444, 0x7777, 0xB4B4}, {0x9999, 0xBFBF, 0xDDDD}, {0xF4F4, 0xF4F4, 0xF0F0}, {0xFAFA, 0xD0D0, 0x9A9A},
     {0xF0F0, 0x9A9A, 0x5C5C}, {0xD5D5, 0x5252, 0x3A3A}, {0x9999, 0x1F1F, 0x2A2A}};
-static const char* const kMonthNames[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 int main(void) {
   if (!guide_start()) return 1;
@@ -44,7 +42,7 @@ int main(void) {
   GraphPtr graph = guide_table(
       "Sea surface temperature against 1991-2020 (\xC2\xB0"
       "C)",
-      kYears, kMonths, anomaly, yearLabels, kMonthNames);
+      kYears, kMonths, anomaly, yearLabels, kGuideMonths);
   if (!graph) return 1;
   ChangeGraphType(graph, KX_VARIANT_SPECTRAL);
   guide_look(graph, kYears);

@@ -8,8 +8,6 @@ enum { kStations = 4, kMonths = 12 };
 static const char* const kStationNames[kStations] = {
     "Braemar, Aberdeenshire (339 m)", "Keswick, Lake District (77 m)", "Cambridge, Botanic Garden (12m)",
     "Plymouth, Mount Batten (50 m)"};
-static const char* const kMonthNames[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 /* Millimetres in 2023, a station a row. Cambridge's dry April read 0.4; its August gauge reading was lost,
  * and the 0 in its place is cleared below. */
 static const double kRain[kStations * kMonths] = {
@@ -21,7 +19,7 @@ static const double kRain[kStations * kMonths] = {
 int main(void) {
   if (!guide_start()) return 1;
   GraphPtr graph =
-      guide_table("Rainfall by month, 2023 (mm)", kStations, kMonths, kRain, kStationNames, kMonthNames);
+      guide_table("Rainfall by month, 2023 (mm)", kStations, kMonths, kRain, kStationNames, kGuideMonths);
   if (!graph) return 1;
   /* The lost reading: an empty cell draws no bar, where a 0 would read as a dry month. */
   _SetGraphRowColData(graph, 2, 7, NULL);

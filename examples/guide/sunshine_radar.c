@@ -7,8 +7,6 @@
 
 enum { kStations = 3, kMonths = 12 };
 static const char* const kStationNames[kStations] = {"Tromsø", "Munich", "Seville"};
-static const char* const kMonthNames[kMonths] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 static const double kHours[kStations * kMonths] = {
     0.0,   22.6,  91.4,  167.3, 177.9, 192.5, 209.8, 161.2, 87.4,  45.1,  4.8,   0.0,
     79.4,  103.6, 145.2, 183.9, 208.4, 220.7, 240.1, 228.3, 173.6, 122.8, 70.5,  58.9,
@@ -20,7 +18,7 @@ static const RGB16 kColors[kStations] = {
 int main(void) {
   if (!guide_start()) return 1;
   GraphPtr graph = guide_chart("Sunshine through the year, 1991-2020 normals", kStations, kMonths, kHours,
-                               kStationNames, kMonthNames, KX_VARIANT_RADAR_AREA_ABSOLUTE);
+                               kStationNames, kGuideMonths, KX_VARIANT_RADAR_AREA_ABSOLUTE);
   if (!graph) return 1;
   guide_radial_lines(graph, KX_OBJ_CATEGORY_MAJOR_GRID, kStations);
   /* An area radar draws no series line: each area's outline is its border, the line of KX_OBJ_DATA_AREA,

@@ -44,14 +44,7 @@ int main(void) {
   /* A scatter chart's series line bridges empty cells: it would run straight across the six hours. So each
    * series draws its markers alone (display mode 1) with a line behind them that breaks at missing points,
    * a word of each series set through a data item object and drawn in the series line's look. */
-  int failed = 0;
-  const uint16_t on = 1;
-  for (int16_t s = 0; s < 2; ++s) {
-    const SeriesWordValue markersAlone = {s, 1};
-    failed |= guide_set(graph, KX_OBJ_BACKGROUND, s, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone) != 1;
-    failed |= SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, s, KX_ALL,
-                           KX_ATTR_SERIES_LINE_BEHIND_BROKEN, (void*)&on) != 1;
-  }
+  int failed = guide_broken_lines(graph, 2);
   /* Each tick reads its weekday and hour, "Tue 12:00": a date and time record writes the time directly after
    * the date, so the time pattern starts with a quoted space. */
   AdvFormatStruct when;

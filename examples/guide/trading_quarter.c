@@ -5,8 +5,6 @@
 
 enum { kDays = 63 };
 static const char* const kShare[] = {"Harbour Lines plc"};
-static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 /* A body as wide as six tenths of its day's slot, and an outline a pixel wide on a picture of this height.
  * Bodies are widths along the frame, in the units of the plot frame's box; line widths are shares of the
@@ -39,7 +37,7 @@ int main(void) {
     item[1] = (open < shut ? open : shut) - spread; /* low */
     item[2] = open;
     item[3] = close = shut;
-    labels[4 * day] = month != named ? kMonths[month] : "";
+    labels[4 * day] = month != named ? kGuideMonths[month] : "";
     for (int k = 1; k < 4; ++k) labels[4 * day + k] = "";
     named = month;
     ++day;

@@ -24,8 +24,7 @@ static double water_content(double northing, double easting) {
 int main(void) {
   if (!guide_start()) return 1;
   double moisture[kRows * kColumns];
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kColumns; ++c) moisture[r * kColumns + c] = water_content(kNorthing[r], kEasting[c]);
+  guide_grid(moisture, kRows, kColumns, kNorthing, kEasting, water_content);
   GraphPtr graph =
       guide_xyz_surface("Soil moisture after rain, block 4", kRows, kColumns, kNorthing, kEasting, moisture);
   if (!graph) return 1;
@@ -38,12 +37,9 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &east) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &north) != 1;
   /* The series title names x, the groups title z, the Y1 title the height. */
-  const uint16_t shown = 1, legendOff = 0;
+  const uint16_t legendOff = 0;
   SetGraphSeriesTitle(graph, "Easting (m)");
-  SetGraphGroupsTitle(graph, "Northing (m)");
-  SetGraphY1AxisTitle(graph, "Water (m3/m3)");
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+  sizes_axis_titles(graph, "Northing (m)", "Water (m3/m3)");
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_FLAGS, &legendOff);
   failed |= guide_write(graph, "vineyard_moisture.png", 1);
   return failed | sizes_finish(graph, "vineyard_moisture", 1);

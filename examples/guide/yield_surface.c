@@ -24,8 +24,7 @@ static double yield_at(double rain, double nitrogen) {
 int main(void) {
   if (!guide_start()) return 1;
   static double yields[kSeasons * kDoses];
-  for (int r = 0; r < kSeasons; ++r)
-    for (int c = 0; c < kDoses; ++c) yields[r * kDoses + c] = yield_at(kRain[r], kNitrogen[c]);
+  guide_grid(yields, kSeasons, kDoses, kRain, kNitrogen, yield_at);
   /* Each season is a series of seven points, (z, x, y): its rain, a dose and the yield. */
   GraphPtr graph = guide_xyz_surface("Wheat yield by nitrogen and rain (t/ha)", kSeasons, kDoses, kRain,
                                      kNitrogen, yields);
