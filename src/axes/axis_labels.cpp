@@ -483,12 +483,20 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
 }
 
 // How a category label is drawn in its cell `w` device units wide: beside a vertical axis (`vertical`) as
-// it stands in its row, the room's slot high (besideItsRow); turned under or over the frame, whole on one
-// line where it stands so within its cell at the length at which the layout measured it (turnedLabelWraps).
+// it stands in its row, the room's slot high (besideItsRow); level under or over the frame on the lines that
+// every device breaks it into within the cell, kept in `kept`, so that no device breaks it again within its
+// box by a width of its own (the raster devices count the box's right edge in, the vector device does not,
+// and "Planned dates from the baseline" under a pie-bar's bar at 500 by 375 stood on four lines on the
+// raster devices and on five in the SVG); turned, whole on one line where it stands so within its cell at
+// the length at which the layout measured it (turnedLabelWraps).
 DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                             bool vertical, const LabelRoom& room, String& kept) {
   if (vertical) return besideItsRow(env, font, text, w, wrap, room, kept);
-  if (GetFontAngle(&font) == 0) return {text, wrap};
+  if (GetFontAngle(&font) == 0) {
+    if (!wrap || w <= 0) return {text, wrap};
+    kept = joinedLines(text, nominalLabelLines(env, font, text, w, wrap));
+    return {kept.c_str(), wrap};
+  }
   return {text, turnedLabelWraps(env, font, text, std::min<int32_t>(w, turnedLineLength(env, true)), wrap)};
 }
 

@@ -1637,6 +1637,8 @@ std::string categoryLabelsDrawn(GraphPtr graph, Size size, PictureDevice device)
   std::string shown;
   for (const InkedText& text : inkedTexts(graph, size, device))
     if (text.object == KX_OBJ_CATEGORY_LABEL) shown += text.text + " ";
+  // A raster device's ink holds a label's lines joined by line feeds; the SVG writes each line apart.
+  std::ranges::replace(shown, '\n', ' ');
   return shown;
 }
 
@@ -3844,6 +3846,8 @@ TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
     size_t groupCount = 8;
     uint32_t flags = kGalleryLayoutFlags;
     std::vector<std::string> names = {};
+    // Sizes beyond the four where this family's breaks have differed by device.
+    std::vector<Size> alsoAt = {};
   };
   const std::vector<Case> cases = {
       {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
@@ -3860,7 +3864,7 @@ TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
        3,
        kGalleryLayoutFlags | PDE_PIE,
        {"Head office", "Plant Süd", "Lab campus"}},
-      {KX_VARIANT_PIE_BAR},
+      {KX_VARIANT_PIE_BAR, PDE_SIDE_RIGHT, 8, kGalleryLayoutFlags, {}, {{500, 375}}},
       {KX_VARIANT_GAUGE, PDE_SIDE_RIGHT, 3},
       {KX_VARIANT_FUNNEL},
       {KX_VARIANT_TABLE},
@@ -3930,8 +3934,11 @@ TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
                  ": " + nameOf(device) + " lacks " + lines[next[object]].text;
     }
   };
-  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-    for (const Case& c : cases) {
+  const std::vector<Size> sizes = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+  for (const Case& c : cases) {
+    std::vector<Size> drawn = sizes;
+    drawn.insert(drawn.end(), c.alsoAt.begin(), c.alsoAt.end());
+    for (const Size size : drawn) {
       std::vector<std::vector<double>> shaped;
       for (const std::vector<double>& row : rows)
         shaped.emplace_back(row.begin(), row.begin() + long(c.groupCount));
@@ -3951,6 +3958,8 @@ TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
               "variant " + std::to_string(c.variant) + " legend side " + std::to_string(c.legendSide));
       FreeGraphPtr(graph);
     }
+  }
+  for (const Size size : sizes) {
     const GraphPtr gantt = depotExtensionGantt(6);
     gallery_set_page_size(gantt, size.width, size.height);
     EXPECT_EQ(ZR_PlaceDefaultElements(gantt, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
