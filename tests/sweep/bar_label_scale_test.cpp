@@ -1258,62 +1258,105 @@ TEST(BarLabels, RealDataValuesStandOnTheirOwnBarsAlikeOnEveryDevice) {
 // on that side, over the shorter bar's air or the gap between the groups, and shows; one between two taller
 // bars has no room and gives way; none stands over another bar. The gallery's chart at 480 by 360 showed 5
 // of its 12 values and at 320 by 240 4: each of the others, centred on its bar, reached a pixel or two onto
-// the taller bar beside it. Counted in the SVG's texts; the bitmap and cairo show the same values.
+// the taller bar beside it. The same on their side, as a report server draws them on a page of the
+// picture's size: five quarters at 320 by 240 showed 4 of their 15 values. Counted in the SVG's texts; the
+// bitmap and cairo show the same values.
 TEST(BarLabels, ValuesWiderThanTheirBarsStandFlushBesideATallerBar) {
   static const char* const kRegions[] = {"North", "Central", "South"};
-  static const char* const kQuarters[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
+  static const char* const kQuarters[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026", "Q1 2027"};
   static const double kFalling[][GALLERY_MAX_GROUPS] = {
       {42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44}, {21.8, 26.4, 30.1, 36.9}};
   static const double kRising[][GALLERY_MAX_GROUPS] = {
       {21.8, 26.4, 30.1, 36.9}, {35.2, 33.9, 39.4, 44}, {42.5, 48.1, 51.7, 58.3}};
   static const double kValley[][GALLERY_MAX_GROUPS] = {
       {42.5, 48.1, 51.7, 58.3}, {21.8, 26.4, 30.1, 36.9}, {35.2, 33.9, 39.4, 44.6}};
+  static const double kFiveQuarters[][GALLERY_MAX_GROUPS] = {
+      {42, 48, 51.7, 58.3, 50}, {35.2, 33.9, 39.4, 44, 41}, {21.8, 26.4, 30.1, 36.9, 30}};
   struct Sheet {
     const char* name;
     const double (*values)[GALLERY_MAX_GROUPS];
-    int flushAt320, flushAt480;  // the values shown at 320 and 480, worked by hand; 12 at 800
+    int16_t quarters;
+    // The values shown at 320 and 480, all at 800: the gallery's sheet and its orders worked by hand, the
+    // five quarters counted in the drawings and looked at.
+    int flushAt320, flushAt480;
+    // The same on their side, counted in the drawings and looked at: at 320 a value between a longer bar
+    // and the value of the shorter bar beside it still gives way.
+    int sideAt320, sideAt480;
   };
   // In the valley the middle region's values, wider than their bars at 320 and 480, have taller bars on
   // both sides. Rising at 320, the first bar stands 9 pixels off the value axis's line, and its "21.8",
   // 10 pixels wider than the bar by the band it is judged by, moved within its bar's left edge would reach
   // over that line.
-  const Sheet sheets[] = {
-      {"falling", kFalling, 12, 12}, {"rising", kRising, 11, 12}, {"valley", kValley, 8, 8}};
-  std::string faults;
-  for (const Sheet& sheet : sheets)
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
-      const GallerySheet table = {"Revenue by region (million EUR)", 3, 4, kRegions, kQuarters, sheet.values};
-      gallery_width = size.width, gallery_height = size.height;
-      const GraphPtr graph = gallery_graph(&table, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
-      const uint16_t valueLabels = 1;
-      const int16_t beyondTheEnd = 4;
-      setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &valueLabels);
-      EXPECT_EQ(gallery_lay_out(graph), 0);
-      gallery_width = GALLERY_WIDTH, gallery_height = GALLERY_HEIGHT;
-      setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y1_DATA_LABEL_PLACEMENT, &beyondTheEnd);
-      const std::string where = std::string(sheet.name) + " at " + std::to_string(size.width);
-      const SvgDocument svg = svgExport(graph, size.width, size.height);
-      const std::vector<SvgLabel> labels = svgLabels(svg);
-      const int expected = size.width == 320 ? sheet.flushAt320 : size.width == 480 ? sheet.flushAt480 : 12;
-      if (int(labels.size()) != expected)
-        faults += "\n  " + where + ": " + std::to_string(labels.size()) + " values shown, not " +
-                  std::to_string(expected);
-      const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
-      const std::vector<AxisLine> categoryLines = runsOf(svg, KX_OBJ_CATEGORY_AXIS_LINE);
-      for (const SvgLabel& label : labels) {
-        faults += ownBarFaults(label, bars, categoryLines, 0, true, false, where);
-        // Each value stands over its own bar's middle.
-        for (const SvgElement& bar : bars)
-          if (bar.group == label.group && bar.series == label.series) {
-            const std::array<double, 4> b = shapeBounds(bar);
-            const double middle = (b[0] + b[2]) / 2;
-            if (label.left > middle || label.right < middle)
-              faults += "\n  " + where + ": \"" + label.text + "\" off its bar's middle";
-          }
-      }
-      faults += devicesUnlikeTheSvg(graph, size, labels, "flush values " + where);
-      FreeGraphPtr(graph);
+  const Sheet sheets[] = {{"falling", kFalling, 4, 12, 12, 9, 12},
+                          {"rising", kRising, 4, 11, 12, 9, 12},
+                          {"valley", kValley, 4, 8, 8, 10, 12},
+                          {"five quarters", kFiveQuarters, 5, 11, 15, 10, 15}};
+  const uint16_t valueLabels = 1;
+  // As the gallery charts them, on its page scaled to the picture.
+  const auto galleryBars = [&](const Sheet& sheet, Size size) {
+    const GallerySheet table = {
+        "Revenue by region (million EUR)", 3, sheet.quarters, kRegions, kQuarters, sheet.values};
+    gallery_width = size.width, gallery_height = size.height;
+    const GraphPtr graph = gallery_graph(&table, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+    setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &valueLabels);
+    EXPECT_EQ(gallery_lay_out(graph), 0);
+    gallery_width = GALLERY_WIDTH, gallery_height = GALLERY_HEIGHT;
+    return graph;
+  };
+  // On their side, as a report server charts them on a page of the picture's size, where the labels keep
+  // their pixel size and the bars are thinner than the labels are high.
+  const auto reportServerBars = [&](const Sheet& sheet, Size size) {
+    const GraphPtr graph = newTable(3, sheet.quarters);
+    reportServerPage(graph, size);
+    for (int s = 0; s < 3; ++s) {
+      SetGraphSeriesLabel(graph, int16_t(s), kRegions[s]);
+      for (int g = 0; g < sheet.quarters; ++g)
+        SetGraphRowColData(graph, int16_t(s), int16_t(g), sheet.values[s][g]);
     }
+    for (int g = 0; g < sheet.quarters; ++g) SetGraphGroupsLabel(graph, int16_t(g), kQuarters[g]);
+    SetGraphTitle(graph, "Revenue by region (million EUR)");
+    CreateRisers(graph, 3);
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE), 1);
+    reportServerLook(graph, size);
+    setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &valueLabels);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+              E00_OK);
+    return graph;
+  };
+  std::string faults;
+  for (const bool upright : {true, false})
+    for (const Sheet& sheet : sheets)
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+        const GraphPtr graph = upright ? galleryBars(sheet, size) : reportServerBars(sheet, size);
+        const int16_t beyondTheEnd = 4;
+        setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y1_DATA_LABEL_PLACEMENT, &beyondTheEnd);
+        const std::string where =
+            std::string(sheet.name) + (upright ? "" : " on their side") + " at " + std::to_string(size.width);
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        const std::vector<SvgLabel> labels = svgLabels(svg);
+        const int expected = size.width == 320   ? upright ? sheet.flushAt320 : sheet.sideAt320
+                             : size.width == 480 ? upright ? sheet.flushAt480 : sheet.sideAt480
+                                                 : 3 * sheet.quarters;
+        if (int(labels.size()) != expected)
+          faults += "\n  " + where + ": " + std::to_string(labels.size()) + " values shown, not " +
+                    std::to_string(expected);
+        const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+        const std::vector<AxisLine> categoryLines = runsOf(svg, KX_OBJ_CATEGORY_AXIS_LINE);
+        for (const SvgLabel& label : labels) {
+          faults += ownBarFaults(label, bars, categoryLines, 0, upright, false, where);
+          // Each value stands over its own bar's middle, across the bars.
+          for (const SvgElement& bar : bars)
+            if (bar.group == label.group && bar.series == label.series) {
+              const std::array<double, 4> b = shapeBounds(bar);
+              const double middle = upright ? (b[0] + b[2]) / 2 : (b[1] + b[3]) / 2;
+              if (upright ? label.left > middle || label.right < middle
+                          : label.top > middle || label.bottom < middle)
+                faults += "\n  " + where + ": \"" + label.text + "\" off its bar's middle";
+            }
+        }
+        faults += devicesUnlikeTheSvg(graph, size, labels, "flush values " + where);
+        FreeGraphPtr(graph);
+      }
   EXPECT_EQ(faults, "");
 }
 
