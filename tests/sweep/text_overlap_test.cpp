@@ -9068,6 +9068,104 @@ GraphPtr spectralMap(const std::vector<std::vector<double>>& rows, const std::ve
   return graph;
 }
 
+// A host's spectral map of a bike scheme's rentals by hour (24 columns) and weekday (7 rows), in seven bands
+// of 250 from 0 to 1750, and a probe of three rows of 24: equal four-digit values, 1000 and 1999 in turn, and
+// four-digit values between two-digit ones. A value a pixel wider than its cell was let stand on its cell's
+// fill, so that two such neighbours crowded each other and the first drawn struck the next: at 800 by 600
+// every second value of a row of four-digit values showed, and all those between two-digit values. Now a
+// value shows by its own cell alone: where the digits have one width, values of as many digits all show or
+// are all left out, alike on every device, with room kept between neighbours, and at 1600 by 1200 every value
+// shows.
+TEST_F(TextOverlap, SpectralValuesShowByTheirOwnCellNotTheirNeighbours) {
+  const std::vector<std::string> days = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                         "Friday", "Saturday", "Sunday"};
+  std::vector<std::string> hours;
+  for (int h = 0; h < 24; ++h) hours.push_back(std::to_string(h));
+  std::vector<std::vector<double>> rentals(days.size());
+  for (size_t d = 0; d < days.size(); ++d)
+    for (int h = 0; h < 24; ++h) {
+      const double morning = std::exp(-std::pow((h - 8) / 1.2, 2)),
+                   evening = std::exp(-std::pow((h - 17.5) / 1.6, 2)),
+                   midday = std::exp(-std::pow((h - 14) / 3.5, 2));
+      const double weekday = d < 5 ? 1.0 : 0.0, rain = d == 2 ? 0.7 : 1.0;
+      rentals[d].push_back(
+          std::round(rain * (40 + weekday * (1450 * morning + 1620 * evening + 300 * midday) +
+                             (1 - weekday) * 1280 * midday)));
+    }
+  std::vector<std::vector<double>> probe(3);
+  for (int h = 0; h < 24; ++h) {
+    probe[0].push_back(1500);
+    probe[1].push_back(h % 2 ? 1999 : 1000);
+    probe[2].push_back(h % 2 ? 1500 : 40);
+  }
+  struct Host {
+    const char* name;
+    std::vector<std::vector<double>> rows;
+    std::vector<std::string> names;
+  };
+  const Host hosts[] = {{"rentals", rentals, days}, {"probe", probe, {"equal", "alternate", "between"}}};
+  for (const Host& host : hosts)
+    for (const Size size : kSizes) {
+      const std::string at = std::string(" in ") + host.name + " at " + std::to_string(size.width);
+      const GraphPtr graph = spectralMap(host.rows, hours, host.names, 0.0, 1750.0);
+      const MajorStepValue step = {1, {0, 0, 0}, 250.0};
+      const uint16_t values = 1, off = 0;
+      for (const auto& [attribute, value] :
+           std::initializer_list<std::pair<int16_t, const void*>>{{KX_ATTR_Y1_MAJOR_STEP, &step},
+                                                                  {KX_ATTR_DATA_LABEL_FLAGS, &values},
+                                                                  {KX_ATTR_AUTOFIT_ALL, &off}})
+        EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute,
+                               const_cast<void*>(value)),
+                  1);
+      gallery_set_page_size(graph, size.width, size.height);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, 0)), "") << at;
+      const Bytes file =
+          deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, PageGround::opaque);
+      const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+      ASSERT_TRUE(svg.wellFormed()) << at;
+      // The values shown, by their number of digits, and the inks of each row in order across it.
+      std::multiset<std::string> shown;
+      std::map<size_t, int> shownOfDigits;
+      std::map<long, std::vector<InkBounds>> rowInks;
+      InkMeter meter;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+        shown.insert(text.text);
+        ++shownOfDigits[text.text.size()];
+        const InkBounds ink = boundsOf(meter.boxesOf(text));
+        rowInks[std::lround((ink.top + ink.bottom) / 2)].push_back(ink);
+      }
+      std::map<size_t, int> ofDigits;
+      for (const auto& row : host.rows)
+        for (const double v : row) ++ofDigits[std::to_string(long(v)).size()];
+      for (const auto& [digits, count] : ofDigits) {
+        const int seen = shownOfDigits.count(digits) ? shownOfDigits.at(digits) : 0;
+        EXPECT_TRUE(seen == 0 || seen == count)
+            << seen << " of " << count << " values of " << digits << " digits show" << at;
+        if (size.width >= 1600) {
+          EXPECT_EQ(seen, count) << digits << " digits" << at;
+        }
+      }
+      // Neighbours on a row keep a pixel apart.
+      for (auto& [y, inks] : rowInks) {
+        std::sort(inks.begin(), inks.end(),
+                  [](const InkBounds& a, const InkBounds& b) { return a.left < b.left; });
+        for (size_t i = 1; i < inks.size(); ++i)
+          EXPECT_GE(inks[i].left - inks[i - 1].right, 1.0) << "row at " << y << at;
+      }
+      // Every device shows the same values.
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_FATAL_ERROR;
+        std::multiset<std::string> inked;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported, PageGround::opaque))
+          if (ink.object == KX_OBJ_DATA_LABEL) inked.insert(ink.text);
+        EXPECT_EQ(exported, E00_OK) << at;
+        EXPECT_TRUE(inked == shown) << inked.size() << " values on " << nameOf(device) << ", " << shown.size()
+                                    << " in the SVG" << at;
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // A spectral map's row names stand beside its grid within a share of the page, broken over lines, cut where
 // a word is longer than the share, and giving way where they find no room, as the names beside any vertical
 // category axis do; its band legend is as wide as its scale. Thirteen German states over twelve quarters in

@@ -622,13 +622,16 @@ bool standsOnItsFill(const Pass& p, const FontInst& font, const Placed& held, co
   });
 }
 
-// Whether the label, set at `box`, stands on its cell's fill as standsOnItsFill judges, where the chart's
-// items are cells that tile its grid (DataLabelsStandInCells): one that reaches further stands over the next
-// cell, where it reads as that cell's value, or past the grid's edge over the names beside it.
+// Whether the label, set at `box`, stands within its cell as standsWithin judges, where the chart's items are
+// cells that tile its grid (DataLabelsStandInCells): one that reaches further stands over the next cell,
+// where it reads as that cell's value, or past the grid's edge over the names beside it. The room it keeps
+// inside its cell's edges is its share of the room between neighbours, so that whether a value shows follows
+// from its own cell alone: one let reach a pixel past its cell crowded a neighbour that did the same, and of
+// a row of such values every second one showed.
 bool standsInItsCell(const Pass& p, const FontInst& font, const Placed& at, const Box& box, const Box& item) {
   Placed there = at;
   there.box = box;
-  return standsOnItsFill(p, font, there, item);
+  return standsWithin(p, font, there, item);
 }
 
 // Whether a line that runs under the labels (DataLabelsGiveWayTo), as a radar's spokes and series' lines,
