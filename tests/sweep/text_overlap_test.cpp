@@ -3419,6 +3419,16 @@ void layOutOnItsPage(GraphPtr graph, Size size) {
             E00_OK);
 }
 
+// A polar chart's angles over a turn of 360 degrees, with grey spokes every `step` degrees.
+void greySpokesOfATurn(GraphPtr graph, double step) {
+  RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_RANGE, &turn);
+  MajorStepValue spokes = {1, {0, 0, 0}, step};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_MAJOR_STEP, &spokes);
+  RGB16 grey = {0xC8C8, 0xC8C8, 0xC8C8};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+}
+
 // A host's polar chart of mean wind speeds at 36 bearings in January and July, on a page of the picture's
 // size, with a compass of eight grey spokes, markers and lines of two pixels.
 GraphPtr windPolar(Size size) {
@@ -3439,12 +3449,7 @@ GraphPtr windPolar(Size size) {
   EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_POLAR), 1);
   house_style(graph, 2);
   house_style_lines(graph, 2);
-  RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_RANGE, &turn);
-  MajorStepValue compass = {1, {0, 0, 0}, 45.0};
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_MAJOR_STEP, &compass);
-  RGB16 grey = {0xC8C8, 0xC8C8, 0xC8C8};
-  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  greySpokesOfATurn(graph, 45.0);
   int16_t marker = 220;
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE, &marker);
   layOutOnItsPage(graph, size);
@@ -3462,6 +3467,62 @@ TEST_F(TextOverlap, NoSpokeRunsThroughAPolarScaleLabel) {
     // lead each label keeps leave room for one.
     all += radialLabelsClearOf(graph, size, "\nwind speeds at " + std::to_string(size.width) + ": ",
                                {KX_OBJ_X_MAJOR_GRID, KX_OBJ_X_MINOR_GRID}, size.width > 320 ? 2 : 1);
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
+// A host's polar chart of a patch antenna's linear gain in two planes, 37 bearings each, as lines alone over
+// spokes every 30 degrees in grey: a forward lobe up to 6.8 and a back lobe near 0.05.
+GraphPtr antennaPolar(Size size) {
+  const GraphPtr graph = sheetOnItsPage(size, 2, 74);
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t b = 0; b < 37; ++b) {
+      const double bearing = b * 10.0, turn = bearing * std::numbers::pi / 180;
+      const double half = std::cos(turn / 2) * std::cos(turn / 2);
+      const double gain =
+          (s == 0 ? 6.8 : 6.1) * std::pow(half, s == 0 ? 4.8 : 6.9) + 0.05 + 0.03 * std::cos(3 * turn);
+      SetGraphRowColData(graph, s, int16_t(2 * b), bearing);
+      SetGraphRowColData(graph, s, int16_t(2 * b + 1), std::round(gain * 1000) / 1000);
+    }
+  SetGraphSeriesLabel(graph, 0, "E-plane");
+  SetGraphSeriesLabel(graph, 1, "H-plane");
+  SetGraphTitle(graph, "Patch antenna gain at 5.8 GHz (linear)");
+  CreateRisers(graph, 2);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_POLAR), 1);
+  house_style(graph, 2);
+  house_style_lines(graph, 2);
+  greySpokesOfATurn(graph, 30.0);
+  for (int16_t s = 0; s < 2; ++s) {
+    SeriesWordValue lineAlone = {s, 2};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, s, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
+                 &lineAlone);
+  }
+  layOutOnItsPage(graph, size);
+  return graph;
+}
+
+// A ring label that a spoke or a series line strikes both sides of the axis stands nearer the axis where
+// it stands clear there. The antenna's spokes every 30 degrees passed a pixel off the corner of its "2" on
+// either side, and its lines beside its "1", and at 800 by 600 its rings read "3 4 5 7" on every device.
+// Worked by hand: ring r pixels from the centre meets the 30-degree spoke r tan 30 off the axis, 18 pixels
+// at ring 1 at 800 by 600, room for a digit two pixels clear of the axis line; ring 6 lies under the
+// H-plane's lobe, which crosses the axis above it, and may give way. No line runs through a label shown.
+TEST_F(TextOverlap, APolarRingLabelWithRoomNearTheAxisIsShown) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = antennaPolar(size);
+    const std::string where = "\nantenna at " + std::to_string(size.width) + ": ";
+    all += radialLabelsClearOf(graph, size, where, {KX_OBJ_X_MAJOR_GRID, KX_OBJ_DATA_LINE}, 1);
+    const SvgDocument svg = svgOf(graph, size);
+    for (const PictureDevice device : kPictureDevices) {
+      std::set<int> rings;
+      for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel))
+        rings.insert(-3003 - label.series);
+      const std::set<int> wanted = size.width >= 800 ? std::set<int>{1, 2, 3, 4, 5, 7} : std::set<int>{};
+      for (const int ring : wanted)
+        if (!rings.count(ring)) all += where + nameOf(device) + ": no label at ring " + std::to_string(ring);
+    }
     FreeGraphPtr(graph);
   }
   EXPECT_EQ(all, "");
@@ -10890,10 +10951,10 @@ TEST_F(TextOverlap, MonthsShowWhereTheyStandApart) {
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-// The guide's wind rose draws its gusts over the centre of its scale: at 800 by 600 the "0" gives way, and
-// the "4", which the spoke at 45 degrees runs through, and the scale keeps its other labels, "8" to "32" by
-// 4, where a scale thinned to no label or to an uneven one would hide the speeds; at 320 by 240 it shows a
-// label still, each a step from the centre.
+// The guide's wind rose draws its gusts over the centre of its scale: at 800 by 600 the "0" gives way, the
+// "4", which the spoke at 45 degrees ran through, stands nearer the axis, clear of it, and the scale keeps
+// its other labels, "4" to "32" by 4, where a scale thinned to no label or to an uneven one would hide the
+// speeds; at 320 by 240 it shows a label still, each a step from the centre.
 TEST_F(TextOverlap, ACentreUnderTheMarkersLeavesTheScaleItsSteps) {
   const ScratchFolder folder;
   const std::filesystem::path was = std::filesystem::current_path();
@@ -10927,7 +10988,7 @@ TEST_F(TextOverlap, ACentreUnderTheMarkersLeavesTheScaleItsSteps) {
     EXPECT_NEAR(std::remainder(shown[0], step), 0, 1e-9) << where;
   }
   std::vector<double> speeds;
-  for (int v = 8; v <= 32; v += 4) speeds.push_back(v);
+  for (int v = 4; v <= 32; v += 4) speeds.push_back(v);
   EXPECT_EQ(scales[1].second, speeds);
 }
 

@@ -363,15 +363,16 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   return label;
 }
 
-// How far off the axis label i of the list is centred where it stands a quarter of the usual distance off
-// it, by its size as every device lays it out, across the axis.
-int16_t nearAxis(const Scale& s, const ScaleLabels& list, int i) {
+// How far off the axis label i of the list is centred where its side stands `cushion` virtual units off it,
+// a quarter of the usual distance unless told otherwise, by its size as every device lays it out, across the
+// axis.
+int16_t nearAxis(const Scale& s, const ScaleLabels& list, int i, double cushion = kRadialLabelOffset / 4.0) {
   const FontInst& font = *s.axis->pFont;
   const LabelSize shared = sharedTurnedSize(s.env, font, list.texts[i] ? list.texts[i] : "");
   const double a = s.angle * std::numbers::pi / 180.0;
   return saturate<int16_t>(
       std::ceil(std::abs(std::sin(a)) * shared.width / 2.0 + std::abs(std::cos(a)) * shared.height / 2.0) +
-      kRadialLabelOffset / 4.0);
+      cushion);
 }
 
 // A scale that shows no label tells nothing of the values: with values of ten digits at 320 by 240 a radar's
@@ -476,17 +477,30 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
     return !crowdsRimName(label) && !crossedByOtherAxis(label) && !struck(label);
   };
   // A label that a line strikes where it stands stands as far off the axis on its other side, where it
-  // stands free there and covers no rim name nor stands less than a pixel off one. One that a line strikes
-  // on either side is left out, but leaves no gap to the step, which is judged on the labels shown where
-  // they stand: the ring keeps its place between the values of its neighbours. The lines of the three cars
-  // of the gallery's radar struck its "4", "6" and "8", and the scale read "0 10", where with "8" across
-  // the axis it reads "0 2 8 10"; at 320 by 240 it read "8" alone, where "2" stood clear.
+  // stands free there and covers no rim name nor stands less than a pixel off one; a polar chart's else
+  // nearer the axis, its side a quarter of the usual distance off it and then as near as two pixels clear of
+  // the axis's line, on its own side or the other, where it stands free so (a radar's rings keep their
+  // labels' even step, which one shown so beside struck neighbours would break). One that a line strikes in
+  // every such place is left out, but leaves no gap to the step, which is judged on the labels shown where
+  // they stand: the ring keeps its place between the values of its neighbours. The lines of the three cars of
+  // the gallery's radar struck its "4", "6" and "8", and the scale read "0 10", where with "8" across the
+  // axis it reads "0 2 8 10"; at 320 by 240 it read "8" alone, where "2" stood clear. A polar chart's spokes
+  // every 30 degrees passed a pixel off the corner of its "2" on both sides of the axis, and its series'
+  // lines ran beside its "1", which both stand clear nearer the axis.
   const auto place = [&](int i) {
     const RadialLabel here = placeLabel(s, circle, list, i, column);
     if (column.on || !struck(here)) return here;
-    const RadialLabel there = placeLabel(s, circle, list, i, column, true);
-    const ScaleBand band(env, there.box, there.text, there.font.size);
-    return standsFree(there) && !rimNames.crowdsValueLabel(env, band.band, band.gap) ? there : here;
+    const bool polar = s.graph->look.type.nGraphType == KX_TYPE_POLAR;
+    const int16_t offsets[] = {kRadialLabelOffset, nearAxis(s, list, i),
+                               nearAxis(s, list, i, dvScaleWidth(env, 2))};
+    for (const int16_t offset : offsets)
+      for (const bool otherSide : {false, true}) {
+        if (offset == kRadialLabelOffset ? !otherSide : !polar) continue;
+        const RadialLabel there = placeLabel(s, circle, list, i, column, otherSide, offset);
+        const ScaleBand band(env, there.box, there.text, there.font.size);
+        if (standsFree(there) && !rimNames.crowdsValueLabel(env, band.band, band.gap)) return there;
+      }
+    return here;
   };
   const auto showable = [&](const RadialLabel& label) {
     return shown.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead) &&
