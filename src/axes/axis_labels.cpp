@@ -794,11 +794,22 @@ Box judgedBoxOfText(DrawEnv* env, const Placed& p, int32_t measured, bool runsOn
   return boxOfText(env, p.place.box, shared ? scaleLabelLength(env, p.font->size, p.text) : measured);
 }
 
-// The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`).
+// The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`). A label
+// of one line that stands over another beside a vertical axis (`stacked`) reaches down to its tails too, so
+// that they do not stand on the capitals of the label under it, as the "p" of "18 Apr" stood on "25 Apr"
+// and the "g" and "(" of a row's name on the next row's name, each by a pixel. The tails are judged by ink
+// alone, without the pixel that the bands of two rows keep between them (rowNameBand, half a pixel on either
+// side): counted with that pixel, a map's row names 13 pixels apart, whose tails stood a pixel clear of
+// the capitals under them, showed every second name.
 template <class Thinned>
-ScaleBand judgedBand(const DrawEnv* env, const Placed& p, Thinned thinned) {
+ScaleBand judgedBand(const DrawEnv* env, const Placed& p, Thinned thinned, bool stacked) {
   if (!p.visible || !thinned(p)) return {};
-  return ScaleBand(env, p.judged, p.text, p.font->size);
+  ScaleBand band(env, p.judged, p.text, p.font->size);
+  const int32_t rowsApart = 2 * std::max<int32_t>(dvScaleHeight(env, 1) / 2, 1);
+  const int32_t tails = tailsBelow(p.text, std::abs(int32_t{p.font->size})) - rowsApart;
+  if (stacked && tails > 0 && !brokenOverLines(p.judged, p.font->size))
+    band.band.bottom = saturate<int16_t>(int32_t{band.band.bottom} - tails);
+  return band;
 }
 
 // The two ends of a value scale, held before the labels between them, so that the labels show the whole
@@ -1347,9 +1358,9 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
   const LabelWalk walk{n, !categoryLabels && countsLabelsFromFarEnd(*axis)};
-  const EvenStep even =
-      labelStep(env, categoryLabels != 0, vertical, n, ends.endOf(walk.last()) == walk.scaleEnd(),
-                [&](int i) { return judgedBand(env, placeLabel(walk.at(i), rowOf(walk.at(i))), thinned); });
+  const EvenStep even = labelStep(
+      env, categoryLabels != 0, vertical, n, ends.endOf(walk.last()) == walk.scaleEnd(),
+      [&](int i) { return judgedBand(env, placeLabel(walk.at(i), rowOf(walk.at(i))), thinned, vertical); });
   const TurnedLabels turnedShown(env, font, n, w, [&](int i) { return placeLabel(i, rowOf(i)); });
   for (const int i : {0, n - 1}) {
     if (ends.endOf(i) < 0 || (i == walk.last() && !even.farEnd)) continue;

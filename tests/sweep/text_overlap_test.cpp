@@ -9400,6 +9400,80 @@ TEST_F(TextOverlap, SpectralValuesStandInTheirCellsAndReadOnTheirBands) {
   }
 }
 
+// Labels of one line that stand one over another beside a vertical axis keep apart down to their tails, on
+// every device and at every size: a glacier's row name "Aletsch (tongue)", cut at 320 by 240, stood with its
+// "(" and "g" on "Findelen" under it, and a high-low chart of the cherry blossom season over a value axis of
+// dates a week apart printed the "p" of "18 Apr" on "25 Apr", each by a pixel.
+TEST_F(TextOverlap, StackedLabelsKeepApartByTheirTails) {
+  const std::vector<std::string> glaciers = {"Silvretta", "Clariden",         "Gries",    "Pizol",
+                                             "Rhone",     "Aletsch (tongue)", "Findelen", "Morteratsch",
+                                             "Hintereis", "Vernagt"};
+  std::vector<std::string> years(14);
+  for (size_t y = 0; y < years.size(); ++y) years[y] = std::to_string(2012 + y);
+  std::vector<std::vector<double>> balance(glaciers.size());
+  for (size_t s = 0; s < glaciers.size(); ++s)
+    for (size_t y = 0; y < years.size(); ++y) balance[s].push_back(-2.9 + 0.25 * double((s + y) % 14));
+  // Ten cities' seasons from the first bloom (26 March 2026 is day 46107) to the last petals' fall.
+  const int firstBloom[] = {46107, 46103, 46108, 46109, 46105, 46118, 46122, 46132, 46137, 46142};
+  const int days[] = {14, 14, 14, 14, 14, 12, 12, 12, 11, 10};
+  const char* const cityNames[] = {"Kagoshima", "Fukuoka", "Osaka",  "Kyoto",    "Tokyo",
+                                   "Sendai",    "Nagano",  "Aomori", "Hakodate", "Sapporo"};
+  std::vector<std::string> cities;
+  std::vector<std::vector<double>> season(1);
+  for (size_t c = 0; c < std::size(firstBloom); ++c) {
+    season[0].push_back(firstBloom[c] + days[c]);
+    season[0].push_back(firstBloom[c]);
+    cities.emplace_back(cityNames[c]);
+    cities.emplace_back("");
+  }
+  AdvFormatStruct dayAndMonth;
+  InitAdvFormat(&dayAndMonth, 1033);
+  dayAndMonth.category = KX_FORMAT_DATE;
+  std::snprintf(dayAndMonth.datePattern, sizeof dayAndMonth.datePattern, "%s", "d MMM");
+  const auto set = [](GraphPtr graph, int16_t attribute, const void* value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute,
+                           const_cast<void*>(value)),
+              1)
+        << attribute;
+  };
+  // The fonts keep the sizes a new graph gives them, and each chart names its axes.
+  const uint16_t off = 0, shown = 1;
+  const std::function<GraphPtr()> hosts[] = {
+      [&] {
+        const GraphPtr graph = spectralMap(balance, years, glaciers, -3.0, 0.5);
+        const MajorStepValue halfMetre = {1, {0, 0, 0}, 0.5};
+        set(graph, KX_ATTR_Y1_MAJOR_STEP, &halfMetre);
+        SetGraphTitle(graph, "Glacier mass balance (m water equivalent)");
+        SetGraphGroupsTitle(graph, "Hydrological year");
+        set(graph, KX_ATTR_X_TITLE_SHOWN, &shown);
+        return graph;
+      },
+      [&] {
+        const GraphPtr graph = hostGraph(KX_VARIANT_HILO_STOCK, season, cities);
+        set(graph, KX_ATTR_Y1_LABEL_FORMAT, &dayAndMonth);
+        set(graph, KX_ATTR_LEGEND_FLAGS, &off);
+        SetGraphTitle(graph, "Cherry blossom 2026, south to north");
+        SetGraphGroupsTitle(graph, "City");
+        SetGraphY1AxisTitle(graph, "Date in 2026");
+        set(graph, KX_ATTR_X_TITLE_SHOWN, &shown);
+        set(graph, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+        return graph;
+      }};
+  for (const auto& host : hosts) {
+    for (const Size size : kSizes) {
+      const GraphPtr graph = host();
+      const uint16_t groupGap = 40;
+      set(graph, KX_ATTR_AUTOFIT_ALL, &off);
+      set(graph, KX_ATTR_GROUP_GAP, &groupGap);
+      set(graph, KX_ATTR_SUBTITLE_SHOWN, &off);
+      set(graph, KX_ATTR_FOOTNOTE_SHOWN, &off);
+      gallery_set_page_size(graph, size.width, size.height);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, 0)), "") << size.width;
+      FreeGraphPtr(graph);
+    }
+  }
+}
+
 // Pictures of the shapes that hosts draw beside the sweep's own: tall, wide and odd.
 TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
   // The pie-bar's bar, narrow in a tall picture, has labels wider than itself: they gave way to nothing and
