@@ -38,7 +38,9 @@ class CModuleVersion : public FixedFileInfo {
   CModuleVersion(CModuleVersion&&) = delete;
   CModuleVersion& operator=(CModuleVersion&&) = delete;
   // Releases the version-information block.
-  virtual ~CModuleVersion();
+  // clang-format off
+  virtual~CModuleVersion() { Vector<char>().swap(block_); }
+  // clang-format on
 
   bool HasFixedInfo() const { return dwSignature == kFixedInfoSignature; }
   // Copies the value of the key in the string table of the language and code page, with its terminator;
