@@ -31,6 +31,23 @@ static DrawEnv* dry_run_smooth(GraphPtr graph) {
   return device;
 }
 
+/* A cairo device measures its texts on the surface that its begin makes: it is begun before its dry run and
+ * ended once its hits are read. */
+static DrawEnv* dry_run_cairo(GraphPtr graph) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_CAIRO);
+  if (!device) return NULL;
+  if (kx_SetSize(device, 640, 480) != E00_OK || kx_DrawBegin(device) != E00_OK) {
+    kx_FreeDevice(device);
+    return NULL;
+  }
+  if (DryRunTheGraph(device, graph, 1, 1, 1) != E00_OK) {
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+    return NULL;
+  }
+  return device;
+}
+
 int main(void) {
   if (InitQRVLIB() != E00_OK) return 1;
   GloSetDefaultFontName("LiberationSans-Regular.ttf");
@@ -74,6 +91,17 @@ int main(void) {
     memset(&ref, 0, sizeof ref);
     printf("%s\n", FindDetNode(smooth, graph, &bar, &ref) == 1 ? "found again" : "nothing there");
     kx_FreeDevice(smooth);
+  } else {
+    status = 1;
+  }
+  DrawEnv* on_cairo = status == 0 ? dry_run_cairo(graph) : NULL;
+  if (on_cairo) {
+    Point bar = {100, 400};
+    dvPoint(on_cairo, &bar);
+    memset(&ref, 0, sizeof ref);
+    printf("%s on cairo\n", FindDetNode(on_cairo, graph, &bar, &ref) == 1 ? "found again" : "nothing there");
+    kx_DrawEnd(on_cairo);
+    kx_FreeDevice(on_cairo);
   } else {
     status = 1;
   }
