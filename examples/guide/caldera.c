@@ -45,9 +45,7 @@ int main(void) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &heightRange);
   /* The series title names the x scale, the points' second column; the groups title the z scale, their
    * first. */
-  SetGraphSeriesTitle(graph, "East (km)");
-  SetGraphGroupsTitle(graph, "North (km)");
-  SetGraphY1AxisTitle(graph, "Height (m)");
+  guide_3d_titles(graph, "East (km)", "North (km)", "Height (m)");
   /* The default view looks down from high above, where the cone shows as a low mound: preset view 11 looks
    * in low from the side. */
   const uint16_t lowFromTheSide = 11;

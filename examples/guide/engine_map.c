@@ -50,9 +50,7 @@ int main(void) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &grams);
   /* The series title names the x scale, the points' second column; the groups title the z scale, their
    * first. */
-  SetGraphSeriesTitle(graph, "Engine speed (rpm)");
-  SetGraphGroupsTitle(graph, "Torque (Nm)");
-  SetGraphY1AxisTitle(graph, "g/kWh");
+  guide_3d_titles(graph, "Engine speed (rpm)", "Torque (Nm)", "g/kWh");
   /* A gentle surface reads well from preset view 1, which looks in from above. */
   const uint16_t fromAbove = 1;
   const int failed = guide_write_in_view(graph, "engine_map.png", 1, fromAbove);

@@ -32,24 +32,15 @@ static const int kCounts[kMethods] = {8, 6, 4};
  * of it in the decade of masses that the scale leaves free over the largest planets: 200 by 60 pixels, kept
  * within the plot's frame. Answers 0, or 1 when the bubble was not found. */
 static int note_box(GraphPtr graph, int width, int height, Rect* box) {
-  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 0, 0, (uint16_t)width, (uint16_t)height);
-  if (!device) return 1;
-  DetNodeRef ref;
-  memset(&ref, 0, sizeof ref);
-  const int found = GetDetNode(graph, KX_OBJ_DATA_MARKER, 2, 0, 0, &ref) == 1;
-  if (found) {
-    const Rect bubble = LockDetNodeRef(&ref)->bounds; /* virtual units: top above bottom */
-    UnlockDetNodeRef(&ref);
-    Box frame;
-    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
-    const Point aim = {bubble.left + (bubble.right - bubble.left) / 5, bubble.top};
-    const int32_t across = 200 * 2 * KX_VIRTUAL_MAX / width, up = 60 * 2 * KX_VIRTUAL_MAX / height;
-    const Rect noteBox = {aim.x - across < frame.left ? frame.left : aim.x - across,
-                          aim.y + up > frame.top ? frame.top : aim.y + up, aim.x, aim.y};
-    *box = noteBox;
-  }
-  kx_FreeDevice(device);
-  return !found;
+  Rect bubble;
+  Box frame;
+  if (sizes_marker_box(graph, width, height, 2, 0, &bubble, &frame)) return 1;
+  const Point aim = {bubble.left + (bubble.right - bubble.left) / 5, bubble.top};
+  const int32_t across = 200 * 2 * KX_VIRTUAL_MAX / width, up = 60 * 2 * KX_VIRTUAL_MAX / height;
+  const Rect noteBox = {aim.x - across < frame.left ? frame.left : aim.x - across,
+                        aim.y + up > frame.top ? frame.top : aim.y + up, aim.x, aim.y};
+  *box = noteBox;
+  return 0;
 }
 
 int main(void) {
@@ -85,17 +76,9 @@ int main(void) {
   guide_x_grid(graph);
   sizes_axis_titles(graph, "Orbital period (days)", "Mass (Earth = 1); bubble: radius");
 
-  /* The balloon is made once, at the 640 x 480 page's bubble. */
-  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
-  Rect box;
-  if (note_box(graph, 640, 480, &box)) return 1;
-  const uint16_t note = sizes_balloon(graph, &box, "Beta Pictoris b:\nimaged, 20-year orbit", 480);
-  if (!note) return 1;
-  failed |= guide_write(graph, "exoplanets.png", 0);
-  /* Each page moves the bubble: the balloon follows it there, and the 320 x 240 page leaves it out, as its
-   * plot leaves the balloon some 60 by 20 pixels, which hold no two lines of six points. */
-  failed |= sizes_write_following(graph, "exoplanets", note, note_box);
-  FreeGraphPtr(graph);
-  FiniQRVLIB();
-  return failed;
+  /* The balloon is made at the 640 x 480 page's bubble. Each page moves the bubble: the balloon follows it
+   * there, and the 320 x 240 page leaves it out, as its plot leaves the balloon some 60 by 20 pixels, which
+   * hold no two lines of six points. */
+  return failed |
+         sizes_finish_following(graph, "exoplanets", "Beta Pictoris b:\nimaged, 20-year orbit", note_box);
 }

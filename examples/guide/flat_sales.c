@@ -33,27 +33,18 @@ static const double kSalesOf[kSeries][kSales][5] = {
  * by 84 pixels on every page, in virtual units of that page, kept within the plot's frame, off its left
  * quarter and its top twelfth. Answers 0, or 1 when the bubble was not found. */
 static int note_box(GraphPtr graph, int width, int height, Rect* box) {
-  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 0, 0, (uint16_t)width, (uint16_t)height);
-  if (!device) return 1;
-  DetNodeRef ref;
-  memset(&ref, 0, sizeof ref);
-  const int found = GetDetNode(graph, KX_OBJ_DATA_MARKER, 1, 4, 0, &ref) == 1;
-  if (found) {
-    const Rect bubble = LockDetNodeRef(&ref)->bounds; /* virtual units: top above bottom */
-    UnlockDetNodeRef(&ref);
-    Box frame;
-    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
-    const Point aim = {bubble.left + (bubble.right - bubble.left) / 6,
-                       bubble.top - (bubble.top - bubble.bottom) / 6};
-    const int32_t across = 230 * 2 * KX_VIRTUAL_MAX / width, up = 84 * 2 * KX_VIRTUAL_MAX / height;
-    const int32_t leftmost = frame.left + (frame.right - frame.left) / 4; /* clear of the price scale */
-    const int32_t highest = frame.top - (frame.top - frame.bottom) / 12;  /* clear of the title */
-    const Rect noteBox = {aim.x - across < leftmost ? leftmost : aim.x - across,
-                          aim.y + up > highest ? highest : aim.y + up, aim.x, aim.y};
-    *box = noteBox;
-  }
-  kx_FreeDevice(device);
-  return !found;
+  Rect bubble;
+  Box frame;
+  if (sizes_marker_box(graph, width, height, 1, 4, &bubble, &frame)) return 1;
+  const Point aim = {bubble.left + (bubble.right - bubble.left) / 6,
+                     bubble.top - (bubble.top - bubble.bottom) / 6};
+  const int32_t across = 230 * 2 * KX_VIRTUAL_MAX / width, up = 84 * 2 * KX_VIRTUAL_MAX / height;
+  const int32_t leftmost = frame.left + (frame.right - frame.left) / 4; /* clear of the price scale */
+  const int32_t highest = frame.top - (frame.top - frame.bottom) / 12;  /* clear of the title */
+  const Rect noteBox = {aim.x - across < leftmost ? leftmost : aim.x - across,
+                        aim.y + up > highest ? highest : aim.y + up, aim.x, aim.y};
+  *box = noteBox;
+  return 0;
 }
 
 int main(void) {
@@ -91,17 +82,9 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &prices) != 1;
   sizes_axis_titles(graph, "Completion date", "Price (EUR); bubble: floor area (m2)");
 
-  /* The balloon is made once, at the 640 x 480 page's bubble. */
-  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
-  Rect box;
-  if (note_box(graph, 640, 480, &box)) return 1;
-  const uint16_t note = sizes_balloon(graph, &box, "Record:\nEUR 1.45m\n238 m2, Dec 2025", 480);
-  if (!note) return 1;
-  failed |= guide_write(graph, "flat_sales.png", 0);
-  /* Each page moves the bubble: the balloon follows it there, and the 320 x 240 page leaves it out, as its
-   * plot has no room beside the bubble for three lines of ten points. */
-  failed |= sizes_write_following(graph, "flat_sales", note, note_box);
-  FreeGraphPtr(graph);
-  FiniQRVLIB();
-  return failed;
+  /* The balloon is made at the 640 x 480 page's bubble. Each page moves the bubble: the balloon follows it
+   * there, and the 320 x 240 page leaves it out, as its plot has no room beside the bubble for three lines
+   * of ten points. */
+  return failed |
+         sizes_finish_following(graph, "flat_sales", "Record:\nEUR 1.45m\n238 m2, Dec 2025", note_box);
 }

@@ -24,9 +24,8 @@ static double height_at(double north, double east) {
 int main(void) {
   if (!guide_start()) return 1;
   static double heights[kLines * kStations];
-  guide_grid(heights, kLines, kStations, kNorth, kEast, height_at);
   GraphPtr graph =
-      guide_xyz_surface("Gravel pit survey, May 2026", kLines, kStations, kNorth, kEast, heights);
+      guide_grid_surface("Gravel pit survey, May 2026", kLines, kStations, kNorth, kEast, height_at, heights);
   if (!graph) return 1;
   /* Each strip takes the later line's colour: from the sand of the pit's floor to the grass of the field by
    * each line's lowest point, since every line starts and ends in the field. */

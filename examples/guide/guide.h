@@ -64,6 +64,16 @@ static inline double guide_day_number(int year, int month, int day) {
   return days + 25569.0;
 }
 
+/* Names the groups by whole numbers from `first` on: years, "2005", "2006", ..., or the hours of a day from
+ * "0". */
+static inline void guide_number_groups(GraphPtr graph, int first, int16_t count) {
+  for (int16_t g = 0; g < count; ++g) {
+    char year[12];
+    snprintf(year, sizeof year, "%d", first + g);
+    SetGraphGroupsLabel(graph, g, year);
+  }
+}
+
 /* A date record for an axis's label format (KX_ATTR_Y1_LABEL_FORMAT and its kin): a day number written by the
  * pattern, such as "d MMM" for "26 Mar". */
 static inline AdvFormatStruct guide_date_format(const char* pattern) {
@@ -139,6 +149,20 @@ static inline GraphPtr guide_chart(const char* title, int16_t seriesCount, int16
   return graph;
 }
 
+/* A line chart of a day of the year in each of `years` years from `first` on, its groups named by the years:
+ * each year's monthDay[y] (month, day) is set on the calendar of 2000, a leap year, so that a value axis of
+ * dates compares days of the year. */
+static inline GraphPtr guide_days_of_year(const char* title, const char* seriesName, const int (*monthDay)[2],
+                                          int16_t years, int first) {
+  double* days = malloc(sizeof(double) * (size_t)years);
+  if (!days) return NULL;
+  for (int y = 0; y < years; ++y) days[y] = guide_day_number(2000, monthDay[y][0], monthDay[y][1]);
+  GraphPtr graph = guide_chart(title, 1, years, days, &seriesName, NULL, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
+  free(days);
+  if (graph) guide_number_groups(graph, first, years);
+  return graph;
+}
+
 /* A chart of a "with Labels" variant, which reads one more column an item, its text: each of the `items`
  * items of series s takes `numbers` values, values[(s * items + i) * numbers] on, then texts[s * items + i].
  */
@@ -197,6 +221,23 @@ static inline GraphPtr guide_xyz_surface(const char* title, int16_t rows, int16_
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &triples);
   guide_look(graph, rows);
   return graph;
+}
+
+/* A 3D XYZ surface of the heights `at` gives on a grid, as guide_grid fills `heights` and
+ * guide_xyz_surface draws them. */
+static inline GraphPtr guide_grid_surface(const char* title, int16_t rows, int16_t columns,
+                                          const double* rowsAt, const double* columnsAt,
+                                          double (*at)(double rowAt, double columnAt), double* heights) {
+  guide_grid(heights, rows, columns, rowsAt, columnsAt, at);
+  return guide_xyz_surface(title, rows, columns, rowsAt, columnsAt, heights);
+}
+
+/* The titles of a true 3D chart's axes: the series title names the series' axis (an XYZ chart's x scale), the
+ * groups title the groups' axis (its z scale) and the Y1 title the value axis. */
+static inline void guide_3d_titles(GraphPtr graph, const char* x, const char* z, const char* height) {
+  SetGraphSeriesTitle(graph, x);
+  SetGraphGroupsTitle(graph, z);
+  SetGraphY1AxisTitle(graph, height);
 }
 
 /* Gives series s the colour `t` of the way (0 to 1) from `from` to `to`, as a surface's strips or a ribbon's

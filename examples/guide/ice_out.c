@@ -28,17 +28,8 @@ static int place_note(GraphPtr graph, uint16_t note, int height) {
 
 int main(void) {
   if (!guide_start()) return 1;
-  static double days[kYears];
-  static char yearNames[kYears][8];
-  static const char* yearLabels[kYears];
-  for (int y = 0; y < kYears; ++y) {
-    days[y] = guide_day_number(2000, kBreakUp[y][0], kBreakUp[y][1]);
-    snprintf(yearNames[y], sizeof yearNames[y], "%d", 2005 + y);
-    yearLabels[y] = yearNames[y];
-  }
-  static const char* const kSeries[1] = {"Ice break-up"};
-  GraphPtr graph = guide_chart("Ice break-up on the lake, 2005-2024", 1, kYears, days, kSeries, yearLabels,
-                               KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
+  GraphPtr graph =
+      guide_days_of_year("Ice break-up on the lake, 2005-2024", "Ice break-up", kBreakUp, kYears, 2005);
   if (!graph) return 1;
   guide_series_lines(graph, 1);
   int failed = 0;

@@ -59,10 +59,7 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &north) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &depth) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_TITLE_SHOWN, &noLegendTitle) != 1;
-  /* The 3D axes' titles: the series title names x, the groups title z, the Y1 title the height. */
-  SetGraphSeriesTitle(graph, "Easting (km)");
-  SetGraphGroupsTitle(graph, "Northing (km)");
-  SetGraphY1AxisTitle(graph, "Depth (km)");
+  guide_3d_titles(graph, "Easting (km)", "Northing (km)", "Depth (km)");
   failed |= guide_write(graph, "quake_swarm.png", 1);
   return failed | sizes_finish(graph, "quake_swarm", 1);
 }

@@ -25,11 +25,8 @@ int main(void) {
   /* The walls' grid lines start white: grey ones read against the white page. */
   const RGB16 grid = {0xC8C8, 0xC8C8, 0xC8C8};
   int failed = guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid) != 1;
-  /* The 3D axes' titles: the series title names the rivers' axis, the groups title the months', the Y1 title
-   * the value axis on both walls. */
-  SetGraphSeriesTitle(graph, "River");
-  SetGraphGroupsTitle(graph, "Month");
-  SetGraphY1AxisTitle(graph, "Discharge (m3/s)");
+  /* The 3D axes' titles; the value axis's stands on both walls. */
+  guide_3d_titles(graph, "River", "Month", "Discharge (m3/s)");
   failed |= guide_write(graph, "river_regimes.png", 1);
   return failed | sizes_finish(graph, "river_regimes", 1);
 }

@@ -98,6 +98,26 @@ static inline uint16_t sizes_balloon(GraphPtr graph, const Rect* box, const char
   return taken ? note : 0;
 }
 
+/* Finds the box of a data marker and the plot's frame, in virtual units (top above bottom), after a dry run
+ * at the page of width x height pixels that the graph is laid out for. A bubble, or a marker of a scatter or
+ * line chart, is the series' item, which in a line chart is the group's number from 0. Answers 0, or 1 when
+ * the marker was not found. */
+static inline int sizes_marker_box(GraphPtr graph, int width, int height, int16_t series, int16_t item,
+                                   Rect* marker, Box* frame) {
+  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 0, 0, (uint16_t)width, (uint16_t)height);
+  if (!device) return 1;
+  DetNodeRef ref;
+  memset(&ref, 0, sizeof ref);
+  const int found = GetDetNode(graph, KX_OBJ_DATA_MARKER, series, item, 0, &ref) == 1;
+  if (found) {
+    *marker = LockDetNodeRef(&ref)->bounds;
+    UnlockDetNodeRef(&ref);
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, frame);
+  }
+  kx_FreeDevice(device);
+  return !found;
+}
+
 /* Finds a note's rectangle on the page of width x height pixels that the graph is laid out for: answers 0 and
  * sets `box`, or 1 when the element that the note points at was not found. */
 typedef int (*SizesNoteBox)(GraphPtr graph, int width, int height, Rect* box);
@@ -124,6 +144,28 @@ static inline int sizes_write_following(GraphPtr graph, const char* name, uint16
     sizes_note_size(graph, note, height);
     failed |= sizes_export(graph, name, width, height);
   }
+  return failed;
+}
+
+/* Makes a balloon of `text` in the notes' look at the element that `noteBox` finds on the 640 x 480 page,
+ * writes NAME.png there as guide_write does and the graph at each size as sizes_write_following does, the
+ * balloon following its element, then frees the graph and stops the library. Answers 0, or 1 when the
+ * element was not found, the balloon was not made, or a layout or an export failed. */
+static inline int sizes_finish_following(GraphPtr graph, const char* name, const char* text,
+                                         SizesNoteBox noteBox) {
+  if (!graph) return 1;
+  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
+  Rect box;
+  const uint16_t note = noteBox(graph, 640, 480, &box) == 0 ? sizes_balloon(graph, &box, text, 480) : 0;
+  int failed = note == 0;
+  if (note) {
+    char path[256];
+    snprintf(path, sizeof path, "%s.png", name);
+    failed |= guide_write(graph, path, 0);
+    failed |= sizes_write_following(graph, name, note, noteBox);
+  }
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
   return failed;
 }
 

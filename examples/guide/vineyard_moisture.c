@@ -24,9 +24,8 @@ static double water_content(double northing, double easting) {
 int main(void) {
   if (!guide_start()) return 1;
   double moisture[kRows * kColumns];
-  guide_grid(moisture, kRows, kColumns, kNorthing, kEasting, water_content);
-  GraphPtr graph =
-      guide_xyz_surface("Soil moisture after rain, block 4", kRows, kColumns, kNorthing, kEasting, moisture);
+  GraphPtr graph = guide_grid_surface("Soil moisture after rain, block 4", kRows, kColumns, kNorthing,
+                                      kEasting, water_content, moisture);
   if (!graph) return 1;
   /* Each strip shaded by the wettest reading of its row, from dry sand to wet blue. */
   const RGB16 dry = {0xE6E6, 0xD2D2, 0x9696}, wet = {0x2020, 0x5A5A, 0xA0A0};

@@ -50,10 +50,7 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &chord) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &span) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_FLAGS, &noLegend) != 1;
-  /* The 3D axes' titles: the series title names x, the groups title z, the Y1 title the value axis. */
-  SetGraphSeriesTitle(graph, "Chord position x/c");
-  SetGraphGroupsTitle(graph, "Span station (m)");
-  SetGraphY1AxisTitle(graph, "Pressure coefficient");
+  guide_3d_titles(graph, "Chord position x/c", "Span station (m)", "Pressure coefficient");
   /* Seen low from the side (preset 11), where the default view from high above flattens the suction peak. */
   const uint16_t lowFromTheSide = 11;
   failed |= guide_write_in_view(graph, "wing_pressure.png", 1, lowFromTheSide);

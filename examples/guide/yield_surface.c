@@ -24,10 +24,9 @@ static double yield_at(double rain, double nitrogen) {
 int main(void) {
   if (!guide_start()) return 1;
   static double yields[kSeasons * kDoses];
-  guide_grid(yields, kSeasons, kDoses, kRain, kNitrogen, yield_at);
   /* Each season is a series of seven points, (z, x, y): its rain, a dose and the yield. */
-  GraphPtr graph = guide_xyz_surface("Wheat yield by nitrogen and rain (t/ha)", kSeasons, kDoses, kRain,
-                                     kNitrogen, yields);
+  GraphPtr graph = guide_grid_surface("Wheat yield by nitrogen and rain (t/ha)", kSeasons, kDoses, kRain,
+                                      kNitrogen, yield_at, yields);
   if (!graph) return 1;
   /* The strip between two seasons takes the later season's colour: shade them from the straw of a dry
    * season to the deep green of a wet one by their best yield. */
@@ -35,9 +34,7 @@ int main(void) {
   guide_shade_rows(graph, kSeasons, kDoses, yields, dry, wet, 4.0, 9.0);
   /* The series title names the x scale (the points' second column), the groups title the z scale (their
    * first) and the Y1 title the height. */
-  SetGraphSeriesTitle(graph, "Nitrogen (kg/ha)");
-  SetGraphGroupsTitle(graph, "Rain (mm)");
-  SetGraphY1AxisTitle(graph, "Yield (t/ha)");
+  guide_3d_titles(graph, "Nitrogen (kg/ha)", "Rain (mm)", "Yield (t/ha)");
   /* The floor's scales end at the trial's highest dose and past its wettest season. */
   const RangeValue doses = {1, {0, 0, 0}, 0.0, 280.0}, rain = {1, {0, 0, 0}, 200.0, 650.0},
                    tonnes = {1, {0, 0, 0}, 0.0, 10.0};
