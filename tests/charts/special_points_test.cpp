@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "axes/numeric_scale.h"
@@ -745,6 +747,85 @@ TEST(ScatterLabels, JoinedTextsStayWithinTheBufferAndWholeCharacters) {
   EXPECT_EQ(text[KX_TEXT_SIZE], 'x');  // Nothing past the buffer.
   AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
   FreeDataAccessor(acc);
+}
+
+// A host's range on an axis with off-scale mode 2 or 3 draws a value beyond it where it falls, cut at the
+// plot's edge: no ink of a marker or a line leaves the plot, on a linear or a logarithmic axis, on X or on
+// Y, for the markers of a scatter, a bubble and the line of an XY chart, on every device and page size.
+struct BeyondTheRange {
+  const char* name;
+  int16_t variant;
+  std::vector<double> row;
+  std::function<void(Chart&)> setUp;
+};
+
+TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
+  const Rgb kFill{226 * 257, 238 * 257, 65535};
+  const auto logX = [](Chart& c) {
+    ASSERT_EQ(c.set(KX_ATTR_X_LOGARITHMIC, uint16_t{1}), 1);
+    setRange(c, KX_ATTR_X_RANGE, 0.01, 1000);
+    c.valueRange(0, 10);
+  };
+  const auto linearX = [](Chart& c) {
+    setRange(c, KX_ATTR_X_RANGE, 0, 10);
+    c.valueRange(0, 10);
+  };
+  const auto logY = [](Chart& c) {
+    ASSERT_EQ(c.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+    setRange(c, KX_ATTR_X_RANGE, 0, 10);
+    c.valueRange(1e-12, 1e-6);
+  };
+  const std::vector<BeyondTheRange> charts = {
+      // Particle sizes to 3,000 on a sizer's scale to 1,000.
+      {"log X markers", KX_VARIANT_XY_SCATTER, pairs({{0.1, 2}, {10, 5}, {1500, 6}, {2900, 8}, {1010, 3}}),
+       [&](Chart& c) { logX(c), markersOnly(c, 0); }},
+      {"linear X markers", KX_VARIANT_XY_SCATTER, pairs({{1, 2}, {5, 5}, {10.3, 6}, {11, 8}, {14, 3}}),
+       [&](Chart& c) { linearX(c), markersOnly(c, 0); }},
+      {"log Y markers", KX_VARIANT_XY_SCATTER,
+       pairs({{1, 1e-9}, {5, 3e-6}, {6, 2e-5}, {8, 4e-13}, {9, 1e-8}}),
+       [&](Chart& c) { logY(c), markersOnly(c, 0); }},
+      {"log X line and markers", KX_VARIANT_XY_SCATTER,
+       pairs({{0.1, 2}, {10, 5}, {1500, 6}, {2900, 8}, {50, 3}}),
+       [&](Chart& c) {
+         logX(c);
+         c.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{0, 3});
+         c.seriesLine(0, kRed, 80);
+       }},
+      {"log X bubbles", KX_VARIANT_BUBBLE, {0.1, 2, 5, 10, 5, 8, 1500, 6, 3, 2900, 8, 9, 1010, 3, 1}, logX},
+  };
+  for (const BeyondTheRange& c : charts)
+    for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
+      Chart chart(c.variant, {c.row});
+      c.setUp(chart);
+      for (const uint16_t code : {KX_ATTR_X_OFF_SCALE_MODE, KX_ATTR_Y1_OFF_SCALE_MODE})
+        ASSERT_EQ(chart.set(code, mode), 1);
+      chart.hideLegend();
+      chart.color(0, kRed);
+      chart.set(KX_ATTR_AREA_COLOR, kFill, KX_OBJ_PLOT_FRAME);
+      for (const auto& [width, height] : {std::pair{320, 240}, {480, 360}, {800, 600}, {1600, 1200}}) {
+        ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F, 0, uint16_t(width), uint16_t(height)),
+                  E00_OK);
+        for (const PictureDevice device : kPictureDevices) {
+          SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode) + " at " +
+                       std::to_string(width) + " on " + nameOf(device));
+          const Image image = devicePicture(chart.get(), device, width, height, true, true);
+          const PixelBox plot = pixelsOf(image, kFill.argb());
+          ASSERT_GT(plot.count, 0);
+          int inside = 0, outside = 0;
+          for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+              const Argb p = image.at(x, y);
+              if (((p >> 16) & 0xff) < 200 || ((p >> 8) & 0xff) > 90 || (p & 0xff) > 90) continue;  // not red
+              const bool within =
+                  x >= plot.left - 1 && x <= plot.right + 1 && y >= plot.top - 1 && y <= plot.bottom + 1;
+              ++(within ? inside : outside);
+            }
+          EXPECT_GT(inside, 0);
+          EXPECT_EQ(outside, 0) << "plot " << plot.left << ".." << plot.right << " x " << plot.top << ".."
+                                << plot.bottom;
+        }
+      }
+    }
 }
 
 }  // namespace

@@ -243,6 +243,20 @@ KxResult StackConnected(Graph* graph, DrawEnv* env, DataAccessor* accessor, int1
   return E00_OK;
 }
 
+bool drawsBeyondTheRange(const AxisSpace& space) {
+  const auto beyond = [](const AxisDataRecord* data) {
+    return data && (data->wOffScaleMode == OffScaleMode::beyond ||
+                    data->wOffScaleMode == OffScaleMode::beyondUnclipped);
+  };
+  return beyond(space.ordData) || beyond(space.valueData);
+}
+
+bool hiddenBeyondThePlot(const Box& box, const AxisSpace& space) {
+  if (!drawsBeyondTheRange(space)) return false;
+  const Box& plot = space.plotBox;
+  return box.right < plot.left || box.left > plot.right || box.bottom > plot.top || box.top < plot.bottom;
+}
+
 KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t series, uint16_t absSeries,
                     ItemPosProc position, AxisSpace* space, uint32_t, uint16_t withMarkers,
                     uint16_t shadowPass) try {
@@ -273,6 +287,7 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
   for (size_t i = 0; i < points.size() && result == E00_OK; ++i) {
     const auto g = static_cast<int16_t>(groups[i]);
     const Box at = movedTo(box, points[i]);
+    if (hiddenBeyondThePlot(at, *space)) continue;
     const uint16_t shape = GetQDRShape(graph, static_cast<int16_t>(absSeries), g);
     if (shadow)
       result = DrawMarker(env, graph, nullptr, shape, &areaSlot(*graph, AreaSlot::shadow),

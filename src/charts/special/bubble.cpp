@@ -71,6 +71,7 @@ Result bubble(PointDrawing& d, int vs, int vg, bool shadow) {
   if (half < 0) return E00_OK;
   const Box box = squareMarkerBox(d.env, half);
   const Box at = markerAt(g, box, x, y, shadow);
+  if (hiddenBeyondThePlot(at, *space)) return E00_OK;
   const uint16_t extra = static_cast<uint16_t>(s);
   // Without looks of its own a marker takes the graph's shadow looks.
   AreaInst* area = shadow ? nullptr : GetQDRColor(&g, s, group);

@@ -33,6 +33,7 @@ Result scatterMarkers(PointDrawing& d, VisibleSeries series, AbsoluteSeries abs,
       continue;
     const int16_t group = static_cast<int16_t>(AccGroupsCon2Abs(acc, VisibleGroup(vg)).value());
     const Box at = markerAt(g, marker, x, y, shadow);
+    if (hiddenBeyondThePlot(at, space)) continue;
     AreaInst* area = shadow ? &areaSlot(g, AreaSlot::shadow) : GetQDRColor(&g, s, group);
     LineInst* line = shadow ? &lineSlot(g, LineSlot::shadow) : GetQDRBorder(&g, s, group);
     KX_TRY(DrawMarker(d.env, &g, nullptr, shape, area, line, &at, itemObjectId(g, kDataItemObject), s, group,

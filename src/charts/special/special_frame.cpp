@@ -1,6 +1,7 @@
 // The common frame of the specialised drawers: axis spaces, value placing, look guards and temporary stores.
 #include "charts/special/special_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <tuple>
@@ -342,6 +343,22 @@ Result shadowPass(PointDrawing& d, const PointChart& chart) {
   return result;
 }
 
+// The shadow and data passes; lines and markers drawn to where an off-scale value falls are cut at the
+// plot's edge.
+Result cutDataPasses(PointDrawing& d, const PointChart& chart) {
+  const bool cut = std::ranges::any_of(
+      d.spaces.axes, [](const AxisSpace* space) { return space && drawsBeyondTheRange(*space); });
+  if (cut) {
+    Rect clip{d.plot.left, d.plot.top, d.plot.right, d.plot.bottom};
+    SetClipRect(d.env, &clip);
+  }
+  const ScopeExit unclip([&] {
+    if (cut) SetClipRect(d.env, nullptr);
+  });
+  if (d.graph.look.shadow.bDropShadow && !hasDepthLook(d.graph)) KX_TRY(shadowPass(d, chart));
+  return chart.dataPass(d, false);
+}
+
 }  // namespace
 
 Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot, uint16_t upright,
@@ -373,8 +390,7 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
 
   KX_TRY(DoErrorBars(&g, env, acc, position, axes, orientation, chart.errorBarFamily));
   KX_TRY(DoPreSeriesLines(&g, env, acc, position, axes, orientation));
-  if (g.look.shadow.bDropShadow && !hasDepthLook(g)) KX_TRY(shadowPass(d, chart));
-  KX_TRY(chart.dataPass(d, false));
+  KX_TRY(cutDataPasses(d, chart));
   if (axesInFront) KX_TRY(drawAxes(d, chart, dual));
   if (linesInFront) KX_TRY(drawBodyLines(d, chart, dual));
 
