@@ -1079,6 +1079,17 @@ void standDrawnLinesAtTheMiddle(DrawEnv* env, const FontInst& font, Placed& p) {
   p.textBox = virtualBoxOf(env, box);
 }
 
+// Draws a label. A name broken over lines left of a vertical axis (`leftOfAxis`) sets its lines against the
+// axis, as a name on one line stands against it: right-aligned, where the font's left alignment of a new
+// graph set "Services" under "Mental Health Inpatient and Community" at the cell's far edge, 40 pixels off
+// the axis.
+KxResult drawAgainstTheAxis(DrawEnv* env, FontInst* font, Placed& p, uint16_t object, bool leftOfAxis) {
+  const ScopedValue alignment(font->hAlign);
+  if (leftOfAxis && font->hAlign == KX_TEXT_LEFT && std::strchr(p.text, '\n')) font->hAlign = KX_TEXT_RIGHT;
+  return DrawLabel(env, font, &p.textBox, p.text, object, p.ids.series, p.ids.group, &p.place,
+                   sizeof p.place);
+}
+
 // The band beside the label box where the labels of `list` stand, the room of each, and the cell that each
 // may take, with the font fitted to its cell when the axis fits its labels. A turned font draws no staggered
 // rows.
@@ -1390,8 +1401,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     if (level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);
-    result = DrawLabel(env, drawn, &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place,
-                       sizeof p.place);
+    result = drawAgainstTheAxis(env, drawn, p, axis->idLabels, categoryLabels && vertical && side == 0);
   }
   return result;
 }

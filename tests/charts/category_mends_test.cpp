@@ -1,11 +1,13 @@
 // Category charts at their edges: empty data, odd segment sizes, paired graphs, insets and split axes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "charts/category/category_series.h"
 #include "charts/category/flat_risers.h"
@@ -297,6 +299,55 @@ std::vector<int32_t> flatBarMiddles(const Recorded& drawing, bool vertical) {
 
 // The category labels stand at their groups' risers, which the inset moves in from both ends; with the
 // depth look the frame draws them, once.
+// Names beside a horizontal bar chart stand against the axis, a name broken over lines as well as one on a
+// single line: the last pixel of ink of every line of the names stands at the same distance from the plot,
+// on every device and page size. The breaking name's "Services" stood left-aligned under "Mental Health
+// Inpatient and Community" at 1600 by 1200, 40 pixels further off the axis than the other names.
+TEST(HorizontalBars, NamesBrokenOverLinesStandAgainstTheAxis) {
+  const Rgb kFill{226 * 257, 238 * 257, 65535};
+  const char* const names[] = {"Mental Health Inpatient and Community Services",
+                               "Renal Dialysis Network (three satellite sites)", "Pharmacy", "Maternity"};
+  Chart chart(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, {{1.2e9, 0.5e9, 0.3e9, 0.36e9}});
+  for (int16_t g = 0; g < 4; ++g) ASSERT_EQ(SetGraphGroupsLabel(chart.get(), g, names[g]), 1);
+  chart.hideLegend();
+  chart.color(0, kRed);
+  chart.set(KX_ATTR_AREA_COLOR, kFill, KX_OBJ_PLOT_FRAME);
+  bool broken = false;
+  for (const auto& [width, height] : {std::pair{320, 240}, {480, 360}, {800, 600}, {1600, 1200}}) {
+    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(std::to_string(width) + " on " + nameOf(device));
+      const Image image = devicePicture(chart.get(), device, width, height, true, true, PageGround::opaque);
+      // The plot: its fill and the bars over it.
+      const PixelBox fill = pixelsOf(image, kFill.argb()), bars = pixelsOf(image, kRed.argb());
+      ASSERT_GT(fill.count, 0);
+      ASSERT_GT(bars.count, 0);
+      const PixelBox plot{std::min(fill.left, bars.left), std::min(fill.top, bars.top),
+                          std::max(fill.right, bars.right), std::max(fill.bottom, bars.bottom)};
+      // The lines of ink left of the plot, each as far right as its ink reaches.
+      std::vector<int> ends;
+      int end = -1;
+      for (int y = plot.top; y <= plot.bottom + 1; ++y) {
+        int row = -1;
+        for (int x = 0; x < plot.left - 3 && y <= plot.bottom; ++x)
+          if (const Argb p = image.at(x, y); std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}) < 200)
+            row = x;
+        if (row >= 0) {
+          end = std::max(end, row);
+        } else if (end >= 0) {
+          ends.push_back(end);
+          end = -1;
+        }
+      }
+      ASSERT_GE(ends.size(), 4u);
+      broken = broken || ends.size() > 4;
+      const auto [nearest, farthest] = std::minmax_element(ends.begin(), ends.end());
+      EXPECT_LE(*farthest - *nearest, 3) << testing::PrintToString(ends);
+    }
+  }
+  EXPECT_TRUE(broken) << "no size broke the long name over lines";
+}
+
 TEST(CategoryInset, LabelsStandAtTheirGroups) {
   const std::pair<int16_t, uint16_t> cases[] = {{14, 0}, {21, 0}, {28, 0}, {14, 1}, {21, 1}};
   for (const auto& [variant, depth] : cases) {
