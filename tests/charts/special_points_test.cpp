@@ -751,7 +751,8 @@ TEST(ScatterLabels, JoinedTextsStayWithinTheBufferAndWholeCharacters) {
 
 // A host's range on an axis with off-scale mode 2 or 3 draws a value beyond it where it falls, cut at the
 // plot's edge: no ink of a marker or a line leaves the plot, on a linear or a logarithmic axis, on X or on
-// Y, for the markers of a scatter, a bubble and the line of an XY chart, on every device and page size.
+// Y, for the markers of a scatter, a bubble and the line of an XY chart, on every device and page size; and
+// the value label of a point wholly beyond the plot, whose marker is not drawn, is left out with it.
 struct BeyondTheRange {
   const char* name;
   int16_t variant;
@@ -782,7 +783,7 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
       {"linear X markers", KX_VARIANT_XY_SCATTER, pairs({{1, 2}, {5, 5}, {10.3, 6}, {11, 8}, {14, 3}}),
        [&](Chart& c) { linearX(c), markersOnly(c, 0); }},
       {"log Y markers", KX_VARIANT_XY_SCATTER,
-       pairs({{1, 1e-9}, {5, 3e-6}, {6, 2e-5}, {8, 4e-13}, {9, 1e-8}}),
+       pairs({{1, 1e-9}, {5, 3e-6}, {6, 2e-5}, {8, 4e-13}, {4, 1e-8}}),
        [&](Chart& c) { logY(c), markersOnly(c, 0); }},
       {"log X line and markers", KX_VARIANT_XY_SCATTER,
        pairs({{0.1, 2}, {10, 5}, {1500, 6}, {2900, 8}, {50, 3}}),
@@ -791,7 +792,7 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
          c.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{0, 3});
          c.seriesLine(0, kRed, 80);
        }},
-      {"log X bubbles", KX_VARIANT_BUBBLE, {0.1, 2, 5, 10, 5, 8, 1500, 6, 3, 2900, 8, 9, 1010, 3, 1}, logX},
+      {"log X bubbles", KX_VARIANT_BUBBLE, {0.1, 2, 5, 10, 5, 8, 1500, 6, 3, 2900, 8, 9, 2000, 3, 1}, logX},
   };
   for (const BeyondTheRange& c : charts)
     for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
@@ -802,6 +803,7 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
       chart.hideLegend();
       chart.color(0, kRed);
       chart.set(KX_ATTR_AREA_COLOR, kFill, KX_OBJ_PLOT_FRAME);
+      ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
       for (const auto& [width, height] : {std::pair{320, 240}, {480, 360}, {800, 600}, {1600, 1200}}) {
         ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F, 0, uint16_t(width), uint16_t(height)),
                   E00_OK);
@@ -811,16 +813,23 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
           const Image image = devicePicture(chart.get(), device, width, height, true, true);
           const PixelBox plot = pixelsOf(image, kFill.argb());
           ASSERT_GT(plot.count, 0);
-          int inside = 0, outside = 0;
+          int inside = 0, outside = 0, labelled = 0;
           for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
               const Argb p = image.at(x, y);
+              // Text right of the plot, or over it: no scale's labels stand there.
+              const bool dark =
+                  std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}) < 128 && ((p >> 24) & 0xff) > 128;
+              if (dark &&
+                  ((x > plot.right + 2 && y < plot.bottom) || (y < plot.top - 2 && x > plot.left + 2)))
+                ++labelled;
               if (((p >> 16) & 0xff) < 200 || ((p >> 8) & 0xff) > 90 || (p & 0xff) > 90) continue;  // not red
               const bool within =
                   x >= plot.left - 1 && x <= plot.right + 1 && y >= plot.top - 1 && y <= plot.bottom + 1;
               ++(within ? inside : outside);
             }
           EXPECT_GT(inside, 0);
+          EXPECT_EQ(labelled, 0) << "a label beside the plot";
           EXPECT_EQ(outside, 0) << "plot " << plot.left << ".." << plot.right << " x " << plot.top << ".."
                                 << plot.bottom;
         }

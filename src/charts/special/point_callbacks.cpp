@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/format.h"
@@ -141,13 +142,22 @@ int32_t halfMarker(Graph* graph, DataAccessor* acc) {
   return GetQDRMarkerSize(graph, static_cast<uint16_t>(acc->series.id()), acc) / 2;
 }
 
+// Whether the marker about a label's anchor, `reach` each way from its middle, shows: one wholly beyond the
+// plot of an axis that draws a value beyond the host's range where it falls is not drawn, and its label,
+// which stood on the page beside the legend with no point to name, is left out with it.
+bool markerShows(const AxisSpace& space, const Box& anchor, int32_t reach) {
+  const int32_t x = (int32_t{anchor.left} + anchor.right) / 2, y = (int32_t{anchor.top} + anchor.bottom) / 2;
+  return !hiddenBeyondThePlot(anchorAround(x, y, reach), space);
+}
+
 int16_t scatterTextAt(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
                       Box* box, char* text, uint16_t flags, bool upright) {
   if (!graph || !acc || !space || !box) return 0;
   int16_t first = 0, second = 0;
   const int16_t found = scatterText(graph, acc, space, series, group, &first, &second, text, flags);
   anchorAt(space, first, second, upright, halfMarker(graph, acc), box);
-  return found;
+  const int32_t reach = GetQDRMarkerSize(graph, static_cast<uint16_t>(acc->series.id()), acc);
+  return found && markerShows(*space, *box, reach) ? 1 : 0;
 }
 
 // X, Y and a size that the size axis can place.
@@ -268,7 +278,7 @@ int16_t BUBBLE_GetDTXTPosVert(KX_TEXT_ARGS, Box* box, char* text, uint16_t flags
   const int32_t half =
       readItemValue(*accessor, 2, size) ? std::max<int16_t>(0, BubbleHalfSize(*graph, size)) : 0;
   anchorAt(space, first, second, true, half, box);
-  return found;
+  return found && markerShows(*space, *box, half) ? 1 : 0;
 }
 int16_t BUBBLE_GetDTXTPosHorz(KX_TEXT_ARGS, Box* box, char* text, uint16_t flags, uint16_t) {
   if (!graph || !accessor || !space || !box) return 0;
