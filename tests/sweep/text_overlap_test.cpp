@@ -5781,6 +5781,82 @@ TEST_F(TextOverlap, LabelsThatFitTheirPiecesAreNotLostToOnesThatRunPastTheirOwn)
     }
 }
 
+// The bars of four series side by side over eight teams, a tiny second series beside a third that grows from
+// team to team: the third's values, wider across than their bars, moved off the taller fourth bar to stand
+// flush within their own bar's edge, over the tiny bar's air, and at 480 by 360 the tops of their digits
+// then stood 1 to 2 pixels on the first series' bar, two places up, black on red. A value may touch the bars
+// that share its own bar's edge, by a pixel at most, and stands on no other bar at all. Judged on the ink of
+// every device against the pixels the bars fill, upright and on their side, at every size.
+TEST_F(TextOverlap, BarValuesStandOnNoBarButTheirOwn) {
+  const std::vector<RGB16> colours = {
+      {0xC2C2, 0x4444, 0x3C3C}, {0x2020, 0x2020, 0x9090}, {0x9090, 0xC4C4, 0x8E8E}, {0xEAEA, 0xC0C0, 0x5050}};
+  std::vector<std::vector<double>> rows(4);
+  std::vector<std::string> teams;
+  for (int g = 0; g < 8; ++g) {
+    teams.push_back("Team " + std::to_string(g + 1));
+    const double third = 10 + 3 * g;
+    rows[0].push_back(30), rows[1].push_back(2), rows[2].push_back(third), rows[3].push_back(68 - third);
+  }
+  std::string faults;
+  int shown = 0;
+  for (const int16_t variant : {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const bool across = variant == KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE;
+      const GraphPtr graph = hostGraph(variant, rows, teams);
+      const int16_t gap = 40;
+      const uint16_t values = 1;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
+                   const_cast<int16_t*>(&gap));
+      for (int16_t s = 0; s < 4; ++s) {
+        const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
+                                         colours[size_t(s)].blue};
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                     const_cast<SeriesColorValue*>(&colour));
+      }
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&values));
+      gallery_set_page_size(graph, size.width, size.height);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<Piece> bars = barPieces(graph, device, size, colours);
+        ASSERT_FALSE(bars.empty());
+        const std::string at = "\n  " + std::string(across ? "across" : "upright") + " at " +
+                               std::to_string(size.width) + ", " + nameOf(device) + ": \"";
+        for (const InkedText& label : inkedTexts(graph, size, device)) {
+          if (label.object != KX_OBJ_DATA_LABEL) continue;
+          ++shown;
+          // Its own bar: the bar of its series nearest its middle across the bars.
+          const double middle = across ? (label.top + label.bottom) / 2 : (label.left + label.right) / 2;
+          const auto acrossOf = [&](const Piece& b) {
+            return across ? std::pair{b.top, b.bottom} : std::pair{b.left, b.right};
+          };
+          const auto own = std::ranges::min_element(bars, {}, [&](const Piece& b) {
+            const auto [from, to] = acrossOf(b);
+            return b.series != label.series ? INFINITY : std::max({from - middle, middle - to, 0.0});
+          });
+          const auto [ownFrom, ownTo] = acrossOf(*own);
+          for (const Piece& bar : bars) {
+            if (&bar == &*own) continue;
+            const double x = std::min<double>(label.right, bar.right) -
+                             std::max<double>(label.left, bar.left),
+                         y = std::min<double>(label.bottom, bar.bottom) -
+                             std::max<double>(label.top, bar.top);
+            const auto [from, to] = acrossOf(bar);
+            // A bar beside its own shares its edge's row of pixels, and the label may reach a pixel past it.
+            const bool beside = from <= ownTo && to >= ownFrom;
+            if (x > (beside ? 2 : 0.5) && y > (beside ? 2 : 0.5))
+              faults += at + label.text + "\" stands " + std::to_string(int(x)) + " x " +
+                        std::to_string(int(y)) + " px on a bar of series " + std::to_string(bar.series) +
+                        (beside ? " beside its own" : "");
+          }
+        }
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(faults, "");
+}
+
 // A bar of 0 stands as a line where the bars start, on their axis line, and its label, set inside its end or
 // centred on it, reaches back over that line, as does the label of a bar narrower than itself, onto the
 // category names beyond. Each stands past the line instead, on every device: no pixel of a label's ink lies

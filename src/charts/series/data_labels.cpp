@@ -719,9 +719,23 @@ bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, Visi
   if (!p.sideBySide) beside.clear();
   if (others.empty() && pieces.empty() && beside.empty()) return false;
   const Box inked = inkedAgainstBars(p, judged);
-  // Side by side, the bars of the other series of its group touch its own bar, the pixels of their edge
-  // shared: a label stands over one of them where it reaches onto it by more than a pixel each way.
-  const auto over = [&](const Box& bar) { return StandsOver(p.env, inked, bar); };
+  // Side by side, the bars of the other series of its group next to its own bar touch it, the pixels of
+  // their edge shared: a label stands over one of them where it reaches onto it by more than a pixel each
+  // way. A bar further along shares no edge with its own, and a label stands over it where it reaches onto
+  // it at all: a value moved flush off the taller bar on one side, over the air of a short bar on the
+  // other, set the tops of its digits 1 to 2 pixels on the bar beyond that.
+  const auto across = [&](const Box& b) {
+    return p.vertical ? std::pair{std::min(b.left, b.right), std::max(b.left, b.right)}
+                      : std::pair{std::min(b.bottom, b.top), std::max(b.bottom, b.top)};
+  };
+  const auto [itemLo, itemHi] = across(item);
+  const int32_t pixel = std::abs(int32_t{p.vertical ? dvScaleWidth(p.env, 1) : dvScaleHeight(p.env, 1)});
+  const auto over = [&](const Box& bar) {
+    const auto [barLo, barHi] = across(bar);
+    if (barLo <= itemHi + pixel && barHi + pixel >= itemLo) return StandsOver(p.env, inked, bar);
+    return std::min(inked.right, bar.right) > std::max(inked.left, bar.left) &&
+           std::min(inked.top, bar.top) > std::max(inked.bottom, bar.bottom);
+  };
   return std::ranges::any_of(beside, over) || StandsOverAny(p.env, inked, others, p.vertical, &item) ||
          NearerAnotherBar(p.env, inked, item, others, p.vertical) ||
          ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical);
