@@ -899,7 +899,8 @@ Argb svgColour(const std::string& hex) {
 // subscriptions", on every device. Where the host gave the values no colour, each one within its piece is
 // drawn in whichever of black and white contrasts more with the piece's fill (the ratio of the two colours'
 // relative luminances, each with 0.05 more, worked here from the SVG's colours); on the raster devices its
-// ink stands lighter than a dark piece and darker than a light one. A colour the host set is kept.
+// ink stands lighter than a dark piece and darker than a light one. A colour the host set is kept. On an
+// opaque page and on a transparent one, where the page is left out or drawn without a colour.
 TEST(BarLabels, PieceValuesContrastWithTheirPieces) {
   const Argb black = argb(0, 0, 0), white = argb(255, 255, 255);
   const auto contrast = [](Argb a, Argb b) {
@@ -910,83 +911,89 @@ TEST(BarLabels, PieceValuesContrastWithTheirPieces) {
   for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_STACKED, KX_VARIANT_HORIZONTAL_BAR_STACKED})
     for (const bool channels : {false, true})
       for (const bool hosts : {false, true})
-        for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-          // Sales by channel upright stand three digits in bars as wide as them, on the dark "Web shop" ones.
-          if (channels && variant != KX_VARIANT_VERTICAL_BAR_STACKED) continue;
-          const GraphPtr graph =
-              channels ? salesByChannel(variant, 20, size, 1 | 4) : productLines(12, variant);
-          if (!channels) {
-            EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
-            setLabels(graph, 1 | 4 | 8);
-          }
-          RGB16 ink = {0x3030, 0x3030, 0x3030};
-          if (hosts)
-            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR, &ink);
-          const std::string where = "\n  variant " + std::to_string(variant) +
-                                    (channels ? " by channel" : "") + (hosts ? ", in the host's grey" : "") +
-                                    " at " + std::to_string(size.width) + ": ";
-          const SvgDocument svg = svgExport(graph, size.width, size.height);
-          const std::vector<SvgElement> pieces = svg.shapes({.object = KX_OBJ_BAR});
-          struct Judged {
-            std::string text;
-            InkBounds ink;
-            Argb fill, wanted;
-          };
-          std::vector<Judged> judged;
-          InkMeter meter;
-          for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
-            const std::vector<LineBox> lines = meter.boxesOf(text);
-            if (lines.empty()) continue;
-            const InkBounds b = boundsOf(lines);
-            for (const SvgElement& piece : pieces) {
-              const std::array<double, 4> p = shapeBounds(piece);
-              if (piece.series != text.series || piece.group != text.group || b.left < p[0] || b.top < p[1] ||
-                  b.right > p[2] || b.bottom > p[3])
-                continue;
-              const Argb fill = svgColour(piece["fill"]);
-              const Argb wanted = hosts                                            ? argb(0x30, 0x30, 0x30)
-                                  : contrast(black, fill) >= contrast(white, fill) ? black
-                                                                                   : white;
-              judged.push_back({text.text, b, fill, wanted});
-              if (svgColour(text["fill"]) != wanted)
-                faults += where + "\"" + text.text + "\" in " + text["fill"] + " on " + piece["fill"];
+        for (const Size size : {Size{320, 240}, Size{800, 600}})
+          for (const PageGround page : kPageGrounds) {
+            // Sales by channel upright stand three digits in bars as wide as them, on the dark "Web shop"
+            // ones.
+            if (channels && variant != KX_VARIANT_VERTICAL_BAR_STACKED) continue;
+            const GraphPtr graph =
+                channels ? salesByChannel(variant, 20, size, 1 | 4) : productLines(12, variant);
+            if (!channels) {
+              EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+              setLabels(graph, 1 | 4 | 8);
             }
-          }
-          // At 800 by 600 the values across, and the channels' upright, stand on their pieces, dark ones
-          // among them.
-          if (variant == (channels ? KX_VARIANT_VERTICAL_BAR_STACKED : KX_VARIANT_HORIZONTAL_BAR_STACKED) &&
-              size.width == 800 && !hosts &&
-              std::ranges::none_of(judged, [&](const Judged& j) { return j.wanted == white; }))
-            faults += where + "no value within a dark piece";
-          // The host's grey, kept, is judged in the SVG alone: it differs too little from the fills to find
-          // its ink.
-          for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-            if (hosts) break;
-            const Image picture = devicePicture(graph, device, size.width, size.height);
-            for (const Judged& j : judged) {
-              // The piece's fill is the commonest colour round the digits; their ink, what differs from it.
-              std::map<Argb, int> counts;
-              std::vector<Argb> pixels;
-              for (int y = int(std::ceil(j.ink.top)); y < int(j.ink.bottom); ++y)
-                for (int x = int(std::ceil(j.ink.left)); x < int(j.ink.right); ++x)
-                  if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
-                    pixels.push_back(picture.at(x, y));
-                    ++counts[picture.at(x, y)];
-                  }
-              if (counts.empty()) continue;
-              const Argb ground =
-                  std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
-              int lighter = 0, darker = 0;
-              for (const Argb pixel : pixels)
-                if (channelChange(pixel, ground) > 96)
-                  ++(luminanceOf(pixel) > luminanceOf(ground) ? lighter : darker);
-              if (luminanceOf(j.wanted) > luminanceOf(ground) ? lighter <= darker : darker <= lighter)
-                faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
-                          " pixels lighter and " + std::to_string(darker) + " darker than its piece";
+            RGB16 ink = {0x3030, 0x3030, 0x3030};
+            if (hosts)
+              SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR,
+                           &ink);
+            const std::string where = "\n  variant " + std::to_string(variant) +
+                                      (channels ? " by channel" : "") +
+                                      (hosts ? ", in the host's grey" : "") + " at " +
+                                      std::to_string(size.width) + " on " + pageName(page) + ": ";
+            const Bytes file =
+                deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
+            const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+            const std::vector<SvgElement> pieces = svg.shapes({.object = KX_OBJ_BAR});
+            struct Judged {
+              std::string text;
+              InkBounds ink;
+              Argb fill, wanted;
+            };
+            std::vector<Judged> judged;
+            InkMeter meter;
+            for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+              const std::vector<LineBox> lines = meter.boxesOf(text);
+              if (lines.empty()) continue;
+              const InkBounds b = boundsOf(lines);
+              for (const SvgElement& piece : pieces) {
+                const std::array<double, 4> p = shapeBounds(piece);
+                if (piece.series != text.series || piece.group != text.group || b.left < p[0] ||
+                    b.top < p[1] || b.right > p[2] || b.bottom > p[3])
+                  continue;
+                const Argb fill = svgColour(piece["fill"]);
+                const Argb wanted = hosts                                            ? argb(0x30, 0x30, 0x30)
+                                    : contrast(black, fill) >= contrast(white, fill) ? black
+                                                                                     : white;
+                judged.push_back({text.text, b, fill, wanted});
+                if (svgColour(text["fill"]) != wanted)
+                  faults += where + "\"" + text.text + "\" in " + text["fill"] + " on " + piece["fill"];
+              }
             }
+            // At 800 by 600 the values across, and the channels' upright, stand on their pieces, dark ones
+            // among them.
+            if (variant == (channels ? KX_VARIANT_VERTICAL_BAR_STACKED : KX_VARIANT_HORIZONTAL_BAR_STACKED) &&
+                size.width == 800 && !hosts &&
+                std::ranges::none_of(judged, [&](const Judged& j) { return j.wanted == white; }))
+              faults += where + "no value within a dark piece";
+            // The host's grey, kept, is judged in the SVG alone: it differs too little from the fills to find
+            // its ink.
+            for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+              if (hosts) break;
+              const Image picture = devicePicture(graph, device, size.width, size.height, false, false, page);
+              for (const Judged& j : judged) {
+                // The piece's fill is the commonest colour round the digits; their ink, what differs from it.
+                std::map<Argb, int> counts;
+                std::vector<Argb> pixels;
+                for (int y = int(std::ceil(j.ink.top)); y < int(j.ink.bottom); ++y)
+                  for (int x = int(std::ceil(j.ink.left)); x < int(j.ink.right); ++x)
+                    if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
+                      pixels.push_back(picture.at(x, y));
+                      ++counts[picture.at(x, y)];
+                    }
+                if (counts.empty()) continue;
+                const Argb ground =
+                    std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+                int lighter = 0, darker = 0;
+                for (const Argb pixel : pixels)
+                  if (channelChange(pixel, ground) > 96)
+                    ++(luminanceOf(pixel) > luminanceOf(ground) ? lighter : darker);
+                if (luminanceOf(j.wanted) > luminanceOf(ground) ? lighter <= darker : darker <= lighter)
+                  faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
+                            " pixels lighter and " + std::to_string(darker) + " darker than its piece";
+              }
+            }
+            FreeGraphPtr(graph);
           }
-          FreeGraphPtr(graph);
-        }
   EXPECT_EQ(faults, "");
 }
 

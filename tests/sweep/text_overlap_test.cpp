@@ -14034,6 +14034,138 @@ std::vector<std::vector<double>> wavingRows(int series, int points) {
   return rows;
 }
 
+// The fill that the SVG paints last under the point: the colour of the last filled rectangle or polygon in
+// document order that holds it, or none where nothing is painted there, as on a clear page.
+std::optional<std::string> svgFillUnder(const SvgDocument& svg, double x, double y) {
+  std::optional<std::string> fill;
+  for (const SvgElement& shape : svg.shapes()) {
+    const std::string colour = shape["fill"];
+    if (colour.size() != 7 || colour[0] != '#' || shape["fill-opacity"] == "0") continue;
+    bool holds = false;
+    if (shape.name == "rect") {
+      holds = x >= shape.number("x") && x <= shape.number("x") + shape.number("width") &&
+              y >= shape.number("y") && y <= shape.number("y") + shape.number("height");
+    } else if (shape.name == "path") {
+      const std::vector<Corner> points = pathPoints(shape);
+      for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+        if ((points[i].y > y) != (points[j].y > y) &&
+            x < points[j].x + (y - points[j].y) * (points[i].x - points[j].x) / (points[i].y - points[j].y))
+          holds = !holds;
+    }
+    if (holds) fill = colour;
+  }
+  return fill;
+}
+
+// Stacked and percent areas of a host's colours, dark and light in turn, with the value labels where the
+// layout sets them, just past each band's top on the area above, and the top series' on the plot or the page
+// above it. Each label was read against its own area, where it does not stand: the black values of the
+// pale second series stood on the dark green third and could not be read. A label in the black that data
+// text starts in is drawn in whichever of black and white contrasts more with the fill that the SVG paints
+// under the middle of its ink, the area above or the plot or the page beyond every area; on a clear page,
+// where nothing is painted beyond the areas, it keeps its black. On the bitmap and cairo pictures its ink
+// stands lighter than a dark fill and darker than a light one. On an opaque white page, on a dark one and on
+// a clear page, upright and on their side, at every size, on every device.
+TEST_F(TextOverlap, AreaValueLabelsReadOnTheFillTheyStandOn) {
+  const std::vector<RGB16> colours = {
+      {0x1F1F, 0x2F2F, 0x6F6F}, {0xF5F5, 0xE6E6, 0xA0A0}, {0x1E1E, 0x5A5A, 0x3232}, {0xC8C8, 0xD8D8, 0xE8E8}};
+  const std::vector<std::vector<double>> rows = {
+      {30, 34, 28, 32, 36, 31}, {25, 22, 27, 24, 21, 26}, {28, 31, 26, 30, 27, 29}, {22, 25, 21, 24, 26, 23}};
+  const std::vector<std::string> years = {"2019", "2020", "2021", "2022", "2023", "2024"};
+  struct Page {
+    const char* name;
+    std::optional<RGB16> colour;  // none: a clear page
+    PageGround ground;
+  };
+  const Page pages[] = {{"white", RGB16{0xFFFF, 0xFFFF, 0xFFFF}, PageGround::opaque},
+                        {"dark", RGB16{0x2020, 0x2020, 0x2828}, PageGround::opaque},
+                        {"clear", std::nullopt, PageGround::transparentWithAlpha}};
+  const uint16_t values = 1;
+  std::string faults;
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_AREA_STACKED, KX_VARIANT_HORIZONTAL_AREA_STACKED,
+                                KX_VARIANT_VERTICAL_AREA_PERCENT})
+    for (const Page& page : pages)
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = hostGraph(variant, rows, years);
+        for (int16_t s = 0; s < 4; ++s) {
+          const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
+                                           colours[size_t(s)].blue};
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                       const_cast<SeriesColorValue*>(&colour));
+        }
+        const uint16_t clear = page.colour ? 0 : 1;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_NO_COLOR,
+                     const_cast<uint16_t*>(&clear));
+        if (page.colour) {
+          const uint16_t rgb[3] = {page.colour->red, page.colour->green, page.colour->blue};
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
+                       const_cast<uint16_t*>(rgb));
+        }
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     const_cast<uint16_t*>(&values));
+        gallery_set_page_size(graph, size.width, size.height);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        const std::string where = "\n  variant " + std::to_string(variant) + " on a " + page.name +
+                                  " page at " + std::to_string(size.width) + ": ";
+        const Bytes file =
+            deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page.ground);
+        const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+        struct Judged {
+          InkBounds ink;
+          std::string text, wanted;
+        };
+        std::vector<Judged> judged;
+        InkMeter meter;
+        for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+          const std::vector<LineBox> lines = meter.boxesOf(text);
+          if (lines.empty()) continue;
+          const InkBounds ink = boundsOf(lines);
+          const std::optional<std::string> ground =
+              svgFillUnder(svg, (ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2);
+          const std::string wanted =
+              !ground || contrastOf("#000000", *ground) >= contrastOf("#ffffff", *ground) ? "#000000"
+                                                                                          : "#ffffff";
+          judged.push_back({ink, text.text, wanted});
+          if (text["fill"] != wanted)
+            faults +=
+                where + "\"" + text.text + "\" in " + text["fill"] + " on " + ground.value_or("a clear page");
+        }
+        if (size.width == 800 &&
+            std::ranges::none_of(judged, [](const Judged& j) { return j.wanted == "#ffffff"; }))
+          faults += where + "no value on a dark fill";
+        faults += faultLines(faultsAsLaidOut(graph, size));
+        // On the raster devices, the ink of each against the commonest colour round it.
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          const Image picture =
+              devicePicture(graph, device, size.width, size.height, false, true, page.ground);
+          for (const Judged& j : judged) {
+            std::map<Argb, int> counts;
+            for (int y = int(j.ink.top); y < int(std::ceil(j.ink.bottom)); ++y)
+              for (int x = int(j.ink.left); x < int(std::ceil(j.ink.right)); ++x)
+                if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) ++counts[picture.at(x, y)];
+            if (counts.empty()) continue;
+            const Argb ground =
+                std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+            if (ground >> 24 != 0xFF) continue;  // the clear page, where only the SVG's colour is judged
+            const auto light = [](Argb c) {
+              return (c >> 16 & 0xFF) * 2126 + (c >> 8 & 0xFF) * 7152 + (c & 0xFF) * 722;
+            };
+            int lighter = 0, darker = 0;
+            for (const auto& [pixel, count] : counts)
+              if (channelChange(pixel, ground) > 96)
+                (light(pixel) > light(ground) ? lighter : darker) += count;
+            if (j.wanted == "#ffffff" ? lighter <= darker : darker <= lighter)
+              faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
+                        " pixels lighter and " + std::to_string(darker) + " darker than the fill round it";
+          }
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
 // Where the areas that the SVG draws start and end across the value direction, in pixels: along x in an
 // upright chart, down the picture in one on its side.
 std::pair<double, double> areasAcross(GraphPtr graph, Size size, bool upright) {

@@ -83,6 +83,7 @@ struct Pending {
   AdvFormatStruct* format;  // with the negatives' colour
   int32_t hostColour;
   bool within;  // it stands within its item, and is judged before those that run past theirs
+  bool onArea;  // its item is a point of a flat area
 };
 
 struct Pass {
@@ -113,6 +114,12 @@ struct Pass {
   Vector<Box> bars;
   Vector<int> barGroups;
   Vector<int> barSeries;
+  // The items of the flat areas, as the bars above, and the plot they stand in: the fills that an area's
+  // label set beyond its own band stands on (fillUnderAnAreasLabel).
+  Vector<Box> areaItems;
+  Vector<int> areaGroups;
+  Vector<int> areaSeries;
+  Box areaPlot{};
   char text[kLabelBytes]{};
   Result result = E00_OK;
   // The labels placed, in the order of their series and groups, to be drawn when every one is placed: those
@@ -789,6 +796,30 @@ bool standsFlush(const Pass& p, const ValueLabels::Judged& judged, const Pending
   return true;
 }
 
+// The fill that an area's label set beyond its own band stands on, as every device alike inks it (judgedOf):
+// the area of its group whose band holds the middle of its ink, the one drawn last where several do, as the
+// area above holds a label that the layout sets just past its band's top; else, beyond every area, the plot's
+// fill where it stands within the plot, or the page's. Stacked areas of a host's dark colours printed black
+// values on the dark area above. A fill that is clear, translucent or an effect keeps the label's colour
+// (ContrastWithFill), as on a clear page every label keeps its own.
+const AreaInst* fillUnderAnAreasLabel(const Pass& p, const FontInst& font, const Pending& label,
+                                      const Placed& held) {
+  const Box band = judgedOf(p, font, held, held.box).band;
+  const int32_t x = (int32_t{band.left} + band.right) / 2, y = (int32_t{band.top} + band.bottom) / 2;
+  const auto holds = [&](const Box& b) {
+    return x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right) &&
+           y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top);
+  };
+  // The areas are drawn in the order of their series, each over those before it.
+  for (size_t k = p.areaItems.size(); k-- > 0;)
+    if (p.areaGroups[k] == label.g.value() && p.areaSeries[k] != label.a.value() && holds(p.areaItems[k]))
+      return drawnItemFill(p.g, static_cast<int16_t>(p.areaSeries[k]), kAllGroups);
+  Graph& graph = p.g;
+  const AreaInst& plot = areaSlot(graph, AreaSlot::frame);
+  if (holds(p.areaPlot) && plot.color.colorIndex != KX_COLOR_INDEX_NONE) return &plot;
+  return &areaSlot(graph, AreaSlot::background);
+}
+
 // Whether a font inks its text in plain opaque black, as data text starts: a host's black cannot be told from
 // it.
 bool inkedBlack(const FontInst& font) {
@@ -812,16 +843,22 @@ void colourLabel(const Pass& p, const Pending& label, FontInst& font, const Plac
     font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
     font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
     font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
-  } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE &&
-             standsOnItsFill(p, font, held, label.item)) {
+  } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE) {
     // Set on its item, in no frame of its own, it is read against the item's fill: in the black that data
     // text starts in it turns white on a dark one, where the black values of a dark series' pieces could not
-    // be read. A colour of the host's other than black is kept.
+    // be read. An area's label set beyond its band is read against the fill it stands on there. A colour of
+    // the host's other than black is kept.
+    const AreaInst* behind = nullptr;
+    if (standsOnItsFill(p, font, held, label.item))
+      behind = cells ? cells->fillOf(label.a.id(), label.ag.id())
+                     : drawnItemFill(p.g, label.a.id(), label.ag.id());
+    else if (label.onArea)
+      behind = fillUnderAnAreasLabel(p, font, label, held);
+    if (!behind) return;
     FontInst stock{};
     stock.color = font.color;
     stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
-    ContrastWithFill(stock, cells ? cells->fillOf(label.a.id(), label.ag.id())
-                                  : drawnItemFill(p.g, label.a.id(), label.ag.id()));
+    ContrastWithFill(stock, behind);
     if (stock.color.colorIndex != KX_COLOR_INDEX_BLACK) font.color = stock.color;
   }
 }
@@ -960,6 +997,12 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
       p.barGroups.push_back(g.value());
       p.barSeries.push_back(a.value());
     }
+    if (area) {
+      p.areaItems.push_back(item);
+      p.areaGroups.push_back(g.value());
+      p.areaSeries.push_back(a.value());
+      p.areaPlot = space.plotBox;
+    }
     if (!draws && !pieBar) continue;
     uint16_t w = 0, h = 0;
     Get2DTextSizeVirtual(p.env, font, p.text, kMeasureWidth, 0, &w, &h);
@@ -987,7 +1030,8 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     // A label stacked on one drawn after those within their items is drawn after it, as it was set on it.
     const bool within = standsWithin(p, *font, placed, item) &&
                         (placed.stackedOn == ShownLabels::kNone || p.pending[placed.stackedOn].within);
-    p.pending.push_back({String(p.text), font, placed, item, a, ag, g, negative, red, hostColour, within});
+    p.pending.push_back(
+        {String(p.text), font, placed, item, a, ag, g, negative, red, hostColour, within, area.has_value()});
     if (!p.withinFirst) {
       p.shownAt.push_back(ShownLabels::kNone);
       p.result = drawPlaced(p, p.pending.size() - 1);
