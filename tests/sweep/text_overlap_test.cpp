@@ -5362,6 +5362,104 @@ TEST_F(TextOverlap, ShadedDialsKeepTheEndLabelsTheirNeedlesLeaveClear) {
   EXPECT_EQ(all, "");
 }
 
+// A shaded dial's scale numbers stand inside its ring of bands, on the face: a host's steam dials with a ring
+// as thick as 30 percent of the radius set "0", "20", "40" and "60" half on the black band and half on the
+// white face at 800 by 600, on every device, "0" reading as "9". Each scale number's ink stands wholly on the
+// face, within the bands' inner edge (a pixel of smoothing aside), or wholly on a band and in a colour that
+// reads on it. The dial's centre is its face's, the ring's edges the radii of its bands' arcs, from the SVG;
+// the ink is each device's. The host's dials with thick and thin rings and the gallery's, at every size.
+TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
+  struct Host {
+    const char* name;
+    int16_t ring;  // 0: the gallery's
+  };
+  std::string all;
+  for (const Host host : {Host{"gallery", 0}, Host{"steam", 30}, Host{"steam", 12}, Host{"steam", 45}})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      GraphPtr graph = nullptr;
+      if (host.ring == 0) {
+        gallery_width = size.width, gallery_height = size.height;
+        graph = gallery_graph(&kPlantLoad, KX_VARIANT_GAUGE);
+        gallery_gauge_scale(graph, 6, 12, 3);
+        EXPECT_EQ(gallery_lay_out(graph), 0);
+        gallery_width = GALLERY_WIDTH, gallery_height = GALLERY_HEIGHT;
+      } else {
+        graph =
+            hostGraph(KX_VARIANT_GAUGE, {{30, 27, 33}}, {"Boiler house", "Turbine hall", "Cooling tower"});
+        SetGraphTitle(graph, "Steam pressure (bar), start of shift");
+        const double bands[3][2] = {{0, 40}, {40, 52}, {52, 60}};
+        setDialScale(graph, size, bands, host.ring, 6);
+      }
+      const std::string at = "\n" + std::string(host.name) + " of ring " + std::to_string(host.ring) +
+                             " at " + std::to_string(size.width) + ", ";
+      const SvgDocument svg = svgOf(graph, size);
+      struct Dial {
+        double cx = 0, cy = 0, inner = 0, outer = 0;
+        std::string face, band;
+      };
+      std::map<int, Dial> dials;
+      for (const SvgElement& face : svg.shapes({.object = KX_OBJ_GAUGE_FACE}))
+        if (face.name == "ellipse")
+          dials[face.group].cx = face.number("cx"), dials[face.group].cy = face.number("cy"),
+          dials[face.group].face = face["fill"];
+      for (const SvgElement& band : svg.shapes({.object = KX_OBJ_GAUGE_BAND})) {
+        Dial& dial = dials[band.group];
+        if (dial.outer > 0) continue;
+        // The arcs' radii: "A rx,ry ..." of the outer edge, then of the inner.
+        std::vector<double> radii;
+        for (size_t a = band["d"].find('A'); a != std::string::npos; a = band["d"].find('A', a + 1)) {
+          double rx = 0, ry = 0;
+          if (std::sscanf(band["d"].c_str() + a, "A %lf,%lf", &rx, &ry) == 2) radii.push_back((rx + ry) / 2);
+        }
+        ASSERT_EQ(radii.size(), 2u) << at;
+        dial.outer = radii[0], dial.inner = radii[1];
+        dial.band = band.has("fill") ? band["fill"] : "#000000";
+      }
+      std::map<std::pair<int, int>, std::string> colours;  // each label's, by its dial and index
+      for (const SvgElement& text : svg.texts())
+        if (radialLabel(text.object)) colours[{text.group, text.series}] = text["fill"];
+      for (const PictureDevice device : kPictureDevices) {
+        int shown = 0;
+        for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel)) {
+          const Dial& dial = dials[label.group];
+          ASSERT_GT(dial.outer, 0) << at;
+          ++shown;
+          // The SVG's ink boxes are whole pixels round the glyphs' outlines; the raster devices' the pixels.
+          const double right = label.right + (device == PictureDevice::svg ? 0 : 1),
+                       bottom = label.bottom + (device == PictureDevice::svg ? 0 : 1);
+          const double dx = std::max({label.left - dial.cx, 0.0, dial.cx - right}),
+                       dy = std::max({label.top - dial.cy, 0.0, dial.cy - bottom});
+          const double nearest = std::hypot(dx, dy),
+                       farthest =
+                           std::hypot(std::max(std::abs(label.left - dial.cx), std::abs(right - dial.cx)),
+                                      std::max(std::abs(label.top - dial.cy), std::abs(bottom - dial.cy)));
+          const std::string named = at + nameOf(device) + ": the label " + std::to_string(label.series) +
+                                    " of dial " + std::to_string(label.group);
+          const std::string& colour = colours[{label.group, label.series}];
+          if (farthest <= dial.inner + 1) {
+            if (contrastOf(colour, dial.face) < 3)
+              all.append(named).append(" in ").append(colour).append(" on the face ").append(dial.face);
+          } else if (nearest >= dial.inner - 1 && farthest <= dial.outer + 1) {
+            if (contrastOf(colour, dial.band) < 3)
+              all.append(named).append(" in ").append(colour).append(" on the band ").append(dial.band);
+          } else {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          " inks from %.1f to %.1f px off the centre, the bands from %.1f to %.1f", nearest,
+                          farthest, dial.inner, dial.outer);
+            all += named + text;
+          }
+        }
+        // At 320 by 240 the steam dials stand 30 pixels across, each label as wide as half the dial.
+        if (shown == 0 && size.width >= (host.ring == 0 ? 320 : 480))
+          all += at + nameOf(device) + ": no scale label";
+      }
+      all += faultLines(faultsAsLaidOut(graph, size));
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A bar gauge's scale labels that its face cannot hold stand beside its bezel, two pixels clear of its
 // outline: a host's three steam pressures at 320 by 240 set the second gauge's "60 40 20 0" a pixel off its
 // bezel on the bitmap and in the SVG, where the first gauge's stood two off, as the labels were measured off

@@ -17,15 +17,41 @@ namespace {
 
 struct Shaded {
   double cx, cy, rx, ry;
-  int16_t rim;  // K, percent of the radius
+  int16_t rim;       // K, percent of the radius
+  double labelRing;  // where the labels are anchored, percent of the radius (labelRingOf)
   Radii at(double percent) const { return {rx * percent / 100, ry * percent / 100}; }
 };
 
-// Labels stand inside the tick ring, anchored at (72 - K) percent, centred on their boxes. The graph's label
-// font keeps its own alignment, so that every drawing places them alike.
+// The inner edge of the ring of bands, percent of the radius: as thick as the gauge's ring thickness inside
+// the ticks' outer end, but at least 3 percent deep.
+int bandRingInner(const Graph& graph, int16_t rim) {
+  const int outer = 90 - rim;
+  return outer - graph.gauge.ringThickness > 3 ? outer - graph.gauge.ringThickness : 3;
+}
+
+// The ring percent of the band ring's slices: the share of its outer radius that the ring is deep.
+int16_t bandRingPercent(const Graph& graph, int16_t rim) {
+  const double fo = (90 - rim) / 100.0, fi = bandRingInner(graph, rim) / 100.0;
+  return static_cast<int16_t>((fo - fi) * 100);
+}
+
+// Where the labels are anchored, percent of the radius: at (72 - K), inside the ticks, or, where a ring of
+// bands deeper than the ticks reaches over that place, 3 percent inside the ring's inner edge as its slices
+// draw it, so that each number stands wholly on the face: on a ring of 30, a host's steam dials set "0",
+// "20", "40" and "60" half on the black band and half on the white face. Where the face inside the ring is
+// less than half that deep, the labels keep their place.
+double labelRingOf(const Graph& graph, int16_t rim) {
+  const double usual = 72 - rim;
+  if (std::ranges::none_of(graph.gauge.bands, [](const GaugeBand& band) { return band.shown; })) return usual;
+  const double inside = (90 - rim) * (100 - bandRingPercent(graph, rim)) / 100.0 - 3;
+  return inside < usual && 2 * inside >= usual ? inside : usual;
+}
+
+// Labels stand inside the tick ring, anchored at the label ring (labelRingOf), centred on their boxes. The
+// graph's label font keeps its own alignment, so that every drawing places them alike.
 Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool, FontInst& font) {
   const Shaded& d = *static_cast<const Shaded*>(context);
-  const Point16 anchor = ringPoint(d.cx, d.cy, d.at(72 - d.rim), a);
+  const Point16 anchor = ringPoint(d.cx, d.cy, d.at(d.labelRing), a);
   const double rad = a * M_PI / 180;
   const int bx = static_cast<int>(anchor.x - w * std::cos(rad)),
             by = static_cast<int>(anchor.y - h * std::sin(rad));
@@ -85,13 +111,11 @@ KxResult drawFace(DrawEnv* env, GaugeLook& gauge, const Box& dial, const Shaded&
       });
 }
 
-// The ring of bands inside the ticks, as thick as the gauge's ring thickness but at least 3 percent deep.
+// The ring of bands inside the ticks (bandRingInner).
 void drawBandRing(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Box& dial, const Shaded& d,
                   int16_t group) {
-  const int outer = 90 - d.rim;
-  const int inner = outer - graph.gauge.ringThickness > 3 ? outer - graph.gauge.ringThickness : 3;
-  const double fo = outer / 100.0, fi = inner / 100.0;
-  const auto percent = static_cast<int16_t>((fo - fi) * 100);
+  const double fo = (90 - d.rim) / 100.0;
+  const int16_t percent = bandRingPercent(graph, d.rim);
   const double insetX = (int(dial.right) - dial.left) / 2.0 * (1 - fo),
                insetY = (int(dial.top) - dial.bottom) / 2.0 * (1 - fo);
   const Rect ring{static_cast<int32_t>(dial.left + insetX), static_cast<int32_t>(dial.top - insetY),
@@ -211,7 +235,7 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   const Box dial = PerfectCircle(env, box);
   const int rx = (int(dial.right) - dial.left) / 2, ry = (int(dial.top) - dial.bottom) / 2;
   const int cx = (int(dial.left) + dial.right) / 2, cy = (int(dial.top) + dial.bottom) / 2;
-  const Shaded d{double(cx), double(cy), double(rx), double(ry), rim};
+  const Shaded d{double(cx), double(cy), double(rx), double(ry), rim, labelRingOf(graph, rim)};
 
   drawFace(env, gauge, dial, d, group);
   DrawShadedDialBezel(env, graph, Rect{dial.left, dial.top, dial.right, dial.bottom}, rim, group);
