@@ -4,6 +4,7 @@
 #include "charts3d/wall_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -28,6 +29,7 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/memory.h"
 #include "runtime/scope.h"
 
 namespace kx {
@@ -40,6 +42,7 @@ constexpr int16_t kCommonMin = 850, kCommonMax = 1800;  // all labels of a recor
 constexpr int32_t kRoomInset = 500;                     // virtual units
 constexpr double kFlat = 15, kSteep = 75;               // degrees from an axis of the screen
 constexpr char kRedMark = '|';
+constexpr int kFloorStarts = 16;  // the labels a thinned floor scale may count its step from
 
 enum class FitMode { width, height, smaller };
 
@@ -185,16 +188,36 @@ struct LabelCall {
   // indexes: a name broken over lines keeps clear of its neighbours' slots.
   const ScaleLabels* list = nullptr;
   bool listed = false;
+  // The record labels the floor's front corner (floorCornerOwner).
+  bool ownsCorner = false;
 };
+
+// Whether a label at `position` of a floor record stands at the floor's front corner: the series scale's
+// last, the depth scale's first.
+bool isFloorCorner(int record, int16_t position) {
+  if (record == kSeriesWallLabels) return position == int16_t(kLabelLength);
+  return record == kGroupWallLabels && position == 0;
+}
 
 // The series scale ends at the floor's front corner and the depth scale, which runs from the front, starts
 // there: where both are numeric, a number at that corner stands at the end of both rows of labels, and a
-// reader could not tell which scale it reads, so neither scale labels it. Each scale's maximum meets the
-// other's there, and gives way, as the maximum of a round scale gives way to the minimum that it meets.
+// reader could not tell which scale it reads where it stood nearer to the other scale's labels than to its
+// own. One scale at most labels the corner (floorCornerOwner); the other's maximum gives way there, as the
+// maximum of a round scale gives way to the minimum that it meets.
 bool atFloorCorner(const LabelCall& call, int16_t position) {
-  if (!call.floorInNumbers) return false;
-  if (call.record == kSeriesWallLabels) return position == int16_t(kLabelLength);
-  return call.record == kGroupWallLabels && position == 0;
+  if (!call.floorInNumbers || call.ownsCorner) return false;
+  return isFloorCorner(call.record, position);
+}
+
+// The slot of a label of the record on the screen, from s1 to s2 (virtual units).
+void slotOnScreen(Graph& graph, int record, int index, int16_t position, Point16& s1, Point16& s2) {
+  const uint16_t axis = kEdges[record].axis;
+  int32_t start = 0, width = 0;
+  GetWallLabelSlot(graph, axis, index, position, start, width);
+  Point3D p1 = edgeStart(graph.look.view3D, record), p2 = p1;
+  along(p1, axis) = start;
+  along(p2, axis) = start + width;
+  s1 = screenPointOf(graph, p1), s2 = screenPointOf(graph, p2);
 }
 
 // The label's box beside its projected slot from s1 to s2, `extent` wide and high (virtual units), y up, and
@@ -470,15 +493,8 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
                           bool draw) {
   if (!text || !*text) return E00_OK;
   Graph& graph = call.graph;
-  const View3D& view = graph.look.view3D;
   const LabelEdge edge = kEdges[call.record];
   WallLabelRec& record = graph.look.aWallLabel[call.record];
-
-  int32_t start = 0, width = 0;
-  GetWallLabelSlot(graph, edge.axis, index, position, start, width);
-  Point3D p1 = edgeStart(view, call.record), p2 = p1;
-  along(p1, edge.axis) = start;
-  along(p2, edge.axis) = start + width;
 
   const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric, call.countedFrom);
   if (id.skipped || atFloorCorner(call, position)) return E00_OK;
@@ -488,7 +504,8 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   if (font.size < 1) font.size = kSizeOfUnsizedFont;
   const ScopedValue keepSize(font.size, font.size);
 
-  const Point16 s1 = screenPointOf(graph, p1), s2 = screenPointOf(graph, p2);
+  Point16 s1{}, s2{};
+  slotOnScreen(graph, call.record, index, position, s1, s2);
   int32_t roomX = std::abs((int32_t{s1.x} + s2.x) / 2 + kPageEdge);
   if (roomX > kRoomInset) roomX -= kRoomInset;
   const Point room{roomX, std::abs(int32_t{s2.y} - s1.y)};
@@ -601,10 +618,164 @@ OffStepEnds offStepEnds(const ScaleLabels& list, int n) {
   return {std::abs(apart(0) - apart(1)) > kRounding, std::abs(apart(n - 2) - apart(n - 3)) > kRounding};
 }
 
+// A numeric floor scale as its step thins it: the labels that the step shows, and the one at the front
+// corner.
+struct FloorScale {
+  int record = kSeriesWallLabels;
+  const ScaleLabels* list = nullptr;
+  int n = 0;
+  OffStepEnds off;
+  int step = 0;  // the axis's label step, 0 where it does not thin
+  int from = 0;  // the label from which the step counts
+  int corner = -1;
+
+  bool stepShows(int i) const {
+    if ((i == 0 && off.first) || (i == n - 1 && off.last)) return false;
+    return step <= 0 || (i >= from && (i - from) % step == 0);
+  }
+};
+
+FloorScale floorScaleOf(const Graph& graph, int record, const ScaleLabels& list, int from) {
+  FloorScale scale{record, &list, list.count - 1};
+  if (!list.positions || scale.n < 1) return scale;
+  scale.off = offStepEnds(list, scale.n);
+  scale.step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
+  scale.from = from + int(scale.off.first);
+  for (int i = 0; i < scale.n; ++i)
+    if (isFloorCorner(record, list.positions[i])) scale.corner = i;
+  return scale;
+}
+
+// The label nearest to the front corner of those that the scale's step shows, the corner's aside; -1 for
+// none.
+int nearestToCorner(const FloorScale& scale) {
+  const ScaleLabels& list = *scale.list;
+  int nearest = -1, apart = INT32_MAX;
+  for (int i = 0; scale.corner >= 0 && i < scale.n; ++i) {
+    const int d = std::abs(int(list.positions[i]) - int(list.positions[scale.corner]));
+    if (i != scale.corner && scale.stepShows(i) && d < apart) nearest = i, apart = d;
+  }
+  return nearest;
+}
+
+// Whether the scale's number at the front corner stands on its step: shown by the step, as far from the
+// nearest label that the step shows as the step's spacing along the axis. An end that would stand nearer to
+// its neighbour gives way to it, as the chord's "1" a fifth of the way from its "0.8" on a scale stepped by
+// 0.4, or an end off its step as a range of 0 to 45 by 10 ends: the labels shown keep one step.
+bool cornerOnStep(const FloorScale& scale) {
+  const ScaleLabels& list = *scale.list;
+  const int nearest = nearestToCorner(scale);
+  if (nearest < 0 || scale.n < 2 || !scale.stepShows(scale.corner)) return false;
+  const int mid = std::min((scale.n - 1) / 2, scale.n - 2);
+  const int regular = std::abs(int(list.positions[mid + 1]) - int(list.positions[mid]));
+  constexpr int kRounding = 2;  // each position is truncated to a whole unit
+  const int spacing = regular * std::max(scale.step, 1) - kRounding;
+  return std::abs(int(list.positions[nearest]) - int(list.positions[scale.corner])) >= spacing;
+}
+
+// The middle of a label's band on the shared measure (judgedBand), in device units, which measure alike
+// across and up.
+std::array<double, 2> bandMiddle(const LabelCall& call, FontInst font, int index) {
+  const ScaleLabels& list = *call.list;
+  const char* text = list.texts[index];
+  if (text && *text == kRedMark) ++text;
+  if (!text || !*text) return {NAN, NAN};
+  Point16 s1{}, s2{};
+  slotOnScreen(call.graph, call.record, index, list.positions[index], s1, s2);
+  const Box band = judgedBand(call, font, text, s1, s2, PlacedLabel{}, font.size);
+  const DrawEnv& env = call.env;
+  return {vdfScaleWidth(&env, saturate<int16_t>((int32_t{band.left} + band.right) / 2)),
+          vdfScaleHeight(&env, saturate<int16_t>((int32_t{band.top} + band.bottom) / 2))};
+}
+
+// How clearly the floor's labels read as their own scale's where `owner` labels the front corner: the least,
+// over every label shown with a neighbour of its own, of how much nearer it stands to the nearest of its own
+// than to the nearest label of the other scale, in lines of its font (on the shared measure, so that every
+// device judges alike); 0 where the corner's label would stand alone on its scale or off its step.
+double cornerClearness(DrawEnv& env, Graph& graph, DataAccessor& acc, const FloorScale (&scales)[2],
+                       int owner) {
+  struct Middle {
+    int scale;
+    std::array<double, 2> at;
+    bool corner;
+    double em;  // the label's font height, device units
+  };
+  Vector<Middle> middles;
+  for (int k = 0; k < 2; ++k) {
+    const FloorScale& scale = scales[k];
+    ShownLabels none;
+    const LabelCall call{env,     graph,   acc,  scale.record, true,       none,
+                         nullptr, nullptr, true, scale.from,   scale.list, true};
+    FontInst font = graph.look.aWallLabel[scale.record].font;
+    const WallLabelRec& record = graph.look.aWallLabel[scale.record];
+    if (record.bCommonSize && record.bAutoSize && record.nFittedSize > 0) font.size = record.nFittedSize;
+    if (font.size < 1) font.size = kSizeOfUnsizedFont;
+    font.angle = 0;
+    if (k == owner && !cornerOnStep(scale)) return 0;
+    for (int i = 0; i < scale.n; ++i) {
+      const bool corner = i == scale.corner;
+      if (corner ? k != owner : !scale.stepShows(i)) continue;
+      const std::array<double, 2> at = bandMiddle(call, font, i);
+      if (!std::isnan(at[0])) middles.push_back({k, at, corner, vdfScaleHeight(&env, font.size)});
+    }
+  }
+  double least = INFINITY;
+  for (const Middle& a : middles) {
+    double own = INFINITY, other = INFINITY;
+    for (const Middle& b : middles) {
+      if (&a == &b) continue;
+      double& nearest = a.scale == b.scale ? own : other;
+      nearest = std::min(nearest, std::hypot(a.at[0] - b.at[0], a.at[1] - b.at[1]));
+    }
+    if (a.corner && own == INFINITY) return 0;
+    if (own < INFINITY) least = std::min(least, (other - own) / a.em);
+  }
+  return least;
+}
+
+// Which floor scale labels the front corner where both are numeric: the one with which every floor label
+// shown stands nearer to one of its own scale than to any of the other's, the more clearly of the two where
+// both would; neither (-1) where the corner's number would read as the other scale's, as the rain's "650"
+// did in the nitrogen's row in place of its "280". An XYZ surface over 0 to 1 and 0 to 3 seen from preset
+// view 1 read "0 0.2 0.4 0.6 0.8" and "0 1 2", the end of neither range labelled, where the chord's "1"
+// stood on its step, a step from its "0.8" and far from the span's labels.
+int floorCornerOwner(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+  const CubeRecord* cube = graph.work.pCube.get();
+  if (!cube) return -1;
+  FloorScale scales[2];
+  for (int k = 0; k < 2; ++k) {
+    const int record = k == 0 ? kSeriesWallLabels : kGroupWallLabels;
+    const ScaleLabels* list = cube->scaleLabels[kEdges[record].axis];
+    if (!list || !list->positions || !list->texts || list->count < 3) return -1;
+    scales[k] = floorScaleOf(graph, record, *list, 0);
+    if (scales[k].corner < 0) return -1;
+  }
+  // The other scale's step may count from a later label than its first where that gives way to the value
+  // scale (wallLabelsOfSide): the corner is judged against each of its starts.
+  const auto clearness = [&](int k) {
+    FloorScale judged[2] = {scales[0], scales[1]};
+    FloorScale& other = judged[1 - k];
+    double least = INFINITY;
+    for (int from = 0; from < std::clamp(other.step, 1, kFloorStarts); ++from) {
+      other.from = from + int(other.off.first);
+      least = std::min(least, cornerClearness(env, graph, acc, judged, k));
+    }
+    return least;
+  };
+  int owner = -1;
+  // Nearer by half a line at the least, as the nominal middles stand a little off the inks.
+  double clearest = 0.5;
+  for (int k = 0; k < 2; ++k) {
+    const double clear = clearness(k);
+    if (clear > clearest) owner = k, clearest = clear;
+  }
+  return owner < 0 ? -1 : scales[owner].record;
+}
+
 // One record of scale labels: the scene's list of its axis, or one of its own.
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
                              const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found,
-                             int countedFrom = 0) {
+                             int countedFrom = 0, int cornerOwner = -1) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -640,6 +811,8 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
                  countedFrom + int(off.first),
                  list,
                  !relative};
+  // The corner is judged with the scale's step counted from its first label.
+  call.ownsCorner = floor && floorInNumbers && !relative && countedFrom == 0 && cornerOwner == r;
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0)))
@@ -660,8 +833,20 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
     record.nFittedSize = std::clamp(smallest, kCommonMin, kCommonMax);
   }
   const bool fitEach = !record.bCommonSize && record.bAutoSize;
-  for (int i = 0; i < n; ++i)
-    if (onStep(i)) KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
+  // The scale that labels the front corner sets its number there after the rest, and only where the label
+  // nearest to it on its step shows: it gives way to its neighbours, and does not stand alone at the end of
+  // both rows where that neighbour gave way to another label.
+  const FloorScale scale = floorScaleOf(graph, r, *list, countedFrom);
+  const int corner = call.ownsCorner ? scale.corner : -1, neighbour = nearestToCorner(scale);
+  bool neighbourShown = false;
+  for (int i = 0; i < n; ++i) {
+    if (!onStep(i) || i == corner) continue;
+    const size_t before = shown.count();
+    KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
+    if (i == neighbour) neighbourShown = shown.count() > before;
+  }
+  if (corner >= 0 && neighbourShown)
+    KX_TRY(drawMarkedLabel(call, list->texts[corner], positionOf(corner), corner, fitEach));
   return E00_OK;
 }
 
@@ -713,11 +898,12 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   // "220" in place of the value scale's "200". A floor scale thinned so far that it would so keep no label,
   // as a small chart's, counts its step from a later label that it keeps; names read as their axis's, and
   // go first as the walls set them.
-  constexpr int kFloorStarts = 16;  // the labels a thinned floor scale may count its step from
   if (!isNumericAxis(graph, kEdges[floor].axis, numeric)) {
     KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found));
     return Draw3DWallScaleLabels(env, graph, acc, values, numeric, shown, found);
   }
+  const bool floorInNumbers = isNumericAxis(graph, kCubeX, numeric) && isNumericAxis(graph, kCubeZ, numeric);
+  const int cornerOwner = floorInNumbers ? floorCornerOwner(env, graph, acc) : -1;
   ShownLabels afterValues = shown;
   WallLabelsFound valueLabels;
   KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, afterValues, &valueLabels));
@@ -726,11 +912,11 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   for (int tried = 0; from < 0 && tried < std::clamp<int>(step, 1, kFloorStarts); ++tried) {
     ShownLabels judged = afterValues;
     WallLabelsFound floorLabels;
-    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, tried));
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, tried, cornerOwner));
     if (floorLabels.bands.count() > 0) from = tried;
   }
   KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, shown, found));
-  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, std::max(from, 0));
+  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, std::max(from, 0), cornerOwner);
 }
 
 }  // namespace

@@ -10194,8 +10194,8 @@ GraphPtr yieldSurface(Size size) {
 // The two numeric scales of a 3D floor meet at its front corner, where the nitrogen scale ends at 280 and the
 // rain scale, which runs from the front, starts at 650. A number there stands at the end of both rows of
 // labels: the yield surface showed rain's "650" beside nitrogen's "240" at 320 by 240 and in its row under
-// "240" at 800 by 600, where nitrogen's "280" gave way to it, so that it read as a nitrogen dose. Neither
-// scale labels that corner now, and every label of the floor stands nearer to one of its own scale than to
+// "240" at 800 by 600, where nitrogen's "280" gave way to it, so that it read as a nitrogen dose. One scale
+// at most labels that corner now, and every label of the floor stands nearer to one of its own scale than to
 // any of the other's; each scale still shows its numbers evenly stepped.
 TEST_F(TextOverlap, ThreeDFloorScalesLeaveTheCornerWhereTheyMeetUnlabelled) {
   const auto middle = [](const WallInk& ink) {
@@ -10209,13 +10209,15 @@ TEST_F(TextOverlap, ThreeDFloorScalesLeaveTheCornerWhereTheyMeetUnlabelled) {
       std::vector<WallInk> floor;
       for (const WallInk& ink : wallInks(graph, size, device))
         if (ink.object == KX_OBJ_AXIS3D_X_LABEL || ink.object == KX_OBJ_AXIS3D_Z_LABEL) floor.push_back(ink);
+      long corners = 0;
       for (const auto& [object, corner] :
            {std::pair{KX_OBJ_AXIS3D_X_LABEL, 280.0}, {KX_OBJ_AXIS3D_Z_LABEL, 650.0}}) {
         const std::vector<double> values = scaleValues(floor, object);
         EXPECT_GE(values.size(), 2u) << on << ", object " << object;
         EXPECT_EQ(unevenSteps(values), "") << on << ", object " << object;
-        EXPECT_EQ(std::ranges::count(values, corner), 0) << on << ": " << corner << " stands at the corner";
+        corners += std::ranges::count(values, corner);
       }
+      EXPECT_LE(corners, 1) << on << ": both scales label the corner";
       for (const WallInk& a : floor) {
         double own = INFINITY, other = INFINITY;
         for (const WallInk& b : floor) {
@@ -10228,6 +10230,208 @@ TEST_F(TextOverlap, ThreeDFloorScalesLeaveTheCornerWhereTheyMeetUnlabelled) {
     }
     FreeGraphPtr(graph);
   }
+}
+
+// What a 3D floor with two numeric scales shows wrongly on the three devices, as the graph stands: labels
+// that one device shows and another does not, two floor labels whose inks touch (a pixel apart or less), a
+// number at the front corner that stands nearer to a label of the other scale than to its own nearest (the
+// scale it reads as), or a label of the other scale nearer to it than to its own, and a scale stepped
+// unevenly. `corners` are the two scales' numbers at the front corner, where one at most may
+// stand; `cornerShown` receives the one the SVG shows there, or nothing.
+std::string floorScaleFaults(GraphPtr graph, Size size, std::array<double, 2> corners,
+                             std::string& cornerShown) {
+  const auto middle = [](const WallInk& ink) {
+    return std::array<double, 2>{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
+  };
+  std::string faults;
+  std::optional<std::set<std::pair<int, std::string>>> onSvg;
+  cornerShown.clear();
+  for (const PictureDevice device : {PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo}) {
+    const std::string on = "\n  " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
+    std::vector<WallInk> floor;
+    for (const WallInk& ink : wallInks(graph, size, device))
+      if (ink.object == KX_OBJ_AXIS3D_X_LABEL || ink.object == KX_OBJ_AXIS3D_Z_LABEL) floor.push_back(ink);
+    std::set<std::pair<int, std::string>> shown;
+    for (const WallInk& ink : floor) shown.emplace(ink.object, ink.text);
+    if (!onSvg) onSvg = shown;
+    if (shown != *onSvg) faults += on + "other floor labels than the SVG's";
+    long atCorner = 0;
+    for (const int k : {0, 1}) {
+      const int object = k == 0 ? KX_OBJ_AXIS3D_X_LABEL : KX_OBJ_AXIS3D_Z_LABEL;
+      const std::vector<double> values = scaleValues(floor, object);
+      if (!unevenSteps(values).empty()) faults += on + std::to_string(object) + " " + unevenSteps(values);
+      const long here = std::ranges::count(values, corners[size_t(k)]);
+      if (here > 0 && device == PictureDevice::svg) cornerShown = std::to_string(object);
+      atCorner += here;
+    }
+    if (atCorner > 1) faults += on + "both scales label the front corner";
+    const auto isCorner = [&](const WallInk& ink) {
+      const double at = ink.object == KX_OBJ_AXIS3D_X_LABEL ? corners[0] : corners[1];
+      return std::strtod(ink.text.c_str(), nullptr) == at;
+    };
+    const auto distance = [&](const WallInk& a, const WallInk& b) {
+      return std::hypot(middle(a)[0] - middle(b)[0], middle(a)[1] - middle(b)[1]);
+    };
+    for (const WallInk& a : floor) {
+      double own = INFINITY, other = INFINITY, toCorner = INFINITY;
+      for (const WallInk& b : floor) {
+        if (&a == &b) continue;
+        double& nearest = a.object == b.object ? own : other;
+        nearest = std::min(nearest, distance(a, b));
+        if (a.object != b.object && isCorner(b)) toCorner = distance(a, b);
+        const double apart = std::max(std::max(a.left, b.left) - std::min(a.right, b.right),
+                                      std::max(a.top, b.top) - std::min(a.bottom, b.bottom));
+        if (&a < &b && apart <= 1) faults += on + "\"" + a.text + "\" touches \"" + b.text + "\"";
+      }
+      if ((isCorner(a) && other <= own) || (own < INFINITY && toCorner <= own))
+        faults += on + "\"" + a.text + "\" stands nearer to a label of the other scale at the corner";
+    }
+  }
+  return faults;
+}
+
+// A host's XYZ surface of 6 rows over z and 9 columns over x, with the floor's ranges set from 0 to `xMost`
+// and 0 to `zMost`, or automatic where `set` is false, seen from preset view `preset` (0: the default view)
+// and laid out on a page of the picture's size.
+GraphPtr floorRangesSurface(double xMost, double zMost, bool set, uint16_t preset, Size size) {
+  const GraphPtr graph = graphOfSize(6, 3 * 9);
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 9; ++c) {
+      const double item[3] = {zMost * r / 5, xMost * c / 8, (r + 1) * (c % 3) * 0.5};
+      for (int v = 0; v < 3; ++v) SetGraphRowColData(graph, int16_t(r), int16_t(3 * c + v), item[v]);
+    }
+  CreateRisers(graph, 6);
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
+  const auto attr = [&](uint16_t code, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+  };
+  const uint16_t triples = 2;
+  attr(KX_ATTR_DATA_FORMAT, &triples);
+  const RangeValue x{1, {0, 0, 0}, 0.0, xMost}, z{1, {0, 0, 0}, 0.0, zMost};
+  if (set) attr(KX_ATTR_X_RANGE, &x), attr(KX_ATTR_Z_RANGE, &z);
+  SetGraphTitle(graph, "Floor");
+  uint32_t flags = 0x807F7F | PDE_3D_CUBE;
+  if (preset != 0)
+    attr(KX_ATTR_VIEW3D_PRESET, &preset);
+  else
+    flags |= PDE_3D_VIEW;
+  gallery_set_page_size(graph, size.width, size.height);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// Both numeric scales of a 3D floor end at its front corner, and each left its end unlabelled there: a host
+// that set an XYZ surface's floor from 0 to 400 and 0 to 500 read "0 100 200 300" and "0 100 200 300 400" at
+// 800 by 600, the "400" of the first left out at the end of its own row, clear of every label, and one from 0
+// to 1 and 0 to 3 seen from preset view 1 read "0 0.2 0.4 0.6 0.8" and "0 1 2". One scale labels the corner
+// where every floor label then stands nearer to one of its own than to the other's, by half a line at the
+// least, on its step; neither does where the corner's number would read as the other scale's, as from preset
+// view 11 at 800 by 600, where the span's "3" would stand nearer to the chord's "0.8" than "0.8" to its
+// "0.4". The rows that name a corner were judged by eye on the pictures; every view and size asks the same
+// labels on every device, no two touching, none read as the other scale's at the corner, evenly stepped.
+TEST_F(TextOverlap, ThreeDFloorScalesLabelTheirFrontCornerByOneScale) {
+  struct Case {
+    double xMost, zMost;
+    bool set;
+    uint16_t preset;
+    Size size;
+    std::string corner;  // the object of the scale that labels the corner, or nothing for neither
+  };
+  const std::string x = std::to_string(KX_OBJ_AXIS3D_X_LABEL);
+  const Case cases[] = {{400, 500, true, 0, {800, 600}, x},
+                        {400, 500, false, 0, {800, 600}, x},
+                        {1, 3, true, 1, {800, 600}, x},
+                        {1, 3, true, 11, {800, 600}, ""}};
+  for (const Case& c : cases) {
+    const GraphPtr graph = floorRangesSurface(c.xMost, c.zMost, c.set, c.preset, c.size);
+    std::string shown;
+    const std::string faults = floorScaleFaults(graph, c.size, {c.xMost, c.zMost}, shown);
+    const std::string at = std::to_string(c.xMost) + " by " + std::to_string(c.zMost) +
+                           (c.set ? " set" : " automatic") + ", view " + std::to_string(c.preset) + " at " +
+                           std::to_string(c.size.width);
+    EXPECT_EQ(faults, "") << at;
+    EXPECT_EQ(shown, c.corner) << at << ": the scale that labels the corner";
+    FreeGraphPtr(graph);
+  }
+  // Every view and size of those ranges.
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitiser, which draws some ten times slower, the default view and presets 1 and 11.
+  const std::vector<uint16_t> views = {0, 1, 11};
+#else
+  std::vector<uint16_t> views;
+  for (uint16_t view = 0; view <= 16; ++view) views.push_back(view);
+#endif
+  std::string all;
+  for (const auto& [xMost, zMost] : {std::pair{400.0, 500.0}, {1.0, 3.0}})
+    for (const bool set : {true, false})
+      for (const uint16_t preset : views)
+        for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+          const GraphPtr graph = floorRangesSurface(xMost, zMost, set, preset, size);
+          std::string shown;
+          const std::string faults = floorScaleFaults(graph, size, {xMost, zMost}, shown);
+          if (!faults.empty())
+            all += "\n" + std::to_string(xMost) + " by " + std::to_string(zMost) + (set ? " set" : "") +
+                   ", view " + std::to_string(preset) + faults;
+          FreeGraphPtr(graph);
+        }
+  EXPECT_EQ(all, "");
+}
+
+// The floor's two numbers at its front corner as the host set its ranges: the upper ends of the X and Z
+// ranges, NAN for a range not set at both ends.
+std::array<double, 2> cornersSet(GraphPtr graph) {
+  std::array<double, 2> corners{NAN, NAN};
+  for (const auto& [k, code] : {std::pair{0, KX_ATTR_X_RANGE}, {1, KX_ATTR_Z_RANGE}}) {
+    RangeValue range{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, &range);
+    if (range.mode == 1) corners[size_t(k)] = std::max(range.first, range.second);
+  }
+  return corners;
+}
+
+// The guide's and the gallery's charts with two numeric floor scales, as each program draws them and from
+// every preset view, at 320, 480, 800 and 1600 wide on a page of the picture's size: the same floor labels on
+// every device, none touching another, none read as the other scale's at the front corner, evenly stepped.
+TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
+  const Row programs[] = {
+      {.name = "guide caldera", .guide = guide_main_caldera, .pictureSizedPage = true},
+      {.name = "guide engine_map", .guide = guide_main_engine_map, .pictureSizedPage = true},
+      {.name = "guide gravel_pit", .guide = guide_main_gravel_pit, .pictureSizedPage = true},
+      {.name = "guide lake_ice", .guide = guide_main_lake_ice, .pictureSizedPage = true},
+      {.name = "guide lake_profile", .guide = guide_main_lake_profile, .pictureSizedPage = true},
+      {.name = "guide plate_flatness", .guide = guide_main_plate_flatness, .pictureSizedPage = true},
+      {.name = "guide slab_settlement", .guide = guide_main_slab_settlement, .pictureSizedPage = true},
+      {.name = "guide terrain", .guide = guide_main_terrain, .pictureSizedPage = true},
+      {.name = "guide vineyard_moisture", .guide = guide_main_vineyard_moisture, .pictureSizedPage = true},
+      {.name = "guide wing_pressure", .guide = guide_main_wing_pressure, .pictureSizedPage = true},
+      {.name = "guide yield_surface", .guide = guide_main_yield_surface, .pictureSizedPage = true},
+      {.name = "guide quake_swarm", .guide = guide_main_quake_swarm, .pictureSizedPage = true},
+      {.name = "gallery 3d_scatter", .gallery = gallery_main_3d_scatter}};
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitiser, which draws some ten times slower, the default view and preset 11.
+  const std::vector<uint16_t> views = {0, 11};
+#else
+  std::vector<uint16_t> views;
+  for (uint16_t view = 0; view <= 16; ++view) views.push_back(view);
+#endif
+  std::string all;
+  for (const Row& program : programs)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const uint16_t view : views) {
+          if (view != 0) {
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_VIEW3D_PRESET,
+                         const_cast<uint16_t*>(&view));
+            EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_3D_CUBE, 0, uint16_t(size.width),
+                                              uint16_t(size.height)),
+                      E00_OK);
+          }
+          std::string shown;
+          const std::string faults = floorScaleFaults(graph, size, cornersSet(graph), shown);
+          if (!faults.empty()) all += "\n" + program.name + ", view " + std::to_string(view) + faults;
+        }
+      });
+  EXPECT_EQ(all, "");
 }
 
 // The guide's survey of a gravel pit, an XYZ surface over east and north ranges that both start at 0, laid
