@@ -928,11 +928,42 @@ class InkRecorder {
 
 // How far two inks cover one another: for texts set level, the least of the widths and heights that their
 // boxes share, in whole pixels; for a turned text, the pixels that both inked.
+// The ink boxes of a level text's lines, inclusive: of a text of several lines, each run of rows that a blank
+// row keeps apart from the next, as the SVG's judge takes each line by itself; of a text of one line, its
+// ink's. Judged by the box of all its lines, a quarter's name of four lines under its pie was taken to cover
+// the "36.9" that stood beside its short last line "rep" and under the end of "quarterly" above it.
+std::vector<std::array<int, 4>> lineInksOf(const InkRecorder::Ink& ink) {
+  if (ink.text.find('\n') == std::string::npos || ink.pixels.empty())
+    return {{ink.left, ink.top, ink.right, ink.bottom}};
+  std::map<int, std::pair<int, int>> rows;  // by row, the first and last column inked
+  for (const auto& [x, y] : ink.pixels) {
+    const auto [row, fresh] = rows.try_emplace(y, x, x);
+    row->second = {std::min(row->second.first, x), std::max(row->second.second, x)};
+  }
+  std::vector<std::array<int, 4>> lines;
+  for (const auto& [y, span] : rows) {
+    if (lines.empty() || y > lines.back()[3] + 1) {
+      lines.push_back({span.first, y, span.second, y});
+      continue;
+    }
+    auto& [left, top, right, bottom] = lines.back();
+    left = std::min(left, span.first), right = std::max(right, span.second), bottom = y;
+  }
+  return lines;
+}
+
 double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
   const int across = std::min(a.right, b.right) - std::max(a.left, b.left) + 1;
   const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
   if (across <= 0 || down <= 0) return 0;
-  if (!a.turned && !b.turned) return std::min(across, down);
+  if (!a.turned && !b.turned) {
+    int deepest = 0;
+    for (const auto& [al, at, ar, ab] : lineInksOf(a))
+      for (const auto& [bl, bt, br, bb] : lineInksOf(b))
+        deepest = std::max(
+            deepest, std::min(std::min(ar, br) - std::max(al, bl), std::min(ab, bb) - std::max(at, bt)) + 1);
+    return deepest;
+  }
   std::set<std::pair<int, int>> inked(a.pixels.begin(), a.pixels.end());
   return double(std::ranges::count_if(b.pixels, [&](const auto& p) { return inked.contains(p); }));
 }
@@ -8326,6 +8357,7 @@ struct DrawnSlice {
   double cx, cy, rx, ry, from, span;
   int series;
   double hole = 0;
+  int group = -19999;
 };
 std::vector<DrawnSlice> slicesDrawn(const SvgDocument& svg) {
   std::vector<DrawnSlice> slices;
@@ -8355,7 +8387,7 @@ std::vector<DrawnSlice> slicesDrawn(const SvgDocument& svg) {
     double span = std::remainder(sweep ? a2 - a1 : a1 - a2, 2 * M_PI);
     if (span < 0) span += 2 * M_PI;
     if (large && span < M_PI) span = 2 * M_PI - span;
-    slices.push_back({cx, cy, rx, ry, sweep ? a1 : a2, span, shape.series, hole});
+    slices.push_back({cx, cy, rx, ry, sweep ? a1 : a2, span, shape.series, hole, shape.group});
   }
   return slices;
 }
@@ -14264,6 +14296,154 @@ TEST_F(TextOverlap, PieGridTitlesTakeOneSizeAndShowWhereTheirCellsHoldThem) {
         for (const std::string& title : shown)
           if (drawn.find(" " + title + " ") == std::string::npos)
             all += where + nameOf(device) + " does not show \"" + title + "\"";
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += where + nameOf(device) + ": " + fault;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// The texts of a grid of pies that a device shows: each value, name and title by its object, series and
+// group, and the ink of each pie's title, its lines together, in pixels (left, top, right, bottom).
+struct PieGridTexts {
+  std::set<std::tuple<int, int, int>> shown;
+  std::map<int, std::array<double, 4>> titles;
+  std::map<int, int> titleLines;
+  std::vector<std::string> texts;
+};
+PieGridTexts pieGridTexts(GraphPtr graph, Size size, PictureDevice device) {
+  PieGridTexts drawn;
+  const auto take = [&drawn](const InkedText& text, int group) {
+    if (text.object != KX_OBJ_PIE_VALUE_LABEL && text.object != KX_OBJ_PIE_NAME_LABEL &&
+        text.object != KX_OBJ_PIE_TITLE)
+      return;
+    drawn.shown.insert({text.object, text.object == KX_OBJ_PIE_TITLE ? 0 : text.series, group});
+    drawn.texts.push_back(text.text);
+    if (text.object != KX_OBJ_PIE_TITLE) return;
+    drawn.titleLines[group] += 1 + int(std::ranges::count(text.text, '\n'));
+    const auto [at, fresh] =
+        drawn.titles.try_emplace(group, std::array{text.left, text.top, text.right, text.bottom});
+    if (fresh) return;
+    auto& [left, top, right, bottom] = at->second;
+    left = std::min(left, text.left), top = std::min(top, text.top);
+    right = std::max(right, text.right), bottom = std::max(bottom, text.bottom);
+  };
+  if (device != PictureDevice::svg) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+      if (ink.left <= ink.right)
+        take({ink.text, ink.object, ink.series, double(ink.left), double(ink.top), ink.right + 1.0,
+              ink.bottom + 1.0},
+             ink.group);
+    EXPECT_EQ(exported, E00_OK);
+    return drawn;
+  }
+  InkMeter meter;
+  for (const SvgElement& element : svgOf(graph, size).texts())
+    for (const LineBox& box : meter.boxesOf(element)) {
+      const auto [left, top, right, bottom] = uprightBounds(box);
+      take({box.text, element.object, element.series, left, top, right, bottom}, element.group);
+    }
+  return drawn;
+}
+
+// Grids of pies show the same values, names and titles on every device, each title nearer its own pie than
+// any other (by its ink, give or take a pixel and a half, unless its lines fill the room between the two),
+// and a label where it has room, at 320 by 240, 333 by 201, 480, 800 and 1600 on pages of the
+// picture's size. The farm output at 480 by 360 showed Lakes' "Dairy 27.15" over the blue slice of its pie
+// in the SVG alone. The catalogue's pies in 50 and 500 groups at 333 by 201 stood the titles "G1" to "G9"
+// of their first two rows 2 or 3 pixels above the pies beneath and some 15 under their own, where they read
+// as the titles of the pies beneath; the proportional rings with long names at 320 by 240 left out Q4's
+// "36.9" with 14 pixels of free room beside the last line of Q1's title.
+TEST_F(TextOverlap, PieGridsShowTheirTextsAlikeAndEachTitleByItsOwnPie) {
+  struct Host {
+    std::string name;
+    std::function<GraphPtr(Size)> make;
+    std::map<int, std::vector<std::string>> shown;  // by picture width: texts every device shows
+  };
+  std::vector<Host> hosts = {{"farm output", farmOutput, {}}};
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_RING_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_RING_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    for (const Data data : {Data::longNames, Data::groups50, Data::groups500})
+      hosts.push_back({"catalogue " + std::to_string(variant) + kDataNames[int(data)],
+                       [variant, data](Size size) { return laidOutCatalogue(variant, data, size); },
+                       data == Data::longNames && variant >= KX_VARIANT_MULTIPLE_PIES
+                           ? std::map<int, std::vector<std::string>>{{320, {"36.9"}}, {333, {"36.9"}}}
+                           : std::map<int, std::vector<std::string>>{}});
+  std::string all;
+  for (const Host& host : hosts)
+    for (const Size size :
+         {Size{320, 240}, Size{333, 201}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = host.make(size);
+      ASSERT_NE(graph, nullptr) << host.name;
+      rowName = host.name;
+      drawingSize = size;
+      writePictures(graph, "");
+      const std::string where =
+          "\n  " + host.name + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
+      // Each pie's bounds, from the slices the SVG draws and the depth of their crusts, which runs down from
+      // the rim of the face.
+      std::map<int, std::array<double, 4>> pies;
+      const SvgDocument picture = svgOf(graph, size);
+      std::map<int, double> depths;
+      for (const SvgElement& crust : picture.shapes({.object = KX_OBJ_PIE_CRUST})) {
+        double x1 = 0, y1 = 0, rx = 0, ry = 0, turn = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+        int large = 0, sweep = 0;
+        if (std::sscanf(crust["d"].c_str(), " M %lf,%lf A %lf,%lf %lf %d %d %lf,%lf L %lf,%lf", &x1, &y1, &rx,
+                        &ry, &turn, &large, &sweep, &x2, &y2, &x3, &y3) == 11)
+          depths[crust.group] = std::max(depths[crust.group], y3 - y2);
+      }
+      for (const DrawnSlice& slice : slicesDrawn(picture)) {
+        const std::array box{slice.cx - slice.rx, slice.cy - slice.ry, slice.cx + slice.rx,
+                             slice.cy + slice.ry};
+        const auto [at, fresh] = pies.try_emplace(slice.group, box);
+        auto& [left, top, right, bottom] = at->second;
+        left = std::min(left, box[0]), top = std::min(top, box[1]);
+        right = std::max(right, box[2]), bottom = std::max(bottom, box[3] + depths[slice.group]);
+      }
+      const auto gap = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+        return std::hypot(std::max({0.0, b[0] - a[2], a[0] - b[2]}),
+                          std::max({0.0, b[1] - a[3], a[1] - b[3]}));
+      };
+      const PieGridTexts svg = pieGridTexts(graph, size, PictureDevice::svg);
+      for (const PictureDevice device : kPictureDevices) {
+        const PieGridTexts drawn = device == PictureDevice::svg ? svg : pieGridTexts(graph, size, device);
+        for (const auto& [object, series, group] : drawn.shown)
+          if (!svg.shown.contains({object, series, group}))
+            all += where + nameOf(device) + " shows text " + std::to_string(object) + " of series " +
+                   std::to_string(series) + ", group " + std::to_string(group) + ", the SVG not";
+        for (const auto& [object, series, group] : svg.shown)
+          if (!drawn.shown.contains({object, series, group}))
+            all += where + "the SVG shows text " + std::to_string(object) + " of series " +
+                   std::to_string(series) + ", group " + std::to_string(group) + ", " + nameOf(device) +
+                   " not";
+        for (const auto& [group, pie] : pies)
+          if (!drawn.titles.contains(group))
+            all += where + nameOf(device) + ": no title under the pie of group " + std::to_string(group);
+        for (const auto& [group, title] : drawn.titles) {
+          const auto own = pies.find(group);
+          if (own == pies.end()) continue;
+          // A title whose lines fill the room between its pie and another, leaving less than a line of
+          // it, stands as near the one as the other.
+          const double lineHigh = (title[3] - title[1]) / drawn.titleLines.at(group);
+          for (const auto& [other, pie] : pies)
+            if (other != group && gap(title, pie) + 1.5 < gap(title, own->second) &&
+                gap(title, pie) + gap(title, own->second) >= lineHigh) {
+              char line[200];
+              std::snprintf(line, sizeof line,
+                            "the title of group %d stands %.1f px from its pie, %.1f from group %d's", group,
+                            gap(title, own->second), gap(title, pie), other);
+              all += where + nameOf(device) + ": " + line;
+            }
+        }
+        const auto shown = host.shown.find(size.width);
+        if (shown != host.shown.end())
+          for (const std::string& text : shown->second)
+            if (std::ranges::find(drawn.texts, text) == drawn.texts.end())
+              all += where + nameOf(device) + " does not show \"" + text + "\"";
         for (const std::string& fault : textFaults(graph, size, device))
           all += where + nameOf(device) + ": " + fault;
       }

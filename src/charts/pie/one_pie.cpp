@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,11 @@ int pieFoot(const Graph& graph, int16_t cy, int16_t ry) {
   return cy - ry - 4 * graph.look.pie.nPieDepth;
 }
 
+// The lowest point of the pie as drawn: a depth too shallow to paint leaves its face's rim the foot.
+int drawnFoot(const Graph& graph, int16_t cy, int16_t ry) {
+  return graph.look.pie.nPieDepth <= kDeepestUnpaintedDepth ? cy - ry : pieFoot(graph, cy, ry);
+}
+
 // Whether the title stands under its pie at the foot of the picture, whatever the pie's size, rather than a
 // fixed way under the pie.
 bool titleAtFoot(PieDrawing& d) {
@@ -179,13 +185,13 @@ Box titleBoxAt(const FontInst& font, int16_t cx, int top, uint16_t width, uint16
   return box;
 }
 
-// The band that the title keeps clear of labels: that of its ink, as high as a line of its font stands on
-// the device, and a pixel more above and below. The labels are judged at their nominal sizes and drawn at
-// their devices' own, which reach a little further up or down.
-Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
-  Box band = ShownLabels::inked(env, title.box, title.text, title.font.size);
-  const int32_t em = std::abs(int32_t{title.font.size});
-  const int32_t high = distanceBetween(title.box.top, title.box.bottom);
+// The band that a line of the title in `box` keeps clear of labels: that of its ink, as high as a line of
+// its font stands on the device, and a pixel more above and below. The labels are judged at their nominal
+// sizes and drawn at their devices' own, which reach a little further up or down.
+Box lineBand(const DrawEnv* env, const Box& box, const char* text, int16_t size) {
+  Box band = ShownLabels::inked(env, box, text, size);
+  const int32_t em = std::abs(int32_t{size});
+  const int32_t high = distanceBetween(box.top, box.bottom);
   if (high <= 2 * em) {
     const int32_t middle = (int32_t{band.top} + band.bottom) / 2;
     const int32_t half = std::max(em, high) / 2 + std::abs(int32_t{dvScaleHeight(env, 1)});
@@ -194,12 +200,71 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
   }
   return band;
 }
+Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
+  return lineBand(env, title.box, title.text, title.font.size);
+}
+
+// Hands `take` the band of each line of a title laid out over several, one nominal line under another and
+// as long as its own text, where its font's alignment sets it in the box, or the one band of a title of one
+// line: judged by the box of its widest line, the proportional rings' Q1 title of five lines at 320 by 240
+// left out Q4's "36.9", which stood beside its short last line "rep", 14 pixels off its ink.
+template <class Take>
+void forEachTitleBand(const DrawEnv* env, const ClassicTitle& title, const Take& take) {
+  const int16_t size = title.font.size;
+  if (!brokenOverLines(title.box, size)) {
+    take(titleBand(env, title));
+    return;
+  }
+  const int32_t pitch =
+      std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(titleLinePitch(env, title.font)))});
+  int32_t top = title.box.top;
+  for (const char* line = title.text; *line != '\0';) {
+    const char* end = std::strchr(line, '\n');
+    const size_t length = end ? size_t(end - line) : std::strlen(line);
+    char text[KX_TEXT_SIZE] = {};
+    std::memcpy(text, line, std::min(length, sizeof text - 1));
+    const int32_t width =
+        std::abs(int32_t{dvScaleWidth(env, saturate<int16_t>(wholePixelLength(env, title.font, text)))});
+    int32_t left = title.box.left;
+    if (title.font.hAlign == KX_TEXT_CENTER) left = (int32_t{title.box.left} + title.box.right - width) / 2;
+    if (title.font.hAlign == KX_TEXT_RIGHT) left = title.box.right - width;
+    const Box box{saturate<int16_t>(left), saturate<int16_t>(top), saturate<int16_t>(left + width),
+                  saturate<int16_t>(top - pitch)};
+    take(lineBand(env, box, text, size));
+    top -= pitch;
+    line = end ? end + 1 : line + length;
+  }
+}
+
+// Whether the title stands no further from the foot of its own pie than from the top of the pie beneath, at
+// `floor`, where there is one, so that it reads as its own pie's: at its place a value's height
+// under its pie, the titles of the catalogue's pies in 50 groups at 333 by 201 stood 2 pixels above the pies
+// beneath and 13 under their own, and "G1" read as the title of the pie of G6.
+bool nearerItsOwnPie(const DrawEnv* env, const ClassicTitle& title, int32_t foot, int32_t floor) {
+  if (floor <= -kPageEdge) return true;
+  int32_t high = std::numeric_limits<int32_t>::min(), low = std::numeric_limits<int32_t>::max();
+  forEachTitleBand(env, title, [&](const Box& band) {
+    high = std::max<int32_t>(high, band.top);
+    low = std::min<int32_t>(low, band.bottom);
+  });
+  return foot - high <= low - floor;
+}
+
+// Whether `labels` hold one that stands on a band of the title, or less than a pixel off it.
+bool titleCovers(const DrawEnv* env, const ShownLabels& labels, const ClassicTitle& title) {
+  bool covers = false;
+  forEachTitleBand(env, title,
+                   [&](const Box& band) { covers = covers || labels.coversWithClearance(env, band); });
+  return covers;
+}
 
 // Where a title stands under its pie: at its place a title's gap under the pie's foot, `lift` above that, or
-// `raised` to stand just under the foot.
+// `raised` to stand just under the foot; and whether it is to stand there nearer its own pie than the pie
+// beneath (nearerItsOwnPie).
 struct TitleHeight {
   bool raised = false;
   int32_t lift = 0;
+  bool nearerItsPie = true;
 };
 
 // The title's text, font and box. A title that would cover a label of a pie drawn before it, or that finds
@@ -231,13 +296,17 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
                               : titleTop(d, cy, ry, lines.height) + at.lift;
     title.box = titleBoxAt(title.font, cx, top, lines.width, lines.height);
     return !lines.markAlone && top - lines.depth >= floor && top < ceiling &&
-           !d.classicLabels.coversWithClearance(d.env, titleBand(d.env, title));
+           (!at.nearerItsPie || nearerItsOwnPie(d.env, title, drawnFoot(graph, cy, ry), floor)) &&
+           !titleCovers(d.env, d.classicLabels, title);
   };
   const int16_t size = title.font.size;
   // The titles of a grid take one size, that of the grid, unless the host has lit one up in another font.
   const int16_t gridSize = d.gridTitleSize && size == graph.look.fonts.fntGroupTitle.size
                                ? d.gridTitleSize.value_or(int16_t{0})
                                : int16_t{0};
+  // A title with a pie beneath stands nearer its own pie whole and at its size, or not so: neither cut nor
+  // shrunk for it, since a whole title may fill the room between the two.
+  const bool whole = at.nearerItsPie && floor > -kPageEdge;
   const auto fitted = [&] {
     // Kept for the labels of the pies to give way to, the title takes the grid's size, or else its least
     // readable size: it may shrink that far to keep clear of them when it is placed.
@@ -249,7 +318,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     const int16_t from = gridSize > 0 ? gridSize : size;
     title.font.size = from;
     if (clear()) return true;
-    return from > 1 &&
+    return !whole && from > 1 &&
            fitFontSize(title.font, leastReadableSize(title.font, size), saturate<int16_t>(from - 1), from,
                        clear) &&
            clear();
@@ -257,7 +326,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   bool fits = fitted();
   // Risen under its own pie and shrunk, a title that still finds no room keeps the lines that fit, the last
   // cut: at 320 by 240 a quarter's name of five lines over the pie beneath met its "36.9" by a pixel.
-  for (uint32_t lines = count; at.raised && !fits && lines > 1;) {
+  for (uint32_t lines = count; at.raised && !whole && !fits && lines > 1;) {
     most = --lines;
     fits = fitted();
   }
@@ -276,7 +345,11 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   title.box = titleBoxAt(title.font, cx, laidOut.box.top, w, h);
   const bool moved = FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box,
                                           &title.font, d.env, title.text) != 0;
-  (keptIn ? *keptIn : d.classicLabels).keep(titleBand(d.env, moved ? title : laidOut));
+  ShownLabels& kept = keptIn ? *keptIn : d.classicLabels;
+  if (moved)
+    kept.keep(titleBand(d.env, title));
+  else
+    forEachTitleBand(d.env, laidOut, [&kept](const Box& band) { kept.keep(band); });
   return title;
 }
 
@@ -285,13 +358,15 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
 // shrinking there too where it must. Placed before them at its place, it took their room: at 320 by 240 a
 // grid of 16 pies showed three values a pie in its first row and one in the rows beneath. Left to give way
 // at its place alone, every title with a pie beneath was left out.
-ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place) {
+ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place, bool nearerItsPie) {
   const auto placed = [&](TitleHeight at, ShownLabels* keptIn = nullptr) {
+    at.nearerItsPie = nearerItsPie;
     return placeGroupTitle(d, VisibleGroup(place.group), place.cx, place.cy, place.rx, place.ry, place.floor,
                            place.ceiling, at, keptIn);
   };
-  ClassicTitle title = placed({});
-  if (!title.shown) title = placed({.raised = true});
+  // Where it cannot stand nearer its own pie, it stands as near as it can: raised first.
+  ClassicTitle title = placed({.raised = !nearerItsPie});
+  if (!title.shown) title = placed({.raised = nearerItsPie});
   if (title.shown || !d.gridTitleSize) return title;
   // A title of the grid's size that finds room neither at its place nor raised stands between the two, in
   // the middle of the first run of heights, a pixel apart from its place up, where it has room: at 320 by 240
@@ -310,6 +385,13 @@ ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place) {
   }
   if (first == 0) return title;
   return placed({.lift = first + (last - first) / pixel / 2 * pixel});
+}
+// A title stands nearer its own pie than the pie beneath where it finds room so, and else where it finds
+// room at all, just under its pie first: the farm output's "North East" of two lines at 320 by 240 fills the
+// room between the two pies, and the rings' Q1 title of four lines at 333 by 201 keeps the lines that fit.
+ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place) {
+  ClassicTitle title = titleOverPie(d, place, true);
+  return title.shown ? title : titleOverPie(d, place, false);
 }
 
 // The classic title (object 339), placed before the pie's labels, or after those of the pie beneath, and
@@ -349,11 +431,15 @@ ClassicTitle titleBeforeLabels(PieDrawing& d, const PieDrawing::TitleAbove& at, 
   // Where the titles of a grid take one size, a title that finds no room at its place keeps its raised
   // place from its own pie's labels: at 320 by 240 the farm output of sixteen regions, its titles at six
   // points, lost "North East" and "South East", broken over two lines that reach the pie beneath at their
-  // place, to their pies' values sent outside under them.
-  if (!placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, {}, &d.titleAhead).shown &&
-      d.gridTitleSize)
-    placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, {.raised = true},
-                    &d.titleAhead);
+  // place, to their pies' values sent outside under them. Its own pie's labels keep the room nearer the pie
+  // than that: a title rises toward its pie only where they leave it so (titleOverPie), since given way to
+  // it there, the sixteen regions' values under their pies left out a value in six at 800 by 600.
+  const auto kept = [&](bool raised) {
+    return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling,
+                           {.raised = raised, .nearerItsPie = false}, &d.titleAhead)
+        .shown;
+  };
+  if (!kept(false) && d.gridTitleSize) kept(true);
   return {};
 }
 
@@ -366,7 +452,7 @@ void keepRoomForTitleAbove(PieDrawing& d, VisibleGroup group) {
   if (above == d.titlesAbove.end()) return;
   const PieDrawing::TitleAbove& at = above->second;
   placeGroupTitle(d, VisibleGroup(at.group), at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling,
-                  {.raised = true}, &d.titleAhead);
+                  {.raised = true, .nearerItsPie = false}, &d.titleAhead);
 }
 
 // ---- The classic engine ----

@@ -395,13 +395,18 @@ class SliceLabels {
     value_.font = FixupIfLabelWasHilited(&graph_, value_.object, id(), group(), font);
     value_.size = measureText(env(), *value_.font, value_.text, kUnwrappedWidth, 0);
     if (stacked_) {
-      // Small name fonts leave the pair less room between them.
-      const int16_t full = value_.size.height;
-      const uint16_t namePoints = pieNameFont(graph_).pointSize;
-      if (namePoints < 850) value_.size.height = wrap16(value_.size.height - value_.size.height / 10);
-      if (namePoints < 550) value_.size.height = wrap16(value_.size.height - value_.size.height / 10);
-      valueTrim_ = full - value_.size.height;
+      valueTrim_ = stackTrim(value_.size.height);
+      value_.size.height = wrap16(value_.size.height - valueTrim_);
     }
+  }
+  // How much lower than its text a stacked value's box of `height` stands: small name fonts leave the pair
+  // less room between them.
+  int32_t stackTrim(int32_t height) const {
+    const uint16_t namePoints = pieNameFont(graph_).pointSize;
+    int32_t trimmed = height;
+    if (namePoints < 850) trimmed -= trimmed / 10;
+    if (namePoints < 550) trimmed -= trimmed / 10;
+    return height - trimmed;
   }
 
   void prepareName() {
@@ -416,13 +421,19 @@ class SliceLabels {
   // Places the labels, and places them once more at their nominal sizes for the judging of overlaps: an
   // outside label stands off the rim by half its size, which each device measures its own way, and the
   // nominal box lets every device leave out the same labels.
+  // A stacked value's box is trimmed by the nominal measure there too: trimmed by each device's own, the
+  // farm output's Lakes at 480 by 360 judged "Dairy 27.15" a few units higher in the SVG than on the bitmap
+  // and cairo, and the SVG alone showed it, over the slice beside its own.
   void placeLabels() {
     const TextSize measured[2] = {value_.size, name_.size};
+    const int32_t trim = valueTrim_;
     for (ClassicLabel* label : {&value_, &name_}) label->size = nominalSize(*label);
+    if (stacked_) valueTrim_ = stackTrim(value_.size.height);
     placeMeasured();
     for (ClassicLabel* label : {&value_, &name_}) label->nominalBox = label->box;
     value_.size = measured[0];
     name_.size = measured[1];
+    valueTrim_ = trim;
     placeMeasured();
   }
 

@@ -29,6 +29,8 @@ inline constexpr uint16_t kPieTotalLabelId = KX_OBJ_PIE_TOTAL;
 inline constexpr uint16_t kPieGroupTitleId = KX_OBJ_PIE_TITLE;
 inline constexpr uint16_t kPieBarLineId = KX_OBJ_CONNECTOR;
 inline constexpr uint16_t kPieBackEndFaceId = KX_OBJ_BAR;
+// The deepest pie depth (tenths, as the pie look keeps it) that the slices paint no side band for.
+inline constexpr int16_t kDeepestUnpaintedDepth = 70;
 
 // What a slice is in the label model.
 enum PieSliceState : int16_t {

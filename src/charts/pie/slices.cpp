@@ -434,7 +434,7 @@ SliceShape shapeOf(const PieFrame& f, const SliceJob& job, Point offset, double 
 std::vector<Piece> depthPieces(const Graph& graph, const SliceShape& g, bool oblique, int role, bool ring,
                                const Ids& id) {
   std::vector<Piece> pieces;
-  if (graph.look.pie.nPieDepth <= 70) return pieces;
+  if (graph.look.pie.nPieDepth <= kDeepestUnpaintedDepth) return pieces;
   if (role == 6) {
     const Point a = oblique ? g.at(g.turn) : g.p0();
     const Point b = oblique ? g.at(g.turn - kPi) : g.p180();
