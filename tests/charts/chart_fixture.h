@@ -238,11 +238,13 @@ struct PixelBox {
   int height() const { return bottom - top + 1; }
 };
 
-inline PixelBox pixelsOf(const Image& image, Argb color, int fromX = 0, int toX = INT32_MAX) {
+// The pixels that `wanted` takes, between columns `fromX` and `toX`.
+template <class Wanted>
+PixelBox pixelsWhere(const Image& image, const Wanted& wanted, int fromX = 0, int toX = INT32_MAX) {
   PixelBox b;
   for (int y = 0; y < image.height; ++y)
     for (int x = std::max(fromX, 0); x < std::min(toX, image.width); ++x)
-      if (image.at(x, y) == color) {
+      if (wanted(image.at(x, y))) {
         b.left = std::min(b.left, x);
         b.right = std::max(b.right, x);
         b.top = std::min(b.top, y);
@@ -250,6 +252,11 @@ inline PixelBox pixelsOf(const Image& image, Argb color, int fromX = 0, int toX 
         ++b.count;
       }
   return b;
+}
+
+inline PixelBox pixelsOf(const Image& image, Argb color, int fromX = 0, int toX = INT32_MAX) {
+  return pixelsWhere(
+      image, [color](Argb p) { return p == color; }, fromX, toX);
 }
 
 // The bars of one colour, in the order of the category direction (left to right in vertical charts, top to

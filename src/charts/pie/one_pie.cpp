@@ -562,9 +562,13 @@ ClassicPlace classicPlace(PieDrawing& d, const OnePieArgs& a) {
 }
 
 // How low under its pie the title may reach: to the top of the pie in the cell beneath where the grid has
-// one there, else to the picture's foot.
-int32_t titleFloor(const ClassicPlace& p, const OnePieArgs& a) {
-  return a.pieBelow ? int32_t{p.box.top} + p.lift - (a.top - a.bottom) : -kPageEdge;
+// one there, else to the footnote where one is shown, else to the picture's foot. Let reach the picture's
+// foot over a footnote, "Mobile library (two vans, 41 stops)" under the last row of a grid at 320 by 240
+// broke over three lines that hung over the footnote's first line.
+int32_t titleFloor(const Graph& graph, const ClassicPlace& p, const OnePieArgs& a) {
+  if (a.pieBelow) return int32_t{p.box.top} + p.lift - (a.top - a.bottom);
+  const TitlePlace& footnote = graph.look.titles.footnote;
+  return footnote.show ? int32_t{footnote.box.top} : -kPageEdge;
 }
 
 KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
@@ -622,7 +626,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     // The title hangs under its pie, down to the top of the pie in the cell beneath where the grid has one
     // there, else to the picture's foot: a long title in a grid of small pies stood over the pie beneath,
     // and one in the last row, lifted off the foot, over its own.
-    const int32_t floor = titleFloor(at, a);
+    const int32_t floor = titleFloor(graph, at, a);
     // A title at the picture's foot keeps under its pie's foot.
     const int32_t ceiling = titleAtFoot(d) ? pieFoot(graph, cy, ry) : kPageEdge;
     const PieDrawing::TitleAbove titleAt{.group = group.value(),
@@ -1225,7 +1229,7 @@ int16_t classicGridTitleSize(PieDrawing& d, const Vector<OnePieArgs>& cells, int
     char text[KX_TEXT_SIZE];
     groupLabel(d, VisibleGroup(a.group - 1), text);
     const ClassicPlace at = classicPlace(d, a);
-    if (text[0]) titles.push_back({text, at, titleFloor(at, a)});
+    if (text[0]) titles.push_back({text, at, titleFloor(graph, at, a)});
   }
   // Each title keeps two pixels within its cell across, so that two side by side stand four apart.
   const int32_t room = cellWidth - 2 * std::abs(int32_t{dvScaleWidth(d.env, 2)});

@@ -1,0 +1,115 @@
+// A host's grid of pies with long names, zeros and an empty cell, a footnote and a legend, laid out for
+// each page size as a report server lays it out, and judged by the ink of each device's picture.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "charts/chart_fixture.h"
+#include "support/device_pictures.h"
+
+namespace kx::test {
+namespace {
+
+constexpr int kKinds = 7, kBranches = 6;
+const char* const kKindNames[kKinds] = {"Adult fiction and general non-fiction",
+                                        "Children's picture books and early readers",
+                                        "E-books and audiobooks",
+                                        "DVD",
+                                        "Periodicals",
+                                        "Music scores and sheet music (orchestral)",
+                                        "Tools, instruments and other lending items"};
+const char* const kBranchNames[kBranches] = {"Central Library",
+                                             "Northgate and Riverside Community Branch",
+                                             "Hillcrest",
+                                             "Mobile library (two vans, 41 stops)",
+                                             "University Quarter Branch",
+                                             "Makerspace"};
+const double kNone = std::nan("");
+// Loans of the year by kind (series) and branch (group); the mobile library keeps no e-book count.
+const std::vector<std::vector<double>> kLoans = {{412305, 88210, 40112, 6120, 120455, 0},
+                                                 {150877, 61002, 38870, 4810, 9120, 0},
+                                                 {298001, 40310, 21004, kNone, 144870, 0},
+                                                 {20110, 3105, 1990, 12, 1205, 0},
+                                                 {8821, 1450, 655, 3, 9810, 0},
+                                                 {3120, 88, 12, 0, 6400, 0},
+                                                 {410, 95, 20, 1, 122, 2210}};
+
+// Each kind in a grey of its own, so that the texts' colours stand apart from every slice and swatch.
+Rgb greyOf(int kind) {
+  const auto level = uint16_t((0x40 + 0x18 * kind) * 257);
+  return {level, level, level};
+}
+constexpr Rgb kTitleInk{0, 0, 52000}, kFootnoteInk{52000, 0, 0}, kLegendInk{0, 36000, 0};
+
+// The loans as flat pies in a grid, each slice with its value and name, a footnote under them and the
+// legend beside them; the group names, the footnote and the legend texts each in a colour of their own.
+struct Loans {
+  Chart chart{KX_VARIANT_MULTIPLE_PIES, kLoans};
+  Loans() {
+    GraphPtr g = chart.get();
+    for (int16_t k = 0; k < kKinds; ++k) {
+      EXPECT_EQ(SetGraphSeriesLabel(g, k, kKindNames[k]), 1);
+      chart.color(k, greyOf(k));
+    }
+    for (int16_t b = 0; b < kBranches; ++b) EXPECT_EQ(SetGraphGroupsLabel(g, b, kBranchNames[b]), 1);
+    SetGraphTitle(g, "Loans by kind of item and branch, 2025");
+    SetGraphFootNote(g, "Mobile library: e-book loans are counted with the central library.");
+    chart.set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
+    chart.set(KX_ATTR_SUBTITLE_SHOWN, uint16_t{0});
+    chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+    chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 3}, KX_OBJ_PIE_SLICE);
+    chart.set(KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{5});
+    chart.set(KX_ATTR_FONT_COLOR, kTitleInk, KX_OBJ_PIE_TITLE);
+    chart.set(KX_ATTR_FONT_COLOR, kFootnoteInk, KX_OBJ_FOOTNOTE);
+    chart.set(KX_ATTR_FONT_COLOR, kLegendInk, KX_OBJ_LEGEND_TEXT);
+  }
+  // Laid out for the page as a report server lays out each size, at 96 pixels an inch.
+  void layOut(int width, int height) {
+    // Hundredths of a millimetre, rounded to whole ones.
+    const auto hundredths = [](int pixels) { return std::round(pixels * 2540.0 / 96); };
+    SetGraphDocSize(chart.get(), hundredths(width), hundredths(height));
+    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_PIE, 0, uint16_t(width), uint16_t(height)),
+              E00_OK);
+  }
+};
+
+// Whether the pixel is ink of the colour: its own channel stands well above the other two, as a text's
+// smoothed edge over white or grey keeps it.
+bool inkOf(Argb p, const Rgb& ink) {
+  const int r = int(p >> 16) & 0xff, g = int(p >> 8) & 0xff, b = int(p) & 0xff;
+  if (ink.red) return r - std::max(g, b) > 50;
+  if (ink.green) return g - std::max(r, b) > 50;
+  return b - std::max(r, g) > 50;
+}
+
+PixelBox inkBox(const Image& image, const Rgb& ink) {
+  return pixelsWhere(image, [&ink](Argb p) { return inkOf(p, ink); });
+}
+
+const std::pair<int, int> kSizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+
+// The names of the pies in the last row stand within the room the layout gives the pies, above the
+// footnote: at 320 by 240 "Mobile library (two vans, 41 stops)" and "University Quarter Branch" broke over
+// three lines and hung over the footnote's first line, on every device.
+TEST(PieGridReport, NamesOfThePiesStandAboveTheFootnote) {
+  Loans loans;
+  for (const auto& [width, height] : kSizes) {
+    loans.layOut(width, height);
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(std::to_string(width) + " on " + nameOf(device));
+      const Image image =
+          devicePicture(loans.chart.get(), device, width, height, true, true, PageGround::opaque);
+      const PixelBox names = inkBox(image, kTitleInk), footnote = inkBox(image, kFootnoteInk);
+      ASSERT_GT(names.count, 0);
+      ASSERT_GT(footnote.count, 0);
+      EXPECT_LT(names.bottom + 1, footnote.top) << "names reach row " << names.bottom;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
