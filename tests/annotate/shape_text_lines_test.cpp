@@ -204,6 +204,42 @@ bool marksOnly(const std::vector<std::string>& lines) {
   return lines.size() == 1 && !lines[0].empty() && lines[0].find_first_not_of('#') == std::string::npos;
 }
 
+// Asks of every device that the note's ink, found against the shape drawn without it, stands on `lines`
+// lines within the shape's fill, none of them fewer than `leastRows` rows of ink high.
+void expectLinesWithinTheFill(const Drawing& bare, const Drawing& noted, Size size, size_t lines,
+                              int leastRows, const std::string& drawing) {
+  for (const PictureDevice device : kPictureDevices) {
+    const std::string on = drawing + " on " + nameOf(device);
+    const Image before = devicePicture(bare.graph, device, size.width, size.height);
+    const std::optional<PixelBox> fill = fillBox(before);
+    ASSERT_TRUE(fill.has_value()) << on;
+    const TextInk ink = inkOf(before, devicePicture(noted.graph, device, size.width, size.height), *fill);
+    EXPECT_EQ(ink.lines.size(), lines) << on;
+    EXPECT_EQ(ink.astray, 0) << on << ": ink on or beyond the fill from (" << fill->left << ", " << fill->top
+                             << ") to (" << fill->right << ", " << fill->bottom << ")";
+    for (const InkLine& line : ink.lines) EXPECT_GE(line.bottom - line.top + 1, leastRows) << on;
+  }
+}
+
+// Draws the note in the shape, and the shape without it, and asks that the SVG's lines, where it sets any,
+// read as whole words of the note and that every device sets them within the fill (expectLinesWithinTheFill);
+// answers the SVG's lines.
+std::vector<std::string> expectWholeWordsWithinTheFill(Size size, const Kind& kind, const char* note,
+                                                       int16_t textHeight, const Rect& box, int leastRows,
+                                                       const std::string& drawing) {
+  const Drawing noted = withNote(size, kind, note, textHeight, box);
+  const Drawing bare = withNote(size, kind, "", textHeight, box);
+  const std::vector<std::string> lines =
+      svgLines(deviceFile(noted.graph, PictureDevice::svg, size.width, size.height), kind, noted.id);
+  if (!lines.empty()) {
+    EXPECT_TRUE(wholeWords(lines, note)) << drawing << ": " << ::testing::PrintToString(lines);
+  }
+  expectLinesWithinTheFill(bare, noted, size, lines.size(), leastRows, drawing);
+  FreeGraphPtr(bare.graph);
+  FreeGraphPtr(noted.graph);
+  return lines;
+}
+
 struct Note {
   const char* text;
   int16_t textHeight;
@@ -377,17 +413,8 @@ TEST_F(ShapeTexts, ShortNotesShrinkToFitSmallShapes) {
       for (const std::string& line : lines)
         for (const std::string& word : wordsOf(line)) words.push_back(word);
       EXPECT_EQ(words, wordsOf(note)) << drawing << ": " << ::testing::PrintToString(lines);
-      for (const PictureDevice device : kPictureDevices) {
-        const std::string on = drawing + " on " + nameOf(device);
-        const Image before = devicePicture(bare.graph, device, size.width, size.height);
-        const std::optional<PixelBox> fill = fillBox(before);
-        ASSERT_TRUE(fill.has_value()) << on;
-        const TextInk ink = inkOf(before, devicePicture(noted.graph, device, size.width, size.height), *fill);
-        EXPECT_EQ(ink.lines.size(), lines.size()) << on;
-        EXPECT_EQ(ink.astray, 0) << on;
-        // No smaller than 6 points: the capital N stands at least 5.5 pixels high (0.69 of its 8 pixels).
-        for (const InkLine& line : ink.lines) EXPECT_GE(line.bottom - line.top + 1, 6) << on;
-      }
+      // No smaller than 6 points: the capital N stands at least 5.5 pixels high (0.69 of its 8 pixels).
+      expectLinesWithinTheFill(bare, noted, size, lines.size(), 6, drawing);
       FreeGraphPtr(bare.graph);
       FreeGraphPtr(noted.graph);
     }
@@ -423,28 +450,25 @@ TEST_F(ShapeTexts, ABalloonThatHoldsALineOfSixPointsShowsIt) {
     const double bodyHigh = row.room + 120.0 * size.height / 32767;
     const Rect box = {-12000, 12000, int16_t(-12000 + across(56)), int16_t(12000 - down(bodyHigh))};
     const int16_t tenPoints = int16_t(std::lround(40.0 / 3 * 32767 / size.height));
-    const Drawing noted = withNote(size, balloon, note, tenPoints, box);
-    const Drawing bare = withNote(size, balloon, "", tenPoints, box);
+    // No smaller than 6 points: the capital B stands 5.7 pixels high (0.72 of its 8 pixels), of which the
+    // faint edges of a smoothed letter may leave 5 rows of ink.
     const std::vector<std::string> lines =
-        svgLines(deviceFile(noted.graph, PictureDevice::svg, size.width, size.height), balloon, noted.id);
+        expectWholeWordsWithinTheFill(size, balloon, note, tenPoints, box, 5, at);
     EXPECT_EQ(!lines.empty(), row.shows) << at << ": " << ::testing::PrintToString(lines);
-    if (!lines.empty()) {
-      EXPECT_TRUE(wholeWords(lines, note)) << at << ": " << ::testing::PrintToString(lines);
-    }
-    for (const PictureDevice device : kPictureDevices) {
-      const std::string on = at + " on " + nameOf(device);
-      const Image before = devicePicture(bare.graph, device, size.width, size.height);
-      const std::optional<PixelBox> fill = fillBox(before);
-      ASSERT_TRUE(fill.has_value()) << on;
-      const TextInk ink = inkOf(before, devicePicture(noted.graph, device, size.width, size.height), *fill);
-      EXPECT_EQ(ink.lines.size(), lines.size()) << on;
-      EXPECT_EQ(ink.astray, 0) << on;
-      // No smaller than 6 points: the capital B stands 5.7 pixels high (0.72 of its 8 pixels), of which the
-      // faint edges of a smoothed letter may leave 5 rows of ink.
-      for (const InkLine& line : ink.lines) EXPECT_GE(line.bottom - line.top + 1, 5) << on;
-    }
-    FreeGraphPtr(bare.graph);
-    FreeGraphPtr(noted.graph);
+  }
+}
+
+// A note whose paragraph stands taller than its balloon's body by the blank that a device leaves above its
+// first line keeps its letters within the body on every device: in a new annotation's font at 1600 by 1200,
+// "Quay flooded, gauge lost" shrinks to three lines whose letters need the body's height and no more, and set
+// from the body's top with that blank above them, the descent of "gauge lost" ran 3 to 5 pixels past the
+// body's fill onto its outline.
+TEST_F(ShapeTexts, ANoteTallerByTheBlankAboveItsFirstLineKeepsItsLettersInItsBalloon) {
+  const Kind& balloon = kKinds[0];
+  const char* note = "Quay flooded,\ngauge lost";
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const std::string at = "at " + std::to_string(size.width);
+    EXPECT_FALSE(expectWholeWordsWithinTheFill(size, balloon, note, 0, kNoteBox, 5, at).empty()) << at;
   }
 }
 
