@@ -56,18 +56,30 @@ Ink inkOf(const Image& image) {
   return ink;
 }
 
-class BitmapText : public BitmapDeviceTest {
+// The library, started before the fixture's device is made and stopped after it is freed, so that each test
+// leaves the library as it found it: a test that left it started kept every later test's font files named
+// after that test stopped it, and an SVG drawn without the library then named another test's face.
+struct LibraryInUse {
+  LibraryInUse() { InitQRVLIB(); }
+  ~LibraryInUse() { FiniQRVLIB(); }
+  LibraryInUse(const LibraryInUse&) = delete;
+  LibraryInUse& operator=(const LibraryInUse&) = delete;
+};
+
+class BitmapText : private LibraryInUse, public BitmapDeviceTest {
  protected:
   BitmapText() {
-    InitQRVLIB();
     DevBmp_SetSize(device, 640, 480);
     DevBmp_SetBackgroundTransparency(device, 0);
   }
-  ~BitmapText() override {
-    SetForceCancellationCallBack(nullptr);
-    InitQRVLIB();
-  }
+  ~BitmapText() override { SetForceCancellationCallBack(nullptr); }
   static void useSystemFont() { GloSetDefaultFontName(kFontFile); }
+  // Starting the library empties the font files named; the stop that follows leaves it started once, as the
+  // fixture holds it.
+  static void forgetFontFiles() {
+    InitQRVLIB();
+    FiniQRVLIB();
+  }
 
   FontInst font(int16_t size, uint16_t orientation = 0) const {
     FontInst f{.color = plainColor(0, 0, 0), .size = size, .orientation = orientation};
@@ -232,7 +244,7 @@ TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
   useSystemFont();
   EXPECT_NE(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
   EXPECT_EQ(DevBmp_IsFontScalable(device), 1);
-  InitQRVLIB();  // No font file again.
+  forgetFontFiles();
   EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
 }
 
@@ -244,7 +256,7 @@ TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
   std::ofstream{empty};
   for (const std::string& file : {std::string("/no/such/folder/font.ttf"), std::string("nothing-like-it"),
                                   corrupt, empty, std::string(";;")}) {
-    InitQRVLIB();
+    forgetFontFiles();
     GloSetDefaultFontName(file.c_str());
     const FontInst f = font(pixels(13));
     EXPECT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0) << file;
@@ -285,7 +297,7 @@ TEST_F(BitmapText, AFontFileIsFoundByItsNameInTheFontPathsOrByItsPath) {
   };
   const std::string defaultPath = GloGetDefaultFontPath();
   for (const Case& c : cases) {
-    InitQRVLIB();
+    forgetFontFiles();
     GloSetDefaultFontPath(c.path.c_str());
     if (c.extraPath.empty()) {
       unsetenv("PXFONTPATH");
