@@ -60,7 +60,8 @@ KX_API void SetGraphResolutionUnit(GraphPtr graph, int8_t unit);
 /** Writes the document's size, in hundredths of a millimetre, to the arguments that are not null. */
 KX_API void GetGraphDocSize(GraphPtr graph, double* width, double* height);
 
-/** Stores the document's size. The height converts between points and virtual units. */
+/** Stores the document's size, in hundredths of a millimetre. The height converts between points and virtual
+ * units. A width or height that is not above 0, or not finite, leaves the size as it was. */
 KX_API void SetGraphDocSize(GraphPtr graph, double width, double height);
 
 /** Answers the limit of SetRiserDetNodeLimit, 1024 in a new graph. */

@@ -1,4 +1,6 @@
 // What a graph keeps about the device and the page that it is drawn on.
+#include <cmath>
+
 #include "graph/graph.h"
 #include "runtime/numeric.h"
 
@@ -32,7 +34,10 @@ void GetGraphDocSize(GraphPtr graph, double* width, double* height) {
 }
 
 void SetGraphDocSize(GraphPtr graph, double width, double height) {
-  if (!graph) return;
+  // A page with no size, or a negative or unmeasurable one, would leave the graph's sizes with nothing to
+  // convert by; the call answers nothing, so such a page leaves the page as it was.
+  const auto measurable = [](double side) { return std::isfinite(side) && side > 0; };
+  if (!graph || !measurable(width) || !measurable(height)) return;
   graph->document.width = width;
   graph->document.height = height;
 }

@@ -214,7 +214,7 @@ TEST(Scene3D, AThreeDimensionalSolidShowsNoSeamsBetweenItsPieces) {
     Chart3D chart(variant, rows);
     for (int16_t s = 0; s < int16_t(rows.size()); ++s) chart.color(s, {0x2000, 0x8000, 0x2000});
     for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
-      SetGraphDocSize(chart.get(), int16_t((width * 2540 + 48) / 96), int16_t((height * 2540 + 48) / 96));
+      SetGraphDocSize(chart.get(), (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
       ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(width),
                                         uint16_t(height)),
                 E00_OK);

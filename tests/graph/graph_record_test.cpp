@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <thread>
 #include <vector>
@@ -108,6 +109,27 @@ TEST_F(GraphRecord, StartsAsABarChartOnADefaultPage) {
 
   SetGraphResolutionUnit(graph, -1);
   EXPECT_EQ(GetGraphResolutionUnit(graph), 65535);
+}
+
+// A page of no size, or of a negative or unmeasurable one, as a host's size cut to 16 bits gives at 1600 by
+// 1200, changes nothing: the page was stored, kept in the graph's documents and answered back as set, and the
+// graph's sizes could no longer be converted between points and virtual units by it.
+TEST_F(GraphRecord, APageOfNoSizeOrANegativeOneChangesNothing) {
+  SetGraphDocSize(graph, 21167, 15875);
+  const double nan = std::numeric_limits<double>::quiet_NaN(),
+               infinity = std::numeric_limits<double>::infinity();
+  const std::pair<double, double> refused[] = {{-23203, 31750}, {42333, -1}, {0, 15875},     {21167, 0},
+                                               {0, 0},          {nan, 100},  {100, infinity}};
+  for (const auto& [w, h] : refused) {
+    SetGraphDocSize(graph, w, h);
+    double width = 0, height = 0;
+    GetGraphDocSize(graph, &width, &height);
+    EXPECT_EQ(std::pair(width, height), std::pair(21167.0, 15875.0)) << w << " by " << h;
+  }
+  SetGraphDocSize(graph, 0.5, 42333);
+  double width = 0, height = 0;
+  GetGraphDocSize(graph, &width, &height);
+  EXPECT_EQ(std::pair(width, height), std::pair(0.5, 42333.0));
 }
 
 TEST_F(GraphRecord, EveryFontOfANewGraphShowsItsText) {

@@ -104,7 +104,7 @@ std::string faults;
 // each device.
 int judge(GraphPtr graph, const char* path, uint32_t flags) {
   for (const Size size : kSizes) {
-    SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+    SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
     EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
     for (const PictureDevice device : kPictureDevices) {
       const std::string at =
@@ -200,7 +200,7 @@ constexpr Size kEdgeSizes[] = {{320, 240}, {640, 480}, {800, 600}, {1600, 1200},
 
 int judgeBandEdges(GraphPtr graph, const char* path, uint32_t flags) {
   for (const Size size : kEdgeSizes) {
-    SetGraphDocSize(graph, int16_t((size.width * 2540 + 48) / 96), int16_t((size.height * 2540 + 48) / 96));
+    SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
     EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
     const BandLine line = bandLine(graph, size);
     for (const PictureDevice device : kPictureDevices)

@@ -48,7 +48,7 @@ std::vector<InkRun> inkRows(const Image& image, int left, int right) {
 
 // Laid out for the page, as a report lays out each page: its size at 96 pixels an inch.
 void layOut(GraphPtr graph, Size page, uint32_t flags = 0x807F7F) {
-  SetGraphDocSize(graph, int16_t((page.width * 2540 + 48) / 96), int16_t((page.height * 2540 + 48) / 96));
+  SetGraphDocSize(graph, (page.width * 2540 + 48) / 96, (page.height * 2540 + 48) / 96);
   ASSERT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(page.width), uint16_t(page.height)), E00_OK);
 }
 
