@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "draw/label_placement.h"
 #include "kxsdk/base.h"
 #include "kxsdk/format.h"
+#include "runtime/function_ref.h"
 #include "runtime/memory.h"
 #include "runtime/scope.h"
 
@@ -70,19 +70,21 @@ class DataLabelsGiveWayTo {
 // the cell was left unpainted), not against the look of its series.
 class DataLabelsStandInCells {
  public:
-  using FillOf = std::function<const AreaInst*(int16_t series, int16_t group)>;
-  explicit DataLabelsStandInCells(FillOf fillOf) : fillOf_(std::move(fillOf)), outer_(current_) {
+  using FillOf = FunctionRef<const AreaInst*(int16_t series, int16_t group)>;
+  // The instance borrows `fillOf`, which must outlive it: a callable made for the call alone is refused.
+  template <class Callable>
+  explicit DataLabelsStandInCells(const Callable& fillOf) : fillOf_(fillOf), outer_(current_) {
     current_ = this;
   }
+  template <class Callable>
+  explicit DataLabelsStandInCells(const Callable&& fillOf) = delete;
   ~DataLabelsStandInCells() { current_ = outer_; }
   DataLabelsStandInCells(const DataLabelsStandInCells&) = delete;
   DataLabelsStandInCells& operator=(const DataLabelsStandInCells&) = delete;
 
   // The innermost instance, or none.
   static const DataLabelsStandInCells* current() { return current_; }
-  const AreaInst* fillOf(int16_t series, int16_t group) const {
-    return fillOf_ ? fillOf_(series, group) : nullptr;
-  }
+  const AreaInst* fillOf(int16_t series, int16_t group) const { return fillOf_(series, group); }
 
  private:
   FillOf fillOf_;

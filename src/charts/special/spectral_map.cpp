@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <utility>
 
 #include "axes/axis_labels.h"
@@ -25,6 +24,7 @@
 #include "kxsdk/legend.h"
 #include "kxsdk/markers.h"
 #include "runtime/geometry/viewport.h"
+#include "runtime/hash_map.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -60,9 +60,13 @@ struct Bands {
 
 int16_t nearest(double v) { return saturate<int16_t>(std::round(v)); }
 
-// The band that each painted cell was filled with, by its absolute series and group: the fill its value
-// label is read against.
-using CellBands = std::map<std::pair<int16_t, int16_t>, int16_t>;
+// The band that each painted cell was filled with, by its absolute series and group (cellKey): the fill its
+// value label is read against.
+using CellBands = HashMap<uint32_t, int16_t>;
+
+uint32_t cellKey(int16_t series, int16_t group) {
+  return (uint32_t{static_cast<uint16_t>(series)} << 16) | static_cast<uint16_t>(group);
+}
 
 // The cell geometry that the label callback reads back from the axis space.
 void storeGeometry(AxisSpace& space, double columnWidth, double rowHeight) {
@@ -81,8 +85,8 @@ Result drawCells(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, con
       if (!readItemValue(acc, 0, value) || !axisValueOf(&g.dataLook.dataY1, value, placed)) continue;
       const int16_t band = bands.of(placed);
       if (band < 0) continue;
-      painted[{AccSeriesCon2Abs(acc, VisibleSeries(s)).id(), AccGroupsCon2Abs(acc, VisibleGroup(gr)).id()}] =
-          band;
+      painted[cellKey(AccSeriesCon2Abs(acc, VisibleSeries(s)).id(),
+                      AccGroupsCon2Abs(acc, VisibleGroup(gr)).id())] = band;
       const Box cell{saturate<int16_t>(plot.left + nearest(gr * columnWidth)),
                      saturate<int16_t>(plot.top - nearest(s * rowHeight)),
                      saturate<int16_t>(plot.left + nearest((gr + 1) * columnWidth)),
@@ -298,10 +302,11 @@ KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t
   // Each value stands in its cell and is read against the band colour the cell was painted in: the looks of
   // the rows beyond the band count paint nothing. A cell left unpainted, its value outside the bands, keeps
   // its value on the page.
-  const DataLabelsStandInCells cells([&](int16_t s, int16_t gr) -> const AreaInst* {
-    const auto found = painted.find({s, gr});
+  const auto paintedFill = [&](int16_t s, int16_t gr) -> const AreaInst* {
+    const auto found = painted.find(cellKey(s, gr));
     return found == painted.end() ? nullptr : GetQDRColor(&g, found->second, -3);
-  });
+  };
+  const DataLabelsStandInCells cells(paintedFill);
   KX_TRY(DoDataLabels(graph, env, accessor, GetDTXTPosSpec, axes, 1));
 
   if (count < 1 || g.look.legend.wLegendFlags == 0) return E00_OK;
