@@ -2757,7 +2757,7 @@ double outerRingRadius(const SvgDocument& svg) {
     if (ring.name == "ellipse") {
       outer = std::max(outer, ring.number("ry"));
     } else if (const auto box = boundsOf(ring, "ring")) {
-      const auto& [topLeft, topRight, bottomRight, bottomLeft] = box->corners;
+      const Corner &topLeft = box->corners[0], &bottomRight = box->corners[2];
       outer = std::max(outer, std::max(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y) / 2);
     }
   return outer;
