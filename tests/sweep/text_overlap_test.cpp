@@ -14648,14 +14648,14 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnTheFillTheyStandOn) {
   EXPECT_EQ(faults, "");
 }
 
-// Where the areas that the SVG draws start and end across the value direction, in pixels: along x in an
-// upright chart, down the picture in one on its side.
-std::pair<double, double> areasAcross(GraphPtr graph, Size size, bool upright) {
+// Where the areas that the SVG draws start and end along x, or down the picture, in pixels: across the value
+// direction along x in an upright chart, down the picture in one on its side.
+std::pair<double, double> areasAlong(GraphPtr graph, Size size, bool alongX) {
   double lo = INFINITY, hi = -INFINITY;
   for (const SvgElement& shape : svgOf(graph, size).shapes({.object = KX_OBJ_DATA_AREA}))
     for (const Corner c : pathPoints(shape)) {
-      lo = std::min(lo, upright ? c.x : c.y);
-      hi = std::max(hi, upright ? c.x : c.y);
+      lo = std::min(lo, alongX ? c.x : c.y);
+      hi = std::max(hi, alongX ? c.x : c.y);
     }
   return {lo, hi};
 }
@@ -14667,6 +14667,9 @@ std::pair<double, double> areasAcross(GraphPtr graph, Size size, bool upright) {
 // under "25222" on the bitmap, half over the plot's inset. Stacked, percent and plain areas, upright and on
 // their side, of 2 to 6 series over 5 to 40 groups, placed as the layout places them, centred on their bands
 // by the host, and run from edge to edge, with no text over another or off the picture, on every device.
+// Centred on their bands, the labels stand within the areas along the value direction too: on the thin top
+// band of a percent chart solar's white "3%" and "4%" of 2018 and 2019 reached 1 to 7 pixels past the plot's
+// top onto the page, where they read as their lower parts, on every device.
 TEST_F(TextOverlap, AreaValueLabelsStandWithinTheirAreas) {
   constexpr int16_t kLayoutsOwn = -1;
   struct Case {
@@ -14732,18 +14735,25 @@ TEST_F(TextOverlap, AreaValueLabelsStandWithinTheirAreas) {
                                 std::to_string(c.rows.size()) + " x " + std::to_string(c.rows[0].size()) +
                                 " placed " + std::to_string(c.placement) + ", spacing " +
                                 std::to_string(c.spacing) + ", ";
-      const auto [lo, hi] = areasAcross(graph, size, upright);
+      const auto [lo, hi] = areasAlong(graph, size, upright);
+      const auto [low, high] = areasAlong(graph, size, !upright);
       for (const PictureDevice device : kPictureDevices) {
         int shown = 0;
         for (const InkedText& t : inkedTexts(graph, size, device)) {
           if (t.object != KX_OBJ_DATA_LABEL || (c.areaOfOthers != KX_ALL && t.series != c.areaOfOthers))
             continue;
           ++shown;
+          const std::string at = "\n" + where + nameOf(device) + " at " + std::to_string(size.width) +
+                                 ": \"" + t.text + "\" inked from ";
           const double start = upright ? t.left : t.top, end = upright ? t.right : t.bottom;
           if (start < lo - 0.5 || end > hi + 0.5)
-            all += "\n" + where + nameOf(device) + " at " + std::to_string(size.width) + ": \"" + t.text +
-                   "\" inked from " + std::to_string(start) + " to " + std::to_string(end) +
-                   " past the areas' " + std::to_string(lo) + " to " + std::to_string(hi);
+            all += at + std::to_string(start) + " to " + std::to_string(end) + " past the areas' " +
+                   std::to_string(lo) + " to " + std::to_string(hi);
+          const double first = upright ? t.top : t.left, last = upright ? t.bottom : t.right;
+          if (c.placement == 0 && (first < low - 0.5 || last > high + 0.5))
+            all += at + std::to_string(first) + " to " + std::to_string(last) +
+                   " along the values, past the areas' " + std::to_string(low) + " to " +
+                   std::to_string(high);
         }
         if (shown == 0)
           all += "\n" + where + nameOf(device) + " at " + std::to_string(size.width) + ": no value shown";

@@ -332,11 +332,14 @@ void keepOffThePoint(const Pass& p, const AxisSpace& space, const FontInst& font
 // names, and in the stacked layouts the end of a bar stacked to the plot's end ("17%" over the 100 % line),
 // past which a label wider than its piece would run (`bar`: the item is a bar's, not a line's or an area's
 // point, whose label may stand over the plot's end). A bar's label is moved forward to stand a gap past the
-// start; a stacked piece's label would stand there over the next piece's, and gives way (answers false).
-// Where it stands is judged alike on every device (sharedValueSpan), so that every device leaves out the same
-// labels.
+// start; a stacked piece's label would stand there over the next piece's, and gives way (answers false). An
+// area's label set on it (`area`: centred, or inside its start or end) that reaches past the plot's end
+// stands over the page beyond it, where a colour chosen to read on the areas, as white, does not read (the
+// "1%" of a percent chart's thin top band showed its lower half): it moves back to stand two pixels within
+// the end. Where it stands is judged alike on every device (sharedValueSpan), so that every device leaves
+// out the same labels.
 bool keepOffThePlotEnds(const Pass& p, const AxisSpace& space, const FontInst& font, const Box& item,
-                        bool bar, int16_t code, Box& box) {
+                        bool bar, bool area, int16_t code, Box& box) {
   const Box& plot = space.plotBox;
   const ValueSpan label = sharedValueSpan(p, font, box, code);
   const int32_t start = p.vertical ? plot.bottom : plot.left, end = p.vertical ? plot.top : plot.right;
@@ -352,6 +355,15 @@ bool keepOffThePlotEnds(const Pass& p, const AxisSpace& space, const FontInst& f
   // the category axis's line and its names ("-500,000" under a bar of the plot's last quarter), and gives
   // way.
   if (code == 1 || code == 4) return !(bar && crossesTheStart);
+  const int32_t gap = p.vertical ? dvScaleHeight(p.env, 2) : dvScaleWidth(p.env, 2);
+  if (area && label.hi > end - pixel && label.hi - label.lo <= end - gap - start) {
+    const int32_t by = end - gap - label.hi;
+    if (p.vertical)
+      moveBox(box, 0, by);
+    else
+      moveBox(box, by, 0);
+    return true;
+  }
   const bool crossesTheEnd = bar && label.hi > end;
   if (p.stacked) return !crossesTheStart && !crossesTheEnd;
   if (!crossesTheStart) return true;
@@ -481,7 +493,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
   keepOffThePoint(p, space, font, item, xCode, yCode, box);
   if (area) keepWithinItsArea(p, font, *area, box);
   const bool clearOfTheEnds =
-      keepOffThePlotEnds(p, space, font, item, bar, p.vertical ? yCode : xCode, box) &&
+      keepOffThePlotEnds(p, space, font, item, bar, area.has_value(), p.vertical ? yCode : xCode, box) &&
       (!rotated || turnedWithinThePage(p, font, box));
   if (hasDepthLook(p.g) && p.sideBySide && (yCode == 4 || space.dataTextPlace[1] == 4)) {
     const Point16 shear = p.g.look.depth.ptDepthOffset;
