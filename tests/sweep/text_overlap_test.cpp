@@ -3450,8 +3450,16 @@ void layOutOnItsPage(GraphPtr graph, Size size) {
             E00_OK);
 }
 
-// A polar chart's angles over a turn of 360 degrees, with grey spokes every `step` degrees.
-void greySpokesOfATurn(GraphPtr graph, double step) {
+// A polar chart of two series with their names and a title, in the house's look with its lines, its angles
+// over a turn of 360 degrees and grey spokes every `step` degrees.
+void twoSeriesPolar(GraphPtr graph, const char* first, const char* second, const char* title, double step) {
+  SetGraphSeriesLabel(graph, 0, first);
+  SetGraphSeriesLabel(graph, 1, second);
+  SetGraphTitle(graph, title);
+  CreateRisers(graph, 2);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_POLAR), 1);
+  house_style(graph, 2);
+  house_style_lines(graph, 2);
   RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_RANGE, &turn);
   MajorStepValue spokes = {1, {0, 0, 0}, step};
@@ -3473,14 +3481,7 @@ GraphPtr windPolar(Size size) {
     SetGraphRowColData(graph, 1, int16_t(2 * b + 1),
                        4.1 + 1.5 * std::cos(turn - 3.6) + 0.25 * std::cos(5 * b));
   }
-  SetGraphSeriesLabel(graph, 0, "January");
-  SetGraphSeriesLabel(graph, 1, "July");
-  SetGraphTitle(graph, "Mean wind speed by bearing, Valentia station (m/s)");
-  CreateRisers(graph, 2);
-  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_POLAR), 1);
-  house_style(graph, 2);
-  house_style_lines(graph, 2);
-  greySpokesOfATurn(graph, 45.0);
+  twoSeriesPolar(graph, "January", "July", "Mean wind speed by bearing, Valentia station (m/s)", 45.0);
   int16_t marker = 220;
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE, &marker);
   layOutOnItsPage(graph, size);
@@ -3516,14 +3517,7 @@ GraphPtr antennaPolar(Size size) {
       SetGraphRowColData(graph, s, int16_t(2 * b), bearing);
       SetGraphRowColData(graph, s, int16_t(2 * b + 1), std::round(gain * 1000) / 1000);
     }
-  SetGraphSeriesLabel(graph, 0, "E-plane");
-  SetGraphSeriesLabel(graph, 1, "H-plane");
-  SetGraphTitle(graph, "Patch antenna gain at 5.8 GHz (linear)");
-  CreateRisers(graph, 2);
-  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_POLAR), 1);
-  house_style(graph, 2);
-  house_style_lines(graph, 2);
-  greySpokesOfATurn(graph, 30.0);
+  twoSeriesPolar(graph, "E-plane", "H-plane", "Patch antenna gain at 5.8 GHz (linear)", 30.0);
   for (int16_t s = 0; s < 2; ++s) {
     SeriesWordValue lineAlone = {s, 2};
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, s, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
