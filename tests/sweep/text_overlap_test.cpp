@@ -3909,6 +3909,29 @@ bool sameLines(TextReach a, TextReach b, double em) {
          std::abs(a.along - b.along) <= 3 + 0.1 * std::max(a.along, b.along);
 }
 
+// A host's deliveries of eight depots in three series, under long names of 19 to 31 characters, some with
+// letters beyond ASCII.
+struct LongNamedDeliveries {
+  std::vector<std::string> groups, series;
+  std::vector<std::vector<double>> rows;
+};
+const LongNamedDeliveries& longNamedDeliveries() {
+  static const LongNamedDeliveries deliveries = [] {
+    LongNamedDeliveries d{
+        {"Zürich central warehouse", "Łódź regional depot", "Plant Süd, assembly hall",
+         "Harbour road north feeder", "Malmö distribution centre", "Customer service desk",
+         "Kraków spare parts store", "Online shop fulfilment"},
+        {"Planned dates from the baseline", "Actual figures from Süd", "Forecast for Łódź and Kraków"},
+        {}};
+    d.rows.resize(d.series.size());
+    for (size_t s = 0; s < d.series.size(); ++s)
+      for (size_t g = 0; g < d.groups.size(); ++g)
+        d.rows[s].push_back(40 + 25 * std::sin(1.3 * double(g) + double(s)) + 0.37 * double(s + 1));
+    return d;
+  }();
+  return deliveries;
+}
+
 // A host's long names, in 20 to 30 characters and some with letters beyond ASCII, stand on the same lines on
 // every device in each family that breaks or cuts texts: category names level and turned, legend names on
 // each side, pie and ring names and grid titles, gauge and funnel names, pie-bar labels, table headers and
@@ -3916,16 +3939,7 @@ bool sameLines(TextReach a, TextReach b, double em) {
 // the lines that each device draws, in a sorted list, are the same on the three: the raster devices' inks
 // hold a label's lines joined by line feeds, the SVG writes each line apart.
 TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
-  const std::vector<std::string> groups = {"Zürich central warehouse",  "Łódź regional depot",
-                                           "Plant Süd, assembly hall",  "Harbour road north feeder",
-                                           "Malmö distribution centre", "Customer service desk",
-                                           "Kraków spare parts store",  "Online shop fulfilment"};
-  const std::vector<std::string> series = {"Planned dates from the baseline", "Actual figures from Süd",
-                                           "Forecast for Łódź and Kraków"};
-  std::vector<std::vector<double>> rows(series.size());
-  for (size_t s = 0; s < series.size(); ++s)
-    for (size_t g = 0; g < groups.size(); ++g)
-      rows[s].push_back(40 + 25 * std::sin(1.3 * double(g) + double(s)) + 0.37 * double(s + 1));
+  const auto& [groups, series, rows] = longNamedDeliveries();
   struct Case {
     int16_t variant;
     int16_t legendSide = PDE_SIDE_RIGHT;
@@ -3950,7 +3964,7 @@ TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
        3,
        kGalleryLayoutFlags | PDE_PIE,
        {"Head office", "Plant Süd", "Lab campus"}},
-      {KX_VARIANT_PIE_BAR, PDE_SIDE_RIGHT, 8, kGalleryLayoutFlags, {}, {{500, 375}}},
+      {KX_VARIANT_PIE_BAR, PDE_SIDE_RIGHT, 8, kGalleryLayoutFlags, {}, {{300, 225}, {500, 375}}},
       {KX_VARIANT_GAUGE, PDE_SIDE_RIGHT, 3},
       {KX_VARIANT_FUNNEL},
       {KX_VARIANT_TABLE},
@@ -8963,6 +8977,79 @@ TEST_F(TextOverlap, WaterfallAndPieBarKeepClearOfTheirScales) {
         all += "\n  " + name + ", " + fault;
       for (const std::string& fault : scaleSideFaults(graph, size)) all += "\n  " + name + ", SVG: " + fault;
       FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// The words of every text that the device draws of the graph, sorted: the SVG writes each line of a text
+// apart, the raster devices one ink for the text.
+std::vector<std::string> wordsDrawn(GraphPtr graph, Size size, PictureDevice device) {
+  std::vector<std::string> words;
+  std::istringstream texts(drawnTexts(graph, size, device));
+  for (std::string word; texts >> word;) words.push_back(word);
+  std::ranges::sort(words);
+  return words;
+}
+
+// A pie-bar shows the same texts on every device, whichever export of a laid-out graph comes first and
+// however often it is drawn: the pie's labels keep clear of the bar's scale, whose labels the bar's drawing
+// fitted, so that the first export after the layout judged them by the scale as the layout left it, 10
+// points, and every later one by the 4.12 points the bar had fitted: at 300 by 225 the depots' pie-bar of
+// long names showed "48.35" on the bitmap and cairo, drawn after the SVG, and not in the SVG, drawn first.
+TEST_F(TextOverlap, PieBarShowsTheSameTextsWhicheverExportComesFirst) {
+  const auto depots = [](Size size) {
+    const auto& [groups, series, rows] = longNamedDeliveries();
+    const GraphPtr graph = hostGraph(KX_VARIANT_PIE_BAR, rows, groups);
+    for (size_t s = 0; s < series.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), series[s].c_str());
+    SetGraphTitle(graph, "Deliveries by depot, Zürich and Łódź regions");
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    return graph;
+  };
+  const auto laidOut = [](GraphPtr (*make)(Size)) {
+    return [make](Size size) {
+      const GraphPtr graph = make(size);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      return graph;
+    };
+  };
+  const std::vector<std::pair<std::string, std::function<GraphPtr(Size)>>> hosts = {
+      {"depots", depots},
+      {"council spending", laidOut(councilSpending)},
+      {"household", laidOut(householdPieBar)}};
+  const PictureDevice orders[][3] = {{PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo},
+                                     {PictureDevice::bitmap, PictureDevice::cairo, PictureDevice::svg},
+                                     {PictureDevice::cairo, PictureDevice::svg, PictureDevice::bitmap}};
+  // The words of `a` that `b` lacks.
+  const auto lacking = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> more;
+    std::ranges::set_difference(a, b, std::back_inserter(more));
+    std::string all;
+    for (const std::string& word : more) all += " \"" + word + "\"";
+    return all;
+  };
+  std::string all;
+  for (const auto& [name, make] : hosts)
+    for (const Size size :
+         {Size{300, 225}, Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      std::optional<std::vector<std::string>> first;
+      for (const auto& order : orders) {
+        const GraphPtr graph = make(size);
+        std::string drawn;
+        // Each device in turn, and the first once more.
+        for (const PictureDevice device : {order[0], order[1], order[2], order[0]}) {
+          const std::vector<std::string> words = wordsDrawn(graph, size, device);
+          drawn += std::string(" ") + nameOf(device);
+          if (!first) first = words;
+          if (words != *first)
+            all += "\n  " + name + " at " + std::to_string(size.width) + ", drawn" + drawn + ": shows" +
+                   lacking(words, *first) + ", not" + lacking(*first, words) + " of the first drawing";
+        }
+        FreeGraphPtr(graph);
+      }
     }
   EXPECT_EQ(all, "");
 }

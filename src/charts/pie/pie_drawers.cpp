@@ -11,6 +11,7 @@
 #include "charts/pie/pie_drawers.h"
 #include "charts/series/user_marks.h"
 #include "data/limits/limits.h"
+#include "draw/draw.h"
 #include "draw/env.h"
 #include "draw/font_fit.h"
 #include "draw/nominal_text.h"
@@ -424,6 +425,73 @@ void dropTotalsSeries(DataAccessor& acc, int seriesCount) {
   --acc.visibleSeries;
 }
 
+// The sheet's range of a pie-bar: series are its rows and groups its columns; swapped, the other way round.
+struct PieBarRange {
+  PieBarRange(DataLocation& at, bool swapped)
+      : firstS(swapped ? at.dataFirst.column : at.dataFirst.row),
+        lastS(swapped ? at.dataLast.column : at.dataLast.row),
+        firstG(swapped ? at.dataFirst.row : at.dataFirst.column),
+        lastG(swapped ? at.dataLast.row : at.dataLast.column) {}
+  // The range of `series` series over `groups` groups, from its first cell.
+  void fit(int series, int groups) const {
+    if (lastS + 1 - firstS != series) lastS = saturate<int16_t>(firstS + series - 1);
+    if (lastG + 1 - firstG != groups) lastG = saturate<int16_t>(firstG + groups - 1);
+  }
+  // The last series holds the totals: answers whether there is one besides the slices.
+  bool hasTotals() const { return lastS > firstS; }
+  // The bar's range, once the totals series has left it: slice `k` over every group but the last, which
+  // holds the totals; answers the bar's group count out of the pies' `groups`.
+  int toBar(int16_t k, int groups) const {
+    if (lastG > firstG) {
+      --lastG;
+      --groups;
+    }
+    firstS = saturate<int16_t>(firstS + k);
+    lastS = firstS;
+    return groups;
+  }
+  int16_t &firstS, &lastS, &firstG, &lastG;
+};
+
+// The bar's box in the pie-bar's area, inset already by a tenth on each side.
+Box barBoxOf(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+  const int ux = (right - left) / 20, uy = (top - bottom) / 8;
+  return {saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy), saturate<int16_t>(right - 2 * ux),
+          saturate<int16_t>(bottom + uy)};
+}
+
+// Draws the bar once with nothing reaching the device, so that its scale's labels take the size that they
+// fit to before the pie's labels keep clear of them (keepBarClear): the bar's drawing writes that size into
+// the graph, and the first drawing after a layout judged the pie's labels by the size the layout left, 10
+// points, where every later drawing judged them by the 4.12 points that the bar fitted, so that at 300 by
+// 225 a pie-bar of long names showed "48.35" on every export but the first. The accessor is bound again as
+// it was bound for the pie, and the sheet's range goes back.
+void fitBarScale(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, int nS, int G) {
+  DLObj& dl = g.dataLook;
+  DataLocation& at = dl.location;
+  const bool swapped = dl.seriesInColumns != 0, sent = g.storage.info.sendFlag > 0;
+  const Cell savedFirst = at.dataFirst, savedLast = at.dataLast;
+  const std::optional<PageRange> savedRange =
+      dl.pageRanges.empty() ? std::nullopt : std::optional<PageRange>(dl.pageRanges[0]);
+  const uint16_t type = g.look.type.nGraphType;
+  AccUnBindPath(&g.look, &dl, &acc, &g.storage);
+  ScopeExit restore([&] {
+    at.dataFirst = savedFirst;
+    at.dataLast = savedLast;
+    if (savedRange && !dl.pageRanges.empty()) dl.pageRanges[0] = *savedRange;
+    AccBindPath(type, &g.look, &dl, &acc, &g.storage);
+  });
+  const PieBarRange range(at, swapped);
+  range.fit(nS, G);
+  if (range.hasTotals()) --range.lastS;
+  const int16_t k = saturate<int16_t>(FindBrokenOutSlice(g) - range.firstS);
+  const int groups = range.toBar(k, G);
+  copyRange(dl, sent);
+  const DrawModeScope measuring(*env, 0);
+  KxResult ignored = E00_OK;
+  drawBrokenOutBar(env, g, acc, bar, groups, swapped, ignored);
+}
+
 }  // namespace
 }  // namespace kx
 
@@ -465,33 +533,27 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
 
   int nS = AccSeriesCount(*acc);
   int G = std::min(AccGroupsCount(*acc), kMaxPies);
+  InsetBoxByFraction(&left, &top, &right, &bottom, 0.1);
+  const int ux = (right - left) / 20, uy = (top - bottom) / 8;
+  const Box bar = barBoxOf(left, top, right, bottom);
+  fitBarScale(env, g, *acc, bar, nS, G);
   pie.nPieBarSeries = saturate<int16_t>(nS);
   pie.bPieBarMode = 1;
-  // Series are rows of the sheet and groups its columns; swapped, the other way round.
-  int16_t& firstS = swapped ? at.dataFirst.column : at.dataFirst.row;
-  int16_t& lastS = swapped ? at.dataLast.column : at.dataLast.row;
-  int16_t& firstG = swapped ? at.dataFirst.row : at.dataFirst.column;
-  int16_t& lastG = swapped ? at.dataLast.row : at.dataLast.column;
-  if (lastS + 1 - firstS != nS) lastS = saturate<int16_t>(firstS + nS - 1);
-  if (lastG + 1 - firstG != G) lastG = saturate<int16_t>(firstG + G - 1);
+  const PieBarRange range(at, swapped);
+  range.fit(nS, G);
   // The last series holds the totals: it is no slice, and the legend does not list it.
-  if (lastS > firstS) {
+  if (range.hasTotals()) {
     dropTotalsSeries(*acc, nS);
-    --lastS;
+    --range.lastS;
     --nS;
     copyRange(dl, sent);
   }
 
   const std::vector<double> table = seriesByGroupTable(*acc, nS);
 
-  InsetBoxByFraction(&left, &top, &right, &bottom, 0.1);
-  const int ux = (right - left) / 20, uy = (top - bottom) / 8;
-  const int16_t k = saturate<int16_t>(FindBrokenOutSlice(g) - firstS);
+  const int16_t k = saturate<int16_t>(FindBrokenOutSlice(g) - range.firstS);
   RotatePieToSlice(g, *acc, k, table.data(), VisibleGroup(G - 1));
   LayoutPie(d, saturate<int16_t>((top - bottom) - 2 * uy), saturate<int16_t>((right - left) - 2 * ux), 1);
-
-  const Box bar{saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy),
-                saturate<int16_t>(right - 2 * ux), saturate<int16_t>(bottom + uy)};
   keepBarClear(d, bar);
 
   PieCursor cursor;
@@ -513,12 +575,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   unbound = true;
 
   // The bar: the broken-out series over every group but the totals group, as one 100 % stack.
-  if (lastG > firstG) {
-    --lastG;
-    --G;
-  }
-  firstS = saturate<int16_t>(firstS + k);
-  lastS = firstS;
+  G = range.toBar(k, G);
   copyRange(dl, sent);
   g.work.pieBar.labels.clear();
   g.work.pieBar.frames.clear();
