@@ -86,6 +86,13 @@ double luminance(RGB16 rgb) {
 
 }  // namespace
 
+bool inkedBlack(const FontInst& font) {
+  const ColorInst& c = font.color;
+  return c.kind == KX_COLOR_PLAIN && c.opacity >= KX_OPAQUE_ALPHA &&
+         (c.colorIndex == KX_COLOR_INDEX_BLACK ||
+          (c.colorIndex == KX_COLOR_INDEX_DIRECT && c.red == 0 && c.green == 0 && c.blue == 0));
+}
+
 void ContrastWithFill(FontInst& font, const AreaInst* fill) {
   if (font.color.colorIndex != KX_COLOR_INDEX_BLACK || font.color.kind != KX_COLOR_PLAIN || !fill) return;
   const ColorInst& behind = fill->color;

@@ -32,6 +32,10 @@ AreaInst* drawnItemFill(Graph& graph, int16_t series, int16_t group);
 // The fill of a whole series (a ribbon, a slab, a trend line): its colour entry by series, or null.
 AreaInst* drawnSeriesFill(Graph& graph, int series);
 
+// Whether a font inks its text in plain opaque black, as data text starts: a host's black cannot be told from
+// it.
+bool inkedBlack(const FontInst& font);
+
 // A text in the stock black that no one has coloured stands out from the solid fill behind it: it turns white
 // on a fill dark enough that white contrasts with it more than black does. A colour that the host gave the
 // text, and a text on a fill that is translucent, an effect or none, keep their colours.

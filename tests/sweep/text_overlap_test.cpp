@@ -726,6 +726,9 @@ class InkRecorder {
     double angle = 0;  // The font's turn, in radians, counterclockwise.
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
+    // Each of those pixels as it was seen before the text was drawn and after, 0xAARRGGBB weighted by its
+    // opacity.
+    std::vector<std::pair<uint32_t, uint32_t>> seen;
     // How many of those were drawn over pixels that something else had drawn, on a clear page.
     int overDrawn = 0;
     // The box that the text is laid out in, as the detection list records it, whether inked or not.
@@ -865,6 +868,7 @@ class InkRecorder {
         if (!inked(was, now, colour)) continue;
         if (was >> 24 >= 128) ++ink.overDrawn;
         ink.pixels.emplace_back(x, y);
+        ink.seen.emplace_back(was, now);
         ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
         ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
       }
@@ -8677,11 +8681,27 @@ TEST_F(TextOverlap, RingTotalsKeepWithinTheirHole) {
   EXPECT_EQ(all, "");
 }
 
+// The first or the last quarter of a line's ink along its text.
+LineBox endOf(const LineBox& box, bool last) {
+  const Corner o = box.corners[0], a = box.corners[1], b = box.corners[3];
+  const double from = last ? 0.75 : 0, to = last ? 1 : 0.25;
+  const auto at = [&](Corner c, double t) { return Corner{c.x + (a.x - o.x) * t, c.y + (a.y - o.y) * t}; };
+  return {box.text, {at(o, from), at(o, to), at(b, to), at(b, from)}};
+}
+// Whether a line's ink runs turned off the level.
+bool turned(const LineBox& box) {
+  const Corner o = box.corners[0], a = box.corners[1];
+  return std::fabs(a.y - o.y) > 0.1 * std::fabs(a.x - o.x);
+}
+
 // Where labels of slices and titles of pies have room they show, a slice's label reads as its own slice's,
 // and every text keeps clear of the others, on every device: a slice's label stands, by its ink, at least
 // twice as much on its own slice as on the others together, so that one beside the pie touches no other
 // slice. The 12-slice pie's "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of
-// series 12, "10000" on its own and its last "0" on the slices beyond: under half of it on its own slice. In
+// series 12, "10000" on its own and its last "0" on the slices beyond: under half of it on its own slice; its
+// "194620000.75" stood two thirds on its own with its last quarter on the slice beyond, and each end of a
+// turned label now reads on its own slice too, where the value, sent outside, takes no place of a label there
+// ("97310000" beside it keeps its place). In
 // a grid of 16 pies at 320 by 240 the titles of the first row gave way to their own pies' values, sent
 // outside under them, and so did the guide's power_mix "Northland" at 320 and 480; on a new graph's page the
 // grid lost "Region 6" at 320, whose place the values above the pie beneath took, and named and valued it
@@ -8803,6 +8823,15 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
             if (on.own < 2 * on.others)
               all += where + "\"" + box.text + "\" stands " + std::to_string(on.own) + " px on its slice, " +
                      std::to_string(on.others) + " on others, of " + std::to_string(on.all);
+            // Each end of a turned label, a quarter of its length, reads on its own slice or beside the pie.
+            for (const bool last : {false, true}) {
+              if (!turned(box)) break;
+              const SliceStanding end = standingOn(slices, endOf(box, last), text.series);
+              if (end.others > 2 * end.own)
+                all += where + "the " + (last ? "last" : "first") + " quarter of \"" + box.text +
+                       "\" stands " + std::to_string(end.others) + " px on other slices, " +
+                       std::to_string(end.own) + " on its own";
+            }
           }
         for (const PictureDevice device : kPictureDevices) {
           std::string drawn = " ";
@@ -8827,6 +8856,162 @@ std::array<double, 4> uprightBounds(const LineBox& box) {
     left = std::min(left, c.x), right = std::max(right, c.x), top = std::min(top, c.y),
     bottom = std::max(bottom, c.y);
   return {left, top, right, bottom};
+}
+
+// Whether a text's ink reads light on what it was drawn over, that laid over `backdrop` where it is clear:
+// most of its pixels came out brighter than they were.
+bool inkReadsLight(const InkRecorder::Ink& ink, Argb backdrop) {
+  const auto brightness = [backdrop](uint32_t pixel) {
+    const uint32_t alpha = pixel >> 24;
+    double sum = 0;
+    for (const int shift : {16, 8, 0})
+      sum += double(pixel >> shift & 0xFF) + double(backdrop >> shift & 0xFF) * (255 - alpha) / 255.0;
+    return sum;
+  };
+  const auto lighter = std::ranges::count_if(
+      ink.seen, [&](const auto& change) { return brightness(change.second) > brightness(change.first); });
+  return 2 * lighter > std::ssize(ink.seen);
+}
+
+// A slice's value and name in the stock black read on what they stand on, on every device and on an opaque
+// and a clear page alike: standing wholly on a dark slice in white, on a light one in black; beside the pie
+// they keep their black, as every label beside its item does, so that a page left clear shows what a page
+// of the host's colour shows. A colour that the host gave them is kept. The values of a host's navy, maroon
+// and dark green slices stood black on them.
+TEST_F(TextOverlap, PieLabelsReadOnWhatTheyStandOn) {
+  struct Slice {
+    uint16_t red, green, blue;
+    bool dark;  // by eye, and by luminance below 0.18
+  };
+  const Slice colours[] = {{0x0000, 0x1F1F, 0x5C5C, true},
+                           {0xF2F2, 0xC1C1, 0x4E4E, false},
+                           {0x6B6B, 0x0F0F, 0x1A1A, true},
+                           {0xA8A8, 0xD0D0, 0xF0F0, false},
+                           {0x0B0B, 0x4F4F, 0x2A2A, true}};
+  const std::vector<std::vector<double>> sales = {{1234567890.55, 1034567890.5, 934567890.25},
+                                                  {987654321.25, 887654321.75, 1087654321.5},
+                                                  {456789012.75, 656789012.5, 556789012.25},
+                                                  {0.62, 0.5, 0.75},
+                                                  {765432109.5, 665432109.25, 865432109.75}};
+  const uint16_t hostRed[3] = {0x8080, 0, 0};
+  struct Case {
+    const char* name;
+    int16_t variant;
+    int16_t valuePlace = -1, namePlace = -1;  // the new graph's where negative
+    bool hostColour = false;
+  };
+  const Case cases[] = {
+      {"pie", KX_VARIANT_PIE},
+      {"ring", KX_VARIANT_RING_PIE},
+      {"three pies", KX_VARIANT_MULTIPLE_PIES},
+      {"pie, placed apart", KX_VARIANT_PIE, 6, 7},
+      {"pie, outside", KX_VARIANT_PIE, 4, 4},
+      {"pie, placed apart outside", KX_VARIANT_PIE, 7, 7},
+      {"pie in the host's red", KX_VARIANT_PIE, -1, -1, true},
+  };
+  std::string all;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const std::vector<std::vector<double>> rows = c.variant == KX_VARIANT_MULTIPLE_PIES ? sales : [&] {
+        std::vector<std::vector<double>> first;
+        for (const std::vector<double>& row : sales) first.push_back({row[0]});
+        return first;
+      }();
+      const GraphPtr graph =
+          hostGraph(c.variant, rows,
+                    c.variant == KX_VARIANT_MULTIPLE_PIES ? std::vector<std::string>{"2024", "2025", "2026"}
+                                                          : std::vector<std::string>{"2024"});
+      const char* const regions[] = {"North", "South", "East", "Islands", "West"};
+      for (int16_t s = 0; s < 5; ++s) {
+        SetGraphSeriesLabel(graph, s, regions[s]);
+        SeriesColorValue colour{s, colours[s].red, colours[s].green, colours[s].blue};
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR, &colour);
+      }
+      SetGraphTitle(graph, "Sales by region (EUR)");
+      flatPieLabelled(graph, 3);
+      gallery_set_page_size(graph, size.width, size.height);
+      ASSERT_EQ(
+          ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+          E00_OK);
+      const auto set = [graph](uint16_t object, uint16_t code, const void* value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+      };
+      if (c.valuePlace >= 0) set(KX_OBJ_BACKGROUND, KX_ATTR_PIE_VALUE_PLACEMENT, &c.valuePlace);
+      if (c.namePlace >= 0) set(KX_OBJ_BACKGROUND, KX_ATTR_PIE_NAME_PLACEMENT, &c.namePlace);
+      if (c.hostColour) set(KX_OBJ_PIE_VALUE_LABEL, KX_ATTR_FONT_COLOR, hostRed);
+      rowName = std::string("pie labels read on ") + c.name;
+      drawingSize = size;
+      writePictures(graph, "");
+      const std::vector<DrawnSlice> slices = slicesDrawn(svgOf(graph, size));
+      const std::string where = "\n  " + std::string(c.name) + " at " + std::to_string(size.width) + " on ";
+      // Whether a text whose ink has the bounds reads in white: where it stands wholly on a slice, three
+      // pixels within its pie's rim and clear of a ring's hole (the band of the shared measure, which the
+      // library judges by, reaches past a text's ink), by that slice's colour; where it stands wholly beside
+      // the pies, a pixel off them, in the black it started in. Neither where it stands across a rim.
+      const auto light = [&](double left, double top, double right, double bottom) -> std::optional<bool> {
+        const DrawnSlice* under = nullptr;
+        for (const DrawnSlice& slice : slices)
+          if (depthInSlice(slice, (left + right) / 2, (top + bottom) / 2) >= 2) under = &slice;
+        bool within = under != nullptr, beside = true;
+        for (const double x : {left, right})
+          for (const double y : {top, bottom})
+            for (const DrawnSlice& slice : slices) {
+              const double r = std::hypot((x - slice.cx) / slice.rx, (y - slice.cy) / slice.ry);
+              const double pixel = 1 / std::min(slice.rx, slice.ry);
+              beside = beside && r > 1 + pixel;
+              if (&slice == under) within = within && r < 1 - 3 * pixel && r > slice.hole + 3 * pixel;
+            }
+        if (within) return colours[under->series % 5].dark;
+        if (beside) return false;
+        return std::nullopt;
+      };
+      const auto isLabel = [](int object) {
+        return object == KX_OBJ_PIE_VALUE_LABEL || object == KX_OBJ_PIE_NAME_LABEL;
+      };
+      int judged = 0, onDark = 0;
+      for (const PageGround page : kPageGrounds) {
+        const std::string on = std::string(pageName(page)) + " ";
+        const SvgDocument svg([&] {
+          const Bytes file =
+              deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
+          return std::string(file.begin(), file.end());
+        }());
+        InkMeter meter;
+        for (const SvgElement& text : svg.texts())
+          for (const LineBox& box : meter.boxesOf(text)) {
+            if (!isLabel(text.object)) continue;
+            const auto [left, top, right, bottom] = uprightBounds(box);
+            const std::optional<bool> white = light(left, top, right, bottom);
+            if (!white) continue;
+            ++judged, onDark += *white;
+            const std::string expected = c.hostColour && text.object == KX_OBJ_PIE_VALUE_LABEL ? "#800000"
+                                         : *white                                              ? "#ffffff"
+                                                                                               : "#000000";
+            if (text["fill"] != expected)
+              all += where + on + "SVG: \"" + box.text + "\" in " + text["fill"] + ", not " + expected;
+          }
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported, page)) {
+            if (!isLabel(ink.object) || (c.hostColour && ink.object == KX_OBJ_PIE_VALUE_LABEL)) continue;
+            const std::optional<bool> white = light(ink.left, ink.top, ink.right + 1.0, ink.bottom + 1.0);
+            if (!white) continue;
+            ++judged, onDark += *white;
+            if (inkReadsLight(ink, argb(255, 255, 255)) != *white)
+              all += where + on + nameOf(device) + ": \"" + ink.text + "\" reads " +
+                     (*white ? "dark" : "light") + " where it should read " + (*white ? "light" : "dark");
+          }
+          EXPECT_EQ(exported, E00_OK);
+        }
+      }
+      if (judged == 0) all += where + "every device: no label judged";
+      // Where the labels may stand inside, some stand wholly on the dark slices from 480 by 360, where the
+      // slices hold them.
+      if (onDark == 0 && size.width >= 480 && c.valuePlace != 4 && c.valuePlace != 7)
+        all += where + "every device: none on a dark slice";
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
 }
 
 // Whether the line from `p` to `q` runs into the upright box of the ink `box`, by a pixel or more.

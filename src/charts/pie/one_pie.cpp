@@ -1138,7 +1138,7 @@ KxResult NewEngine::draw() {
     DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
     if (A_ == 6 || B_ == 6) {
       placeInside();
-      DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
+      DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data(), true);
     }
   }
   if (fit.titled) {

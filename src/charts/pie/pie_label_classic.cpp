@@ -290,11 +290,17 @@ class SliceLabels {
   // Works out ahead of the drawing whether the labels of a slice that shows none in a column find room:
   // where the labels of two slices crowd, the one judged first keeps its place, and the walk judges the
   // larger slices first, so that a small slice's label gives way to a large one's and not the other way.
-  // Column labels keep to the walk, since each column keeps its own rows apart as it is filled.
-  void judge() {
-    if (!setUp() || inColumn(value_) || inColumn(name_)) return;
+  // Column labels keep to the walk, since each column keeps its own rows apart as it is filled. Where
+  // `deferEnds` holds, a turned label that would stand on its slice but for an end on the next one is left
+  // to be judged again, with it clear, once every other slice's labels are judged (findRoom): answers
+  // whether it was.
+  bool judge(bool deferEnds) {
+    if (!setUp() || inColumn(value_) || inColumn(name_)) return false;
     prepare();
-    judged_ = findRoom() ? SliceRoom::room : SliceRoom::givesWay;
+    const std::optional<bool> room = findRoom(deferEnds);
+    if (!room) return true;
+    judged_ = *room ? SliceRoom::room : SliceRoom::givesWay;
+    return false;
   }
 
   // Draws the labels, judged by judge() or, in a column, here in the walk's order, and moves the column on.
@@ -306,20 +312,21 @@ class SliceLabels {
       return E00_OK;
     }
     Result result = E00_OK;
+    FontInst contrasted;
     if (value_.shown) {
       keepValueOnPage(value_.box);
       FixupIfLabelWasMoved(&graph_, value_.object, id(), group(), &value_.box, value_.plainFont, pie_.env(),
                            value_.text);
-      result = DrawLabel(pie_.env(), value_.font, &value_.box, value_.text, value_.object, id(), group(),
-                         nullptr, 0);
+      result = DrawLabel(pie_.env(), fontOn(value_, contrasted), &value_.box, value_.text, value_.object,
+                         id(), group(), nullptr, 0);
     }
     if (name_.shown) {
       keepNameOnPage(name_.box);
       FixupIfLabelWasMoved(&graph_, name_.object, id(), group(), &name_.box, name_.plainFont, pie_.env(),
                            name_.text);
       LabelPlacement placement = labelPlacementFor(pie_.env(), name_.box, 1);
-      result = DrawLabel(pie_.env(), name_.font, &name_.box, name_.text, name_.object, id(), group(),
-                         &placement, sizeof placement);
+      result = DrawLabel(pie_.env(), fontOn(name_, contrasted), &name_.box, name_.text, name_.object, id(),
+                         group(), &placement, sizeof placement);
     }
     advanceColumn();
     const bool outside =
@@ -339,7 +346,8 @@ class SliceLabels {
       return SliceRoom::givesWay;
     prepare();
     if (!columnRowsFree()) return SliceRoom::none;
-    return findRoom() && columnClearOfOtherPies() ? SliceRoom::room : SliceRoom::givesWay;
+    return findRoom(false).value_or(false) && columnClearOfOtherPies() ? SliceRoom::room
+                                                                       : SliceRoom::givesWay;
   }
 
   // Reads which labels the slice shows and how; answers whether it shows any.
@@ -362,6 +370,15 @@ class SliceLabels {
     if (value_.shown) prepareValue();
     if (name_.shown) prepareName();
     placeLabels();
+  }
+
+  // The font that the label is drawn in: in the stock black, one that stands wholly on its slice reads on
+  // the slice's fill, where the values of dark slices stood black on them. One that stands on the page,
+  // beside the pie or partly, keeps its colour there, as every label beside its item does, so that a page
+  // left clear shows what a page of the host's colour shows.
+  const FontInst* fontOn(const ClassicLabel& label, FontInst& scratch) const {
+    if (isOutsideCode(label.code) || !withinRim(label)) return label.font;
+    return pieLabelFontOn(graph_, label.font, scratch, id(), group());
   }
 
   int16_t id() const { return slice_.series.id(); }
@@ -529,6 +546,13 @@ class SliceLabels {
                env(), j.diagonal ? DiagonalLabels::bounds(env(), j.slanted) : j.band) ||
            (!j.diagonal && pie_.slices.crowdsOnLine(band, j.space.gap, sliceLead(label, j)));
   }
+  // Whether each shown label's band is clear of the labels drawn before it, as keepAllClear judges it,
+  // keeping none.
+  bool clearOfOthers() const {
+    return std::ranges::none_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      return label->shown && crowded(*label, judgedBand(*label));
+    });
+  }
   // Keeps a drawn label's band with its gap and lead, for the labels drawn after it.
   void keep(const ClassicLabel& label, const Box& band) const {
     const ValueLabels::Judged j = judged(label);
@@ -572,8 +596,11 @@ class SliceLabels {
   // Labels that would cover one drawn before them, as the labels of small neighbouring slices do, give way.
   // Inside ones first go outside as labels of code 4 do, and give way where they would cover one there too,
   // or leave the pie's label box. Labels in columns stand where their code puts them: each column keeps its
-  // own labels apart. Answers whether the labels are to be drawn.
-  bool findRoom() {
+  // own labels apart. Answers whether the labels are to be drawn, or none where `deferEnds` holds and a
+  // turned inside label stood on its slice at some share but for an end of it on the next: sent outside, it
+  // then finds room only where the labels of the other slices leave it, so that it takes no place of
+  // theirs.
+  std::optional<bool> findRoom(bool deferEnds) {
     const auto inside = [](const ClassicLabel& l) { return !l.shown || !isOutsideCode(l.code); };
     if (inColumn(value_) || inColumn(name_)) return true;
     const auto fits = [&](bool withinLabelBox) {
@@ -585,8 +612,14 @@ class SliceLabels {
     };
     if (insideLabelsOnTheirSlice() && fits(false)) return true;
     if (!inside(value_) || !inside(name_)) return false;
-    // An inside label that would stand more on other slices than on its own tries the other shares of the
-    // radii along its slice's middle, the nearest its own first, before it goes outside.
+    // Whether the labels would stand here, on their slice and clear of the others, but for an end.
+    const auto butForEnds = [&] {
+      return !insideLabelsOnTheirSlice() && insideLabelsOnTheirSlice(false) && clearOfOthers();
+    };
+    bool endsOff = butForEnds();
+    // An inside label that would stand more on other slices than on its own, or with an end on them, tries
+    // the other shares of the radii along its slice's middle, the nearest its own first, before it goes
+    // outside.
     if (!insideLabelsOnTheirSlice()) {
       std::array shares = std::to_array(kInsideShares);
       const double own = insideShare(value_.shown ? value_.code : name_.code);
@@ -595,9 +628,11 @@ class SliceLabels {
         insideShare_ = share;
         placeLabels();
         if (insideLabelsOnTheirSlice() && fits(false)) return true;
+        endsOff = endsOff || butForEnds();
       }
       insideShare_.reset();
     }
+    if (deferEnds && endsOff) return std::nullopt;
     for (ClassicLabel* label : {&value_, &name_})
       if (label->shown) label->code = kPlaceOutside;
     placeLabels();
@@ -609,40 +644,66 @@ class SliceLabels {
   // 600 the "3" of a sliver of overdrafts stood at its place on the edge of the student loans beside it and
   // half over the mortgages, and read as student loans of 3. At its own place a label may reach past the rim
   // onto the page; at another share it keeps within the rim.
-  bool insideLabelsOnTheirSlice() const { return labelsOnTheirSlice(false); }
+  // `ends` as for onItsSlice.
+  bool insideLabelsOnTheirSlice(bool ends = true) const { return labelsOnTheirSlice(false, ends); }
   // Sent outside, a label that reaches back over the pie stands so too: the named and valued sales of
   // sixteen regions at 800 by 600 set Region 9's "152", under its name above its pie, back over the pie with
   // a third of it on the slices beside its own.
-  bool labelsOnTheirSlice(bool sentOutside) const {
+  bool labelsOnTheirSlice(bool sentOutside, bool ends = true) const {
     return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
-      return !label->shown || (!sentOutside && isOutsideCode(label->code)) || onItsSlice(judged(*label));
+      return !label->shown || (!sentOutside && isOutsideCode(label->code)) ||
+             onItsSlice(judged(*label), ends && !isOutsideCode(label->code));
     });
+  }
+  // A point of the label's band, along it and across it from its start, each from 0 to 1.
+  std::pair<double, double> bandPoint(const ValueLabels::Judged& judged, double along, double across) const {
+    const Box& band = judged.band;
+    if (!judged.diagonal)
+      return {band.left + (band.right - band.left) * along, band.bottom + (band.top - band.bottom) * across};
+    const DiagonalLabels::Band& slant = judged.slanted;
+    const double up = slant.rising ? 1 : -1, halfRoot2 = 0.70710678118654752;
+    const double a = (2 * along - 1) * slant.along, c = (2 * across - 1) * slant.across;
+    return {dvfScaleWidth(env(), slant.x + (a - up * c) * halfRoot2),
+            dvfScaleHeight(env(), slant.y + (up * a + c) * halfRoot2)};
+  }
+  // Where a point lies across the ellipse of the pie about the centre, made round, its rim at 1.
+  double reachOf(double x, double y, double cx, double cy) const {
+    return std::hypot((x - cx) / pie_.rx, (y - cy) / pie_.ry);
+  }
+  // Whether the label's band, by the shared measure, stands wholly within its slice's rim and clear of a
+  // ring's hole, so that the slice is all that shows behind it: a value wider than a small pie, standing at
+  // its own place, reaches past the rim onto the page.
+  bool withinRim(const ClassicLabel& label) const {
+    if (!(pie_.rx > 0 && pie_.ry > 0)) return false;
+    const uint16_t layout = graph_.look.type.nRiserLayout;
+    const double hole = layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING
+                            ? graph_.look.pie.nRingHole / 100.0
+                            : 0;
+    const double ox = pie_.cx + pie_.rx * explode_ * std::cos(slice_.angle),
+                 oy = pie_.cy + pie_.ry * explode_ * std::sin(slice_.angle);
+    const ValueLabels::Judged j = judged(label);
+    for (int i = 0; i <= kBandPointsAcross; ++i)
+      for (int k = 0; k <= kBandPointsUp; ++k) {
+        const auto [x, y] = bandPoint(j, double(i) / kBandPointsAcross, double(k) / kBandPointsUp);
+        const double reach = reachOf(x, y, ox, oy);
+        if (reach > 1 || reach < hole) return false;
+      }
+    return true;
   }
   // A label turned by 45 or 315 degrees is judged by its slanted band, which crosses its upright bounds
   // corner to corner: judged by those bounds, the 12-slice pie's "97310000" turned by 45 degrees at 320 by
-  // 240 stood more than half on the slices beside its own.
-  bool onItsSlice(const ValueLabels::Judged& judged) const {
-    const Box& band = judged.band;
+  // 240 stood more than half on the slices beside its own. Where `ends` holds, each end of a turned label, a
+  // quarter of its band, stands no more than twice as much on the other slices as on its own: a long one
+  // runs across its slice's middle, so that it may stand two thirds on its slice with an end on the next,
+  // as "194620000.75" on the same pie stood with its ".75" on the slice beyond its own.
+  bool onItsSlice(const ValueLabels::Judged& judged, bool ends) const {
     const double rx = pie_.rx, ry = pie_.ry;
     if (!(rx > 0 && ry > 0)) return false;
     const double angle = slice_.angle, half = kPi * slice_.share;
     const double ox = pie_.cx + rx * explode_ * std::cos(angle),
                  oy = pie_.cy + ry * explode_ * std::sin(angle);
-    // Where the point lies across the ellipse about the centre made round, its rim at 1.
-    const auto reach = [&](double x, double y, double cx, double cy) {
-      return std::hypot((x - cx) / rx, (y - cy) / ry);
-    };
-    const DiagonalLabels::Band& slant = judged.slanted;
-    const double up = slant.rising ? 1 : -1, halfRoot2 = 0.70710678118654752;
-    // A point of the band, along it and across it from its start, each from 0 to 1.
-    const auto at = [&](double along, double across) -> std::pair<double, double> {
-      if (!judged.diagonal)
-        return {band.left + (band.right - band.left) * along,
-                band.bottom + (band.top - band.bottom) * across};
-      const double a = (2 * along - 1) * slant.along, c = (2 * across - 1) * slant.across;
-      return {dvfScaleWidth(env(), slant.x + (a - up * c) * halfRoot2),
-              dvfScaleHeight(env(), slant.y + (up * a + c) * halfRoot2)};
-    };
+    const auto reach = [&](double x, double y, double cx, double cy) { return reachOf(x, y, cx, cy); };
+    const auto at = [&](double along, double across) { return bandPoint(judged, along, across); };
     if (insideShare_)
       for (const double along : {0.0, 1.0})
         for (const double across : {0.0, 1.0}) {
@@ -650,17 +711,26 @@ class SliceLabels {
           if (reach(x, y, ox, oy) > 1) return false;
         }
     if (slice_.share >= 1) return true;
+    // The points of each end of the band, a quarter of its length.
+    constexpr int kEnd = kBandPointsAcross / 4;
     int own = 0, others = 0;
+    std::array<int, 2> endOwn{}, endOthers{};
     for (int i = 0; i < kBandPointsAcross; ++i)
       for (int j = 0; j < kBandPointsUp; ++j) {
         const auto [x, y] = at((i + 0.5) / kBandPointsAcross, (j + 0.5) / kBandPointsUp);
+        const int end = i < kEnd ? 0 : i >= kBandPointsAcross - kEnd ? 1 : -1;
         if (reach(x, y, ox, oy) <= 1 &&
-            std::fabs(std::remainder(std::atan2((y - oy) / ry, (x - ox) / rx) - angle, kTwoPi)) <= half)
+            std::fabs(std::remainder(std::atan2((y - oy) / ry, (x - ox) / rx) - angle, kTwoPi)) <= half) {
           ++own;
-        else if (reach(x, y, pie_.cx, pie_.cy) <= 1)
+          if (end >= 0) ++endOwn[size_t(end)];
+        } else if (reach(x, y, pie_.cx, pie_.cy) <= 1) {
           ++others;
+          if (end >= 0) ++endOthers[size_t(end)];
+        }
       }
-    return own >= 2 * others;
+    const bool endsOnIt =
+        !ends || !judged.diagonal || (endOthers[0] <= 2 * endOwn[0] && endOthers[1] <= 2 * endOwn[1]);
+    return own >= 2 * others && endsOnIt;
   }
 
   void placeLabel(ClassicLabel& label) const {
@@ -875,7 +945,10 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
   std::vector<size_t> bySize(slices.size());
   for (size_t i = 0; i < bySize.size(); ++i) bySize[i] = i;
   std::ranges::stable_sort(bySize, [&](size_t a, size_t b) { return slices[a].share > slices[b].share; });
-  for (const size_t i : bySize) labels[i].judge();
+  std::vector<size_t> deferred;
+  for (const size_t i : bySize)
+    if (labels[i].judge(true)) deferred.push_back(i);
+  for (const size_t i : deferred) labels[i].judge(false);
   for (SliceLabels& slice : labels) KX_TRY(DrawPieSliceLabels(slice));
   return E00_OK;
 }

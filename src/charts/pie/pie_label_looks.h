@@ -74,4 +74,10 @@ struct SliceFormat {
 SliceFormat FormatPieValue(PieDrawing& drawing, AbsoluteSeries series, AbsoluteGroup group, double value,
                            uint16_t object, char (&text)[KX_TEXT_SIZE]);
 
+// The font that a label standing inside the slice of `series` in `group` is drawn in: `font`, or where that
+// is in the stock black and in no frame, a copy of it in `scratch` that reads on the slice's fill
+// (ContrastWithFill), as the graph gives it on every device.
+const FontInst* pieLabelFontOn(Graph& graph, const FontInst* font, FontInst& scratch, int16_t series,
+                               int16_t group);
+
 }  // namespace kx

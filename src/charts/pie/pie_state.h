@@ -170,9 +170,10 @@ void PlaceColumnPieLabels(PieDrawing& drawing, PieSliceLabel* records, int16_t c
 KxResult DrawPieFeelers(PieDrawing& drawing, PieSliceLabel* records, int16_t count, AbsoluteGroup group,
                         int16_t my, int16_t cx, const int16_t* order = nullptr);
 // Draws the placed labels of records 0..count-1 with the margins their boxes were built with; `order` as for
-// DrawPieFeelers.
+// DrawPieFeelers. `inside` tells the pass of the labels inside their slices, each within its slice's rim,
+// which read on their slices' fills, from that of those outside.
 void DrawPieLabelParts(PieDrawing& drawing, PieSliceLabel* records, int16_t count, AbsoluteGroup group,
-                       int16_t mx, int16_t my, const int16_t* order = nullptr);
+                       int16_t mx, int16_t my, const int16_t* order = nullptr, bool inside = false);
 
 // The box tests of the fit search; boxes have y upward and touching boxes overlap.
 inline bool BoxesOverlap(const Box& a, const Box& b) {

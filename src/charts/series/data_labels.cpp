@@ -832,15 +832,6 @@ const AreaInst* fillUnderAnAreasLabel(const Pass& p, const FontInst& font, const
   return &areaSlot(graph, AreaSlot::background);
 }
 
-// Whether a font inks its text in plain opaque black, as data text starts: a host's black cannot be told from
-// it.
-bool inkedBlack(const FontInst& font) {
-  const ColorInst& c = font.color;
-  return c.kind == KX_COLOR_PLAIN && c.opacity >= KX_OPAQUE_ALPHA &&
-         (c.colorIndex == KX_COLOR_INDEX_BLACK ||
-          (c.colorIndex == KX_COLOR_INDEX_DIRECT && c.red == 0 && c.green == 0 && c.blue == 0));
-}
-
 // Colours the label `label`, placed at `held`, in `font`: red for a negative value whose format asks it, in
 // the host's colour for the item, or, in the black that data text starts in and set on its item, read against
 // the item's fill, or against the fill its cell was painted in (DataLabelsStandInCells).
