@@ -111,5 +111,30 @@ TEST(PieGridReport, NamesOfThePiesStandAboveTheFootnote) {
   }
 }
 
+// A slice whose cell is empty has no label; one of 0 keeps its own, "0", as any slice does that has room.
+// The Makerspace, which lends tools alone and kept no count of DVDs, showed "DVD 0" beside its pie. Judged
+// against the same pie with that kind hidden, which draws neither slice nor label.
+TEST(PieGridReport, AnEmptyCellHasNoLabel) {
+  const std::vector<std::vector<double>> zero = {{2210}, {0}}, empty = {{2210}, {kNone}};
+  for (const auto& [width, height] : {std::pair{320, 240}, {800, 600}}) {
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(std::to_string(width) + " on " + nameOf(device));
+      const auto drawn = [&](const std::vector<std::vector<double>>& rows, bool hidden) {
+        Chart chart(KX_VARIANT_MULTIPLE_PIES, rows);
+        chart.hideLegend();
+        SetGraphSeriesLabel(chart.get(), 0, "Tools");
+        SetGraphSeriesLabel(chart.get(), 1, "DVD");
+        chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+        chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 3}, KX_OBJ_PIE_SLICE);
+        if (hidden) chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{1, 1});
+        return devicePicture(chart.get(), device, width, height, true, true, PageGround::opaque);
+      };
+      const Image withoutDvd = drawn(zero, true);
+      EXPECT_EQ(largestDifference(drawn(empty, false), withoutDvd), 0);
+      EXPECT_GT(largestDifference(drawn(zero, false), withoutDvd), 0) << "the slice of 0 lost its label";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

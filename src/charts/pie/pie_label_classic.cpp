@@ -870,6 +870,16 @@ double signedValue(ClassicPie& pie, int index, double size) {
   return raw < 0 ? -size : size;
 }
 
+// Whether the slice's cell is empty: the walk counts it as a slice of no size, and its label read "0" for a
+// value that the data does not hold (a branch that keeps no count of a kind showed "DVD 0" beside its pie).
+// A value of 0 keeps its label.
+bool emptyCell(ClassicPie& pie, int index) {
+  if (pie.values) return false;
+  double raw = 0;
+  return AccSetCurNode(pie.acc, VisibleSeries(index), pie.group) == E00_OK &&
+         AccQDItemAsReal(pie.acc, &raw, 0) == EAC_NULLITEM;
+}
+
 }  // namespace
 
 // A slice's value label and name label, judged ahead of the walk outside a column and in it within one,
@@ -928,7 +938,7 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
                    yShare = static_cast<double>(ry) / look.nExplode;
       detached = truncate32(xShare * std::cos(angle)) != 0 || truncate32(yShare * std::sin(angle)) != 0;
     }
-    if (!look.bHideSlice && after >= before) {
+    if (!look.bHideSlice && after >= before && !(after == before && emptyCell(pie, index))) {
       const double value = look.wDataTextFlags & kSliceShareForValue
                                ? StdcCurValueMapped(stack, 1)
                                : signedValue(pie, index, StdcCurValue(stack));
