@@ -812,6 +812,13 @@ ScaleBand judgedBand(const DrawEnv* env, const Placed& p, Thinned thinned, bool 
   return band;
 }
 
+// Whether a shown label of the value scale `owner` takes its place among those `shown` so far: by its band
+// among its own scale's labels, and about its anchor, two pixels clear, among those of the other scales that
+// share the list (ShownLabels::takeOnScaleOf).
+bool takeScaleLabel(const DrawEnv* env, ShownLabels& shown, const Placed& p, int owner) {
+  return shown.takeOnScaleOf(env, p.judged, keptBand(env, p), p.text, p.font->size, owner);
+}
+
 // The two ends of a value scale, held before the labels between them, so that the labels show the whole
 // range it spans: a label between gives way to an end it would cover, and on an axis of odd steps, where the
 // first or last step can stand nearer its end than a whole step, also to such an end that it would crowd,
@@ -836,9 +843,9 @@ class ScaleEnds {
     return -1;
   }
   // Shows the end's label from now on, unless it covers one shown already.
-  void hold(int end, const DrawEnv* env, ShownLabels& shown, const Box& box, const char* text, int16_t em) {
-    held_[size_t(end)] = shown.takeOnScale(env, box, text, em);
-    band_[size_t(end)] = ShownLabels::inkedOnScale(env, box, text, em);
+  void hold(int end, const DrawEnv* env, ShownLabels& shown, const Placed& p, int owner) {
+    held_[size_t(end)] = takeScaleLabel(env, shown, p, owner);
+    band_[size_t(end)] = ShownLabels::inkedOnScale(env, p.judged, p.text, p.font->size);
   }
   bool held(int end) const { return held_[size_t(end)]; }
   bool crowded(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
@@ -1376,7 +1383,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   for (const int i : {0, n - 1}) {
     if (ends.endOf(i) < 0 || (i == walk.last() && !even.farEnd)) continue;
     const Placed p = placeLabel(i, rowOf(i));
-    if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p.judged, p.text, p.font->size);
+    if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p, axis->idLabels);
   }
   for (int i = 0; i < n && result == E00_OK; ++i) {
     Placed p = placeLabel(i, rowOf(i));
@@ -1393,7 +1400,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     } else if (thinned(p)) {
       givesWay = walk.at(i) % even.step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
                  !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.judged, p.text, p.font->size)
-                                  : shown.takeOnScale(env, p.judged, p.text, p.font->size));
+                                  : takeScaleLabel(env, shown, p, axis->idLabels));
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(keptBox(env, p, thinned(p)));

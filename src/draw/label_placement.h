@@ -393,8 +393,14 @@ class ShownLabels {
   // to edge, and a frame (keepFrame), which it may meet; a scale's labels keep no frames and are set against
   // none. A mark (keepMark) it only may not cover.
   bool crowdsOnLine(const Box& band, int32_t gap, int32_t lead = 0, size_t edgeToEdge = kNone) const {
+    return crowdsOnLineOf(band, gap, lead, edgeToEdge, kNoOwner);
+  }
+  // The same for a band of the scale `owner`, which the bands of other scales judge by their anchors
+  // (takeOnScaleOf) alone.
+  bool crowdsOnLineOf(const Box& band, int32_t gap, int32_t lead, size_t edgeToEdge, int owner) const {
     for (size_t i = 0; i < shown_.size(); ++i) {
       if (i == edgeToEdge || owners_[i] == kFrame) continue;
+      if (owner != kNoOwner && owners_[i] >= 0 && owners_[i] != owner) continue;
       if (owners_[i] == kMark ? labelsCover(band, shown_[i])
                               : crowd(band, gap, shown_[i], gaps_[i], lead, leads_[i]))
         return true;
@@ -412,7 +418,11 @@ class ShownLabels {
   // A band kept with an owner, such as the scale it labels, is told apart from the bands of other owners.
   static constexpr int kNoOwner = -1;
   void keep(const Box& band, int owner = kNoOwner, int32_t gap = 0, int32_t lead = 0) {
+    keep(band, owner, gap, lead, band);
+  }
+  void keep(const Box& band, int owner, int32_t gap, int32_t lead, const Box& anchored) {
     shown_.push_back(band);
+    anchored_.push_back(anchored);
     owners_.push_back(owner);
     gaps_.push_back(gap);
     leads_.push_back(lead);
@@ -473,6 +483,35 @@ class ShownLabels {
          leads ? scaleLabelLead(em) : 0);
     return true;
   }
+  // The same for a label of the scale `owner` (kNoOwner for none) whose list it shares with other scales, as
+  // the two value scales of a chart beside one side of its frame share theirs: it keeps its gap and lead
+  // from its own scale's labels by its band (inkedOnScale), and from the other scales' labels by the band
+  // that it takes about its anchor (`anchored`, as every device sets its edge and middle there), two pixels
+  // clear where it inks (markBand), since a device sets a label's ink up to a pixel beyond its band. Judged
+  // by each device's own box of a label of the second scale, a font a pixel lower on the bitmap than on
+  // cairo, the share's "0.2" on a Pareto chart gave way to the count's "1800" under it on the bitmap and
+  // stood on cairo, by bands a fifth of a pixel apart, and overprinted its digits by a pixel there; a pixel
+  // and a quarter apart, "0.2" stood on "2000" with no clear row between them on every device.
+  bool takeOnScaleOf(const DrawEnv* env, const Box& box, const Box& anchored, const char* text, int16_t em,
+                     int owner) {
+    const Box band = inkedOnScale(env, box, text, em);
+    const int32_t gap = gapOnScale(env, box, text, em);
+    if (crowdsOnLineOf(band, gap, 0, kNone, owner) || crowdsAnotherScale(env, anchored, gap, owner))
+      return false;
+    keep(band, owner, gap, 0, anchored);
+    return true;
+  }
+  // Whether a band of the scale `owner`, taken about its anchor, crowds a band that another scale kept about
+  // its anchor (crowd), or stands less than two pixels off it where it inks.
+  bool crowdsAnotherScale(const DrawEnv* env, const Box& anchored, int32_t gap, int owner) const {
+    if (owner == kNoOwner) return false;
+    const bool inks = anchored.left < anchored.right && anchored.bottom < anchored.top;
+    const Box clear = inks ? markBand(env, anchored) : anchored;
+    for (size_t i = 0; i < shown_.size(); ++i)
+      if (owners_[i] >= 0 && owners_[i] != owner && crowd(clear, gap, anchored_[i], gaps_[i], 0, leads_[i]))
+        return true;
+    return false;
+  }
   // A band with its gap and lead (ScaleBand) that crowds none shown so far (crowdsOnLine) is shown from now
   // on.
   bool takeBand(const ScaleBand& band);
@@ -486,6 +525,7 @@ class ShownLabels {
  private:
   static constexpr int kFrame = -2, kMark = -3;
   Vector<Box> shown_;
+  Vector<Box> anchored_;  // the band by which the labels of other scales judge it (takeOnScaleOf)
   Vector<int> owners_;
   Vector<int32_t> gaps_;
   Vector<int32_t> leads_;

@@ -1905,6 +1905,8 @@ TEST_F(TextOverlap, ParetoNamesItsFirstCauseAndOneEveryFewWhereTheyStandApart) {
   }
 }
 
+std::string valueScalesTouching(GraphPtr graph, Size size, const std::string& where);
+
 // A Pareto chart of 10, 40 and 60 causes named in 30 characters as a host draws it at the defaults, its
 // second scale on the left with the first, each variant laid out at 320, 480, 800 and 1600 in turn: no text
 // over another or off the picture on any device, and the same names on every device. At 800 by 600 the first
@@ -1912,17 +1914,20 @@ TEST_F(TextOverlap, ParetoNamesItsFirstCauseAndOneEveryFewWhereTheyStandApart) {
 // the line it stands on, and the box, turned about the name's end, reached 23 pixels past the picture's left
 // edge on every device.
 TEST_F(TextOverlap, ParetoAtTheDefaultsKeepsItsTextsApartAndOnThePicture) {
-  for (const int16_t variant : {KX_VARIANT_PARETO_PERCENT, KX_VARIANT_PARETO})
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-      const GraphPtr graph = paretoOfCauses(10, variant, false);
-      const std::string where = "variant " + std::to_string(variant) + ", at " + std::to_string(size.width);
-      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
-      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << where;
-      const std::string first = categoryLabelsDrawn(graph, size, PictureDevice::bitmap);
-      for (const PictureDevice device : kPictureDevices)
-        EXPECT_EQ(categoryLabelsDrawn(graph, size, device), first) << nameOf(device) << ", " << where;
-      FreeGraphPtr(graph);
-    }
+  for (const int causes : {10, 40, 60})
+    for (const int16_t variant : {KX_VARIANT_PARETO_PERCENT, KX_VARIANT_PARETO})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = paretoOfCauses(causes, variant, false);
+        const std::string where = std::to_string(causes) + " causes, variant " + std::to_string(variant) +
+                                  ", at " + std::to_string(size.width);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+        EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << where;
+        const std::string first = categoryLabelsDrawn(graph, size, PictureDevice::bitmap);
+        for (const PictureDevice device : kPictureDevices)
+          EXPECT_EQ(categoryLabelsDrawn(graph, size, device), first) << nameOf(device) << ", " << where;
+        EXPECT_EQ(valueScalesTouching(graph, size, "\n" + where + " "), "");
+        FreeGraphPtr(graph);
+      }
 }
 
 // The faults, one a line, of the 3D graph laid out with its cube and view at the size on every device, and
@@ -3167,6 +3172,37 @@ std::vector<LabelInk> labelInks(GraphPtr graph, Size size, PictureDevice device,
     if (labelled(ink.object))
       labels.push_back({ink.left, ink.top, ink.right, ink.bottom, ink.object, ink.series, ink.group});
   return labels;
+}
+
+// Where the labels of the two value scales beside one side of the frame touch, on each device: a label of Y1
+// and one of Y2 whose ink boxes leave no clear row and no clear column between them, as "Y1 text and Y2 text
+// touch"; and where a device shows other labels of the two scales than the bitmap. Empty where none do.
+std::string valueScalesTouching(GraphPtr graph, Size size, const std::string& where) {
+  std::string all;
+  const SvgDocument svg = svgOf(graph, size);
+  const auto valueLabel = [](int object) { return object == KX_OBJ_Y1_LABEL || object == KX_OBJ_Y2_LABEL; };
+  std::string shownOnBitmap;
+  for (const PictureDevice device : kPictureDevices) {
+    // Raster boxes hold their last row and column; the SVG's run to the edge of its ink.
+    const int last = device == PictureDevice::svg ? 0 : 1;
+    const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, valueLabel);
+    for (const LabelInk& a : labels)
+      for (const LabelInk& b : labels) {
+        if (a.object != KX_OBJ_Y1_LABEL || b.object != KX_OBJ_Y2_LABEL) continue;
+        const int across = std::max(b.left - a.right, a.left - b.right) - last;
+        const int up = std::max(b.top - a.bottom, a.top - b.bottom) - last;
+        if (across < 1 && up < 1)
+          all += where + nameOf(device) + ": the Y1 label at " + std::to_string(a.left) + ", " +
+                 std::to_string(a.top) + " and the Y2 label at " + std::to_string(b.left) + ", " +
+                 std::to_string(b.top) + " touch";
+      }
+    std::vector<int> objects;
+    for (const LabelInk& label : labels) objects.push_back(label.object);
+    const std::string counted = testing::PrintToString(objects);
+    if (device == PictureDevice::bitmap) shownOnBitmap = counted;
+    if (counted != shownOnBitmap) all += where + nameOf(device) + " shows other scale labels than the bitmap";
+  }
+  return all;
 }
 
 // The pixels of the colour of any marker where its box meets the ink of a label of the objects `labelled`
