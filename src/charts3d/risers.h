@@ -127,7 +127,7 @@ Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc);
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order, const ShownLabels* walls);
 // The markers of the points of one drawing, each with the clearance a marker keeps from labels
-// (ShownLabels::markBand), among which a point's label finds those it would meet.
+// (ShownLabels::markBand), and their drop lines, among which a point's label finds those it would meet.
 class ScatterMarks {
  public:
   // Keeps the marker of the point at place `point` of the drawing order.
@@ -136,6 +136,10 @@ class ScatterMarks {
   void sort();
   // Whether the band meets the marker, with its clearance, of a point other than the one at `point`.
   bool covers(const Box& band, size_t point) const;
+  // Keeps a drop line drawn from `from` to `to` (screen points) with half its width.
+  void addDrop(Point from, Point to, int32_t halfWidth);
+  // Whether a drop line runs through the band or less than a pixel off it (strokesStrike).
+  bool struck(const DrawEnv& env, const Box& band) const;
 
  private:
   struct Mark {
@@ -143,6 +147,7 @@ class ScatterMarks {
     size_t point;
   };
   Vector<Mark> marks_;
+  Vector<Stroke> drops_;
   int32_t widest_ = 0;
 };
 // The markers of the points in `order`, as Draw3DScatterMarker sets them.

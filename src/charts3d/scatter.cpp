@@ -1,6 +1,7 @@
 // The 3D scatter chart: every item at its own (x, y, z) in the cube, far points first, with drop lines to
 // the walls, a line through each series and a flat marker with a label at each point.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -150,22 +151,33 @@ Result Order3DScatterPoints(Graph& graph, DataAccessor& acc, Vector<RiserOrderEn
   return E00_OK;
 }
 
+namespace {
+
+// A drop line from a point's marker centre to a wall: its start, its run and its object.
+struct Drop {
+  Point3D from, delta;
+  uint16_t id;
+};
+
+// The three drop lines of the point whose marker centre is `c`, to the x = 0 wall, the floor and the back
+// wall, in the order they are drawn; the scatter look's switches say which of them are.
+std::array<Drop, 3> dropsOf(const Graph& graph, const Point3D& c) {
+  const int32_t pz = graph.work.pCube->plotSize.z;
+  return {{{{0, c.y, c.z}, {c.x, 0, 0}, KX_OBJ_SCATTER3D_DROP_LEFT},
+           {{c.x, 0, c.z}, {0, c.y, 0}, KX_OBJ_SCATTER3D_DROP_FLOOR},
+           {c, {0, 0, pz - c.z}, KX_OBJ_SCATTER3D_DROP_BACK}}};
+}
+
+}  // namespace
+
 Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
                               const Vector<RiserOrderEntry>& order) {
   const uint16_t* drop = graph.look.scatter3D.bScatterDrop;
-  const int32_t pz = graph.work.pCube->plotSize.z;
   for (const RiserOrderEntry& e : order) {
     Point3D point{};
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
     if (Get3DScatterPoint(graph, acc, s, g, point) != E00_OK) continue;
-    const Point3D c = Center3DScatterMarker(graph, point);
-    struct Drop {
-      Point3D from, delta;
-      uint16_t id;
-    };
-    const Drop drops[3] = {{{0, c.y, c.z}, {c.x, 0, 0}, KX_OBJ_SCATTER3D_DROP_LEFT},
-                           {{c.x, 0, c.z}, {0, c.y, 0}, KX_OBJ_SCATTER3D_DROP_FLOOR},
-                           {c, {0, 0, pz - c.z}, KX_OBJ_SCATTER3D_DROP_BACK}};
+    const std::array<Drop, 3> drops = dropsOf(graph, Center3DScatterMarker(graph, point));
     for (int i = 0; i < 3; ++i) {
       if (!drop[i]) continue;
       LineSegment3D* line = Alloc3DLineSegment(drops[i].from, drops[i].delta, drops[i].id, s, g);
@@ -262,6 +274,14 @@ void ScatterMarks::sort() {
   std::ranges::sort(marks_, [](const Mark& a, const Mark& b) { return a.band.left < b.band.left; });
 }
 
+void ScatterMarks::addDrop(Point from, Point to, int32_t halfWidth) {
+  drops_.push_back({from, to, halfWidth});
+}
+
+bool ScatterMarks::struck(const DrawEnv& env, const Box& band) const {
+  return strokesStrike(&env, drops_, band);
+}
+
 bool ScatterMarks::covers(const Box& band, size_t point) const {
   // The marks that start no further left than the widest reaches back from the band's left edge and
   // before its right edge are those it may cover.
@@ -314,15 +334,19 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
   // two pixels from the right wall's "0" at 320 by 240 read "Kathmandu0". It gives way too where it would
   // cover another point's marker, or stand within the clearance a marker keeps, down to the tails of its
   // text: on a point drawn before it the label would hide the marker, and a nearer point's marker, drawn
-  // after it, would hide the label, as a blue square did the "0.3" of an orange point's "0.38". A band of no
-  // width or height inks nothing and meets no marker.
+  // after it, would hide the label, as a blue square did the "0.3" of an orange point's "0.38". So it does
+  // where a drop line, drawn before every label, runs through its ink or less than a pixel off it: La Paz's
+  // line to the floor ran through the "t" of "Quito" at 320 by 240. A band of no width or height inks
+  // nothing and meets no marker or line.
   const Box band =
       ShownLabels::inkedFrom(&env, box, text, font->size, ShownLabels::Held::low, ShownLabels::Held::middle);
   const ShownLabels* walls = room.walls;
-  const bool crowded = room.shown.coversWithClearance(&env, band) ||
-                       (walls && (walls->covers(ShownLabels::withClearance(&env, band)) ||
-                                  walls->crowdsOnLine(band, scaleLabelGap(&env, font->size, false)))) ||
-                       (inks(band) && room.marks.covers(withTails(band, text, font->size), room.point));
+  const Box inked = withTails(band, text, font->size);
+  const bool crowded =
+      room.shown.coversWithClearance(&env, band) ||
+      (walls && (walls->covers(ShownLabels::withClearance(&env, band)) ||
+                 walls->crowdsOnLine(band, scaleLabelGap(&env, font->size, false)))) ||
+      (inks(band) && (room.marks.covers(inked, room.point) || room.marks.struck(env, inked)));
   if (!moved && crowded) return E00_OK;
   room.shown.keep(band);
   DrawLabel(&env, font, &box, text, KX_OBJ_DATA3D_LABEL, series, group, nullptr, 0);
@@ -332,6 +356,7 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
 Result FindScatterMarks(DrawEnv& env, Graph& graph, DataAccessor& acc, const Vector<RiserOrderEntry>& order,
                         ScatterMarks& marks) {
   const Point3D riser = graph.work.pCube->riserSize;
+  const uint16_t* drop = graph.look.scatter3D.bScatterDrop;
   try {
     for (size_t i = 0; i < order.size(); ++i) {
       const int16_t s = int16_t(order[i].series), g = int16_t(order[i].group);
@@ -341,6 +366,16 @@ Result FindScatterMarks(DrawEnv& env, Graph& graph, DataAccessor& acc, const Vec
       if (!object) return E00_MEM_ERROR;
       const ScopeExit freed([object] { Free3DObject(object); });
       marks.add(env, scatterMarkerBox(env, graph, acc, object), i);
+      const std::array<Drop, 3> drops = dropsOf(graph, Center3DScatterMarker(graph, point));
+      for (int d = 0; d < 3; ++d) {
+        const int slot = GetObjLineAttr(drops[size_t(d)].id);
+        const LineInst* line = slot >= 0 ? &lineSlot(graph, static_cast<LineSlot>(slot)) : nullptr;
+        if (!drop[d] || (line && line->color.colorIndex == KX_COLOR_INDEX_NONE)) continue;
+        Point3D end{};
+        Add3DVector(end, drops[size_t(d)].from, drops[size_t(d)].delta);
+        const Point16 a = screenPointOf(graph, drops[size_t(d)].from), b = screenPointOf(graph, end);
+        marks.addDrop({a.x, a.y}, {b.x, b.y}, line ? line->width / 2 : 0);
+      }
     }
   } catch (const std::bad_alloc&) {
     return E00_MEM_ERROR;

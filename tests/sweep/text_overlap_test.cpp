@@ -10098,6 +10098,54 @@ TEST_F(TextOverlap, ThreeDScatterMarkersCoverNoPointLabel) {
   EXPECT_EQ(all, "");
 }
 
+// A 3D scatter chart draws every point's drop lines before any label, and a label that a drop line runs
+// through reads as two texts: at 320 by 240 the guide's high cities drew La Paz's line to the floor through
+// the "t" of "Quito", and at 800 by 600 Quito's through the "B" of "Bogota" and Addis Ababa's through
+// "Sanaa" and "Kathmandu". No drop line runs through the ink of a point's label on any device, in the guide's
+// high cities on a page of the picture's size and in the catalogue's scatter with labels with its drop lines
+// to all three walls shown, at four sizes; and each drawing keeps a label, so that the points are named.
+TEST_F(TextOverlap, ThreeDScatterDropLinesRunThroughNoPointLabel) {
+  static std::string all;
+  all.clear();
+  static const auto judge = [](GraphPtr graph, Size size, const std::string& where) {
+    rowName = "host 3D scatter drop lines";
+    drawingSize = size;
+    writePictures(graph, where);
+    const SvgDocument svg = svgOf(graph, size);
+    const auto pointLabel = [](int object) { return object == KX_OBJ_DATA3D_LABEL; };
+    const std::vector<std::array<double, 4>> drops = radarLines(
+        svg, {KX_OBJ_SCATTER3D_DROP_LEFT, KX_OBJ_SCATTER3D_DROP_FLOOR, KX_OBJ_SCATTER3D_DROP_BACK});
+    if (drops.empty()) all += where + "draws no drop line";
+    all += linesThroughLabels(graph, size, svg, drops, where, pointLabel, "point label");
+    for (const PictureDevice device : kPictureDevices)
+      if (labelInks(graph, size, device, svg, pointLabel).empty())
+        all += where + nameOf(device) + ": no label";
+  };
+  for (const Size size : kSizes) {
+    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS, Data::own, size);
+    ASSERT_NE(graph, nullptr);
+    uint16_t on = 1;
+    RGB16 grey = {0x6666, 0x6666, 0x6666};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SCATTER3D_DROP_FLOOR, &on);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_SCATTER3D_DROP_FLOOR, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
+                 &grey);
+    judge(graph, size, drawingOf(KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS, Data::own, size));
+    FreeGraphPtr(graph);
+  }
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    for (const Size size : kSizes) {
+      SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96), int32_t((size.height * 2540 + 48) / 96));
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      judge(graph, size, "\nhigh cities at " + std::to_string(size.width) + ": ");
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_high_cities(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(all, "");
+}
+
 // A title turned to stand beside its axis is centred across its room on every device alike, whatever length
 // each device's own measure gives its text: the SVG device, whose text runs longest, stood the population
 // program's "Millions of people" 3 pixels to the right at 333 by 201, over "4,000" and "5,000".
