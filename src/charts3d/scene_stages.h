@@ -56,6 +56,7 @@ struct WallLabelBoxes {
 struct WallLabelsFound {
   ShownLabels bands;
   WallLabelBoxes boxes;
+  Vector<int> indexes;  // of the labels found, in their record's list
 };
 // The labels that Draw3DWallLabels would draw on `side` after `shown`, kept in `found`; nothing is drawn and
 // the host is not asked whether to cancel. Those found join `shown`.

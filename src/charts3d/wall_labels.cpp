@@ -121,8 +121,11 @@ LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int in
   } else {
     id.series = wrap16(index);
   }
+  // A value scale's step counts both ways from its label `from`, a floor scale's on from it.
   const int step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
-  id.skipped = step > 0 && (counted < from || (counted - from) % step != 0);
+  const bool values = record == kLeftValueWallLabels || record == kRightValueWallLabels;
+  const int apart = counted - from;
+  id.skipped = step > 0 && (values ? (apart % step + step) % step != 0 : apart < 0 || apart % step != 0);
   return id;
 }
 
@@ -561,6 +564,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   call.shown.keep(band, owner);
   if (call.found) {
     call.found->bands.keep(band);
+    call.found->indexes.push_back(index);
     call.found->boxes.unite(call.record, box);
     return labelDone(call);
   }
@@ -887,6 +891,74 @@ ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis
 
 namespace {
 
+// The index of a linear value scale's label at 0 in its list, where the scale holds one, by the label's place
+// along its axis (to the list's rounding).
+std::optional<int> zeroLabelOf(const AxisRecord& axis, const AxisDataRecord& data, const ScaleLabels& list) {
+  const double span = axis.fTo - axis.fFrom;
+  if (axis.bOddSteps || data.bLogScale || !list.positions || span == 0 || !std::isfinite(span))
+    return std::nullopt;
+  const double at = -axis.fFrom / span * kLabelLength;
+  for (int i = 0; i + 1 < list.count; ++i)
+    if (std::fabs(list.positions[i] - at) <= 1) return i;
+  return std::nullopt;
+}
+
+// The label step, counted both ways from the label at 0, at which a value scale through 0 that its edge thins
+// shows its 0: the least at which each label so stepped is shown, where the labels one by one, each giving
+// way to those before it, would leave the 0 out. Thinned from its foot, a depth scale of -10 to 0 by 1 on a
+// small chart's edge read "-10 -7 -4 -1", as though its top were not 0; so stepped it reads "-9 -6 -3 0", as
+// a scale of 2D charts that ends at 0 counts its step from there. A step the host sets, and a scale whose
+// labels keep its 0 one by one, are left as they are; 0 (nothing) where no step shows it so.
+Result zeroAnchoredStep(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
+                        const ShownLabels& before, int16_t& step, int& from) {
+  step = 0;
+  from = 0;
+  const AxisId id = kAxisIds[kEdges[r].axis];
+  AxisRecord& axis = graph.look.*axisIdentity(id).record;
+  if (axis.nLabelStep != 0 || !graph.look.aWallLabel[r].bShow) return E00_OK;
+  LabelsHandle own;
+  const ScaleLabels* list = graph.work.pCube ? graph.work.pCube->scaleLabels[kCubeY] : nullptr;
+  if (!list) {
+    own.reset(BuildWallScaleLabels(graph, acc, kCubeY, numeric));
+    list = own.get();
+  }
+  if (!list || list->count < 4) return E00_OK;
+  const int n = list->count - 1;
+  const std::optional<int> zero = zeroLabelOf(axis, *axisData(graph.dataLook, id), *list);
+  if (!zero) return E00_OK;
+  const auto shows = [&](int16_t every, int counted, size_t& found) -> Result {
+    const ScopedValue stepped(axis.nLabelStep, every);
+    ShownLabels judged = before;
+    WallLabelsFound labels;
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, r, numeric, judged, &labels, counted));
+    found = std::ranges::count(labels.indexes, *zero) > 0 ? labels.indexes.size() : 0;
+    return E00_OK;
+  };
+  size_t found = 0;
+  KX_TRY(shows(0, 0, found));
+  if (found > 0) return E00_OK;
+  for (int every = 2; every < n; ++every) {
+    KX_TRY(shows(int16_t(every), *zero, found));
+    if (found != size_t((n - 1 - *zero) / every) + size_t(*zero / every) + 1) continue;
+    step = int16_t(every);
+    from = *zero;
+    return E00_OK;
+  }
+  return E00_OK;
+}
+
+// Draws (or finds) the value scale's labels of record `r`, stepped from its 0 where zeroAnchoredStep finds it
+// a step.
+Result valueWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
+                       ShownLabels& shown, WallLabelsFound* found) {
+  int16_t step = 0;
+  int from = 0;
+  KX_TRY(zeroAnchoredStep(env, graph, acc, r, numeric, shown, step, from));
+  AxisRecord& axis = graph.look.*axisIdentity(kAxisIds[kEdges[r].axis]).record;
+  const ScopedValue stepped(axis.nLabelStep, step != 0 ? step : axis.nLabelStep);
+  return Draw3DWallScaleLabels(env, graph, acc, r, numeric, shown, found, from);
+}
+
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found) {
   if (!graph.work.pCube) return E00_OK;
@@ -900,13 +972,13 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   // go first as the walls set them.
   if (!isNumericAxis(graph, kEdges[floor].axis, numeric)) {
     KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found));
-    return Draw3DWallScaleLabels(env, graph, acc, values, numeric, shown, found);
+    return valueWallLabels(env, graph, acc, values, numeric, shown, found);
   }
   const bool floorInNumbers = isNumericAxis(graph, kCubeX, numeric) && isNumericAxis(graph, kCubeZ, numeric);
   const int cornerOwner = floorInNumbers ? floorCornerOwner(env, graph, acc) : -1;
   ShownLabels afterValues = shown;
   WallLabelsFound valueLabels;
-  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, afterValues, &valueLabels));
+  KX_TRY(valueWallLabels(env, graph, acc, values, numeric, afterValues, &valueLabels));
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[kEdges[floor].axis]).record).nLabelStep;
   int from = -1;
   for (int tried = 0; from < 0 && tried < std::clamp<int>(step, 1, kFloorStarts); ++tried) {
@@ -915,7 +987,7 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
     KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, tried, cornerOwner));
     if (floorLabels.bands.count() > 0) from = tried;
   }
-  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, values, numeric, shown, found));
+  KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found));
   return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, std::max(from, 0), cornerOwner);
 }
 

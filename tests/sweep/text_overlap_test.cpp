@@ -10504,6 +10504,73 @@ TEST_F(TextOverlap, ThreeDNumericFloorAxesShowAReadableScale) {
     }
 }
 
+// The depths of earthquakes under two wells, 0.4 to 9.1 km down at eight places a kilometre apart, as a host
+// charts them in 3D over a value axis of depths below 0: a ribbon a well along the groups (the XY row line,
+// items (depth, place)) or a series a place (the XY column line, items (place, depth)), on the scale that the
+// chart works out (-12 to 0 by 4) or on one that the host sets from -10 to 0 (by 1).
+GraphPtr depthsChart(uint16_t entry, bool hostRange, Size size) {
+  const bool columns = entry == KX_ENTRY_3D_XY_COLUMN_LINE;
+  const int series = columns ? 8 : 2, items = columns ? 2 : 8;
+  const GraphPtr graph = graphOfSize(int16_t(series), int16_t(items * 2));
+  for (int s = 0; s < series; ++s)
+    for (int i = 0; i < items; ++i) {
+      const int well = columns ? i : s, place = columns ? s : i;
+      const double depth = -(0.4 + 1.2 * place + 0.3 * well);
+      const std::array<double, 2> item =
+          columns ? std::array{double(place), depth} : std::array{depth, double(place)};
+      for (int v = 0; v < 2; ++v) SetGraphRowColData(graph, int16_t(s), int16_t(i * 2 + v), item[size_t(v)]);
+    }
+  for (int s = 0; s < series; ++s)
+    SetGraphSeriesLabel(graph, int16_t(s),
+                        columns  ? ("km " + std::to_string(s)).c_str()
+                        : s == 0 ? "Well A"
+                                 : "Well B");
+  CreateRisers(graph, uint16_t(series));
+  SetGraphPresetType(graph, KX_PRESET_3D, entry);
+  if (hostRange) {
+    RangeValue depths = {1, {0, 0, 0}, -10.0, 0.0};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE, &depths);
+  }
+  SetGraphTitle(graph, "Earthquake depths under two wells (km)");
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// A 3D value scale through 0 shows its 0 where a label there has room, and keeps an even step: at 320 by 240
+// the XY column line over the host's depths of -10 to 0 by 1 read "-10 -7 -4 -1" on each value wall, and the
+// row line over its own scale of -12 to 0 by 4 "-12 -4", their labels shown one by one up from the foot, each
+// giving way to the one below, so that the 0 at the top gave way to the label under it. Each now counts its
+// step both ways from its 0, as a 2D scale that ends at 0 does ("-9 -6 -3 0", "-8 0"). On every device, the
+// same labels, the 0 among them, evenly stepped, at 320, 480, 800 and 1600, on both scales.
+TEST_F(TextOverlap, ThreeDValueScalesThroughZeroShowTheirZero) {
+  for (const uint16_t entry : {KX_ENTRY_3D_XY_COLUMN_LINE, KX_ENTRY_3D_XY_ROW_LINE})
+    for (const bool hostRange : {false, true})
+      for (const Size size : kSizes) {
+        const GraphPtr graph = depthsChart(entry, hostRange, size);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 1), 0);
+        const std::string at = std::string(entry == KX_ENTRY_3D_XY_COLUMN_LINE ? "column line" : "row line") +
+                               (hostRange ? ", the host's range" : "") + " at " + std::to_string(size.width);
+        std::vector<double> first;
+        for (const PictureDevice device : kPictureDevices) {
+          const std::string on = at + " on " + nameOf(device);
+          const std::vector<WallInk> inks = wallInks(graph, size, device);
+          for (const int object : {KX_OBJ_AXIS3D_Y_LEFT_LABEL, KX_OBJ_AXIS3D_Y_RIGHT_LABEL}) {
+            const std::vector<double> values = scaleValues(inks, object);
+            if (first.empty()) first = values;
+            EXPECT_EQ(values, first) << on << ", object " << object;
+            ASSERT_GE(values.size(), 2u) << on << ", object " << object;
+            EXPECT_EQ(values.back(), 0)
+                << on << ", object " << object << ": " << testing::PrintToString(values);
+            for (size_t i = 2; i < values.size(); ++i)
+              EXPECT_DOUBLE_EQ(values[i] - values[i - 1], values[1] - values[0])
+                  << on << ", object " << object;
+          }
+        }
+        EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << at;
+        FreeGraphPtr(graph);
+      }
+}
+
 // The numbers of a value scale's labels that the SVG export shows, from left to right.
 std::vector<double> scaleNumbers(const SvgDocument& svg, int object) {
   std::vector<std::pair<double, double>> placed;
