@@ -5958,79 +5958,161 @@ TEST_F(TextOverlap, LabelsThatFitTheirPiecesAreNotLostToOnesThatRunPastTheirOwn)
     }
 }
 
-// The bars of four series side by side over eight teams, a tiny second series beside a third that grows from
-// team to team: the third's values, wider across than their bars, moved off the taller fourth bar to stand
-// flush within their own bar's edge, over the tiny bar's air, and at 480 by 360 the tops of their digits
-// then stood 1 to 2 pixels on the first series' bar, two places up, black on red. A value may touch the bars
-// that share its own bar's edge, by a pixel at most, and stands on no other bar at all. Judged on the ink of
+// A host of bars side by side whose values must stand on no bar but their own.
+struct BarValueHost {
+  const char* name;
+  std::vector<RGB16> colours;
+  std::vector<std::vector<double>> rows;  // NaN for an empty cell.
+  std::vector<std::string> groups;
+  std::vector<int16_t> variants;
+  // Sets the host's own look on the new graph; lays it out at the size and answers what faults the layout
+  // shows.
+  std::function<Faults(GraphPtr, Size)> layOut;
+};
+
+std::vector<BarValueHost> barValueHosts() {
+  std::vector<BarValueHost> hosts;
+  // Four series over eight teams, a tiny second series beside a third that grows from team to team: the
+  // third's values, wider across than their bars, moved off the taller fourth bar to stand flush within their
+  // own bar's edge, over the tiny bar's air, and at 480 by 360 the tops of their digits then stood 1 to 2
+  // pixels on the first series' bar, two places up, black on red.
+  BarValueHost teams{"teams",
+                     {{0xC2C2, 0x4444, 0x3C3C},
+                      {0x2020, 0x2020, 0x9090},
+                      {0x9090, 0xC4C4, 0x8E8E},
+                      {0xEAEA, 0xC0C0, 0x5050}},
+                     std::vector<std::vector<double>>(4),
+                     {},
+                     {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
+                     [](GraphPtr graph, Size size) { return faultsOnEveryDevice(graph, size); }};
+  for (int g = 0; g < 8; ++g) {
+    teams.groups.push_back("Team " + std::to_string(g + 1));
+    const double third = 10 + 3 * g;
+    teams.rows[0].push_back(30), teams.rows[1].push_back(2), teams.rows[2].push_back(third),
+        teams.rows[3].push_back(68 - third);
+  }
+  hosts.push_back(std::move(teams));
+  // Operating budgets of sixteen hospital departments in euros near a billion, with decimals, outturn beside
+  // plan on their side, the values beyond the bars' ends, the axis capped at 1.5e9 with one plan past it and
+  // pinned: at 320 by 240 "833,412,010" stood where the longer plan bar below its own ends.
+  hosts.push_back(
+      {"budgets",
+       {{0x1F1F, 0x7777, 0xB4B4}, {0xFFFF, 0x7F7F, 0x0E0E}},
+       {{1234567890.12, 1412002877.5, 987654321.98, 402118555.25, 1088776554.4, 640211877.03, 299887766.66,
+         833412009.9, 512700000.07, 358000123.5, 277455321.45, 702030405.06, 190884221.2, 455600780.99,
+         98765432.1, 150000000.5},
+        {1301220450.75, 1623450099.95, 1011234567.8, 418000000.0, 1150000000.55, NAN, 310440321.7,
+         860000000.25, 530123456.78, 361000000.0, 290000000.01, 690000000.33, 201004300.0, 470120000.5,
+         101000000.0, 162345678.9}},
+       {"Emergency and Acute Admissions Unit", "Oncology and Haematology (adult services)",
+        "Cardiology and Cardiothoracic Surgery", "Paediatrics",
+        "Mental Health Inpatient and Community Services", "Radiology and Nuclear Medicine", "Pharmacy",
+        "Orthopaedics and Trauma", "Renal Dialysis Network (three satellite sites)", "Maternity", "Neurology",
+        "Facilities, Estates and Sterile Services", "Laboratory Medicine", "ICU", "Ophthalmology",
+        "Information Technology and Digital Records"},
+       {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE},
+       [](GraphPtr graph, Size size) {
+         const RangeValue cap = {1, {0, 0, 0}, 0.0, 1.5e9};
+         const uint16_t pinned = 1, grouped = 5, off = 0;
+         const int16_t beyond = 4;
+         SetGraphTitle(graph, "Operating budget by department, EUR");
+         SetGraphFootNote(
+             graph, "Source: finance directorate, ledger close 31 Dec 2025; plan as tabled 14 Jan 2026");
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+                      const_cast<RangeValue*>(&cap));
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE,
+                      const_cast<uint16_t*>(&pinned));
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                      KX_ATTR_DATA_LABEL_FORMAT_CODE, const_cast<uint16_t*>(&grouped));
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE,
+                      const_cast<uint16_t*>(&grouped));
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AUTOFIT_ALL,
+                      const_cast<uint16_t*>(&off));
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SUBTITLE_SHOWN,
+                      const_cast<uint16_t*>(&off));
+         EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+                   E00_OK);
+         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                      KX_ATTR_Y1_DATA_LABEL_PLACEMENT, const_cast<int16_t*>(&beyond));
+         return faultsAsLaidOut(graph, size);
+       }});
+  return hosts;
+}
+
+// A value may touch the bars that share its own bar's edge, by a pixel at most, and stands on no other bar at
+// all, nor does a bar of its group that is longer than its own reach under its digits. Judged on the ink of
 // every device against the pixels the bars fill, upright and on their side, at every size.
 TEST_F(TextOverlap, BarValuesStandOnNoBarButTheirOwn) {
-  const std::vector<RGB16> colours = {
-      {0xC2C2, 0x4444, 0x3C3C}, {0x2020, 0x2020, 0x9090}, {0x9090, 0xC4C4, 0x8E8E}, {0xEAEA, 0xC0C0, 0x5050}};
-  std::vector<std::vector<double>> rows(4);
-  std::vector<std::string> teams;
-  for (int g = 0; g < 8; ++g) {
-    teams.push_back("Team " + std::to_string(g + 1));
-    const double third = 10 + 3 * g;
-    rows[0].push_back(30), rows[1].push_back(2), rows[2].push_back(third), rows[3].push_back(68 - third);
-  }
   std::string faults;
-  int shown = 0;
-  for (const int16_t variant : {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE})
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-      const bool across = variant == KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE;
-      const GraphPtr graph = hostGraph(variant, rows, teams);
-      const int16_t gap = 40;
-      const uint16_t values = 1;
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
-                   const_cast<int16_t*>(&gap));
-      for (int16_t s = 0; s < 4; ++s) {
-        const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
-                                         colours[size_t(s)].blue};
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
-                     const_cast<SeriesColorValue*>(&colour));
-      }
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
-                   const_cast<uint16_t*>(&values));
-      gallery_set_page_size(graph, size.width, size.height);
-      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
-      for (const PictureDevice device : kPictureDevices) {
-        const std::vector<Piece> bars = barPieces(graph, device, size, colours);
-        ASSERT_FALSE(bars.empty());
-        const std::string at = "\n  " + std::string(across ? "across" : "upright") + " at " +
-                               std::to_string(size.width) + ", " + nameOf(device) + ": \"";
-        for (const InkedText& label : inkedTexts(graph, size, device)) {
-          if (label.object != KX_OBJ_DATA_LABEL) continue;
-          ++shown;
-          // Its own bar: the bar of its series nearest its middle across the bars.
-          const double middle = across ? (label.top + label.bottom) / 2 : (label.left + label.right) / 2;
-          const auto acrossOf = [&](const Piece& b) {
-            return across ? std::pair{b.top, b.bottom} : std::pair{b.left, b.right};
-          };
-          const auto own = std::ranges::min_element(bars, {}, [&](const Piece& b) {
-            const auto [from, to] = acrossOf(b);
-            return b.series != label.series ? INFINITY : std::max({from - middle, middle - to, 0.0});
-          });
-          const auto [ownFrom, ownTo] = acrossOf(*own);
-          for (const Piece& bar : bars) {
-            if (&bar == &*own) continue;
-            const double x = std::min<double>(label.right, bar.right) -
-                             std::max<double>(label.left, bar.left),
-                         y = std::min<double>(label.bottom, bar.bottom) -
-                             std::max<double>(label.top, bar.top);
-            const auto [from, to] = acrossOf(bar);
-            // A bar beside its own shares its edge's row of pixels, and the label may reach a pixel past it.
-            const bool beside = from <= ownTo && to >= ownFrom;
-            if (x > (beside ? 2 : 0.5) && y > (beside ? 2 : 0.5))
-              faults += at + label.text + "\" stands " + std::to_string(int(x)) + " x " +
-                        std::to_string(int(y)) + " px on a bar of series " + std::to_string(bar.series) +
-                        (beside ? " beside its own" : "");
+  for (const BarValueHost& host : barValueHosts()) {
+    int shown = 0;
+    for (const int16_t variant : host.variants)
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const bool across = variant == KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE;
+        const GraphPtr graph = hostGraph(variant, host.rows, host.groups);
+        const int16_t gap = 40;
+        const uint16_t values = 1;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
+                     const_cast<int16_t*>(&gap));
+        for (int16_t s = 0; s < int16_t(host.colours.size()); ++s) {
+          const RGB16 c = host.colours[size_t(s)];
+          const SeriesColorValue colour = {s, c.red, c.green, c.blue};
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                       const_cast<SeriesColorValue*>(&colour));
+        }
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     const_cast<uint16_t*>(&values));
+        gallery_set_page_size(graph, size.width, size.height);
+        EXPECT_EQ(faultLines(host.layOut(graph, size)), "") << host.name << " " << size.width;
+        for (const PictureDevice device : kPictureDevices) {
+          const std::vector<Piece> bars = barPieces(graph, device, size, host.colours);
+          ASSERT_FALSE(bars.empty());
+          const std::string at = "\n  " + std::string(host.name) + (across ? " across" : " upright") +
+                                 " at " + std::to_string(size.width) + ", " + nameOf(device) + ": \"";
+          for (const InkedText& label : inkedTexts(graph, size, device)) {
+            if (label.object != KX_OBJ_DATA_LABEL) continue;
+            ++shown;
+            // Its own bar: the bar of its series nearest its middle across the bars.
+            const double middle = across ? (label.top + label.bottom) / 2 : (label.left + label.right) / 2;
+            const auto acrossOf = [&](const Piece& b) {
+              return across ? std::pair{b.top, b.bottom} : std::pair{b.left, b.right};
+            };
+            const auto alongOf = [&](const Piece& b) {
+              return across ? std::pair{b.left, b.right} : std::pair{b.top, b.bottom};
+            };
+            const auto own = std::ranges::min_element(bars, {}, [&](const Piece& b) {
+              const auto [from, to] = acrossOf(b);
+              return b.series != label.series ? INFINITY : std::max({from - middle, middle - to, 0.0});
+            });
+            const auto [ownFrom, ownTo] = acrossOf(*own);
+            const auto [ownStart, ownEnd] = alongOf(*own);  // Across: left to right; upright: top down.
+            for (const Piece& bar : bars) {
+              if (&bar == &*own) continue;
+              const double x = std::min<double>(label.right, bar.right) -
+                               std::max<double>(label.left, bar.left),
+                           y = std::min<double>(label.bottom, bar.bottom) -
+                               std::max<double>(label.top, bar.top);
+              const auto [from, to] = acrossOf(bar);
+              // A bar beside its own shares its edge's row of pixels, and the label may reach a pixel past
+              // it; but not past its own bar's end, where a longer bar beside it would reach under its
+              // digits.
+              const bool beside = from <= ownTo && to >= ownFrom;
+              const double past = across ? std::min<double>(label.right, bar.right) -
+                                               std::max({label.left, double(bar.left), ownEnd + 1.0})
+                                         : std::min({label.bottom, double(bar.bottom), ownStart - 1.0}) -
+                                               std::max<double>(label.top, bar.top);
+              if ((x > (beside ? 2 : 0.5) && y > (beside ? 2 : 0.5)) ||
+                  (beside && past > -0.5 && (across ? y : x) > 2))
+                faults += at + label.text + "\" stands " + std::to_string(int(std::max(x, past))) + " x " +
+                          std::to_string(int(y)) + " px on a bar of series " + std::to_string(bar.series) +
+                          (beside ? " beside its own" : "");
+            }
           }
         }
+        FreeGraphPtr(graph);
       }
-      FreeGraphPtr(graph);
-    }
-  EXPECT_GT(shown, 0);
+    EXPECT_GT(shown, 0) << host.name;
+  }
   EXPECT_EQ(faults, "");
 }
 

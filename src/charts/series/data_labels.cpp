@@ -749,9 +749,21 @@ bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, Visi
   };
   const auto [itemLo, itemHi] = across(item);
   const int32_t pixel = std::abs(int32_t{p.vertical ? dvScaleWidth(p.env, 1) : dvScaleHeight(p.env, 1)});
+  // The pixel is the shared edge's, across only: where the label covers such a bar across by more than it,
+  // the bar's end reaching onto the label at all runs into its digits (on their side at 480 by 360 a longer
+  // plan's bar ended a pixel into the outturn's "402,118,555", set past its own bar's end).
+  const auto runsIntoFromItsEnd = [&](const Box& bar) {
+    const auto [labelLo, labelHi] = across(inked);
+    const auto [barLo, barHi] = across(bar);
+    const int32_t along = std::abs(int32_t{p.vertical ? dvScaleHeight(p.env, 1) : dvScaleWidth(p.env, 1)});
+    return std::min(labelHi, barHi) - std::max(labelLo, barLo) > pixel &&
+           (p.vertical ? std::min(inked.top, bar.top) + 2 * along > std::max(inked.bottom, bar.bottom)
+                       : std::min(inked.right, bar.right) + 2 * along > std::max(inked.left, bar.left));
+  };
   const auto over = [&](const Box& bar) {
     const auto [barLo, barHi] = across(bar);
-    if (barLo <= itemHi + pixel && barHi + pixel >= itemLo) return StandsOver(p.env, inked, bar);
+    if (barLo <= itemHi + pixel && barHi + pixel >= itemLo)
+      return StandsOver(p.env, inked, bar) || runsIntoFromItsEnd(bar);
     return std::min(inked.right, bar.right) > std::max(inked.left, bar.left) &&
            std::min(inked.top, bar.top) > std::max(inked.bottom, bar.bottom);
   };
