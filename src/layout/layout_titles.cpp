@@ -230,7 +230,12 @@ Result countCumulativeSeries(LayoutRun& run) {
 // the picture there. Labels that face the grid then reach out of the legend towards it, and the room they
 // take beyond the legend is answered, for the grid to leave them; labels that face the picture's edge have
 // only the legend (the drawer shrinks or leaves out those that still do not fit). It keeps the height the
-// series were measured to.
+// series were measured to, unless that leaves it no taller than wide: the drawer stands the bands upright
+// only in a box taller than wide by its virtual measure, and lays them across in any other, with the end
+// labels centred on the scale's ends, so that on a page 600 by 800 pixels seven rows' legend, narrowed to
+// labels of "1750" in units that run narrower across than up, lay across and put the half of "1500" beyond
+// the picture's right edge. Such a legend grows about its middle to a unit taller than wide, as far as the
+// room between the titles and the footnote allows.
 int32_t fitBandLegend(LayoutRun& run, int16_t side) {
   if (side != PDE_SIDE_LEFT && side != PDE_SIDE_RIGHT) return 0;
   Box& legend = run.graph->look.legend.boxLegend;
@@ -246,6 +251,14 @@ int32_t fitBandLegend(LayoutRun& run, int16_t side) {
     legend.left = saturate<int16_t>(int32_t{legend.right} - fitted);
   else
     legend.right = saturate<int16_t>(int32_t{legend.left} + fitted);
+  if (const int32_t tall = width(legend) + 1; height(legend) < tall) {
+    const int32_t highest = std::min(kEdge, run.textTitlesBottom);
+    const int32_t lowest = std::max(-kEdge, run.textFootnoteTop);
+    const int32_t top = std::min(int32_t{legend.top} + (tall - height(legend) + 1) / 2, highest);
+    const int32_t bottom = std::max(top - tall, lowest);
+    legend.top = saturate<int16_t>(std::min(bottom + tall, highest));
+    legend.bottom = saturate<int16_t>(bottom);
+  }
   // Out of the legend the labels keep the legend's own distance from the grid, not their margin within it
   // (the drawer's inset on their side is trunc(width x 0.4)), and they take no more than the legend gave up:
   // the grid is never narrower than the series' measure left it.

@@ -9817,6 +9817,59 @@ TEST_F(TextOverlap, SpectralValuesShowByTheirOwnCellNotTheirNeighbours) {
     }
 }
 
+// A spectral map's band legend beside the grid stands its bands one over another, as the layout measures it
+// for, and keeps its scale's labels within the picture. On a page of 600 by 800 pixels, or a 640 by 480 page
+// drawn at that size, a week's seven rows of rentals banded by 250 to 1750 had a legend narrowed to its
+// labels that was wider than tall by the page's units, which run narrower across than up: it lay across, and
+// its "1500" stood 2 to 3.5 pixels beyond the picture's right edge on every device. Maps of a row or three,
+// whose legends are lower still, lay theirs across at 800 by 600 too.
+TEST_F(TextOverlap, ABandLegendBesideTheGridStandsUprightWithinThePicture) {
+  const std::vector<std::string> days = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                         "Friday", "Saturday", "Sunday"};
+  std::vector<std::string> hours;
+  for (int h = 0; h < 24; ++h) hours.push_back(std::to_string(h));
+  struct Drawing {
+    Size picture, page;
+  };
+  for (const size_t rowCount : {size_t{1}, size_t{3}, days.size()})
+    for (const Drawing d :
+         {Drawing{{600, 800}, {640, 480}}, Drawing{{600, 800}, {600, 800}}, Drawing{{300, 300}, {300, 300}},
+          Drawing{{320, 240}, {320, 240}}, Drawing{{800, 600}, {800, 600}}}) {
+      std::vector<std::vector<double>> rows(rowCount);
+      for (size_t r = 0; r < rowCount; ++r)
+        for (int h = 0; h < 24; ++h) rows[r].push_back(double((r * 24 + size_t(h)) * 73 % 1750));
+      const GraphPtr graph = spectralMap(
+          rows, hours, std::vector<std::string>(days.begin(), days.begin() + long(rowCount)), 0.0, 1750.0);
+      const MajorStepValue step = {1, {0, 0, 0}, 250.0};
+      const uint16_t off = 0;
+      for (const auto& [attribute, value] : std::initializer_list<std::pair<int16_t, const void*>>{
+               {KX_ATTR_Y1_MAJOR_STEP, &step}, {KX_ATTR_AUTOFIT_ALL, &off}})
+        EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute,
+                               const_cast<void*>(value)),
+                  1);
+      gallery_set_page_size(graph, d.page.width, d.page.height);
+      const std::string at = std::to_string(rowCount) + " rows at " + std::to_string(d.picture.width) +
+                             " by " + std::to_string(d.picture.height) + " on a page of " +
+                             std::to_string(d.page.width);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, d.picture, 0x807F7F, 0)), "") << at;
+      // The first band and the last, as the drawing recorded them: one under the other, at one left edge.
+      DrawEnv* device =
+          ZR_DryRunTheGraph(graph, 1, 0, 0, uint16_t(d.picture.width), uint16_t(d.picture.height));
+      ASSERT_NE(device, nullptr);
+      Rect bands[2];
+      for (const int16_t k : {int16_t{0}, int16_t{6}}) {
+        DetNodeRef ref{};
+        ASSERT_EQ(GetDetNode(graph, KX_OBJ_SPECTRAL_LEGEND_BAND, k, int16_t(-4 - k), 0, &ref), 1) << at;
+        bands[k ? 1 : 0] = LockDetNodeRef(&ref)->bounds;
+        UnlockDetNodeRef(&ref);
+      }
+      kx_FreeDevice(device);
+      EXPECT_EQ(bands[0].left, bands[1].left) << at;
+      EXPECT_LE(bands[1].top, bands[0].bottom) << at;
+      FreeGraphPtr(graph);
+    }
+}
+
 // A spectral map's row names stand beside its grid within a share of the page, broken over lines, cut where
 // a word is longer than the share, and giving way where they find no room, as the names beside any vertical
 // category axis do; its band legend is as wide as its scale. Thirteen German states over twelve quarters in
