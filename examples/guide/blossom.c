@@ -34,9 +34,6 @@ int main(void) {
    * axis is not stretched to 0, as a stock chart's price axis is. */
   const AdvFormatStruct dayAndMonth = guide_date_format("d MMM");
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &dayAndMonth) != 1;
-  /* The scale steps a fortnight: the season reads in four steps. */
-  const MajorStepValue fortnight = {1, {0, 0, 0}, 14.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &fortnight) != 1;
   /* One series wants no legend. */
   const uint16_t noLegend = 0;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_LEGEND_FLAGS, &noLegend) != 1;

@@ -8,9 +8,9 @@
 #include "sizes.h"
 
 enum { kGlaciers = 10, kYears = 14, kBands = 7 };
-static const char* const kGlacierNames[kGlaciers] = {"Silvretta", "Clariden",      "Gries",    "Pizol",
-                                                     "Rhone",     "Great Aletsch", "Findelen", "Morteratsch",
-                                                     "Hintereis", "Vernagt"};
+static const char* const kGlacierNames[kGlaciers] = {
+    "Silvretta",        "Clariden", "Gries",       "Pizol",     "Rhone",
+    "Aletsch (tongue)", "Findelen", "Morteratsch", "Hintereis", "Vernagt"};
 static const char* const kYearNames[kYears] = {"2012", "2013", "2014", "2015", "2016", "2017", "2018",
                                                "2019", "2020", "2021", "2022", "2023", "2024", "2025"};
 /* How hard each glacier's year went against the region's, and the region's balance by year. */
