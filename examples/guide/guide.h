@@ -84,6 +84,18 @@ static inline AdvFormatStruct guide_date_format(const char* pattern) {
   return format;
 }
 
+/* A number record for a label format (KX_ATTR_DATA_LABEL_FORMAT, KX_ATTR_PIE_TOTAL_FORMAT and their kin):
+ * `decimals` digits after the separator, the whole digits in groups of `grouping` (3 for thousands, 0 for no
+ * groups). */
+static inline AdvFormatStruct guide_number_format(uint32_t decimals, uint32_t grouping) {
+  AdvFormatStruct format;
+  InitAdvFormat(&format, 1033);
+  format.category = KX_FORMAT_NUMBER;
+  format.decimals = decimals;
+  format.grouping = grouping;
+  return format;
+}
+
 /* The day of the week of a day number from 1 on, 0 Sunday to 6 Saturday, as a date pattern's "dddd" names it:
  * day 1 is a Sunday, and from 1 March 1900 on each day number's weekday is the calendar's. */
 static inline int guide_weekday(double dayNumber) { return (int)(((long)dayNumber - 1) % 7); }

@@ -46,17 +46,10 @@ int main(void) {
   /* The note is made on the 640 x 480 page's frame and framed in a plain rectangle. */
   ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
   const Rect first = {0, 100, 100, 0};
-  anode* anote = NewTextAnode(graph, &first, "Earliest break-up:\n26 March 2012");
-  if (!anote) return 1;
-  const uint16_t note = AnodeHdl2ID(anote);
-  const FontFrameValue plainFrame = {0, 1};
   const RGB16 paper = {0xEAEA, 0xF2F2, 0xFAFA}, ink = {0x3030, 0x3030, 0x3030};
-  const uint16_t opaque = 255;
-  const GuideSetting framed[] = {{KX_ATTR_FONT_FRAME, &plainFrame}, {KX_ATTR_AREA_COLOR, &paper},
-                                 {KX_ATTR_AREA_OPACITY, &opaque},   {KX_ATTR_LINE_COLOR, &ink},
-                                 {KX_ATTR_LINE_OPACITY, &opaque},   {KX_ATTR_FONT_COLOR, &ink}};
-  failed |= guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, framed,
-                          GUIDE_COUNT(framed)) != 1;
+  const uint16_t note =
+      sizes_framed_note(graph, &first, "Earliest break-up:\n26 March 2012", paper, ink, 480);
+  if (!note) return 1;
   failed |= !place_note(graph, note, 480);
   failed |= guide_write(graph, "ice_out.png", 0);
   /* Each page's plot frame stands elsewhere: the note takes its rectangle from that page's layout. */

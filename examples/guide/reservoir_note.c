@@ -31,21 +31,12 @@ int main(void) {
   const int16_t across = (int16_t)(frame.right - frame.left), up = (int16_t)(frame.top - frame.bottom);
   const Rect noteBox = {(int16_t)(frame.left + across / 8), (int16_t)(frame.bottom + 11 * up / 20),
                         (int16_t)(frame.left + 5 * across / 8), (int16_t)(frame.bottom + 7 * up / 20)};
-  anode* anote = NewTextAnode(graph, &noteBox, "Dry summer:\nno hoses Jul to Oct");
-  if (!anote) return 1;
-  const uint16_t note = AnodeHdl2ID(anote);
-  /* A plain text box draws its fill and outline as the frame of its font: the frame's shape 1 (a plain
-   * rectangle), then colours and opacities, all through the text box's object. */
-  const FontFrameValue plainFrame = {0, 1};
+  /* Pale yellow paper, dark grey ink. */
   const RGB16 paper = {0xFFFF, 0xF4F4, 0xC8C8}, ink = {0x4040, 0x4040, 0x4040};
-  const uint16_t opaque = 255;
-  const GuideSetting framed[] = {{KX_ATTR_FONT_FRAME, &plainFrame}, {KX_ATTR_AREA_COLOR, &paper},
-                                 {KX_ATTR_AREA_OPACITY, &opaque},   {KX_ATTR_LINE_COLOR, &ink},
-                                 {KX_ATTR_LINE_OPACITY, &opaque},   {KX_ATTR_FONT_COLOR, &ink}};
-  int failed = guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, framed,
-                             GUIDE_COUNT(framed)) != 1;
-  sizes_note_size(graph, note, 480);
-  failed |= guide_write(graph, "reservoir_note.png", 0);
+  const uint16_t note =
+      sizes_framed_note(graph, &noteBox, "Dry summer:\nno hoses Jul to Oct", paper, ink, 480);
+  if (!note) return 1;
+  int failed = guide_write(graph, "reservoir_note.png", 0);
   static const int kPages[2][2] = {{800, 600}, {320, 240}};
   for (int i = 0; i < 2; ++i) {
     const int pageWidth = kPages[i][0], pageHeight = kPages[i][1];

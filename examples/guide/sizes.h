@@ -98,6 +98,26 @@ static inline uint16_t sizes_balloon(GraphPtr graph, const Rect* box, const char
   return taken ? note : 0;
 }
 
+/* Makes a plain text box at `box` framed as a note, its text ten points high on a page `height` pixels high.
+ * A plain text box draws its fill and outline as the frame of its font: the frame's shape 1 (a plain
+ * rectangle), then the paper's and the ink's colours and opacities, all through the text box's object.
+ * Answers its id, or 0 when it was not made or a look was not taken. */
+static inline uint16_t sizes_framed_note(GraphPtr graph, const Rect* box, const char* text, RGB16 paper,
+                                         RGB16 ink, int height) {
+  anode* anote = NewTextAnode(graph, box, text);
+  if (!anote) return 0;
+  const uint16_t note = AnodeHdl2ID(anote);
+  const FontFrameValue plainFrame = {0, 1};
+  const uint16_t opaque = 255;
+  const GuideSetting framed[] = {{KX_ATTR_FONT_FRAME, &plainFrame}, {KX_ATTR_AREA_COLOR, &paper},
+                                 {KX_ATTR_AREA_OPACITY, &opaque},   {KX_ATTR_LINE_COLOR, &ink},
+                                 {KX_ATTR_LINE_OPACITY, &opaque},   {KX_ATTR_FONT_COLOR, &ink}};
+  const int taken = guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note,
+                                  framed, GUIDE_COUNT(framed));
+  sizes_note_size(graph, note, height);
+  return taken ? note : 0;
+}
+
 /* Finds the box of a data marker and the plot's frame, in virtual units (top above bottom), after a dry run
  * at the page of width x height pixels that the graph is laid out for. A bubble, or a marker of a scatter or
  * line chart, is the series' item, which in a line chart is the group's number from 0. Answers 0, or 1 when

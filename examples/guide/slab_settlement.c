@@ -25,14 +25,10 @@ static double settlement(double north, double east) {
 int main(void) {
   if (!guide_start()) return 1;
   double heights[kRows * kColumns], depths[kRows * kColumns];
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kColumns; ++c) {
-      heights[r * kColumns + c] = settlement(kNorthing[r], kEasting[c]);
-      depths[r * kColumns + c] = -heights[r * kColumns + c];
-    }
-  GraphPtr graph =
-      guide_xyz_surface("Slab settlement after two years (m)", kRows, kColumns, kNorthing, kEasting, heights);
+  GraphPtr graph = guide_grid_surface("Slab settlement after two years (m)", kRows, kColumns, kNorthing,
+                                      kEasting, settlement, heights);
   if (!graph) return 1;
+  for (int i = 0; i < kRows * kColumns; ++i) depths[i] = -heights[i];
   /* Each strip shaded by the greatest settlement of its row, in metres downward: a shallow row in pale
    * stone, a deep one in brick. */
   const RGB16 shallow = {0xE8E8, 0xE0E0, 0xCCCC}, deep = {0xA8A8, 0x3C3C, 0x2828};

@@ -36,11 +36,7 @@ int main(void) {
   /* Code 5 writes no decimals, so the L1 cache's 0.5 ns would read "0". A number record with a decimal and
    * groups of three writes "0.5" and "150,000,000.0"; a general record writes no groups, whatever its
    * grouping. */
-  AdvFormatStruct grouped;
-  InitAdvFormat(&grouped, 1033);
-  grouped.category = KX_FORMAT_NUMBER;
-  grouped.decimals = 1;
-  grouped.grouping = 3;
+  const AdvFormatStruct grouped = guide_number_format(1, 3);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FORMAT, &grouped) != 1;
   sizes_axis_titles(graph, "What it waits for", "Nanoseconds");
   failed |= guide_write(graph, "storage_latency.png", 0);

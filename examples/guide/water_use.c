@@ -23,11 +23,7 @@ int main(void) {
   int failed = guide_ring_shares(graph);
   const int16_t shown = 1;
   /* The total in the hole, "34,281,800": a number format of its own, whole numbers in groups of three. */
-  AdvFormatStruct grouped;
-  InitAdvFormat(&grouped, 1033);
-  grouped.category = KX_FORMAT_NUMBER;
-  grouped.decimals = 0;
-  grouped.grouping = 3;
+  const AdvFormatStruct grouped = guide_number_format(0, 3);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_TOTAL_SHOWN, &shown) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_TOTAL_FORMAT, &grouped) != 1;
   /* PDE_PIE lays the ring out for the page. */
