@@ -9827,6 +9827,7 @@ TEST_F(TextOverlap, ABandLegendBesideTheGridStandsUprightWithinThePicture) {
   const std::vector<std::string> days = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                          "Friday", "Saturday", "Sunday"};
   std::vector<std::string> hours;
+  hours.reserve(24);
   for (int h = 0; h < 24; ++h) hours.push_back(std::to_string(h));
   struct Drawing {
     Size picture, page;
