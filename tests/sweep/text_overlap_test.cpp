@@ -15117,8 +15117,14 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnTheFillTheyStandOn) {
                         {"clear", std::nullopt, PageGround::transparentWithAlpha}};
   const uint16_t values = 1;
   std::string faults;
-  for (const int16_t variant : {KX_VARIANT_VERTICAL_AREA_STACKED, KX_VARIANT_HORIZONTAL_AREA_STACKED,
-                                KX_VARIANT_VERTICAL_AREA_PERCENT})
+  // The areas run from edge to edge too, where the first and last groups' labels, moved in to stand within
+  // the areas, stand beside their groups' slots.
+  struct Areas {
+    int16_t variant, spacing;
+  };
+  for (const auto [variant, spacing] :
+       {Areas{KX_VARIANT_VERTICAL_AREA_STACKED, 0}, Areas{KX_VARIANT_VERTICAL_AREA_STACKED, 1},
+        Areas{KX_VARIANT_HORIZONTAL_AREA_STACKED, 0}, Areas{KX_VARIANT_VERTICAL_AREA_PERCENT, 0}})
     for (const Page& page : pages)
       for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
         const GraphPtr graph = hostGraph(variant, rows, years);
@@ -15138,12 +15144,16 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnTheFillTheyStandOn) {
         }
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                      const_cast<uint16_t*>(&values));
+        if (spacing != 0)
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_SPACING,
+                       const_cast<int16_t*>(&spacing));
         gallery_set_page_size(graph, size.width, size.height);
         EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
                                           uint16_t(size.height)),
                   E00_OK);
-        const std::string where = "\n  variant " + std::to_string(variant) + " on a " + page.name +
-                                  " page at " + std::to_string(size.width) + ": ";
+        const std::string where = "\n  variant " + std::to_string(variant) + ", spacing " +
+                                  std::to_string(spacing) + " on a " + page.name + " page at " +
+                                  std::to_string(size.width) + ": ";
         const Bytes file =
             deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page.ground);
         const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));

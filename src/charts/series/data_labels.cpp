@@ -830,13 +830,19 @@ const AreaInst* fillUnderAnAreasLabel(const Pass& p, const FontInst& font, const
                                       const Placed& held) {
   const Box band = judgedOf(p, font, held, held.box).band;
   const int32_t x = (int32_t{band.left} + band.right) / 2, y = (int32_t{band.top} + band.bottom) / 2;
-  const auto holds = [&](const Box& b) {
-    return x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right) &&
-           y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top);
+  const auto along = [&](const Box& b) {
+    return p.vertical ? y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top)
+                      : x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right);
   };
-  // The areas are drawn in the order of their series, each over those before it.
+  const auto holds = [&](const Box& b) {
+    return along(b) && (p.vertical ? x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right)
+                                   : y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top));
+  };
+  // The areas are drawn in the order of their series, each over those before it. A band is judged along the
+  // value direction alone: the label of a first or last group, moved in to stand within the area, stands
+  // beside its group's slot.
   for (size_t k = p.areaItems.size(); k-- > 0;)
-    if (p.areaGroups[k] == label.g.value() && p.areaSeries[k] != label.a.value() && holds(p.areaItems[k]))
+    if (p.areaGroups[k] == label.g.value() && p.areaSeries[k] != label.a.value() && along(p.areaItems[k]))
       return drawnItemFill(p.g, static_cast<int16_t>(p.areaSeries[k]), kAllGroups);
   Graph& graph = p.g;
   const AreaInst& plot = areaSlot(graph, AreaSlot::frame);
