@@ -11,6 +11,7 @@
 #include "charts/category/point_runs.h"
 #include "charts/category/shared_passes.h"
 #include "charts/category/staircase.h"
+#include "charts/series/series_passes.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -206,18 +207,6 @@ Result drawShadowMarker(DrawEnv* env, Graph* g, DataAccessor& acc, uint16_t shap
                     sizeof *extra);
 }
 
-// Whether a marker's box (y upwards) lies wholly beyond the plot of an axis whose off-scale mode draws a
-// value beyond the host's range where it falls: the plot's clip shows nothing of it, so that it is neither
-// drawn nor recorded for hit tests.
-bool hiddenBeyondTheScale(const Box& box, const AxisSpace& space) {
-  const AxisDataRecord* data = space.valueData;
-  if (!data ||
-      (data->wOffScaleMode != OffScaleMode::beyond && data->wOffScaleMode != OffScaleMode::beyondUnclipped))
-    return false;
-  const Box& plot = space.plotBox;
-  return box.right < plot.left || box.left > plot.right || box.bottom > plot.top || box.top < plot.bottom;
-}
-
 // The markers of a series, and in the main layer its labels at the first and last visible group.
 Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLooks& looks, AxisSpace* space,
                    int32_t orientation, AbsoluteSeries abs, int n, bool shadowLayer) {
@@ -235,7 +224,7 @@ Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLo
     const bool present = !isMissingPoint(at);
     const Box box{clampCoord(at.x + marker.left), clampCoord(at.y + marker.top),
                   clampCoord(at.x + marker.right), clampCoord(at.y + marker.bottom)};
-    if (drawsMarkers(looks.mode) && present && !hiddenBeyondTheScale(box, *space)) {
+    if (drawsMarkers(looks.mode) && present && !hiddenBeyondThePlot(box, *space)) {
       AreaInst* fill = drawnItemFill(*g, abs.id(), a.id());
       const uint16_t shape = GetQDRShape(g, abs.id(), a.id());
       if (!shadowLayer) {
