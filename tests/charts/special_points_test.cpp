@@ -834,6 +834,17 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
                                 << plot.bottom;
         }
       }
+      // A marker wholly beyond the plot, which the cut would hide, is not drawn at all, and so not recorded
+      // for hit tests either: a click beside the frame finds no point there.
+      const Recorded drawing(chart);
+      const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+      ASSERT_FALSE(frames.empty());
+      const Point a = frames[0].points[0], b = frames[0].points[1];
+      int beyond = 0;
+      for (const Centre& m : shapesOf(drawing, kItem))
+        beyond += m.x + m.width / 2 < std::min(a.x, b.x) || m.x - m.width / 2 > std::max(a.x, b.x) ||
+                  m.y + m.height / 2 < std::min(a.y, b.y) || m.y - m.height / 2 > std::max(a.y, b.y);
+      EXPECT_EQ(beyond, 0) << c.name << ", mode " << mode << ": markers drawn wholly beyond the plot";
     }
 }
 
