@@ -48,6 +48,15 @@ static DrawEnv* dry_run_cairo(GraphPtr graph) {
   return device;
 }
 
+/* Asks a device that has drawn the graph what lies under the first bar's pixel again. */
+static void find_again(DrawEnv* device, GraphPtr graph, const char* on) {
+  Point bar = {100, 400};
+  dvPoint(device, &bar);
+  DetNodeRef ref;
+  memset(&ref, 0, sizeof ref);
+  printf("%s%s\n", FindDetNode(device, graph, &bar, &ref) == 1 ? "found again" : "nothing there", on);
+}
+
 int main(void) {
   if (InitQRVLIB() != E00_OK) return 1;
   GloSetDefaultFontName("LiberationSans-Regular.ttf");
@@ -86,20 +95,14 @@ int main(void) {
   if (status == 0 && ExportPNG_24_AA(graph, "hit_test.png", 640, 480, 0, NULL, 1) != E00_OK) status = 1;
   DrawEnv* smooth = status == 0 ? dry_run_smooth(graph) : NULL;
   if (smooth) {
-    Point bar = {100, 400};
-    dvPoint(smooth, &bar);
-    memset(&ref, 0, sizeof ref);
-    printf("%s\n", FindDetNode(smooth, graph, &bar, &ref) == 1 ? "found again" : "nothing there");
+    find_again(smooth, graph, "");
     kx_FreeDevice(smooth);
   } else {
     status = 1;
   }
   DrawEnv* on_cairo = status == 0 ? dry_run_cairo(graph) : NULL;
   if (on_cairo) {
-    Point bar = {100, 400};
-    dvPoint(on_cairo, &bar);
-    memset(&ref, 0, sizeof ref);
-    printf("%s on cairo\n", FindDetNode(on_cairo, graph, &bar, &ref) == 1 ? "found again" : "nothing there");
+    find_again(on_cairo, graph, " on cairo");
     kx_DrawEnd(on_cairo);
     kx_FreeDevice(on_cairo);
   } else {

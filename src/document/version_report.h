@@ -39,7 +39,7 @@ class CModuleVersion : public FixedFileInfo {
   CModuleVersion& operator=(CModuleVersion&&) = delete;
   // Releases the version-information block.
   // clang-format off
-  virtual~CModuleVersion() { Vector<char>().swap(block_); }
+  virtual~CModuleVersion();
   // clang-format on
 
   bool HasFixedInfo() const { return dwSignature == kFixedInfoSignature; }

@@ -3508,6 +3508,19 @@ void twoSeriesPolar(GraphPtr graph, const char* first, const char* second, const
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
 }
 
+// What `check` finds in the chart that `build` makes at each of the four sizes; each finding begins with
+// `where`, the chart's name and the picture's width.
+template <typename Build, typename Check>
+std::string findingsAtEachSize(Build build, const std::string& name, Check check) {
+  std::string all;
+  for (const Size size : kSizes) {
+    const GraphPtr graph = build(size);
+    all += check(graph, size, "\n" + name + " at " + std::to_string(size.width) + ": ");
+    FreeGraphPtr(graph);
+  }
+  return all;
+}
+
 // A host's polar chart of mean wind speeds at 36 bearings in January and July, on a page of the picture's
 // size, with a compass of eight grey spokes, markers and lines of two pixels.
 GraphPtr windPolar(Size size) {
@@ -3532,16 +3545,15 @@ GraphPtr windPolar(Size size) {
 // device, and the scale shows a label, and two from 480 by 360. The wind speeds from 480 by 360 up had the
 // centre's "0" on the spoke to the east, struck through, on every device.
 TEST_F(TextOverlap, NoSpokeRunsThroughAPolarScaleLabel) {
-  std::string all;
-  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-    const GraphPtr graph = windPolar(size);
-    // At 320 by 240 the markers on the axis, the spokes once the labels are set out clear of them, and the
-    // lead each label keeps leave room for one.
-    all += radialLabelsClearOf(graph, size, "\nwind speeds at " + std::to_string(size.width) + ": ",
-                               {KX_OBJ_X_MAJOR_GRID, KX_OBJ_X_MINOR_GRID}, size.width > 320 ? 2 : 1);
-    FreeGraphPtr(graph);
-  }
-  EXPECT_EQ(all, "");
+  EXPECT_EQ(findingsAtEachSize(windPolar, "wind speeds",
+                               [](GraphPtr graph, Size size, const std::string& where) {
+                                 // At 320 by 240 the markers on the axis, the spokes once the labels are set
+                                 // out clear of them, and the lead each label keeps leave room for one.
+                                 return radialLabelsClearOf(graph, size, where,
+                                                            {KX_OBJ_X_MAJOR_GRID, KX_OBJ_X_MINOR_GRID},
+                                                            size.width > 320 ? 2 : 1);
+                               }),
+            "");
 }
 
 // A host's polar chart of a patch antenna's linear gain in two planes, 37 bearings each, as lines alone over
@@ -3574,11 +3586,8 @@ GraphPtr antennaPolar(Size size) {
 // at ring 1 at 800 by 600, room for a digit two pixels clear of the axis line; ring 6 lies under the
 // H-plane's lobe, which crosses the axis above it, and may give way. No line runs through a label shown.
 TEST_F(TextOverlap, APolarRingLabelWithRoomNearTheAxisIsShown) {
-  std::string all;
-  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-    const GraphPtr graph = antennaPolar(size);
-    const std::string where = "\nantenna at " + std::to_string(size.width) + ": ";
-    all += radialLabelsClearOf(graph, size, where, {KX_OBJ_X_MAJOR_GRID, KX_OBJ_DATA_LINE}, 1);
+  const auto check = [](GraphPtr graph, Size size, const std::string& where) {
+    std::string misses = radialLabelsClearOf(graph, size, where, {KX_OBJ_X_MAJOR_GRID, KX_OBJ_DATA_LINE}, 1);
     const SvgDocument svg = svgOf(graph, size);
     for (const PictureDevice device : kPictureDevices) {
       std::set<int> rings;
@@ -3586,11 +3595,12 @@ TEST_F(TextOverlap, APolarRingLabelWithRoomNearTheAxisIsShown) {
         rings.insert(-3003 - label.series);
       const std::set<int> wanted = size.width >= 800 ? std::set<int>{1, 2, 3, 4, 5, 7} : std::set<int>{};
       for (const int ring : wanted)
-        if (!rings.count(ring)) all += where + nameOf(device) + ": no label at ring " + std::to_string(ring);
+        if (!rings.count(ring))
+          misses += where + nameOf(device) + ": no label at ring " + std::to_string(ring);
     }
-    FreeGraphPtr(graph);
-  }
-  EXPECT_EQ(all, "");
+    return misses;
+  };
+  EXPECT_EQ(findingsAtEachSize(antennaPolar, "antenna", check), "");
 }
 
 // A graph on a page of the picture's size that four series of `groups` values will be sent to.
