@@ -400,27 +400,15 @@ void oldShadow(void* place, Context&) {
 
 // ---- Fonts: the ten font records are selections of one list ----
 
-FontNameInfo faceKey(const char* name, uint16_t family, uint16_t charSet) {
-  FontNameInfo info{};
-  copyText(info.name, textOrEmpty(name));
-  info.family = static_cast<uint8_t>(family);
-  info.charSet = static_cast<uint8_t>(charSet);
-  return info;
-}
-
-int32_t faceIndex(const Context& context, const FontNameInfo& key) {
-  return context.fontMaster ? static_cast<int16_t>(GetIndexFromFontInfo(context.fontMaster, &key)) : -1;
-}
-
+// M1 is the index that WriteFontRecords found for the first face; M2 names the second face by its entry, which
+// the master holds from the collection before the save.
 constexpr IntAccess kPrimaryFace{
-    [](const void* place, Context& context) -> int32_t {
-      const auto& font = *static_cast<const FontInst*>(place);
-      return faceIndex(context, faceKey(font.faceName, font.family, font.charSet));
-    },
+    [](const void*, Context& context) -> int32_t { return context.primaryFaceIndex; },
     [](void*, int32_t value, Context& context) { context.primaryFaceIndex = static_cast<int16_t>(value); }};
 constexpr IntAccess kSecondFace{[](const void* place, Context& context) -> int32_t {
                                   const auto& face = static_cast<const FontInst*>(place)->secondFace;
-                                  return faceIndex(context, faceKey(face.name, face.family, face.charSet));
+                                  const FontNameInfo key = FaceEntry(face.name, face.family, face.charSet, 0);
+                                  return static_cast<int16_t>(GetIndexFromFontInfo(context.fontMaster, &key));
                                 },
                                 [](void* place, int32_t value, Context&) {
                                   static_cast<FontInst*>(place)->secondFace.family =

@@ -128,27 +128,7 @@ void writeField(RecordWriter& writer, Context& context, const Field& field, cons
   }
 }
 
-// What a keyed row of `family` fills inside an instance of `owner`.
-const void* partOf(Family owner, Family family, const void* instance) {
-  if (owner == family) return instance;
-  if (family == Family::colour) {
-    // Every instance begins with its colour block.
-    return &static_cast<const AreaInst*>(instance)->color;
-  }
-  if (family == Family::shadow && owner == Family::area)
-    return &static_cast<const AreaInst*>(instance)->shadow;
-  if (family == Family::shadow && owner == Family::font)
-    return &static_cast<const FontInst*>(instance)->shadow;
-  return nullptr;
-}
-
-// The records of one instance, in the order the loader relies on: an area's 9004 before its 9051, a colour's
-// 9001 before its 9020.
-constexpr int16_t kOpacityTag = 9020, kEffectBlockTag = 10000, kEffectEntryTag = 10001;
-constexpr int16_t kAreaRecords[] = {9004, 9001, 9020, 9023, 9051};
-constexpr int16_t kLineRecords[] = {9003, 9001, 9020, 9019};
-constexpr int16_t kFontRecords[] = {9017, 9001, 9020, 9023};
-constexpr int16_t kPartialFontRecords[] = {9026, 9001, 9020, 9023};
+// The records of the instances that have no writer of their own, in the order the loader relies on.
 constexpr int16_t kAxisRecords[] = {6086, 6087};
 constexpr int16_t kPartialAxisRecords[] = {6088};
 constexpr int16_t kFormatRecords[] = {6050};
@@ -160,13 +140,9 @@ constexpr int16_t kFrameRecords[] = {6048};
 
 std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
   switch (family) {
-    case Family::area: return kAreaRecords;
-    case Family::line: return kLineRecords;
-    case Family::font:
-      return filter & KX_SAVE_FONTS ? std::span<const int16_t>(kPartialFontRecords) : kFontRecords;
     case Family::axis:
       return filter & KX_SAVE_LAYOUT ? std::span<const int16_t>(kPartialAxisRecords) : kAxisRecords;
-    case Family::numberFormat: return kFormatRecords;  // writeInstance picks the short form where it fits
+    case Family::numberFormat: return kFormatRecords;  // writeLook picks the short form where it fits
     case Family::box: return kBoxRecords;
     case Family::placement: return kPlacementRecords;
     case Family::wordPair: return kPairRecords;
@@ -182,39 +158,6 @@ bool fitsShortFormat(const AdvFormatStruct& f) {
       std::initializer_list<const char*>{f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1,
                                          f.negativeInRed, f.storedText2, f.storedLongText},
       blank);
-}
-
-Result writeInstance(RecordWriter& writer, Context& context, Family family, const SubjectRow* font,
-                     int16_t subject, uint16_t index, const void* instance) {
-  if (!instance) return writer.result();
-  std::span<const int16_t> tags = recordsOf(family, context.saveFilter);
-  if (family == Family::numberFormat && fitsShortFormat(*static_cast<const AdvFormatStruct*>(instance)))
-    tags = kShortFormatRecords;
-  for (const int16_t tag : tags) {
-    const RecordRow* row = findRecord(tag);
-    if (!row || !writtenUnder(*row, context.saveFilter)) continue;
-    const void* part = partOf(family, row->family, instance);
-    KX_TRY(writeRecord(writer, context, *row, part, subject, index));
-    // Only an effect fill writes its block; a plain colour's leftover block is not saved.
-    const auto* colour = static_cast<const ColorInst*>(part);
-    if (tag == kOpacityTag && colour->kind == KX_COLOR_EFFECT && colour->effect)
-      KX_TRY(writeEffect(writer, context, *colour->effect, subject, index));
-  }
-  // An axis record is followed by its placement block and its base line's pair, under the axis's subject.
-  if (family == Family::axis) {
-    for (const Family part : {Family::placement, Family::wordPair}) {
-      const SubjectRow* row = findSubject(subject, part);
-      if (row)
-        KX_TRY(writeInstance(writer, context, part, nullptr, subject, index,
-                             row->locate(context.graph, 0, false)));
-    }
-  }
-  if (family == Family::font && font) {
-    const auto* inst = static_cast<const FontInst*>(instance);
-    KX_TRY(writeInstance(writer, context, Family::area, nullptr, font->boxArea, index, &inst->background));
-    KX_TRY(writeInstance(writer, context, Family::line, nullptr, font->boxLine, index, &inst->border));
-  }
-  return writer.result();
 }
 
 }  // namespace
@@ -327,6 +270,8 @@ Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row,
 
 namespace {
 
+constexpr int16_t kEffectBlockTag = 10000, kEffectEntryTag = 10001;
+
 // A fill that names a picture file keeps its picture in the save.
 void markPicture(Graph& graph, const EffectEntry& entry) {
   if (entry.kind == 4 || entry.kind == 12) MarkPictureFileUsed(&graph.pictures, entry.settings.picture.name);
@@ -350,7 +295,9 @@ EffectEntry documentEntry(const Graph& graph, const EffectEntry& entry) {
 
 Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& block, int16_t subject,
                    uint16_t index) {
-  KX_TRY(writeRecord(writer, context, *findRecord(kEffectBlockTag), &block, subject, index));
+  const RecordRow& head = *findRecord(kEffectBlockTag);
+  if (writtenUnder(head, context.saveFilter))
+    KX_TRY(writeRecord(writer, context, head, &block, subject, index));
   const int16_t entries = std::min<int16_t>(static_cast<int16_t>(block.entryCount), KX_EFFECT_MAX_ENTRIES);
   for (int16_t k = 0; k < entries; ++k) {
     const EffectEntry& entry = block.entries[k];
@@ -365,10 +312,114 @@ Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& bl
   return writer.result();
 }
 
+namespace {
+
+constexpr int16_t kColourTag = 9001, kOpacityTag = 9020, kLineTag = 9003, kGlowTag = 9019, kAreaTag = 9004,
+                  kShadowTag = 9023, kBevelTag = 9051, kFontTag = 9017, kInlineFontTag = 9026;
+
+// One record of an instance under its key, where the table has its row and the save filter lets it through.
+Result writeKeyed(RecordWriter& writer, Context& context, int16_t tag, const void* place, uint16_t index,
+                  uint16_t owner) {
+  const RecordRow* row = findRecord(tag);
+  if (!row || !writtenUnder(*row, context.saveFilter)) return writer.result();
+  return writeRecord(writer, context, *row, place, static_cast<int16_t>(owner), index);
+}
+
+}  // namespace
+
+Result WriteColorRecords(RecordWriter& writer, Context& context, const ColorInst* colour, uint16_t index,
+                         uint16_t owner) {
+  if (!colour) return E00_OK;
+  const auto subject = static_cast<int16_t>(owner);
+  // The opacity goes with the colour words, which set it to opaque on reading.
+  const RecordRow& words = *findRecord(kColourTag);
+  if (writtenUnder(words, context.saveFilter)) {
+    KX_TRY(writeRecord(writer, context, words, colour, subject, index));
+    KX_TRY(writeRecord(writer, context, *findRecord(kOpacityTag), colour, subject, index));
+  }
+  // Only an effect fill writes its block; a plain colour's leftover block is not saved.
+  if (colour->kind == KX_COLOR_EFFECT && colour->effect)
+    KX_TRY(writeEffect(writer, context, *colour->effect, subject, index));
+  return writer.result();
+}
+
+Result WriteLineRecords(RecordWriter& writer, Context& context, const LineInst* line, uint16_t index,
+                        uint16_t owner) {
+  if (!line) return E00_OK;
+  KX_TRY(writeKeyed(writer, context, kLineTag, line, index, owner));
+  KX_TRY(WriteColorRecords(writer, context, &line->color, index, owner));
+  return writeKeyed(writer, context, kGlowTag, line, index, owner);
+}
+
+Result WriteAreaRecords(RecordWriter& writer, Context& context, const AreaInst* area, uint16_t index,
+                        uint16_t owner) {
+  if (!area) return E00_OK;
+  KX_TRY(writeKeyed(writer, context, kAreaTag, area, index, owner));
+  KX_TRY(WriteColorRecords(writer, context, &area->color, index, owner));
+  KX_TRY(writeKeyed(writer, context, kShadowTag, &area->shadow, index, owner));
+  return writeKeyed(writer, context, kBevelTag, area, index, owner);
+}
+
+Result WriteFontRecords(RecordWriter& writer, Context& context, const FontInst* font, uint16_t index,
+                        uint16_t owner) {
+  if (!font) return E00_OK;
+  if (context.saveFilter & KX_SAVE_FONTS) {
+    KX_TRY(writeKeyed(writer, context, kInlineFontTag, font, index, owner));
+  } else {
+    // The master compares the face name and the two style bytes; a face that it lacks is entered here.
+    const FontNameInfo key = FaceEntry(font->faceName, font->family, font->charSet, 0);
+    uint16_t entry = GetIndexFromFontInfo(context.fontMaster, &key);
+    if (entry == kNoFontIndex) entry = AddFontToFontMaster(context.fontMaster, &key);
+    context.primaryFaceIndex = static_cast<int16_t>(entry);
+    KX_TRY(writeKeyed(writer, context, kFontTag, font, index, owner));
+  }
+  KX_TRY(WriteColorRecords(writer, context, &font->color, index, owner));
+  KX_TRY(writeKeyed(writer, context, kShadowTag, &font->shadow, index, owner));
+  // The box looks go under owners of their own, which the font's subject row names.
+  const SubjectRow* subject = findSubject(static_cast<int16_t>(owner), Family::font);
+  const auto boxArea = static_cast<uint16_t>(subject ? subject->boxArea : 0);
+  const auto boxLine = static_cast<uint16_t>(subject ? subject->boxLine : 0);
+  KX_TRY(WriteAreaRecords(writer, context, &font->background, index, boxArea));
+  return WriteLineRecords(writer, context, &font->border, index, boxLine);
+}
+
+FontNameInfo FaceEntry(const char* name, uint16_t family, uint16_t charSet, uint16_t orientation) {
+  FontNameInfo info{};
+  copyText(info.name, textOrEmpty(name));
+  info.family = static_cast<uint8_t>(family);
+  info.charSet = static_cast<uint8_t>(charSet);
+  info.orientation = static_cast<uint8_t>(orientation);
+  return info;
+}
+
 Result writeLook(RecordWriter& writer, Context& context, Family family, int16_t subject, uint16_t index,
                  const void* instance) {
-  const SubjectRow* font = family == Family::font ? findSubject(subject, Family::font) : nullptr;
-  return writeInstance(writer, context, family, font, subject, index, instance);
+  const auto owner = static_cast<uint16_t>(subject);
+  switch (family) {
+    case Family::colour:
+      return WriteColorRecords(writer, context, static_cast<const ColorInst*>(instance), index, owner);
+    case Family::line:
+      return WriteLineRecords(writer, context, static_cast<const LineInst*>(instance), index, owner);
+    case Family::area:
+      return WriteAreaRecords(writer, context, static_cast<const AreaInst*>(instance), index, owner);
+    case Family::font:
+      return WriteFontRecords(writer, context, static_cast<const FontInst*>(instance), index, owner);
+    default: break;
+  }
+  if (!instance) return writer.result();
+  std::span<const int16_t> tags = recordsOf(family, context.saveFilter);
+  if (family == Family::numberFormat && fitsShortFormat(*static_cast<const AdvFormatStruct*>(instance)))
+    tags = kShortFormatRecords;
+  for (const int16_t tag : tags)
+    KX_TRY(writeKeyed(writer, context, tag, instance, index, static_cast<uint16_t>(subject)));
+  // An axis record is followed by its placement block and its base line's pair, under the axis's subject.
+  if (family == Family::axis) {
+    for (const Family part : {Family::placement, Family::wordPair}) {
+      const SubjectRow* row = findSubject(subject, part);
+      if (row) KX_TRY(writeLook(writer, context, part, subject, index, row->locate(context.graph, 0, false)));
+    }
+  }
+  return writer.result();
 }
 
 int subjectCount(const Graph& graph, const SubjectRow& subject) {
@@ -382,15 +433,10 @@ Result writeSubjectItem(RecordWriter& writer, Context& context, const SubjectRow
   const void* instance = subject.locate(context.graph, static_cast<int16_t>(item), false);
   if (!instance) return writer.result();
   const uint16_t index = subject.count ? static_cast<uint16_t>(item) : kSingleInstance;
-  if (tags.empty())
-    return writeInstance(writer, context, subject.family, subject.family == Family::font ? &subject : nullptr,
-                         subject.subject, index, instance);
-  for (const int16_t tag : tags) {
-    const RecordRow* row = findRecord(tag);
-    if (!row || !writtenUnder(*row, context.saveFilter)) continue;
-    KX_TRY(writeRecord(writer, context, *row, partOf(subject.family, row->family, instance), subject.subject,
-                       index));
-  }
+  if (tags.empty()) return writeLook(writer, context, subject.family, subject.subject, index, instance);
+  // The rows of the tags are of the subject's own family.
+  for (const int16_t tag : tags)
+    KX_TRY(writeKeyed(writer, context, tag, instance, index, static_cast<uint16_t>(subject.subject)));
   return writer.result();
 }
 

@@ -127,7 +127,8 @@ struct Context {
   uint16_t saveFilter = 0;              // Of the document being read or written.
   int32_t loadMask = 1279;              // The mask the host loads with; some records test it.
   FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
-  // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
+  // The font master's index of the first face: of the font record just read, which the post-load fix-up turns
+  // into a face, or of the one being written, which WriteFontRecords finds.
   int16_t primaryFaceIndex = -1;
   // The key of the last area or line record read: a subject that names both an area and a line gives its
   // colour and shadow records to the one that came last under the same key.
@@ -386,10 +387,38 @@ Result writeSubject(RecordWriter& writer, Context& context, const SubjectRow& su
 // The same for one item of the subject: the index the writer walks, from 0 (a single instance has item 0).
 Result writeSubjectItem(RecordWriter& writer, Context& context, const SubjectRow& subject, int item,
                         std::span<const int16_t> tags);
-// The records of one look instance (area, line, font with its box looks, axis with its blocks, number
-// format, box...) under its key; nothing for a null instance.
+// The records of one look instance (colour, area, line, font with its box looks, axis with its blocks, number
+// format, box...) under its key; nothing for a null instance. Colours, areas, lines and fonts go to their
+// writers below.
 Result writeLook(RecordWriter& writer, Context& context, Family family, int16_t subject, uint16_t index,
                  const void* instance);
+
+// ---- Look instances ----
+//
+// The records of one colour, line, area or font under its key: the item index (kSingleInstance for a single
+// instance) and the owner, the subject tag of the field that holds it; the records of its parts repeat the
+// key. A null instance writes nothing and answers 0. Each record is written where the save filter passes its
+// tag, except 9051, which every document carries. The answer is 0, or the writer's first failure
+// (E00_FILE_WRITE_ERROR for a failed write), after which nothing more is written.
+
+// 9001 and 9020, both where the filter passes 9001; then, for an effect fill, its effect block.
+Result WriteColorRecords(RecordWriter& writer, Context& context, const ColorInst* colour, uint16_t index,
+                         uint16_t owner);
+// 9003, its colour, 9019.
+Result WriteLineRecords(RecordWriter& writer, Context& context, const LineInst* line, uint16_t index,
+                        uint16_t owner);
+// 9004, its colour, 9023 (its shadow), 9051 (its bevel).
+Result WriteAreaRecords(RecordWriter& writer, Context& context, const AreaInst* area, uint16_t index,
+                        uint16_t owner);
+// 9017, which names the first face by its index in the font master and enters the face there when the master
+// lacks it, or in a partial save of fonts 9026 with both faces inline; then its colour, 9023 (its text
+// shadow), its box area and its box line under the owners that the font's owner names for them (0 for an
+// owner without a box of its own).
+Result WriteFontRecords(RecordWriter& writer, Context& context, const FontInst* font, uint16_t index,
+                        uint16_t owner);
+// The entry that the font master knows a face by: its name in a zeroed field, the two style bytes and the
+// style word.
+FontNameInfo FaceEntry(const char* name, uint16_t family, uint16_t charSet, uint16_t orientation);
 // How many items the writer walks.
 int subjectCount(const Graph& graph, const SubjectRow& subject);
 

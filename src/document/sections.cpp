@@ -21,8 +21,8 @@ namespace kx::doc {
 namespace {
 
 // What a step writes under one key: the records `tags` of the subject, or with no tags the whole run of
-// its family (an area, a line, a font with its box looks, an axis with its blocks). With no family the
-// subject is looked up in the family of each tag's own row.
+// its family (a colour, an area, a line, a font with its box looks, an axis with its blocks). With no family
+// the subject is looked up in the family of each tag's own row.
 struct Part {
   int16_t subject;
   Family family = Family::graph;
@@ -423,14 +423,11 @@ Result writeAnnotations(RecordWriter& writer, Context& context) {
   return writer.result();
 }
 
-// The 32 colours of the scheme, which have no effects.
+// The 32 colours of the scheme.
 Result writeColourScheme(RecordWriter& writer, Context& context) {
+  constexpr uint16_t kSchemeOwner = 12150;
   for (uint16_t i = 0; i < KX_COLOR_SCHEME_SIZE; ++i)
-    for (const int16_t tag : kTags<9001, 9020>) {
-      const RecordRow* row = findRecord(tag);
-      if (row && writtenUnder(*row, context.saveFilter))
-        KX_TRY(writeRecord(writer, context, *row, &context.graph.aColorScheme[i], 12150, i));
-    }
+    KX_TRY(WriteColorRecords(writer, context, &context.graph.aColorScheme[i], i, kSchemeOwner));
   return writer.result();
 }
 
@@ -450,7 +447,7 @@ Result writeUserAreas(RecordWriter& writer, Context& context) {
   return writer.result();
 }
 
-constexpr Part kVisualEffects[] = {{2148, Family::graph, kTags<9011, 9001, 9020>}};
+constexpr Part kVisualEffects[] = {{2148, Family::graph, kTags<9011>}, {2148, Family::colour}};
 constexpr Part kUserLines[] = {{12135, Family::graph, kTags<10015>}, {12135, Family::line}};
 constexpr Part kQualityBlocks[] = {
     {12153, Family::graph, kTags<10125, 10126>},
@@ -836,15 +833,6 @@ Result WriteCellListRecords(RecordWriter& writer, Context& context) {
   KX_TRY(writeList(writer, context, kFormatEntryTag, look.formatList));
   if (passes(context, kListsEndTag)) KX_TRY(writer.empty(kListsEndTag));
   return writer.result();
-}
-
-FontNameInfo FaceEntry(const char* name, uint16_t family, uint16_t charSet, uint16_t orientation) {
-  FontNameInfo info{};
-  copyText(info.name, textOrEmpty(name));
-  info.family = static_cast<uint8_t>(family);
-  info.charSet = static_cast<uint8_t>(charSet);
-  info.orientation = static_cast<uint8_t>(orientation);
-  return info;
 }
 
 void CollectFontMaster(Graph& graph, FontMasterRec& master) {

@@ -21,7 +21,4 @@ Result WritePictures(RecordWriter& writer, Context& context);
 // that each font record can name its faces by their index in the master.
 void CollectFontMaster(Graph& graph, FontMasterRec& master);
 
-// The entry that a font record's face is looked up with.
-FontNameInfo FaceEntry(const char* name, uint16_t family, uint16_t charSet, uint16_t orientation);
-
 }  // namespace kx::doc

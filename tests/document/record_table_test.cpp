@@ -1032,6 +1032,119 @@ TEST_F(RecordTable, EveryFontSubjectHasItsOwnBoxSubjects) {
   EXPECT_EQ(std::adjacent_find(boxes.begin(), boxes.end()), boxes.end());
 }
 
+// The writers of the four look instances, each on an instance of its kind inside one font of the graph.
+struct LookWriterCase {
+  const char* name;
+  std::function<Result(RecordWriter&, Context&, Graph&, bool none)> write;
+  uint32_t firstRecord;  // Bytes of the first record it writes: head, key and payload.
+};
+
+const LookWriterCase kLookWriters[] = {
+    {"colour",
+     [](RecordWriter& w, Context& c, Graph& g, bool none) {
+       return WriteColorRecords(w, c, none ? nullptr : &g.look.fonts.legendFont.color, kSingleInstance, 2020);
+     },
+     4 + 16},
+    {"line",
+     [](RecordWriter& w, Context& c, Graph& g, bool none) {
+       return WriteLineRecords(w, c, none ? nullptr : &g.look.fonts.legendFont.border, kSingleInstance,
+                               12121);
+     },
+     4 + 12},
+    {"area",
+     [](RecordWriter& w, Context& c, Graph& g, bool none) {
+       return WriteAreaRecords(w, c, none ? nullptr : &g.look.fonts.legendFont.background, kSingleInstance,
+                               12021);
+     },
+     4 + 12},
+    {"font",
+     [](RecordWriter& w, Context& c, Graph& g, bool none) {
+       return WriteFontRecords(w, c, none ? nullptr : &g.look.fonts.legendFont, kSingleInstance, 2020);
+     },
+     4 + 48},
+};
+
+TEST_F(RecordTable, LookWritersWriteNothingForNoInstanceAndStopAtTheFirstFailedWrite) {
+  const GraphHandle graph(AllocGraphPtr());
+  for (const LookWriterCase& c : kLookWriters) {
+    SCOPED_TRACE(c.name);
+    FontMasterRec master;
+    {
+      const HeldRamFile file(AllocRamFile(1));
+      Writing writing(file.get());
+      Context context{.graph = *graph, .fontMaster = &master};
+      EXPECT_EQ(c.write(writing.writer, context, *graph, true), E00_OK);
+      EXPECT_EQ(RFseek(file.get(), 0, KX_SEEK_CURRENT), 0u);
+      EXPECT_EQ(GetFontMasterCount(&master), 0u);
+    }
+    // Room for the first record only: the second fails, and the answer says so.
+    std::vector<uint8_t> buffer(c.firstRecord + 1);
+    const HeldRamFile file(CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size())));
+    Writing writing(file.get());
+    Context context{.graph = *graph, .fontMaster = &master};
+    EXPECT_EQ(c.write(writing.writer, context, *graph, false), E00_FILE_WRITE_ERROR);
+    EXPECT_EQ(RFseek(file.get(), 0, KX_SEEK_CURRENT), c.firstRecord);
+  }
+}
+
+// A font names its first face by the master's entry of that face and style bytes, whatever the entry's style
+// word, or by a new entry at the end. Its colour, shadow and box looks follow, the box looks under the owners
+// that its own owner names, or 0 for an owner without them.
+TEST_F(RecordTable, AFontNamesItsFaceByItsMasterIndexAndKeysItsBoxLooksByItsOwner) {
+  const GraphHandle graph(AllocGraphPtr());
+  FontInst& font = graph->look.fonts.legendFont;
+  font.family = 34;
+  font.charSet = 1;
+  FontMasterRec master;
+  for (const FontNameInfo& face : {FaceEntry("Arial", 34, 1, 0), FaceEntry("Zeta Sans", 34, 1, 7)})
+    AddFontToFontMaster(&master, &face);
+  const auto write = [&](uint16_t owner) {
+    const HeldRamFile file(AllocRamFile(1));
+    {
+      Writing writing(file.get());
+      Context context{.graph = *graph, .fontMaster = &master};
+      EXPECT_EQ(WriteFontRecords(writing.writer, context, &font, kSingleInstance, owner), E00_OK);
+    }
+    const auto* bytes = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
+    int16_t tag, firstWord;
+    std::memcpy(&tag, bytes, 2);
+    std::memcpy(&firstWord, bytes + 8, 2);
+    EXPECT_EQ(tag, 9017);
+    return std::pair{firstWord, keys(file.get())};
+  };
+
+  struct Case {
+    const char* face;
+    uint16_t orientation;
+    int16_t index;
+    uint32_t entries;
+  };
+  for (const Case c :
+       {Case{"Zeta Sans", 1, 1, 2}, Case{"Omega Serif", 1, 2, 3}, Case{"Omega Serif", 16, 2, 3}}) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.orientation));
+    setFaceName(font, c.face);
+    font.orientation = c.orientation;
+    EXPECT_EQ(write(2020).first, c.index);
+    EXPECT_EQ(GetFontMasterCount(&master), c.entries);
+  }
+  const FontNameInfo* entered = GetFontInfoFromIndex(&master, 2);
+  ASSERT_NE(entered, nullptr);
+  EXPECT_STREQ(entered->name, "Omega Serif");
+  EXPECT_EQ(entered->family, 34);
+  EXPECT_EQ(entered->charSet, 1);
+  EXPECT_EQ(entered->orientation, 0);
+
+  using Keys = std::vector<std::pair<int, int>>;
+  const auto run = [](int owner, int area, int line) {
+    return Keys{{9017, owner}, {9001, owner}, {9020, owner}, {9023, owner}, {9004, area},
+                {9001, area},  {9020, area},  {9023, area},  {9051, area},  {9003, line},
+                {9001, line},  {9020, line},  {9019, line}};
+  };
+  EXPECT_EQ(write(2020).second, run(2020, 12021, 12121));
+  EXPECT_EQ(write(3043).second, run(3043, 3048, 3047));
+  EXPECT_EQ(write(4999).second, run(4999, 0, 0));
+}
+
 std::string writtenHeader(const DocumentHeader& header) {
   const HeldRamFile file(AllocRamFile(1));
   IOStream stream;

@@ -361,6 +361,8 @@ TEST_F(Writer, FontsNameBothFacesByTheirIndexInTheMaster) {
   y3.secondFace.charSet = y3.charSet;
   FontInst& legend = look.fonts.legendFont;
   setFaceName(legend, "Symbol");
+  // Another style word, which the master does not tell apart: the face is still one entry.
+  legend.orientation = static_cast<uint16_t>(y3.orientation == 1 ? KX_TEXT_TURNED_90 : 1);
   const Document doc(saved(graph.get()));
   const Record* y3Record = doc.keyed(9017, 4033);
   const Record* legendRecord = doc.keyed(9017, 2020);
