@@ -93,12 +93,27 @@ bool inkedBlack(const FontInst& font) {
           (c.colorIndex == KX_COLOR_INDEX_DIRECT && c.red == 0 && c.green == 0 && c.blue == 0));
 }
 
+namespace {
+
+// Whether a fill is one colour, wholly opaque: the fills that a text's colour is chosen against.
+bool isSolid(const AreaInst* fill) {
+  return fill && fill->color.kind == KX_COLOR_PLAIN && fill->color.colorIndex != KX_COLOR_INDEX_NONE &&
+         fill->color.opacity >= KX_OPAQUE_ALPHA;
+}
+
+}  // namespace
+
+bool ReadsOnFill(bool white, const AreaInst* fill) {
+  if (!isSolid(fill)) return !white;
+  constexpr double kLeastContrast = 4.5;
+  const double l = luminance(rgbOf(fill->color));
+  return (white ? 1.05 / (l + 0.05) : (l + 0.05) / 0.05) >= kLeastContrast;
+}
+
 void ContrastWithFill(FontInst& font, const AreaInst* fill) {
-  if (font.color.colorIndex != KX_COLOR_INDEX_BLACK || font.color.kind != KX_COLOR_PLAIN || !fill) return;
-  const ColorInst& behind = fill->color;
-  if (behind.kind != KX_COLOR_PLAIN || behind.colorIndex == KX_COLOR_INDEX_NONE ||
-      behind.opacity < KX_OPAQUE_ALPHA)
+  if (font.color.colorIndex != KX_COLOR_INDEX_BLACK || font.color.kind != KX_COLOR_PLAIN || !isSolid(fill))
     return;
+  const ColorInst& behind = fill->color;
   // Black contrasts by (L + 0.05) / 0.05 and white by 1.05 / (L + 0.05): they are even at L = 0.179.
   constexpr double kEvenContrast = 0.179;
   if (luminance(rgbOf(behind)) >= kEvenContrast) return;

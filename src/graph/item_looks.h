@@ -41,4 +41,10 @@ bool inkedBlack(const FontInst& font);
 // text, and a text on a fill that is translucent, an effect or none, keep their colours.
 void ContrastWithFill(FontInst& font, const AreaInst* fill);
 
+// Whether a text in plain opaque white, or in black, reads on the fill behind it: on a solid fill where the
+// two contrast by 4.5 to 1 at least, by their relative luminances, as ContrastWithFill's choice always does;
+// on a fill that is translucent, an effect or none, black alone, as a text in the stock black keeps its
+// colour there.
+bool ReadsOnFill(bool white, const AreaInst* fill);
+
 }  // namespace kx

@@ -733,10 +733,19 @@ class InkRecorder {
     int overDrawn = 0;
     // The box that the text is laid out in, as the detection list records it, whether inked or not.
     std::array<Corner, 4> laidOut{};
+    // Where glyphs are probed: each pixel that the text's glyphs cover, found by drawing it first in a probe
+    // colour that differs from every fill, as it was before the text and after, laid over white, and whether
+    // it lay in a fill before: most of its neighbours were of its colour. A text in a colour that does not
+    // read on what lies under it inks no pixel, but its glyphs still cover those.
+    struct Glyph {
+      uint32_t under, drawn;
+      bool inAFill;
+    };
+    std::vector<Glyph> glyphs;
   };
 
-  InkRecorder(DrawEnv* env, PictureDevice device)
-      : env_(env), device_(device), wrap_(env, drawLabel, drawPara) {
+  InkRecorder(DrawEnv* env, PictureDevice device, bool probeGlyphs = false)
+      : env_(env), device_(device), probeGlyphs_(probeGlyphs), wrap_(env, drawLabel, drawPara) {
     recording_ = this;
   }
   ~InkRecorder() { recording_ = nullptr; }
@@ -848,6 +857,8 @@ class InkRecorder {
     FontInst bare = *font;
     bare.fancyBox.style = KX_FRAME_NONE;
     bare.background.bevel.kind = KX_BEVEL_NONE;
+    const std::vector<bool> covered =
+        probeGlyphs_ ? probed(bare, left, top, right, bottom, before, draw) : std::vector<bool>{};
     KxResult result = draw(framed ? &bare : font);
     s = surface();
     Ink ink{.text = text,
@@ -862,9 +873,19 @@ class InkRecorder {
             .laidOut = laidOut};
     const uint32_t colour = inkColour(font->color);
     size_t i = 0;
+    const int columns = right - left;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x, ++i) {
         const uint32_t was = s.seen(before[i]), now = s.seen(s.at(x, y));
+        if (!covered.empty() && covered[i]) {
+          int alike = 0;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+              if ((dx || dy) && x + dx >= left && x + dx < right && y + dy >= top && y + dy < bottom &&
+                  before[size_t((y + dy - top) * columns + x + dx - left)] == before[i])
+                ++alike;
+          ink.glyphs.push_back({overWhite(was), overWhite(now), alike >= 5});
+        }
         if (!inked(was, now, colour)) continue;
         if (was >> 24 >= 128) ++ink.overDrawn;
         ink.pixels.emplace_back(x, y);
@@ -879,8 +900,45 @@ class InkRecorder {
       markDirty(s);
       result = draw(font);
     }
-    if (!ink.pixels.empty()) inks.push_back(std::move(ink));
+    if (!ink.pixels.empty() || !ink.glyphs.empty()) inks.push_back(std::move(ink));
     return result;
+  }
+
+  // A pixel as it is seen, laid over white, as a transparent page is seen over a white backdrop.
+  static uint32_t overWhite(uint32_t seen) {
+    const uint32_t clear = 255 - (seen >> 24);
+    uint32_t pixel = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+      pixel |= std::min(255u, (seen >> shift & 0xFF) + clear) << shift;
+    return pixel;
+  }
+
+  // Which pixels of the region from `left`, `top` to `right`, `bottom` (`before` as they were) the text's
+  // glyphs cover: those that drawing it in the probe colour moves two thirds of the way to that colour. The
+  // region is put back as it was.
+  template <class Draw>
+  std::vector<bool> probed(const FontInst& bare, int left, int top, int right, int bottom,
+                           const std::vector<uint32_t>& before, Draw draw) const {
+    FontInst probe = bare;
+    probe.color.kind = KX_COLOR_PLAIN;
+    probe.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+    probe.color.red = probe.color.blue = 0xFFFF;
+    probe.color.green = 0;
+    probe.color.opacity = KX_OPAQUE_ALPHA;
+    const uint32_t colour = inkColour(probe.color);
+    draw(&probe);
+    Surface s = surface();
+    std::vector<bool> covered(before.size());
+    size_t i = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x, ++i) {
+        const uint32_t was = s.seen(before[i]);
+        covered[i] = 3 * largestChange(was, s.seen(s.at(x, y))) >= 2 * largestChange(was, colour) &&
+                     largestChange(was, colour) > 0;
+        s.set(x, y, before[i]);
+      }
+    markDirty(s);
+    return covered;
   }
 
   static KxResult drawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
@@ -927,6 +985,7 @@ class InkRecorder {
   static inline InkRecorder* recording_ = nullptr;
   DrawEnv* env_;
   PictureDevice device_;
+  bool probeGlyphs_;
   TextProcsWrap wrap_;
 };
 
@@ -978,7 +1037,8 @@ double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
 // touch the edge of a box that holds it.
 // The inks of the texts that the bitmap or the cairo device draws of the graph, and what the export answered.
 std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevice kind, KxResult& exported,
-                                         PageGround page = PageGround::transparent, bool trueColour = false) {
+                                         PageGround page = PageGround::transparent, bool trueColour = false,
+                                         bool probeGlyphs = false) {
   exported = E00_FATAL_ERROR;
   DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap ? KX_DEVICE_BITMAP : KX_DEVICE_CAIRO);
   EXPECT_NE(device, nullptr);
@@ -992,7 +1052,7 @@ std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevic
   std::vector<InkRecorder::Ink> inks;
   exported = kx_DrawBegin(device);
   if (exported == E00_OK) {
-    const InkRecorder recorder(device, kind);
+    const InkRecorder recorder(device, kind, probeGlyphs);
     void* buffer = nullptr;
     uint32_t bytes = 0;
     exported = kx_ExportToMemory(graph, device, &buffer, &bytes);
@@ -15215,6 +15275,180 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnTheFillTheyStandOn) {
               faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
                         " pixels lighter and " + std::to_string(darker) + " darker than the fill round it";
           }
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
+// The contrast of two pixels, from 1 (alike) to 21 (black and white), by the relative luminance of each.
+double contrastOfPixels(Argb a, Argb b) {
+  const auto luminance = [](Argb c) {
+    const auto linear = [](uint32_t channel) {
+      const double v = channel / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c >> 16 & 0xFF) + 0.7152 * linear(c >> 8 & 0xFF) + 0.0722 * linear(c & 0xFF);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The SVG document with its data labels changed: each label's colour made `fill`, or, where `fill` is empty,
+// the labels left out.
+std::string withDataLabels(std::string svg, const std::string& fill) {
+  const std::string mark = "<prop ObjectID='" + std::to_string(KX_OBJ_DATA_LABEL) + "'/>";
+  for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + mark.size())) {
+    const size_t start = svg.find("<text", at), end = svg.find("</text>", start);
+    if (start == std::string::npos || end == std::string::npos) break;
+    if (fill.empty()) {
+      svg.erase(start, end + 7 - start);
+      continue;
+    }
+    const size_t colour = svg.find("fill='", start);
+    if (colour < svg.find('>', start)) svg.replace(colour + 6, svg.find('\'', colour + 6) - colour - 6, fill);
+  }
+  return svg;
+}
+
+// The glyphs of each data label of the SVG document, in document order, as librsvg renders them on white
+// (InkRecorder::Ink::glyphs), each label's looked for about its ink `inks`: the pixels that the label moves
+// two thirds of the way to a probe colour where it is drawn in that colour, against the document without
+// its labels.
+std::vector<std::vector<InkRecorder::Ink::Glyph>> svgLabelGlyphs(const std::string& svg,
+                                                                 const std::vector<InkBounds>& inks) {
+  const auto render = [](const std::string& text) { return renderedSvg(Bytes(text.begin(), text.end())); };
+  const Image drawn = render(svg), probed = render(withDataLabels(svg, "#ff00ff")),
+              bare = render(withDataLabels(svg, ""));
+  const Argb probe = argb(255, 0, 255);
+  std::vector<std::vector<InkRecorder::Ink::Glyph>> all;
+  for (const InkBounds& ink : inks) {
+    std::vector<InkRecorder::Ink::Glyph>& glyphs = all.emplace_back();
+    for (int y = std::max(1, int(ink.top) - 1); y < std::min(bare.height - 1, int(std::ceil(ink.bottom)) + 1);
+         ++y)
+      for (int x = std::max(1, int(ink.left) - 1);
+           x < std::min(bare.width - 1, int(std::ceil(ink.right)) + 1); ++x) {
+        const Argb under = bare.at(x, y);
+        if (3 * channelChange(under, probed.at(x, y)) < 2 * channelChange(under, probe)) continue;
+        int alike = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) alike += (dx || dy) && bare.at(x + dx, y + dy) == under ? 1 : 0;
+        glyphs.push_back({under, drawn.at(x, y), alike >= 5});
+      }
+  }
+  return all;
+}
+
+// A host's monthly sales of five to eight regions, in figures of four and five digits, as stacked and percent
+// areas, upright and on their side, and run from edge to edge, in dark and light colours in turn, with the
+// values shown where the layout sets them, just past each band's top. A label was printed in the colour that
+// reads on the fill under the middle of its ink alone: one that stood partly on a dark area and partly on the
+// white page or a light area above it was printed white, and its part on white vanished ("2111" where the
+// value read "22111"). Every glyph of every label shown reads on what lies under it: no pixel that a glyph
+// covers in a fill stands within a contrast of 3 to 1 of that fill, laid over white on a transparent page,
+// judged by each device's own glyphs (found by drawing each label in a probe colour first) at four sizes,
+// on an opaque and a transparent page. At 800 by 600 each drawing still shows values, white ones on the
+// dark areas among them.
+TEST_F(TextOverlap, AreaValueLabelsReadOnEveryFillUnderTheirInk) {
+  const std::vector<RGB16> colours = {
+      {0x1F1F, 0x2F2F, 0x6F6F}, {0xF5F5, 0xE6E6, 0xA0A0}, {0x1E1E, 0x5A5A, 0x3232}, {0xC8C8, 0xD8D8, 0xE8E8},
+      {0x6E6E, 0x1E1E, 0x2828}, {0xD8D8, 0xEEEE, 0xD0D0}, {0x4040, 0x2020, 0x6060}, {0xE4E4, 0xE4E4, 0xE4E4}};
+  const double levels[] = {22111, 8450, 15320, 4210, 18760, 6930, 11840, 3390};
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const auto sales = [&](int series) {
+    std::vector<std::vector<double>> table(size_t(series), std::vector<double>{});
+    for (int s = 0; s < series; ++s)
+      for (int g = 0; g < int(months.size()); ++g)
+        table[size_t(s)].push_back(std::round(levels[s] * (1 + 0.3 * std::sin(0.9 * g + 1.7 * s))));
+    return table;
+  };
+  struct Case {
+    const char* name;
+    int16_t variant, spacing;
+    int series;
+  };
+  const Case cases[] = {{"stacked", KX_VARIANT_VERTICAL_AREA_STACKED, 0, 5},
+                        {"stacked", KX_VARIANT_VERTICAL_AREA_STACKED, 0, 8},
+                        {"percent", KX_VARIANT_VERTICAL_AREA_PERCENT, 0, 6},
+                        {"stacked edge to edge", KX_VARIANT_VERTICAL_AREA_STACKED, 1, 7},
+                        {"percent edge to edge", KX_VARIANT_VERTICAL_AREA_PERCENT, 1, 5},
+                        {"stacked across", KX_VARIANT_HORIZONTAL_AREA_STACKED, 0, 6},
+                        {"percent across", KX_VARIANT_HORIZONTAL_AREA_PERCENT, 0, 8}};
+  const uint16_t values = 1;
+  std::string faults;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      for (const PageGround page : kPageGrounds) {
+        const GraphPtr graph = hostGraph(c.variant, sales(c.series), months);
+        for (int16_t s = 0; s < c.series; ++s) {
+          const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
+                                           colours[size_t(s)].blue};
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                       const_cast<SeriesColorValue*>(&colour));
+        }
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     const_cast<uint16_t*>(&values));
+        if (c.spacing != 0)
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_SPACING,
+                       const_cast<int16_t*>(&c.spacing));
+        gallery_set_page_size(graph, size.width, size.height);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        const std::string where = "\n  " + std::string(c.name) + " of " + std::to_string(c.series) + " at " +
+                                  std::to_string(size.width) + " on " + pageName(page) + ", ";
+        const auto judge = [&](PictureDevice device, const std::string& text,
+                               const std::vector<InkRecorder::Ink::Glyph>& glyphs) {
+          const auto lost = std::ranges::count_if(glyphs, [](const InkRecorder::Ink::Glyph& g) {
+            return g.inAFill && contrastOfPixels(g.drawn, g.under) < 3;
+          });
+          if (glyphs.empty())
+            faults.append(where)
+                .append(nameOf(device))
+                .append(": no glyph of \"")
+                .append(text)
+                .append("\" found");
+          else if (lost > 0)
+            faults.append(where)
+                .append(nameOf(device))
+                .append(": ")
+                .append(std::to_string(lost))
+                .append(" of the ")
+                .append(std::to_string(glyphs.size()))
+                .append(" pixels of \"")
+                .append(text)
+                .append("\" do not read on their fill");
+        };
+        const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
+        const std::string document(file.begin(), file.end());
+        const SvgDocument svg(document);
+        std::vector<InkBounds> inks;
+        std::vector<std::string> texts;
+        bool white = false;
+        InkMeter meter;
+        for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+          const std::vector<LineBox> lines = meter.boxesOf(text);
+          if (lines.empty()) continue;
+          inks.push_back(boundsOf(lines));
+          texts.push_back(text.text);
+          white = white || text["fill"] == "#ffffff";
+        }
+        const auto glyphs = svgLabelGlyphs(document, inks);
+        for (size_t k = 0; k < texts.size(); ++k) judge(PictureDevice::svg, texts[k], glyphs[k]);
+        if (size.width == 800 && !white) faults += where + "no white value on a dark area";
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          int shown = 0;
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported, page, false, true))
+            if (ink.object == KX_OBJ_DATA_LABEL) {
+              judge(device, ink.text, ink.glyphs);
+              ++shown;
+            }
+          EXPECT_EQ(exported, E00_OK);
+          if (shown != int(texts.size()))
+            faults += where + nameOf(device) + " shows " + std::to_string(shown) + " values, the SVG " +
+                      std::to_string(texts.size());
         }
         FreeGraphPtr(graph);
       }

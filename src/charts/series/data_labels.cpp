@@ -114,11 +114,13 @@ struct Pass {
   Vector<Box> bars;
   Vector<int> barGroups;
   Vector<int> barSeries;
-  // The items of the flat areas, as the bars above, and the plot they stand in: the fills that an area's
-  // label set beyond its own band stands on (fillUnderAnAreasLabel).
+  // The items of the flat areas, as the bars above, each with its point across the value direction, where the
+  // area's edges run straight from one group's point to the next, and the plot they stand in: the fills that
+  // an area's label stands on (fillsUnderAnAreasLabel).
   Vector<Box> areaItems;
   Vector<int> areaGroups;
   Vector<int> areaSeries;
+  Vector<int32_t> areaPoints;
   Box areaPlot{};
   char text[kLabelBytes]{};
   Result result = E00_OK;
@@ -405,18 +407,22 @@ struct AcrossSpan {
   int32_t lo, hi;
 };
 
+// Where an area's point of group `g` stands across the value direction, as the area procedures lay it out
+// (virtual units).
+int32_t areaPointAcross(const Pass& p, const AxisSpace& space, int g) {
+  int16_t at = 0;
+  NumWhereOrd(&space.spacing, areaPointSlot(space.spacing), static_cast<int16_t>(g), &at);
+  return categoryOrigin(space, p.vertical ? 1 : 0) + at;
+}
+
 // The span across the value direction of series `s`, where it is drawn as a flat area; none for a series of
 // another kind or a chart with the depth look.
 std::optional<AcrossSpan> areaAcross(const Pass& p, const AxisSpace& space, VisibleSeries s) {
   const std::optional<uint16_t> kind = areaRiserKind(p.g.look.type.nGraphType);
   const int groups = AccGroupsCount(p.acc);
   if (!kind || riserKind(p, s) != *kind || hasDepthLook(p.g) || groups < 1) return std::nullopt;
-  const int16_t slot = areaPointSlot(space.spacing);
-  int16_t first = 0, last = 0;
-  NumWhereOrd(&space.spacing, slot, 0, &first);
-  NumWhereOrd(&space.spacing, slot, static_cast<int16_t>(groups - 1), &last);
-  const int32_t origin = categoryOrigin(space, p.vertical ? 1 : 0);
-  return AcrossSpan{origin + std::min(first, last), origin + std::max(first, last)};
+  const int32_t first = areaPointAcross(p, space, 0), last = areaPointAcross(p, space, groups - 1);
+  return AcrossSpan{std::min(first, last), std::max(first, last)};
 }
 
 // Moves a level label of an area, or one turned a quarter, across the value direction to stand within the
@@ -820,40 +826,117 @@ bool standsFlush(const Pass& p, const ValueLabels::Judged& judged, const Pending
   return true;
 }
 
-// The fill that an area's label set beyond its own band stands on, as every device alike inks it (judgedOf):
-// the area of its group whose band holds the middle of its ink, the one drawn last where several do, as the
-// area above holds a label that the layout sets just past its band's top; else, beyond every area, the plot's
-// fill where it stands within the plot, or the page's. Stacked areas of a host's dark colours printed black
-// values on the dark area above. A fill that is clear, translucent or an effect keeps the label's colour
-// (ContrastWithFill), as on a clear page every label keeps its own.
-const AreaInst* fillUnderAnAreasLabel(const Pass& p, const FontInst& font, const Pending& label,
-                                      const Placed& held) {
-  const Box band = judgedOf(p, font, held, held.box).band;
-  const int32_t x = (int32_t{band.left} + band.right) / 2, y = (int32_t{band.top} + band.bottom) / 2;
-  const auto along = [&](const Box& b) {
-    return p.vertical ? y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top)
-                      : x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right);
-  };
-  const auto holds = [&](const Box& b) {
-    return along(b) && (p.vertical ? x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right)
-                                   : y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top));
-  };
-  // The areas are drawn in the order of their series, each over those before it. A band is judged along the
-  // value direction alone: the label of a first or last group, moved in to stand within the area, stands
-  // beside its group's slot.
-  for (size_t k = p.areaItems.size(); k-- > 0;)
-    if (p.areaGroups[k] == label.g.value() && p.areaSeries[k] != label.a.value() && along(p.areaItems[k]))
-      return drawnItemFill(p.g, static_cast<int16_t>(p.areaSeries[k]), kAllGroups);
+// The fills that an area's label stands on, inked in `band`, each with the share of the band it covers: at
+// each pixel of the band, the area drawn last whose shape holds it, its edges run straight from each group's
+// point to the next as the area procedures draw them, else the plot's fill where the plot holds it and has a
+// colour, else the page's. The label is set about its own group's point, but its ink reaches across to
+// either side, where the edges of the areas slope: a stack's labels set just past their band's top stood
+// half on the area above and half on their own, or on the page.
+Vector<std::pair<const AreaInst*, int>> fillsUnderAnAreasLabel(const Pass& p, const Box& band) {
   Graph& graph = p.g;
   const AreaInst& plot = areaSlot(graph, AreaSlot::frame);
-  if (holds(p.areaPlot) && plot.color.colorIndex != KX_COLOR_INDEX_NONE) return &plot;
-  return &areaSlot(graph, AreaSlot::background);
+  const AreaInst* beyond = &areaSlot(graph, AreaSlot::background);
+  const auto span = [](int16_t a, int16_t b) {
+    return std::pair<int32_t, int32_t>{std::min(a, b), std::max(a, b)};
+  };
+  const auto [acrossLo, acrossHi] = p.vertical ? span(band.left, band.right) : span(band.bottom, band.top);
+  const auto [alongLo, alongHi] = p.vertical ? span(band.bottom, band.top) : span(band.left, band.right);
+  const int32_t acrossStep =
+      std::max(1, std::abs(int32_t{p.vertical ? dvScaleWidth(p.env, 1) : dvScaleHeight(p.env, 1)}));
+  const int32_t alongStep =
+      std::max(1, std::abs(int32_t{p.vertical ? dvScaleHeight(p.env, 1) : dvScaleWidth(p.env, 1)}));
+  Vector<std::pair<const AreaInst*, int>> fills;
+  const auto count = [&](const AreaInst* fill) {
+    const auto known = std::ranges::find(fills, fill, &std::pair<const AreaInst*, int>::first);
+    if (known == fills.end())
+      fills.emplace_back(fill, 1);
+    else
+      ++known->second;
+  };
+  // Each area's extent along the value direction at a point across, from the last drawn: its series' items
+  // stand one after another in the order of their groups, and the series in the order they are drawn in.
+  Vector<std::pair<int32_t, int32_t>> along;
+  Vector<const AreaInst*> areas;
+  for (int32_t c = acrossLo;; c = std::min(c + acrossStep, acrossHi)) {
+    along.clear();
+    areas.clear();
+    for (size_t end = p.areaItems.size(); end > 0;) {
+      size_t start = end - 1;
+      while (start > 0 && p.areaSeries[start - 1] == p.areaSeries[end - 1]) --start;
+      for (size_t k = start; k + 1 < end; ++k) {
+        const int32_t from = p.areaPoints[k], to = p.areaPoints[k + 1];
+        if (p.areaGroups[k + 1] != p.areaGroups[k] + 1 || c < std::min(from, to) || c > std::max(from, to))
+          continue;
+        const Box& a = p.areaItems[k];
+        const Box& b = p.areaItems[k + 1];
+        const auto [aLo, aHi] = p.vertical ? span(a.bottom, a.top) : span(a.left, a.right);
+        const auto [bLo, bHi] = p.vertical ? span(b.bottom, b.top) : span(b.left, b.right);
+        const double t = to == from ? 0.0 : double(c - from) / (to - from);
+        along.emplace_back(static_cast<int32_t>(std::floor(aLo + t * (bLo - aLo))),
+                           static_cast<int32_t>(std::ceil(aHi + t * (bHi - aHi))));
+        areas.push_back(drawnItemFill(graph, static_cast<int16_t>(p.areaSeries[k]), kAllGroups));
+        break;
+      }
+      end = start;
+    }
+    for (int32_t v = alongLo;; v = std::min(v + alongStep, alongHi)) {
+      const AreaInst* fill = nullptr;
+      for (size_t k = 0; k < along.size() && !fill; ++k)
+        if (v >= along[k].first && v <= along[k].second) fill = areas[k];
+      if (!fill) {
+        const Box& b = p.areaPlot;
+        const int32_t x = p.vertical ? c : v, y = p.vertical ? v : c;
+        const bool inPlot = x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right) &&
+                            y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top);
+        fill = inPlot && plot.color.colorIndex != KX_COLOR_INDEX_NONE ? &plot : beyond;
+      }
+      count(fill);
+      if (v >= alongHi) break;
+    }
+    if (c >= acrossHi) break;
+  }
+  return fills;
 }
 
-// Colours the label `label`, placed at `held`, in `font`: red for a negative value whose format asks it, in
-// the host's colour for the item, or, in the black that data text starts in and set on its item, read against
-// the item's fill, or against the fill its cell was painted in (DataLabelsStandInCells).
-void colourLabel(const Pass& p, const Pending& label, FontInst& font, const Placed& held) {
+// Colours an area's label, inked in `band`, in the black that data text starts in, or white, whichever reads
+// on every fill under its ink (fillsUnderAnAreasLabel), that of the fill it covers most first; answers false
+// where neither does, the label in whichever reads on more of its band. A label read against the fill under
+// its ink's middle alone, white on a dark area, lost the digits that stood on the white page or a light area
+// beside it.
+bool colourAnAreasLabel(const Pass& p, FontInst& font, const Box& band) {
+  const Vector<std::pair<const AreaInst*, int>> fills = fillsUnderAnAreasLabel(p, band);
+  if (fills.empty()) return true;
+  const auto most = std::ranges::max_element(fills, {}, &std::pair<const AreaInst*, int>::second);
+  FontInst stock{};
+  stock.color = font.color;
+  stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
+  ContrastWithFill(stock, most->first);
+  const bool whiteFirst = stock.color.colorIndex != KX_COLOR_INDEX_BLACK;
+  const auto readsOn = [&](bool white) {
+    int share = 0;
+    for (const auto& [fill, pixels] : fills) share += ReadsOnFill(white, fill) ? pixels : 0;
+    return share;
+  };
+  int whole = 0;
+  for (const auto& fill : fills) whole += fill.second;
+  bool white = whiteFirst;
+  if (readsOn(white) < whole && readsOn(!white) == whole) white = !white;
+  const bool reads = readsOn(white) == whole;
+  if (!reads) white = readsOn(true) > readsOn(false);
+  if (white) {
+    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+    setRgb(font.color, kWhite);
+  }
+  return reads;
+}
+
+// Colours the label `label`, placed at `held` and judged as `judged`, in `font`: red for a negative value
+// whose format asks it, in the host's colour for the item, or, in the black that data text starts in and set
+// on its item, read against the item's fill, or against the fill its cell was painted in
+// (DataLabelsStandInCells); an area's, against every fill under its ink (colourAnAreasLabel). Answers false
+// where no colour reads on all that the label stands on.
+bool colourLabel(const Pass& p, const Pending& label, FontInst& font, const Placed& held,
+                 const ValueLabels::Judged& judged) {
   const DataLabelsStandInCells* cells = DataLabelsStandInCells::current();
   if (label.negative && label.format && label.format->negativeInRed[0]) {
     setRgb(font.color, kRed);
@@ -867,21 +950,24 @@ void colourLabel(const Pass& p, const Pending& label, FontInst& font, const Plac
   } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE) {
     // Set on its item, in no frame of its own, it is read against the item's fill: in the black that data
     // text starts in it turns white on a dark one, where the black values of a dark series' pieces could not
-    // be read. An area's label set beyond its band is read against the fill it stands on there. A colour of
-    // the host's other than black is kept.
-    const AreaInst* behind = nullptr;
-    if (standsOnItsFill(p, font, held, label.item))
-      behind = cells ? cells->fillOf(label.a.id(), label.ag.id())
-                     : drawnItemFill(p.g, label.a.id(), label.ag.id());
-    else if (label.onArea)
-      behind = fillUnderAnAreasLabel(p, font, label, held);
-    if (!behind) return;
+    // be read. An area's label is read against every fill it stands on, up to the top of its line as high as
+    // its font (againstMarks), where the raster devices set its digits a pixel or two higher than the band
+    // that every device inks alike. A colour of the host's other than black is kept.
+    if (label.onArea) {
+      ValueLabels::Judged asSet = judged;
+      asSet.band.top = againstMarks(font, judged.band).top;
+      return colourAnAreasLabel(p, font, inkedAgainstBars(p, asSet));
+    }
+    if (!standsOnItsFill(p, font, held, label.item)) return true;
+    const AreaInst* behind =
+        cells ? cells->fillOf(label.a.id(), label.ag.id()) : drawnItemFill(p.g, label.a.id(), label.ag.id());
     FontInst stock{};
     stock.color = font.color;
     stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
     ContrastWithFill(stock, behind);
     if (stock.color.colorIndex != KX_COLOR_INDEX_BLACK) font.color = stock.color;
   }
+  return true;
 }
 
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
@@ -934,10 +1020,12 @@ Result drawPlaced(Pass& p, size_t index) {
   } else {
     judged = judgedOf(p, font, held, box);
   }
+  // A label that no colour reads in on all it stands on gives way, as one that finds no room does; one the
+  // user moved stands, in the colour that reads on more of it.
+  const ScopedValue colour(font.color);
+  if (!colourLabel(p, label, font, held, judged) && !moved) return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
-  const ScopedValue colour(font.color);
-  colourLabel(p, label, font, held);
   LabelDetection extra = detectionOf(p.env, box);
   if (p.lipstick || p.overlapping) {
     // The neighbours are compared in virtual units, their edges ordered as on the device.
@@ -1022,6 +1110,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
       p.areaItems.push_back(item);
       p.areaGroups.push_back(g.value());
       p.areaSeries.push_back(a.value());
+      p.areaPoints.push_back(areaPointAcross(p, space, g.value()));
       p.areaPlot = space.plotBox;
     }
     if (!draws && !pieBar) continue;
