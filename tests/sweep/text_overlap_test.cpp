@@ -15347,8 +15347,9 @@ std::vector<std::vector<InkRecorder::Ink::Glyph>> svgLabelGlyphs(const std::stri
 // value read "22111"). Every glyph of every label shown reads on what lies under it: no pixel that a glyph
 // covers in a fill stands within a contrast of 3 to 1 of that fill, laid over white on a transparent page,
 // judged by each device's own glyphs (found by drawing each label in a probe colour first) at four sizes,
-// on an opaque and a transparent page. At 800 by 600 each drawing still shows values, white ones on the
-// dark areas among them.
+// on an opaque and a transparent page. On a dark page made clear (KX_ATTR_AREA_NO_COLOR), where nothing is
+// painted beyond the areas, the labels there read over white too: they keep their black. At 800 by 600 each
+// drawing still shows values, white ones on the dark areas among them.
 TEST_F(TextOverlap, AreaValueLabelsReadOnEveryFillUnderTheirInk) {
   const std::vector<RGB16> colours = {
       {0x1F1F, 0x2F2F, 0x6F6F}, {0xF5F5, 0xE6E6, 0xA0A0}, {0x1E1E, 0x5A5A, 0x3232}, {0xC8C8, 0xD8D8, 0xE8E8},
@@ -15367,8 +15368,10 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnEveryFillUnderTheirInk) {
     const char* name;
     int16_t variant, spacing;
     int series;
+    bool clearDarkPage = false;  // a dark page made clear: the labels beyond the areas stand on nothing
   };
   const Case cases[] = {{"stacked", KX_VARIANT_VERTICAL_AREA_STACKED, 0, 5},
+                        {"stacked on a clear page", KX_VARIANT_VERTICAL_AREA_STACKED, 0, 5, true},
                         {"stacked", KX_VARIANT_VERTICAL_AREA_STACKED, 0, 8},
                         {"percent", KX_VARIANT_VERTICAL_AREA_PERCENT, 0, 6},
                         {"stacked edge to edge", KX_VARIANT_VERTICAL_AREA_STACKED, 1, 7},
@@ -15392,6 +15395,13 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnEveryFillUnderTheirInk) {
         if (c.spacing != 0)
           SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_SPACING,
                        const_cast<int16_t*>(&c.spacing));
+        if (c.clearDarkPage) {
+          const uint16_t dark[3] = {0x2020, 0x2020, 0x2828}, clear = 1;
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
+                       const_cast<uint16_t*>(dark));
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_NO_COLOR,
+                       const_cast<uint16_t*>(&clear));
+        }
         gallery_set_page_size(graph, size.width, size.height);
         EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
                                           uint16_t(size.height)),
