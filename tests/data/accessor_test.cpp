@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstring>
 #include <numeric>
 #include <string>
+#include <tuple>
 
 #include "chart_data.h"
+#include "data/access/item_at.h"
 
 namespace {
 
@@ -365,6 +368,48 @@ TEST(ItemReads, MissingValuesReadAsZero) {
   EXPECT_EQ(asked.value(0, 1), 2);
 }
 
+// The same rows three ways: pulled from a host, sent by rows, and sent by columns.
+struct ThreeWays {
+  ThreeWays(uint16_t type, const Rows& rows)
+      : host{rows}, pulled(pulledGraph(type, host)), pushed(pushedGraph(type, rows)) {
+    Rows columns(rows.empty() ? 0 : rows[0].size(), std::vector<double>(rows.size()));
+    for (size_t s = 0; s < rows.size(); ++s)
+      for (size_t g = 0; g < rows[s].size(); ++g) columns[g][s] = rows[s][g];
+    exchanged = pushedGraph(type, columns);
+    exchanged->dataLook.seriesInColumns = 1;
+  }
+  std::array<Graph*, 3> graphs() const { return {pulled.get(), pushed.get(), exchanged.get()}; }
+  Host host;
+  GraphHandle pulled, pushed, exchanged;
+};
+
+// Asking for another item's value leaves the current item selected, with its labels, in sent data (by rows
+// and by columns) and pulled data alike, and tells a missing value as a read of it does.
+TEST(ItemReads, AskingAboutAnItemLeavesTheCurrentOne) {
+  ThreeWays data(KX_TYPE_PIE, {{1, NAN, 3}, {4, 5, 6}});
+  for (Graph* graph : data.graphs()) {
+    Bound bound(*graph);
+    ASSERT_EQ(bound.result, E00_OK);
+    DataAccessor& acc = *bound.acc;
+    ASSERT_EQ(selectItem(acc, VisibleSeries(1), VisibleGroup(2)), E00_OK);
+    const auto current = [](const AccessorFields& a) {
+      return std::make_tuple(a.row, a.column, a.series.value(), a.group.value(), a.seriesLabel.row,
+                             a.seriesLabel.column, a.groupLabel.row, a.groupLabel.column);
+    };
+    const auto before = current(acc);
+    double value = -1;
+    EXPECT_EQ(readValueAt(acc, VisibleSeries(0), VisibleGroup(1), 0, value), EAC_NULLITEM);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(readValueAt(acc, VisibleSeries(0), VisibleGroup(2), 0, value), E00_OK);
+    EXPECT_EQ(value, 3);
+    EXPECT_NE(readValueAt(acc, VisibleSeries(5), VisibleGroup(0), 0, value), E00_OK);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(current(acc), before);
+    EXPECT_EQ(AccQDItemAsReal(acc, &value, 0), E00_OK);
+    EXPECT_EQ(value, 6);
+  }
+}
+
 TEST(ItemReads, AMissingCallbackDeclines) {
   Host host{{{1, 2}}};
   GraphHandle graph = pulledGraph(KX_TYPE_BARS, host);
@@ -390,18 +435,9 @@ TEST(ItemReads, AMissingCallbackDeclines) {
 }
 
 TEST(ItemReads, PushedAndPulledDataReadAlike) {
-  const Rows rows{{1, -2, 3.5}, {4, 0, 6}, {7, 8, 9}};
-  Host host{rows};
-  GraphHandle pulled = pulledGraph(KX_TYPE_LINES, host);
-  GraphHandle pushed = pushedGraph(KX_TYPE_LINES, rows);
-  Rows columns(3, std::vector<double>(3));
-  for (size_t s = 0; s < 3; ++s)
-    for (size_t g = 0; g < 3; ++g) columns[g][s] = rows[s][g];
-  GraphHandle exchanged = pushedGraph(KX_TYPE_LINES, columns);
-  exchanged->dataLook.seriesInColumns = 1;
-  for (Graph* graph : {pulled.get(), pushed.get(), exchanged.get()})
-    graph->dataLook.series = {DataSerDepLook{}, {.bSeriesHidden = 1}};
-  Bound a(*pulled), b(*pushed), c(*exchanged);
+  ThreeWays data(KX_TYPE_LINES, {{1, -2, 3.5}, {4, 0, 6}, {7, 8, 9}});
+  for (Graph* graph : data.graphs()) graph->dataLook.series = {DataSerDepLook{}, {.bSeriesHidden = 1}};
+  Bound a(*data.pulled), b(*data.pushed), c(*data.exchanged);
   for (Bound* bound : {&a, &b, &c}) ASSERT_EQ(AccSeriesCount(*bound->acc), 2);
   for (int s = 0; s < 2; ++s)
     for (int g = 0; g < 3; ++g) {

@@ -70,6 +70,7 @@ struct ClassicTitle {
   char label[KX_TEXT_SIZE] = {};  // the group's label
   char text[KX_TEXT_SIZE] = {};   // the label as drawn: broken over its lines at line feeds
   int16_t absGroup = 0;
+  TitleHeight at{};  // where it found room under its pie
 };
 
 // How wide a line of the title may grow: a little more than the pie is across.
@@ -207,7 +208,10 @@ Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
 // Hands `take` the band of each line of a title laid out over several, one nominal line under another and
 // as long as its own text, where its font's alignment sets it in the box, or the one band of a title of one
 // line: judged by the box of its widest line, the proportional rings' Q1 title of five lines at 320 by 240
-// left out Q4's "36.9", which stood beside its short last line "rep", 14 pixels off its ink.
+// left out Q4's "36.9", which stood beside its short last line "rep", 14 pixels off its ink. The lines'
+// bands reach no higher nor lower than the band of the whole title: a line's band, as high as a line of one
+// stands, reached a pixel over the top of the title's box, and at 320 by 240 the library loans' Northgate
+// left out its "Adult ficti... 88,210", which stood four pixels clear of its title's ink.
 template <class Take>
 void forEachTitleBand(const DrawEnv* env, const ClassicTitle& title, const Take& take) {
   const int16_t size = title.font.size;
@@ -217,6 +221,7 @@ void forEachTitleBand(const DrawEnv* env, const ClassicTitle& title, const Take&
   }
   const int32_t pitch =
       std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(titleLinePitch(env, title.font)))});
+  const Box whole = titleBand(env, title);
   int32_t top = title.box.top;
   for (const char* line = title.text; *line != '\0';) {
     const char* end = std::strchr(line, '\n');
@@ -230,7 +235,10 @@ void forEachTitleBand(const DrawEnv* env, const ClassicTitle& title, const Take&
     if (title.font.hAlign == KX_TEXT_RIGHT) left = title.box.right - width;
     const Box box{saturate<int16_t>(left), saturate<int16_t>(top), saturate<int16_t>(left + width),
                   saturate<int16_t>(top - pitch)};
-    take(lineBand(env, box, text, size));
+    Box band = lineBand(env, box, text, size);
+    band.top = std::min(band.top, whole.top);
+    band.bottom = std::max(band.bottom, whole.bottom);
+    take(band);
     top -= pitch;
     line = end ? end + 1 : line + length;
   }
@@ -257,15 +265,6 @@ bool titleCovers(const DrawEnv* env, const ShownLabels& labels, const ClassicTit
                    [&](const Box& band) { covers = covers || labels.coversWithClearance(env, band); });
   return covers;
 }
-
-// Where a title stands under its pie: at its place a title's gap under the pie's foot, `lift` above that, or
-// `raised` to stand just under the foot; and whether it is to stand there nearer its own pie than the pie
-// beneath (nearerItsOwnPie).
-struct TitleHeight {
-  bool raised = false;
-  int32_t lift = 0;
-  bool nearerItsPie = true;
-};
 
 // The title's text, font and box. A title that would cover a label of a pie drawn before it, or that finds
 // no room under its pie down to `floor`, or whose top stands at `ceiling` or higher, shrinks as far as the
@@ -332,6 +331,7 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
   }
   title.shown = fits;
   if (!fits) return title;
+  title.at = at;
   // The labels give way to the title as laid out, unless the host has moved it. The device draws the lines
   // in a box as wide as its own measure of them from the same top: the shared measure takes a line's narrow
   // letters wider than a face draws them, and a title set from the left edge of that box stood a few pixels
@@ -350,6 +350,29 @@ ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int1
     kept.keep(titleBand(d.env, title));
   else
     forEachTitleBand(d.env, laidOut, [&kept](const Box& band) { kept.keep(band); });
+  return title;
+}
+
+// A title of a grid's row, which stands where the first title shown in its row stood under its pie, where it
+// finds room there, and else where `placed` finds it room; the first keeps its height for the others. Each
+// placed by itself, the titles of the library loans' first row at 320 by 240 stood at two heights, "Central
+// Library" and "Northgate and..." just under their pies and "Hillcrest" a line lower. A title with a pie
+// beneath (`pieBelow`) takes the row's height only where it stands there nearer its own pie than that one.
+template <class Placed>
+ClassicTitle titleInRow(PieDrawing& d, const PieDrawing::TitleAbove& place, bool pieBelow,
+                        const Placed& placed) {
+  const int perRow = std::max<int>(1, d.graph->look.pie.nPiesPerRow);
+  const int row = place.group / perRow;
+  const auto first = d.rowTitleHeights.find(row);
+  if (first != d.rowTitleHeights.end()) {
+    const TitleHeight at{
+        .raised = first->second.raised, .lift = first->second.lift, .nearerItsPie = pieBelow};
+    ClassicTitle title = placeGroupTitle(d, VisibleGroup(place.group), place.cx, place.cy, place.rx, place.ry,
+                                         place.floor, place.ceiling, at);
+    if (title.shown) return title;
+  }
+  ClassicTitle title = placed();
+  if (title.shown) d.rowTitleHeights.try_emplace(row, title.at);
   return title;
 }
 
@@ -390,8 +413,10 @@ ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place, bo
 // room at all, just under its pie first: the farm output's "North East" of two lines at 320 by 240 fills the
 // room between the two pies, and the rings' Q1 title of four lines at 333 by 201 keeps the lines that fit.
 ClassicTitle titleOverPie(PieDrawing& d, const PieDrawing::TitleAbove& place) {
-  ClassicTitle title = titleOverPie(d, place, true);
-  return title.shown ? title : titleOverPie(d, place, false);
+  return titleInRow(d, place, true, [&] {
+    ClassicTitle title = titleOverPie(d, place, true);
+    return title.shown ? title : titleOverPie(d, place, false);
+  });
 }
 
 // The classic title (object 339), placed before the pie's labels, or after those of the pie beneath, and
@@ -422,10 +447,19 @@ KxResult drawTitleAbove(PieDrawing& d, VisibleGroup group, KxResult result) {
 ClassicTitle titleBeforeLabels(PieDrawing& d, const PieDrawing::TitleAbove& at, bool pieBelow) {
   const VisibleGroup group(at.group);
   if (!pieBelow) {
-    // A title of the grid's one size that would reach below the picture rises to stand just under its pie.
-    ClassicTitle title = placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling);
-    if (title.shown || !d.gridTitleSize) return title;
-    return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling, {.raised = true});
+    // A title of the grid's one size that would reach below the picture, or the footnote, rises to stand
+    // just under its pie, where it shrinks and keeps the lines that fit as it must. Its floor is no pie's
+    // top, which it would have to stand nearer its own pie than: taken so, the names of a grid's last row
+    // over a footnote were left out whole, "University Quarter Branch" at 320 by 240 among them.
+    const auto placed = [&](bool raised) {
+      return placeGroupTitle(d, group, at.cx, at.cy, at.rx, at.ry, at.floor, at.ceiling,
+                             {.raised = raised, .nearerItsPie = false});
+    };
+    return titleInRow(d, at, false, [&] {
+      ClassicTitle title = placed(false);
+      if (title.shown || !d.gridTitleSize) return title;
+      return placed(true);
+    });
   }
   d.titlesAbove[at.group + d.graph->look.pie.nPiesPerRow] = at;
   // Where the titles of a grid take one size, a title that finds no room at its place keeps its raised
@@ -561,14 +595,23 @@ ClassicPlace classicPlace(PieDrawing& d, const OnePieArgs& a) {
   return p;
 }
 
+// Whether the footnote prints a text: a shown footnote without one keeps its line of room under the chart,
+// but inks nothing there.
+bool footnotePrints(PieDrawing& d) {
+  if (!d.graph->look.titles.footnote.show) return false;
+  char text[KX_TEXT_SIZE] = {};
+  return AccSummaryItemAsString(*d.accessor, text, kItemFootnote, GetGraphLCID(d.graph)) == E00_OK &&
+         text[0] != '\0';
+}
+
 // How low under its pie the title may reach: to the top of the pie in the cell beneath where the grid has
-// one there, else to the footnote where one is shown, else to the picture's foot. Let reach the picture's
+// one there, else to the footnote where one prints, else to the picture's foot. Let reach the picture's
 // foot over a footnote, "Mobile library (two vans, 41 stops)" under the last row of a grid at 320 by 240
-// broke over three lines that hung over the footnote's first line.
-int32_t titleFloor(const Graph& graph, const ClassicPlace& p, const OnePieArgs& a) {
+// broke over three lines that hung over the footnote's first line; kept above a footnote that prints
+// nothing, the catalogue's pies with long names at 320 by 240 lost the names of their last row.
+int32_t titleFloor(PieDrawing& d, const ClassicPlace& p, const OnePieArgs& a) {
   if (a.pieBelow) return int32_t{p.box.top} + p.lift - (a.top - a.bottom);
-  const TitlePlace& footnote = graph.look.titles.footnote;
-  return footnote.show ? int32_t{footnote.box.top} : -kPageEdge;
+  return footnotePrints(d) ? int32_t{d.graph->look.titles.footnote.box.top} : -kPageEdge;
 }
 
 KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
@@ -626,7 +669,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     // The title hangs under its pie, down to the top of the pie in the cell beneath where the grid has one
     // there, else to the picture's foot: a long title in a grid of small pies stood over the pie beneath,
     // and one in the last row, lifted off the foot, over its own.
-    const int32_t floor = titleFloor(graph, at, a);
+    const int32_t floor = titleFloor(d, at, a);
     // A title at the picture's foot keeps under its pie's foot.
     const int32_t ceiling = titleAtFoot(d) ? pieFoot(graph, cy, ry) : kPageEdge;
     const PieDrawing::TitleAbove titleAt{.group = group.value(),
@@ -1229,7 +1272,7 @@ int16_t classicGridTitleSize(PieDrawing& d, const Vector<OnePieArgs>& cells, int
     char text[KX_TEXT_SIZE];
     groupLabel(d, VisibleGroup(a.group - 1), text);
     const ClassicPlace at = classicPlace(d, a);
-    if (text[0]) titles.push_back({text, at, titleFloor(graph, at, a)});
+    if (text[0]) titles.push_back({text, at, titleFloor(d, at, a)});
   }
   // Each title keeps two pixels within its cell across, so that two side by side stand four apart.
   const int32_t room = cellWidth - 2 * std::abs(int32_t{dvScaleWidth(d.env, 2)});

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "charts/pie/pie_label_looks.h"
+#include "data/access/item_at.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "kxsdk/format.h"
@@ -565,12 +568,34 @@ class SliceLabels {
   TextSize nominalSize(const ClassicLabel& label) const {
     if (!label.shown) return label.size;
     const int32_t em = std::abs(int32_t{label.font->size});
-    if (label.size.height > 2 * em) return label.size;
+    if (label.size.height > 2 * em) return nominalLinesSize(label);
     const Box band =
         ShownLabels::inked(env(), Box{0, saturate<int16_t>(em), 0, 0}, label.text, label.font->size);
     TextSize size = label.size;
     size.width = saturate<int16_t>(distanceBetween(band.left, band.right));
     size.height = saturate<int16_t>(em);
+    return size;
+  }
+  // A label broken over lines, which every device breaks alike, is as wide as its widest line as a raster
+  // device sets it at the most (wholePixelLength), so that no device's ink reaches past it, and as high as
+  // its lines by the shared measure: as each device measured it, the library loans' "E-books and
+  // audiobooks" of two lines at 416 by 312 stood 79 units further out on cairo than in the SVG, and 210 units
+  // higher on the bitmap, and the three left out different labels of the pies about it.
+  TextSize nominalLinesSize(const ClassicLabel& label) const {
+    const bool name = &label == &name_;
+    const int32_t wrapAt = name ? std::abs(int32_t{vdScaleWidth(env(), saturate<int16_t>(kNameWidth))}) : 0;
+    const NominalLines lines = nominalLabelLines(env(), *label.font, label.text, wrapAt, name ? 1 : 0);
+    int32_t widest = 0;
+    for (uint32_t i = 0; i < lines.count; ++i) {
+      const std::string line(label.text + lines.line[i].offset, lines.line[i].length);
+      const int32_t length = wholePixelLength(env(), *label.font, line.c_str());
+      widest = std::max<int32_t>(widest, std::abs(int32_t{dvScaleWidth(env(), saturate<int16_t>(length))}));
+    }
+    TextSize size = label.size;
+    if (lines.count == 0) return size;
+    size.width = saturate<int16_t>(widest);
+    const int32_t high = nominalTextExtent(env(), *label.font, label.text, wrapAt).height;
+    size.height = saturate<int16_t>(std::abs(int32_t{dvScaleHeight(env(), saturate<int16_t>(high))}));
     return size;
   }
 
@@ -865,19 +890,18 @@ double signedValue(ClassicPie& pie, int index, double size) {
   if (pie.values)
     raw = pie.values[static_cast<size_t>(index) * static_cast<size_t>(AccGroupsCount(pie.acc)) +
                      static_cast<size_t>(pie.group.value())];
-  else if (AccSetCurNode(pie.acc, VisibleSeries(index), pie.group) == E00_OK)
-    AccQDItemAsReal(pie.acc, &raw, 0);
+  else
+    static_cast<void>(readValueAt(pie.acc, VisibleSeries(index), pie.group, 0, raw));
   return raw < 0 ? -size : size;
 }
 
 // Whether the slice's cell is empty: the walk counts it as a slice of no size, and its label read "0" for a
 // value that the data does not hold (a branch that keeps no count of a kind showed "DVD 0" beside its pie).
-// A value of 0 keeps its label.
+// A value of 0 keeps its label. Asking leaves the accessor's current item where the walk had it.
 bool emptyCell(ClassicPie& pie, int index) {
   if (pie.values) return false;
   double raw = 0;
-  return AccSetCurNode(pie.acc, VisibleSeries(index), pie.group) == E00_OK &&
-         AccQDItemAsReal(pie.acc, &raw, 0) == EAC_NULLITEM;
+  return readValueAt(pie.acc, VisibleSeries(index), pie.group, 0, raw) == EAC_NULLITEM;
 }
 
 }  // namespace

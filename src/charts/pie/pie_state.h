@@ -90,6 +90,15 @@ inline ShownLabels labelsBeforeThePies(const Graph* graph) {
   return before;
 }
 
+// Where a classic title stands under its pie: at its place a title's gap under the pie's foot, `lift` above
+// that, or `raised` to stand just under the foot; and whether it is to stand there nearer its own pie than
+// the pie beneath.
+struct TitleHeight {
+  bool raised = false;
+  int32_t lift = 0;
+  bool nearerItsPie = true;
+};
+
 // The scratch of one drawing that outlives a single routine. It belongs to the drawing in progress and is
 // never shared between drawings.
 struct PieDrawing {
@@ -122,6 +131,9 @@ struct PieDrawing {
   ShownLabels titleAhead;
   // The one size of the classic titles of a grid's pies (virtual units), where they share one.
   std::optional<int16_t> gridTitleSize;
+  // The height that the first title shown in each row of a grid took (by the row, counted from 0), which the
+  // others of the row take where they find room there, so that the titles of a row stand in line.
+  std::map<int, TitleHeight> rowTitleHeights;
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.

@@ -1,7 +1,9 @@
 // Selecting the page, series and group whose item the accessor reads.
 #include "data/access/accessor.h"
+#include "data/access/item_at.h"
 #include "data/host_callbacks.h"
 #include "runtime/errors.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -58,6 +60,16 @@ Result selectGroup(DataAccessor& acc, VisibleGroup group) {
 Result selectItem(DataAccessor& acc, VisibleSeries series, VisibleGroup group) {
   KX_TRY(selectSeries(acc, series));
   return selectGroup(acc, group);
+}
+
+Result readValueAt(DataAccessor& acc, VisibleSeries series, VisibleGroup group, int k, double& value) {
+  value = 0;
+  const ScopedValue row(acc.row), column(acc.column);
+  const ScopedValue seriesKept(acc.series);
+  const ScopedValue groupKept(acc.group);
+  const ScopedValue seriesLabel(acc.seriesLabel), groupLabel(acc.groupLabel);
+  KX_TRY(selectItem(acc, series, group));
+  return readValue(acc, k, value);
 }
 
 Result AccSetCurPage(DataAccessor& acc, int16_t page) {
