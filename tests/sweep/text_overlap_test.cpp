@@ -5030,10 +5030,10 @@ double distanceToInk(const std::array<double, 4>& ends, const LabelInk& label) {
 
 // Each needle of a dial and the scale labels it passes, on each device: a needle whose outline runs through
 // a label's ink (the SVG's path) or passes nearer than a pixel and a half, and the pixels of a needle's
-// colour within a label's ink on the device's own picture, as "where device: what". Empty where no needle
-// meets a label.
+// colour within a label's ink on the device's own picture, as "where device: what", and a chart that shows
+// no scale label, unless it may (`bare`). Empty where no needle meets a label.
 std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::string& where,
-                                      bool (*which)(int) = radialLabel) {
+                                      bool (*which)(int) = radialLabel, bool bare = false) {
   struct Needle {
     std::vector<Corner> points;
     Argb colour;
@@ -5061,7 +5061,7 @@ std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::stri
   std::string all;
   for (const PictureDevice device : kPictureDevices) {
     const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, which);
-    if (labels.empty()) all += where + nameOf(device) + ": no scale label";
+    if (labels.empty() && !bare) all += where + nameOf(device) + ": no scale label";
     const Image picture = devicePicture(graph, device, size.width, size.height);
     if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
     // The SVG's ink boxes are whole pixels round the glyphs' outlines; the raster devices' the pixels inked.
@@ -5165,8 +5165,12 @@ TEST_F(TextOverlap, GaugeNeedlesStopShortOfTheirScaleLabels) {
          {std::pair<int16_t, int16_t>{1, 1}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {6, 7}}) {
       graph = catalogue(style, needle);
       EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      // At 320 by 240 the tails of the shaded dials' needles leave each dial a single label at most, beside
+      // the hub, which gives way: one number is no scale.
+      const bool tailed = style == 6 && (needle == 1 || needle == 4 || needle == 7);
       all += needlesThroughScaleLabels(
-          graph, size, at + "style " + std::to_string(style) + " needle " + std::to_string(needle) + ", ");
+          graph, size, at + "style " + std::to_string(style) + " needle " + std::to_string(needle) + ", ",
+          radialLabel, tailed && size.width == 320);
       FreeGraphPtr(graph);
     }
   }
@@ -5517,6 +5521,11 @@ TEST_F(TextOverlap, ShadedDialsKeepTheEndLabelsTheirNeedlesLeaveClear) {
 // face, within the bands' inner edge (a pixel of smoothing aside), or wholly on a band and in a colour that
 // reads on it. The dial's centre is its face's, the ring's edges the radii of its bands' arcs, from the SVG;
 // the ink is each device's. The host's dials with thick and thin rings and the gallery's, at every size.
+// Numbers that crowd on the smaller circle inside a deep ring are stepped, and the scale still reads from end
+// to end: the host's steam dials with a ring of 45 at 480 by 360 read "0" alone, and with a ring of 30 the
+// Turbine hall's did, its "20", "40" and "60" giving way to the root and the tail of its needle. On every
+// device each of their dials, needles up, shows "0" and "60" once each, or none at all where the numbers
+// have no room on the face, which at 800 by 600 and more they have.
 TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
   struct Host {
     const char* name;
@@ -5541,6 +5550,25 @@ TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
       }
       const std::string at = "\n" + std::string(host.name) + " of ring " + std::to_string(host.ring) +
                              " at " + std::to_string(size.width) + ", ";
+      if (host.ring > 0)
+        for (const PictureDevice device : kPictureDevices) {
+          // Each dial's numbers, which its name ends.
+          std::vector<std::string> numbers;
+          int dial = 0;
+          for (const InkedText& text : inkedTexts(graph, size, device))
+            if (radialLabel(text.object)) {
+              numbers.push_back(text.text);
+            } else if (text.object == KX_OBJ_GAUGE_TITLE) {
+              std::string read;
+              for (const std::string& number : numbers) read += " " + number;
+              const bool ends =
+                  std::ranges::count(numbers, "0") == 1 && std::ranges::count(numbers, "60") == 1;
+              if (numbers.empty() ? size.width >= 800 : !ends)
+                all += at + nameOf(device) + ": dial " + std::to_string(dial) + " reads \"" + read + " \"";
+              numbers.clear();
+              ++dial;
+            }
+        }
       const SvgDocument svg = svgOf(graph, size);
       struct Dial {
         double cx = 0, cy = 0, inner = 0, outer = 0;
@@ -5599,9 +5627,58 @@ TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
             all += named + text;
           }
         }
-        // At 320 by 240 the steam dials stand 30 pixels across, each label as wide as half the dial.
-        if (shown == 0 && size.width >= (host.ring == 0 ? 320 : 480))
+        // At 320 by 240 the steam dials stand 30 pixels across, each label as wide as half the dial; at 480
+        // by 360 the face inside a ring of 45 holds the "0" beside the hub alone, the "60" meeting the tail
+        // of the needle there, and a single number gives way.
+        if (shown == 0 && size.width >= (host.ring == 0 ? 320 : host.ring >= 45 ? 800 : 480))
           all += at + nameOf(device) + ": no scale label";
+      }
+      all += faultLines(faultsAsLaidOut(graph, size));
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// A dial's scale numbers that would crowd one another show at an even step that lands on both ends of the
+// scale: with no readings, so that no needle takes a number's place, the host's steam dials on a scale of 0
+// to 60 by 5 read "0 10 20 35 50 60" on shaded dials at 480 by 360, "0 5 10 15 20 30 40 45 50 55 60" at 800
+// by 600, and "0 15 45 60" on classic dials at 320 by 240, where each number that would cover one drawn
+// before it gave way, and a shaded dial at 320 by 240 read "0" alone. Each dial on every device reads 0, s,
+// 2s and so on up to 60 for one step s, or no number at all.
+TEST_F(TextOverlap, CrowdedDialNumbersStepEvenlyFromEndToEnd) {
+  struct Style {
+    int16_t style, ring;
+  };
+  std::string all;
+  for (const Style style : {Style{6, 12}, Style{1, 1000}})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph =
+          hostGraph(KX_VARIANT_GAUGE, {{NAN, NAN, NAN}}, {"Boiler house", "Turbine hall", "Cooling tower"});
+      const MajorStepValue step = {1, {0, 0, 0}, 5.0};
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_MAJOR_STEP,
+                   const_cast<MajorStepValue*>(&step));
+      const double bands[3][2] = {{0, 40}, {40, 52}, {52, 60}};
+      setDialScale(graph, size, bands, style.ring, style.style);
+      const std::string at =
+          "\nstyle " + std::to_string(style.style) + " at " + std::to_string(size.width) + ", ";
+      for (const PictureDevice device : kPictureDevices) {
+        std::vector<double> numbers;
+        std::string read;
+        int dial = 0;
+        for (const InkedText& text : inkedTexts(graph, size, device))
+          if (radialLabel(text.object)) {
+            numbers.push_back(std::stod(text.text));
+            read += " " + text.text;
+          } else if (text.object == KX_OBJ_GAUGE_TITLE) {
+            const double by = numbers.size() >= 2 ? numbers[1] - numbers[0] : 0;
+            bool even = numbers.size() >= 2 && by > 0 && std::fmod(60, by) == 0 &&
+                        numbers.size() == size_t(60 / by) + 1;
+            for (size_t i = 0; even && i < numbers.size(); ++i) even = numbers[i] == double(i) * by;
+            if (!numbers.empty() && !even)
+              all += at + nameOf(device) + ": dial " + std::to_string(dial) + " reads \"" + read + " \"";
+            numbers.clear(), read.clear();
+            ++dial;
+          }
       }
       all += faultLines(faultsAsLaidOut(graph, size));
       FreeGraphPtr(graph);

@@ -120,42 +120,67 @@ struct DialLabels {
   const Box* hidden;  // the hub over the needles' roots, if one is drawn over them
 };
 
-// Draws one scale label, or, on a dial too small for its labels, leaves out one that would cover a label
-// drawn before it, as the labels of a crowded value axis give way, and one that a needle runs through however
-// short it stops.
-KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, double v, int n, int16_t group,
-                        LabelPlacer place, const void* context, bool closing, DialLabels& labels) {
-  AxisRecord& axis = graph.look.axisY1;
-  AxisDataRecord& data = graph.dataLook.dataY1;
+// One scale label as it stands on its dial: its text and font, its box, the band of its ink on every device
+// by its nominal size, and whether a needle runs through that band however short the needle stops.
+struct DialLabel {
   char text[KX_TEXT_SIZE] = {};
-  FormatLabelValue(&graph, scale.shown(v), text, sizeof text, 0, data.nLabelFormat, &data.labelFormat,
-                   axis.idLabels, saturate<int16_t>(n), group, static_cast<uint32_t>(kNoItem),
-                   &graph.storage.info, nullptr);
-  FontInst& font =
-      *FixupIfLabelWasHilited(&graph, axis.idLabels, saturate<int16_t>(n), group, scaleLabelFont(graph));
+  FontInst* font = nullptr;
+  Box box{}, band{};
+  bool struck = false;
+};
+
+// A scale label of a dial: its value, whether it is the closing label at the maximum, its index and its text.
+struct DialTick {
+  double v;
+  bool closing;
+  int n;
+  char text[KX_TEXT_SIZE];
+};
+
+// Places the scale label and hands it to `use`, with the font aligned as the placer leaves it for that label
+// alone.
+template <class Use>
+KxResult withDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, const DialTick& tick,
+                       int16_t group, LabelPlacer place, const void* context, const DialLabels& labels,
+                       Use&& use) {
+  DialLabel label;
+  std::memcpy(label.text, tick.text, sizeof label.text);
+  FontInst& font = *FixupIfLabelWasHilited(&graph, graph.look.axisY1.idLabels, saturate<int16_t>(tick.n),
+                                           group, scaleLabelFont(graph));
+  label.font = &font;
   uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, &font, text, 32000, 0, &w, &h);
+  Get2DTextSizeVirtual(env, &font, label.text, 32000, 0, &w, &h);
   // A drawing leaves the font as the graph holds it, so that every drawing places the labels alike.
   const ScopedValue keepAcross(font.hAlign), keepDown(font.vAlign);
-  Box box = place(context, scale.angle(v), w, h, closing, font);
+  label.box = place(context, scale.angle(tick.v), w, h, tick.closing, font);
   // The band of the label as every device places it, by its nominal size, so that a needle stops short of
   // it, or the label gives way to a needle, alike on every device.
-  const NominalExtent nominal = nominalTextExtent(env, font, text);
-  const Box alike =
-      place(context, scale.angle(v), saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
-            saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), closing, font);
-  const Vector<Box> band{ShownLabels::inkedOnScale(env, alike, text, font.size)};
-  if (std::ranges::any_of(labels.roots, [&](const NeedleOutline& root) {
-        return needleStrikes(env, root.span(), band, root.stroke, labels.hidden);
-      })) {
+  const NominalExtent nominal = nominalTextExtent(env, font, label.text);
+  const Box alike = place(
+      context, scale.angle(tick.v), saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
+      saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), tick.closing, font);
+  label.band = ShownLabels::inkedOnScale(env, alike, label.text, font.size);
+  const Vector<Box> band{label.band};
+  label.struck = std::ranges::any_of(labels.roots, [&](const NeedleOutline& root) {
+    return needleStrikes(env, root.span(), band, root.stroke, labels.hidden);
+  });
+  return use(label);
+}
+
+// Draws one scale label, or leaves out one that would cover a label drawn before it, as the labels of a
+// crowded value axis give way, and one that a needle runs through however short it stops.
+KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const DialLabel& label, int n, int16_t group,
+                        DialLabels& labels) {
+  if (label.struck) {
     // The place it gave way in is the needle's, which the dial's title keeps clear of as of a label.
-    if (labels.boxes) labels.boxes->push_back(box);
+    if (labels.boxes) labels.boxes->push_back(label.box);
     return E00_OK;
   }
-  if (!labels.shown.takeOnScale(env, box, text, font.size)) return E00_OK;
-  if (labels.boxes) labels.boxes->push_back(box);
-  if (labels.bands) labels.bands->push_back(band.front());
-  Rect device{box.left, box.top, box.right, box.bottom};
+  FontInst& font = *label.font;
+  if (!labels.shown.takeOnScale(env, label.box, label.text, font.size)) return E00_OK;
+  if (labels.boxes) labels.boxes->push_back(label.box);
+  if (labels.bands) labels.bands->push_back(label.band);
+  Rect device{label.box.left, label.box.top, label.box.right, label.box.bottom};
   vdRect(env, &device);
   LabelExtra extra{};
   extra.centreX = static_cast<int32_t>(device.left + (device.right - device.left) / 2.0);
@@ -165,7 +190,9 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
   extra.right = device.right;
   extra.bottom = device.bottom;
   extra.one = 1;
-  return DrawLabel(env, &font, &box, text, axis.idLabels, saturate<int16_t>(n), group, &extra, sizeof extra);
+  Box box = label.box;
+  return DrawLabel(env, &font, &box, label.text, graph.look.axisY1.idLabels, saturate<int16_t>(n), group,
+                   &extra, sizeof extra);
 }
 
 }  // namespace
@@ -174,12 +201,19 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
                         const void* context, Vector<Box>* shownBoxes, Vector<Box>* shownBands,
                         const Vector<NeedleOutline>& roots, const Box* hidden) {
   if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
-  KxResult result = E00_OK;
   DialLabels labels{{}, shownBoxes, shownBands, roots, hidden};
   const EndLabels ends = graph.look.axisY1.nEndLabels;
   const bool noMin = ends == EndLabels::maximumOnly || ends == EndLabels::neither;
   const bool noMax = ends == EndLabels::minimumOnly || ends == EndLabels::neither;
-  int n = 0;
+  AxisDataRecord& data = graph.dataLook.dataY1;
+  Vector<DialTick> ticks;
+  const auto add = [&](double v, bool closing) {
+    DialTick tick{v, closing, static_cast<int>(ticks.size()), {}};
+    FormatLabelValue(&graph, scale.shown(v), tick.text, sizeof tick.text, 0, data.nLabelFormat,
+                     &data.labelFormat, graph.look.axisY1.idLabels, saturate<int16_t>(tick.n), group,
+                     static_cast<uint32_t>(kNoItem), &graph.storage.info, nullptr);
+    ticks.push_back(tick);
+  };
   double last = scale.min;
   bool any = false;
   scale.eachTick(
@@ -187,12 +221,38 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
         last = v;
         any = true;
         if ((v <= scale.min && noMin) || (v >= scale.max && noMax)) return;
-        result = drawScaleLabel(env, graph, scale, v, n, group, place, context, false, labels);
-        ++n;
+        add(v, false);
       },
       [](double, int) {});
   if ((!any || last < scale.max) && (ends == EndLabels::byStep || ends == EndLabels::maximumOnly))
-    result = drawScaleLabel(env, graph, scale, scale.max, n, group, place, context, true, labels);
+    add(scale.max, true);
+  // Where the labels crowd, as they do on the small circle inside a deep ring of bands, they show at an even
+  // step from the minimum that lands on the maximum where it can (evenStep), so that the scale still reads
+  // from end to end: each label that would cover one drawn before it giving way, a host's steam dials with
+  // a ring of 45 at 480 by 360 read "0" alone. A label that a needle runs through is left out and leaves no
+  // gap in the step. A dial whose labels leave a single one standing shows none: one number is no scale.
+  const int count = static_cast<int>(ticks.size());
+  Vector<ScaleBand> bands;
+  for (const DialTick& tick : ticks)
+    withDialLabel(env, graph, scale, tick, group, place, context, labels, [&](const DialLabel& label) {
+      bands.push_back(label.struck ? ScaleBand::leftOne()
+                                   : ScaleBand(env, label.box, label.text, label.font->size));
+      return E00_OK;
+    });
+  const EvenStep even = evenStep(count, true, [&](int i) { return bands[size_t(i)]; });
+  const auto stepped = [&](int i) { return i % even.step == 0 || (i == count - 1 && even.farEnd); };
+  int standing = 0;
+  for (int i = 0; i < count; ++i) standing += stepped(i) && !bands[size_t(i)].leftOut ? 1 : 0;
+  const bool lone = count >= 2 && standing < 2;
+  KxResult result = E00_OK;
+  for (int i = 0; i < count; ++i) {
+    const DialTick& tick = ticks[size_t(i)];
+    result =
+        withDialLabel(env, graph, scale, tick, group, place, context, labels, [&](const DialLabel& label) {
+          if (!label.struck && (lone || !stepped(i))) return KxResult{E00_OK};
+          return drawScaleLabel(env, graph, label, tick.n, group, labels);
+        });
+  }
   return result;
 }
 
