@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "charts3d/auto_fit.h"
@@ -177,10 +178,12 @@ class Scene {
   // not drawn.
   Result labelSides(DrawEnv& env, DataAccessor& acc, const NumericAxes3D& numeric, bool first,
                     ShownLabels& shown, WallLabelsFound* found = nullptr) {
+    // Which floor scale labels the front corner is found once for the scene, against the axis titles.
+    if (!corner_) corner_ = Find3DFloorCorner(env, graph_, acc, numeric, shown);
     for (const uint16_t side : {uint16_t{1}, uint16_t{0}}) {
       if (early[side] != first) continue;
-      KX_TRY(found ? Find3DWallLabels(env, graph_, acc, side, numeric, shown, *found)
-                   : Draw3DWallLabels(env, graph_, acc, side, numeric, shown));
+      KX_TRY(found ? Find3DWallLabels(env, graph_, acc, side, numeric, *corner_, shown, *found)
+                   : Draw3DWallLabels(env, graph_, acc, side, numeric, *corner_, shown));
     }
     return E00_OK;
   }
@@ -191,6 +194,7 @@ class Scene {
  private:
   Graph& graph_;
   CubeRecord& cube_;
+  std::optional<FloorCorner> corner_;
   FixedMatrix fixed_{};
   const ScopedValue<const FixedMatrix*> usingFixed_{graph_.work.pFixedMatrix, &fixed_};
 };

@@ -28,11 +28,21 @@ double axisScaleOf(int32_t length, const AxisRecord& axis);
 // The cube, wall, cell and riser sizes, the axis scales and the scale label lists; 8 when a list cannot be
 // built.
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
+// Where both scales of the floor are numeric they end together at its front corner: the wall label record
+// of the scale whose number labels that corner, -1 for neither, and the band by which that number is judged
+// (virtual units, y up). The scene finds it once for a drawing, as the graph stands, before any label of the
+// floor is set: the corner's number finds room clear of `before`.
+struct FloorCorner {
+  int owner = -1;
+  Box band{};
+};
+FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
+                              const ShownLabels& before);
 // Side 0 draws the series and the left value labels, side 1 the group and the right value labels. A label
 // that would cover one of `shown`, the labels that the scene drew before it and the axis titles' boxes, gives
 // way; those drawn join them.
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels& shown);
+                        const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown);
 // The boxes (virtual units, y up) that the scale labels of each wall label record take, united; a record that
 // shows none has none. With them, the eight corners of the cube with its walls on the screen, where the scene
 // was set up to find them.
@@ -61,7 +71,8 @@ struct WallLabelsFound {
 // The labels that Draw3DWallLabels would draw on `side` after `shown`, kept in `found`; nothing is drawn and
 // the host is not asked whether to cancel. Those found join `shown`.
 Result Find3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound& found);
+                        const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
+                        WallLabelsFound& found);
 // The boxes of the labels that a scene of the graph as it stands would draw beside its cube, before the axis
 // titles are placed: nothing is drawn and the graph is left as it was. Answers 8 when memory runs out.
 Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes);

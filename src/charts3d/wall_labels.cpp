@@ -103,6 +103,17 @@ Point FitWallLabelFont(DrawEnv& env, WallLabelRec& record, const char* text, Poi
   return MeasureWallLabel(env, text, font);
 }
 
+// Whether the label step of the record's axis, counted from label `from`, leaves out the label counted
+// `counted`: a value scale's step counts both ways from `from`, a floor scale's on from it.
+bool leftOutByStep(const Graph& graph, int record, int counted, int from) {
+  const int step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
+  if (step <= 0) return false;
+  const int apart = counted - from;
+  if (record == kLeftValueWallLabels || record == kRightValueWallLabels)
+    return (apart % step + step) % step != 0;
+  return apart < 0 || apart % step != 0;
+}
+
 // The label's identity, and whether the axis's label step, counted from label `from`, leaves it out.
 struct LabelIdentity {
   int16_t series = KX_ALL, group = KX_ALL;
@@ -121,11 +132,7 @@ LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int in
   } else {
     id.series = wrap16(index);
   }
-  // A value scale's step counts both ways from its label `from`, a floor scale's on from it.
-  const int step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
-  const bool values = record == kLeftValueWallLabels || record == kRightValueWallLabels;
-  const int apart = counted - from;
-  id.skipped = step > 0 && (values ? (apart % step + step) % step != 0 : apart < 0 || apart % step != 0);
+  id.skipped = leftOutByStep(graph, record, counted, from);
   return id;
 }
 
@@ -191,8 +198,10 @@ struct LabelCall {
   // indexes: a name broken over lines keeps clear of its neighbours' slots.
   const ScaleLabels* list = nullptr;
   bool listed = false;
-  // The record labels the floor's front corner (floorCornerOwner).
-  bool ownsCorner = false;
+  // The record's number at the floor's front corner stands on its step (cornerOnStep), and the scale that
+  // labels that corner, for which it gives way there (Find3DFloorCorner).
+  bool cornerOnStep = false;
+  const FloorCorner* corner = nullptr;
 };
 
 // Whether a label at `position` of a floor record stands at the floor's front corner: the series scale's
@@ -203,13 +212,11 @@ bool isFloorCorner(int record, int16_t position) {
 }
 
 // The series scale ends at the floor's front corner and the depth scale, which runs from the front, starts
-// there: where both are numeric, a number at that corner stands at the end of both rows of labels, and a
-// reader could not tell which scale it reads where it stood nearer to the other scale's labels than to its
-// own. One scale at most labels the corner (floorCornerOwner); the other's maximum gives way there, as the
-// maximum of a round scale gives way to the minimum that it meets.
-bool atFloorCorner(const LabelCall& call, int16_t position) {
-  if (!call.floorInNumbers || call.ownsCorner) return false;
-  return isFloorCorner(call.record, position);
+// there: where both are numeric, each scale's number there is its end, which shows where it stands on the
+// scale's step. One scale labels the corner (Find3DFloorCorner); the other's number there gives way to it
+// where the two would cover or crowd one another, as a number of one scale gives way to one of another.
+bool offStepAtFloorCorner(const LabelCall& call, int16_t position) {
+  return call.floorInNumbers && !call.cornerOnStep && isFloorCorner(call.record, position);
 }
 
 // The slot of a label of the record on the screen, from s1 to s2 (virtual units).
@@ -487,6 +494,32 @@ Box judgedBand(const LabelCall& call, const FontInst& font, const char* text, Po
   return ShownLabels::inked(&env, box, text, em);
 }
 
+// A band grown by half a line of the font of height `em` on every side: the floor's number at the front
+// corner, which stands nearest the axis titles, keeps that clear of those shown, where the guide's wing
+// surface at 320 by 240 set the chord's "1" against the span's title to read "1Span station (m)".
+Box withHalfLine(const DrawEnv& env, const Box& band, int16_t em) {
+  em = saturate<int16_t>(std::abs(int32_t{em}));
+  const int32_t across = truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, em)) / 2), up = em / 2;
+  return {saturate<int16_t>(band.left - across), saturate<int16_t>(band.top + up),
+          saturate<int16_t>(band.right + across), saturate<int16_t>(band.bottom - up)};
+}
+
+// Whether the number of the floor scale that does not label the front corner, at that corner, would cover the
+// number of the scale that does (Find3DFloorCorner), which may be drawn after it, or stand within a line of
+// its font of it: two ends side by side there read as one text, as the gallery's parcels read "60 40" at the
+// corner with half a line between them.
+bool givesWayAtFloorCorner(const LabelCall& call, int16_t position, const Box& band, int16_t em) {
+  const FloorCorner* corner = call.corner;
+  if (!call.floorInNumbers || !corner || corner->owner < 0 || corner->owner == call.record ||
+      !isFloorCorner(call.record, position))
+    return false;
+  ShownLabels owners;
+  owners.keep(corner->band, corner->owner);
+  em = saturate<int16_t>(std::abs(int32_t{em}));
+  const Point line{truncate32(dvfScaleWidth(&call.env, vdfScaleHeight(&call.env, em))), em};
+  return owners.covers(band) || owners.crowds(band, ownerOf(call), [&](int, bool) { return line; });
+}
+
 // After each label that a drawing draws or measures the host may cancel; finding the labels asks nothing, as
 // it draws nothing and a layout is not cancelled.
 Result labelDone(const LabelCall& call) { return call.found ? Result{E00_OK} : checkCancelled(call.env); }
@@ -500,7 +533,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   WallLabelRec& record = graph.look.aWallLabel[call.record];
 
   const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric, call.countedFrom);
-  if (id.skipped || atFloorCorner(call, position)) return E00_OK;
+  if (id.skipped || offStepAtFloorCorner(call, position)) return E00_OK;
 
   FontInst& font = record.font;
   font.angle = 0;
@@ -543,6 +576,9 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
                          : judgedBand(call, font, text, s1, s2, label, drawn->size);
   if (!moved && (call.shown.covers(band) || (call.standIns && call.standIns->covers(band))))
     return labelDone(call);
+  if (!moved && call.floorInNumbers && isFloorCorner(call.record, position) &&
+      call.shown.covers(withHalfLine(call.env, band, drawn->size)))
+    return labelDone(call);
   // Where two numeric scales meet at a corner of the cube, a number that would stand close by one of the
   // other scale, as the depth's "0" under the value scale's "0", gives way: a reader could not tell which
   // scale it reads. So does a number or a name that would stand close by a label of the other kind.
@@ -557,6 +593,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
     };
   };
   if (!moved && call.shown.crowds(band, owner, apart(false))) return labelDone(call);
+  if (!moved && givesWayAtFloorCorner(call, position, band, drawn->size)) return labelDone(call);
   if (!moved && oneLine && call.shown.crowds(band, owner, apart(true))) {
     if (call.standIns) call.standIns->keep(band);
     return labelDone(call);
@@ -625,6 +662,7 @@ OffStepEnds offStepEnds(const ScaleLabels& list, int n) {
 // A numeric floor scale as its step thins it: the labels that the step shows, and the one at the front
 // corner.
 struct FloorScale {
+  const Graph* graph = nullptr;
   int record = kSeriesWallLabels;
   const ScaleLabels* list = nullptr;
   int n = 0;
@@ -635,12 +673,12 @@ struct FloorScale {
 
   bool stepShows(int i) const {
     if ((i == 0 && off.first) || (i == n - 1 && off.last)) return false;
-    return step <= 0 || (i >= from && (i - from) % step == 0);
+    return !leftOutByStep(*graph, record, i, from);
   }
 };
 
 FloorScale floorScaleOf(const Graph& graph, int record, const ScaleLabels& list, int from) {
-  FloorScale scale{record, &list, list.count - 1};
+  FloorScale scale{&graph, record, &list, list.count - 1};
   if (!list.positions || scale.n < 1) return scale;
   scale.off = offStepEnds(list, scale.n);
   scale.step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
@@ -677,50 +715,67 @@ bool cornerOnStep(const FloorScale& scale) {
   return std::abs(int(list.positions[nearest]) - int(list.positions[scale.corner])) >= spacing;
 }
 
-// The middle of a label's band on the shared measure (judgedBand), in device units, which measure alike
-// across and up.
-std::array<double, 2> bandMiddle(const LabelCall& call, FontInst font, int index) {
-  const ScaleLabels& list = *call.list;
-  const char* text = list.texts[index];
-  if (text && *text == kRedMark) ++text;
-  if (!text || !*text) return {NAN, NAN};
-  Point16 s1{}, s2{};
-  slotOnScreen(call.graph, call.record, index, list.positions[index], s1, s2);
-  const Box band = judgedBand(call, font, text, s1, s2, PlacedLabel{}, font.size);
-  const DrawEnv& env = call.env;
-  return {vdfScaleWidth(&env, saturate<int16_t>((int32_t{band.left} + band.right) / 2)),
-          vdfScaleHeight(&env, saturate<int16_t>((int32_t{band.top} + band.bottom) / 2))};
+// A floor scale's labels measured once for a drawing on the measure every device shares (judgedBand): the
+// band of each, and its middle in device units, which measure alike across and up; none for an empty text.
+struct MeasuredLabel {
+  bool measured = false;
+  Box band{};
+  std::array<double, 2> at{};
+};
+struct MeasuredScale {
+  FloorScale scale;
+  Vector<MeasuredLabel> labels;
+  double em = 0;  // the labels' font height, device units
+};
+
+MeasuredScale measureFloorScale(DrawEnv& env, Graph& graph, DataAccessor& acc, const FloorScale& scale) {
+  MeasuredScale measured{scale, {}, 0};
+  const ScaleLabels& list = *scale.list;
+  ShownLabels none;
+  const LabelCall call{env,     graph,   acc,  scale.record, true,       none,
+                       nullptr, nullptr, true, scale.from,   scale.list, true};
+  const WallLabelRec& record = graph.look.aWallLabel[scale.record];
+  FontInst font = record.font;
+  if (record.bCommonSize && record.bAutoSize && record.nFittedSize > 0) font.size = record.nFittedSize;
+  if (font.size < 1) font.size = kSizeOfUnsizedFont;
+  font.angle = 0;
+  measured.em = vdfScaleHeight(&env, font.size);
+  for (int i = 0; i < scale.n; ++i) {
+    const char* text = list.texts[i];
+    if (text && *text == kRedMark) ++text;
+    MeasuredLabel label;
+    if (text && *text) {
+      Point16 s1{}, s2{};
+      slotOnScreen(graph, scale.record, i, list.positions[i], s1, s2);
+      label.measured = true;
+      label.band = judgedBand(call, font, text, s1, s2, PlacedLabel{}, font.size);
+      label.at = {vdfScaleWidth(&env, saturate<int16_t>((int32_t{label.band.left} + label.band.right) / 2)),
+                  vdfScaleHeight(&env, saturate<int16_t>((int32_t{label.band.top} + label.band.bottom) / 2))};
+    }
+    measured.labels.push_back(label);
+  }
+  return measured;
 }
 
-// How clearly the floor's labels read as their own scale's where `owner` labels the front corner: the least,
-// over every label shown with a neighbour of its own, of how much nearer it stands to the nearest of its own
-// than to the nearest label of the other scale, in lines of its font (on the shared measure, so that every
-// device judges alike); 0 where the corner's label would stand alone on its scale or off its step.
-double cornerClearness(DrawEnv& env, Graph& graph, DataAccessor& acc, const FloorScale (&scales)[2],
-                       int owner) {
+// How clearly the floor's labels read as their own scale's where scale `owner` labels the front corner and
+// the other's step counts from its label `otherFrom`: the least, over every label shown with a neighbour of
+// its own, of how much nearer it stands to the nearest of its own than to the nearest label of the other
+// scale, in lines of its font; 0 where the corner's label would stand alone on its scale.
+double cornerClearness(const MeasuredScale (&scales)[2], int owner, int otherFrom) {
   struct Middle {
     int scale;
     std::array<double, 2> at;
     bool corner;
-    double em;  // the label's font height, device units
   };
   Vector<Middle> middles;
   for (int k = 0; k < 2; ++k) {
-    const FloorScale& scale = scales[k];
-    ShownLabels none;
-    const LabelCall call{env,     graph,   acc,  scale.record, true,       none,
-                         nullptr, nullptr, true, scale.from,   scale.list, true};
-    FontInst font = graph.look.aWallLabel[scale.record].font;
-    const WallLabelRec& record = graph.look.aWallLabel[scale.record];
-    if (record.bCommonSize && record.bAutoSize && record.nFittedSize > 0) font.size = record.nFittedSize;
-    if (font.size < 1) font.size = kSizeOfUnsizedFont;
-    font.angle = 0;
-    if (k == owner && !cornerOnStep(scale)) return 0;
+    FloorScale scale = scales[k].scale;
+    if (k != owner) scale.from = otherFrom + int(scale.off.first);
     for (int i = 0; i < scale.n; ++i) {
       const bool corner = i == scale.corner;
       if (corner ? k != owner : !scale.stepShows(i)) continue;
-      const std::array<double, 2> at = bandMiddle(call, font, i);
-      if (!std::isnan(at[0])) middles.push_back({k, at, corner, vdfScaleHeight(&env, font.size)});
+      const MeasuredLabel& label = scales[k].labels[size_t(i)];
+      if (label.measured) middles.push_back({k, label.at, corner});
     }
   }
   double least = INFINITY;
@@ -732,54 +787,71 @@ double cornerClearness(DrawEnv& env, Graph& graph, DataAccessor& acc, const Floo
       nearest = std::min(nearest, std::hypot(a.at[0] - b.at[0], a.at[1] - b.at[1]));
     }
     if (a.corner && own == INFINITY) return 0;
-    if (own < INFINITY) least = std::min(least, (other - own) / a.em);
+    if (own < INFINITY) least = std::min(least, (other - own) / scales[a.scale].em);
   }
   return least;
 }
 
-// Which floor scale labels the front corner where both are numeric: the one with which every floor label
-// shown stands nearer to one of its own scale than to any of the other's, the more clearly of the two where
-// both would; neither (-1) where the corner's number would read as the other scale's, as the rain's "650"
-// did in the nitrogen's row in place of its "280". An XYZ surface over 0 to 1 and 0 to 3 seen from preset
-// view 1 read "0 0.2 0.4 0.6 0.8" and "0 1 2", the end of neither range labelled, where the chord's "1"
-// stood on its step, a step from its "0.8" and far from the span's labels.
-int floorCornerOwner(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+}  // namespace
+
+// Which floor scale labels the front corner where both are numeric: one whose number there stands on its
+// step, the scale's end, which a reader looks for there, and finds room half a line clear of the labels shown
+// before the floor's, the axis titles' boxes (`before`), and within the page. Where both do, the one with
+// which the floor's labels read more clearly as their own scale's: the least, over every label shown, of how
+// much nearer it stands to one of its own than to any of the other's, judged against every label from which
+// the other scale's step may count (wallLabelsOfSide), as that scale may count its step from a later label
+// that it keeps. An XYZ surface over 0 to 400 and 0 to 500, its 15 rows of 20 points a site's sound levels,
+// read "0 100 200 300" and "400 300 200 100 0" at 800 by 600, the end of neither range labelled, where
+// neither read half a line more clearly than the other; from preset view 15 the yield surface's nitrogen
+// scale took the corner where its "280" stood on the axis title, and rain's "650", which had room, gave way
+// to it. The labels are measured once.
+FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
+                              const ShownLabels& before) {
+  FloorCorner found;
   const CubeRecord* cube = graph.work.pCube.get();
-  if (!cube) return -1;
+  if (!cube || !isNumericAxis(graph, kCubeX, numeric) || !isNumericAxis(graph, kCubeZ, numeric)) return found;
   FloorScale scales[2];
   for (int k = 0; k < 2; ++k) {
     const int record = k == 0 ? kSeriesWallLabels : kGroupWallLabels;
     const ScaleLabels* list = cube->scaleLabels[kEdges[record].axis];
-    if (!list || !list->positions || !list->texts || list->count < 3) return -1;
+    if (!graph.look.aWallLabel[record].bShow || !list || !list->positions || !list->texts || list->count < 3)
+      return found;
     scales[k] = floorScaleOf(graph, record, *list, 0);
-    if (scales[k].corner < 0) return -1;
+    if (scales[k].corner < 0) return found;
   }
-  // The other scale's step may count from a later label than its first where that gives way to the value
-  // scale (wallLabelsOfSide): the corner is judged against each of its starts.
+  if (!cornerOnStep(scales[0]) && !cornerOnStep(scales[1])) return found;
+  const MeasuredScale measured[2] = {measureFloorScale(env, graph, acc, scales[0]),
+                                     measureFloorScale(env, graph, acc, scales[1])};
+  const auto cornerOf = [&](int k) -> const MeasuredLabel& {
+    return measured[k].labels[size_t(scales[k].corner)];
+  };
+  const auto finds = [&](int k) {
+    const Box& band = cornerOf(k).band;
+    const int16_t em = graph.look.aWallLabel[scales[k].record].font.size;
+    return cornerOnStep(scales[k]) && cornerOf(k).measured && !before.covers(withHalfLine(env, band, em)) &&
+           withinPage(env, Rect{band.left, band.top, band.right, band.bottom});
+  };
   const auto clearness = [&](int k) {
-    FloorScale judged[2] = {scales[0], scales[1]};
-    FloorScale& other = judged[1 - k];
+    const int otherStep = scales[1 - k].step;
     double least = INFINITY;
-    for (int from = 0; from < std::clamp(other.step, 1, kFloorStarts); ++from) {
-      other.from = from + int(other.off.first);
-      least = std::min(least, cornerClearness(env, graph, acc, judged, k));
-    }
+    for (int from = 0; from < std::clamp(otherStep, 1, kFloorStarts); ++from)
+      least = std::min(least, cornerClearness(measured, k, from));
     return least;
   };
-  int owner = -1;
-  // Nearer by half a line at the least, as the nominal middles stand a little off the inks.
-  double clearest = 0.5;
-  for (int k = 0; k < 2; ++k) {
-    const double clear = clearness(k);
-    if (clear > clearest) owner = k, clearest = clear;
-  }
-  return owner < 0 ? -1 : scales[owner].record;
+  const bool room[2] = {finds(0), finds(1)};
+  if (!room[0] && !room[1]) return found;
+  const int owner = !room[1] ? 0 : !room[0] ? 1 : clearness(1) > clearness(0) ? 1 : 0;
+  found.owner = scales[owner].record;
+  found.band = cornerOf(owner).band;
+  return found;
 }
+
+namespace {
 
 // One record of scale labels: the scene's list of its axis, or one of its own.
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
                              const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found,
-                             int countedFrom = 0, int cornerOwner = -1) {
+                             int countedFrom = 0, const FloorCorner* corner = nullptr) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -815,11 +887,13 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
                  countedFrom + int(off.first),
                  list,
                  !relative};
-  // The corner is judged with the scale's step counted from its first label.
-  call.ownsCorner = floor && floorInNumbers && !relative && countedFrom == 0 && cornerOwner == r;
+  const FloorScale scale = floorScaleOf(graph, r, *list, countedFrom);
+  call.cornerOnStep = floor && floorInNumbers && !relative && cornerOnStep(scale);
+  call.corner = corner;
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
-  if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n && atFloorCorner(call, positionOf(0)))
+  if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n &&
+      offStepAtFloorCorner(call, positionOf(0)))
     call.countedFrom = std::max(call.countedFrom, 1);
   auto onStep = [&](int i) { return !(i == 0 && off.first) && !(i == n - 1 && off.last); };
   auto textOf = [&](int i) -> const char* {
@@ -837,20 +911,19 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
     record.nFittedSize = std::clamp(smallest, kCommonMin, kCommonMax);
   }
   const bool fitEach = !record.bCommonSize && record.bAutoSize;
-  // The scale that labels the front corner sets its number there after the rest, and only where the label
-  // nearest to it on its step shows: it gives way to its neighbours, and does not stand alone at the end of
-  // both rows where that neighbour gave way to another label.
-  const FloorScale scale = floorScaleOf(graph, r, *list, countedFrom);
-  const int corner = call.ownsCorner ? scale.corner : -1, neighbour = nearestToCorner(scale);
+  // A floor scale sets its number at the front corner after the rest, and only where the label nearest to
+  // it on its step shows: it gives way to its neighbours, and does not stand alone at the end of both rows
+  // where that neighbour gave way to another label.
+  const int atCorner = call.cornerOnStep ? scale.corner : -1, neighbour = nearestToCorner(scale);
   bool neighbourShown = false;
   for (int i = 0; i < n; ++i) {
-    if (!onStep(i) || i == corner) continue;
+    if (!onStep(i) || i == atCorner) continue;
     const size_t before = shown.count();
     KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
     if (i == neighbour) neighbourShown = shown.count() > before;
   }
-  if (corner >= 0 && neighbourShown)
-    KX_TRY(drawMarkedLabel(call, list->texts[corner], positionOf(corner), corner, fitEach));
+  if (atCorner >= 0 && neighbourShown)
+    KX_TRY(drawMarkedLabel(call, list->texts[atCorner], positionOf(atCorner), atCorner, fitEach));
   return E00_OK;
 }
 
@@ -960,7 +1033,8 @@ Result valueWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, con
 }
 
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found) {
+                        const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
+                        WallLabelsFound* found) {
   if (!graph.work.pCube) return E00_OK;
   const int floor = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
   const int values = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
@@ -974,8 +1048,6 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
     KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found));
     return valueWallLabels(env, graph, acc, values, numeric, shown, found);
   }
-  const bool floorInNumbers = isNumericAxis(graph, kCubeX, numeric) && isNumericAxis(graph, kCubeZ, numeric);
-  const int cornerOwner = floorInNumbers ? floorCornerOwner(env, graph, acc) : -1;
   ShownLabels afterValues = shown;
   WallLabelsFound valueLabels;
   KX_TRY(valueWallLabels(env, graph, acc, values, numeric, afterValues, &valueLabels));
@@ -984,23 +1056,24 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   for (int tried = 0; from < 0 && tried < std::clamp<int>(step, 1, kFloorStarts); ++tried) {
     ShownLabels judged = afterValues;
     WallLabelsFound floorLabels;
-    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, tried, cornerOwner));
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, tried, &corner));
     if (floorLabels.bands.count() > 0) from = tried;
   }
   KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found));
-  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, std::max(from, 0), cornerOwner);
+  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, std::max(from, 0), &corner);
 }
 
 }  // namespace
 
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels& shown) {
-  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, nullptr);
+                        const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, corner, shown, nullptr);
 }
 
 Result Find3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound& found) {
-  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, &found);
+                        const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
+                        WallLabelsFound& found) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, corner, shown, &found);
 }
 
 }  // namespace kx

@@ -56,7 +56,8 @@ struct LabelScene {
   }
   Result draw(uint16_t side) {
     ShownLabels shown;
-    return Draw3DWallLabels(*device.env(), *graph, *bound->acc, side, numeric, shown);
+    const FloorCorner corner = Find3DFloorCorner(*device.env(), *graph, *bound->acc, numeric, shown);
+    return Draw3DWallLabels(*device.env(), *graph, *bound->acc, side, numeric, corner, shown);
   }
 };
 

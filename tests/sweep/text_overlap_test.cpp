@@ -10665,25 +10665,30 @@ struct WallInk {
 constexpr int kWallLabelObjects[] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL, KX_OBJ_AXIS3D_Y_LEFT_LABEL,
                                      KX_OBJ_AXIS3D_Y_RIGHT_LABEL};
 
-// The scale labels that the device draws of the graph as it stands.
-std::vector<WallInk> wallInks(GraphPtr graph, Size size, PictureDevice device) {
+// The texts that the device draws of the graph as it stands, with their inks' boxes in pixels.
+std::vector<WallInk> textInks(GraphPtr graph, Size size, PictureDevice device) {
   std::vector<WallInk> inks;
-  const auto isWallLabel = [](int object) { return std::ranges::count(kWallLabelObjects, object) > 0; };
   if (device == PictureDevice::svg) {
     InkMeter meter;
-    for (const SvgElement& text : svgOf(graph, size).texts())
-      if (isWallLabel(text.object)) {
-        const std::array<double, 4> b = inkBounds(meter, text);
-        inks.push_back({text.object, text.text, b[0], b[1], b[2], b[3]});
-      }
+    for (const SvgElement& text : svgOf(graph, size).texts()) {
+      const std::array<double, 4> b = inkBounds(meter, text);
+      inks.push_back({text.object, text.text, b[0], b[1], b[2], b[3]});
+    }
     return inks;
   }
   KxResult exported = E00_OK;
   for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-    if (isWallLabel(ink.object))
-      inks.push_back(
-          {ink.object, ink.text, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
+    inks.push_back(
+        {ink.object, ink.text, double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0});
   EXPECT_EQ(exported, E00_OK);
+  return inks;
+}
+
+// The scale labels that the device draws of the graph as it stands.
+std::vector<WallInk> wallInks(GraphPtr graph, Size size, PictureDevice device) {
+  std::vector<WallInk> inks = textInks(graph, size, device);
+  std::erase_if(inks,
+                [](const WallInk& ink) { return std::ranges::count(kWallLabelObjects, ink.object) == 0; });
   return inks;
 }
 
@@ -10923,103 +10928,209 @@ GraphPtr yieldSurface(Size size) {
   return graph;
 }
 
-// The two numeric scales of a 3D floor meet at its front corner, where the nitrogen scale ends at 280 and the
-// rain scale, which runs from the front, starts at 650. A number there stands at the end of both rows of
-// labels: the yield surface showed rain's "650" beside nitrogen's "240" at 320 by 240 and in its row under
-// "240" at 800 by 600, where nitrogen's "280" gave way to it, so that it read as a nitrogen dose. One scale
-// at most labels that corner now, and every label of the floor stands nearer to one of its own scale than to
-// any of the other's; each scale still shows its numbers evenly stepped.
-TEST_F(TextOverlap, ThreeDFloorScalesLeaveTheCornerWhereTheyMeetUnlabelled) {
-  const auto middle = [](const WallInk& ink) {
-    return std::array<double, 2>{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
+// The ends of a 3D floor's two numeric scales as the host set their ranges, low and high; NAN where it set
+// none.
+struct FloorEnds {
+  std::array<double, 2> x{NAN, NAN}, z{NAN, NAN};
+};
+
+FloorEnds floorEndsSet(GraphPtr graph) {
+  const auto range = [&](uint16_t code) {
+    RangeValue set{};
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, &set);
+    return set.mode == 1 ? std::array{std::min(set.first, set.second), std::max(set.first, set.second)}
+                         : std::array<double, 2>{NAN, NAN};
   };
-  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
-    const GraphPtr graph = yieldSurface(size);
-    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << size.width;
-    for (const PictureDevice device : kPictureDevices) {
-      const std::string on = std::to_string(size.width) + " on " + nameOf(device);
-      std::vector<WallInk> floor;
-      for (const WallInk& ink : wallInks(graph, size, device))
-        if (ink.object == KX_OBJ_AXIS3D_X_LABEL || ink.object == KX_OBJ_AXIS3D_Z_LABEL) floor.push_back(ink);
-      long corners = 0;
-      for (const auto& [object, corner] :
-           {std::pair{KX_OBJ_AXIS3D_X_LABEL, 280.0}, {KX_OBJ_AXIS3D_Z_LABEL, 650.0}}) {
-        const std::vector<double> values = scaleValues(floor, object);
-        EXPECT_GE(values.size(), 2u) << on << ", object " << object;
-        EXPECT_EQ(unevenSteps(values), "") << on << ", object " << object;
-        corners += std::ranges::count(values, corner);
-      }
-      EXPECT_LE(corners, 1) << on << ": both scales label the corner";
-      for (const WallInk& a : floor) {
-        double own = INFINITY, other = INFINITY;
-        for (const WallInk& b : floor) {
-          if (&a == &b) continue;
-          const double d = std::hypot(middle(a)[0] - middle(b)[0], middle(a)[1] - middle(b)[1]);
-          (a.object == b.object ? own : other) = std::min(a.object == b.object ? own : other, d);
-        }
-        EXPECT_LT(own, other) << on << ": \"" << a.text << "\" stands nearer to a label of the other scale";
-      }
-    }
-    FreeGraphPtr(graph);
+  return {range(KX_ATTR_X_RANGE), range(KX_ATTR_Z_RANGE)};
+}
+
+// The ink of the number `value` of the floor scale `object` as the device draws it where the other floor
+// scale and the axis titles of the walls are not shown, the graph laid out as it stands; nothing where it
+// does not draw it. Each wall's text is shown again as it was.
+std::optional<WallInk> inkShownAlone(GraphPtr graph, Size size, PictureDevice device, int object,
+                                     double value) {
+  const uint16_t hidden[] = {object == KX_OBJ_AXIS3D_X_LABEL ? uint16_t(KX_ATTR_AXIS3D_Z_LABELS_SHOWN)
+                                                             : uint16_t(KX_ATTR_AXIS3D_X_LABELS_SHOWN),
+                             KX_ATTR_AXIS3D_X_TITLE_SHOWN, KX_ATTR_AXIS3D_Z_TITLE_SHOWN,
+                             KX_ATTR_AXIS3D_Y_LEFT_TITLE_SHOWN, KX_ATTR_AXIS3D_Y_RIGHT_TITLE_SHOWN};
+  uint16_t was[std::size(hidden)] = {};
+  const uint16_t off = 0;
+  for (size_t i = 0; i < std::size(hidden); ++i) {
+    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, hidden[i], &was[i]);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, hidden[i],
+                 const_cast<uint16_t*>(&off));
   }
+  std::optional<WallInk> alone;
+  for (const WallInk& ink : wallInks(graph, size, device))
+    if (ink.object == object && std::strtod(ink.text.c_str(), nullptr) == value) alone = ink;
+  for (size_t i = 0; i < std::size(hidden); ++i)
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, hidden[i], &was[i]);
+  return alone;
+}
+
+// The ends of the host's ranges that a numeric floor scale's labels, as the device shows them in `texts`,
+// reach by their step and yet leave out where the place the end takes is free: a floor that ends short of
+// its range hides where its data ends. The end's place is where the device draws it with the other floor
+// scale and the axis titles not shown (inkShownAlone); another text whose ink stands within two lines and a
+// half of it there, as the other floor scale's end at the front corner or an axis title, whose box reaches
+// beyond its ink, takes it. An end that does not show so has no place: at the front corner, which only the
+// floor's scales meet, that is a fault; at the foot of a value scale, whose lowest label it gives way to,
+// not. Judged where the scale shows two labels at least, from which its step reads.
+std::string floorEndsLeftOut(GraphPtr graph, Size size, PictureDevice device,
+                             const std::vector<WallInk>& texts, const FloorEnds& ends) {
+  std::string faults;
+  for (const auto& [object, range] :
+       {std::pair{KX_OBJ_AXIS3D_X_LABEL, ends.x}, std::pair{KX_OBJ_AXIS3D_Z_LABEL, ends.z}}) {
+    std::vector<std::pair<double, std::string>> shown;
+    for (const WallInk& ink : texts)
+      if (ink.object == object) shown.emplace_back(std::strtod(ink.text.c_str(), nullptr), ink.text);
+    if (shown.size() < 2) continue;
+    std::ranges::sort(shown);
+    const double step = shown[1].first - shown[0].first;
+    for (const double end : range) {
+      const double steps = (end - shown[0].first) / step;
+      if (!std::isfinite(end) || std::abs(steps - std::round(steps)) > 1e-6) continue;
+      if (std::ranges::any_of(shown,
+                              [&](const auto& label) { return std::abs(label.first - end) < step / 2; }))
+        continue;
+      const bool low = end < shown[0].first;
+      const std::optional<WallInk> alone = inkShownAlone(graph, size, device, object, end);
+      const std::string text = std::to_string(end);
+      const auto near = [&](const WallInk& other) {
+        if (other.object == object) return false;
+        const double half = 2.5 * (alone->bottom - alone->top);
+        return other.left < alone->right + half && other.right > alone->left - half &&
+               other.top < alone->bottom + half && other.bottom > alone->top - half;
+      };
+      if (!alone && !low)
+        faults +=
+            "\n    " + std::to_string(object) + " leaves out " + text + ", which it does not show alone";
+      else if (alone && !std::ranges::any_of(texts, near))
+        faults += "\n    " + std::to_string(object) + " leaves out " + text + " where its place is free";
+    }
+  }
+  return faults;
 }
 
 // What a 3D floor with two numeric scales shows wrongly on the three devices, as the graph stands: labels
 // that one device shows and another does not, two floor labels whose inks touch (a pixel apart or less), a
-// number at the front corner that stands nearer to a label of the other scale than to its own nearest (the
-// scale it reads as), or a label of the other scale nearer to it than to its own, and a scale stepped
-// unevenly. `corners` are the two scales' numbers at the front corner, where one at most may
-// stand; `cornerShown` receives the one the SVG shows there, or nothing.
-std::string floorScaleFaults(GraphPtr graph, Size size, std::array<double, 2> corners,
-                             std::string& cornerShown) {
-  const auto middle = [](const WallInk& ink) {
-    return std::array<double, 2>{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
-  };
+// scale stepped unevenly, and an end of the host's ranges that the step reaches left out where its place is
+// free (floorEndsLeftOut). `cornerShown` receives the objects of the scales whose
+// numbers the SVG shows at the front corner, the series scale's first.
+std::string floorScaleFaults(GraphPtr graph, Size size, const FloorEnds& ends, std::string& cornerShown) {
   std::string faults;
   std::optional<std::set<std::pair<int, std::string>>> onSvg;
   cornerShown.clear();
   for (const PictureDevice device : {PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo}) {
     const std::string on = "\n  " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
+    const std::vector<WallInk> texts = textInks(graph, size, device);
     std::vector<WallInk> floor;
-    for (const WallInk& ink : wallInks(graph, size, device))
+    for (const WallInk& ink : texts)
       if (ink.object == KX_OBJ_AXIS3D_X_LABEL || ink.object == KX_OBJ_AXIS3D_Z_LABEL) floor.push_back(ink);
     std::set<std::pair<int, std::string>> shown;
     for (const WallInk& ink : floor) shown.emplace(ink.object, ink.text);
     if (!onSvg) onSvg = shown;
     if (shown != *onSvg) faults += on + "other floor labels than the SVG's";
-    long atCorner = 0;
-    for (const int k : {0, 1}) {
-      const int object = k == 0 ? KX_OBJ_AXIS3D_X_LABEL : KX_OBJ_AXIS3D_Z_LABEL;
+    for (const auto& [object, corner] :
+         {std::pair{KX_OBJ_AXIS3D_X_LABEL, ends.x[1]}, {KX_OBJ_AXIS3D_Z_LABEL, ends.z[1]}}) {
       const std::vector<double> values = scaleValues(floor, object);
       if (!unevenSteps(values).empty()) faults += on + std::to_string(object) + " " + unevenSteps(values);
-      const long here = std::ranges::count(values, corners[size_t(k)]);
-      if (here > 0 && device == PictureDevice::svg) cornerShown = std::to_string(object);
-      atCorner += here;
+      if (device == PictureDevice::svg && std::ranges::count(values, corner) > 0)
+        cornerShown += (cornerShown.empty() ? "" : " ") + std::to_string(object);
     }
-    if (atCorner > 1) faults += on + "both scales label the front corner";
-    const auto isCorner = [&](const WallInk& ink) {
-      const double at = ink.object == KX_OBJ_AXIS3D_X_LABEL ? corners[0] : corners[1];
-      return std::strtod(ink.text.c_str(), nullptr) == at;
-    };
-    const auto distance = [&](const WallInk& a, const WallInk& b) {
-      return std::hypot(middle(a)[0] - middle(b)[0], middle(a)[1] - middle(b)[1]);
-    };
-    for (const WallInk& a : floor) {
-      double own = INFINITY, other = INFINITY, toCorner = INFINITY;
-      for (const WallInk& b : floor) {
-        if (&a == &b) continue;
-        double& nearest = a.object == b.object ? own : other;
-        nearest = std::min(nearest, distance(a, b));
-        if (a.object != b.object && isCorner(b)) toCorner = distance(a, b);
+    for (size_t i = 0; i < floor.size(); ++i)
+      for (size_t j = i + 1; j < floor.size(); ++j) {
+        const WallInk &a = floor[i], &b = floor[j];
         const double apart = std::max(std::max(a.left, b.left) - std::min(a.right, b.right),
                                       std::max(a.top, b.top) - std::min(a.bottom, b.bottom));
-        if (&a < &b && apart <= 1) faults += on + "\"" + a.text + "\" touches \"" + b.text + "\"";
+        if (apart <= 1) faults += on + "\"" + a.text + "\" touches \"" + b.text + "\"";
       }
-      if ((isCorner(a) && other <= own) || (own < INFINITY && toCorner <= own))
-        faults += on + "\"" + a.text + "\" stands nearer to a label of the other scale at the corner";
-    }
+    if (const std::string leftOut = floorEndsLeftOut(graph, size, device, texts, ends); !leftOut.empty())
+      faults += on + "an end left out:" + leftOut;
   }
   return faults;
+}
+
+// Lays a true 3D chart out on a page of the picture's size, seen from preset view `preset` (0: the default
+// view, which the layout sets).
+void layOutInView(GraphPtr graph, uint16_t preset, Size size) {
+  uint32_t flags = 0x807F7F | PDE_3D_CUBE;
+  if (preset != 0)
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_VIEW3D_PRESET, &preset);
+  else
+    flags |= PDE_3D_VIEW;
+  gallery_set_page_size(graph, size.width, size.height);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+}
+
+// A host's sound levels over a building site, in dB(A), measured on a grid of 15 rows north by 20 points
+// east, as an XYZ surface over the ranges it set: 0 to 400 m east, 0 to 500 m north and levels of 40 to 90,
+// seen from preset view `preset` (0: the default view) and laid out on a page of the picture's size.
+GraphPtr siteNoiseSurface(uint16_t preset, Size size) {
+  constexpr int kRows = 15, kColumns = 20;
+  const GraphPtr graph = graphOfSize(kRows, 3 * kColumns);
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const double north = 500.0 * r / (kRows - 1), east = 400.0 * c / (kColumns - 1);
+      // a generator to the north-west and a pump to the south-east
+      const double a = std::hypot(north - 320, east - 120), b = std::hypot(north - 90, east - 330);
+      const double item[3] = {north, east, 48 + 34 * std::exp(-a / 270) + 22 * std::exp(-b / 180)};
+      for (int v = 0; v < 3; ++v) SetGraphRowColData(graph, int16_t(r), int16_t(3 * c + v), item[v]);
+    }
+  CreateRisers(graph, kRows);
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
+  const auto attr = [&](uint16_t code, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+  };
+  const uint16_t triples = 2, off = 0;
+  attr(KX_ATTR_DATA_FORMAT, &triples);
+  attr(KX_ATTR_LEGEND_FLAGS, &off);
+  const RangeValue east{1, {0, 0, 0}, 0.0, 400.0}, north{1, {0, 0, 0}, 0.0, 500.0},
+      levels{1, {0, 0, 0}, 40.0, 90.0};
+  attr(KX_ATTR_X_RANGE, &east);
+  attr(KX_ATTR_Z_RANGE, &north);
+  attr(KX_ATTR_Y1_RANGE, &levels);
+  SetGraphTitle(graph, "Site noise (dB(A))");
+  SetGraphSeriesTitle(graph, "East (m)");
+  SetGraphGroupsTitle(graph, "North (m)");
+  SetGraphY1AxisTitle(graph, "Level (dB(A))");
+  layOutInView(graph, preset, size);
+  return graph;
+}
+
+// A 3D floor's numeric scales show the ends of the ranges that the host set where their steps reach them. A
+// host's site noise surface over 0 to 400 m east and 0 to 500 m north read "0 100 200 300" and "0 100 200 300
+// 400" at 800 by 600 on every device, so that the floor seemed to end short of the site, since the two ends
+// meet at the floor's front corner and neither scale labelled it there; the wheat yield surface, seen from
+// preset view 1, left rain's "650" out at every size. One scale now labels the corner where its step reaches
+// it, and the other's end there gives way only where the two would cover or crowd one another. Each host in
+// every view at four sizes on every device: every end that the shown step reaches shows, or another text
+// takes its place (floorEndsLeftOut), the same labels on every device, none touching another, each scale
+// evenly stepped.
+TEST_F(TextOverlap, ThreeDFloorScalesShowTheEndsOfTheirRanges) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitiser, which draws some ten times slower, the default view and presets 1 and 11.
+  const std::vector<uint16_t> views = {0, 1, 11};
+#else
+  std::vector<uint16_t> views;
+  for (uint16_t view = 0; view <= 16; ++view) views.push_back(view);
+#endif
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    for (const uint16_t view : views) {
+      const GraphPtr graph = siteNoiseSurface(view, size);
+      std::string shown;
+      const std::string faults = floorScaleFaults(graph, size, floorEndsSet(graph), shown);
+      if (!faults.empty()) all += "\nsite noise, view " + std::to_string(view) + faults;
+      FreeGraphPtr(graph);
+    }
+    const GraphPtr graph = yieldSurface(size);
+    std::string shown;
+    const std::string faults = floorScaleFaults(graph, size, floorEndsSet(graph), shown);
+    if (!faults.empty()) all += "\nwheat yield" + faults;
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
 }
 
 // A host's XYZ surface of 6 rows over z and 9 columns over x, with the floor's ranges set from 0 to `xMost`
@@ -11042,13 +11153,7 @@ GraphPtr floorRangesSurface(double xMost, double zMost, bool set, uint16_t prese
   const RangeValue x{1, {0, 0, 0}, 0.0, xMost}, z{1, {0, 0, 0}, 0.0, zMost};
   if (set) attr(KX_ATTR_X_RANGE, &x), attr(KX_ATTR_Z_RANGE, &z);
   SetGraphTitle(graph, "Floor");
-  uint32_t flags = 0x807F7F | PDE_3D_CUBE;
-  if (preset != 0)
-    attr(KX_ATTR_VIEW3D_PRESET, &preset);
-  else
-    flags |= PDE_3D_VIEW;
-  gallery_set_page_size(graph, size.width, size.height);
-  EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  layOutInView(graph, preset, size);
   return graph;
 }
 
@@ -11056,28 +11161,28 @@ GraphPtr floorRangesSurface(double xMost, double zMost, bool set, uint16_t prese
 // that set an XYZ surface's floor from 0 to 400 and 0 to 500 read "0 100 200 300" and "0 100 200 300 400" at
 // 800 by 600, the "400" of the first left out at the end of its own row, clear of every label, and one from 0
 // to 1 and 0 to 3 seen from preset view 1 read "0 0.2 0.4 0.6 0.8" and "0 1 2". One scale labels the corner
-// where every floor label then stands nearer to one of its own than to the other's, by half a line at the
-// least, on its step; neither does where the corner's number would read as the other scale's, as from preset
-// view 11 at 800 by 600, where the span's "3" would stand nearer to the chord's "0.8" than "0.8" to its
-// "0.4". The rows that name a corner were judged by eye on the pictures; every view and size asks the same
-// labels on every device, no two touching, none read as the other scale's at the corner, evenly stepped.
+// where its step reaches its end there: the one with which the floor's labels read more clearly as their own
+// where both steps reach it, as the chord's "1" from preset view 1, and the span's "3" from preset view 11,
+// where the chord's "1" is off its step of 0.4. The rows were judged by eye on the pictures; every view and
+// size asks the same labels on every device, no two touching, evenly stepped, each end shown that the step
+// reaches or its corner labelled by the other scale.
 TEST_F(TextOverlap, ThreeDFloorScalesLabelTheirFrontCornerByOneScale) {
   struct Case {
     double xMost, zMost;
     bool set;
     uint16_t preset;
     Size size;
-    std::string corner;  // the object of the scale that labels the corner, or nothing for neither
+    std::string corner;  // the objects of the scales that label the corner, or nothing for neither
   };
-  const std::string x = std::to_string(KX_OBJ_AXIS3D_X_LABEL);
+  const std::string x = std::to_string(KX_OBJ_AXIS3D_X_LABEL), z = std::to_string(KX_OBJ_AXIS3D_Z_LABEL);
   const Case cases[] = {{400, 500, true, 0, {800, 600}, x},
                         {400, 500, false, 0, {800, 600}, x},
                         {1, 3, true, 1, {800, 600}, x},
-                        {1, 3, true, 11, {800, 600}, ""}};
+                        {1, 3, true, 11, {800, 600}, z}};
   for (const Case& c : cases) {
     const GraphPtr graph = floorRangesSurface(c.xMost, c.zMost, c.set, c.preset, c.size);
     std::string shown;
-    const std::string faults = floorScaleFaults(graph, c.size, {c.xMost, c.zMost}, shown);
+    const std::string faults = floorScaleFaults(graph, c.size, {{0, c.xMost}, {0, c.zMost}}, shown);
     const std::string at = std::to_string(c.xMost) + " by " + std::to_string(c.zMost) +
                            (c.set ? " set" : " automatic") + ", view " + std::to_string(c.preset) + " at " +
                            std::to_string(c.size.width);
@@ -11100,7 +11205,7 @@ TEST_F(TextOverlap, ThreeDFloorScalesLabelTheirFrontCornerByOneScale) {
         for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
           const GraphPtr graph = floorRangesSurface(xMost, zMost, set, preset, size);
           std::string shown;
-          const std::string faults = floorScaleFaults(graph, size, {xMost, zMost}, shown);
+          const std::string faults = floorScaleFaults(graph, size, {{0, xMost}, {0, zMost}}, shown);
           if (!faults.empty())
             all += "\n" + std::to_string(xMost) + " by " + std::to_string(zMost) + (set ? " set" : "") +
                    ", view " + std::to_string(preset) + faults;
@@ -11109,21 +11214,10 @@ TEST_F(TextOverlap, ThreeDFloorScalesLabelTheirFrontCornerByOneScale) {
   EXPECT_EQ(all, "");
 }
 
-// The floor's two numbers at its front corner as the host set its ranges: the upper ends of the X and Z
-// ranges, NAN for a range not set at both ends.
-std::array<double, 2> cornersSet(GraphPtr graph) {
-  std::array<double, 2> corners{NAN, NAN};
-  for (const auto& [k, code] : {std::pair{0, KX_ATTR_X_RANGE}, {1, KX_ATTR_Z_RANGE}}) {
-    RangeValue range{};
-    GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, &range);
-    if (range.mode == 1) corners[size_t(k)] = std::max(range.first, range.second);
-  }
-  return corners;
-}
-
 // The guide's and the gallery's charts with two numeric floor scales, as each program draws them and from
 // every preset view, at 320, 480, 800 and 1600 wide on a page of the picture's size: the same floor labels on
-// every device, none touching another, none read as the other scale's at the front corner, evenly stepped.
+// every device, none touching another, evenly stepped, and each end of the ranges that the program set shown
+// where the step reaches it, or its corner labelled by the scale that meets it there.
 TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
   const Row programs[] = {
       {.name = "guide caldera", .guide = guide_main_caldera, .pictureSizedPage = true},
@@ -11159,7 +11253,7 @@ TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
                       E00_OK);
           }
           std::string shown;
-          const std::string faults = floorScaleFaults(graph, size, cornersSet(graph), shown);
+          const std::string faults = floorScaleFaults(graph, size, floorEndsSet(graph), shown);
           if (!faults.empty()) all += "\n" + program.name + ", view " + std::to_string(view) + faults;
         }
       });
