@@ -6041,71 +6041,7 @@ TEST_F(TextOverlap, AShareThatFitsItsPieceIsNotLostToOneThatRunsPastItsOwn) {
   EXPECT_EQ(faults, "");
 }
 
-// A tiny piece between two wide ones, on bars of every layout: the tiny piece's label, wider or higher than
-// its piece, runs onto the pieces beside it and is drawn before the label of the piece after it, whose room
-// grows from bar to bar. Every piece with room for its label shows it, on every device alike, and no text
-// covers another.
-TEST_F(TextOverlap, LabelsThatFitTheirPiecesAreNotLostToOnesThatRunPastTheirOwn) {
-  const std::vector<RGB16> colours = {
-      {0xC2C2, 0x4444, 0x3C3C}, {0x2020, 0x2020, 0x9090}, {0x9090, 0xC4C4, 0x8E8E}, {0xEAEA, 0xC0C0, 0x5050}};
-  struct Case {
-    const char* name;
-    int16_t variant;
-    uint16_t labels;
-  };
-  const uint16_t own = 1 | 4;
-  // Under the address sanitiser, which draws some ten times slower, the least size alone.
-#if defined(__SANITIZE_ADDRESS__)
-  const Size sizes[] = {{320, 240}};
-#else
-  const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}};
-#endif
-  for (const Case c : {Case{"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT, own},
-                       Case{"percent bars", KX_VARIANT_VERTICAL_BAR_PERCENT, own},
-                       Case{"horizontal stacked bars", KX_VARIANT_HORIZONTAL_BAR_STACKED, own},
-                       Case{"stacked bars", KX_VARIANT_VERTICAL_BAR_STACKED, own},
-                       Case{"horizontal bars side by side", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 1},
-                       Case{"bars side by side", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1}})
-    for (const Size size : sizes) {
-      // A wide first piece, a tiny second, a third that grows from bar to bar and a fourth that fills the
-      // bar to 100.
-      std::vector<std::vector<double>> rows(4);
-      std::vector<std::string> teams;
-      for (int g = 0; g < 8; ++g) {
-        teams.push_back("Team " + std::to_string(g + 1));
-        const double third = 10 + 3 * g;
-        rows[0].push_back(30);
-        rows[1].push_back(2);
-        rows[2].push_back(third);
-        rows[3].push_back(68 - third);
-      }
-      const GraphPtr graph = hostGraph(c.variant, rows, teams);
-      // A gap between the bars, which keeps each piece apart from the one of its series beside it.
-      const int16_t gap = 40;
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
-                   const_cast<int16_t*>(&gap));
-      for (int16_t s = 0; s < 4; ++s) {
-        const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
-                                         colours[size_t(s)].blue};
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
-                     const_cast<SeriesColorValue*>(&colour));
-      }
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
-                   const_cast<uint16_t*>(&c.labels));
-      gallery_set_page_size(graph, size.width, size.height);
-      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << c.name << " at " << size.width;
-      std::vector<std::string> shown[std::size(kPictureDevices)];
-      std::string faults;
-      for (size_t d = 0; d < std::size(kPictureDevices); ++d)
-        faults += roomyPiecesWithoutLabels(graph, size, kPictureDevices[d], colours, shown[d]);
-      EXPECT_EQ(faults, "") << c.name;
-      EXPECT_EQ(shown[1], shown[0]) << "cairo against the bitmap, " << c.name << " at " << size.width;
-      EXPECT_EQ(shown[2], shown[0]) << "SVG against the bitmap, " << c.name << " at " << size.width;
-      FreeGraphPtr(graph);
-    }
-}
-
-// A host of bars side by side whose values must stand on no bar but their own.
+// A host of bars whose values must stand on no bar but their own.
 struct BarValueHost {
   const char* name;
   std::vector<RGB16> colours;
@@ -6117,12 +6053,9 @@ struct BarValueHost {
   std::function<Faults(GraphPtr, Size)> layOut;
 };
 
-std::vector<BarValueHost> barValueHosts() {
-  std::vector<BarValueHost> hosts;
-  // Four series over eight teams, a tiny second series beside a third that grows from team to team: the
-  // third's values, wider across than their bars, moved off the taller fourth bar to stand flush within their
-  // own bar's edge, over the tiny bar's air, and at 480 by 360 the tops of their digits then stood 1 to 2
-  // pixels on the first series' bar, two places up, black on red.
+// Four series over eight teams: a wide first, a tiny second, a third that grows from team to team and a
+// fourth that fills the bar to 100.
+BarValueHost teamsHost() {
   BarValueHost teams{"teams",
                      {{0xC2C2, 0x4444, 0x3C3C},
                       {0x2020, 0x2020, 0x9090},
@@ -6138,7 +6071,75 @@ std::vector<BarValueHost> barValueHosts() {
     teams.rows[0].push_back(30), teams.rows[1].push_back(2), teams.rows[2].push_back(third),
         teams.rows[3].push_back(68 - third);
   }
-  hosts.push_back(std::move(teams));
+  return teams;
+}
+
+// The host's graph in the variant, in the host's colours, its bars a gap apart, which keeps each from the one
+// of its series beside it, with the data labels `labels`, on a page of the size; laid out as the host lays it
+// out, with the faults that the layout shows.
+GraphPtr barValueGraph(const BarValueHost& host, int16_t variant, uint16_t labels, Size size,
+                       Faults& faults) {
+  const GraphPtr graph = hostGraph(variant, host.rows, host.groups);
+  const int16_t gap = 40;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
+               const_cast<int16_t*>(&gap));
+  for (int16_t s = 0; s < int16_t(host.colours.size()); ++s) {
+    const RGB16 c = host.colours[size_t(s)];
+    const SeriesColorValue colour = {s, c.red, c.green, c.blue};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                 const_cast<SeriesColorValue*>(&colour));
+  }
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+  gallery_set_page_size(graph, size.width, size.height);
+  faults = host.layOut(graph, size);
+  return graph;
+}
+
+// A tiny piece between two wide ones, on bars of every layout: the tiny piece's label, wider or higher than
+// its piece, runs onto the pieces beside it and is drawn before the label of the piece after it, whose room
+// grows from bar to bar. Every piece with room for its label shows it, on every device alike, and no text
+// covers another.
+TEST_F(TextOverlap, LabelsThatFitTheirPiecesAreNotLostToOnesThatRunPastTheirOwn) {
+  struct Case {
+    const char* name;
+    int16_t variant;
+    uint16_t labels;
+  };
+  const uint16_t own = 1 | 4;
+  // Under the address sanitiser, which draws some ten times slower, the least size alone.
+#if defined(__SANITIZE_ADDRESS__)
+  const Size sizes[] = {{320, 240}};
+#else
+  const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}};
+#endif
+  const BarValueHost teams = teamsHost();
+  for (const Case c : {Case{"horizontal percent bars", KX_VARIANT_HORIZONTAL_BAR_PERCENT, own},
+                       Case{"percent bars", KX_VARIANT_VERTICAL_BAR_PERCENT, own},
+                       Case{"horizontal stacked bars", KX_VARIANT_HORIZONTAL_BAR_STACKED, own},
+                       Case{"stacked bars", KX_VARIANT_VERTICAL_BAR_STACKED, own},
+                       Case{"horizontal bars side by side", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 1},
+                       Case{"bars side by side", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1}})
+    for (const Size size : sizes) {
+      Faults laidOut;
+      const GraphPtr graph = barValueGraph(teams, c.variant, c.labels, size, laidOut);
+      EXPECT_EQ(faultLines(laidOut), "") << c.name << " at " << size.width;
+      std::vector<std::string> shown[std::size(kPictureDevices)];
+      std::string faults;
+      for (size_t d = 0; d < std::size(kPictureDevices); ++d)
+        faults += roomyPiecesWithoutLabels(graph, size, kPictureDevices[d], teams.colours, shown[d]);
+      EXPECT_EQ(faults, "") << c.name;
+      EXPECT_EQ(shown[1], shown[0]) << "cairo against the bitmap, " << c.name << " at " << size.width;
+      EXPECT_EQ(shown[2], shown[0]) << "SVG against the bitmap, " << c.name << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
+std::vector<BarValueHost> barValueHosts() {
+  std::vector<BarValueHost> hosts;
+  // The teams: the third's values, wider across than their bars, moved off the taller fourth bar to stand
+  // flush within their own bar's edge, over the tiny bar's air, and at 480 by 360 the tops of their digits
+  // then stood 1 to 2 pixels on the first series' bar, two places up, black on red.
+  hosts.push_back(teamsHost());
   // Operating budgets of sixteen hospital departments in euros near a billion, with decimals, outturn beside
   // plan on their side, the values beyond the bars' ends, the axis capped at 1.5e9 with one plan past it and
   // pinned: at 320 by 240 "833,412,010" stood where the longer plan bar below its own ends.
@@ -6186,31 +6187,41 @@ std::vector<BarValueHost> barValueHosts() {
   return hosts;
 }
 
-// A value may touch the bars that share its own bar's edge, by a pixel at most, and stands on no other bar at
-// all, nor does a bar of its group that is longer than its own reach under its digits. Judged on the ink of
-// every device against the pixels the bars fill, upright and on their side, at every size.
-TEST_F(TextOverlap, BarValuesStandOnNoBarButTheirOwn) {
-  std::string faults;
+// How far a value inked as `label` stands from `bar` (pixels): along the bars from the ink's span to the
+// bar's (to its end, for a value set past it), and across them from the ink's middle to the bar's middle
+// (`across`: the bars run across).
+struct Apart {
+  double along, across;
+};
+Apart apartFrom(const InkedText& label, const Piece& bar, bool across) {
+  const double from = across ? label.left : label.top, to = across ? label.right : label.bottom,
+               start = across ? bar.left : bar.top, end = across ? bar.right : bar.bottom;
+  const double middle = across ? label.top + label.bottom : label.left + label.right,
+               barMiddle = across ? bar.top + bar.bottom : bar.left + bar.right;
+  return {std::max({from - end, start - to, 0.0}), std::abs(middle - barMiddle) / 2};
+}
+
+// A bar's value as a device draws it, with the bars the device fills and its own among them: the bar of its
+// series that it stands nearest (apartFrom). `at` names the drawing for a fault's line.
+struct BarValue {
+  const InkedText& label;
+  const Piece& own;
+  const std::vector<Piece>& bars;
+  bool across;
+  std::string at;
+};
+
+// Draws every host of bar values with its values shown, in each of its variants, at every size, and hands
+// each value that each device shows to `judge`; every host shows some.
+void forEveryBarValue(const std::function<void(const BarValue&)>& judge) {
   for (const BarValueHost& host : barValueHosts()) {
     int shown = 0;
     for (const int16_t variant : host.variants)
       for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
         const bool across = variant == KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE;
-        const GraphPtr graph = hostGraph(variant, host.rows, host.groups);
-        const int16_t gap = 40;
-        const uint16_t values = 1;
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
-                     const_cast<int16_t*>(&gap));
-        for (int16_t s = 0; s < int16_t(host.colours.size()); ++s) {
-          const RGB16 c = host.colours[size_t(s)];
-          const SeriesColorValue colour = {s, c.red, c.green, c.blue};
-          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
-                       const_cast<SeriesColorValue*>(&colour));
-        }
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
-                     const_cast<uint16_t*>(&values));
-        gallery_set_page_size(graph, size.width, size.height);
-        EXPECT_EQ(faultLines(host.layOut(graph, size)), "") << host.name << " " << size.width;
+        Faults laidOut;
+        const GraphPtr graph = barValueGraph(host, variant, 1, size, laidOut);
+        EXPECT_EQ(faultLines(laidOut), "") << host.name << " " << size.width;
         for (const PictureDevice device : kPictureDevices) {
           const std::vector<Piece> bars = barPieces(graph, device, size, host.colours);
           ASSERT_FALSE(bars.empty());
@@ -6219,47 +6230,79 @@ TEST_F(TextOverlap, BarValuesStandOnNoBarButTheirOwn) {
           for (const InkedText& label : inkedTexts(graph, size, device)) {
             if (label.object != KX_OBJ_DATA_LABEL) continue;
             ++shown;
-            // Its own bar: the bar of its series nearest its middle across the bars.
-            const double middle = across ? (label.top + label.bottom) / 2 : (label.left + label.right) / 2;
-            const auto acrossOf = [&](const Piece& b) {
-              return across ? std::pair{b.top, b.bottom} : std::pair{b.left, b.right};
-            };
-            const auto alongOf = [&](const Piece& b) {
-              return across ? std::pair{b.left, b.right} : std::pair{b.top, b.bottom};
-            };
             const auto own = std::ranges::min_element(bars, {}, [&](const Piece& b) {
-              const auto [from, to] = acrossOf(b);
-              return b.series != label.series ? INFINITY : std::max({from - middle, middle - to, 0.0});
+              const Apart apart = apartFrom(label, b, across);
+              return b.series != label.series ? INFINITY : std::hypot(apart.along, apart.across);
             });
-            const auto [ownFrom, ownTo] = acrossOf(*own);
-            const auto [ownStart, ownEnd] = alongOf(*own);  // Across: left to right; upright: top down.
-            for (const Piece& bar : bars) {
-              if (&bar == &*own) continue;
-              const double x = std::min<double>(label.right, bar.right) -
-                               std::max<double>(label.left, bar.left),
-                           y = std::min<double>(label.bottom, bar.bottom) -
-                               std::max<double>(label.top, bar.top);
-              const auto [from, to] = acrossOf(bar);
-              // A bar beside its own shares its edge's row of pixels, and the label may reach a pixel past
-              // it; but not past its own bar's end, where a longer bar beside it would reach under its
-              // digits.
-              const bool beside = from <= ownTo && to >= ownFrom;
-              const double past = across ? std::min<double>(label.right, bar.right) -
-                                               std::max({label.left, double(bar.left), ownEnd + 1.0})
-                                         : std::min({label.bottom, double(bar.bottom), ownStart - 1.0}) -
-                                               std::max<double>(label.top, bar.top);
-              if ((x > (beside ? 2 : 0.5) && y > (beside ? 2 : 0.5)) ||
-                  (beside && past > -0.5 && (across ? y : x) > 2))
-                faults += at + label.text + "\" stands " + std::to_string(int(std::max(x, past))) + " x " +
-                          std::to_string(int(y)) + " px on a bar of series " + std::to_string(bar.series) +
-                          (beside ? " beside its own" : "");
-            }
+            judge({label, *own, bars, across, at + label.text + "\" "});
           }
         }
         FreeGraphPtr(graph);
       }
     EXPECT_GT(shown, 0) << host.name;
   }
+}
+
+// A value may touch the bars that share its own bar's edge, by a pixel at most, and stands on no other bar at
+// all, nor does a bar of its group that is longer than its own reach under its digits. Judged on the ink of
+// every device against the pixels the bars fill, upright and on their side, at every size.
+TEST_F(TextOverlap, BarValuesStandOnNoBarButTheirOwn) {
+  std::string faults;
+  forEveryBarValue([&](const BarValue& value) {
+    const InkedText& label = value.label;
+    const bool across = value.across;
+    const auto acrossOf = [&](const Piece& b) {
+      return across ? std::pair{b.top, b.bottom} : std::pair{b.left, b.right};
+    };
+    const auto alongOf = [&](const Piece& b) {
+      return across ? std::pair{b.left, b.right} : std::pair{b.top, b.bottom};
+    };
+    const auto [ownFrom, ownTo] = acrossOf(value.own);
+    const auto [ownStart, ownEnd] = alongOf(value.own);  // Across: left to right; upright: top down.
+    for (const Piece& bar : value.bars) {
+      if (&bar == &value.own) continue;
+      const double x = std::min<double>(label.right, bar.right) - std::max<double>(label.left, bar.left),
+                   y = std::min<double>(label.bottom, bar.bottom) - std::max<double>(label.top, bar.top);
+      const auto [from, to] = acrossOf(bar);
+      // A bar beside its own shares its edge's row of pixels, and the label may reach a pixel past it; but
+      // not past its own bar's end, where a longer bar beside it would reach under its digits.
+      const bool beside = from <= ownTo && to >= ownFrom;
+      const double past = across ? std::min<double>(label.right, bar.right) -
+                                       std::max({label.left, double(bar.left), ownEnd + 1.0})
+                                 : std::min({label.bottom, double(bar.bottom), ownStart - 1.0}) -
+                                       std::max<double>(label.top, bar.top);
+      if ((x > (beside ? 2 : 0.5) && y > (beside ? 2 : 0.5)) ||
+          (beside && past > -0.5 && (across ? y : x) > 2))
+        faults += value.at + "stands " + std::to_string(int(std::max(x, past))) + " x " +
+                  std::to_string(int(y)) + " px on a bar of series " + std::to_string(bar.series) +
+                  (beside ? " beside its own" : "");
+    }
+  });
+  EXPECT_EQ(faults, "");
+}
+
+// A value is read as the value of the bar that it stands level with, among the bars whose ends it stands
+// about as near as its own's: at 320 by 240 the teams' third series' "31", wider across than its bar, moved
+// off the longer fourth bar to stand flush within its bar's edge, the middle of its ink nearer the middle of
+// the first series' bar, which ends a value short of its own, and read as that bar's. Among the bars no
+// farther from a value's ink along the bars than its own by the ink's height, its own stands nearest the
+// ink's middle across them.
+TEST_F(TextOverlap, BarValuesStandByTheirOwnBars) {
+  std::string faults;
+  forEveryBarValue([&](const BarValue& value) {
+    const Apart own = apartFrom(value.label, value.own, value.across);
+    const double height = value.label.bottom - value.label.top;
+    for (const Piece& bar : value.bars)
+      if (const Apart apart = apartFrom(value.label, bar, value.across);
+          &bar != &value.own && apart.along <= own.along + height && apart.across <= own.across) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "stands %.1f px off the middle of a bar of series %d, %.1f px off its end, and %.1f px "
+                      "off its own bar's, %.1f px off its end",
+                      apart.across, bar.series, apart.along, own.across, own.along);
+        faults += value.at + line;
+      }
+  });
   EXPECT_EQ(faults, "");
 }
 

@@ -730,10 +730,11 @@ Box inkedAgainstBars(const Pass& p, const ValueLabels::Judged& judged) {
 // thick at 320 by 240, filled the gaps to the bars above and below it and read as either's, the bars' edges
 // through its digits. In the stacked layouts a piece's value stands on its own piece, over none of the other
 // pieces of its stack (ReachesPastItsPiece): twelve stacks across at 320 by 240 wrote "581859485.74" over
-// three pieces of its own stack, black on the dark one. Such a label gives way, judged on the band that every
-// device inks alike, half a pixel wider each way (inkedAgainstBars).
-bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g, AbsoluteSeries a,
-                          const Box& item) {
+// three pieces of its own stack, black on the dark one. Side by side, a value stands level with its own bar
+// among the bars whose ends it stands about as near (ReadsAsAnotherBars). Such a label gives way, judged on
+// the band that every device inks alike, half a pixel wider each way (inkedAgainstBars).
+bool overAnotherGroupsBar(const Pass& p, const FontInst& font, const ValueLabels::Judged& judged,
+                          VisibleGroup g, AbsoluteSeries a, const Box& item) {
   if (!p.judgesBars) return false;
   Vector<Box> others, pieces, beside;
   for (size_t k = 0; k < p.bars.size(); ++k)
@@ -773,9 +774,18 @@ bool overAnotherGroupsBar(const Pass& p, const ValueLabels::Judged& judged, Visi
     return std::min(inked.right, bar.right) > std::max(inked.left, bar.left) &&
            std::min(inked.top, bar.top) > std::max(inked.bottom, bar.bottom);
   };
-  return std::ranges::any_of(beside, over) || StandsOverAny(p.env, inked, others, p.vertical, &item) ||
-         NearerAnotherBar(p.env, inked, item, others, p.vertical) ||
-         ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical);
+  if (std::ranges::any_of(beside, over) || StandsOverAny(p.env, inked, others, p.vertical, &item) ||
+      NearerAnotherBar(p.env, inked, item, others, p.vertical) ||
+      ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical))
+    return true;
+  // By its own bar the reader tells whose value it is: judged by the band of its line, above the tails of
+  // its commas.
+  if (beside.empty()) return false;
+  for (const Box& bar : others) beside.push_back(bar);
+  Box line = inked;
+  if (isLevel(font))
+    line.bottom = saturate<int16_t>(int32_t{line.bottom} + tailsBelow(p.text, std::abs(int32_t{font.size})));
+  return ReadsAsAnotherBars(p.env, line, item, beside, p.vertical);
 }
 
 // How far across the bars a bar's label, inked in `band` and wider than its bar `item`, moves to stand a
@@ -1004,8 +1014,8 @@ Result drawPlaced(Pass& p, size_t index) {
     judged = judge(b);
     return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
            !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
-           !overAnotherGroupsBar(p, judged, g, a, item) && !p.labels.crowds(p.env, judged, edgeToEdge) &&
-           (!cells || standsInItsCell(p, font, at, b, item));
+           !overAnotherGroupsBar(p, font, judged, g, a, item) &&
+           !p.labels.crowds(p.env, judged, edgeToEdge) && (!cells || standsInItsCell(p, font, at, b, item));
   };
   if (!moved) {
     if (!standsAt(held, box) && !standsFlush(p, judged, label, standsAt, held, box)) return E00_OK;

@@ -457,6 +457,23 @@ bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const
   });
 }
 
+bool ReadsAsAnotherBars(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
+                        bool vertical) {
+  const Pixels inked = deviceBandOf(env, band, vertical), mine = pixelsOf(env, own, vertical);
+  const auto along = [&](const Pixels& p) {
+    return std::max({inked.alongFrom - p.alongTo, p.alongFrom - inked.alongTo, 0.0});
+  };
+  const auto across = [&](const Pixels& p) {
+    return std::abs(inked.acrossFrom + inked.acrossTo - p.acrossFrom - p.acrossTo) / 2;
+  };
+  const double height = vertical ? inked.alongTo - inked.alongFrom : inked.acrossTo - inked.acrossFrom;
+  const double reach = along(mine) + height, off = across(mine) + 1;
+  return std::ranges::any_of(shapes, [&](const Box& shape) {
+    const Pixels p = pixelsOf(env, shape, vertical);
+    return along(p) <= reach && across(p) < off;
+  });
+}
+
 bool ReachesPastItsPiece(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& pieces,
                          bool vertical) {
   const Pixels inked = deviceBandOf(env, band, vertical), mine = pixelsOf(env, own, vertical);

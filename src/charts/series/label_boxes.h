@@ -187,6 +187,16 @@ bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shape
 bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
                       bool vertical);
 
+// Whether a label inked in `band`, set by its own bar `own`, reads as the value of one of `shapes`, bars side
+// by side across the chart (`vertical`: side by side along x), as the devices fill them: a reader takes a
+// value for the bar that it stands level with, among the bars whose ends it stands about as near as its
+// own's. So it does where one of them, no farther from the band along the bars than its own bar by the
+// band's height, stands with its middle across within a pixel of as near the band's middle as its own bar's:
+// a value wider across than its bar, moved off a longer bar beside it, stood level with the bar on its other
+// side, which ended a value short of its own.
+bool ReadsAsAnotherBars(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
+                        bool vertical);
+
 // Whether a label inked in `band`, set on its piece `own` of a stack, stands along the stack over the other
 // `pieces` of that stack (`vertical`: the stack runs up), one of them or a run of them together, by more than
 // a pixel beyond the edge its piece shares with them, as the devices fill them: a value wider than its piece,
