@@ -9008,8 +9008,13 @@ bool turned(const LineBox& box) {
 // slice. The 12-slice pie's "97310000", turned by 45 degrees, stood at 320 by 240 with "97" on the slice of
 // series 12, "10000" on its own and its last "0" on the slices beyond: under half of it on its own slice; its
 // "194620000.75" stood two thirds on its own with its last quarter on the slice beyond, and each end of a
-// turned label now reads on its own slice too, where the value, sent outside, takes no place of a label there
-// ("97310000" beside it keeps its place). In
+// turned label now reads on its own slice too. With the millions ten times larger, "1946200000.75" stood at
+// 480 by 360 with its last quarter three times as much on the slice beyond as on its own, and at 320 by 240
+// "2919300000.5", turned by 315 degrees, so: the bands were told at too few points to see an end of a few
+// pixels. Told at every pixel, "194620000.75" stands less than twice as much on its slice as on the others
+// at 320 by 240, and, the larger slice's, goes outside before "97310000", which gives way to it; and the
+// council's "Social care for adults and children", broken over two lines at 800 by 600, stood two thirds on
+// its slice by its box while its "children" stood on the schools' slice. In
 // a grid of 16 pies at 320 by 240 the titles of the first row gave way to their own pies' values, sent
 // outside under them, and so did the guide's power_mix "Northland" at 320 and 480; on a new graph's page the
 // grid lost "Region 6" at 320, whose place the values above the pie beneath took, and named and valued it
@@ -9033,12 +9038,13 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
       FreeGraphPtr(graph);
     };
   };
-  // A pie of twelve slices of millions, every third a hundred times more, with cents.
-  const auto twelve = [&](uint16_t orientation) {
-    return laidOut([orientation](Size size) mutable {
+  // A pie of twelve slices of millions, every third a hundred times more, with cents; the millions `scale`
+  // times that.
+  const auto twelve = [&](uint16_t orientation, double scale = 1) {
+    return laidOut([orientation, scale](Size size) mutable {
       std::vector<std::vector<double>> rows;
       for (int i = 0; i < 12; ++i)
-        rows.push_back({1e6 * (1 + (i * 37 % 11)) * (i % 3 == 0 ? 97.31 : 1.113) + 0.25 * (i % 4)});
+        rows.push_back({scale * 1e6 * (1 + (i * 37 % 11)) * (i % 3 == 0 ? 97.31 : 1.113) + 0.25 * (i % 4)});
       const GraphPtr graph = hostGraph(KX_VARIANT_PIE, rows, {"All"});
       gallery_set_page_size(graph, size.width, size.height);
       house_style(graph, 12);
@@ -9083,8 +9089,10 @@ TEST_F(TextOverlap, PieLabelsWithRoomReadAsTheirOwnSlices) {
   });
   std::vector<Host> hosts = {
       {"electricity ring", ring, {}},
-      {"twelve slices turned by 45 degrees", twelve(5), {"97310000"}},
+      {"twelve slices turned by 45 degrees", twelve(5), {"194620000.75"}},
       {"twelve slices turned by 315 degrees", twelve(6), {}},
+      {"twelve slices ten times larger turned by 45 degrees", twelve(5, 10), {}},
+      {"twelve slices ten times larger turned by 315 degrees", twelve(6, 10), {}},
       {"twelve slices level", twelve(0), {}},
       {"guide pie_bar",
        [](Size size, const Check& check) {

@@ -35,7 +35,8 @@ constexpr int16_t kFeelerShort = 200;            // an outside feeler stops so f
 // The shares of the radii along its slice's middle that an inside label tries, in turn, where it would stand
 // too much on other slices.
 constexpr double kInsideShares[] = {0.7, 0.75, 0.65, 0.8, 0.6, 0.85, 0.55, 0.9, 0.5, 0.4, 0.3};
-// The points across and up a label's band at which the slices under it are told.
+// The fewest points across and up a label's band at which the slices under it are told; a band longer or
+// higher than that many pixels is told at every pixel.
 constexpr int kBandPointsAcross = 12, kBandPointsUp = 6;
 
 bool isOutsideCode(int16_t code) { return code == kPlaceOutside || code == kPlaceColumns; }
@@ -676,9 +677,17 @@ class SliceLabels {
   // a third of it on the slices beside its own.
   bool labelsOnTheirSlice(bool sentOutside, bool ends = true) const {
     return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
-      return !label->shown || (!sentOutside && isOutsideCode(label->code)) ||
-             onItsSlice(judged(*label), ends && !isOutsideCode(label->code));
+      if (!label->shown || (!sentOutside && isOutsideCode(label->code))) return true;
+      const ValueLabels::Judged j = judged(*label);
+      return onItsSlice(j, ends && !isOutsideCode(label->code) && (j.diagonal || brokenOverLines(*label)));
     });
+  }
+  // A name broken over lines is judged by the box its lines stand in, which a short line does not fill: the
+  // council's "Social care for adults and children", broken after "and" on its slice at 800 by 600, stood
+  // two thirds on its slice by its box, while its "children", under the box's first quarter, stood on the
+  // schools' slice beside it. Each end of its box is judged as each end of a turned label is.
+  static bool brokenOverLines(const ClassicLabel& label) {
+    return kx::brokenOverLines(label.nominalBox, label.font->size);
   }
   // A point of the label's band, along it and across it from its start, each from 0 to 1.
   std::pair<double, double> bandPoint(const ValueLabels::Judged& judged, double along, double across) const {
@@ -690,6 +699,26 @@ class SliceLabels {
     const double a = (2 * along - 1) * slant.along, c = (2 * across - 1) * slant.across;
     return {dvfScaleWidth(env(), slant.x + (a - up * c) * halfRoot2),
             dvfScaleHeight(env(), slant.y + (up * a + c) * halfRoot2)};
+  }
+  // How many points along and across the label's band tell what stands under it: one a pixel, so that an
+  // end of a few pixels on another slice is not missed between two of them at any size, and no fewer than
+  // kBandPointsAcross by kBandPointsUp.
+  struct BandGrid {
+    int along, across;
+  };
+  BandGrid gridOf(const ValueLabels::Judged& judged) const {
+    double length = 0, height = 0;
+    if (judged.diagonal) {
+      length = 2 * judged.slanted.along, height = 2 * judged.slanted.across;
+    } else {
+      const Box& band = judged.band;
+      length = std::fabs(vdfScaleWidth(env(), saturate<int16_t>(distanceBetween(band.left, band.right))));
+      height = std::fabs(vdfScaleHeight(env(), saturate<int16_t>(distanceBetween(band.bottom, band.top))));
+    }
+    const auto points = [](double pixels, int fewest) {
+      return std::isfinite(pixels) ? std::clamp(static_cast<int>(std::ceil(pixels)), fewest, 4096) : fewest;
+    };
+    return {points(length, kBandPointsAcross), points(height, kBandPointsUp)};
   }
   // Where a point lies across the ellipse of the pie about the centre, made round, its rim at 1.
   double reachOf(double x, double y, double cx, double cy) const {
@@ -707,9 +736,10 @@ class SliceLabels {
     const double ox = pie_.cx + pie_.rx * explode_ * std::cos(slice_.angle),
                  oy = pie_.cy + pie_.ry * explode_ * std::sin(slice_.angle);
     const ValueLabels::Judged j = judged(label);
-    for (int i = 0; i <= kBandPointsAcross; ++i)
-      for (int k = 0; k <= kBandPointsUp; ++k) {
-        const auto [x, y] = bandPoint(j, double(i) / kBandPointsAcross, double(k) / kBandPointsUp);
+    const BandGrid grid = gridOf(j);
+    for (int i = 0; i <= grid.along; ++i)
+      for (int k = 0; k <= grid.across; ++k) {
+        const auto [x, y] = bandPoint(j, double(i) / grid.along, double(k) / grid.across);
         const double reach = reachOf(x, y, ox, oy);
         if (reach > 1 || reach < hole) return false;
       }
@@ -736,14 +766,15 @@ class SliceLabels {
           if (reach(x, y, ox, oy) > 1) return false;
         }
     if (slice_.share >= 1) return true;
-    // The points of each end of the band, a quarter of its length.
-    constexpr int kEnd = kBandPointsAcross / 4;
+    const BandGrid grid = gridOf(judged);
     int own = 0, others = 0;
     std::array<int, 2> endOwn{}, endOthers{};
-    for (int i = 0; i < kBandPointsAcross; ++i)
-      for (int j = 0; j < kBandPointsUp; ++j) {
-        const auto [x, y] = at((i + 0.5) / kBandPointsAcross, (j + 0.5) / kBandPointsUp);
-        const int end = i < kEnd ? 0 : i >= kBandPointsAcross - kEnd ? 1 : -1;
+    for (int i = 0; i < grid.along; ++i)
+      for (int j = 0; j < grid.across; ++j) {
+        const double along = (i + 0.5) / grid.along;
+        const auto [x, y] = at(along, (j + 0.5) / grid.across);
+        // The points of each end of the band, a quarter of its length.
+        const int end = along < 0.25 ? 0 : along > 0.75 ? 1 : -1;
         if (reach(x, y, ox, oy) <= 1 &&
             std::fabs(std::remainder(std::atan2((y - oy) / ry, (x - ox) / rx) - angle, kTwoPi)) <= half) {
           ++own;
@@ -753,8 +784,7 @@ class SliceLabels {
           if (end >= 0) ++endOthers[size_t(end)];
         }
       }
-    const bool endsOnIt =
-        !ends || !judged.diagonal || (endOthers[0] <= 2 * endOwn[0] && endOthers[1] <= 2 * endOwn[1]);
+    const bool endsOnIt = !ends || (endOthers[0] <= 2 * endOwn[0] && endOthers[1] <= 2 * endOwn[1]);
     return own >= 2 * others && endsOnIt;
   }
 
