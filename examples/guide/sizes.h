@@ -66,7 +66,8 @@ static inline int sizes_export(GraphPtr graph, const char* name, int width, int 
   return result != E00_OK;
 }
 
-/* The sizes of a report's pages, the larger first. */
+/* The sizes of a report's pages, the larger first. A program draws another size, 1600 x 1200 say, with
+ * sizes_lay_out and sizes_export before sizes_finish, as pathogen_removal.c does. */
 static const int kSizesPages[2][2] = {{800, 600}, {320, 240}};
 
 /* Writes NAME_WxH.png, NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to that size and laid
