@@ -48,6 +48,7 @@ int16_t setLegendBox(Graph& graph, const Target&, const void* value) {
     graph.legend.laidOut = 0;
   graph.legend.nLegendLayout = LegendSide::none;
   graph.legend.wrapWidth = 0;
+  graph.legend.closeEntries = false;
   old = box;
   return kDone;
 }

@@ -61,6 +61,9 @@ struct LegendState {
   // it from the sample text's (virtual units; 0 where it did not). Not kept in documents; a legend box the
   // host sets, and each placement, clear it.
   int16_t wrapWidth = 0;
+  // Whether the placement found no room for the space it keeps between entries whose texts break over lines,
+  // and gave it up before cutting the texts further. Not kept in documents; cleared as wrapWidth is.
+  bool closeEntries = false;
 
   uint16_t listStatisticLines = 0;  // Rows for trend, statistic and user lines, named by the host.
   uint16_t moreEntriesHints = 0;

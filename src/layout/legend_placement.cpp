@@ -316,6 +316,11 @@ KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendNames& 
   const auto fits = [&] { return m.columns <= fit.maxColumns && int64_t{m.height} <= fit.height; };
   if (fits() || info.pieTotal) return E00_OK;
   Graph& graph = *state.graph;
+  // The space between entries whose texts break over lines gives way first: the texts are cut no shorter
+  // for it than a legend without it cuts them.
+  graph.legend.closeEntries = true;
+  KX_TRY(measureFor(state, info, fit, m));
+  if (fits()) return E00_OK;
   if (legendMayTruncate()) {
     uint16_t longest = 0;
     GetSeriesLabelTruncation(&graph, &longest, nullptr);
@@ -383,6 +388,7 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
   Graph& graph = *state.graph;
   DataAccessor& acc = *state.accessor;
   graph.legend.wrapWidth = 0;
+  graph.legend.closeEntries = false;
   if (legendMayTruncate()) {
     SetSeriesLabelTruncation(&graph, kResetTruncation, nullptr);
     acc.seriesTruncation.length = graph.look.seriesTruncation.length;

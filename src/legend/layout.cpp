@@ -39,6 +39,8 @@ int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 
 struct TextSize {
   int16_t width = 0, height = 0;
+  // The most lines a text stands on, and how many texts stand on that many.
+  uint32_t lines = 0, texts = 0;
 };
 
 // A 3D chart's cube is fitted to the room beside its legend by the measure that every device shares, so its
@@ -55,19 +57,22 @@ TextSize measure(DrawEnv* env, const Graph& graph, const FontInst* font, const c
   // A legend narrowed to two lines keeps a name's numbers with their words, on lines that the devices would
   // not break the text into themselves: it is measured on those lines.
   String lines;
+  const int32_t deviceLimit = vdScaleWidth(env, saturate<int16_t>(limit));
   if (wrap && graph.legend.wrapWidth > 0) {
-    lines = joinedLines(text, nameLines(env, *font, text, vdScaleWidth(env, saturate<int16_t>(limit))));
+    lines = joinedLines(text, nameLines(env, *font, text, deviceLimit));
     text = lines.c_str();
   }
+  // On the lines every device breaks it into.
+  const uint32_t count = nominalLabelLines(env, *font, text, wrap ? deviceLimit : 0, wrap).count;
   if (measuredAlike(graph)) {
-    const NominalExtent e =
-        nominalTextExtent(env, *font, text, wrap ? vdScaleWidth(env, saturate<int16_t>(limit)) : 0);
+    const NominalExtent e = nominalTextExtent(env, *font, text, wrap ? deviceLimit : 0);
     const int32_t width = wrap ? e.width : faceLength(env, *font, text);
-    return {dvScaleWidth(env, saturate<int16_t>(width)), dvScaleHeight(env, saturate<int16_t>(e.height))};
+    return {dvScaleWidth(env, saturate<int16_t>(width)), dvScaleHeight(env, saturate<int16_t>(e.height)),
+            count, 1};
   }
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(std::max(limit, 1)), wrap, &w, &h);
-  return {saturate<int16_t>(w), saturate<int16_t>(h)};
+  return {saturate<int16_t>(w), saturate<int16_t>(h), count, 1};
 }
 
 void setSwatch(DrawEnv* env, LegendInfo& info, int16_t height) {
@@ -86,7 +91,7 @@ KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit,
   for (const LegendInfo::Measured& m : info.measured)
     if (m.valid && m.fontSize == info.font->size && m.limit == limit && m.wrap == wrap) {
       if (cancellable) KX_TRY(checkCancelled(*env));
-      largest = {m.width, m.height};
+      largest = {m.width, m.height, m.lines, m.texts};
       return E00_OK;
     }
   largest = {};
@@ -98,9 +103,14 @@ KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit,
     const TextSize size = measure(env, graph, font, info.labels[i], limit, wrap);
     largest.width = std::max(largest.width, size.width);
     largest.height = std::max(largest.height, size.height);
+    if (size.lines > largest.lines) {
+      largest.lines = size.lines;
+      largest.texts = 0;
+    }
+    if (size.lines == largest.lines) ++largest.texts;
   }
   LegendInfo::Measured& slot = info.measured[info.nextMeasured++ % std::size(info.measured)];
-  slot = {true, info.font->size, limit, wrap, largest.width, largest.height};
+  slot = {true, info.font->size, limit, wrap, largest.width, largest.height, largest.lines, largest.texts};
   return E00_OK;
 }
 
@@ -144,6 +154,31 @@ void addSwatchRoom(SwatchPosition p, int sw, int sh, bool forWidth, int& w, int&
 }
 
 int16_t atLeastOne(int value) { return saturate<int16_t>(std::max(value, 1)); }
+
+// The height of a line of the legend font by the measure every device shares, virtual units.
+int nominalLineHeightOf(DrawEnv* env, const LegendInfo& info) {
+  return dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *info.font)));
+}
+
+// The room that keeps entries apart where texts break over lines beside their swatch or over it: a cell is
+// as high as the tallest text, and two entries one above the other that both stand on that many lines stood
+// all their lines evenly spaced, so that a reader could not tell where one name ended and the next began,
+// and a device that sets lines a little further apart than they were measured printed the last line of a
+// name on the first of the next. Half a line more sets each entry's lines apart from its neighbours', by the
+// line every device shares, so that a legend cut to its room is cut alike on every device that lays it out.
+// A text on fewer lines than its cell holds stands centred in it with that room about it already; so a
+// legend where at most one text stands on the most lines keeps its cells, as does one of names on one line,
+// or of a swatch above or below each text, which stands between the texts, and a spectral map's, which shows
+// its bands and none of these texts. A placement that finds no room for the space gives it up before it cuts
+// the texts further (LegendState::closeEntries).
+int entryGap(DrawEnv* env, const Graph& graph, const LegendInfo& info, const TextSize& texts) {
+  const SwatchPosition p = swatchPositionOf(graph);
+  const bool besideOrBehind =
+      p == SwatchPosition::left || p == SwatchPosition::right || p == SwatchPosition::behind;
+  const bool shown = !IsGraphSpecMap(graph.look.type.nGraphType);
+  const bool apart = texts.lines > 1 && texts.texts > 1 && !graph.legend.closeEntries;
+  return apart && besideOrBehind && shown ? nominalLineHeightOf(env, info) / 2 : 0;
+}
 
 }  // namespace
 
@@ -198,7 +233,7 @@ KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t
   const int16_t wrapWidth = entryWrapWidth(env, graph, info);
   uint16_t lineHeight = 0;
   if (measuredAlike(graph))
-    lineHeight = uint16_t(dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *info.font))));
+    lineHeight = uint16_t(nominalLineHeightOf(env, info));
   else
     Get2DTextMetricsVirtual(env, info.font, &lineHeight, nullptr, nullptr);
   int16_t swatch = fontSwatchHeight(info);
@@ -208,7 +243,8 @@ KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t
 
   TextSize cell;
   KX_TRY(measureEntries(graph, env, info, wrapWidth, wrapFlag(info), true, cell));
-  int w = std::max(cell.width, kMinCellWidth), h = std::max(cell.height, kMinCellHeight);
+  int w = std::max(cell.width, kMinCellWidth),
+      h = std::max(cell.height, kMinCellHeight) + entryGap(env, graph, info, cell);
   if (info.pieTotal) {
     w = std::max<int>(w, info.totalLabelWidth);
     h = std::max<int>(h, info.totalLabelHeight);
@@ -239,7 +275,8 @@ KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info,
     limit -= int(2 * limit * 0.01);
   TextSize cell;
   measureEntries(graph, env, info, std::max(limit, 1), wrapFlag(info), false, cell);
-  int w = std::max(cell.width, kMinCellWidth), h = std::max(cell.height, kMinCellHeight);
+  int w = std::max(cell.width, kMinCellWidth),
+      h = std::max(cell.height, kMinCellHeight) + entryGap(env, graph, info, cell);
   addSwatchRoom(p, sw, sh, true, w, h);
   *cellWidth = atLeastOne(w);
   *cellHeight = atLeastOne(h);

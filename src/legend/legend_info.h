@@ -59,6 +59,7 @@ struct LegendInfo {
     int limit = 0;
     uint16_t wrap = 0;
     int16_t width = 0, height = 0;
+    uint32_t lines = 0, texts = 0;  // The most lines a text stands on, and how many texts stand on that many.
   };
   Measured measured[4];
   unsigned nextMeasured = 0;

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -989,15 +990,8 @@ class InkRecorder {
   TextProcsWrap wrap_;
 };
 
-// How far two inks cover one another: for texts set level, the least of the widths and heights that their
-// boxes share, in whole pixels; for a turned text, the pixels that both inked.
-// The ink boxes of a level text's lines, inclusive: of a text of several lines, each run of rows that a blank
-// row keeps apart from the next, as the SVG's judge takes each line by itself; of a text of one line, its
-// ink's. Judged by the box of all its lines, a quarter's name of four lines under its pie was taken to cover
-// the "36.9" that stood beside its short last line "rep" and under the end of "quarterly" above it.
-std::vector<std::array<int, 4>> lineInksOf(const InkRecorder::Ink& ink) {
-  if (ink.text.find('\n') == std::string::npos || ink.pixels.empty())
-    return {{ink.left, ink.top, ink.right, ink.bottom}};
+// The ink boxes of the runs of rows of a text's ink that blank rows keep apart, inclusive, top to bottom.
+std::vector<std::array<int, 4>> rowRunsOf(const InkRecorder::Ink& ink) {
   std::map<int, std::pair<int, int>> rows;  // by row, the first and last column inked
   for (const auto& [x, y] : ink.pixels) {
     const auto [row, fresh] = rows.try_emplace(y, x, x);
@@ -1015,6 +1009,18 @@ std::vector<std::array<int, 4>> lineInksOf(const InkRecorder::Ink& ink) {
   return lines;
 }
 
+// The ink boxes of a level text's lines, inclusive: of a text of several lines, each run of rows that a blank
+// row keeps apart from the next, as the SVG's judge takes each line by itself; of a text of one line, its
+// ink's. Judged by the box of all its lines, a quarter's name of four lines under its pie was taken to cover
+// the "36.9" that stood beside its short last line "rep" and under the end of "quarterly" above it.
+std::vector<std::array<int, 4>> lineInksOf(const InkRecorder::Ink& ink) {
+  if (ink.text.find('\n') == std::string::npos || ink.pixels.empty())
+    return {{ink.left, ink.top, ink.right, ink.bottom}};
+  return rowRunsOf(ink);
+}
+
+// How far two inks cover one another: for texts set level, the least of the widths and heights that their
+// boxes share, in whole pixels; for a turned text, the pixels that both inked.
 double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
   const int across = std::min(a.right, b.right) - std::max(a.left, b.left) + 1;
   const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
@@ -7710,6 +7716,175 @@ TEST_F(TextOverlap, LegendNamesKeepWithinTheLegend) {
       }
       FreeGraphPtr(graph);
     }
+}
+
+// The reach across and down of boxes (left, top, right, bottom), as of an entry's lines.
+std::array<double, 4> reachOf(const std::vector<std::array<double, 4>>& lines) {
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  std::array<double, 4> r = {kFar, kFar, -kFar, -kFar};
+  for (const auto& line : lines)
+    r = {std::min(r[0], line[0]), std::min(r[1], line[1]), std::max(r[2], line[2]), std::max(r[3], line[3])};
+  return r;
+}
+
+// The ink boxes of each legend entry's lines on a device, top to bottom, in pixels (bottoms exclusive), by
+// the entry's series: each line of the SVG's texts as a renderer inks it, each run of inked rows of a raster
+// device's text.
+using EntryLines = std::map<int, std::vector<std::array<double, 4>>>;
+EntryLines legendEntryLines(GraphPtr graph, Size size, PictureDevice device) {
+  EntryLines entries;
+  if (device == PictureDevice::svg) {
+    InkMeter meter;
+    for (const SvgElement& text : svgOf(graph, size).texts({.object = KX_OBJ_LEGEND_TEXT}))
+      for (const LineBox& line : meter.boxesOf(text)) {
+        std::vector<std::array<double, 4>> corners;
+        for (const Corner& c : line.corners) corners.push_back({c.x, c.y, c.x, c.y});
+        entries[text.series].push_back(reachOf(corners));
+      }
+  } else {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+      if (ink.object != KX_OBJ_LEGEND_TEXT) continue;
+      // The device breaks the text itself: its lines are the runs of rows that blank rows keep apart.
+      for (const auto& [l, t, r, b] : rowRunsOf(ink))
+        entries[ink.series].push_back({double(l), double(t), r + 1.0, b + 1.0});
+    }
+    EXPECT_EQ(exported, E00_OK);
+  }
+  for (auto& [series, lines] : entries)
+    std::ranges::sort(lines, [](const auto& a, const auto& b) { return a[1] < b[1]; });
+  return entries;
+}
+
+// Where a legend's entries do not stand apart: an entry whose first line stands no more than a pixel further
+// from the last line of the entry above it in its column than the lines of any entry stand from one another,
+// or closer than a pixel.
+std::string entriesRunTogether(const EntryLines& entries) {
+  // The widest space between two lines of one entry.
+  double within = -std::numeric_limits<double>::infinity();
+  for (const auto& [series, lines] : entries)
+    for (size_t i = 1; i < lines.size(); ++i) within = std::max(within, lines[i][1] - lines[i - 1][3]);
+  // Whether two entries share a column: their lines' reaches across overlap.
+  const auto oneColumn = [&](const auto& x, const auto& y) {
+    return std::min(reachOf(x)[2], reachOf(y)[2]) > std::max(reachOf(x)[0], reachOf(y)[0]);
+  };
+  std::string faults;
+  for (const auto& [a, above] : entries)
+    for (const auto& [b, below] : entries) {
+      if (a == b || above.empty() || below.empty() || !oneColumn(above, below)) continue;
+      if (below.front()[1] <= above.front()[1]) continue;
+      // The nearest entry below `a` in its column.
+      bool nearest = true;
+      for (const auto& [c, other] : entries)
+        if (c != a && c != b && !other.empty() && oneColumn(above, other) &&
+            other.front()[1] > above.front()[1] && other.front()[1] < below.front()[1])
+          nearest = false;
+      const double gap = below.front()[1] - above.back()[3];
+      if (nearest && (gap < 1 || gap < within + 1)) {
+        char line[256];
+        std::snprintf(line, sizeof line, "\n  entries %d and %d stand %.1f pixels apart, lines of one %.1f",
+                      a, b, gap, within);
+        faults += line;
+      }
+    }
+  return faults;
+}
+
+// Where a swatch of the SVG's legend does not stand by its own entry's lines: its middle beyond their reach
+// down.
+std::string swatchesAwayFromTheirLines(const SvgDocument& svg, const EntryLines& entries) {
+  std::string faults;
+  for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_DATA_ITEM, .group = -3})) {
+    const auto box = boundsOf(shape, "swatch");
+    const auto own = entries.find(shape.series);
+    if (!box || own == entries.end() || own->second.empty()) continue;
+    const double middle = (box->corners[0].y + box->corners[2].y) / 2;
+    const auto [left, top, right, bottom] = reachOf(own->second);
+    if (middle < top || middle > bottom)
+      faults += "\n  the swatch of entry " + std::to_string(shape.series) + " stands at " +
+                std::to_string(middle) + ", its lines from " + std::to_string(top) + " to " +
+                std::to_string(bottom);
+  }
+  return faults;
+}
+
+// Where a click within the ink box of a line of a legend entry, at its corners, the middles of its edges and
+// its middle, finds the text of another entry beneath it, or not its own; on the bitmap device, whose lines
+// `entries` holds.
+std::string entryHitsAstray(GraphPtr graph, Size size, const EntryLines& entries) {
+  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 1, 1, uint16_t(size.width), uint16_t(size.height));
+  if (!device) return "\n  no dry run";
+  std::string faults;
+  for (const auto& [series, lines] : entries)
+    for (const auto& [left, top, right, bottom] : lines)
+      for (const double x : {left, (left + right) / 2, right - 1})
+        for (const double y : {top, (top + bottom) / 2, bottom - 1}) {
+          Point at{int(x), int(y)};
+          dvPoint(device, &at);
+          std::set<int> under;  // The entries whose texts lie under the point.
+          DetNodeRef ref;
+          std::memset(&ref, 0, sizeof ref);
+          for (int16_t resume = 0; FindNextDetNode(device, graph, &at, &ref, resume) == 1; resume = 1) {
+            if (const DetNode* node = LockDetNodeRef(&ref)) {
+              if (node->objectID == KX_OBJ_LEGEND_TEXT) under.insert(node->seriesID);
+              UnlockDetNodeRef(&ref);
+            }
+          }
+          if (under != std::set<int>{series}) {
+            std::string names;
+            for (const int f : under) names += " " + std::to_string(f);
+            faults += "\n  at " + std::to_string(int(x)) + ", " + std::to_string(int(y)) +
+                      " on a line of entry " + std::to_string(series) +
+                      " a click finds the texts of entries" + names;
+          }
+        }
+  kx_FreeDevice(device);
+  return faults;
+}
+
+// A host's legend of names that break over two or three lines, beside the frame and under it: each entry
+// stands apart from the next by more than its lines stand apart from one another, its swatch by its own
+// lines, and a click on its lines finds it alone. The lines of all the names stood evenly spaced, so that one
+// could not tell where a name ended, and at 800 by 600 on cairo the last line of one touched the first of
+// the next.
+TEST_F(TextOverlap, LegendEntriesOfSeveralLinesStandApart) {
+  const std::vector<std::string> names = {
+      "Household waste collected at the kerb (tonnes)", "Recycling from bring banks and civic amenity sites",
+      "Garden waste", "Food waste from the weekly caddy collection", "Bulky items collected on request"};
+  const std::vector<std::string> years = {"2021", "2022", "2023", "2024", "2025"};
+  const std::vector<std::vector<double>> rows = {{412, 398, 405, 391, 384},
+                                                 {188, 201, 215, 222, 230},
+                                                 {96, 104, 99, 111, 118},
+                                                 {41, 45, 52, 58, 61},
+                                                 {12, 14, 13, 15, 16}};
+  // The first three names, and all five, which stand under the frame in rows. Five such names beside the
+  // frame at 320 by 240 leave no room for the space between entries, which gives way there before the names
+  // are cut further.
+  for (const size_t count : {size_t{3}, names.size()})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}})
+      for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM}) {
+        if (count > 3 && size.width < 480) continue;
+        const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+                                         {rows.begin(), rows.begin() + ptrdiff_t(count)}, years);
+        for (size_t s = 0; s < count; ++s) SetGraphSeriesLabel(graph, int16_t(s), names[s].c_str());
+        SetGraphTitle(graph, "Waste collected by the council");
+        gallery_set_page_size(graph, size.width, size.height);
+        const std::string at = std::to_string(count) + " names at " + std::to_string(size.width) + " by " +
+                               std::to_string(size.height) + ", side " + std::to_string(side);
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, side)), "") << at;
+        for (const PictureDevice device : kPictureDevices) {
+          const EntryLines entries = legendEntryLines(graph, size, device);
+          EXPECT_EQ(entries.size(), count) << nameOf(device) << " at " << at;
+          EXPECT_EQ(entriesRunTogether(entries), "") << nameOf(device) << " at " << at;
+          if (device == PictureDevice::svg) {
+            EXPECT_EQ(swatchesAwayFromTheirLines(svgOf(graph, size), entries), "") << at;
+          }
+          if (device == PictureDevice::bitmap) {
+            EXPECT_EQ(entryHitsAstray(graph, size, entries), "") << at;
+          }
+        }
+        FreeGraphPtr(graph);
+      }
 }
 
 // The SVG export of the graph as librsvg renders it on white, on a page grown by `margin` pixels on every
