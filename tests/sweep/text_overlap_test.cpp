@@ -5692,6 +5692,44 @@ TEST_F(TextOverlap, CrowdedDialNumbersStepEvenlyFromEndToEnd) {
   EXPECT_EQ(all, "");
 }
 
+// A classic dial's name under its centre keeps clear of its scale numbers where a needle pointing level
+// across its place moves it down: a host's waste-water plants, two needles each (a reading and the permit
+// limit of 95 on a scale of 0 to 110), at 800 by 600 printed "Klaerwerk Nord (Hafenstrasse)" through the
+// first dial's "100" on every device, as the name went down below the needle and the hub onto the number
+// beside the hub. On every device at every size, no name's ink meets a scale number's of its own dial.
+TEST_F(TextOverlap, DialNamesMovedOffTheirNeedlesKeepOffTheirNumbers) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_GAUGE, {{68.4, 91.7, 104.2}, {95, 95, 95}},
+                                     {"Klaerwerk Nord (Hafenstrasse)", "Sued-Ost", "Lindenau rural plant"});
+    SetGraphTitle(graph, "Wastewater plants: load (% of design capacity)");
+    const uint16_t on = 1;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
+                 const_cast<uint16_t*>(&on));
+    SetGraphFootNote(graph, "Sued-Ost runs above its permit limit since 2 July; see incident report 26-114.");
+    const double bands[3][2] = {{0, 80}, {80, 95}, {95, 110}};
+    setDialScale(graph, size, bands, 1000, 1);
+    const std::string at = "\n" + std::to_string(size.width) + ", ";
+    for (const PictureDevice device : kPictureDevices) {
+      // Each dial's numbers come before its name.
+      std::vector<InkedText> numbers;
+      for (const InkedText& text : inkedTexts(graph, size, device))
+        if (radialLabel(text.object)) {
+          numbers.push_back(text);
+        } else if (text.object == KX_OBJ_GAUGE_TITLE) {
+          for (const InkedText& number : numbers)
+            if (text.left <= number.right && number.left <= text.right && text.top <= number.bottom &&
+                number.top <= text.bottom)
+              all += at + nameOf(device) + ": \"" + text.text + "\" over \"" + number.text + "\"";
+          numbers.clear();
+        }
+    }
+    all += faultLines(faultsAsLaidOut(graph, size));
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // A bar gauge's scale labels that its face cannot hold stand beside its bezel, two pixels clear of its
 // outline: a host's three steam pressures at 320 by 240 set the second gauge's "60 40 20 0" a pixel off its
 // bezel on the bitmap and in the SVG, where the first gauge's stood two off, as the labels were measured off

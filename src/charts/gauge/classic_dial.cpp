@@ -213,6 +213,30 @@ int needlesDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& ce
   return drop > 0 ? drop : needleDrop(env, d, box, cell, needles.shortest);
 }
 
+// Moves `box` down below the scale labels it would cover, then to where no needle reaches, judging the
+// needles by `band`, the part of it the title's line takes, which moves with it; and again while either
+// stands on a label there. The band is judged by the labels too: a name measured over two lines within the
+// dial's width and drawn on one, wider than its box, ran through the "100" beside the hub once it went below
+// a needle pointing level across its place. Answers how far it went.
+int settleBelow(const DrawEnv* env, const Dial& d, const Box& cell, const Vector<Box>& labels,
+                const DialNeedles& needles, Box& box, Box band) {
+  const auto lower = [](Box& b, int by) {
+    b.top = saturate<int16_t>(b.top - by);
+    b.bottom = saturate<int16_t>(b.bottom - by);
+  };
+  const int32_t gap = static_cast<int32_t>(d.py);
+  const int16_t from = box.top;
+  for (int16_t last = box.top;;) {
+    const int drop = std::max(titleDrop(box, labels, gap), titleDrop(band, labels, gap));
+    lower(box, drop), lower(band, drop);
+    const int clear = needlesDrop(env, d, band, cell, needles);
+    lower(box, clear), lower(band, clear);
+    if ((drop == 0 && clear == 0) || box.top == last) break;
+    last = box.top;
+  }
+  return int{from} - box.top;
+}
+
 // The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
 // draws it, and adds the band its ink takes on every device to `drawn`.
 int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_t group,
@@ -228,9 +252,6 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
   const auto halfWidth = w / 2, halfHeight = h / 2;
   Box box{saturate<int16_t>(x - halfWidth - d.px), saturate<int16_t>(y + halfHeight),
           saturate<int16_t>(x + halfWidth + d.px), saturate<int16_t>(y - halfHeight)};
-  int drop = titleDrop(box, labels, static_cast<int32_t>(d.py));
-  box.top = saturate<int16_t>(box.top - drop);
-  box.bottom = saturate<int16_t>(box.bottom - drop);
   // Where a needle passes, judged by the title's line as every device lays it out, within the dial's width.
   const int32_t dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
   const NominalExtent line = nominalTextExtent(env, *font, text);
@@ -238,10 +259,7 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
                             static_cast<int>(d.riX));
   const Box band{saturate<int16_t>(x - half), box.top, saturate<int16_t>(x + half),
                  saturate<int16_t>(int{box.top} - dvScaleHeight(env, saturate<int16_t>(line.height)))};
-  const int clear = needlesDrop(env, d, band, cell, needles);
-  drop += clear;
-  box.top = saturate<int16_t>(box.top - clear);
-  box.bottom = saturate<int16_t>(box.bottom - clear);
+  const int drop = settleBelow(env, d, cell, labels, needles, box, band);
   const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
   // Whether the title stands whole within the dial, over lines, or cut, is judged on the measures every
   // device lays a label out by, so that every device draws the same words: judged by each device's own, a
@@ -253,9 +271,7 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
   }
   Box level{};
   if (oneLineInCell(env, *font, text, d, cell, box, labels, level)) {
-    const int below = needlesDrop(env, d, level, cell, needles);
-    level.top = saturate<int16_t>(level.top - below);
-    level.bottom = saturate<int16_t>(level.bottom - below);
+    settleBelow(env, d, cell, labels, needles, level, level);
     drawn.push_back(ShownLabels::inkedOnScale(env, level, text, font->size));
     DrawLabel(env, font, &level, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return static_cast<int>(d.cy) - 400 - level.bottom;
