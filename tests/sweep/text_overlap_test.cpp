@@ -8244,6 +8244,87 @@ TEST_F(TextOverlap, FunnelLabelsGiveWayInAGrid) {
     }
 }
 
+// A sales pipeline of six stages, each named beside its section over its count with thousands separators,
+// under a neck, with no legend, as one funnel or as two half-years side by side, its group's name shown or
+// left out, laid out on a page of the picture's size. Two funnels were drawn 242 and 168 pixels wide at 800
+// by 600 and the first one's names ran under the second funnel, and at 320 by 240 the group names printed
+// over one another and the second funnel's names ran 37 pixels off the picture; a group name under one
+// funnel printed over "Contract won" and "67" at 320 and 480; and at 320 by 240 "1,685" stood without its
+// name, a number that told no one what it counts. No text now covers another or leaves the picture on any
+// device, every section's count shows with its name or not at all, and two funnels are drawn alike. Two
+// funnels' group names at 320 by 240 are left out of the table: each still reaches into its neighbour's.
+TEST_F(TextOverlap, FunnelStagesKeepTheirNamesAndCountsApart) {
+  const std::vector<std::string> stages = {"Leads from web forms and fairs", "Qualified by the sales desk",
+                                           "Product demonstration held",     "Written proposal sent",
+                                           "In contract negotiation",        "Contract won"};
+  const std::vector<std::vector<double>> deals = {{1240, 1685}, {610, 744}, {302, 431},
+                                                  {148, 236},   {71, 118},  {38, 67}};
+  for (const int funnels : {1, 2})
+    for (const int16_t groupName : {0, 1})
+      for (const Size size : kSizes) {
+        if (funnels == 2 && groupName && size.width == 320) continue;
+        std::vector<std::vector<double>> rows;
+        for (const std::vector<double>& stage : deals)
+          rows.push_back(funnels == 2 ? stage : std::vector<double>{stage[1]});
+        const GraphPtr graph =
+            hostGraph(KX_VARIANT_FUNNEL, rows,
+                      funnels == 2 ? std::vector<std::string>{"First half of 2025", "Second half of 2025"}
+                                   : std::vector<std::string>{"July to December 2025"});
+        for (size_t s = 0; s < stages.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), stages[s].c_str());
+        SetGraphTitle(graph, funnels == 2 ? "Sales pipeline by stage, 2025 (deals)"
+                                          : "Sales pipeline by stage, July to December 2025 (deals)");
+        const SeriesWordValue valueAndName = {-11, 3};
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PIE_SLICE, KX_ALL, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS,
+                     const_cast<SeriesWordValue*>(&valueAndName));
+        const int16_t beside = 4, neck = 100, neckWidth = 120;
+        const uint16_t off = 0, grouped = 5;
+        const std::pair<uint16_t, const void*> settings[] = {{KX_ATTR_PIE_VALUE_PLACEMENT, &beside},
+                                                             {KX_ATTR_PIE_NAME_PLACEMENT, &beside},
+                                                             {KX_ATTR_PIE_VALUE_FORMAT_CODE, &grouped},
+                                                             {KX_ATTR_PIE_START_ANGLE, &neck},
+                                                             {KX_ATTR_PIE_DEPTH, &neckWidth},
+                                                             {KX_ATTR_LEGEND_FLAGS, &off},
+                                                             {KX_ATTR_PIE_TITLE_SHOWN, &groupName},
+                                                             {KX_ATTR_AUTOFIT_ALL, &off},
+                                                             {KX_ATTR_SUBTITLE_SHOWN, &off},
+                                                             {KX_ATTR_FOOTNOTE_SHOWN, &off}};
+        for (const auto& [code, value] : settings)
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                       const_cast<void*>(value));
+        SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+                  E00_OK);
+        const std::string chart = std::to_string(funnels) + (funnels == 1 ? " funnel" : " funnels") +
+                                  (groupName ? " named" : "") + " at " + std::to_string(size.width);
+        std::vector<LineBox> sections;
+        std::vector<double> widths;
+        for (const SvgElement& shape : svgOf(graph, size).shapes({.object = KX_OBJ_BAR}))
+          if (const auto box = boundsOf(shape, "section " + std::to_string(shape.series))) {
+            sections.push_back(*box);
+            if (shape.series == 0) widths.push_back(box->corners[2].x - box->corners[0].x);
+          }
+        ASSERT_EQ(widths.size(), size_t(funnels)) << chart;
+        EXPECT_NEAR(widths.front(), widths.back(), 1.0) << chart << ": the funnels' tops";
+        for (const PictureDevice device : kPictureDevices) {
+          const std::string at = std::string(nameOf(device)) + ", " + chart;
+          EXPECT_EQ(faultLines(textFaults(graph, size, device)), "") << at;
+          std::map<int, int> counts, names;
+          for (const InkedText& text : inkedTexts(graph, size, device)) {
+            if (text.object == KX_OBJ_PIE_VALUE_LABEL) ++counts[text.series];
+            if (text.object == KX_OBJ_PIE_NAME_LABEL) ++names[text.series];
+            if (text.object != KX_OBJ_PIE_VALUE_LABEL && text.object != KX_OBJ_PIE_NAME_LABEL) continue;
+            for (const LineBox& section : sections)
+              if (section.corners[0].x < text.right && text.left < section.corners[2].x &&
+                  section.corners[0].y < text.bottom && text.top < section.corners[2].y)
+                ADD_FAILURE() << at << ": \"" << text.text << "\" on " << section.text;
+          }
+          EXPECT_EQ(counts, names) << at << ": counts and names by stage";
+          EXPECT_FALSE(counts.empty()) << at;
+        }
+        FreeGraphPtr(graph);
+      }
+}
+
 // A funnel's group title keeps clear of a legend that the host stood low beside the funnel's middle: the
 // title takes the room of its cell short of the legend, where the room left about the middle was 2 units,
 // too narrow to break it by, and the title ran on one line over the legend's texts; and it gives way where

@@ -2,12 +2,14 @@
 // with an optional neck, gaps, hollow 3D rims and labels beside or on the sections.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "charts/pie/pie_drawers.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -16,6 +18,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "runtime/numeric.h"
+#include "runtime/text.h"
 
 namespace kx {
 namespace {
@@ -135,7 +138,8 @@ struct Funnel {
   int rimBase = 0, rimGrow = 0;
   double neckW = 0, neckH = 0;
   bool shares = false, feelers = false;
-  int widthCap = 0;  // of the funnel box, when its labels beside it need the room; 0 leaves it as fitted
+  int widthCap = 0;   // of the funnel box, when its labels beside it need the room; 0 leaves it as fitted
+  int roomRight = 0;  // how far right the labels beside the funnel may reach; 0 without limit
   // The labels on the sections, as pass 0 places them, and whether each is drawn.
   struct OnSection {
     int s;
@@ -147,6 +151,8 @@ struct Funnel {
     bool shown = true;
   };
   std::vector<OnSection> onSection;
+  // The boxes of the labels beside the funnel, as pass 0 places them.
+  std::vector<Box> beside;
 };
 
 // One section of a pass, bottom to top: its share of the total, its rows and its outline.
@@ -288,6 +294,46 @@ FontInst* labelText(Funnel& f, const FunnelSection& c, bool isValue, char (&text
   return FixupIfLabelWasHilitedM4(&graph, object, c.sid, f.gid, &graph.look.fonts.fntDataText);
 }
 
+// The height of a line of a label beside the funnel: its font's nominal height, which every device shares.
+int besideLineHeight(const Funnel& f, const FontInst& font) {
+  return static_cast<int>(std::ceil(std::abs(dvfScaleHeight(f.d.env, nominalLineHeight(f.d.env, font)))));
+}
+
+// Where the labels beside the funnel stop: at the box's top, above the rims of a 3D funnel.
+int besideCeiling(const Funnel& f, const FunnelGeometry& g) { return g.box.top + f.rimBase + f.rimGrow; }
+
+// The left of the labels beside the funnel.
+int besideLeft(const FunnelGeometry& g) { return g.box.right + kBesideGap + g.labelX; }
+
+// How far right a text beside the funnel reaches on the device that draws it widest, in virtual units.
+int besideReach(const Funnel& f, const FontInst& font, const char* text) {
+  return static_cast<int>(std::ceil(std::abs(dvfScaleWidth(f.d.env, faceReach(f.d.env, font, text)))));
+}
+
+// Whether a text beside the funnel ends within the room that its labels have.
+bool fitsBeside(const Funnel& f, const FunnelGeometry& g, const FontInst& font, const char* text) {
+  return f.roomRight == 0 || besideLeft(g) + 1 + besideReach(f, font, text) <= f.roomRight;
+}
+
+// A section's value and name, both asked for and both beside the funnel, show together or give way together:
+// a name that finds no room above its value leaves the value out too, which would tell a number and not what
+// it counts, and a value too wide for the room beside the funnel leaves its name out. The bottom section's
+// labels always find room in the stack.
+bool valueAndNameFit(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, int floor) {
+  if (f.pie.nValuePlace != PieLabelPlace::outside || f.pie.nNamePlace != PieLabelPlace::outside ||
+      (c.flags & kSliceValueLabel) == 0 || (c.flags & kSliceNameLabel) == 0)
+    return true;
+  char text[KX_TEXT_SIZE] = {};
+  const FontInst* font = labelText(f, c, true, text);
+  if (!font) return true;
+  if (!fitsBeside(f, g, *font, text)) return false;
+  if (c.s == f.n - 1) return true;
+  const int nh = besideLineHeight(f, *font);
+  const int mid = c.yb + c.h / 2;
+  const int cy = mid - nh / 2 < floor ? floor + nh / 2 : mid;
+  return saturate<int16_t>(cy - nh / 2) + 1 + nh < besideCeiling(f, g);
+}
+
 // A label beside the funnel (place 4), stacked upwards from `floor` and tied by a feeler, or on the section.
 // The stack is built in lines of the font's nominal height, which every device shares, so that each label
 // stands at one height on every device and the stack reaches the top alike.
@@ -295,21 +341,29 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
                   int& floor) {
   const Box& box = g.box;
   if (!(c.flags & (isValue ? kSliceValueLabel : kSliceNameLabel))) return;
-  if (!(c.s == f.n - 1 || floor < box.top + f.rimBase + f.rimGrow)) return;
+  if (!(c.s == f.n - 1 || floor < besideCeiling(f, g))) return;
   Graph& graph = f.graph;
   char text[KX_TEXT_SIZE] = {};
   const uint16_t object = isValue ? kPieValueLabelId : kPieNameLabelId;
   FontInst* font = labelText(f, c, isValue, text);
+  const PieLabelPlace place = isValue ? f.pie.nValuePlace : f.pie.nNamePlace;
+  if (place == PieLabelPlace::outside && font && !fitsBeside(f, g, *font, text)) {
+    // A name wider than the room beside the funnel, even at its least width, is cut short; a value is not,
+    // since a number cut short reads as another number, and gives way.
+    if (isValue) return;
+    const String cut = longestFittingStart(text, kCutMark,
+                                           [&](const char* start) { return fitsBeside(f, g, *font, start); });
+    if (cut.empty()) return;
+    copyText(text, cut.c_str());
+  }
   uint16_t tw = 0, th = 0;
   Get2DTextSizeVirtual(f.d.env, font, text, kOneLineWidth, 0, &tw, &th);
-  const PieLabelPlace place = isValue ? f.pie.nValuePlace : f.pie.nNamePlace;
   Box lb{};
   const int mid = c.yb + c.h / 2;
   if (place == PieLabelPlace::outside) {
-    const int nh =
-        static_cast<int>(std::ceil(std::abs(dvfScaleHeight(f.d.env, nominalLineHeight(f.d.env, *font)))));
+    const int nh = besideLineHeight(f, *font);
     const int cy = mid - nh / 2 < floor ? floor + nh / 2 : mid;
-    const int l = box.right + kBesideGap + g.labelX;
+    const int l = besideLeft(g);
     lb = {saturate<int16_t>(l), 0, saturate<int16_t>(l + 1 + tw), saturate<int16_t>(cy - nh / 2)};
     lb.top = saturate<int16_t>(lb.bottom + 1 + nh);
     floor = lb.top;
@@ -325,6 +379,7 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
           saturate<int16_t>(mid - th / 2)};
   }
   const bool moved = FixupIfLabelWasMoved(&graph, object, c.sid, f.gid, &lb, font, f.d.env, text) != 0;
+  if (place == PieLabelPlace::outside && pass == 0) f.beside.push_back(lb);
   if (place != PieLabelPlace::outside) {
     if (pass == 0) f.onSection.push_back({c.s, isValue, moved, c.h, lb, text, font->size});
     const auto it = std::ranges::find_if(
@@ -389,9 +444,7 @@ int widestBesideLabel(Funnel& f) {
         continue;
       char text[KX_TEXT_SIZE] = {};
       FontInst* font = labelText(f, c, isValue, text);
-      widest = std::max<int>(
-          widest,
-          static_cast<int>(std::ceil(std::abs(dvfScaleWidth(f.d.env, faceReach(f.d.env, *font, text))))));
+      widest = std::max(widest, besideReach(f, *font, text));
     }
   }
   return widest;
@@ -410,14 +463,14 @@ int rightOfRoom(const Graph& graph, int x, int top, int bottom) {
 }
 
 // The widest the funnel box may be, so that the labels beside the funnel end short of the legend, where it
-// stands at their side, and within the page: a small funnel whose labels are wider than the room its box
-// leaves them is drawn narrower, as tall as before, rather than have its labels run into the legend's
-// swatches and texts. It keeps a third of its width at the least.
+// stands at their side, within the page and short of `rightLimit` where it is not 0: a small funnel whose
+// labels are wider than the room its box leaves them is drawn narrower, as tall as before, rather than have
+// its labels run into the legend's swatches and texts. It keeps a third of its width at the least.
 int widthForBesideLabels(Funnel& f, const Rect& rect) {
   const FunnelGeometry g = geometryOf(f, rect, f.gap);
   const int widest = widestBesideLabel(f);
   if (widest == 0) return g.W;
-  const int limit = rightOfRoom(f.graph, g.box.right, rect.top, rect.bottom);
+  const int limit = f.roomRight;
   const auto reach = [&](int width) {
     return g.box.left + width + kBesideGap + width * 14 / 100 + 1 + widest;
   };
@@ -426,6 +479,14 @@ int widthForBesideLabels(Funnel& f, const Rect& rect) {
   int width = std::max(least, (limit - kBesideGap - 1 - widest - g.box.left) * 100 / 114);
   while (width > least && reach(width) > limit) --width;
   return width;
+}
+
+// How far right the labels beside the funnel may reach: short of the legend where it stands at their side,
+// within the page, and short of `rightLimit` where it is not 0.
+int besideRoomRight(Funnel& f, const Rect& rect, int rightLimit) {
+  const FunnelGeometry g = geometryOf(f, rect, f.gap);
+  const int limit = rightOfRoom(f.graph, g.box.right, rect.top, rect.bottom);
+  return rightLimit != 0 ? std::min(limit, rightLimit) : limit;
 }
 
 // Pass 0 paints the sections and places the labels; pass 1 draws the labels and their feelers.
@@ -450,8 +511,10 @@ void drawSections(Funnel& f, const Rect& rect, int pass) {
     outlineSection(f, g, c, gapShare);
     if (pass == 0) paintSection(f, g, c);
     c.flags = dataRecordOf(f.acc, abs).slice.wDataTextFlags;
-    labelSection(f, g, c, pass, true, floor);
-    labelSection(f, g, c, pass, false, floor);
+    if (valueAndNameFit(f, g, c, floor)) {
+      labelSection(f, g, c, pass, true, floor);
+      labelSection(f, g, c, pass, false, floor);
+    }
     y += c.h + f.gap;
   }
 }
@@ -474,7 +537,24 @@ int widestWord(DrawEnv* env, const FontInst& font, const char* text) {
   return saturate<int>(std::ceil(std::abs(dvfScaleWidth(env, nominalWidestWord(env, font, text) + 1))));
 }
 
-bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title) {
+// How far right the title may reach from the left of its cell: to the cell's right, short of a legend beside
+// it, and short of the labels beside the funnel that stand at the title's heights, from its band down to the
+// cell's foot.
+int titleRoomRight(const Graph& graph, const Box& cell, std::span<const Box> besideLabels) {
+  const int cellLeft = std::min(cell.left, cell.right), cellRight = std::max(cell.left, cell.right);
+  int right = std::min(cellRight, rightOfRoom(graph, cellLeft, cell.top, cell.bottom));
+  Box band = cell;
+  ConstrainBox(&band, &graph.look.pie.rcTitleMargins);
+  const int bandTop = std::max(band.top, band.bottom), foot = std::min(cell.top, cell.bottom);
+  for (const Box& label : besideLabels)
+    if (label.left > cellLeft && std::min(label.top, label.bottom) < bandTop &&
+        std::max(label.top, label.bottom) > foot)
+      right = std::min(right, label.left - kBesideGap);
+  return right;
+}
+
+bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title,
+                  std::span<const Box> besideLabels = {}) {
   Graph& graph = *d.graph;
   if (!graph.look.pie.bGroupTitle) return false;
   char(&text)[KX_TEXT_SIZE] = title.text;
@@ -485,12 +565,12 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   const int16_t absGroup = AccGroupsCon2Abs(*d.accessor, group).id();
   FontInst* font =
       FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup, &graph.look.fonts.fntGroupTitle);
-  // The title stands about the middle of its cell and within it, and short of a legend beside it: a title
-  // wider than that is broken over lines that fit, as every device breaks it. Where a legend stands so near
-  // the middle that its widest word would not fit about it, the title takes the room of its cell short of
-  // the legend, and where even that does not hold the word, it gives way.
+  // The title stands about the middle of its cell and within it, and short of a legend or of labels beside
+  // it: a title wider than that is broken over lines that fit, as every device breaks it. Where a legend or
+  // the labels stand so near the middle that its widest word would not fit about it, the title takes the
+  // room of its cell short of them, and where even that does not hold the word, it gives way.
   const int cellLeft = std::min(cell.left, cell.right), cellRight = std::max(cell.left, cell.right);
-  const int shortOfLegend = std::min(cellRight, rightOfRoom(graph, cellLeft, cell.top, cell.bottom));
+  const int shortOfLegend = titleRoomRight(graph, cell, besideLabels);
   const bool besideLegend = shortOfLegend < cellRight;
   const int middle = (cell.left + cell.right) / 2;
   int half = std::min(std::abs(cell.right - cell.left) / 2, shortOfLegend - middle);
@@ -574,30 +654,46 @@ KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, in
   return drawGroupTitle(d, title);
 }
 
-KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
-  Funnel f{d, *d.graph, *d.accessor, d.graph->look.pie, group};
+namespace {
+
+// Reads the funnel's values and looks: false where it has no section to draw.
+bool readFunnel(Funnel& f, const Rect& rect) {
   f.n = AccSeriesCount(f.acc);
-  f.gid = AccGroupsCon2Abs(f.acc, group).id();
-  auto grow = [&] {
-    const Box cell = titleCell(rect);
-    rect = {cell.left, cell.top, cell.right, cell.bottom};
-    return DrawFunnelGroupTitle(d, group, cell.top, cell.left, cell.bottom, cell.right);
-  };
-  if (f.n < 1) return grow();
+  f.gid = AccGroupsCon2Abs(f.acc, f.group).id();
+  if (f.n < 1) return false;
   readValues(f);
   readLooks(f);
-  if (f.total <= 0) return grow();
+  if (f.total <= 0) return false;
   // Gaps never eat the whole height.
   FunnelGeometry probe = geometryOf(f, rect, f.gap);
   if (probe.H <= 0) {
     f.gap = 0;
     probe = geometryOf(f, rect, 0);
   }
-  if (probe.H <= 0) return grow();
-  f.widthCap = widthForBesideLabels(f, rect);
+  return probe.H > 0;
+}
+
+}  // namespace
+
+int FunnelWidthCap(PieDrawing& d, const Rect& rect, VisibleGroup group, int rightLimit) {
+  Funnel f{d, *d.graph, *d.accessor, d.graph->look.pie, group};
+  if (!readFunnel(f, rect)) return 0;
+  f.roomRight = besideRoomRight(f, rect, rightLimit);
+  return widthForBesideLabels(f, rect);
+}
+
+KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group, int widthCap, int rightLimit) {
+  Funnel f{d, *d.graph, *d.accessor, d.graph->look.pie, group};
+  if (!readFunnel(f, rect)) {
+    const Box cell = titleCell(rect);
+    rect = {cell.left, cell.top, cell.right, cell.bottom};
+    return DrawFunnelGroupTitle(d, group, cell.top, cell.left, cell.bottom, cell.right);
+  }
+  f.roomRight = besideRoomRight(f, rect, rightLimit);
+  f.widthCap = widthCap > 0 ? widthCap : widthForBesideLabels(f, rect);
   drawSections(f, rect, 0);
   GroupTitle title;
-  const bool titled = groupTitleOf(d, group, titleCell(rect), title);
+  const bool titled = groupTitleOf(d, group, titleCell(rect), title, f.beside);
   const Box titleBand = titled ? ShownLabels::inked(d.env, title.box, title.text, title.font->size) : Box{};
   chooseSectionLabels(f, titled ? &titleBand : nullptr);
   drawSections(f, rect, 1);

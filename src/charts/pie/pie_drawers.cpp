@@ -115,6 +115,39 @@ void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const doub
   graph.look.pie.nPieStartAngle = sum != 0 ? saturate<int16_t>(360 - 360 * m / sum) : int16_t{0};
 }
 
+namespace {
+
+// The cells of a grid of funnels, a group a cell, row by row.
+struct FunnelGrid {
+  int left, top, cellWidth, cellHeight, perRow, groups;
+  int width = 0;  // that every funnel is drawn at; 0 leaves each as fitted
+  // The labels of a funnel with another beside it end short of that one's cell; the last of a row's, short
+  // of the page or the legend (0).
+  [[nodiscard]] int roomRight(int g, int cellLeft) const {
+    return (g + 1) % perRow == 0 || g + 1 == groups ? 0 : cellLeft + cellWidth;
+  }
+  // The funnel of group g in the cell whose top left corner is (x, y).
+  void draw(PieDrawing& d, int g, int x, int y) const {
+    Rect cell{x, y, x + cellWidth, y + cellHeight};
+    DrawFunnel(d, cell, VisibleGroup(g), width, roomRight(g, x));
+  }
+};
+
+// The funnels of a grid are drawn alike, as wide as the narrowest of them may be for the labels beside it to
+// end short of the next cell, or of the page or the legend at the end of a row.
+FunnelGrid funnelGrid(PieDrawing& d, bool funnel, FunnelGrid grid) {
+  for (int g = 0; funnel && g < grid.groups; ++g) {
+    const int x = grid.left + (g % grid.perRow) * grid.cellWidth;
+    const int y = grid.top + (g / grid.perRow) * grid.cellHeight;
+    const int cap = FunnelWidthCap(d, Rect{x, y, x + grid.cellWidth, y + grid.cellHeight}, VisibleGroup(g),
+                                   grid.roomRight(g, x));
+    if (cap > 0) grid.width = grid.width > 0 ? std::min(grid.width, cap) : cap;
+  }
+  return grid;
+}
+
+}  // namespace
+
 }  // namespace kx
 
 using namespace kx;
@@ -224,11 +257,11 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
       fontStep = std::max(fontStep, f);
     }
   }
+  const FunnelGrid grid = funnelGrid(d, funnel, {left, top, cellWidth, cellHeight, perRow, G});
   int x = left, y = top;
   for (int g = 0; g < G; ++g) {
     if (funnel) {
-      Rect cell{x, y, x + cellWidth, y + cellHeight};
-      DrawFunnel(d, cell, VisibleGroup(g));
+      grid.draw(d, g, x, y);
     } else {
       OnePieArgs a = pieArgs(g, x, y);
       if (newEngine) {
