@@ -354,7 +354,7 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
     const String cut = longestFittingStart(text, kCutMark,
                                            [&](const char* start) { return fitsBeside(f, g, *font, start); });
     if (cut.empty()) return;
-    copyText(text, cut.c_str());
+    copyText(text, cut);
   }
   uint16_t tw = 0, th = 0;
   Get2DTextSizeVirtual(f.d.env, font, text, kOneLineWidth, 0, &tw, &th);
