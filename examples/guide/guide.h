@@ -39,7 +39,9 @@ static inline int16_t guide_set(GraphPtr graph, uint16_t object, int16_t series,
   return SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, (void*)value);
 }
 
-/* A pushed graph of a table: values[s * groupCount + g] is series s in group g. Labels may be null. */
+/* A pushed graph of a table: values[s * groupCount + g] is series s in group g. Labels may be null. A cell
+ * the host has no value for is emptied afterwards with _SetGraphRowColData(graph, s, g, NULL) (see the
+ * guide's Data). */
 static inline GraphPtr guide_table(const char* title, int16_t seriesCount, int16_t groupCount,
                                    const double* values, const char* const* seriesLabels,
                                    const char* const* groupLabels) {
@@ -209,10 +211,11 @@ static inline void guide_grid(double* grid, int rows, int columns, const double*
 }
 
 /* A 3D XYZ surface of a grid of heights in the family programs' look: the point of row r and column c stands
- * at z = rowsAt[r] and x = columnsAt[c], heights[r * columns + c] high. Each row is a series of `columns`
- * points, three columns a point, (z, x, y), as in a 3D scatter chart; data format 2 (values 0, 1 and 2) makes
- * the three columns one item, where the default would count every column as an item, so that a row of 20
- * points would have 60 items, the last 40 of them empty. */
+ * at z = rowsAt[r] and x = columnsAt[c], heights[r * columns + c] high; z runs from the back wall toward the
+ * front and x from the left wall (guide_3d_titles' `z` names the rows, its `x` the columns). Each row is a
+ * series of `columns` points, three columns a point, (z, x, y), as in a 3D scatter chart; data format 2
+ * (values 0, 1 and 2) makes the three columns one item, where the default would count every column as an
+ * item, so that a row of 20 points would have 60 items, the last 40 of them empty. */
 static inline GraphPtr guide_xyz_surface(const char* title, int16_t rows, int16_t columns,
                                          const double* rowsAt, const double* columnsAt,
                                          const double* heights) {
@@ -244,8 +247,13 @@ static inline GraphPtr guide_grid_surface(const char* title, int16_t rows, int16
   return guide_xyz_surface(title, rows, columns, rowsAt, columnsAt, heights);
 }
 
-/* The titles of a true 3D chart's axes: the series title names the series' axis (an XYZ chart's x scale), the
- * groups title the groups' axis (its z scale) and the Y1 title the value axis. */
+/* The titles of a true 3D chart's axes: `x` is the series title, which stands at the front left by the
+ * floor's x scale, `z` the groups title, at the front right by the z scale, and `height` the Y1 title, on
+ * both walls. In a bar chart the x scale names the series and the z scale the groups. In an XYZ surface
+ * (guide_xyz_surface) each row is a series, but the titles name the floor's scales, not the rows: `x` names
+ * the columns' scale (columnsAt), along which each row runs from the left wall toward the front corner, and
+ * `z` the rows' scale (rowsAt), counted from the back wall, so that row 0 stands at the back and the last row
+ * at the front. */
 static inline void guide_3d_titles(GraphPtr graph, const char* x, const char* z, const char* height) {
   SetGraphSeriesTitle(graph, x);
   SetGraphGroupsTitle(graph, z);
