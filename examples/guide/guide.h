@@ -387,7 +387,9 @@ static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
 
 /* A scatter chart's series line joins the points on either side of an empty cell. Draws the markers of the
  * first `seriesCount` series alone (display mode 1) with a line behind them that breaks at empty cells.
- * Answers 0, or 1 when a setting was not taken. */
+ * Answers 0, or 1 when a setting was not taken. A new graph's markers are 25 units across, specks: give them
+ * a KX_ATTR_MARKER_SIZE (450 shows them well), and the line behind them is the series line, white until
+ * guide_series_lines colours it. */
 static inline int guide_broken_lines(GraphPtr graph, int16_t seriesCount) {
   int failed = 0;
   const uint16_t on = 1;
