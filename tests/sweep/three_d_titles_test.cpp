@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,77 @@ TEST_F(ThreeDTitles, TitlesUnderTheCubeReadAlikeOnEveryDevice) {
       }
       FreeGraphPtr(graph);
     }
+}
+
+// An XYZ surface's titles name the floor's scales, not its rows: each row is a series, yet the series title
+// stands by the x scale, which the points' second column (the columns' coordinate) spans, and the groups
+// title by the z scale of the first (the rows'). A grid of 4 rows at z 0 to 300 by 7 columns at x 0 to 60:
+// the x labels read up to 60 or so from the left wall toward the front corner, the z labels up to 300 or more
+// from the back, the series title stands left of both scales and the groups title right of them, on every
+// device.
+TEST_F(ThreeDTitles, AnXyzSurfacesSeriesTitleNamesItsColumnsAndItsGroupsTitleItsRows) {
+  constexpr int rows = 4, columns = 7;
+  const RGB16 seriesInk{0, 0xFFFF, 0}, groupInk{0, 0xFFFF, 0xFFFF};
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = graphOfSize(rows, 3 * columns);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) {
+        SetGraphRowColData(graph, int16_t(r), int16_t(3 * c), 100.0 * r);
+        SetGraphRowColData(graph, int16_t(r), int16_t(3 * c + 1), 10.0 * c);
+        SetGraphRowColData(graph, int16_t(r), int16_t(3 * c + 2), 10.0 + r + c);
+      }
+    CreateRisers(graph, rows);
+    for (int16_t s = 0; s < rows; ++s) {
+      const SeriesColorValue grey{s, 0x8080, 0x8080, 0x9090};
+      set(graph, KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &grey);
+    }
+    SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
+    const uint16_t triples = 2, off = 0;
+    set(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_FORMAT, &triples);
+    set(graph, KX_OBJ_BACKGROUND, KX_ATTR_AUTOFIT_ALL, &off);
+    SetGraphSeriesTitle(graph, "Columns");
+    SetGraphGroupsTitle(graph, "Rows");
+    layOut(graph, size);
+    set(graph, KX_OBJ_AXIS3D_X_TITLE, KX_ATTR_FONT_COLOR, &seriesInk);
+    set(graph, KX_OBJ_AXIS3D_Z_TITLE, KX_ATTR_FONT_COLOR, &groupInk);
+    const std::string where = "at " + std::to_string(size.width);
+    const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height, false, true);
+    const SvgDocument svg(std::string(file.begin(), file.end()));
+    // A scale's labels by value, each with its place; they run down the picture as their values grow, from
+    // the back toward the front corner.
+    struct Scale {
+      std::map<double, double> yOf;
+      double meanX = 0;
+    };
+    const auto scaleOf = [&](int object) {
+      Scale scale;
+      const std::vector<SvgElement> labels = svg.texts({.object = object});
+      for (const SvgElement& label : labels) {
+        scale.yOf[std::stod(label.text)] = label.number("y");
+        scale.meanX += label.number("x") / double(labels.size());
+      }
+      return scale;
+    };
+    const Scale x = scaleOf(KX_OBJ_AXIS3D_X_LABEL), z = scaleOf(KX_OBJ_AXIS3D_Z_LABEL);
+    ASSERT_FALSE(x.yOf.empty() || z.yOf.empty()) << where;
+    EXPECT_LT(x.yOf.rbegin()->first, 100) << where << ": the x scale is the columns' (0 to 60)";
+    EXPECT_GT(z.yOf.rbegin()->first, 100) << where << ": the z scale is the rows' (0 to 300)";
+    for (const Scale* scale : {&x, &z})
+      for (auto next = scale->yOf.begin(); next != scale->yOf.end() && std::next(next) != scale->yOf.end();
+           ++next)
+        EXPECT_LT(next->second, std::next(next)->second) << where << ": label " << next->first;
+    EXPECT_LT(x.meanX, z.meanX) << where;
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo, PictureDevice::svg}) {
+      const Image picture = device == PictureDevice::svg
+                                ? renderedSvg(file)
+                                : devicePicture(graph, device, size.width, size.height, false, true);
+      const InkBox series = inkBox(picture, seriesTitleInk), groups = inkBox(picture, groupTitleInk);
+      ASSERT_TRUE(series.found() && groups.found()) << where << " on " << nameOf(device);
+      EXPECT_LT(series.right, x.meanX) << where << " on " << nameOf(device);
+      EXPECT_GT(groups.left, z.meanX) << where << " on " << nameOf(device);
+    }
+    FreeGraphPtr(graph);
+  }
 }
 
 }  // namespace
