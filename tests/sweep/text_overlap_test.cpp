@@ -5037,9 +5037,9 @@ double distanceToInk(const std::array<double, 4>& ends, const LabelInk& label) {
 // Each needle of a dial and the scale labels it passes, on each device: a needle whose outline runs through
 // a label's ink (the SVG's path) or passes nearer than a pixel and a half, and the pixels of a needle's
 // colour within a label's ink on the device's own picture, as "where device: what", and a chart that shows
-// no scale label, unless it may (`bare`). Empty where no needle meets a label.
+// no scale label. Empty where no needle meets a label.
 std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::string& where,
-                                      bool (*which)(int) = radialLabel, bool bare = false) {
+                                      bool (*which)(int) = radialLabel) {
   struct Needle {
     std::vector<Corner> points;
     Argb colour;
@@ -5067,7 +5067,7 @@ std::string needlesThroughScaleLabels(GraphPtr graph, Size size, const std::stri
   std::string all;
   for (const PictureDevice device : kPictureDevices) {
     const std::vector<LabelInk> labels = labelInks(graph, size, device, svg, which);
-    if (labels.empty() && !bare) all += where + nameOf(device) + ": no scale label";
+    if (labels.empty()) all += where + nameOf(device) + ": no scale label";
     const Image picture = devicePicture(graph, device, size.width, size.height);
     if (picture.width != size.width) return all + where + nameOf(device) + ": no picture";
     // The SVG's ink boxes are whole pixels round the glyphs' outlines; the raster devices' the pixels inked.
@@ -5171,12 +5171,8 @@ TEST_F(TextOverlap, GaugeNeedlesStopShortOfTheirScaleLabels) {
          {std::pair<int16_t, int16_t>{1, 1}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {6, 7}}) {
       graph = catalogue(style, needle);
       EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
-      // At 320 by 240 the tails of the shaded dials' needles leave each dial a single label at most, beside
-      // the hub, which gives way: one number is no scale.
-      const bool tailed = style == 6 && (needle == 1 || needle == 4 || needle == 7);
       all += needlesThroughScaleLabels(
-          graph, size, at + "style " + std::to_string(style) + " needle " + std::to_string(needle) + ", ",
-          radialLabel, tailed && size.width == 320);
+          graph, size, at + "style " + std::to_string(style) + " needle " + std::to_string(needle) + ", ");
       FreeGraphPtr(graph);
     }
   }
@@ -5464,15 +5460,38 @@ TEST_F(TextOverlap, GaugeNeedlesReachTheirScale) {
   EXPECT_EQ(all, "");
 }
 
-// The scale labels of each dial as the device draws them, a dial's after another's ("0 100 | 0 20 | "): a
-// gauge's name ends its dial's labels.
+// Each dial's scale numbers and its name as the device inks them, a dial after another: a dial's numbers come
+// before its name.
+struct InkedDial {
+  std::vector<InkedText> numbers;
+  InkedText name;
+  // The numbers, each after a space: " 0 20 40".
+  std::string read() const {
+    std::string all;
+    for (const InkedText& number : numbers) all += " " + number.text;
+    return all;
+  }
+};
+std::vector<InkedDial> inkedDials(GraphPtr graph, Size size, PictureDevice device) {
+  std::vector<InkedDial> dials(1);
+  for (const InkedText& text : inkedTexts(graph, size, device))
+    if (radialLabel(text.object)) {
+      dials.back().numbers.push_back(text);
+    } else if (text.object == KX_OBJ_GAUGE_TITLE) {
+      dials.back().name = text;
+      dials.emplace_back();
+    }
+  dials.pop_back();
+  return dials;
+}
+
+// The scale labels of each dial as the device draws them, a dial's after another's ("0 100 | 0 20 | ").
 std::string dialScales(GraphPtr graph, Size size, PictureDevice device) {
   std::string scales;
-  for (const InkedText& text : inkedTexts(graph, size, device))
-    if (radialLabel(text.object))
-      scales += text.text + " ";
-    else if (text.object == KX_OBJ_GAUGE_TITLE)
-      scales += "| ";
+  for (const InkedDial& dial : inkedDials(graph, size, device)) {
+    for (const InkedText& number : dial.numbers) scales += number.text + " ";
+    scales += "| ";
+  }
   return scales;
 }
 
@@ -5527,11 +5546,6 @@ TEST_F(TextOverlap, ShadedDialsKeepTheEndLabelsTheirNeedlesLeaveClear) {
 // face, within the bands' inner edge (a pixel of smoothing aside), or wholly on a band and in a colour that
 // reads on it. The dial's centre is its face's, the ring's edges the radii of its bands' arcs, from the SVG;
 // the ink is each device's. The host's dials with thick and thin rings and the gallery's, at every size.
-// Numbers that crowd on the smaller circle inside a deep ring are stepped, and the scale still reads from end
-// to end: the host's steam dials with a ring of 45 at 480 by 360 read "0" alone, and with a ring of 30 the
-// Turbine hall's did, its "20", "40" and "60" giving way to the root and the tail of its needle. On every
-// device each of their dials, needles up, shows "0" and "60" once each, or none at all where the numbers
-// have no room on the face, which at 800 by 600 and more they have.
 TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
   struct Host {
     const char* name;
@@ -5556,25 +5570,6 @@ TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
       }
       const std::string at = "\n" + std::string(host.name) + " of ring " + std::to_string(host.ring) +
                              " at " + std::to_string(size.width) + ", ";
-      if (host.ring > 0)
-        for (const PictureDevice device : kPictureDevices) {
-          // Each dial's numbers, which its name ends.
-          std::vector<std::string> numbers;
-          int dial = 0;
-          for (const InkedText& text : inkedTexts(graph, size, device))
-            if (radialLabel(text.object)) {
-              numbers.push_back(text.text);
-            } else if (text.object == KX_OBJ_GAUGE_TITLE) {
-              std::string read;
-              for (const std::string& number : numbers) read += " " + number;
-              const bool ends =
-                  std::ranges::count(numbers, "0") == 1 && std::ranges::count(numbers, "60") == 1;
-              if (numbers.empty() ? size.width >= 800 : !ends)
-                all += at + nameOf(device) + ": dial " + std::to_string(dial) + " reads \"" + read + " \"";
-              numbers.clear();
-              ++dial;
-            }
-        }
       const SvgDocument svg = svgOf(graph, size);
       struct Dial {
         double cx = 0, cy = 0, inner = 0, outer = 0;
@@ -5633,10 +5628,9 @@ TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
             all += named + text;
           }
         }
-        // At 320 by 240 the steam dials stand 30 pixels across, each label as wide as half the dial; at 480
-        // by 360 the face inside a ring of 45 holds the "0" beside the hub alone, the "60" meeting the tail
-        // of the needle there, and a single number gives way.
-        if (shown == 0 && size.width >= (host.ring == 0 ? 320 : host.ring >= 45 ? 800 : 480))
+        // At 320 by 240 the steam dials stand 30 pixels across, where the roots and tails of their needles,
+        // pointing up, pass over the "0" beside the hub.
+        if (shown == 0 && size.width >= (host.ring == 0 ? 320 : 480))
           all += at + nameOf(device) + ": no scale label";
       }
       all += faultLines(faultsAsLaidOut(graph, size));
@@ -5649,8 +5643,8 @@ TEST_F(TextOverlap, ShadedDialScaleNumbersStandOnOneFill) {
 // scale: with no readings, so that no needle takes a number's place, the host's steam dials on a scale of 0
 // to 60 by 5 read "0 10 20 35 50 60" on shaded dials at 480 by 360, "0 5 10 15 20 30 40 45 50 55 60" at 800
 // by 600, and "0 15 45 60" on classic dials at 320 by 240, where each number that would cover one drawn
-// before it gave way, and a shaded dial at 320 by 240 read "0" alone. Each dial on every device reads 0, s,
-// 2s and so on up to 60 for one step s, or no number at all.
+// before it gave way. Each dial on every device reads 0, s, 2s and so on up to 60 for one step s, or, where
+// its "0" and its "60" would crowd each other (the shaded dials at 320 by 240), "0" alone.
 TEST_F(TextOverlap, CrowdedDialNumbersStepEvenlyFromEndToEnd) {
   struct Style {
     int16_t style, ring;
@@ -5668,28 +5662,41 @@ TEST_F(TextOverlap, CrowdedDialNumbersStepEvenlyFromEndToEnd) {
       const std::string at =
           "\nstyle " + std::to_string(style.style) + " at " + std::to_string(size.width) + ", ";
       for (const PictureDevice device : kPictureDevices) {
-        std::vector<double> numbers;
-        std::string read;
-        int dial = 0;
-        for (const InkedText& text : inkedTexts(graph, size, device))
-          if (radialLabel(text.object)) {
-            numbers.push_back(std::stod(text.text));
-            read += " " + text.text;
-          } else if (text.object == KX_OBJ_GAUGE_TITLE) {
-            const double by = numbers.size() >= 2 ? numbers[1] - numbers[0] : 0;
-            bool even = numbers.size() >= 2 && by > 0 && std::fmod(60, by) == 0 &&
-                        numbers.size() == size_t(60 / by) + 1;
-            for (size_t i = 0; even && i < numbers.size(); ++i) even = numbers[i] == double(i) * by;
-            if (!numbers.empty() && !even)
-              all += at + nameOf(device) + ": dial " + std::to_string(dial) + " reads \"" + read + " \"";
-            numbers.clear(), read.clear();
-            ++dial;
-          }
+        const std::vector<InkedDial> dials = inkedDials(graph, size, device);
+        for (size_t dial = 0; dial < dials.size(); ++dial) {
+          std::vector<double> numbers;
+          for (const InkedText& number : dials[dial].numbers) numbers.push_back(std::stod(number.text));
+          const double by = numbers.size() >= 2 ? numbers[1] - numbers[0] : 0;
+          bool even = numbers.size() >= 2 && by > 0 && std::fmod(60, by) == 0 &&
+                      numbers.size() == size_t(60 / by) + 1;
+          for (size_t i = 0; even && i < numbers.size(); ++i) even = numbers[i] == double(i) * by;
+          if (numbers != std::vector<double>{0} && !even)
+            all += at + nameOf(device) + ": dial " + std::to_string(dial) + " reads \"" + dials[dial].read() +
+                   " \"";
+        }
       }
       all += faultLines(faultsAsLaidOut(graph, size));
       FreeGraphPtr(graph);
     }
   EXPECT_EQ(all, "");
+}
+
+// A host's three waste-water plants, each dial with the week's reading and the permit limit of 95 as two
+// needles, on a scale of 0 to 110 with three bands and the classic ring of 1000, under the chart's title and
+// over a footnote, laid out on a page of the picture's size; without the readings (`read`), with no needle.
+GraphPtr wastewaterPlants(Size size, bool read = true) {
+  const double r = read ? 1 : NAN;
+  const GraphPtr graph =
+      hostGraph(KX_VARIANT_GAUGE, {{68.4 * r, 91.7 * r, 104.2 * r}, {95 * r, 95 * r, 95 * r}},
+                {"Klaerwerk Nord (Hafenstrasse)", "Sued-Ost", "Lindenau rural plant"});
+  SetGraphTitle(graph, "Wastewater plants: load (% of design capacity)");
+  const uint16_t on = 1;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
+               const_cast<uint16_t*>(&on));
+  SetGraphFootNote(graph, "Sued-Ost runs above its permit limit since 2 July; see incident report 26-114.");
+  const double bands[3][2] = {{0, 80}, {80, 95}, {95, 110}};
+  setDialScale(graph, size, bands, 1000, 1);
+  return graph;
 }
 
 // A classic dial's name under its centre keeps clear of its scale numbers where a needle pointing level
@@ -5700,33 +5707,123 @@ TEST_F(TextOverlap, CrowdedDialNumbersStepEvenlyFromEndToEnd) {
 TEST_F(TextOverlap, DialNamesMovedOffTheirNeedlesKeepOffTheirNumbers) {
   std::string all;
   for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-    const GraphPtr graph = hostGraph(KX_VARIANT_GAUGE, {{68.4, 91.7, 104.2}, {95, 95, 95}},
-                                     {"Klaerwerk Nord (Hafenstrasse)", "Sued-Ost", "Lindenau rural plant"});
-    SetGraphTitle(graph, "Wastewater plants: load (% of design capacity)");
-    const uint16_t on = 1;
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
-                 const_cast<uint16_t*>(&on));
-    SetGraphFootNote(graph, "Sued-Ost runs above its permit limit since 2 July; see incident report 26-114.");
-    const double bands[3][2] = {{0, 80}, {80, 95}, {95, 110}};
-    setDialScale(graph, size, bands, 1000, 1);
+    const GraphPtr graph = wastewaterPlants(size);
     const std::string at = "\n" + std::to_string(size.width) + ", ";
-    for (const PictureDevice device : kPictureDevices) {
-      // Each dial's numbers come before its name.
-      std::vector<InkedText> numbers;
-      for (const InkedText& text : inkedTexts(graph, size, device))
-        if (radialLabel(text.object)) {
-          numbers.push_back(text);
-        } else if (text.object == KX_OBJ_GAUGE_TITLE) {
-          for (const InkedText& number : numbers)
-            if (text.left <= number.right && number.left <= text.right && text.top <= number.bottom &&
-                number.top <= text.bottom)
-              all += at + nameOf(device) + ": \"" + text.text + "\" over \"" + number.text + "\"";
-          numbers.clear();
+    for (const PictureDevice device : kPictureDevices)
+      for (const InkedDial& dial : inkedDials(graph, size, device))
+        for (const InkedText& number : dial.numbers) {
+          const InkedText& name = dial.name;
+          if (name.left <= number.right && number.left <= name.right && name.top <= number.bottom &&
+              number.top <= name.bottom)
+            all += at + nameOf(device) + ": \"" + name.text + "\" over \"" + number.text + "\"";
         }
-    }
     all += faultLines(faultsAsLaidOut(graph, size));
     FreeGraphPtr(graph);
   }
+  EXPECT_EQ(all, "");
+}
+
+// The dials of one chart share one scale, and show the same numbers on it from its start to its end: a
+// host's steam dials with a ring of 30 at 480 by 360 read "0 60" on the Boiler house and the Cooling tower
+// and nothing on the Turbine hall, whose "60" gave way to its needle's tail, and with a ring of 45 none kept
+// its "0"; a host's waste-water plants, two needles each on a scale of 0 to 110, read "0 20" and "0 40" at
+// 320 by 240 on every device, so that nothing marked 80, 95 or 110. The same chart with no readings, so that
+// no needle takes a number's place, shows on every dial the same numbers: the scale's first and its last and
+// those evenly apart between (at the least step, the scale's own labels, whose last step to the closing
+// maximum may be shorter), or, where its dials are too small for two, the first alone. With its readings
+// each dial shows those numbers, where they stood with none, but those that a needle of its own passes within
+// five pixels of, and no other. Every device, at four sizes.
+TEST_F(TextOverlap, DialsOfOneChartShowOneScaleFromEndToEnd) {
+  struct Host {
+    const char* name;
+    int16_t style, ring;  // ring 0: the waste-water plants
+  };
+  const Host hosts[] = {{"steam, shaded", 6, 30},
+                        {"steam, shaded", 6, 45},
+                        {"steam, shaded", 6, 12},
+                        {"steam, classic", 1, 1000},
+                        {"waste water", 1, 0}};
+  // The chart of the host, with its readings or with none.
+  const auto chart = [](const Host& host, Size size, bool read) {
+    if (host.ring == 0) return wastewaterPlants(size, read);
+    const double r = read ? 1 : NAN;
+    const GraphPtr graph = hostGraph(KX_VARIANT_GAUGE, {{30 * r, 27 * r, 33 * r}},
+                                     {"Boiler house", "Turbine hall", "Cooling tower"});
+    SetGraphTitle(graph, "Steam pressure (bar), start of shift");
+    const double bands[3][2] = {{0, 40}, {40, 52}, {52, 60}};
+    setDialScale(graph, size, bands, host.ring, host.style);
+    return graph;
+  };
+  std::string all;
+  for (const Host& host : hosts)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      // The values of the scale's labels, by their index.
+      const std::vector<double> scale = host.ring == 0 ? std::vector<double>{0, 20, 40, 60, 80, 100, 110}
+                                                       : std::vector<double>{0, 20, 40, 60};
+      const std::string at = "\n" + std::string(host.name) + " of ring " + std::to_string(host.ring) +
+                             " at " + std::to_string(size.width) + ", ";
+      const GraphPtr bare = chart(host, size, false), graph = chart(host, size, true);
+      const SvgDocument bareSvg = svgOf(bare, size), svg = svgOf(graph, size);
+      std::map<int, std::vector<std::vector<Corner>>> needles;
+      for (const SvgElement& path : svg.shapes({.object = KX_OBJ_GAUGE_POINTER}))
+        needles[path.group].push_back(pathPoints(path));
+      EXPECT_EQ(needles.size(), 3u) << at;
+      for (const PictureDevice device : kPictureDevices) {
+        // Each dial's numbers, by their index on the scale.
+        const auto numbers = [&](GraphPtr of, const SvgDocument& ofSvg) {
+          std::map<int, std::map<int, LabelInk>> dials;
+          for (const LabelInk& label : labelInks(of, size, device, ofSvg, radialLabel))
+            dials[label.group][label.series] = label;
+          return dials;
+        };
+        const auto free = numbers(bare, bareSvg), read = numbers(graph, svg);
+        const auto reads = [&](const std::map<int, LabelInk>& dial) {
+          std::string text;
+          for (const auto& [index, label] : dial)
+            text += " " + (index < int(scale.size()) ? testing::PrintToString(scale[size_t(index)]) : "?");
+          return text + " ";
+        };
+        std::vector<int> indices;
+        if (!free.empty())
+          for (const auto& [index, label] : free.begin()->second) indices.push_back(index);
+        bool even = !indices.empty() && indices.front() == 0 &&
+                    (indices.size() == 1 || indices.back() == int(scale.size()) - 1);
+        const int by = indices.size() >= 2 ? indices[1] - indices[0] : 0;
+        for (size_t i = 1; by > 1 && even && i < indices.size(); ++i)
+          even = scale[size_t(indices[i])] - scale[size_t(indices[i - 1])] == scale[size_t(by)] - scale[0];
+        if (by == 1) even = even && indices.size() == scale.size();
+        if (free.size() != 3 || !even)
+          all += at + nameOf(device) + ": with no readings " + std::to_string(free.size()) +
+                 " dials read \"" + (free.empty() ? std::string() : reads(free.begin()->second)) + "\"";
+        for (const auto& [dial, labels] : free) {
+          if (reads(labels) != reads(free.begin()->second))
+            all += at + nameOf(device) + ": with no readings dial " + std::to_string(dial) + " reads \"" +
+                   reads(labels) + "\"";
+          const std::map<int, LabelInk> shown =
+              read.contains(dial) ? read.at(dial) : std::map<int, LabelInk>{};
+          for (const auto& [index, label] : shown)
+            if (!labels.contains(index))
+              all +=
+                  at + nameOf(device) + ": dial " + std::to_string(dial) + " reads \"" + reads(shown) + "\"";
+          for (const auto& [index, label] : labels) {
+            if (shown.contains(index)) continue;
+            double nearest = INFINITY;
+            for (const std::vector<Corner>& points : needles[dial])
+              for (size_t i = 0; i < points.size(); ++i) {
+                const Corner a = points[i], b = points[(i + 1) % points.size()];
+                nearest = std::min(nearest, distanceToInk({a.x, a.y, b.x, b.y}, label));
+              }
+            if (nearest >= 5)
+              all += at + nameOf(device) + ": dial " + std::to_string(dial) + " reads \"" + reads(shown) +
+                     "\", its needles " + testing::PrintToString(nearest) + " pixels off the number " +
+                     std::to_string(index);
+          }
+        }
+      }
+      all += faultLines(faultsAsLaidOut(graph, size));
+      FreeGraphPtr(bare);
+      FreeGraphPtr(graph);
+    }
   EXPECT_EQ(all, "");
 }
 

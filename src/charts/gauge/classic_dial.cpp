@@ -409,7 +409,7 @@ Vector<NeedleOutline> needleOutlines(DrawEnv* env, Graph& graph, DataAccessor& a
 }  // namespace
 
 KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
-                         Vector<Box>* names) {
+                         Vector<Box>* names, DialScaleShare* share) {
   GaugeLook& gauge = graph.gauge;
   settleAngles(gauge);
   if (AccSetCurGroups(acc, g) != E00_OK) return E00_OK;
@@ -418,8 +418,6 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   groupLabel(acc, graph, title);
   const GaugeScale scale = GaugeScale::of(graph, gauge.startAngle, gauge.stopAngle);
   const int16_t group = g.id();
-
-  DrawCellFrame(env, graph, cell, absolute);
 
   const double aspect = GetDeviceAspect(env);
   Dial d;
@@ -453,20 +451,25 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   d.percent = saturate<int16_t>(std::round(t * 100 / d.rx));
   d.ring = {static_cast<int32_t>(d.cx - d.rx), static_cast<int32_t>(d.cy + d.ry),
             static_cast<int32_t>(d.cx + d.rx), static_cast<int32_t>(d.cy - d.ry)};
+  PlacedLabels placed{d, {}};
+  if (share && share->gathering)
+    return DrawDialLabels(env, graph, scale, group, placeLabel, &placed, nullptr, nullptr, {}, nullptr,
+                          share);
 
+  DrawCellFrame(env, graph, cell, absolute);
   const Point startPoint = d.at(gauge.startAngle), stopPoint = d.at(gauge.stopAngle);
   DrawSlice(env, &gauge.faceArea, &gauge.faceLine, &d.ring, &startPoint, &stopPoint, d.percent, kFaceObject,
             kNoItem, group, nullptr, 0);
   drawBands(env, graph, scale, d, group);
   DrawDialTicks(env, graph, scale,
                 DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
-  PlacedLabels placed{d, {}};
   Vector<Box> bands;
   // A label that a needle runs through however short it stops, crowded round the hub of a small dial with a
   // thick ring, gives way to it.
   DialNeedles needles;
   needles.shortest = needleOutlines(env, graph, acc, scale, d, absolute, aspect, nullptr);
-  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands, needles.shortest);
+  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands, needles.shortest,
+                 nullptr, share);
   needles.clear = needleOutlines(env, graph, acc, scale, d, absolute, aspect, &bands);
   // The title keeps clear of the hub too, which reaches below the place under the centre where it stands.
   if (!needles.clear.empty()) {

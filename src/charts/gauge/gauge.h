@@ -8,6 +8,7 @@
 
 #include "charts/special/special_frame.h"
 #include "data/access/accessor.h"
+#include "draw/label_placement.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/draw_env.h"
@@ -120,18 +121,36 @@ struct NeedleOutline {
   std::span<const Point16> span() const { return {points, static_cast<size_t>(count)}; }
 };
 
+// The scale labels of the dials of one chart, which share one scale, so that each dial shows the same
+// numbers: every dial's labels are placed first, with no needle (gathering), and one step is chosen for them
+// all (choose), at which every dial then shows its labels, but those its own needles run through. A step
+// shows the first label and the last and the labels evenly apart between, every step-th (the first step,
+// every label, also where the scale's maximum closes it a shorter step after its last tick), each standing
+// clear of the next on every dial; the least such step is taken: a host's waste-water dials of 0 to 110 read
+// "0 20" and "0 40" side by side, and told nothing of where the scale ends. Where no step is, as where the
+// first label and the last crowd each other on a small dial, the first label stands alone.
+struct DialScaleShare {
+  bool gathering = true;
+  Vector<double> values;            // the labels' values on the scale, alike on every dial
+  Vector<Vector<ScaleBand>> dials;  // each dial's labels as they stand
+  int step = 1;                     // chosen
+  void choose();
+};
+
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
-// falls short of it; a label that would cover one drawn before it is left out, and so is one that a needle of
-// `roots` runs through (needleStrikes): those are the needles at the shortest reach they stop at
-// (shortestReach), so that a label they strike stands where no needle can keep off it, near the hub. The
-// boxes of the labels drawn, and of those that gave way to a needle, go to `shownBoxes`, and the bands the
-// drawn labels' ink takes on every device (ShownLabels::inkedOnScale) to `shownBands`, each when it is given.
-// With `hidden`, the box of a hub drawn over the needles, the part of a needle under the hub, which no one
-// sees, strikes no label.
+// falls short of it, at the step `share` chose for every dial of the chart (DialScaleShare), or, without it,
+// at the step the dial's own labels take by the same rule; while `share` is gathering, the labels are only
+// placed and added to it, and nothing is drawn. A label of the step that would cover one drawn before it is
+// left out, and so is one that a needle of `roots` runs through (needleStrikes): those are the needles at the
+// shortest reach they stop at (shortestReach), so that a label they strike stands where no needle can keep
+// off it, near the hub. The boxes of the labels drawn, and of those that gave way to a needle, go to
+// `shownBoxes`, and the bands the drawn labels' ink takes on every device (ShownLabels::inkedOnScale) to
+// `shownBands`, each when it is given. With `hidden`, the box of a hub drawn over the needles, the part of a
+// needle under the hub, which no one sees, strikes no label.
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
                         const void* context, Vector<Box>* shownBoxes = nullptr,
                         Vector<Box>* shownBands = nullptr, const Vector<NeedleOutline>& roots = {},
-                        const Box* hidden = nullptr);
+                        const Box* hidden = nullptr, DialScaleShare* share = nullptr);
 
 // The needles of a shaded dial (DrawGaugeNeedles), each stopping short of the scale labels inked in
 // `labelBands` that it would run through, but by its part under the hub `hidden` (needleStrikes).
@@ -241,9 +260,12 @@ void DrawShadedDialBezel(DrawEnv* env, Graph& graph, const Rect& dial, int16_t r
 // Cell drawers, each for visible group g.
 // The classic dial adds the box of its name to `names`, where given, and its needles keep off the names in
 // it: a needle reaching up past its ring met the name of the dial above, which hangs below that dial's cell.
+// Each dial shows its scale labels at the step of `share` (DrawDialLabels); while it is gathering, the dial
+// only adds its labels to it and draws nothing.
 KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
-                         Vector<Box>* names = nullptr);
-KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell);
+                         Vector<Box>* names = nullptr, DialScaleShare* share = nullptr);
+KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
+                        DialScaleShare* share = nullptr);
 KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
                       uint16_t upright);
 

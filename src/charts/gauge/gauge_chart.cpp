@@ -120,11 +120,13 @@ struct DialLabels {
   const Box* hidden;  // the hub over the needles' roots, if one is drawn over them
 };
 
-// One scale label as it stands on its dial: its text and font, its box, the band of its ink on every device
-// by its nominal size, and whether a needle runs through that band however short the needle stops.
+// One scale label as it stands on its dial: its text and font, the alignment the placer gave the font for it,
+// its box, the band of its ink on every device by its nominal size, and whether a needle runs through that
+// band however short the needle stops.
 struct DialLabel {
   char text[KX_TEXT_SIZE] = {};
   FontInst* font = nullptr;
+  uint16_t hAlign = 0, vAlign = 0;
   Box box{}, band{};
   bool struck = false;
 };
@@ -137,12 +139,10 @@ struct DialTick {
   char text[KX_TEXT_SIZE];
 };
 
-// Places the scale label and hands it to `use`, with the font aligned as the placer leaves it for that label
-// alone.
-template <class Use>
-KxResult withDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, const DialTick& tick,
-                       int16_t group, LabelPlacer place, const void* context, const DialLabels& labels,
-                       Use&& use) {
+// Places the scale label. The font is left as the graph holds it, so that every drawing places the labels
+// alike; the alignment the placer gives it for this label alone is kept with the label, to draw it by.
+DialLabel placeDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, const DialTick& tick,
+                         int16_t group, LabelPlacer place, const void* context, const DialLabels& labels) {
   DialLabel label;
   std::memcpy(label.text, tick.text, sizeof label.text);
   FontInst& font = *FixupIfLabelWasHilited(&graph, graph.look.axisY1.idLabels, saturate<int16_t>(tick.n),
@@ -150,9 +150,9 @@ KxResult withDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, cons
   label.font = &font;
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, &font, label.text, 32000, 0, &w, &h);
-  // A drawing leaves the font as the graph holds it, so that every drawing places the labels alike.
   const ScopedValue keepAcross(font.hAlign), keepDown(font.vAlign);
   label.box = place(context, scale.angle(tick.v), w, h, tick.closing, font);
+  label.hAlign = font.hAlign, label.vAlign = font.vAlign;
   // The band of the label as every device places it, by its nominal size, so that a needle stops short of
   // it, or the label gives way to a needle, alike on every device.
   const NominalExtent nominal = nominalTextExtent(env, font, label.text);
@@ -164,7 +164,7 @@ KxResult withDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, cons
   label.struck = std::ranges::any_of(labels.roots, [&](const NeedleOutline& root) {
     return needleStrikes(env, root.span(), band, root.stroke, labels.hidden);
   });
-  return use(label);
+  return label;
 }
 
 // Draws one scale label, or leaves out one that would cover a label drawn before it, as the labels of a
@@ -191,6 +191,7 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const DialLabel& label, int 
   extra.bottom = device.bottom;
   extra.one = 1;
   Box box = label.box;
+  const ScopedValue keepAcross(font.hAlign, label.hAlign), keepDown(font.vAlign, label.vAlign);
   return DrawLabel(env, &font, &box, label.text, graph.look.axisY1.idLabels, saturate<int16_t>(n), group,
                    &extra, sizeof extra);
 }
@@ -199,7 +200,7 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const DialLabel& label, int 
 
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
                         const void* context, Vector<Box>* shownBoxes, Vector<Box>* shownBands,
-                        const Vector<NeedleOutline>& roots, const Box* hidden) {
+                        const Vector<NeedleOutline>& roots, const Box* hidden, DialScaleShare* share) {
   if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
   DialLabels labels{{}, shownBoxes, shownBands, roots, hidden};
   const EndLabels ends = graph.look.axisY1.nEndLabels;
@@ -226,34 +227,74 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
       [](double, int) {});
   if ((!any || last < scale.max) && (ends == EndLabels::byStep || ends == EndLabels::maximumOnly))
     add(scale.max, true);
-  // Where the labels crowd, as they do on the small circle inside a deep ring of bands, they show at an even
-  // step from the minimum that lands on the maximum where it can (evenStep), so that the scale still reads
-  // from end to end: each label that would cover one drawn before it giving way, a host's steam dials with
-  // a ring of 45 at 480 by 360 read "0" alone. A label that a needle runs through is left out and leaves no
-  // gap in the step. A dial whose labels leave a single one standing shows none: one number is no scale.
-  const int count = static_cast<int>(ticks.size());
+  // Each label is placed once: where the labels crowd, as they do on the small circle inside a deep ring of
+  // bands, they show at the step chosen for every dial of the chart by their places with no needle, so that
+  // the dials read alike and each scale still reads from end to end (DialScaleShare). A label that a needle
+  // runs through gives way on its dial alone and leaves no gap in the step: the Turbine hall's "60", behind
+  // its needle's tail, where the Boiler house beside it reads "0 60", leaves it "0".
+  Vector<DialLabel> placed;
   Vector<ScaleBand> bands;
-  for (const DialTick& tick : ticks)
-    withDialLabel(env, graph, scale, tick, group, place, context, labels, [&](const DialLabel& label) {
-      bands.push_back(label.struck ? ScaleBand::leftOne()
-                                   : ScaleBand(env, label.box, label.text, label.font->size));
-      return E00_OK;
-    });
-  const EvenStep even = evenStep(count, true, [&](int i) { return bands[size_t(i)]; });
-  const auto stepped = [&](int i) { return i % even.step == 0 || (i == count - 1 && even.farEnd); };
-  int standing = 0;
-  for (int i = 0; i < count; ++i) standing += stepped(i) && !bands[size_t(i)].leftOut ? 1 : 0;
-  const bool lone = count >= 2 && standing < 2;
+  for (const DialTick& tick : ticks) {
+    placed.push_back(placeDialLabel(env, graph, scale, tick, group, place, context, labels));
+    const DialLabel& label = placed.back();
+    bands.push_back(ScaleBand(env, label.box, label.text, label.font->size));
+  }
+  const int count = static_cast<int>(ticks.size());
+  if (share && share->gathering) {
+    if (share->dials.empty())
+      for (const DialTick& tick : ticks) share->values.push_back(tick.v);
+    share->dials.push_back(std::move(bands));
+    return E00_OK;
+  }
+  int step = 0;
+  if (share && static_cast<int>(share->values.size()) == count) {
+    step = share->step;
+  } else {
+    DialScaleShare own;
+    for (const DialTick& tick : ticks) own.values.push_back(tick.v);
+    own.dials.push_back(std::move(bands));
+    own.choose();
+    step = own.step;
+  }
   KxResult result = E00_OK;
   for (int i = 0; i < count; ++i) {
-    const DialTick& tick = ticks[size_t(i)];
-    result =
-        withDialLabel(env, graph, scale, tick, group, place, context, labels, [&](const DialLabel& label) {
-          if (!label.struck && (lone || !stepped(i))) return KxResult{E00_OK};
-          return drawScaleLabel(env, graph, label, tick.n, group, labels);
-        });
+    const DialLabel& label = placed[size_t(i)];
+    const bool stepped = step > 0 && i % step == 0;
+    if (label.struck || stepped)
+      result = drawScaleLabel(env, graph, label, ticks[size_t(i)].n, group, labels);
   }
   return result;
+}
+
+void DialScaleShare::choose() {
+  const int n = static_cast<int>(values.size());
+  // The first label alone, where no step shows the last as well.
+  step = std::max(n, 1);
+  // Every step-th value from the first, up to the last, evenly apart; the first step keeps the scale's own
+  // ticks, whose last step to a closing maximum may be shorter.
+  const auto even = [&](size_t by) {
+    if ((values.size() - 1) % by != 0) return false;
+    if (by == 1) return true;
+    const double apart = values[by] - values[0];
+    for (size_t i = by; i < values.size(); i += by)
+      if (std::fabs(values[i] - values[i - by] - apart) > std::fabs(apart) * 1e-9) return false;
+    return true;
+  };
+  const auto clear = [&](const Vector<ScaleBand>& labels, size_t by) {
+    if (labels.size() != values.size()) return false;
+    for (size_t i = 0; i + by < labels.size(); i += by) {
+      const ScaleBand &a = labels[i], &b = labels[i + by];
+      if (a.judged && b.judged && ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead))
+        return false;
+    }
+    return true;
+  };
+  for (size_t by = 1; by < values.size(); ++by)
+    if (even(by) &&
+        std::ranges::all_of(dials, [&](const Vector<ScaleBand>& labels) { return clear(labels, by); })) {
+      step = static_cast<int>(by);
+      return;
+    }
 }
 
 namespace {
@@ -467,21 +508,37 @@ KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_
   const int cellWidth = (int(right) - int(left)) / c;
   const int cellHeight = (int(bottom) - int(top)) / rows;
 
-  // The names of the classic dials drawn so far, which the needles of the next keep off.
-  Vector<Box> names;
-  for (int i = 0; i < n; ++i) {
+  const auto cellOf = [&](int i) {
     const int col = i % c, row = i / c;
     Box cell;
     cell.left = saturate<int16_t>(left + col * cellWidth);
     cell.top = saturate<int16_t>(top + row * cellHeight);
     cell.right = saturate<int16_t>(cell.left + cellWidth);
     cell.bottom = saturate<int16_t>(cell.top + cellHeight);
+    return cell;
+  };
+  // The dials' scale labels are placed first, every dial's, so that all show them at one step.
+  DialScaleShare share;
+  if (g.gauge.style != GaugeStyle::bar) {
+    for (int i = 0; i < n; ++i) {
+      if (g.gauge.style == GaugeStyle::shadedDial)
+        DrawShadedDial(env, g, acc, VisibleGroup(i), cellOf(i), &share);
+      else
+        DrawClassicDial(env, g, acc, VisibleGroup(i), cellOf(i), nullptr, &share);
+    }
+    share.choose();
+    share.gathering = false;
+  }
+  // The names of the classic dials drawn so far, which the needles of the next keep off.
+  Vector<Box> names;
+  for (int i = 0; i < n; ++i) {
+    const Box cell = cellOf(i);
     const VisibleGroup group(i);
     KxResult result = E00_OK;
     switch (g.gauge.style) {
       case GaugeStyle::bar: result = DrawBarGauge(env, g, acc, group, cell, upright); break;
-      case GaugeStyle::shadedDial: result = DrawShadedDial(env, g, acc, group, cell); break;
-      default: result = DrawClassicDial(env, g, acc, group, cell, &names);
+      case GaugeStyle::shadedDial: result = DrawShadedDial(env, g, acc, group, cell, &share); break;
+      default: result = DrawClassicDial(env, g, acc, group, cell, &names, &share);
     }
     if (result != E00_OK) return result;
   }

@@ -203,7 +203,8 @@ KxResult drawNeedlesAndHub(DrawEnv* env, Graph& graph, DataAccessor& acc, const 
 
 }  // namespace
 
-KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell) {
+KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
+                        DialScaleShare* share) {
   GaugeLook& gauge = graph.gauge;
   int16_t start = gauge.startAngle, stop = gauge.stopAngle;
   NormalizeGaugeAngle(&start);
@@ -218,8 +219,6 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   GaugeScale scale = GaugeScale::of(graph, start, stop);
   scale.sweep = sweep;
   const int16_t group = g.id();
-
-  DrawCellFrame(env, graph, cell, absolute);
 
   const double aspect = GetDeviceAspect(env);
   Box box{saturate<int16_t>(cell.left + kCellInset), saturate<int16_t>(cell.top - int(kCellInset / aspect)),
@@ -236,6 +235,10 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   const int rx = (int(dial.right) - dial.left) / 2, ry = (int(dial.top) - dial.bottom) / 2;
   const int cx = (int(dial.left) + dial.right) / 2, cy = (int(dial.top) + dial.bottom) / 2;
   const Shaded d{double(cx), double(cy), double(rx), double(ry), rim, labelRingOf(graph, rim)};
+  if (share && share->gathering)
+    return DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, nullptr, {}, nullptr, share);
+
+  DrawCellFrame(env, graph, cell, absolute);
 
   drawFace(env, gauge, dial, d, group);
   DrawShadedDialBezel(env, graph, Rect{dial.left, dial.top, dial.right, dial.bottom}, rim, group);
@@ -250,7 +253,8 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   Vector<Box> bands;
   const Box hub = hubOf(env, graph, d);
   const bool hubOver = gauge.needleStyle != NeedleStyle::triangle;
-  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands, roots, hubOver ? &hub : nullptr);
+  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands, roots, hubOver ? &hub : nullptr,
+                 share);
   drawTitleAndValue({env, graph, acc, title, titleFont, group}, d);
   return drawNeedlesAndHub(env, graph, acc, d, absolute.id(), bands);
 }
