@@ -51,6 +51,10 @@ struct Measure {
   uint32_t width = 0, height = 0;
 };
 
+// Whether a legend beside the frame stands within the room between the titles and the footnote, in one
+// column.
+bool withinSideRoom(const Measure& m, int32_t room) { return m.columns <= 1 && int64_t{m.height} <= room; }
+
 KxResult measureGrid(LayoutState& state, LegendInfo& info, int16_t widthLimit, int16_t heightLimit,
                      Measure& out) {
   Graph& graph = *state.graph;
@@ -281,6 +285,26 @@ KxResult narrowSideLegend(LayoutState& state, LegendInfo& info, const LegendName
   return measureGrid(state, info, kSideWidth, kSideHeight, m);
 }
 
+// The side legend narrowed (narrowSideLegend), unless it stood within the room between the titles and the
+// footnote before it narrowed and the narrower one does not: then it stays as it was. At 320 by 240 six modes
+// of travel, each of at most 19 characters, narrowed to two lines each stood taller than the room, gave way
+// over two columns and were cut to "Car or va..." and "Bicycle o...", in a legend wider than the names
+// whole on one line took.
+KxResult narrowWithinRoom(LayoutState& state, LegendInfo& info, const LegendNames& names,
+                          std::optional<int32_t> room, Measure& m) {
+  Graph& graph = *state.graph;
+  const Measure unnarrowed = m;
+  uint16_t unnarrowedCut = 0;
+  GetSeriesLabelTruncation(&graph, &unnarrowedCut, nullptr);
+  KX_TRY(narrowSideLegend(state, info, names, m));
+  if (info.count < 1 || !room || withinSideRoom(m, *room) || !withinSideRoom(unnarrowed, *room))
+    return E00_OK;
+  graph.legend.wrapWidth = 0;
+  KX_TRY(cutNamesTo(state, info, names, unnarrowedCut));
+  if (info.count < 1) return E00_OK;
+  return measureGrid(state, info, kSideWidth, kSideHeight, m);
+}
+
 // How a legend is measured for its side, and the room it keeps within when it gives way.
 struct LegendRoom {
   int16_t widthLimit, heightLimit;
@@ -427,7 +451,7 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
       if (info.count < 1) return E00_OK;
       KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
       if (wrap && m.width > kSideWidest && legendWrapWidth(state.env, graph, info) > kSideCut) {
-        KX_TRY(narrowSideLegend(state, info, names, m));
+        KX_TRY(narrowWithinRoom(state, info, names, sideRoom, m));
         if (info.count < 1) return E00_OK;
       }
     }

@@ -85,6 +85,7 @@ KxResult drawText(DrawEnv* env, FontInst* font, const Box& box, const char* text
   const ScopedValue keepV(font->vAlign, vAlign);
   const ScopedValue keepH(font->hAlign, hAlign);
   LabelPlacement placement = placementOf(env, box, wrap);
+  placement.linePitch = saturate<uint16_t>(entryLinePitch(env, *font));
   return DrawLabel(env, font, &box, text ? text : "", object, series, group, &placement, sizeof placement);
 }
 
@@ -260,8 +261,8 @@ size_t entryLineCount(DrawEnv* env, const FontInst& font, const char* text, int3
   return std::max<size_t>(layOutParagraph(*env, font, text, width).size(), 1);
 }
 
-// How tall an entry's text inks, in device units: a step of the line height the device sets from each line to
-// the next, and the font's height for the letters of the last, whose ink stands within it.
+// How tall an entry's text inks, in device units: a step of the pitch the devices set from each line to the
+// next (entryLinePitch), and the font's height for the letters of the last, whose ink stands within it.
 int32_t entryInkHeight(DrawEnv* env, const FontInst& font, const char* text, int32_t width,
                        int32_t lineHeight) {
   const auto lines = int32_t(entryLineCount(env, font, text, width));
@@ -330,7 +331,7 @@ Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, con
       if (i < 0) continue;
       FontInst* font = fontOf(i);
       SetFont(env, font, 0, 0);
-      lineHeight[size_t(i)] = std::max<int32_t>(GetFontMetricHeight(env), 1);
+      lineHeight[size_t(i)] = std::max<int32_t>(entryLinePitch(env, *font), 1);
       height[size_t(i)] = entryInkHeight(env, *font, shown[size_t(i)].c_str(), width, lineHeight[size_t(i)]);
     }
   Vector<bool> cut(size_t(info.count), false);

@@ -72,6 +72,13 @@ TextSize measure(DrawEnv* env, const Graph& graph, const FontInst* font, const c
   }
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(std::max(limit, 1)), wrap, &w, &h);
+  // The lines are drawn the line every device shares apart (entryLinePitch): a device whose own line is
+  // shorter sets them that much further apart than it measured them.
+  uint16_t line = 0;
+  Get2DTextMetricsVirtual(env, font, &line, nullptr, nullptr);
+  const int32_t pitch = dvScaleHeight(env, saturate<int16_t>(entryLinePitch(env, *font)));
+  if (const int32_t drawn = line > 0 ? (h + line / 2) / line : 0; drawn > 1 && pitch > line)
+    h = saturate<uint16_t>(int32_t{h} + (drawn - 1) * (pitch - line));
   return {saturate<int16_t>(w), saturate<int16_t>(h), count, 1};
 }
 
@@ -181,6 +188,8 @@ int entryGap(DrawEnv* env, const Graph& graph, const LegendInfo& info, const Tex
 }
 
 }  // namespace
+
+int32_t entryLinePitch(const DrawEnv* env, const FontInst& font) { return nominalLineHeight(env, font); }
 
 int32_t legendGridWidth(int columns, int32_t cellsWidth, int32_t margin) {
   return cellsWidth + margin + 85 * columns + 75;

@@ -46,6 +46,12 @@ namespace kx {
 
 // ---- Measuring and layout ----
 
+// The step from one line of an entry's text to the next, in device units: the line every device shares, so
+// that the lines of a name stand alike on every device. Set at its own line height, cairo's, a pixel taller
+// than the bitmap's at 800 by 600, stood a stock chart's name of four lines 3 pixels higher than the bitmap
+// and the SVG did.
+int32_t entryLinePitch(const DrawEnv* env, const FontInst& font);
+
 // The width at which a legend's entry texts wrap when its cells are measured freely: that of its sample text
 // in its font (virtual units), by the measure every device shares, so that every device breaks the names on
 // the same lines.

@@ -448,5 +448,163 @@ TEST(SideLegend, NamesKeepTheirNumbersWithTheirWords) {
   EXPECT_EQ(all, "");
 }
 
+// A residents' survey: six modes of travel to work, each a pie slice in four districts, in the house style.
+GraphPtr travelSurvey(Size size) {
+  static const char* const kModes[6] = {"Car or van (driver)", "Bus or tram", "Bicycle or e-bike", "On foot",
+                                        "Works from home",     "Ferry"};
+  static const char* const kDistricts[4] = {"Altstadt and Hafen (inner city)", "Nordweststadt",
+                                            "Eastern suburbs incl. Lindenau and Feldmark", "Rural wards"};
+  const GraphPtr graph = graphOfSize(6, 4);
+  for (int16_t s = 0; s < 6; ++s) {
+    SetGraphSeriesLabel(graph, s, kModes[s]);
+    for (int16_t d = 0; d < 4; ++d) SetGraphRowColData(graph, s, d, 40.0 / (s + 1) + d * 3.5);
+  }
+  for (int16_t d = 0; d < 4; ++d) SetGraphGroupsLabel(graph, d, kDistricts[d]);
+  SetGraphTitle(graph, "How residents get to work, by district (% of respondents)");
+  CreateRisers(graph, 6);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_MULTIPLE_PIES), 1);
+  house_style(graph, 6);
+  const uint16_t on = 1;
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
+                         (void*)&on),
+            1);
+  SetGraphFootNote(graph,
+                   "n = 4,212; weighted by ward population. Shares may not sum to 100 due to rounding.");
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// A side legend narrowed to two lines that then stands taller than the room between the title and the
+// footnote goes back to the names on their own lines where those stood within the room: at 320 by 240 six
+// names of at most 19 characters, narrowed, gave way over two columns, cut to "Car or va..." and "Bicycle
+// o...", in a legend that took more than half the picture, wider than the whole names in one column.
+TEST(SideLegend, ShortNamesStandWholeWhereTheirLegendFitsTheRoom) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}})
+    for (const PictureDevice device : kPictureDevices) {
+      const GraphPtr graph = travelSurvey(size);
+      layOutOn(deviceKind(device), graph, size);
+      const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+      const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+      std::map<int, std::string> names;
+      std::set<long> lefts;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
+        std::string& name = names[text.series];
+        name += (name.empty() ? "" : " ") + text.text;
+        lefts.insert(std::lround(text.number("x")));
+      }
+      const std::string at = "\nat " + std::to_string(size.width) + " laid out on " + nameOf(device);
+      for (int16_t s = 0; s < 6; ++s) {
+        char name[KX_TEXT_SIZE] = {};
+        GetGraphSeriesLabel(graph, s, name);
+        if (names[s] != name) all += at + ": \"" + names[s] + "\" for \"" + name + "\"";
+      }
+      if (lefts.size() != 1) all += at + ": " + std::to_string(lefts.size()) + " columns";
+      Box legend{}, plot{};
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &plot);
+      if (plot.right > legend.left) all += at + ": the plot runs under the legend";
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// A listed share's daily high, low and close as ticks with the open hidden, over two years, its one series
+// named at length; or three cold-store sensors' hourly readings as lines, named by where each probe stands.
+GraphPtr namedOverLines(bool stock, Size size) {
+  const int16_t groups = stock ? 4 * 60 : 48;
+  const GraphPtr graph = graphOfSize(stock ? 1 : 3, groups);
+  if (stock) {
+    SetGraphSeriesLabel(graph, 0, "Nordhafen Stadtwerke AG, XETRA, EUR per share");
+    for (int16_t day = 0; day < groups / 4; ++day) {
+      const double close = 24 + 3 * std::sin(day / 9.0);
+      const double values[4] = {close + 0.4, close - 0.5, close - 0.1, close};
+      for (int16_t k = 0; k < 4; ++k) SetGraphRowColData(graph, 0, int16_t(4 * day + k), values[k]);
+      SetGraphGroupsLabel(graph, int16_t(4 * day), std::to_string(day + 1).c_str());
+    }
+    SetGraphTitle(graph, "Share price: daily high, low and close");
+    CreateRisers(graph, 1);
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_HILO_OPEN_CLOSE_STOCK), 1);
+    const uint16_t ticks = 1, noOpen = 0;
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_STOCK_STYLE,
+                           (void*)&ticks),
+              1);
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_STOCK_SHOW_OPEN,
+                           (void*)&noOpen),
+              1);
+  } else {
+    static const char* const kProbes[3] = {"Cold store A - north wall probe (PT100, calibrated 2026-03)",
+                                           "Cold store B - evaporator outlet probe (PT100)",
+                                           "Loading dock ambient, shaded mast at 2.5 m"};
+    for (int16_t s = 0; s < 3; ++s) {
+      SetGraphSeriesLabel(graph, s, kProbes[s]);
+      for (int16_t t = 0; t < groups; ++t)
+        SetGraphRowColData(graph, s, t, s == 2 ? 18 + 7 * std::sin(t * 0.26) : 1.4 + 1.8 * s + 0.1 * (t % 5));
+    }
+    for (int16_t t = 0; t < groups; ++t) SetGraphGroupsLabel(graph, t, std::to_string(t % 24).c_str());
+    SetGraphTitle(graph, "Cold chain temperatures");
+    CreateRisers(graph, 3);
+    EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_LINE_ABSOLUTE), 1);
+  }
+  house_style(graph, stock ? 1 : 3);
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// The rows from the highest to the lowest that the legend's texts ink in the picture: dark ink right of the
+// texts' left edge, from a font's height above the first baseline to the tails below the last.
+std::pair<int, int> inkedRows(const Image& picture, const std::vector<SvgElement>& texts) {
+  double left = picture.width, top = picture.height, bottom = 0;
+  for (const SvgElement& text : texts) {
+    const double em = text.number("font-size");
+    left = std::min(left, text.number("x"));
+    top = std::min(top, text.number("y") - 1.5 * em);
+    bottom = std::max(bottom, text.number("y") + 0.5 * em);
+  }
+  int first = -1, last = -1;
+  for (int y = std::max(int(top), 0); y < std::min(int(bottom) + 1, picture.height); ++y)
+    for (int x = std::max(int(left) - 1, 0); x < picture.width; ++x) {
+      const Argb p = picture.at(x, y);
+      if ((p >> 24) >= 128 && std::max({(p >> 16) & 255, (p >> 8) & 255, p & 255}) < 100) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  return {first, last};
+}
+
+// The lines of a legend name stand alike on every device, laid out once: each device set them its own line
+// apart, and cairo's line, a pixel taller than the bitmap's at 800 by 600, stood a stock chart's name of four
+// lines 3 pixels higher than the bitmap and the SVG at 800 and 1600, where the SVG at 320 stood 2 lower.
+TEST(SideLegend, NamesOverLinesStandAlikeOnEveryDevice) {
+  std::string all;
+  for (const bool stock : {true, false})
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = namedOverLines(stock, size);
+      layOutOn(KX_DEVICE_BITMAP, graph, size);
+      const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+      const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+      const std::vector<SvgElement> texts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+      if (texts.size() < 2) all += "\n" + std::string(stock ? "stock" : "sensors") + ": a name on one line";
+      const auto onBitmap =
+          inkedRows(devicePicture(graph, PictureDevice::bitmap, size.width, size.height), texts);
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+        const auto rows = inkedRows(devicePicture(graph, device, size.width, size.height), texts);
+        char line[200];
+        std::snprintf(line, sizeof line, "\n%s at %d on %s: rows %d to %d, on the bitmap %d to %d",
+                      stock ? "stock" : "sensors", size.width, nameOf(device), rows.first, rows.second,
+                      onBitmap.first, onBitmap.second);
+        // The SVG's faces, rendered at a fractional size, ink a pixel taller than the bitmap's.
+        const int within = device == PictureDevice::svg ? 2 : 1;
+        if (std::abs(rows.first - onBitmap.first) > within ||
+            std::abs(rows.second - onBitmap.second) > within)
+          all += line;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -16,6 +16,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/numeric.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -173,6 +174,19 @@ KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     DevVec_SetFont(env, font, 0, 0);
     int32_t width = 0, height = 0;
     Get2DTextSize(env, font, text, wrap<uint32_t>(widthOf(where.box)), where.wrap, &width, &height);
+    // Lines set a given pitch apart stand as high as that pitch makes them, and are placed by that height,
+    // as the raster devices place them: by the font's own line, a legend name of four lines on a pitch a
+    // pixel taller stood 3 pixels lower than on the bitmap and cairo.
+    if (placement && placement->linePitch != 0 && font->orientation != KX_TEXT_STACKED) {
+      const std::string_view whole(text);
+      const size_t count =
+          !where.wrap && whole.find('\n') == std::string_view::npos
+              ? 1
+              : VecWrapLines(*env, font, whole, widthOf(where.box), where.wrap ? 1 : 0).size();
+      if (count > 1)
+        height = saturate<int32_t>(int64_t{height} +
+                                   int64_t(count - 1) * (placement->linePitch - device.fontHeight));
+    }
     const uint16_t frame = font->fancyBox.style;
     const int32_t margin = frameMargin(*font, device.fontHeight);
     const LabelGeometry geometry = layOut(*font, where.box, {width - margin, height - margin}, margin);
