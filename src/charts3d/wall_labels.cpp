@@ -976,14 +976,28 @@ std::optional<int> zeroLabelOf(const AxisRecord& axis, const AxisDataRecord& dat
   return std::nullopt;
 }
 
-// The label step, counted both ways from the label at 0, at which a value scale through 0 that its edge thins
-// shows its 0: the least at which each label so stepped is shown, where the labels one by one, each giving
-// way to those before it, would leave the 0 out. Thinned from its foot, a depth scale of -10 to 0 by 1 on a
-// small chart's edge read "-10 -7 -4 -1", as though its top were not 0; so stepped it reads "-9 -6 -3 0", as
-// a scale of 2D charts that ends at 0 counts its step from there. A step the host sets, and a scale whose
-// labels keep its 0 one by one, are left as they are; 0 (nothing) where no step shows it so.
-Result zeroAnchoredStep(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
-                        const ShownLabels& before, int16_t& step, int& from) {
+// The label from which a linear value scale's step counts: its 0 where it holds one (zeroLabelOf), else its
+// foot; none for a logarithmic scale or one of odd steps.
+std::optional<int> anchorLabelOf(const AxisRecord& axis, const AxisDataRecord& data,
+                                 const ScaleLabels& list) {
+  if (axis.bOddSteps || data.bLogScale || !list.positions) return std::nullopt;
+  if (const std::optional<int> zero = zeroLabelOf(axis, data, list)) return zero;
+  return 0;
+}
+
+// The label step, counted both ways from its anchor (anchorLabelOf), at which a value scale that its edge
+// thins shows its anchor and reaches its ends: the least at which each label so stepped is shown, where the
+// labels one by one, each giving way to those before it, would leave the 0 out. Thinned from its
+// foot, a depth scale of -10 to 0 by 1 on a small chart's edge read "-10 -7 -4 -1", as though its top were
+// not 0; so stepped it reads "-9 -6 -3 0", as a scale of 2D charts that ends at 0 counts its step from there.
+// Where those labels, or the labels one by one where they show the 0, fall short of an end, the least coarser
+// step that reaches both ends and at which as many labels show, every one it steps to, is taken, as a crowded
+// 2D value axis lands on its end: a budget's scale of 0 to 1.2E+09 by 4.0E+08 beside a small cube read
+// "0.0E+00 8.0E+08" one by one, as though its bars ended short of 1.2E+09, and reads "0.0E+00 1.2E+09". A
+// step the host sets, and a scale whose labels keep its 0 and its ends one by one, are left as they are; 0
+// (nothing) where no step shows the 0.
+Result anchoredStep(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
+                    const ShownLabels& before, int16_t& step, int& from) {
   step = 0;
   from = 0;
   const AxisId id = kAxisIds[kEdges[r].axis];
@@ -997,36 +1011,63 @@ Result zeroAnchoredStep(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, co
   }
   if (!list || list->count < 4) return E00_OK;
   const int n = list->count - 1;
-  const std::optional<int> zero = zeroLabelOf(axis, *axisData(graph.dataLook, id), *list);
-  if (!zero) return E00_OK;
-  const auto shows = [&](int16_t every, int counted, size_t& found) -> Result {
+  const AxisDataRecord& data = *axisData(graph.dataLook, id);
+  const std::optional<int> anchor = anchorLabelOf(axis, data, *list);
+  if (!anchor) return E00_OK;
+  const bool throughZero = zeroLabelOf(axis, data, *list).has_value();
+  const auto shows = [&](int16_t every, int counted, Vector<int>& found) -> Result {
     const ScopedValue stepped(axis.nLabelStep, every);
     ShownLabels judged = before;
     WallLabelsFound labels;
     KX_TRY(Draw3DWallScaleLabels(env, graph, acc, r, numeric, judged, &labels, counted));
-    found = std::ranges::count(labels.indexes, *zero) > 0 ? labels.indexes.size() : 0;
+    found = std::move(labels.indexes);
     return E00_OK;
   };
-  size_t found = 0;
+  const auto holds = [](const Vector<int>& found, int i) { return std::ranges::count(found, i) > 0; };
+  const auto reachesEnds = [&](const Vector<int>& found) { return holds(found, 0) && holds(found, n - 1); };
+  Vector<int> found;
   KX_TRY(shows(0, 0, found));
-  if (found > 0) return E00_OK;
-  for (int every = 2; every < n; ++every) {
-    KX_TRY(shows(int16_t(every), *zero, found));
-    if (found != size_t((n - 1 - *zero) / every) + size_t(*zero / every) + 1) continue;
-    step = int16_t(every);
-    from = *zero;
+  const bool anchorShown = !throughZero || holds(found, *anchor);
+  if (anchorShown && reachesEnds(found)) return E00_OK;
+  // The stepped labels' count where every one shows, else 0.
+  const auto stepped = [&](int every, size_t& count) -> Result {
+    KX_TRY(shows(int16_t(every), *anchor, found));
+    const size_t wanted = size_t((n - 1 - *anchor) / every) + size_t(*anchor / every) + 1;
+    count = found.size() == wanted ? wanted : 0;
     return E00_OK;
+  };
+  const auto take = [&](int every) {
+    step = int16_t(every);
+    from = *anchor;
+    return Result{E00_OK};
+  };
+  // The labels shown one by one, where they show the 0, or else the least step at which every label shows.
+  size_t count = found.size();
+  int least = 1;
+  if (!anchorShown) {
+    for (least = 2; least < n; ++least) {
+      KX_TRY(stepped(least, count));
+      if (count > 0) break;
+    }
+    if (least >= n) return E00_OK;
+    if (reachesEnds(found)) return take(least);
   }
-  return E00_OK;
+  const size_t shown = count;
+  for (int every = least + 1; every < n; ++every) {
+    if (every < 2 || *anchor % every != 0 || (n - 1 - *anchor) % every != 0) continue;
+    KX_TRY(stepped(every, count));
+    if (count >= shown && reachesEnds(found)) return take(every);
+  }
+  return anchorShown ? Result{E00_OK} : take(least);
 }
 
-// Draws (or finds) the value scale's labels of record `r`, stepped from its 0 where zeroAnchoredStep finds it
-// a step.
+// Draws (or finds) the value scale's labels of record `r`, stepped from its anchor where anchoredStep finds
+// it a step.
 Result valueWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
                        ShownLabels& shown, WallLabelsFound* found) {
   int16_t step = 0;
   int from = 0;
-  KX_TRY(zeroAnchoredStep(env, graph, acc, r, numeric, shown, step, from));
+  KX_TRY(anchoredStep(env, graph, acc, r, numeric, shown, step, from));
   AxisRecord& axis = graph.look.*axisIdentity(kAxisIds[kEdges[r].axis]).record;
   const ScopedValue stepped(axis.nLabelStep, step != 0 ? step : axis.nLabelStep);
   return Draw3DWallScaleLabels(env, graph, acc, r, numeric, shown, found, from);

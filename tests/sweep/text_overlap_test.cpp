@@ -11301,6 +11301,110 @@ TEST_F(TextOverlap, ThreeDValueScalesThroughZeroShowTheirZero) {
       }
 }
 
+// A city's operating budget as a host charts it in 3D: 2025's actual spending beside 2026's adopted budget
+// for its 20 departments, in euros with cents from about 1.2e8 to 1.2e9, each department named in 36 to 47
+// characters and each series in 33 or more, with a subtitle and the three axis titles, laid out on a page of
+// the picture's size, its fonts as set (no fitting to the page).
+constexpr int kBudgetDepartments = 20;
+struct Budget {
+  double values[2][kBudgetDepartments];
+};
+Budget budgetValues() {
+  Budget budget{};
+  unsigned seed = 2026u;
+  for (int d = 0; d < kBudgetDepartments; ++d) {
+    seed = seed * 1103515245u + 12345u;
+    const double actual = 120e6 + (seed >> 8 & 0xFFFF) / 65536.0 * 1.05e9 + int(seed % 9973) * 0.01 + 0.37;
+    budget.values[0][d] = actual;
+    budget.values[1][d] = actual * (1.0 + (int(seed >> 20 & 0xFF) - 90) / 2000.0) + 0.05;
+  }
+  return budget;
+}
+
+GraphPtr budgetChart(int16_t variant, Size size) {
+  static const char* const kDepartments[kBudgetDepartments] = {
+      "Department of Public Works and Infrastructure",
+      "Police Department and Emergency Communications",
+      "Fire and Rescue Services incl. Ambulance",
+      "Department of Education and School Facilities",
+      "Parks, Recreation and Urban Forestry Department",
+      "Department of Social Services and Housing Aid",
+      "Public Health and Environmental Protection",
+      "Transportation and Mobility Planning Office",
+      "Water, Wastewater and Stormwater Utility",
+      "Department of Finance, Treasury and Revenue",
+      "Information Technology and Digital Services",
+      "Libraries, Archives and Cultural Affairs",
+      "Planning, Zoning and Building Inspection",
+      "Economic Development and Tourism Office",
+      "Human Resources and Labour Relations",
+      "Office of the City Attorney and Legal Affairs",
+      "Solid Waste Collection and Recycling Services",
+      "Municipal Courts and Probation Services",
+      "Elections, Records and City Clerk's Office",
+      "Fleet Management and Central Procurement"};
+  const Budget budget = budgetValues();
+  const GraphPtr graph = graphOfSize(2, kBudgetDepartments);
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t d = 0; d < kBudgetDepartments; ++d) SetGraphRowColData(graph, s, d, budget.values[s][d]);
+  for (int16_t d = 0; d < kBudgetDepartments; ++d) SetGraphGroupsLabel(graph, d, kDepartments[d]);
+  SetGraphSeriesLabel(graph, 0, "2025 actual expenditure (audited)");
+  SetGraphSeriesLabel(graph, 1, "2026 adopted budget (Council resolution 2025/118)");
+  SetGraphTitle(graph, "City of Lindenau: operating budget by department (EUR)");
+  CreateRisers(graph, 2);
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  SetGraphSeriesTitle(graph, "Year");
+  SetGraphGroupsTitle(graph, "Department");
+  SetGraphY1AxisTitle(graph, "EUR");
+  const uint16_t on = 1, off = 0, gap = 40;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GROUP_GAP,
+               const_cast<uint16_t*>(&gap));
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
+  for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_SUBTITLE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&on));
+  SetGraphSubTitle(graph, "Total 2026: EUR 13,482,771,904.18");
+  SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96), int32_t((size.height * 2540 + 48) / 96));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(size.width),
+                                    uint16_t(size.height)),
+            E00_OK);
+  return graph;
+}
+
+// A 3D value scale reaches the top of its data: beside the budget's small cube at 320 by 240 both value walls
+// read "0.0E+00 8.0E+08", their labels shown one by one up from the foot, each giving way to the one below,
+// while the bars rise to some 1.17e9; they now step on to the scale's end ("0.0E+00 1.2E+09"), as a crowded
+// 2D value axis lands on its end. On every device, for bars, octagons and the areas of both connections, at
+// 320 and 800: the same labels, 0 among them, evenly stepped, the largest at or above the largest value.
+TEST_F(TextOverlap, ThreeDValueScalesReachTheTopOfTheirData) {
+  const Budget budget = budgetValues();
+  double largest = 0;
+  for (const auto& series : budget.values)
+    for (const double v : series) largest = std::max(largest, v);
+  for (const int16_t variant : {KX_VARIANT_3D_RISER_BARS, KX_VARIANT_3D_RISER_OCTAGONS,
+                                KX_VARIANT_3D_CONNECT_GROUP_AREAS, KX_VARIANT_3D_CONNECT_SERIES_AREAS})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = budgetChart(variant, size);
+      const std::string at = "variant " + std::to_string(variant) + " at " + std::to_string(size.width);
+      std::vector<double> first;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<WallInk> inks = wallInks(graph, size, device);
+        for (const int object : {KX_OBJ_AXIS3D_Y_LEFT_LABEL, KX_OBJ_AXIS3D_Y_RIGHT_LABEL}) {
+          const std::string on = at + " on " + nameOf(device) + ", object " + std::to_string(object);
+          const std::vector<double> values = scaleValues(inks, object);
+          if (first.empty()) first = values;
+          EXPECT_EQ(values, first) << on;
+          ASSERT_GE(values.size(), 2u) << on;
+          EXPECT_EQ(values.front(), 0) << on << ": " << testing::PrintToString(values);
+          EXPECT_GE(values.back(), largest) << on << ": " << testing::PrintToString(values);
+          for (size_t i = 2; i < values.size(); ++i)
+            EXPECT_DOUBLE_EQ(values[i] - values[i - 1], values[1] - values[0]) << on;
+        }
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // The numbers of a value scale's labels that the SVG export shows, from left to right.
 std::vector<double> scaleNumbers(const SvgDocument& svg, int object) {
   std::vector<std::pair<double, double>> placed;
