@@ -743,6 +743,9 @@ class InkRecorder {
       bool inAFill;
     };
     std::vector<Glyph> glyphs;
+    // Where glyphs are probed: whether the box that holds them, and a pixel round it, lay wholly on one
+    // colour before the text was drawn.
+    bool glyphBoxOnOneFill = false;
   };
 
   InkRecorder(DrawEnv* env, PictureDevice device, bool probeGlyphs = false)
@@ -901,8 +904,29 @@ class InkRecorder {
       markDirty(s);
       result = draw(font);
     }
+    if (!covered.empty()) ink.glyphBoxOnOneFill = glyphBoxOnOneColour(covered, before, columns);
     if (!ink.pixels.empty() || !ink.glyphs.empty()) inks.push_back(std::move(ink));
     return result;
+  }
+
+  // Whether the pixels `under` of a region `columns` wide were of one colour over the box that holds those
+  // marked `covered`, and a pixel round it.
+  static bool glyphBoxOnOneColour(const std::vector<bool>& covered, const std::vector<uint32_t>& under,
+                                  int columns) {
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (size_t i = 0; i < covered.size(); ++i)
+      if (covered[i]) {
+        const int x = int(i) % columns, y = int(i) / columns;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+      }
+    if (left > right) return false;
+    const int rows = int(under.size()) / columns;
+    if (left < 1 || top < 1 || right + 1 >= columns || bottom + 1 >= rows) return false;
+    for (int y = top - 1; y <= bottom + 1; ++y)
+      for (int x = left - 1; x <= right + 1; ++x)
+        if (under[size_t(y * columns + x)] != under[size_t(top * columns + left)]) return false;
+    return true;
   }
 
   // A pixel as it is seen, laid over white, as a transparent page is seen over a white backdrop.
@@ -16032,26 +16056,36 @@ std::string withDataLabels(std::string svg, const std::string& fill) {
 // (InkRecorder::Ink::glyphs), each label's looked for about its ink `inks`: the pixels that the label moves
 // two thirds of the way to a probe colour where it is drawn in that colour, against the document without
 // its labels.
-std::vector<std::vector<InkRecorder::Ink::Glyph>> svgLabelGlyphs(const std::string& svg,
-                                                                 const std::vector<InkBounds>& inks) {
+struct SvgLabelGlyphs {
+  std::vector<InkRecorder::Ink::Glyph> glyphs;
+  bool glyphBoxOnOneFill = false;  // as InkRecorder::Ink's
+};
+std::vector<SvgLabelGlyphs> svgLabelGlyphs(const std::string& svg, const std::vector<InkBounds>& inks) {
   const auto render = [](const std::string& text) { return renderedSvg(Bytes(text.begin(), text.end())); };
   const Image drawn = render(svg), probed = render(withDataLabels(svg, "#ff00ff")),
               bare = render(withDataLabels(svg, ""));
   const Argb probe = argb(255, 0, 255);
-  std::vector<std::vector<InkRecorder::Ink::Glyph>> all;
+  std::vector<SvgLabelGlyphs> all;
   for (const InkBounds& ink : inks) {
-    std::vector<InkRecorder::Ink::Glyph>& glyphs = all.emplace_back();
+    SvgLabelGlyphs& label = all.emplace_back();
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     for (int y = std::max(1, int(ink.top) - 1); y < std::min(bare.height - 1, int(std::ceil(ink.bottom)) + 1);
          ++y)
       for (int x = std::max(1, int(ink.left) - 1);
            x < std::min(bare.width - 1, int(std::ceil(ink.right)) + 1); ++x) {
         const Argb under = bare.at(x, y);
         if (3 * channelChange(under, probed.at(x, y)) < 2 * channelChange(under, probe)) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
         int alike = 0;
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx) alike += (dx || dy) && bare.at(x + dx, y + dy) == under ? 1 : 0;
-        glyphs.push_back({under, drawn.at(x, y), alike >= 5});
+        label.glyphs.push_back({under, drawn.at(x, y), alike >= 5});
       }
+    label.glyphBoxOnOneFill = left <= right;
+    for (int y = top - 1; label.glyphBoxOnOneFill && y <= bottom + 1; ++y)
+      for (int x = left - 1; x <= right + 1; ++x)
+        if (bare.at(x, y) != bare.at(left, top)) label.glyphBoxOnOneFill = false;
   }
   return all;
 }
@@ -16066,7 +16100,12 @@ std::vector<std::vector<InkRecorder::Ink::Glyph>> svgLabelGlyphs(const std::stri
 // judged by each device's own glyphs (found by drawing each label in a probe colour first) at four sizes,
 // on an opaque and a transparent page. On a dark page made clear (KX_ATTR_AREA_NO_COLOR), where nothing is
 // painted beyond the areas, the labels there read over white too: they keep their black. At 800 by 600 each
-// drawing still shows values, white ones on the dark areas among them.
+// drawing still shows values, white ones on the dark areas among them. Judged by a band taller and wider
+// than its digits, a label whose every glyph stood on one fill gave way where the edge of the area below
+// rose under the band's corners: five regions at 800 by 600 showed 12 values. Every label whose digits' box
+// stands on one fill, a pixel clear of every other colour, on every device where every label shows (drawn
+// in a colour of the host's, which each keeps) shows on every device, unless one that gave way there crowds
+// it now.
 TEST_F(TextOverlap, AreaValueLabelsReadOnEveryFillUnderTheirInk) {
   const std::vector<RGB16> colours = {
       {0x1F1F, 0x2F2F, 0x6F6F}, {0xF5F5, 0xE6E6, 0xA0A0}, {0x1E1E, 0x5A5A, 0x3232}, {0xC8C8, 0xD8D8, 0xE8E8},
@@ -16100,29 +16139,40 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnEveryFillUnderTheirInk) {
   for (const Case& c : cases)
     for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
       for (const PageGround page : kPageGrounds) {
-        const GraphPtr graph = hostGraph(c.variant, sales(c.series), months);
-        for (int16_t s = 0; s < c.series; ++s) {
-          const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
-                                           colours[size_t(s)].blue};
-          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
-                       const_cast<SeriesColorValue*>(&colour));
-        }
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
-                     const_cast<uint16_t*>(&values));
-        if (c.spacing != 0)
-          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_SPACING,
-                       const_cast<int16_t*>(&c.spacing));
-        if (c.clearDarkPage) {
-          const uint16_t dark[3] = {0x2020, 0x2020, 0x2828}, clear = 1;
-          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
-                       const_cast<uint16_t*>(dark));
-          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_NO_COLOR,
-                       const_cast<uint16_t*>(&clear));
-        }
-        gallery_set_page_size(graph, size.width, size.height);
-        EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
-                                          uint16_t(size.height)),
-                  E00_OK);
+        // The chart as the host draws it, and again with its labels in a colour of the host's, which every
+        // label keeps wherever it stands, so that each shows where its placement sets it.
+        const auto chart = [&](bool probed) {
+          const GraphPtr graph = hostGraph(c.variant, sales(c.series), months);
+          for (int16_t s = 0; s < c.series; ++s) {
+            const SeriesColorValue colour = {s, colours[size_t(s)].red, colours[size_t(s)].green,
+                                             colours[size_t(s)].blue};
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                         const_cast<SeriesColorValue*>(&colour));
+          }
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                       const_cast<uint16_t*>(&values));
+          if (c.spacing != 0)
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_CATEGORY_SPACING,
+                         const_cast<int16_t*>(&c.spacing));
+          if (c.clearDarkPage) {
+            const uint16_t dark[3] = {0x2020, 0x2020, 0x2828}, clear = 1;
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
+                         const_cast<uint16_t*>(dark));
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_NO_COLOR,
+                         const_cast<uint16_t*>(&clear));
+          }
+          if (probed) {
+            const RGB16 magenta = {0xFFFF, 0, 0xFFFF};
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR,
+                         const_cast<RGB16*>(&magenta));
+          }
+          gallery_set_page_size(graph, size.width, size.height);
+          EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                            uint16_t(size.height)),
+                    E00_OK);
+          return graph;
+        };
+        const GraphPtr graph = chart(false), probe = chart(true);
         const std::string where = "\n  " + std::string(c.name) + " of " + std::to_string(c.series) + " at " +
                                   std::to_string(size.width) + " on " + pageName(page) + ", ";
         const auto judge = [&](PictureDevice device, const std::string& text,
@@ -16147,36 +16197,100 @@ TEST_F(TextOverlap, AreaValueLabelsReadOnEveryFillUnderTheirInk) {
                 .append(text)
                 .append("\" do not read on their fill");
         };
-        const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
-        const std::string document(file.begin(), file.end());
-        const SvgDocument svg(document);
-        std::vector<InkBounds> inks;
-        std::vector<std::string> texts;
-        bool white = false;
-        InkMeter meter;
-        for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
-          const std::vector<LineBox> lines = meter.boxesOf(text);
-          if (lines.empty()) continue;
-          inks.push_back(boundsOf(lines));
-          texts.push_back(text.text);
-          white = white || text["fill"] == "#ffffff";
-        }
-        const auto glyphs = svgLabelGlyphs(document, inks);
-        for (size_t k = 0; k < texts.size(); ++k) judge(PictureDevice::svg, texts[k], glyphs[k]);
-        if (size.width == 800 && !white) faults += where + "no white value on a dark area";
-        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        // The labels of a drawing by series and group, each with the box it is drawn in (pixels), and among
+        // them those whose glyphs stand wholly on one fill, a pixel clear of every other colour: every pixel
+        // that they cover, and every pixel beside those, was of one colour before the label was drawn.
+        struct Labels {
+          std::map<std::pair<int, int>, InkBounds> shown;
+          std::map<std::pair<int, int>, std::string> onOneFill;
+          void add(int series, int group, const std::string& text, const InkBounds& box,
+                   bool glyphBoxOnOneFill) {
+            shown.emplace(std::pair{series, group}, box);
+            if (glyphBoxOnOneFill) onOneFill.emplace(std::pair{series, group}, text);
+          }
+        };
+        const auto svgLabels = [&](GraphPtr drawing, bool& white) {
+          const Bytes file =
+              deviceFile(drawing, PictureDevice::svg, size.width, size.height, false, false, page);
+          const std::string document(file.begin(), file.end());
+          const SvgDocument svg(document);
+          std::vector<InkBounds> inks;
+          std::vector<SvgElement> texts;
+          InkMeter meter;
+          for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+            const std::vector<LineBox> lines = meter.boxesOf(text);
+            if (lines.empty()) continue;
+            inks.push_back(boundsOf(lines));
+            texts.push_back(text);
+            white = white || text["fill"] == "#ffffff";
+          }
+          const auto glyphs = svgLabelGlyphs(document, inks);
+          Labels labels;
+          for (size_t k = 0; k < texts.size(); ++k) {
+            if (drawing == graph) judge(PictureDevice::svg, texts[k].text, glyphs[k].glyphs);
+            labels.add(texts[k].series, texts[k].group, texts[k].text, inks[k], glyphs[k].glyphBoxOnOneFill);
+          }
+          return labels;
+        };
+        const auto rasterLabels = [&](GraphPtr drawing, PictureDevice device) {
           KxResult exported = E00_OK;
-          int shown = 0;
-          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported, page, false, true))
+          Labels labels;
+          for (const InkRecorder::Ink& ink : rasterInks(drawing, size, device, exported, page, false, true))
             if (ink.object == KX_OBJ_DATA_LABEL) {
-              judge(device, ink.text, ink.glyphs);
-              ++shown;
+              if (drawing == graph) judge(device, ink.text, ink.glyphs);
+              labels.add(
+                  ink.series, ink.group, ink.text,
+                  {double(ink.box.left), double(ink.box.top), double(ink.box.right), double(ink.box.bottom)},
+                  ink.glyphBoxOnOneFill);
             }
           EXPECT_EQ(exported, E00_OK);
-          if (shown != int(texts.size()))
-            faults += where + nameOf(device) + " shows " + std::to_string(shown) + " values, the SVG " +
-                      std::to_string(texts.size());
+          return labels;
+        };
+        bool white = false, unused = false;
+        struct Drawings {
+          PictureDevice device;
+          Labels drawn, probed;
+        };
+        const Drawings drawings[] = {{PictureDevice::svg, svgLabels(graph, white), svgLabels(probe, unused)},
+                                     {PictureDevice::bitmap, rasterLabels(graph, PictureDevice::bitmap),
+                                      rasterLabels(probe, PictureDevice::bitmap)},
+                                     {PictureDevice::cairo, rasterLabels(graph, PictureDevice::cairo),
+                                      rasterLabels(probe, PictureDevice::cairo)}};
+        if (size.width == 800 && !white) faults += where + "no white value on a dark area";
+        // The labels whose glyphs stand on one fill on every device, where every label shows, show on every
+        // device in the host's drawing, but for one that gives way to a label there that gave way itself
+        // where every label shows: a label left out for its colour leaves room for the next, which may crowd
+        // another. And every device shows the same labels.
+        std::map<std::pair<int, int>, std::string> onOneFill = drawings[0].probed.onOneFill;
+        for (const Drawings& d : drawings)
+          std::erase_if(onOneFill,
+                        [&](const auto& label) { return !d.probed.onOneFill.contains(label.first); });
+        for (const Drawings& d : drawings) {
+          const auto crowdedOut = [&](const InkBounds& box) {
+            const double room = box.bottom - box.top;
+            return std::ranges::any_of(d.drawn.shown, [&](const auto& other) {
+              const InkBounds& b = other.second;
+              return !d.probed.shown.contains(other.first) && b.left < box.right + room &&
+                     b.right > box.left - room && b.top < box.bottom + room && b.bottom > box.top - room;
+            });
+          };
+          std::string left;
+          for (const auto& [key, text] : onOneFill)
+            if (!d.drawn.shown.contains(key) && !crowdedOut(d.probed.shown.at(key)))
+              left += " \"" + text + "\"";
+          if (!left.empty())
+            faults += where + nameOf(d.device) + " leaves out" + left + ", of the " +
+                      std::to_string(onOneFill.size()) + " values whose glyphs stand on one fill";
+          const auto keys = [](const Labels& labels) {
+            std::set<std::pair<int, int>> all;
+            for (const auto& label : labels.shown) all.insert(label.first);
+            return all;
+          };
+          if (keys(d.drawn) != keys(drawings[0].drawn))
+            faults += where + nameOf(d.device) + " shows " + std::to_string(d.drawn.shown.size()) +
+                      " values, the SVG " + std::to_string(drawings[0].drawn.shown.size());
         }
+        FreeGraphPtr(probe);
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(faults, "");

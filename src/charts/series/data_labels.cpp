@@ -836,76 +836,113 @@ bool standsFlush(const Pass& p, const ValueLabels::Judged& judged, const Pending
   return true;
 }
 
-// The fills that an area's label stands on, inked in `band`, each with the share of the band it covers: at
-// each pixel of the band, the area drawn last whose shape holds it, its edges run straight from each group's
-// point to the next as the area procedures draw them, else the plot's fill where the plot holds it and has a
-// colour, else the page's. The label is set about its own group's point, but its ink reaches across to
-// either side, where the edges of the areas slope: a stack's labels set just past their band's top stood
-// half on the area above and half on their own, or on the page.
-Vector<std::pair<const AreaInst*, int>> fillsUnderAnAreasLabel(const Pass& p, const Box& band) {
+// One flat area where it crosses a column of the plot: its extent along the value direction there and the
+// fill it is drawn in.
+struct AreaInColumn {
+  int32_t lo, hi;
+  const AreaInst* fill;
+};
+
+// The flat areas that cross the column at `across` (virtual units, across the value direction), in the order
+// they are drawn in, each over those before it: each area's edges run straight from one group's point to the
+// next, as the area procedures draw them. The area items are kept a series at a time, each series' items one
+// after another in the order of their groups, so that each run of items of one series is one area.
+Vector<AreaInColumn> areasInColumn(const Pass& p, int32_t across) {
+  const auto span = [&](const Box& b) {
+    return p.vertical ? std::pair<int32_t, int32_t>{std::min(b.bottom, b.top), std::max(b.bottom, b.top)}
+                      : std::pair<int32_t, int32_t>{std::min(b.left, b.right), std::max(b.left, b.right)};
+  };
+  Vector<AreaInColumn> areas;
+  for (size_t first = 0, end = 0; first < p.areaItems.size(); first = end) {
+    end = first + 1;
+    while (end < p.areaItems.size() && p.areaSeries[end] == p.areaSeries[first]) ++end;
+    // The stretch between two neighbouring groups' points that holds the column; a missing group breaks
+    // the area there.
+    for (size_t k = first; k + 1 < end; ++k) {
+      const int32_t from = p.areaPoints[k], to = p.areaPoints[k + 1];
+      if (p.areaGroups[k + 1] != p.areaGroups[k] + 1 || across < std::min(from, to) ||
+          across > std::max(from, to))
+        continue;
+      const auto [fromLo, fromHi] = span(p.areaItems[k]);
+      const auto [toLo, toHi] = span(p.areaItems[k + 1]);
+      const double t = to == from ? 0.0 : double(across - from) / (to - from);
+      areas.push_back({static_cast<int32_t>(std::floor(fromLo + t * (toLo - fromLo))),
+                       static_cast<int32_t>(std::ceil(fromHi + t * (toHi - fromHi))),
+                       drawnItemFill(p.g, static_cast<int16_t>(p.areaSeries[k]), kAllGroups)});
+      break;
+    }
+  }
+  return areas;
+}
+
+// The fill seen at `along` (virtual units, along the value direction) in the column at `across`, whose areas
+// are `areas` (areasInColumn): that of the area drawn last that holds it, else the plot's where the plot
+// holds it and has a colour, else the page's.
+const AreaInst* fillAt(const Pass& p, const Vector<AreaInColumn>& areas, int32_t across, int32_t along) {
+  for (auto area = areas.rbegin(); area != areas.rend(); ++area)
+    if (along >= area->lo && along <= area->hi) return area->fill;
   Graph& graph = p.g;
   const AreaInst& plot = areaSlot(graph, AreaSlot::frame);
-  const AreaInst* beyond = &areaSlot(graph, AreaSlot::background);
-  const auto span = [](int16_t a, int16_t b) {
-    return std::pair<int32_t, int32_t>{std::min(a, b), std::max(a, b)};
+  const Box& b = p.areaPlot;
+  const int32_t x = p.vertical ? across : along, y = p.vertical ? along : across;
+  const bool inPlot = x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right) &&
+                      y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top);
+  return inPlot && plot.color.colorIndex != KX_COLOR_INDEX_NONE ? &plot
+                                                                : &areaSlot(graph, AreaSlot::background);
+}
+
+// The fills that an area's label stands on, its glyphs inked in `ink`, each with the number of pixels of the
+// ink it lies under (fillAt, a pixel at a time). The label is set about its own group's point, but its ink
+// reaches across to either side, where the edges of the areas slope: a stack's labels set just past their
+// band's top stood half on the area above and half on their own, or on the page.
+Vector<std::pair<const AreaInst*, int>> fillsUnderAnAreasLabel(const Pass& p, const Box& ink) {
+  // The middles of the pixels from `a` to `b` (virtual units), `pixel` apart, one at least.
+  const auto middles = [](int16_t a, int16_t b, int32_t pixel) {
+    const int32_t lo = std::min(a, b), hi = std::max(a, b);
+    Vector<int32_t> at;
+    for (int32_t m = lo + pixel / 2; m < hi; m += pixel) at.push_back(m);
+    if (at.empty()) at.push_back((lo + hi) / 2);
+    return at;
   };
-  const auto [acrossLo, acrossHi] = p.vertical ? span(band.left, band.right) : span(band.bottom, band.top);
-  const auto [alongLo, alongHi] = p.vertical ? span(band.bottom, band.top) : span(band.left, band.right);
-  const int32_t acrossStep =
+  const int32_t pixelAcross =
       std::max(1, std::abs(int32_t{p.vertical ? dvScaleWidth(p.env, 1) : dvScaleHeight(p.env, 1)}));
-  const int32_t alongStep =
+  const int32_t pixelAlong =
       std::max(1, std::abs(int32_t{p.vertical ? dvScaleHeight(p.env, 1) : dvScaleWidth(p.env, 1)}));
+  const Vector<int32_t> columns =
+      p.vertical ? middles(ink.left, ink.right, pixelAcross) : middles(ink.bottom, ink.top, pixelAcross);
+  const Vector<int32_t> rows =
+      p.vertical ? middles(ink.bottom, ink.top, pixelAlong) : middles(ink.left, ink.right, pixelAlong);
   Vector<std::pair<const AreaInst*, int>> fills;
-  const auto count = [&](const AreaInst* fill) {
+  const auto addPixelOf = [&](const AreaInst* fill) {
     const auto known = std::ranges::find(fills, fill, &std::pair<const AreaInst*, int>::first);
     if (known == fills.end())
       fills.emplace_back(fill, 1);
     else
       ++known->second;
   };
-  // Each area's extent along the value direction at a point across, from the last drawn: its series' items
-  // stand one after another in the order of their groups, and the series in the order they are drawn in.
-  Vector<std::pair<int32_t, int32_t>> along;
-  Vector<const AreaInst*> areas;
-  for (int32_t c = acrossLo;; c = std::min(c + acrossStep, acrossHi)) {
-    along.clear();
-    areas.clear();
-    for (size_t end = p.areaItems.size(); end > 0;) {
-      size_t start = end - 1;
-      while (start > 0 && p.areaSeries[start - 1] == p.areaSeries[end - 1]) --start;
-      for (size_t k = start; k + 1 < end; ++k) {
-        const int32_t from = p.areaPoints[k], to = p.areaPoints[k + 1];
-        if (p.areaGroups[k + 1] != p.areaGroups[k] + 1 || c < std::min(from, to) || c > std::max(from, to))
-          continue;
-        const Box& a = p.areaItems[k];
-        const Box& b = p.areaItems[k + 1];
-        const auto [aLo, aHi] = p.vertical ? span(a.bottom, a.top) : span(a.left, a.right);
-        const auto [bLo, bHi] = p.vertical ? span(b.bottom, b.top) : span(b.left, b.right);
-        const double t = to == from ? 0.0 : double(c - from) / (to - from);
-        along.emplace_back(static_cast<int32_t>(std::floor(aLo + t * (bLo - aLo))),
-                           static_cast<int32_t>(std::ceil(aHi + t * (bHi - aHi))));
-        areas.push_back(drawnItemFill(graph, static_cast<int16_t>(p.areaSeries[k]), kAllGroups));
-        break;
-      }
-      end = start;
-    }
-    for (int32_t v = alongLo;; v = std::min(v + alongStep, alongHi)) {
-      const AreaInst* fill = nullptr;
-      for (size_t k = 0; k < along.size() && !fill; ++k)
-        if (v >= along[k].first && v <= along[k].second) fill = areas[k];
-      if (!fill) {
-        const Box& b = p.areaPlot;
-        const int32_t x = p.vertical ? c : v, y = p.vertical ? v : c;
-        const bool inPlot = x >= std::min(b.left, b.right) && x <= std::max(b.left, b.right) &&
-                            y >= std::min(b.bottom, b.top) && y <= std::max(b.bottom, b.top);
-        fill = inPlot && plot.color.colorIndex != KX_COLOR_INDEX_NONE ? &plot : beyond;
-      }
-      count(fill);
-      if (v >= alongHi) break;
-    }
-    if (c >= acrossHi) break;
+  for (const int32_t across : columns) {
+    const Vector<AreaInColumn> areas = areasInColumn(p, across);
+    for (const int32_t along : rows) addPixelOf(fillAt(p, areas, across, along));
   }
   return fills;
+}
+
+// The band that the glyphs of an area's label ink, judged as `judged` (judgedOf), by which the fills under it
+// are found: a level label's digits and capitals stand on the line's baseline, which every device sets a
+// sixteenth of the font's height or more above the foot of the band that every device inks alike (its tails
+// below that), and reach up to the top of its line as high as its font (againstMarks), where the raster
+// devices set them a pixel or two higher than the vector device; half a pixel beyond both, as the devices
+// smooth a glyph's edge over the pixel beside it. Along its line the band is as long as its characters'
+// advances. Judged by its line widened half a pixel every way (inkedAgainstBars), a label took in the pixels
+// below its baseline and beside its first and last digits where the edge of the area under it rose towards
+// the next group, and gave way though every glyph stood on one fill.
+Box glyphsOfAnAreasLabel(const Pass& p, const FontInst& font, const ValueLabels::Judged& judged) {
+  if (judged.diagonal || !isLevel(font)) return inkedAgainstBars(p, judged);
+  const int32_t halfPixel = std::abs(int32_t{dvScaleHeight(p.env, 1)}) / 2;
+  Box ink = judged.band;
+  ink.top = saturate<int16_t>(int32_t{againstMarks(font, judged.band).top} + halfPixel);
+  ink.bottom = saturate<int16_t>(int32_t{judged.band.bottom} + std::abs(int32_t{font.size}) / 16 - halfPixel);
+  return ink;
 }
 
 // Colours an area's label, inked in `band`, in the black that data text starts in, or white, whichever reads
@@ -960,14 +997,9 @@ bool colourLabel(const Pass& p, const Pending& label, FontInst& font, const Plac
   } else if (inkedBlack(font) && font.fancyBox.style == KX_FRAME_NONE) {
     // Set on its item, in no frame of its own, it is read against the item's fill: in the black that data
     // text starts in it turns white on a dark one, where the black values of a dark series' pieces could not
-    // be read. An area's label is read against every fill it stands on, up to the top of its line as high as
-    // its font (againstMarks), where the raster devices set its digits a pixel or two higher than the band
-    // that every device inks alike. A colour of the host's other than black is kept.
-    if (label.onArea) {
-      ValueLabels::Judged asSet = judged;
-      asSet.band.top = againstMarks(font, judged.band).top;
-      return colourAnAreasLabel(p, font, inkedAgainstBars(p, asSet));
-    }
+    // be read. An area's label is read against every fill under its glyphs (glyphsOfAnAreasLabel). A colour
+    // of the host's other than black is kept.
+    if (label.onArea) return colourAnAreasLabel(p, font, glyphsOfAnAreasLabel(p, font, judged));
     if (!standsOnItsFill(p, font, held, label.item)) return true;
     const AreaInst* behind =
         cells ? cells->fillOf(label.a.id(), label.ag.id()) : drawnItemFill(p.g, label.a.id(), label.ag.id());
