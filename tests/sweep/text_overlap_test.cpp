@@ -1068,7 +1068,7 @@ double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
 // The inks of the texts that the bitmap or the cairo device draws of the graph, and what the export answered.
 std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevice kind, KxResult& exported,
                                          PageGround page = PageGround::transparent, bool trueColour = false,
-                                         bool probeGlyphs = false) {
+                                         bool probeGlyphs = false, bool smoothed = false) {
   exported = E00_FATAL_ERROR;
   DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap ? KX_DEVICE_BITMAP : KX_DEVICE_CAIRO);
   EXPECT_NE(device, nullptr);
@@ -1078,6 +1078,9 @@ std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevic
   EXPECT_EQ(kx_SetBackgroundTransparency(device, page == PageGround::opaque ? 0 : 1), E00_OK);
   if (trueColour) {
     EXPECT_EQ(kx_SetUseRGBpalette(device, 1), E00_OK);
+  }
+  if (smoothed) {
+    EXPECT_EQ(kx_SetAntialiasing(device, 1), E00_OK);
   }
   std::vector<InkRecorder::Ink> inks;
   exported = kx_DrawBegin(device);
@@ -9604,6 +9607,12 @@ bool inkReadsLight(const InkRecorder::Ink& ink, Argb backdrop) {
   return 2 * lighter > std::ssize(ink.seen);
 }
 
+// The graph's SVG export on the page.
+SvgDocument svgOnPage(GraphPtr graph, Size size, PageGround page) {
+  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
+  return SvgDocument(std::string(file.begin(), file.end()));
+}
+
 // A slice's value and name in the stock black read on what they stand on, on every device and on an opaque
 // and a clear page alike: standing wholly on a dark slice in white, on a light one in black; beside the pie
 // they keep their black, as every label beside its item does, so that a page left clear shows what a page
@@ -9702,11 +9711,7 @@ TEST_F(TextOverlap, PieLabelsReadOnWhatTheyStandOn) {
       int judged = 0, onDark = 0;
       for (const PageGround page : kPageGrounds) {
         const std::string on = std::string(pageName(page)) + " ";
-        const SvgDocument svg([&] {
-          const Bytes file =
-              deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
-          return std::string(file.begin(), file.end());
-        }());
+        const SvgDocument svg = svgOnPage(graph, size, page);
         InkMeter meter;
         for (const SvgElement& text : svg.texts())
           for (const LineBox& box : meter.boxesOf(text)) {
@@ -9740,6 +9745,213 @@ TEST_F(TextOverlap, PieLabelsReadOnWhatTheyStandOn) {
       // slices hold them.
       if (onDark == 0 && size.width >= 480 && c.valuePlace != 4 && c.valuePlace != 7)
         all += where + "every device: none on a dark slice";
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// The contrast of two colours, 0xRRGGBB, by their relative luminances: 1 to 21.
+double contrastOf(uint32_t a, uint32_t b) {
+  const auto luminance = [](uint32_t c) {
+    double sum = 0;
+    for (const auto& [shift, weight] : {std::pair{16, 0.2126}, std::pair{8, 0.7152}, std::pair{0, 0.0722}}) {
+      const double v = double(c >> shift & 0xFF) / 255;
+      sum += weight * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A value or name of a slice in the stock black is drawn in black or white, whichever reads on every slice
+// and on the page that its ink lies on, where one of the two does: by 4.5 to 1 at least against each of their
+// colours, the page counted white, on every device, the smoothed bitmap's oblique pie too, and on an opaque
+// and a clear page alike. A residents' survey of six ways to work in four districts at 320 by 240 stood Rural
+// wards' "11.9" black on its purple slice on cairo and in the SVG, where the bitmap drew it white, and the
+// catalogue's grids of small pies at 320 by 240 stood the values of their blue slices black wholly on them.
+// The devices that draw a pie alike draw each of its labels in one colour.
+TEST_F(TextOverlap, PieLabelsReadOnEverySliceUnderThem) {
+  constexpr uint32_t kColours[] = {0x3B6EA6, 0xE39B33, 0x5E9E6E, 0xC4504A, 0x8064A2, 0x3A9AA8};
+  constexpr uint32_t kWhite = 0xFFFFFF;
+  const auto colourSlices = [&](GraphPtr graph, int series) {
+    for (int16_t s = 0; s < series; ++s) {
+      const uint32_t c = kColours[s % 6];
+      SeriesColorValue colour{s, uint16_t((c >> 16 & 0xFF) * 257), uint16_t((c >> 8 & 0xFF) * 257),
+                              uint16_t((c & 0xFF) * 257)};
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR, &colour);
+    }
+  };
+  // The survey, shares in percent of each district, laid out as its host does, for pies of a variant.
+  const auto survey = [&](int16_t variant, Size size, bool allDistricts) {
+    const char* const modes[] = {"Car or van (driver)", "Bus or tram", "Bicycle or e-bike", "On foot",
+                                 "Works from home",     "Ferry"};
+    std::vector<std::vector<double>> shares = {{21.4, 38.2, 52.6, 71.3}, {34.8, 29.5, 21.9, 8.1},
+                                               {22.1, 15.7, 11.8, 6.4},  {14.6, 7.9, 4.3, 2.2},
+                                               {6.8, 8.4, 9.2, 11.9},    {0.3, 0.3, 0.2, 0.1}};
+    std::vector<std::string> districts = {"Altstadt and Hafen (inner city)", "Nordweststadt",
+                                          "Eastern suburbs incl. Lindenau and Feldmark", "Rural wards"};
+    if (!allDistricts) {
+      for (std::vector<double>& row : shares) row = {row[3]};
+      districts = {districts[3]};
+    }
+    const GraphPtr graph = hostGraph(variant, shares, districts);
+    for (int16_t s = 0; s < 6; ++s) SetGraphSeriesLabel(graph, s, modes[s]);
+    SetGraphTitle(graph, "How residents get to work, by district (% of respondents)");
+    house_style(graph, 6);
+    flatPieLabelled(graph, 1);
+    const uint16_t on = 1;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
+                 const_cast<uint16_t*>(&on));
+    SetGraphFootNote(graph,
+                     "n = 4,212; weighted by ward population. Shares may not sum to 100 due to rounding.");
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(
+        ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_PIE, 0, uint16_t(size.width), uint16_t(size.height)),
+        E00_OK);
+    colourSlices(graph, 6);
+    return graph;
+  };
+  struct Case {
+    std::string name;
+    std::function<GraphPtr(Size)> make;
+    std::vector<Size> sizes;
+  };
+  const std::vector<Size> small = {Size{320, 240}, Size{800, 600}};
+  std::vector<Case> cases = {
+      {"survey",
+       [&](Size size) { return survey(KX_VARIANT_MULTIPLE_PIES, size, true); },
+       {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}},
+      {"rural wards' pie", [&](Size size) { return survey(KX_VARIANT_PIE, size, false); }, small},
+      {"rural wards' ring", [&](Size size) { return survey(KX_VARIANT_RING_PIE, size, false); }, small},
+      {"survey in proportional rings",
+       [&](Size size) { return survey(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES, size, true); }, small},
+  };
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_RING_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_RING_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES),
+        int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)})
+    cases.push_back({std::string("catalogue ") + kx_GetGraphTypeName(variant),
+                     [&colourSlices, variant](Size size) {
+                       const GraphPtr graph = laidOutCatalogue(variant, Data::own, size);
+                       int16_t series = 0;
+                       if (graph && GetSGCount(graph, 1, &series, nullptr) == E00_OK)
+                         colourSlices(graph, series);
+                       return graph;
+                     },
+                     small});
+  const auto isLabel = [](int object) {
+    return object == KX_OBJ_PIE_VALUE_LABEL || object == KX_OBJ_PIE_NAME_LABEL;
+  };
+  // The fault of a label inked in `text` over the pixels whose colours before it are `under`, each colour
+  // of a slice or of the page under two pixels of its ink at least: the other of black and white reads on
+  // all of them, by 4.5 to 1, where the text's colour does not.
+  const auto faultsOf = [&](const std::string& label, uint32_t text, const std::map<uint32_t, int>& under) {
+    const auto readsOnAll = [&](uint32_t colour) {
+      return std::ranges::all_of(
+          under, [&](const auto& u) { return u.second < 2 || contrastOf(colour, u.first) >= 4.5; });
+    };
+    const uint32_t other = text == kWhite ? 0 : kWhite;
+    if (readsOnAll(text) || !readsOnAll(other)) return std::string();
+    std::string fault = " \"" + label + "\" in " + (text == kWhite ? "white" : "black") + " on";
+    for (const auto& [colour, pixels] : under) {
+      char line[80];
+      std::snprintf(line, sizeof line, " #%06x (%d px, %.1f to 1)", colour, pixels, contrastOf(text, colour));
+      fault += line;
+    }
+    return fault + ";";
+  };
+  const auto isSliceColour = [&](uint32_t c) { return std::ranges::find(kColours, c) != std::end(kColours); };
+  std::string all;
+  for (const Case& c : cases)
+    for (const Size size : c.sizes) {
+      const GraphPtr graph = c.make(size);
+      ASSERT_NE(graph, nullptr) << c.name;
+      rowName = "pie labels read on every slice, " + c.name;
+      drawingSize = size;
+      writePictures(graph, "");
+      const std::string where = "\n  " + c.name + " at " + std::to_string(size.width) + " on ";
+      int judged = 0;
+      for (const PageGround page : kPageGrounds) {
+        const std::string on = std::string(pageName(page)) + " ";
+        // Each label as each device draws it: its colour, and the colours under its ink. A label is judged
+        // against what every raster device that draws the pie in the same view sets under its ink, as the
+        // one colour it takes on every device must read there: a pixel's difference in where the glyphs
+        // stand puts a label's ink on the page on one device and wholly on its slice on another.
+        struct Drawn {
+          std::string device, text;
+          uint32_t colour;
+        };
+        using Key = std::tuple<int, int, std::string, bool>;  // series, group, text, the view seen obliquely
+        std::map<Key, std::vector<Drawn>> drawn;
+        // The colours under the ink that the raster devices set, and under the boxes of the SVG's glyphs,
+        // which hold more than their ink: those judge a label that no raster device draws.
+        std::map<Key, std::map<uint32_t, int>> under, underBox;
+        const SvgDocument svg = svgOnPage(graph, size, page);
+        const std::vector<DrawnSlice> slices = slicesDrawn(svg);
+        InkMeter meter;
+        for (const SvgElement& text : svg.texts()) {
+          if (!isLabel(text.object)) continue;
+          const uint32_t fill = text["fill"] == "#ffffff" ? kWhite : 0;
+          for (const LineBox& box : meter.boxesOf(text)) {
+            const Key key{text.series, text.group, box.text, false};
+            const auto [left, top, right, bottom] = uprightBounds(box);
+            for (double y = std::floor(top) + 0.5; y < bottom; ++y)
+              for (double x = std::floor(left) + 0.5; x < right; ++x) {
+                uint32_t colour = kWhite;
+                for (const DrawnSlice& s : slices)
+                  if (depthInSlice(s, x, y) > 0.5)
+                    colour = kColours[s.series % 6];
+                  else if (depthInSlice(s, x, y) <= 0 &&
+                           std::hypot((x - s.cx) / s.rx, (y - s.cy) / s.ry) < 1 &&
+                           std::hypot((x - s.cx) / s.rx, (y - s.cy) / s.ry) > s.hole)
+                    colour = colour == kWhite ? 1 : colour;  // on an edge or in another slice: judged there
+                if (colour != 1) ++underBox[key][colour];
+              }
+            drawn[key].push_back({"SVG", box.text, fill});
+          }
+        }
+        struct Raster {
+          PictureDevice device;
+          bool smoothed;
+          const char* name;
+        };
+        for (const Raster r : {Raster{PictureDevice::bitmap, false, "bitmap"},
+                               Raster{PictureDevice::bitmap, true, "smoothed bitmap"},
+                               Raster{PictureDevice::cairo, false, "cairo"}}) {
+          KxResult exported = E00_OK;
+          for (const InkRecorder::Ink& ink :
+               rasterInks(graph, size, r.device, exported, page, true, false, r.smoothed)) {
+            if (!isLabel(ink.object)) continue;
+            const Key key{ink.series, ink.group, ink.text, r.smoothed};
+            for (const auto& [before, after] : ink.seen) {
+              const uint32_t alpha = before >> 24, colour = before & 0xFFFFFF;
+              if (alpha == 0 || (alpha == 255 && colour == kWhite))
+                ++under[key][kWhite];
+              else if (alpha == 255 && isSliceColour(colour))
+                ++under[key][colour];
+            }
+            drawn[key].push_back({r.name, ink.text, inkReadsLight(ink, argb(255, 255, 255)) ? kWhite : 0});
+          }
+          EXPECT_EQ(exported, E00_OK);
+        }
+        for (const auto& [key, box] : underBox)
+          if (!under.contains(key)) under[key] = box;
+        for (const auto& [key, labels] : drawn) {
+          for (const Drawn& label : labels) {
+            ++judged;
+            if (const std::string f = faultsOf(label.text, label.colour, under[key]); !f.empty())
+              all += where + on + label.device + ":" + f;
+          }
+          // The devices that draw the pie alike draw the label in one colour.
+          for (const Drawn& label : labels)
+            if (label.colour != labels.front().colour)
+              all += where + on + "\"" + label.text + "\" in " +
+                     (label.colour == kWhite ? "white" : "black") + " on " + label.device +
+                     ", in the other on " + labels.front().device;
+        }
+      }
+      if (judged == 0) all += where + "every device: no label";
       FreeGraphPtr(graph);
     }
   EXPECT_EQ(all, "");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "graph/item_looks.h"
+#include "kxsdk/attributes.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
@@ -84,6 +87,13 @@ struct PieColumnLayout {
 
 namespace {
 
+// A slice as drawn, for telling what stands under a label: its middle, half its turn and its fill, from the
+// centre moved out by `detachment` of the radii along its middle.
+struct DrawnSlice {
+  double angle, half, detachment;
+  AreaInst fill;
+};
+
 struct ClassicPie {
   PieDrawing& drawing;
   Graph& graph;
@@ -100,6 +110,8 @@ struct ClassicPie {
   DiagonalLabels& diagonals = drawing.classicDiagonals;
   // The labels of this pie's slices drawn so far, with the lead that each keeps above and below it.
   ShownLabels slices;
+  // Every slice that the pie draws, hidden ones left out: where they stand the page shows.
+  std::vector<DrawnSlice> drawn;
 
   DrawEnv* env() const { return drawing.env; }
   bool clockwise() const { return graph.look.pie.bPieClockwise != 0; }
@@ -274,6 +286,7 @@ struct ClassicSlice {
   bool detached;
   double value;
   double share;  // of the walk: how large the slice is
+  size_t drawn;  // its place among the pie's drawn slices
 };
 
 // What the judging of a slice's labels finds: that the slice shows none, and leaves its column where it
@@ -376,13 +389,107 @@ class SliceLabels {
     placeLabels();
   }
 
-  // The font that the label is drawn in: in the stock black, one that stands wholly on its slice reads on
-  // the slice's fill, where the values of dark slices stood black on them. One that stands on the page,
-  // beside the pie or partly, keeps its colour there, as every label beside its item does, so that a page
-  // left clear shows what a page of the host's colour shows.
+  // The font that an inside label is drawn in: in the stock black, in no frame, black or white, whichever
+  // reads on every fill under it (readAs), where the values of dark slices stood black on them; the page
+  // counts as a fill that black reads on, as every label beside its item keeps its black there, so that a
+  // page left clear shows what a page of the host's colour shows. Where neither reads on all, one that
+  // stands wholly within its slice's rim reads on the slice's fill, and one reaching past the rim keeps its
+  // black. A colour of the host's is kept, and so is a label's beside the pie.
   const FontInst* fontOn(const ClassicLabel& label, FontInst& scratch) const {
-    if (isOutsideCode(label.code) || !withinRim(label)) return label.font;
-    return pieLabelFontOn(graph_, label.font, scratch, id(), group());
+    if (isOutsideCode(label.code) || !contrasted(label)) return label.font;
+    const ReadAs read = readAs(label);
+    if (!read.everywhere)
+      return withinRim(label) ? pieLabelFontOn(graph_, label.font, scratch, id(), group()) : label.font;
+    if (!read.white) return label.font;
+    scratch = *label.font;
+    scratch.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+    setRgb(scratch.color, kWhite);
+    return &scratch;
+  }
+  // Whether the label's colour is chosen to read on what it stands on: it is in the stock black, in no frame.
+  static bool contrasted(const ClassicLabel& label) {
+    return label.font && inkedBlack(*label.font) && label.font->fancyBox.style == KX_FRAME_NONE;
+  }
+  // The fill under a point of the pie's plane: that of the slice drawn there, or none where the page shows,
+  // beside the pie, in a ring's hole or where a slice is hidden.
+  const AreaInst* fillAt(double x, double y) const {
+    const uint16_t layout = graph_.look.type.nRiserLayout;
+    const double hole = layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING
+                            ? graph_.look.pie.nRingHole / 100.0
+                            : 0;
+    for (const DrawnSlice& slice : pie_.drawn) {
+      const double ox = pie_.cx + pie_.rx * slice.detachment * std::cos(slice.angle),
+                   oy = pie_.cy + pie_.ry * slice.detachment * std::sin(slice.angle);
+      const double reach = reachOf(x, y, ox, oy);
+      if (reach > 1 || reach < hole) continue;
+      const double turn = std::atan2((y - oy) / pie_.ry, (x - ox) / pie_.rx) - slice.angle;
+      if (std::fabs(std::remainder(turn, kTwoPi)) <= slice.half) return &slice.fill;
+    }
+    return nullptr;
+  }
+  // How the label reads: in white or in black, and whether that colour reads on every fill under its band
+  // by the shared measure, told at every pixel (fillAt), the page as a fill that black reads on. The colour
+  // that reads on its own slice's fill is tried first, then the other.
+  struct ReadAs {
+    bool white = false, everywhere = true;
+  };
+  // A slice's value and name stacked one over the other read as one block, and are judged together, in one
+  // colour: judged apart, a name across a blue and a red slice printed white over its value in black,
+  // which reached the page.
+  ReadAs readAs(const ClassicLabel& label) const {
+    if (stacked_ && value_.shown && name_.shown && !isOutsideCode(value_.code) && !isOutsideCode(name_.code))
+      return readAs({&value_, &name_}, *label.font);
+    return readAs({&label}, *label.font);
+  }
+  ReadAs readAs(std::initializer_list<const ClassicLabel*> labels, const FontInst& font) const {
+    if (!(pie_.rx > 0 && pie_.ry > 0)) return {};
+    std::vector<std::pair<const AreaInst*, int>> fills;
+    for (const ClassicLabel* label : labels) {
+      const ValueLabels::Judged j = judged(*label);
+      const BandGrid grid = gridOf(j);
+      for (int i = 0; i < grid.along; ++i)
+        for (int k = 0; k < grid.across; ++k) {
+          const auto [x, y] = bandPoint(j, (i + 0.5) / grid.along, (k + 0.5) / grid.across);
+          const AreaInst* fill = fillAt(x, y);
+          const auto known = std::ranges::find(fills, fill, &std::pair<const AreaInst*, int>::first);
+          if (known == fills.end())
+            fills.emplace_back(fill, 1);
+          else
+            ++known->second;
+        }
+    }
+    // A slice under an eighth of the band or less is not judged, nor the page under less than a twelfth: the
+    // band holds the line's whole height and the corners of its box, which the glyphs seldom ink. Judged
+    // there, the values of small pies, their ink wholly on their blue slices, stood black on them; the page
+    // is judged from a twelfth, where a white "51" stood the end of its "1" on it.
+    int points = 0;
+    for (const auto& fill : fills) points += fill.second;
+    std::erase_if(fills, [points](const auto& fill) {
+      return fill.first ? fill.second * 8 <= points : fill.second * 12 < points;
+    });
+    const auto readsOn = [&](bool white) {
+      int share = 0;
+      for (const auto& [fill, count] : fills) share += ReadsOnFill(white, fill) ? count : 0;
+      return share;
+    };
+    int whole = 0;
+    for (const auto& fill : fills) whole += fill.second;
+    const AreaInst* own = slice_.drawn < pie_.drawn.size() ? &pie_.drawn[slice_.drawn].fill : nullptr;
+    FontInst stock{};
+    stock.color = font.color;
+    stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
+    ContrastWithFill(stock, own);
+    bool white = stock.color.colorIndex != KX_COLOR_INDEX_BLACK;
+    if (readsOn(white) < whole && readsOn(!white) == whole) white = !white;
+    if (readsOn(white) == whole) return {white, true};
+    return {readsOn(true) > readsOn(false), false};
+  }
+  // Whether each shown inside label whose colour is chosen reads in one colour on everything under it.
+  bool labelsRead() const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      if (!label->shown || isOutsideCode(label->code) || !contrasted(*label)) return true;
+      return readAs(*label).everywhere;
+    });
   }
 
   int16_t id() const { return slice_.series.id(); }
@@ -636,27 +743,34 @@ class SliceLabels {
                                                        band.bottom >= pie_.bottom && band.top <= pie_.top);
                           });
     };
-    if (insideLabelsOnTheirSlice() && fits(false)) return true;
+    const bool onTheirSlice = insideLabelsOnTheirSlice();
+    if (onTheirSlice && labelsRead() && fits(false)) return true;
     if (!inside(value_) || !inside(name_)) return false;
     // Whether the labels would stand here, on their slice and clear of the others, but for an end.
     const auto butForEnds = [&] {
       return !insideLabelsOnTheirSlice() && insideLabelsOnTheirSlice(false) && clearOfOthers();
     };
     bool endsOff = butForEnds();
-    // An inside label that would stand more on other slices than on its own, or with an end on them, tries
-    // the other shares of the radii along its slice's middle, the nearest its own first, before it goes
-    // outside.
-    if (!insideLabelsOnTheirSlice()) {
+    // An inside label that would stand more on other slices than on its own, or with an end on them, or on
+    // fills where no one colour reads, tries the other shares of the radii along its slice's middle, the
+    // nearest its own first, where it reads in one colour, before it goes outside.
+    if (!onTheirSlice || !labelsRead()) {
       std::array shares = std::to_array(kInsideShares);
       const double own = insideShare(value_.shown ? value_.code : name_.code);
       std::ranges::stable_sort(shares, {}, [own](double share) { return std::fabs(share - own); });
       for (const double share : shares) {
         insideShare_ = share;
         placeLabels();
-        if (insideLabelsOnTheirSlice() && fits(false)) return true;
+        if (insideLabelsOnTheirSlice() && labelsRead() && fits(false)) return true;
         endsOff = endsOff || butForEnds();
       }
       insideShare_.reset();
+      // One that stands on its slice but for a colour that reads on all of it, and finds no share where one
+      // does, keeps its place.
+      if (onTheirSlice) {
+        placeLabels();
+        if (fits(false)) return true;
+      }
     }
     if (deferEnds && endsOff) return std::nullopt;
     for (ClassicLabel* label : {&value_, &name_})
@@ -996,7 +1110,15 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
       const double value = look.wDataTextFlags & kSliceShareForValue
                                ? StdcCurValueMapped(stack, 1)
                                : signedValue(pie, index, StdcCurValue(stack));
-      slices.push_back({index, series, angle, detached, value, after - before});
+      slices.push_back({index, series, angle, detached, value, after - before, pie.drawn.size()});
+      AreaInst fill{};
+      if (const AreaInst* drawn = GetQDRColor(&pie.graph, series.id(), pie.absoluteGroup.id())) {
+        fill.color = drawn->color;
+        resolveSchemeColor(pie.graph, fill.color);
+      } else {
+        fill.color.colorIndex = KX_COLOR_INDEX_NONE;
+      }
+      pie.drawn.push_back({angle, kPi * (after - before), detached ? look.nExplode / 100.0 : 0, fill});
     }
     before = after;
   }
