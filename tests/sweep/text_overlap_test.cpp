@@ -8374,9 +8374,9 @@ TEST_F(TextOverlap, FunnelLabelsGiveWayInAGrid) {
 // by 600 and the first one's names ran under the second funnel, and at 320 by 240 the group names printed
 // over one another and the second funnel's names ran 37 pixels off the picture; a group name under one
 // funnel printed over "Contract won" and "67" at 320 and 480; and at 320 by 240 "1,685" stood without its
-// name, a number that told no one what it counts. No text now covers another or leaves the picture on any
-// device, every section's count shows with its name or not at all, and two funnels are drawn alike. Two
-// funnels' group names at 320 by 240 are left out of the table: each still reaches into its neighbour's.
+// name, a number that told no one what it counts; and the two group names at 320 by 240 covered one another
+// by 9 pixels, each reaching into the other funnel's cell. No text now covers another or leaves the picture
+// on any device, every section's count shows with its name or not at all, and two funnels are drawn alike.
 TEST_F(TextOverlap, FunnelStagesKeepTheirNamesAndCountsApart) {
   const std::vector<std::string> stages = {"Leads from web forms and fairs", "Qualified by the sales desk",
                                            "Product demonstration held",     "Written proposal sent",
@@ -8386,7 +8386,6 @@ TEST_F(TextOverlap, FunnelStagesKeepTheirNamesAndCountsApart) {
   for (const int funnels : {1, 2})
     for (const int16_t groupName : {0, 1})
       for (const Size size : kSizes) {
-        if (funnels == 2 && groupName && size.width == 320) continue;
         std::vector<std::vector<double>> rows;
         for (const std::vector<double>& stage : deals)
           rows.push_back(funnels == 2 ? stage : std::vector<double>{stage[1]});

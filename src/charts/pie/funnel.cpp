@@ -138,8 +138,8 @@ struct Funnel {
   int rimBase = 0, rimGrow = 0;
   double neckW = 0, neckH = 0;
   bool shares = false, feelers = false;
-  int widthCap = 0;   // of the funnel box, when its labels beside it need the room; 0 leaves it as fitted
-  int roomRight = 0;  // how far right the labels beside the funnel may reach; 0 without limit
+  int widthCap = 0;  // of the funnel box, when its labels beside it need the room; 0 leaves it as fitted
+  int roomRight = kPageRight;  // how far right the labels beside the funnel may reach
   // The labels on the sections, as pass 0 places them, and whether each is drawn.
   struct OnSection {
     int s;
@@ -312,7 +312,7 @@ int besideReach(const Funnel& f, const FontInst& font, const char* text) {
 
 // Whether a text beside the funnel ends within the room that its labels have.
 bool fitsBeside(const Funnel& f, const FunnelGeometry& g, const FontInst& font, const char* text) {
-  return f.roomRight == 0 || besideLeft(g) + 1 + besideReach(f, font, text) <= f.roomRight;
+  return besideLeft(g) + 1 + besideReach(f, font, text) <= f.roomRight;
 }
 
 // A section's value and name, both asked for and both beside the funnel, show together or give way together:
@@ -463,7 +463,7 @@ int rightOfRoom(const Graph& graph, int x, int top, int bottom) {
 }
 
 // The widest the funnel box may be, so that the labels beside the funnel end short of the legend, where it
-// stands at their side, within the page and short of `rightLimit` where it is not 0: a small funnel whose
+// stands at their side, within the page and short of the next funnel's cell: a small funnel whose
 // labels are wider than the room its box leaves them is drawn narrower, as tall as before, rather than have
 // its labels run into the legend's swatches and texts. It keeps a third of its width at the least.
 int widthForBesideLabels(Funnel& f, const Rect& rect) {
@@ -482,11 +482,11 @@ int widthForBesideLabels(Funnel& f, const Rect& rect) {
 }
 
 // How far right the labels beside the funnel may reach: short of the legend where it stands at their side,
-// within the page, and short of `rightLimit` where it is not 0.
-int besideRoomRight(Funnel& f, const Rect& rect, int rightLimit) {
+// within the page, and short of the next funnel's cell where one stands on the right.
+int besideRoomRight(Funnel& f, const Rect& rect, FunnelNeighbours neighbours) {
   const FunnelGeometry g = geometryOf(f, rect, f.gap);
   const int limit = rightOfRoom(f.graph, g.box.right, rect.top, rect.bottom);
-  return rightLimit != 0 ? std::min(limit, rightLimit) : limit;
+  return neighbours.right ? std::min<int>(limit, rect.right) : limit;
 }
 
 // Pass 0 paints the sections and places the labels; pass 1 draws the labels and their feelers.
@@ -531,11 +531,22 @@ struct GroupTitle {
   int16_t absGroup = 0;
 };
 
+// The width of a line of text about as long as every device draws it, in virtual units.
+int faceWidth(DrawEnv* env, const FontInst& font, const char* text) {
+  return saturate<int>(std::ceil(std::abs(dvfScaleWidth(env, faceLength(env, font, text)))));
+}
+
 // The width of the text's widest word by the nominal measure that every device breaks lines on, in virtual
 // units.
 int widestWord(DrawEnv* env, const FontInst& font, const char* text) {
   return saturate<int>(std::ceil(std::abs(dvfScaleWidth(env, nominalWidestWord(env, font, text) + 1))));
 }
+
+// Where the title of a funnel may stand across: within its cell, and within the funnel's own rectangle on
+// each side where another funnel of the grid stands, whose cell the first one's overlaps.
+struct TitleBounds {
+  int left = -KX_VIRTUAL_MAX, right = KX_VIRTUAL_MAX;
+};
 
 // How far right the title may reach from the left of its cell: to the cell's right, short of a legend beside
 // it, and short of the labels beside the funnel that stand at the title's heights, from its band down to the
@@ -554,7 +565,7 @@ int titleRoomRight(const Graph& graph, const Box& cell, std::span<const Box> bes
 }
 
 bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title,
-                  std::span<const Box> besideLabels = {}) {
+                  std::span<const Box> besideLabels = {}, TitleBounds bounds = {}) {
   Graph& graph = *d.graph;
   if (!graph.look.pie.bGroupTitle) return false;
   char(&text)[KX_TEXT_SIZE] = title.text;
@@ -565,17 +576,19 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   const int16_t absGroup = AccGroupsCon2Abs(*d.accessor, group).id();
   FontInst* font =
       FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup, &graph.look.fonts.fntGroupTitle);
-  // The title stands about the middle of its cell and within it, and short of a legend or of labels beside
-  // it: a title wider than that is broken over lines that fit, as every device breaks it. Where a legend or
-  // the labels stand so near the middle that its widest word would not fit about it, the title takes the
-  // room of its cell short of them, and where even that does not hold the word, it gives way.
-  const int cellLeft = std::min(cell.left, cell.right), cellRight = std::max(cell.left, cell.right);
-  const int shortOfLegend = titleRoomRight(graph, cell, besideLabels);
-  const bool besideLegend = shortOfLegend < cellRight;
+  // The title stands about the middle of its cell and within it, within its own funnel's rectangle where
+  // another funnel stands beside it, and short of a legend or of labels beside it: a title wider than that
+  // is broken over lines that fit, as every device breaks it. Where a legend or the labels stand so near the
+  // middle that its widest word would not fit about it, the title takes the room of its cell short of them,
+  // and where even that does not hold the word, it gives way.
+  const int cellLeft = std::max<int>(std::min(cell.left, cell.right), bounds.left),
+            cellRight = std::max(cell.left, cell.right);
+  const int shortOfLegend = std::min(titleRoomRight(graph, cell, besideLabels), bounds.right);
+  const bool bounded = shortOfLegend < cellRight || cellLeft > std::min(cell.left, cell.right);
   const int middle = (cell.left + cell.right) / 2;
-  int half = std::min(std::abs(cell.right - cell.left) / 2, shortOfLegend - middle);
+  int half = std::min({std::abs(cell.right - cell.left) / 2, shortOfLegend - middle, middle - cellLeft});
   Box within = cell;
-  if (font && besideLegend) {
+  if (font && bounded) {
     const int word = widestWord(d.env, *font, text);
     if (2 * half < word) {
       if (shortOfLegend - cellLeft < word) return false;
@@ -587,8 +600,11 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(d.env, font, text, kOneLineWidth, 0, &w, &h);
   const uint16_t oneLine = h;
+  // Whether the title breaks over lines is judged on the length that every device shares, about as long as
+  // each sets the line: judged on each device's own, a title about as wide as its room broke on one device
+  // and stood on one line on another, which then left out other labels of the grid than the first.
   uint16_t wrap = 0;
-  if (font && w > room) {
+  if (font && faceWidth(d.env, *font, text) > room) {
     wrap = 1;
     Get2DTextSizeVirtual(d.env, font, text, room, wrap, &w, &h);
   }
@@ -619,7 +635,7 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
     box.bottom = saturate<int16_t>(top - height);
   }
   // A title set from the left of its room still ends short of the legend.
-  if (besideLegend && box.right > shortOfLegend) {
+  if (bounded && box.right > shortOfLegend) {
     const int back = std::clamp(box.right - shortOfLegend, 0, std::max(box.left - cellLeft, 0));
     box.left = saturate<int16_t>(box.left - back);
     box.right = saturate<int16_t>(box.right - back);
@@ -675,25 +691,29 @@ bool readFunnel(Funnel& f, const Rect& rect) {
 
 }  // namespace
 
-int FunnelWidthCap(PieDrawing& d, const Rect& rect, VisibleGroup group, int rightLimit) {
+int FunnelWidthCap(PieDrawing& d, const Rect& rect, VisibleGroup group, FunnelNeighbours neighbours) {
   Funnel f{d, *d.graph, *d.accessor, d.graph->look.pie, group};
   if (!readFunnel(f, rect)) return 0;
-  f.roomRight = besideRoomRight(f, rect, rightLimit);
+  f.roomRight = besideRoomRight(f, rect, neighbours);
   return widthForBesideLabels(f, rect);
 }
 
-KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group, int widthCap, int rightLimit) {
+KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group, int widthCap,
+                    FunnelNeighbours neighbours) {
   Funnel f{d, *d.graph, *d.accessor, d.graph->look.pie, group};
   if (!readFunnel(f, rect)) {
     const Box cell = titleCell(rect);
     rect = {cell.left, cell.top, cell.right, cell.bottom};
     return DrawFunnelGroupTitle(d, group, cell.top, cell.left, cell.bottom, cell.right);
   }
-  f.roomRight = besideRoomRight(f, rect, rightLimit);
+  f.roomRight = besideRoomRight(f, rect, neighbours);
   f.widthCap = widthCap > 0 ? widthCap : widthForBesideLabels(f, rect);
   drawSections(f, rect, 0);
   GroupTitle title;
-  const bool titled = groupTitleOf(d, group, titleCell(rect), title, f.beside);
+  TitleBounds bounds;
+  if (neighbours.left) bounds.left = rect.left;
+  if (neighbours.right) bounds.right = rect.right;
+  const bool titled = groupTitleOf(d, group, titleCell(rect), title, f.beside, bounds);
   const Box titleBand = titled ? ShownLabels::inked(d.env, title.box, title.text, title.font->size) : Box{};
   chooseSectionLabels(f, titled ? &titleBand : nullptr);
   drawSections(f, rect, 1);

@@ -121,15 +121,14 @@ namespace {
 struct FunnelGrid {
   int left, top, cellWidth, cellHeight, perRow, groups;
   int width = 0;  // that every funnel is drawn at; 0 leaves each as fitted
-  // The labels of a funnel with another beside it end short of that one's cell; the last of a row's, short
-  // of the page or the legend (0).
-  [[nodiscard]] int roomRight(int g, int cellLeft) const {
-    return (g + 1) % perRow == 0 || g + 1 == groups ? 0 : cellLeft + cellWidth;
+  // Whether group g has another funnel before it and after it in its row.
+  [[nodiscard]] FunnelNeighbours neighbours(int g) const {
+    return {g % perRow != 0, (g + 1) % perRow != 0 && g + 1 < groups};
   }
   // The funnel of group g in the cell whose top left corner is (x, y).
   void draw(PieDrawing& d, int g, int x, int y) const {
     Rect cell{x, y, x + cellWidth, y + cellHeight};
-    DrawFunnel(d, cell, VisibleGroup(g), width, roomRight(g, x));
+    DrawFunnel(d, cell, VisibleGroup(g), width, neighbours(g));
   }
 };
 
@@ -140,7 +139,7 @@ FunnelGrid funnelGrid(PieDrawing& d, bool funnel, FunnelGrid grid) {
     const int x = grid.left + (g % grid.perRow) * grid.cellWidth;
     const int y = grid.top + (g / grid.perRow) * grid.cellHeight;
     const int cap = FunnelWidthCap(d, Rect{x, y, x + grid.cellWidth, y + grid.cellHeight}, VisibleGroup(g),
-                                   grid.roomRight(g, x));
+                                   grid.neighbours(g));
     if (cap > 0) grid.width = grid.width > 0 ? std::min(grid.width, cap) : cap;
   }
   return grid;

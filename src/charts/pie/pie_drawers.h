@@ -65,15 +65,21 @@ KxResult DrawPieSlices(PieDrawing& drawing, PieSliceLabel* records, VisibleGroup
                        int16_t cy, int16_t rx, int16_t ry, PieCursor& cursor, bool shadow,
                        const double* values, int16_t broken, bool draw, const int16_t* map);
 
+// Whether a funnel of a grid has another funnel beside it in its row, on its left and on its right.
+struct FunnelNeighbours {
+  bool left = false, right = false;
+};
+
 // The funnel of visible group `group` in `rect`, which grows by a tenth on each side. Answers 0.
 // A funnel of a grid is drawn no wider than `widthCap` where it is not 0, which FunnelWidthCap answers for
-// each funnel of the grid, and the labels beside it end short of `rightLimit` where that is not 0.
+// each funnel of the grid; the labels beside it end short of the cell of a funnel on its right, and its
+// group title stands within its own cell on each side where another funnel stands.
 KxResult DrawFunnel(PieDrawing& drawing, Rect& rect, VisibleGroup group, int widthCap = 0,
-                    int rightLimit = 0);
+                    FunnelNeighbours neighbours = {});
 // The widest box that the funnel of visible group `group` in `rect` may take so that its labels beside it
-// end short of the legend, within the page and short of `rightLimit` where that is not 0; 0 where it draws
+// end short of the legend, within the page and short of the cell of a funnel on its right; 0 where it draws
 // no section.
-int FunnelWidthCap(PieDrawing& drawing, const Rect& rect, VisibleGroup group, int rightLimit);
+int FunnelWidthCap(PieDrawing& drawing, const Rect& rect, VisibleGroup group, FunnelNeighbours neighbours);
 // The group title of a funnel or a Vantel bar in the box; 0 when titles are off.
 KxResult DrawFunnelGroupTitle(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
                               int16_t bottom, int16_t right);
