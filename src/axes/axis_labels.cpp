@@ -599,6 +599,40 @@ bool turnedApart(DrawEnv* env, const FontInst* font, const TurnedInk& a, const T
   return clear * std::hypot(dx, dy) >= space * across;
 }
 
+// How far a category label turned under a horizontal axis, placed as `place`, inks on the device down and to
+// the left (device units, y down), by the measure that every device shares: each of its lines as the device
+// breaks them within its box, no longer than any device draws it (faceReach), inking from the capitals, an
+// eighth of a height below the line's top, down to the band of its digits and to the tails of its first
+// character, which stands lowest once the line turns; set against the box's right end where the lines stand
+// right-aligned, as turned labels stand against the axis, else anywhere along the box, and turned with it
+// about the anchor. Measured by the device's box, a name broken over two lines counted as long as the whole
+// box, 13 pixels longer than its longest line, and the layout kept that much bare under the names.
+TurnedExtent turnedLabelInk(DrawEnv* env, const FontInst& font, const LabelPlacement& place,
+                            const char* text) {
+  const Rect& box = place.box;
+  const int32_t width = std::max<int32_t>(box.right - box.left, 0);
+  const NominalLines lines = nominalLabelLines(env, font, text, place.wrap ? width : 0, place.wrap);
+  const double em = nominalEm(env, font), advance = nominalLineAdvance(env, font);
+  constexpr double kFar = std::numeric_limits<double>::max();
+  TurnedExtent reach{kFar, kFar, -kFar, -kFar};
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const String line(text + lines.line[i].offset, lines.line[i].length);
+    const int32_t length = faceReach(env, font, line.c_str());
+    const double top = box.top + em / 8 + i * advance;
+    const double bottom = top + 2 * halfInkedHeight(em) + tailsBelow(line.substr(0, 1).c_str(), em);
+    Rect ink{box.right - length, saturate<int32_t>(std::floor(top)), box.right,
+             saturate<int32_t>(std::ceil(bottom))};
+    if (font.hAlign != KX_TEXT_RIGHT) {
+      ink.left = std::min(box.left, ink.left);
+      ink.right = std::max(box.right, box.left + length);
+    }
+    const TurnedExtent e = turnedExtent(&font, ink, place.anchor);
+    reach = {std::min(reach.left, e.left), std::min(reach.top, e.top), std::max(reach.right, e.right),
+             std::max(reach.bottom, e.bottom)};
+  }
+  return reach;
+}
+
 // The series and group under which label i is found.
 struct LabelIds {
   int16_t series, group;
@@ -1299,6 +1333,7 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
 namespace kx {
 thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
 thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
+thread_local TurnedLabelsReach* TurnedLabelsReach::current_ = nullptr;
 thread_local ScaleLabelRoom* ScaleLabelRoom::current_ = nullptr;
 
 std::optional<int32_t> ScaleLabelRoom::width(DrawEnv* env, GraphPtr graph, int16_t side) {
@@ -1404,6 +1439,12 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(keptBox(env, p, thinned(p)));
+    if (categoryLabels && !vertical && side == 0 && GetFontAngle(p.font) != 0) {
+      const TurnedExtent ink = turnedLabelInk(env, *p.font, p.place, p.text);
+      if (ink.left <= ink.right)
+        TurnedLabelsReach::reach(ink.left, ink.bottom,
+                                 turnedExtent(p.font, p.place.box, p.place.anchor).bottom);
+    }
     if (pass == AxisLabelPass::place) continue;
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);

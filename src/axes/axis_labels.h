@@ -1,6 +1,7 @@
 // Drawing the labels of one side of a 2D axis from a scale-label list.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -141,6 +142,41 @@ class DrawnAxisLabels {
   Vector<Box> boxes_;
   DrawnAxisLabels* outer_;
   static thread_local DrawnAxisLabels* current_;
+};
+
+// While one stands, DrawAxisLabels leaves here how far down and to the left the category labels that it
+// shows turned under a horizontal axis on this thread ink, in either pass, in device units (y down), by the
+// measure that every device shares, and how far down their boxes reach, within which the devices break
+// them. So the layout keeps for the labels the room that they take as the axis draws them: cut, broken and
+// thinned as they stand there.
+class TurnedLabelsReach {
+ public:
+  TurnedLabelsReach() : outer_(current_) { current_ = this; }
+  ~TurnedLabelsReach() { current_ = outer_; }
+  TurnedLabelsReach(const TurnedLabelsReach&) = delete;
+  TurnedLabelsReach& operator=(const TurnedLabelsReach&) = delete;
+
+  // Whether any label was left here; the lowest foot and the leftmost ink among them, and the lowest foot
+  // of their boxes.
+  bool any() const { return any_; }
+  double foot() const { return foot_; }
+  double left() const { return left_; }
+  double boxFoot() const { return boxFoot_; }
+  // Left with the innermost scope, if any.
+  static void reach(double left, double foot, double boxFoot) {
+    if (!current_) return;
+    TurnedLabelsReach& r = *current_;
+    r.left_ = r.any_ ? std::min(r.left_, left) : left;
+    r.foot_ = r.any_ ? std::max(r.foot_, foot) : foot;
+    r.boxFoot_ = r.any_ ? std::max(r.boxFoot_, boxFoot) : boxFoot;
+    r.any_ = true;
+  }
+
+ private:
+  bool any_ = false;
+  double foot_ = 0, left_ = 0, boxFoot_ = 0;
+  TurnedLabelsReach* outer_;
+  static thread_local TurnedLabelsReach* current_;
 };
 
 // The virtual units that the axis's outside ticks keep between it and its labels, beside a chart that is

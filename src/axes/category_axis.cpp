@@ -15,6 +15,7 @@
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
@@ -250,6 +251,28 @@ KxResult PlaceOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Data
                                         labelBox, 0, orientation, 0);
   for (const Box& box : kept.takeFrom(earlier)) boxes.push_back(box);
   return result;
+}
+
+std::optional<TurnedInkReach> TurnedOrdLabelsReach(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                                   const AxisRecord& axis, const FontInst& font,
+                                                   const Box& labelBox) {
+  AxisRecord placed = axis;
+  FontInst drawn = font;
+  placed.pFont = &drawn;
+  placed.side = AxisSide::low;
+  Box box = labelBox;
+  uint16_t edgeLabels[2] = {1, 1};
+  const TurnedLabelsReach reach;
+  if (ordLabelsInPass(AxisLabelPass::place, edgeLabels, env, graph, accessor, &placed, &box, 0, 0, 0) !=
+          E00_OK ||
+      !reach.any())
+    return std::nullopt;
+  Rect picture{};
+  DEGetDestRect(env, &picture);
+  Point corner{saturate<int32_t>(std::floor(reach.left())), saturate<int32_t>(std::ceil(reach.foot()))};
+  Point boxFoot{0, saturate<int32_t>(std::ceil(reach.boxFoot()))}, foot{0, picture.bottom};
+  for (Point* p : {&corner, &boxFoot, &foot}) dvPoint(env, p);
+  return TurnedInkReach{corner.x, corner.y, boxFoot.y, foot.y};
 }
 
 }  // namespace kx

@@ -495,13 +495,93 @@ struct Fitting {
     if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX += d / 2;
   }
 
-  // Labels now turned to `orientation`, at the step chosen, take under the frame the room that they take at
-  // the size the axis draws them, and 45-degree ones move the frame in as far as the first reaches past the
-  // page's left at that size. The trials judge them at the font's own size, `judged` the room they found;
-  // an axis that fits its labels draws them at the size that fits their cells, which may be smaller or
-  // larger, and where the room was kept for the other the labels ran off the picture or left a gap that the
-  // plot could have had.
+  // Labels now turned to `orientation`, at the step chosen, take under the frame the room that they take as
+  // the axis draws them (keepDrawnRoom), and 45-degree ones move the frame in as far as the first reaches
+  // past the page's left at that size, and further where a label that the axis draws reaches further
+  // (keepDrawnWithinPage). The trials judge them at the font's own size, `judged` the room they found, which
+  // stands where the axis shows no label turned under the frame: an axis that fits its labels draws them at
+  // the size that fits their cells, which may be smaller or larger, and where the room was kept for the
+  // other the labels ran off the picture or left a gap that the plot could have had.
   void keepTurnedRoom(const VerticalTrial& t, uint16_t orientation, int32_t judged) {
+    if (!t.low) {
+      keepJudgedRoom(t, orientation, judged);
+      if (orientation == KX_TEXT_TURNED_45) firstLabelOverhang();
+      return;
+    }
+    // Those turned by 45 degrees are placed at the distance from the frame that the layout gives them in
+    // the end (turnedLabelGap).
+    Rect& distances = g.plot.labelDistances;
+    const ScopedValue<int32_t> gap(
+        distances.bottom, font.orientation == KX_TEXT_TURNED_45 ? turnedLabelGap(run) : distances.bottom);
+    if (!keepDrawnRoom()) keepJudgedRoom(t, orientation, judged);
+    if (orientation == KX_TEXT_TURNED_45) firstLabelOverhang();
+    keepDrawnWithinPage();
+  }
+
+  // Where the axis draws the labels about the frame as it stands, `lifted` with the frame's height beneath
+  // them as well.
+  std::optional<TurnedInkReach> drawnReach(bool lifted) const {
+    Box labelBox = frameInsetBox(g);
+    const int32_t lift = lifted ? int32_t{labelBox.top} - labelBox.bottom : 0;
+    labelBox.bottom = saturate<int16_t>(labelBox.bottom + lift);
+    std::optional<TurnedInkReach> reach =
+        TurnedOrdLabelsReach(run.env, &g, run.accessor, axis, font, labelBox);
+    if (reach) {
+      reach->foot -= lift;
+      reach->boxFoot -= lift;
+    }
+    return reach;
+  }
+
+  // Grows the room under the frame until it holds the labels as the axis draws them about the frame
+  // (TurnedOrdLabelsReach): cut, broken and fitted as they stand, and only those that it shows, from the
+  // frame down to their lowest ink. Judged by their measure at the length of a turned line, the trials kept
+  // room for every label, broken within that length: at 320 by 240 a line chart of eight stages of a water
+  // works, which showed every fourth name, kept 38 rows bare between its names and its X title, under a plot
+  // 47 pixels high; turned by 45 degrees the axis breaks them within a longer cell, and at 640 by 480 "After
+  // chlorination, leaving the works", on one line there, ran 12 pixels into the X title. They are placed
+  // first with the frame's height beneath them as well, as the trials judged them, where under the frame as
+  // it stands the picture's foot would cut their cells short; a frame that rises leaves the axis less room to
+  // the foot, which may break the labels otherwise, so they are placed again about the frame as it then
+  // stands. False where the axis shows none turned under the frame.
+  bool keepDrawnRoom() {
+    constexpr int kPlacings = 3;
+    constexpr int32_t kMostRoom = 20100;    // as the trials' room at the most
+    const int32_t floor = run.free.bottom;  // where the room under the frame ends, as the frame rises
+    for (int placing = 0; placing < kPlacings; ++placing) {
+      const std::optional<TurnedInkReach> reach = drawnReach(placing == 0);
+      if (!reach) return placing > 0;
+      // The room holds their ink, and their boxes within the picture, so that the axis breaks them within
+      // cells as long as those it breaks them in here.
+      const int32_t box = int32_t{frame().bottom} - reach->boxFoot - (floor - reach->pictureFoot);
+      const int32_t need = std::min(std::max(int32_t{frame().bottom} - reach->foot, box), kMostRoom);
+      const int32_t avail = int32_t{frame().bottom} - floor;
+      if (need > avail)
+        growBottom(need - avail);
+      else if (placing > 0)
+        break;
+    }
+    return true;
+  }
+
+  // Moves the frame in until the labels, as the axis draws them, keep within the page's left: the first that
+  // the axis shows is not always the one that reaches furthest, and at 320 by 240 "After coagulation and
+  // settling", the second stage of the water works, ran a pixel off the picture past a short first name. The
+  // first label's slot narrows by a half of 1 / N of the move.
+  void keepDrawnWithinPage() {
+    const int32_t superLeft = g.layout.superFrame.left;
+    for (int placing = 0; placing < 2; ++placing) {
+      const std::optional<TurnedInkReach> reach = drawnReach(false);
+      if (!reach || reach->left >= superLeft) return;
+      const auto d = int32_t((int64_t{superLeft} - reach->left) * 2 * N / (2 * N - 1) + 1);
+      frame().left = wrap16(frame().left + d);
+      run.free.left += d;
+      run.committed.left = run.free.left;
+      if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
+    }
+  }
+
+  void keepJudgedRoom(const VerticalTrial& t, uint16_t orientation, int32_t judged) {
     const bool fitted = axis.labelFit.autofit != 0;
     const int32_t len = fitted ? turnedLength() : 0;  // cut as the font at its own size is
     const ScopedValue<int16_t> size(font.size, fitted ? drawnSize(orientation) : font.size);
@@ -511,7 +591,6 @@ struct Fitting {
                                                       : turned90Height(turnedAt(len), fits);
     if (fitted && orientation != KX_TEXT_TURNED_45) room = std::max(room, uprightInkRoom());
     growTo(t, room);
-    if (orientation == KX_TEXT_TURNED_45) firstLabelOverhang();
   }
   Size32 turnedAt(int32_t len) { return measureGroupLabelsDevice(len, true, allowed.wrap); }
 

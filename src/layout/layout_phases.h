@@ -127,7 +127,9 @@ int32_t widestBandScaleLabel(LayoutRun& run);
 // The number of rings a radar's first (`second` false) or second value scale steps out in from the centre,
 // as the radar will scale it; at least 1.
 int radialRingCount(LayoutRun& run, bool second);
+// Labels turned by 45 degrees under the frame stand turnedLabelGap under it once the layout ends.
 void setTurnedLabelGap(LayoutRun& run);
+int32_t turnedLabelGap(const LayoutRun& run);
 
 // Category axes.
 void fitCategoryLabels(LayoutRun& run);

@@ -411,9 +411,11 @@ void setTurnedLabelGap(LayoutRun& run) {
       g.look.fonts.fntCategoryLabel.orientation != KX_TEXT_TURNED_45)
     return;
   Rect d = GetLabelsDistance(&g);
-  d.bottom = run.dvW(2);
+  d.bottom = turnedLabelGap(run);
   SetLabelsDistance(&g, d);
 }
+
+int32_t turnedLabelGap(const LayoutRun& run) { return run.dvW(2); }
 
 void setLabelDecimals(LayoutRun& run) {
   Graph& g = *run.graph;

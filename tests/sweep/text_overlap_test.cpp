@@ -16624,6 +16624,169 @@ TEST_F(TextOverlap, AreaValueLabelsStandWithinTheirAreas) {
   EXPECT_EQ(all, "");
 }
 
+// The stages of a water works as a new user's program named them first, and as it names them now.
+const std::vector<std::string> kLongStages = {"Raw river intake",
+                                              "After coagulation and settling",
+                                              "After rapid sand filtration",
+                                              "After ozonation",
+                                              "After granular activated carbon",
+                                              "After UV disinfection",
+                                              "After chlorination, leaving the works",
+                                              "Customer tap, zone 4"};
+const std::vector<std::string> kStages = {
+    "Raw river intake",       "After coagulation",     "After sand filtration", "After ozonation",
+    "After activated carbon", "After UV disinfection", "After chlorination",    "Customer tap, zone 4"};
+
+// Sets an attribute of the whole graph.
+void setOnGraph(GraphPtr graph, uint16_t code, const void* value) {
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+}
+
+// Microbes counted at the eight stages of a water works in a storm week, as that program charts them on its
+// page of 640 by 480 pixels: three series of lines and markers on a logarithmic axis fixed at nine decades,
+// with a title and both axis titles, in the guide's look (no automatic font sizes, no subtitle or footnote).
+GraphPtr treatmentWorks(const std::vector<std::string>& stages) {
+  const std::vector<std::vector<double>> counts = {{2.4e6, 3.1e4, 850, 2.6, 1.9, 0.004, 0.0, 0.0},
+                                                   {1.2e4, 2.2e3, 95, 41, 38, 36, 31, 28},
+                                                   {310, 42, 0.9, 0.35, 0.31, 0.0021, 0.0019, 0.0018}};
+  const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, counts, stages);
+  SetGraphDocSize(graph, 16933, 12700);  // 640 x 480 pixels at 96 an inch, in hundredths of a millimetre
+  const SeriesWordValue lineAndMarkers = {-11, 3};
+  const int16_t markerSize = 220;
+  setOnGraph(graph, KX_ATTR_SERIES_DISPLAY_MODE, &lineAndMarkers);
+  setOnGraph(graph, KX_ATTR_MARKER_SIZE, &markerSize);
+  static const char* const kOrganisms[] = {"E. coli (per 100 mL)", "Clostridium spores (per 100 mL)",
+                                           "Cryptosporidium oocysts (per 10 L)"};
+  for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(graph, s, kOrganisms[s]);
+  SetGraphTitle(graph, "Microbes through the treatment works, storm week of 13 October 2025");
+  SetGraphGroupsTitle(graph, "Treatment stage");
+  SetGraphY1AxisTitle(graph, "Count (log scale)");
+  const uint16_t on = 1, off = 0, clipped = 2, grouped = 5;
+  const RangeValue reported = {1, {0, 0, 0}, 0.001, 1e6};
+  for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_Y1_LOGARITHMIC})
+    setOnGraph(graph, code, &on);
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    setOnGraph(graph, code, &off);
+  setOnGraph(graph, KX_ATTR_Y1_RANGE, &reported);
+  setOnGraph(graph, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped);
+  setOnGraph(graph, KX_ATTR_Y1_LABEL_FORMAT_CODE, &grouped);
+  return graph;
+}
+
+// A host's chart of the variant over `groups` groups named in 30 characters, three series, a title and the
+// X title "Branch" unless `groupsTitle` is false, in the guide's look.
+GraphPtr longNamedGroups(int16_t variant, int groups, bool groupsTitle) {
+  std::vector<std::string> names;
+  std::vector<std::vector<double>> rows(3);
+  for (int g = 0; g < groups; ++g) {
+    char name[40];
+    std::snprintf(name, sizeof name, "Branch %02d of the eastern region", g + 1);
+    names.emplace_back(name, 30);
+    for (size_t s = 0; s < rows.size(); ++s) rows[s].push_back(20 + double((g * 7 + int(s) * 5) % 40));
+  }
+  const GraphPtr graph = hostGraph(variant, rows, names);
+  SetGraphTitle(graph, "Orders by branch, first quarter");
+  SetGraphGroupsTitle(graph, "Branch");
+  const uint16_t shown = groupsTitle ? 1 : 0, off = 0;
+  setOnGraph(graph, KX_ATTR_X_TITLE_SHOWN, &shown);
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    setOnGraph(graph, code, &off);
+  return graph;
+}
+
+// The graph laid out for a page of the picture's size at 96 pixels an inch, as a host that prints the chart
+// at that size lays it out.
+void layOutOnPageOfItsSize(GraphPtr graph, Size size) {
+  SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+  ASSERT_EQ(
+      ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+}
+
+// The rows that stand bare on the device between the lowest ink of the category names and the top of the
+// X title's ink, or the picture's foot where no title shows; below 0 where a name reaches lower. Nothing
+// where no name shows.
+std::optional<double> bareUnderNames(GraphPtr graph, Size size, PictureDevice device) {
+  double names = -INFINITY, title = size.height;
+  for (const InkedText& text : inkedTexts(graph, size, device)) {
+    if (text.object == KX_OBJ_CATEGORY_LABEL) names = std::max(names, text.bottom);
+    if (text.object == KX_OBJ_X_TITLE) title = std::min(title, text.top);
+  }
+  if (!std::isfinite(names)) return std::nullopt;
+  return title - names;
+}
+
+// Turned names take under the frame the room that they ink as the axis draws them, turned, broken, cut and
+// thinned, and the plot has the rest. The layout kept room for every name broken at the length of a turned
+// line, where the axis showed some of them, drew them shorter, or turned by 45 degrees on one line: at 320 by
+// 240 a water works' eight stages, of which the axis showed two, kept 38 rows bare above the X title under a
+// plot 47 pixels high, and at 800 by 600 28 rows. What may stand bare under the lowest name is the margin
+// that the layout keeps above the X title, one and a half margin units (400 units of the picture's 32,766
+// on its smaller side) or the labels' distance from the frame and half a unit, and a line of the names' font,
+// which holds the title's leading and what the faces' advances count beyond the names' ink.
+TEST_F(TextOverlap, TurnedNamesLeaveNoBandBareAboveTheXTitle) {
+  struct Case {
+    std::string name;
+    std::function<GraphPtr()> graph;
+  };
+  const Case cases[] = {
+      {"the water works", [] { return treatmentWorks(kStages); }},
+      {"the water works named at length", [] { return treatmentWorks(kLongStages); }},
+      {"bars of 8 long names", [] { return longNamedGroups(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 8, true); }},
+      {"bars of 30 long names",
+       [] { return longNamedGroups(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 30, true); }},
+      {"lines of 8 long names", [] { return longNamedGroups(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 8, true); }},
+      {"lines of 30 long names", [] { return longNamedGroups(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 30, true); }},
+      {"areas of 8 long names", [] { return longNamedGroups(KX_VARIANT_VERTICAL_AREA_STACKED, 8, true); }},
+      {"stacked bars of 8 long names without the X title",
+       [] { return longNamedGroups(KX_VARIANT_VERTICAL_BAR_STACKED, 8, false); }},
+  };
+  std::string faults;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+      const GraphPtr graph = c.graph();
+      layOutOnPageOfItsSize(graph, size);
+      int16_t em = 0;
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_CATEGORY_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_SIZE, &em);
+      const double pixel = size.height / 32766.0;  // virtual units up
+      const double unit = 400 * std::min(size.width, size.height) / 32766.0;
+      const double distance = GetLabelsDistance(graph).bottom * pixel;
+      const double most = std::max(1.5 * unit, distance + unit / 2) + std::abs(em) * pixel;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string at = c.name + " on " + nameOf(device) + " at " + std::to_string(size.width);
+        const std::optional<double> bare = bareUnderNames(graph, size, device);
+        if (!bare)
+          faults += "\n  " + at + ": no name shows";
+        else if (*bare > most)
+          faults += "\n  " + at + ": " + std::to_string(int(std::lround(*bare))) +
+                    " rows bare under the names, " + std::to_string(int(std::lround(most))) + " at the most";
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(faults, "");
+}
+
+// Turned names keep clear of the X title and within the picture at every size: at 640 by 480, on the
+// program's own page, the water works' "After chlorination, leaving the works", which the axis sets on one
+// line in a cell longer than the length at which the layout measured it broken over two, ran 12 pixels into
+// "Treatment stage" at five of the sweep's sizes on every device, and at 320 by 240 "After coagulation and
+// settling", the second name, ran a pixel off the picture's left past a short first one.
+TEST_F(TextOverlap, TurnedNamesKeepClearOfTheXTitleAndOnThePicture) {
+  for (const bool pageOfItsSize : {false, true})
+    for (const Size size : allSizes()) {
+      const GraphPtr graph = treatmentWorks(kLongStages);
+      if (pageOfItsSize)
+        layOutOnPageOfItsSize(graph, size);
+      else
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "")
+          << size.width << " by " << size.height << (pageOfItsSize ? " on a page of its size" : "");
+      FreeGraphPtr(graph);
+    }
+}
+
 // Any text cut so that it misreads: behind no letter or digit ("..." alone, "$..." of "$8,000.00"), which
 // says nothing, or within a number, which reads as another number: a value cut to its first digits
 // ("11130000..." of "1113000000.5", "(8,0..." of "(8,000)"), or a number cut behind its point, a separator
