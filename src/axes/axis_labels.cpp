@@ -501,17 +501,17 @@ DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text
 }
 
 // The box that `box` takes once the device turns it by the font's angle about `anchor` (device units, y
-// down), as the devices turn a label's text.
+// down), as the devices turn a label's text; its edges may stand between whole units.
 struct TurnedExtent {
   double left, top, right, bottom;
 };
 
-TurnedExtent turnedExtent(const FontInst* font, const Rect& box, Point anchor) {
+TurnedExtent turnedExtent(const FontInst* font, const TurnedExtent& box, Point anchor) {
   const double radians = normalisedAngle(font) * kPi / 180, c = std::cos(radians), s = std::sin(radians);
   constexpr double kFar = std::numeric_limits<double>::max();
   TurnedExtent e{kFar, kFar, -kFar, -kFar};
-  for (const int32_t x : {box.left, box.right})
-    for (const int32_t y : {box.top, box.bottom}) {
+  for (const double x : {box.left, box.right})
+    for (const double y : {box.top, box.bottom}) {
       const double dx = x - anchor.x, dy = y - anchor.y;
       const double tx = anchor.x + dx * c + dy * s, ty = anchor.y - dx * s + dy * c;
       e.left = std::min(e.left, tx);
@@ -520,6 +520,12 @@ TurnedExtent turnedExtent(const FontInst* font, const Rect& box, Point anchor) {
       e.bottom = std::max(e.bottom, ty);
     }
   return e;
+}
+
+// The same for a box of whole device units.
+TurnedExtent turnedExtent(const FontInst* font, const Rect& box, Point anchor) {
+  return turnedExtent(
+      font, TurnedExtent{double(box.left), double(box.top), double(box.right), double(box.bottom)}, anchor);
 }
 
 // The box of a category label turned upright as the texts drawn after it judge it (virtual units): its box
@@ -617,14 +623,13 @@ TurnedExtent turnedLabelInk(DrawEnv* env, const FontInst& font, const LabelPlace
   TurnedExtent reach{kFar, kFar, -kFar, -kFar};
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
-    const int32_t length = faceReach(env, font, line.c_str());
+    const double length = faceReachUnrounded(env, font, line.c_str());
     const double top = box.top + em / 8 + i * advance;
     const double bottom = top + 2 * halfInkedHeight(em) + tailsBelow(line.substr(0, 1).c_str(), em);
-    Rect ink{box.right - length, saturate<int32_t>(std::floor(top)), box.right,
-             saturate<int32_t>(std::ceil(bottom))};
+    TurnedExtent ink{box.right - length, top, double(box.right), bottom};
     if (font.hAlign != KX_TEXT_RIGHT) {
-      ink.left = std::min(box.left, ink.left);
-      ink.right = std::max(box.right, box.left + length);
+      ink.left = std::min<double>(box.left, ink.left);
+      ink.right = std::max(double(box.right), box.left + length);
     }
     const TurnedExtent e = turnedExtent(&font, ink, place.anchor);
     reach = {std::min(reach.left, e.left), std::min(reach.top, e.top), std::max(reach.right, e.right),
@@ -815,6 +820,15 @@ Box keptBand(const DrawEnv* env, const Placed& p) {
 Box keptBox(DrawEnv* env, const Placed& p, bool thinned) {
   if (thinned) return keptBand(env, p);
   return nearlyVertical(normalisedAngle(p.font)) ? turnedUprightBand(env, p.font, p.place) : p.textBox;
+}
+
+// Leaves with TurnedLabelsReach how far a label turned under a horizontal axis, `under` it, inks down and to
+// the left (turnedLabelInk), and how far down its box reaches.
+void leaveTurnedReach(DrawEnv* env, const Placed& p, bool under) {
+  if (!under || GetFontAngle(p.font) == 0) return;
+  const TurnedExtent ink = turnedLabelInk(env, *p.font, p.place, p.text);
+  if (ink.left <= ink.right)
+    TurnedLabelsReach::reach(ink.left, ink.bottom, turnedExtent(p.font, p.place.box, p.place.anchor).bottom);
 }
 
 // The box by which a label of `measured` width (device units) on the device gives way, the box that its text
@@ -1439,12 +1453,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(keptBox(env, p, thinned(p)));
-    if (categoryLabels && !vertical && side == 0 && GetFontAngle(p.font) != 0) {
-      const TurnedExtent ink = turnedLabelInk(env, *p.font, p.place, p.text);
-      if (ink.left <= ink.right)
-        TurnedLabelsReach::reach(ink.left, ink.bottom,
-                                 turnedExtent(p.font, p.place.box, p.place.anchor).bottom);
-    }
+    leaveTurnedReach(env, p, categoryLabels && !vertical && side == 0);
     if (pass == AxisLabelPass::place) continue;
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);

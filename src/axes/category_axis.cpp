@@ -269,10 +269,14 @@ std::optional<TurnedInkReach> TurnedOrdLabelsReach(DrawEnv* env, GraphPtr graph,
     return std::nullopt;
   Rect picture{};
   DEGetDestRect(env, &picture);
-  Point corner{saturate<int32_t>(std::floor(reach.left())), saturate<int32_t>(std::ceil(reach.foot()))};
+  // The foot between whole device units, as far down in virtual units as the units about it map.
+  const double inkFoot = reach.foot(), under = std::floor(inkFoot);
+  Point corner{saturate<int32_t>(std::floor(reach.left())), saturate<int32_t>(under)};
+  Point below{0, saturate<int32_t>(under) + 1};
   Point boxFoot{0, saturate<int32_t>(std::ceil(reach.boxFoot()))}, foot{0, picture.bottom};
-  for (Point* p : {&corner, &boxFoot, &foot}) dvPoint(env, p);
-  return TurnedInkReach{corner.x, corner.y, boxFoot.y, foot.y};
+  for (Point* p : {&corner, &below, &boxFoot, &foot}) dvPoint(env, p);
+  const auto inkY = saturate<int32_t>(std::floor(corner.y + (inkFoot - under) * (below.y - corner.y)));
+  return TurnedInkReach{corner.x, inkY, boxFoot.y, foot.y};
 }
 
 }  // namespace kx

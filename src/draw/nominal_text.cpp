@@ -198,7 +198,7 @@ int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text) {
                             [bold](unsigned char c) { return faceAdvance(c, bold); });
 }
 
-int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text) {
+double faceReachUnrounded(const DrawEnv* env, const FontInst& font, const char* text) {
   if (!text) return 0;
   const bool bold = (font.style & KX_FONT_BOLD) != 0;
   // A vector device sets each advance as it is, where a raster device sets it on whole pixels: at 13.3 pixels
@@ -215,7 +215,11 @@ int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text) {
     }
     line += faceAdvance(static_cast<unsigned char>(*c), bold) * unit;
   }
-  return std::max(faceLength(env, font, text), static_cast<int32_t>(std::ceil(longest - 1e-9)));
+  return std::max<double>(faceLength(env, font, text), longest);
+}
+
+int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text) {
+  return static_cast<int32_t>(std::ceil(faceReachUnrounded(env, font, text) - 1e-9));
 }
 
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {

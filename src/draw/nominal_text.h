@@ -96,6 +96,8 @@ int32_t faceLength(const DrawEnv* env, const FontInst& font, const char* text);
 // The longer of the text's longest line by faceLength and as the common sans faces advance it unrounded,
 // rounded up to a whole device unit: a line no longer than a room by this keeps within it on every device.
 int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text);
+// The same before it is rounded up: where the lowest ink of a turned line may stand between whole units.
+double faceReachUnrounded(const DrawEnv* env, const FontInst& font, const char* text);
 
 // The same as it reads on the page: a text turned by a quarter is as wide as its lines are high together.
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text);

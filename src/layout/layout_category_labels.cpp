@@ -545,9 +545,11 @@ struct Fitting {
   // the foot, which may break the labels otherwise, so they are placed again about the frame as it then
   // stands. False where the axis shows none turned under the frame.
   bool keepDrawnRoom() {
-    constexpr int kPlacings = 3;
+    constexpr int kPlacings = 4;
     constexpr int32_t kMostRoom = 20100;    // as the trials' room at the most
     const int32_t floor = run.free.bottom;  // where the room under the frame ends, as the frame rises
+    const int32_t least = int32_t{frame().bottom} - floor;  // the room that the frame keeps already
+    std::optional<int32_t> held;                            // a room about which they were placed within it
     for (int placing = 0; placing < kPlacings; ++placing) {
       const std::optional<TurnedInkReach> reach = drawnReach(placing == 0);
       if (!reach) return placing > 0;
@@ -556,10 +558,20 @@ struct Fitting {
       const int32_t box = int32_t{frame().bottom} - reach->boxFoot - (floor - reach->pictureFoot);
       const int32_t need = std::min(std::max(int32_t{frame().bottom} - reach->foot, box), kMostRoom);
       const int32_t avail = int32_t{frame().bottom} - floor;
-      if (need > avail)
-        growBottom(need - avail);
-      else if (placing > 0)
-        break;
+      if (need > avail) {
+        // Where the room given back leaves them short, the room that held them stands again.
+        growBottom((held ? *held : need) - avail);
+        if (held) break;
+        continue;
+      }
+      // Placed with the frame's height beneath them, they stand about the whole units of another frame, and
+      // may stand a unit lower than under the frame that rises to hold them: the room that they leave bare
+      // goes back to the plot once, and they are placed again, which at 320 by 240 gave a row back to a
+      // plot of six years' sales under a title of three lines.
+      if (placing == 0) continue;
+      if (held || need == avail || avail <= least) break;
+      held = avail;
+      growBottom(std::max(need, least) - avail);
     }
     return true;
   }
