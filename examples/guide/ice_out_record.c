@@ -14,14 +14,16 @@ static const int kIceOut[kSprings][2] = {
 
 /* The balloon's rectangle on the page the graph is laid out for: the marker of spring 2024 is a data marker,
  * series 0 and, in a line chart, the group's number, 29, found after a dry run at the page's size. The tail,
- * at the rectangle's lower right corner, aims at the marker's upper left, and the body, 170 by 60 pixels of
- * the page, stands above and left of it, kept right of the date scale by a twentieth of the plot. Answers 0,
- * or 1 when the marker was not found. */
+ * at the rectangle's lower right corner, aims at the marker's upper left from 230 by 115 pixels of the page
+ * away, kept right of the date scale by a twentieth of the plot. The body takes the rectangle's upper left,
+ * so it stands in the clear band over 2010 to 2020 beneath their markers, high enough above the axis that
+ * the years under it stay clear of it when the same chart is drawn smaller. Answers 0, or 1 when the marker
+ * was not found. */
 static int note_box(GraphPtr graph, int width, int height, Rect* box) {
   Rect marker;
   Box frame;
   if (sizes_marker_box(graph, width, height, 0, kSprings - 1, &marker, &frame)) return 1;
-  const int32_t across = 170 * 2 * KX_VIRTUAL_MAX / width, up = 60 * 2 * KX_VIRTUAL_MAX / height;
+  const int32_t across = 230 * 2 * KX_VIRTUAL_MAX / width, up = 115 * 2 * KX_VIRTUAL_MAX / height;
   const int32_t leftmost = frame.left + (frame.right - frame.left) / 20;
   const Rect noteBox = {marker.left - across < leftmost ? leftmost : marker.left - across, marker.top + up,
                         marker.left, marker.top};
