@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/utf8.h"
 #include "runtime/memory.h"
+#include "runtime/number_text.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -70,16 +72,50 @@ Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int width
   return out;
 }
 
-// The last three printable single-byte characters become dots; the first character is left alone.
-void endInEllipsis(String& text) {
+// The last three printable single-byte characters become dots; the first character is left alone. Answers
+// where the first dot stands, the end of the text where none does.
+size_t endInEllipsis(String& text) {
   int dots = 0;
+  size_t first = text.size();
   for (size_t i = text.size(); i-- > 1 && dots < 3;) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 32 && c <= 127) {
       text[i] = '.';
+      first = i;
       ++dots;
     }
   }
+  return first;
+}
+
+// The lines of `text` that ran out, ended with dots where `dotted`: where they end within a number of the
+// text, with more of its digits left out ("Freight 1,250,000 t" in lines ending "250,0", whose dots read
+// "25..."), they end before that number and the blanks and line breaks before it, so that no part of a number
+// stands for it, and the dots follow there; nothing is left where nothing stands before the number's word.
+String endOutsideNumbers(const char* text, const String& wrapped, bool dotted) {
+  String shown = wrapped;
+  const size_t end = dotted ? endInEllipsis(shown) : shown.size();
+  // The wrapped lines are the text with line feeds put in: where each of their bytes stands in the text.
+  const std::string_view whole(text);
+  Vector<size_t> from(wrapped.size() + 1, whole.size());
+  size_t j = 0;
+  for (size_t i = 0; i < wrapped.size(); ++i) {
+    from[i] = j;
+    if (j < whole.size() && wrapped[i] == whole[j]) ++j;
+  }
+  from[wrapped.size()] = j;
+  const Vector<bool> inNumber = numberCharacters(whole);
+  const size_t at = from[end];
+  if (at == 0 || at >= whole.size() || !inNumber[at - 1] || !inNumber[at]) return shown;
+  size_t start = at;
+  while (start > 0 && inNumber[start - 1]) --start;
+  size_t kept = end;
+  while (kept > 0 && from[kept - 1] >= start) --kept;
+  // A sign or a bracket written against the number goes with it, to the blank before its word.
+  while (kept > 0 && standsAgainstANumber(wrapped[kept - 1])) --kept;
+  while (kept > 0 && (wrapped[kept - 1] == ' ' || wrapped[kept - 1] == '\n')) --kept;
+  if (kept == 0) return String();
+  return wrapped.substr(0, kept) + (dotted ? "..." : "");
 }
 
 }  // namespace
@@ -117,7 +153,7 @@ KxResult DrawMultiLineLabel(DrawEnv* env, const FontInst* font, Box* box, const 
     Wrapped wrapped = wrapText(env, font, text, boxWidth, limit, true);
     const int16_t advance = truncate16(std::abs(font->size) * 1.6);
     box->bottom = truncate16(box->bottom - double(advance) * (wrapped.lines - 1));
-    if (wrapped.cut && wrapped.text.size() > 8) endInEllipsis(wrapped.text);
+    if (wrapped.cut) wrapped.text = endOutsideNumbers(text, wrapped.text, wrapped.text.size() > 8);
     count = static_cast<uint16_t>(wrapped.lines);
     r = DrawPara(env, font, nullptr, nullptr, box, wrapped.text.c_str(), object, wrap16(series),
                  wrap16(group), nullptr, 0);

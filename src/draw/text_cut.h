@@ -27,7 +27,9 @@ inline String withCutMark(std::string_view start, const char* mark) {
 // The longest start of `text`, to a whole character and without the spaces that end it, for which `fits`
 // holds with `mark` after it; empty where no start that keeps a character does, since the mark alone says
 // nothing. The start ends at no place within a number, since "8000..." cut from "800000000.45" reads as
-// another number, and the mark stands a blank apart from a number that ends it (withCutMark).
+// another number, nor between a number and the signs and brackets against it, which alone before the mark
+// say nothing ("Road freight (..."), and the mark stands a blank apart from a number that ends it
+// (withCutMark).
 template <class Fits>
 String longestFittingStart(const char* text, const char* mark, const Fits& fits) {
   const String whole(text ? text : "");
@@ -36,10 +38,17 @@ String longestFittingStart(const char* text, const char* mark, const Fits& fits)
     while (end > 0 && whole[end - 1] == ' ') --end;
     return end;
   };
+  // Where a start may not end: within a number, or within the signs and brackets that stand against one.
+  Vector<bool> joined(whole.size() + 1, false);
+  for (size_t i = 1; i < whole.size(); ++i) {
+    if (!inNumber[i]) continue;
+    const size_t word = inNumber[i - 1] ? i - 1 : numberWordStart(whole, i);
+    for (size_t j = word + 1; j <= i; ++j) joined[j] = true;
+  }
   Vector<size_t> ends;  // where each whole character ends, where a start may end
   for (size_t i = 1; i <= whole.size(); ++i)
-    if ((i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) &&
-        !(i < whole.size() && inNumber[i - 1] && inNumber[i]) && kept(i) > 0)
+    if ((i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) && !joined[i] &&
+        kept(i) > 0)
       ends.push_back(i);
   const auto cut = [&](size_t end) {
     return withCutMark(std::string_view(whole).substr(0, kept(end)), mark);

@@ -57,23 +57,43 @@ inline bool markApart(std::string_view kept, std::string_view mark) {
   return !mark.empty() && mark.front() != ' ' && endsInANumber(kept);
 }
 
+// Whether a character is a sign or a bracket that may stand against a number, as "(" in "(211,000" or "$" in
+// "$8,000" does: ASCII punctuation.
+inline bool standsAgainstANumber(char c) {
+  return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+}
+
+// Where the word of the number that starts at `start` begins: before the signs and brackets written against
+// it, so that a cut before the number leaves none of them alone before its mark ("Road freight (...").
+inline size_t numberWordStart(std::string_view text, size_t start) {
+  while (start > 0 && standsAgainstANumber(text[start - 1])) --start;
+  return start;
+}
+
 // Where a cut of the text after its first `at` bytes falls once it is moved out of every number written in
-// the text: before a number that the cut would split, or past it where no letter or digit stands before the
-// number ("$8,000.00", "(8,000)"), so that the cut keeps what tells the text; and before the blanks that
-// would end the kept start.
+// the text: before a number that the cut would split and the signs and brackets against it
+// (numberWordStart), or past it where no letter or digit stands before the number ("$8,000.00", "(8,000)"),
+// so that the cut keeps what tells the text; and before the blanks that would end the kept start.
 inline size_t cutOutsideNumbers(std::string_view text, size_t at) {
   if (at >= text.size()) return text.size();
   const Vector<bool> in = numberCharacters(text);
   const auto telling = [](char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c & 0x80) != 0;
   };
-  if (at > 0 && in[at - 1] && in[at]) {
-    size_t start = at, end = at;
+  // The number that the cut splits, or that the signs and brackets it splits stand against.
+  size_t start = at;
+  while (start < text.size() && !in[start] && standsAgainstANumber(text[start])) ++start;
+  const bool splits =
+      at > 0 && start < text.size() && in[start] &&
+      (start == at ? in[at - 1] || numberWordStart(text, at) < at : numberWordStart(text, start) < at);
+  if (splits) {
+    size_t end = start;
     while (start > 0 && in[start - 1]) --start;
     while (end < text.size() && in[end]) ++end;
-    const bool toldBefore = std::any_of(text.begin(), text.begin() + std::ptrdiff_t(start), telling);
+    const size_t word = numberWordStart(text, start);
+    const bool toldBefore = std::any_of(text.begin(), text.begin() + std::ptrdiff_t(word), telling);
     // A bracket that closes the number goes with it.
-    at = toldBefore ? start : end + (end < text.size() && text[end] == ')' ? 1 : 0);
+    at = toldBefore ? word : end + (end < text.size() && text[end] == ')' ? 1 : 0);
   }
   size_t kept = at;
   while (kept > 0 && text[kept - 1] == ' ') --kept;

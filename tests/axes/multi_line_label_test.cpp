@@ -67,6 +67,32 @@ TEST_F(MultiLineLabel, LinesThatRunOutEndInDots) {
   EXPECT_EQ(lines, 3);
 }
 
+// Lines that run out within a number end before the number's word, so that no part of the number stands
+// for it: "Freight 1,250,000 t" in three lines of five read "Freig\nht 1,\n25...", and "1,250,000 t" on one
+// line "1,250", each another number. A number that the lines hold whole, or that they break between lines
+// but show whole, stays as it is.
+TEST_F(MultiLineLabel, LinesThatRunOutEndOutsideANumber) {
+  struct Case {
+    std::string text;
+    int16_t lineLimit;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Freight 1,250,000 t", 3, "Freig\nht..."},
+      {"Road freight (211,000 tonnes)", 4, "Road \nfreig\nht..."},
+      {"Road freight (211,000 tonnes)", 3, "Road \nfreig\nht..."},
+      {"2,500,000,000 tonnes of grain", 2, ""},
+      {"1,250,000 t", 1, ""},
+      {"Plant 3 (capacity 12.5 MW)", 4, "Plant\n 3 (c\napaci\nty..."},
+      {"Plant 3 (capacity 12.5 MW)", 5, "Plant\n 3 (c\napaci\nty 12\n.5..."},
+  };
+  for (const Case& c : cases) {
+    uint16_t lines = 0;
+    EXPECT_EQ(drawn(c.text, c.lineLimit, &lines), c.shown) << c.text << " in " << c.lineLimit << " lines";
+    EXPECT_EQ(lines, c.lineLimit) << c.text;
+  }
+}
+
 TEST_F(MultiLineLabel, WrapsByWholeCharactersAndPastTwoHundredFiftyFiveBytes) {
   uint16_t lines = 0;
   // Two-byte letters, 200 units each: two to a line, never split.

@@ -43,6 +43,12 @@ TEST(TruncateString, CutsAfterWholeCharactersAndAddsTheSuffix) {
       {7, "Growth -12.5%", "...", "Growth..."},
       {13, "Growth -12.5% in all", "...", "Growth -12.5%..."},  // a percent sign closes its number
       {11, "Revenue 12. Next", "...", "Revenue 12. ..."},
+      // A bracket or a sign against a number that the cut leaves out goes with it, to the word before.
+      {15, "Road freight (211,000 tonnes)", "...", "Road freight..."},
+      {14, "Road freight (211,000 tonnes)", "...", "Road freight..."},
+      {13, "Road freight (211,000 tonnes)", "...", "Road freight..."},
+      {20, "Plant 3 (capacity 12.5 MW)", "...", "Plant 3 (capacity..."},
+      {8, "Price: $8,000.00 each", "...", "Price:..."},
       {6, "Item 1 of 20 in the list", " (more)", "Item 1 (more)"},
       {5, "Item 1 of 20", "...", "Item..."},
       {6, "Item 1 of 20", "...", "Item 1 ..."},

@@ -109,10 +109,16 @@ std::string cutsTheNumber(const std::string& drawn, const std::string& whole) {
   return "\"" + drawn + "\" cuts the number of \"" + whole + "\"";
 }
 
+// What a drawn text that keeps the bracket or sign of a number that it cuts away says.
+std::string keepsASign(const std::string& drawn, const std::string& whole) {
+  return "\"" + drawn + "\" keeps a sign of the number that it cuts from \"" + whole + "\"";
+}
+
 // Why a drawn text misreads the whole text it may be cut from; empty where it does not. A text ended with
 // "..." must keep a letter or digit, the mark must not follow a digit straight on, where it reads as more of
 // the number ("of 1234567890.12..."), and its kept start must not end within a number of the whole: a digit,
-// or a point or separator between digits, followed in the whole by more of the number. A text not found in
+// or a point or separator between digits, followed in the whole by more of the number, nor in a bracket or
+// sign that stands against a number left out ("Road freight (..."). A text not found in
 // the wholes is judged only by its mark (a value, a scale's label, a shape's lines).
 std::string misreading(const std::string& drawn, const std::vector<std::string>& wholes) {
   if (!drawn.ends_with("...")) return "";
@@ -120,16 +126,23 @@ std::string misreading(const std::string& drawn, const std::vector<std::string>&
   if (std::ranges::none_of(kept, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
     return "\"" + drawn + "\" says nothing";
   if (isDigit(kept.back())) return "\"" + drawn + "\" reads as a number that goes on";
+  // The blank that sets the mark apart from a number is no part of the kept start: "Freight 1 ..." of
+  // "Freight 1,250 t" cuts the number.
+  std::string start = kept;
+  while (start.ends_with(' ')) start.pop_back();
   for (const std::string& whole : wholes) {
-    const size_t at = whole.find(kept);
-    if (at == std::string::npos || at + kept.size() >= whole.size()) continue;
-    const size_t end = at + kept.size();
+    const size_t at = whole.find(start);
+    if (at == std::string::npos || at + start.size() >= whole.size()) continue;
+    const size_t end = at + start.size();
     const char last = whole[end - 1], next = whole[end];
     const bool lastInNumber =
         isDigit(last) || ((last == '.' || last == ',') && end >= 2 && isDigit(whole[end - 2]));
     const bool nextInNumber =
         isDigit(next) || ((next == '.' || next == ',') && end + 1 < whole.size() && isDigit(whole[end + 1]));
     if (lastInNumber && nextInNumber) return cutsTheNumber(drawn, whole);
+    // A bracket or a sign that the number it stands against has left ("Road freight (...").
+    if (std::ispunct(static_cast<unsigned char>(last)) && !lastInNumber && isDigit(next))
+      return keepsASign(drawn, whole);
   }
   return "";
 }
@@ -590,6 +603,40 @@ TEST(CutTexts, NamesHoldingNumbersAreCutOutsideTheNumbers) {
       }
       FreeGraphPtr(graph);
     }
+}
+
+// A new user's names of 20 to 40 characters that hold numbers with thousands separators and decimals, in
+// every variant at three sizes: no cut falls within a number, nor leaves the bracket or sign of a number
+// alone before the mark, on any device. At 320 by 240 the legend of every variant read "Road freight (..."
+// for "Road freight (211,000 tonnes a year)", its second line "(..." alone; it reads "Road freight...".
+TEST(CutTexts, NamesOfANewUserAreCutBeforeTheWordOfANumber) {
+  const std::vector<std::string> names = {"Freight by rail, 1,250,000 t", "Plant 3 (capacity 12.5 MW)",
+                                          "Road freight (211,000 tonnes a year)", "Coastal shipping 1,250 t",
+                                          "Pipeline 48,500.75 m3 of gas"};
+  const std::vector<std::string> groups = {"Depot 12 (1,200 sq m)", "Region 4, 3,750,000 people",
+                                           "Quarter 1 2026 at 12.5%", "Works 7 of 1,250"};
+  std::vector<std::string> wholes = names;
+  wholes.insert(wholes.end(), groups.begin(), groups.end());
+  std::vector<std::vector<double>> values(names.size());
+  for (size_t s = 0; s < names.size(); ++s)
+    for (size_t g = 0; g < groups.size(); ++g) values[s].push_back(10 + 7.0 * double(s) + 3.0 * double(g));
+  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{480, 360}, std::pair{800, 600}}) {
+    int cut = 0;
+    for (int variant = 0; variant < KX_VARIANT_COUNT; ++variant) {
+      const GraphPtr graph = hostChart(int16_t(variant), names, groups, width, height, {}, values);
+      for (const PictureDevice device : kPictureDevices)
+        for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+          cut += d.text.ends_with("...");
+          EXPECT_EQ(misreading(d.text, wholes), "")
+              << "variant " << variant << " on " << nameOf(device) << " at " << width << " by " << height;
+        }
+      FreeGraphPtr(graph);
+    }
+    // The small picture cuts the names, where the test has something to judge.
+    if (width == 320) {
+      EXPECT_GT(cut, 0);
+    }
+  }
 }
 
 // A note in a balloon, a double-framed box and a 3D box, too long for its shape at 320 by 240, cut
