@@ -19,6 +19,7 @@
 #include "legend/legend.h"
 #include "runtime/numeric.h"
 #include "runtime/result.h"
+#include "runtime/scope.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -440,9 +441,23 @@ KxResult BindLegendEntryLooks(Graph& graph, DataAccessor& acc, LegendInfo& info,
   return E00_OK;
 }
 
+void LeavePieBarTotalsOut(DataAccessor& acc) {
+  const int series = AccSeriesCount(acc), legend = AccLegendSeriesCount(acc);
+  if (series < 1) return;
+  if (legend > 0 &&
+      AccLegendSeriesCon2Abs(acc, legend - 1) == AccSeriesCon2Abs(acc, VisibleSeries(series - 1)))
+    --acc.legendCount;
+  --acc.visibleSeries;
+}
+
 KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t) try {
   const uint16_t type = typeOf(graph);
   info = LegendInfo{};
+  // The pie-bar drawer leaves its totals series out before it draws its legend (bPieBarMode); the legend
+  // that the layout measures leaves it out alike, or its box would hold a row that is never drawn.
+  const ScopedValue keepSeries(acc.visibleSeries), keepLegend(acc.legendCount);
+  if (type == KX_TYPE_PIE_BAR && graph.look.pie.bPieBarMode == 0 && AccSeriesCount(acc) > 1)
+    LeavePieBarTotalsOut(acc);
   info.pieTotal = isPieTotalLegend(graph);
   ScaleLabels* list = nullptr;
   if (IsStacked3DGraph(&graph))

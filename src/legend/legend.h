@@ -23,6 +23,10 @@ KxResult FreeLegendEntries(Graph& graph, LegendInfo& info);
 // the shown user lines, and answers their number: none unless the host names them.
 int CollectStatisticRows(Graph& graph, DataAccessor& acc, int seriesCount);
 
+// A pie-bar's last series holds the totals of its slices, which is no slice and no row of its legend: it
+// leaves the accessor's visible series, and its legend series when it is their last.
+void LeavePieBarTotalsOut(DataAccessor& acc);
+
 // A single pie whose legend ends with a Total row, and which of its columns that legend shows.
 bool isPieTotalLegend(const Graph& graph);
 inline bool showsValues(const LegendInfo& info) {

@@ -26,6 +26,7 @@
 #include "kxsdk/graph_types.h"
 #include "kxsdk/legend.h"
 #include "kxsdk/memory.h"
+#include "legend/legend.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -447,16 +448,6 @@ void copyRange(DLObj& dl, bool sent) {
   range.lastColumn = static_cast<uint16_t>(at.dataLast.column);
 }
 
-// The totals series, the last visible one, leaves the accessor; the legend loses it too when it lists it
-// last.
-void dropTotalsSeries(DataAccessor& acc, int seriesCount) {
-  const int legend = AccLegendSeriesCount(acc);
-  if (legend > 0 &&
-      AccLegendSeriesCon2Abs(acc, legend - 1) == AccSeriesCon2Abs(acc, VisibleSeries(seriesCount - 1)))
-    --acc.legendCount;
-  --acc.visibleSeries;
-}
-
 // The sheet's range of a pie-bar: series are its rows and groups its columns; swapped, the other way round.
 struct PieBarRange {
   PieBarRange(DataLocation& at, bool swapped)
@@ -575,7 +566,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   range.fit(nS, G);
   // The last series holds the totals: it is no slice, and the legend does not list it.
   if (range.hasTotals()) {
-    dropTotalsSeries(*acc, nS);
+    LeavePieBarTotalsOut(*acc);
     --range.lastS;
     --nS;
     copyRange(dl, sent);
