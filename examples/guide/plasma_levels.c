@@ -47,7 +47,7 @@ int main(void) {
   const uint16_t logarithmic = 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic) != 1;
   guide_log_minor_lines(graph);
-  /* Four days after the dose, a sample every twelve hours on the grid. */
+  /* Four days after the dose, a tick every twelve hours; the samples fall between the ticks as well. */
   const RangeValue days = {1, {0, 0, 0}, 0.0, 96.0};
   const MajorStepValue halfDays = {1, {0, 0, 0}, 12.0};
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &days) != 1;
