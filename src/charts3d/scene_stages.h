@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "charts3d/cube_record.h"
@@ -29,12 +30,16 @@ double axisScaleOf(int32_t length, const AxisRecord& axis);
 // built.
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
 // Where both scales of the floor are numeric they end together at its front corner: the wall label record
-// of the scale whose number labels that corner, -1 for neither, and the band by which that number is judged
-// (virtual units, y up). The scene finds it once for a drawing, as the graph stands, before any label of the
-// floor is set: the corner's number finds room clear of `before`.
+// of the scale whose number labels that corner, none for neither, and the band by which that number is
+// judged (virtual units, y up); and whether each scale's number there, the series scale's and the depth
+// scale's, may show, as it reads as its own scale's. The scene finds it once for a drawing, as the graph
+// stands, before any label of the floor is set: the corner's number finds room clear of `before`.
+// Where neither labels it, `kept` is the scale whose number there the layout keeps room for all the same.
 struct FloorCorner {
-  int owner = -1;
+  std::optional<int> owner;
   Box band{};
+  std::array<bool, 2> readsAsOwn{true, true};
+  std::optional<int> kept;
 };
 FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
                               const ShownLabels& before);

@@ -43,6 +43,10 @@ constexpr int32_t kRoomInset = 500;                     // virtual units
 constexpr double kFlat = 15, kSteep = 75;               // degrees from an axis of the screen
 constexpr char kRedMark = '|';
 constexpr int kFloorStarts = 16;  // the labels a thinned floor scale may count its step from
+// How much nearer, in lines of its font, each floor label stands to one of its own scale than to any of the
+// other's where a number labels the floor's front corner: with less, a reader could take either for the
+// other's, as the snow piste's "280" would stand as near the across scale's "250" as its own "160".
+constexpr double kReadsAsOwn = 0.25;
 
 enum class FitMode { width, height, smaller };
 
@@ -198,9 +202,10 @@ struct LabelCall {
   // indexes: a name broken over lines keeps clear of its neighbours' slots.
   const ScaleLabels* list = nullptr;
   bool listed = false;
-  // The record's number at the floor's front corner stands on its step (cornerOnStep), and the scale that
-  // labels that corner, for which it gives way there (Find3DFloorCorner).
-  bool cornerOnStep = false;
+  // The record's number at the floor's front corner may show: it stands on its step (cornerOnStep) and reads
+  // as its own scale's; and the scale that labels that corner, for which it gives way there
+  // (Find3DFloorCorner).
+  bool showsCorner = false;
   const FloorCorner* corner = nullptr;
 };
 
@@ -213,10 +218,11 @@ bool isFloorCorner(int record, int16_t position) {
 
 // The series scale ends at the floor's front corner and the depth scale, which runs from the front, starts
 // there: where both are numeric, each scale's number there is its end, which shows where it stands on the
-// scale's step. One scale labels the corner (Find3DFloorCorner); the other's number there gives way to it
-// where the two would cover or crowd one another, as a number of one scale gives way to one of another.
-bool offStepAtFloorCorner(const LabelCall& call, int16_t position) {
-  return call.floorInNumbers && !call.cornerOnStep && isFloorCorner(call.record, position);
+// scale's step and reads as its own scale's. One scale labels the corner (Find3DFloorCorner); the other's
+// number there gives way to it where the two would cover or crowd one another, as a number of one scale
+// gives way to one of another.
+bool leftOutAtFloorCorner(const LabelCall& call, int16_t position) {
+  return call.floorInNumbers && !call.showsCorner && isFloorCorner(call.record, position);
 }
 
 // The slot of a label of the record on the screen, from s1 to s2 (virtual units).
@@ -510,11 +516,11 @@ Box withHalfLine(const DrawEnv& env, const Box& band, int16_t em) {
 // corner with half a line between them.
 bool givesWayAtFloorCorner(const LabelCall& call, int16_t position, const Box& band, int16_t em) {
   const FloorCorner* corner = call.corner;
-  if (!call.floorInNumbers || !corner || corner->owner < 0 || corner->owner == call.record ||
+  if (!call.floorInNumbers || !corner || !corner->owner || *corner->owner == call.record ||
       !isFloorCorner(call.record, position))
     return false;
   ShownLabels owners;
-  owners.keep(corner->band, corner->owner);
+  owners.keep(corner->band, *corner->owner);
   em = saturate<int16_t>(std::abs(int32_t{em}));
   const Point line{truncate32(dvfScaleWidth(&call.env, vdfScaleHeight(&call.env, em))), em};
   return owners.covers(band) || owners.crowds(band, ownerOf(call), [&](int, bool) { return line; });
@@ -533,7 +539,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   WallLabelRec& record = graph.look.aWallLabel[call.record];
 
   const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric, call.countedFrom);
-  if (id.skipped || offStepAtFloorCorner(call, position)) return E00_OK;
+  if (id.skipped || leftOutAtFloorCorner(call, position)) return E00_OK;
 
   FontInst& font = record.font;
   font.angle = 0;
@@ -728,7 +734,8 @@ struct MeasuredScale {
   double em = 0;  // the labels' font height, device units
 };
 
-MeasuredScale measureFloorScale(DrawEnv& env, Graph& graph, DataAccessor& acc, const FloorScale& scale) {
+MeasuredScale measureFloorScale(DrawEnv& env, Graph& graph, DataAccessor& acc, const FloorScale& scale,
+                                const ShownLabels& before) {
   MeasuredScale measured{scale, {}, 0};
   const ScaleLabels& list = *scale.list;
   ShownLabels none;
@@ -747,8 +754,8 @@ MeasuredScale measureFloorScale(DrawEnv& env, Graph& graph, DataAccessor& acc, c
     if (text && *text) {
       Point16 s1{}, s2{};
       slotOnScreen(graph, scale.record, i, list.positions[i], s1, s2);
-      label.measured = true;
       label.band = judgedBand(call, font, text, s1, s2, PlacedLabel{}, font.size);
+      label.measured = i == scale.corner || !before.covers(label.band);
       label.at = {vdfScaleWidth(&env, saturate<int16_t>((int32_t{label.band.left} + label.band.right) / 2)),
                   vdfScaleHeight(&env, saturate<int16_t>((int32_t{label.band.top} + label.band.bottom) / 2))};
     }
@@ -757,11 +764,14 @@ MeasuredScale measureFloorScale(DrawEnv& env, Graph& graph, DataAccessor& acc, c
   return measured;
 }
 
-// How clearly the floor's labels read as their own scale's where scale `owner` labels the front corner and
-// the other's step counts from its label `otherFrom`: the least, over every label shown with a neighbour of
-// its own, of how much nearer it stands to the nearest of its own than to the nearest label of the other
-// scale, in lines of its font; 0 where the corner's label would stand alone on its scale.
-double cornerClearness(const MeasuredScale (&scales)[2], int owner, int otherFrom) {
+// How clearly the floor's labels read as their own scale's where the scales whose `corners` are set show
+// their numbers at the front corner: the least, over every label shown with a neighbour of its own, of how
+// much nearer it stands to the nearest of its own than to the nearest label of the other scale, in lines of
+// its font; 0 where a corner's label would stand alone on its scale. A label that stands on the line of its
+// own row, two lines clearer of the other row's line, reads as its own however near the other's end: the
+// chord's "0.8" in the row "0 0.4 0.8", nearer the span's "3" than its own "0.4", beside the span's row
+// "0 1 2 3" that runs another way.
+double cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 2>& corners) {
   struct Middle {
     int scale;
     std::array<double, 2> at;
@@ -769,25 +779,45 @@ double cornerClearness(const MeasuredScale (&scales)[2], int owner, int otherFro
   };
   Vector<Middle> middles;
   for (int k = 0; k < 2; ++k) {
-    FloorScale scale = scales[k].scale;
-    if (k != owner) scale.from = otherFrom + int(scale.off.first);
+    const FloorScale& scale = scales[k].scale;
     for (int i = 0; i < scale.n; ++i) {
       const bool corner = i == scale.corner;
-      if (corner ? k != owner : !scale.stepShows(i)) continue;
+      if (corner ? !corners[size_t(k)] : !scale.stepShows(i)) continue;
       const MeasuredLabel& label = scales[k].labels[size_t(i)];
       if (label.measured) middles.push_back({k, label.at, corner});
     }
   }
+  const auto apart = [](const Middle& a, const Middle& b) {
+    return std::hypot(a.at[0] - b.at[0], a.at[1] - b.at[1]);
+  };
+  // The label of scale `k` nearest to `a`, `a` and `besides` aside.
+  const auto nearestOf = [&](const Middle& a, int k, const Middle* besides) {
+    const Middle* nearest = nullptr;
+    for (const Middle& b : middles)
+      if (&b != &a && &b != besides && b.scale == k && (!nearest || apart(a, b) < apart(a, *nearest)))
+        nearest = &b;
+    return nearest;
+  };
+  // How far `a` stands off the line of scale k's row where it ends nearest to `a`: through the label nearest
+  // to it and the next one along; none where the row's one label and `a` make the line, infinite where
+  // scale k has no label.
+  const auto offRow = [&](const Middle& a, int k) {
+    const Middle* b = nearestOf(a, k, nullptr);
+    if (!b) return double(INFINITY);
+    const Middle* c = nearestOf(*b, k, &a);
+    if (!c) return a.scale == k ? 0.0 : double(INFINITY);
+    return std::abs((c->at[0] - b->at[0]) * (a.at[1] - b->at[1]) -
+                    (c->at[1] - b->at[1]) * (a.at[0] - b->at[0])) /
+           apart(*b, *c);
+  };
   double least = INFINITY;
   for (const Middle& a : middles) {
-    double own = INFINITY, other = INFINITY;
-    for (const Middle& b : middles) {
-      if (&a == &b) continue;
-      double& nearest = a.scale == b.scale ? own : other;
-      nearest = std::min(nearest, std::hypot(a.at[0] - b.at[0], a.at[1] - b.at[1]));
-    }
-    if (a.corner && own == INFINITY) return 0;
-    if (own < INFINITY) least = std::min(least, (other - own) / scales[a.scale].em);
+    const Middle *own = nearestOf(a, a.scale, nullptr), *other = nearestOf(a, 1 - a.scale, nullptr);
+    if (a.corner && !own) return 0;
+    if (!own || !other) continue;
+    const double em = scales[a.scale].em;
+    if (offRow(a, 1 - a.scale) > offRow(a, a.scale) + 2 * em) continue;
+    least = std::min(least, (apart(a, *other) - apart(a, *own)) / em);
   }
   return least;
 }
@@ -795,16 +825,19 @@ double cornerClearness(const MeasuredScale (&scales)[2], int owner, int otherFro
 }  // namespace
 
 // Which floor scale labels the front corner where both are numeric: one whose number there stands on its
-// step, the scale's end, which a reader looks for there, and finds room half a line clear of the labels shown
-// before the floor's, the axis titles' boxes (`before`), and within the page. Where both do, the one with
-// which the floor's labels read more clearly as their own scale's: the least, over every label shown, of how
-// much nearer it stands to one of its own than to any of the other's, judged against every label from which
-// the other scale's step may count (wallLabelsOfSide), as that scale may count its step from a later label
-// that it keeps. An XYZ surface over 0 to 400 and 0 to 500, its 15 rows of 20 points a site's sound levels,
-// read "0 100 200 300" and "400 300 200 100 0" at 800 by 600, the end of neither range labelled, where
-// neither read half a line more clearly than the other; from preset view 15 the yield surface's nitrogen
-// scale took the corner where its "280" stood on the axis title, and rain's "650", which had room, gave way
-// to it. The labels are measured once.
+// step, the scale's end, which a reader looks for there, reads as its own scale's, every floor label then
+// nearer to one of its own than to any of the other's (cornerClearness), and finds room half a line clear of
+// the labels shown before the floor's, the axis titles' boxes (`before`), and within the page. Where both
+// do, the one with which the floor's labels read more clearly as their own scale's. A label of the step that
+// stands on those boxes, which gives way to them, is not judged. An XYZ surface over 0 to 400 and 0 to 500,
+// its 15 rows of 20 points a site's sound levels, read "0 100 200 300" and "400 300 200 100 0" at 800 by
+// 600, the end of neither range labelled; from preset view 15 the yield surface's nitrogen scale took the
+// corner where its "280" stood on the axis title, and rain's "650", which had room, gave way to it. Where the
+// end of one scale only has room, it labels the corner only where it reads as its own: the slab's northing
+// "40", a line under the easting's "45" and three under its own "30", read as the easting's "5 15 25 35 45
+// 40", and the lake's northing "400" as the easting's "0 100 200 300 400 400". A number there that does not
+// read as its own is left out, and so is the other scale's where the two would not both read as their own,
+// as the quake swarm's "8 8" at 1600 by 1200. The labels are measured once.
 FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
                               const ShownLabels& before) {
   FloorCorner found;
@@ -820,29 +853,37 @@ FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, con
     if (scales[k].corner < 0) return found;
   }
   if (!cornerOnStep(scales[0]) && !cornerOnStep(scales[1])) return found;
-  const MeasuredScale measured[2] = {measureFloorScale(env, graph, acc, scales[0]),
-                                     measureFloorScale(env, graph, acc, scales[1])};
+  const MeasuredScale measured[2] = {measureFloorScale(env, graph, acc, scales[0], before),
+                                     measureFloorScale(env, graph, acc, scales[1], before)};
   const auto cornerOf = [&](int k) -> const MeasuredLabel& {
     return measured[k].labels[size_t(scales[k].corner)];
   };
   const auto finds = [&](int k) {
     const Box& band = cornerOf(k).band;
     const int16_t em = graph.look.aWallLabel[scales[k].record].font.size;
-    return cornerOnStep(scales[k]) && cornerOf(k).measured && !before.covers(withHalfLine(env, band, em)) &&
+    return !before.covers(withHalfLine(env, band, em)) &&
            withinPage(env, Rect{band.left, band.top, band.right, band.bottom});
   };
-  const auto clearness = [&](int k) {
-    const int otherStep = scales[1 - k].step;
-    double least = INFINITY;
-    for (int from = 0; from < std::clamp(otherStep, 1, kFloorStarts); ++from)
-      least = std::min(least, cornerClearness(measured, k, from));
-    return least;
-  };
-  const bool room[2] = {finds(0), finds(1)};
-  if (!room[0] && !room[1]) return found;
-  const int owner = !room[1] ? 0 : !room[0] ? 1 : clearness(1) > clearness(0) ? 1 : 0;
-  found.owner = scales[owner].record;
-  found.band = cornerOf(owner).band;
+  const bool onStep[2] = {cornerOnStep(scales[0]) && cornerOf(0).measured,
+                          cornerOnStep(scales[1]) && cornerOf(1).measured};
+  // How clearly the floor reads where scale k alone labels the corner, 0 where its number there is off its
+  // step.
+  const double clear[2] = {onStep[0] ? cornerClearness(measured, {true, false}) : 0.0,
+                           onStep[1] ? cornerClearness(measured, {false, true}) : 0.0};
+  const bool candidate[2] = {clear[0] > kReadsAsOwn && finds(0), clear[1] > kReadsAsOwn && finds(1)};
+  if (candidate[0] || candidate[1]) {
+    const int owner = !candidate[1] ? 0 : !candidate[0] ? 1 : clear[1] > clear[0] ? 1 : 0;
+    found.owner = scales[owner].record;
+    found.band = cornerOf(owner).band;
+    // The other scale's number there shows beside it only where both then read as their own scales'.
+    found.readsAsOwn[size_t(1 - owner)] =
+        onStep[1 - owner] && cornerClearness(measured, {true, true}) > kReadsAsOwn;
+  } else {
+    for (int k = 0; k < 2; ++k) found.readsAsOwn[size_t(k)] = clear[k] > kReadsAsOwn;
+    const bool room[2] = {onStep[0], onStep[1]};
+    if (room[0] || room[1])
+      found.kept = scales[!room[1] ? 0 : !room[0] ? 1 : clear[1] > clear[0] ? 1 : 0].record;
+  }
   return found;
 }
 
@@ -888,12 +929,13 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
                  list,
                  !relative};
   const FloorScale scale = floorScaleOf(graph, r, *list, countedFrom);
-  call.cornerOnStep = floor && floorInNumbers && !relative && cornerOnStep(scale);
+  call.showsCorner = floor && floorInNumbers && !relative && cornerOnStep(scale) &&
+                     (!corner || corner->readsAsOwn[r == kGroupWallLabels ? 1 : 0]);
   call.corner = corner;
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n &&
-      offStepAtFloorCorner(call, positionOf(0)))
+      leftOutAtFloorCorner(call, positionOf(0)))
     call.countedFrom = std::max(call.countedFrom, 1);
   auto onStep = [&](int i) { return !(i == 0 && off.first) && !(i == n - 1 && off.last); };
   auto textOf = [&](int i) -> const char* {
@@ -914,7 +956,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // A floor scale sets its number at the front corner after the rest, and only where the label nearest to
   // it on its step shows: it gives way to its neighbours, and does not stand alone at the end of both rows
   // where that neighbour gave way to another label.
-  const int atCorner = call.cornerOnStep ? scale.corner : -1, neighbour = nearestToCorner(scale);
+  const int atCorner = call.showsCorner ? scale.corner : -1, neighbour = nearestToCorner(scale);
   bool neighbourShown = false;
   for (int i = 0; i < n; ++i) {
     if (!onStep(i) || i == atCorner) continue;
@@ -924,6 +966,27 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   }
   if (atCorner >= 0 && neighbourShown)
     KX_TRY(drawMarkedLabel(call, list->texts[atCorner], positionOf(atCorner), atCorner, fitEach));
+  // Where the number at the corner stands on its step but is left out, as it would not read as its own,
+  // beside the other scale's, which labels the corner, or where neither does, the axis titles, placed by the
+  // labels found, keep clear of its place all the same: they stand as they would with it, the other's number
+  // keeps the room it had beside it, and each title stays under its own scale's end of the floor.
+  const bool kept = corner && (corner->owner ? *corner->owner != r : corner->kept == r);
+  if (found && atCorner < 0 && neighbourShown && floor && floorInNumbers && !relative &&
+      cornerOnStep(scale) && kept) {
+    ShownLabels judged = shown;
+    WallLabelsFound alone;
+    LabelCall reserve{
+        env,  graph,    acc, r, labelsNumbers, judged, &alone, nullptr, floorInNumbers, call.countedFrom,
+        list, !relative};
+    reserve.showsCorner = true;
+    KX_TRY(
+        drawMarkedLabel(reserve, list->texts[scale.corner], positionOf(scale.corner), scale.corner, fitEach));
+    if (alone.boxes.shown[r]) {
+      const Rect& box = alone.boxes.united[r];
+      found->boxes.unite(r, Box{saturate<int16_t>(box.left), saturate<int16_t>(box.top),
+                                saturate<int16_t>(box.right), saturate<int16_t>(box.bottom)});
+    }
+  }
   return E00_OK;
 }
 

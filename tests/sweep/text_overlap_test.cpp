@@ -11669,39 +11669,60 @@ std::string unevenSteps(const std::vector<double>& shown) {
   return "";
 }
 
+// Sets a graph-wide attribute of the chart's background object.
+void setBackgroundAttr(GraphPtr graph, uint16_t code, const void* value) {
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+}
+
+// A host's XYZ surface of `rows` rows of `columns` points, the point of row r and column c `point(r, c)`
+// as (z, x, y), over the ranges it set of x, z and y, low and high (none that `ranges` leaves empty), with
+// the chart's title and the titles of x, z and y (none that `titles` leaves null). Not yet laid out.
+using XyzSpan = std::array<double, 2>;
+struct XyzTitles {
+  const char *chart, *x = nullptr, *z = nullptr, *y = nullptr;
+};
+GraphPtr xyzSurfaceHost(int rows, int columns, const std::function<std::array<double, 3>(int, int)>& point,
+                        const std::array<std::optional<XyzSpan>, 3>& ranges, const XyzTitles& titles) {
+  const GraphPtr graph = graphOfSize(int16_t(rows), int16_t(3 * columns));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const std::array<double, 3> item = point(r, c);
+      for (int v = 0; v < 3; ++v) SetGraphRowColData(graph, int16_t(r), int16_t(3 * c + v), item[size_t(v)]);
+    }
+  CreateRisers(graph, uint16_t(rows));
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
+  const uint16_t triples = 2;
+  setBackgroundAttr(graph, KX_ATTR_DATA_FORMAT, &triples);
+  const uint16_t codes[3] = {KX_ATTR_X_RANGE, KX_ATTR_Z_RANGE, KX_ATTR_Y1_RANGE};
+  for (size_t i = 0; i < 3; ++i)
+    if (ranges[i]) {
+      const RangeValue range{1, {0, 0, 0}, (*ranges[i])[0], (*ranges[i])[1]};
+      setBackgroundAttr(graph, codes[i], &range);
+    }
+  SetGraphTitle(graph, titles.chart);
+  if (titles.x) SetGraphSeriesTitle(graph, titles.x);
+  if (titles.z) SetGraphGroupsTitle(graph, titles.z);
+  if (titles.y) SetGraphY1AxisTitle(graph, titles.y);
+  return graph;
+}
+
 // A field trial's wheat yield (t/ha) over uneven nitrogen doses of 0 to 280 kg/ha and a season's rain of 238
 // to 604 mm, 8 seasons of 7 doses, as a host draws it: an XYZ surface over ranges it set, 0 to 280 and 200 to
 // 650 mm, seen from preset view 1.
 GraphPtr yieldSurface(Size size) {
   static constexpr double kRain[8] = {238, 292, 341, 377, 418, 463, 529, 604};
   static constexpr double kNitrogen[7] = {0, 40, 80, 120, 160, 220, 280};
-  const GraphPtr graph = graphOfSize(8, 3 * 7);
-  for (int s = 0; s < 8; ++s)
-    for (int d = 0; d < 7; ++d) {
-      const double plateau = 3.2 + 6.4 * (1 - std::exp(-(kRain[s] - 180) / 190));
-      const double yield = 2.1 + (plateau - 2.1) * (1 - std::exp(-kNitrogen[d] / 70));
-      const double item[3] = {kRain[s], kNitrogen[d], yield};
-      for (int v = 0; v < 3; ++v) SetGraphRowColData(graph, int16_t(s), int16_t(3 * d + v), item[v]);
-    }
-  CreateRisers(graph, 8);
-  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
-  const auto set = [&](uint16_t code, const void* value) {
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+  const auto point = [](int s, int d) {
+    const double plateau = 3.2 + 6.4 * (1 - std::exp(-(kRain[s] - 180) / 190));
+    return std::array{kRain[s], kNitrogen[d], 2.1 + (plateau - 2.1) * (1 - std::exp(-kNitrogen[d] / 70))};
   };
-  const uint16_t triples = 2, off = 0, fromAbove = 1;
-  set(KX_ATTR_DATA_FORMAT, &triples);
+  const GraphPtr graph = xyzSurfaceHost(
+      8, 7, point, {XyzSpan{0, 280}, XyzSpan{200, 650}, XyzSpan{0, 10}},
+      {"Wheat yield by nitrogen and rain (t/ha)", "Nitrogen (kg/ha)", "Rain (mm)", "Yield (t/ha)"});
+  const uint16_t off = 0, fromAbove = 1;
   for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
-    set(code, &off);
-  const RangeValue doses{1, {0, 0, 0}, 0.0, 280.0}, rain{1, {0, 0, 0}, 200.0, 650.0},
-      tonnes{1, {0, 0, 0}, 0.0, 10.0};
-  set(KX_ATTR_X_RANGE, &doses);
-  set(KX_ATTR_Z_RANGE, &rain);
-  set(KX_ATTR_Y1_RANGE, &tonnes);
-  SetGraphTitle(graph, "Wheat yield by nitrogen and rain (t/ha)");
-  SetGraphSeriesTitle(graph, "Nitrogen (kg/ha)");
-  SetGraphGroupsTitle(graph, "Rain (mm)");
-  SetGraphY1AxisTitle(graph, "Yield (t/ha)");
-  set(KX_ATTR_VIEW3D_PRESET, &fromAbove);
+    setBackgroundAttr(graph, code, &off);
+  setBackgroundAttr(graph, KX_ATTR_VIEW3D_PRESET, &fromAbove);
   gallery_set_page_size(graph, size.width, size.height);
   EXPECT_EQ(
       ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_3D_CUBE, 0, uint16_t(size.width), uint16_t(size.height)),
@@ -11749,14 +11770,112 @@ std::optional<WallInk> inkShownAlone(GraphPtr graph, Size size, PictureDevice de
   return alone;
 }
 
+// The floor's numbers as a reader takes them, a scale a row: a floor label reads as a label of the other
+// scale where it stands nearer to one of the other scale's labels than to any of its own (by their inks'
+// middles), or no more than `doubt` lines of its font farther, unless it stands clearly on its own row's
+// line and off the other's, by a line more: each row runs straight along its edge, and a number that
+// continues one row's line reads as that row's, wherever the other row's end stands. A line is half as tall
+// again as the digits' ink. Each row is read in order along the scale's edge, from its lowest number's
+// end. Where a row holds a label of the other scale, or its numbers are not that scale's steps in order,
+// the rows read so, else nothing. A label that its scale shows alone has no row of its own and reads with
+// the other scale's where it stands within one of that scale's steps of it.
+std::string floorScalesMisread(const std::vector<WallInk>& texts, double doubt = 0) {
+  struct Label {
+    int object;
+    std::string text;
+    double value, x, y, height;
+  };
+  constexpr int kFloor[2] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL};
+  std::vector<Label> labels;
+  for (const WallInk& ink : texts)
+    if (std::ranges::count(kFloor, ink.object) > 0)
+      labels.push_back({ink.object, ink.text, std::strtod(ink.text.c_str(), nullptr),
+                        (ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2, ink.bottom - ink.top});
+  const auto apart = [](const Label& a, const Label& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  // The label of scale `object` nearest to `label`, `label` and `besides` aside; none where there is none.
+  const auto nearest = [&](const Label& label, int object, const Label* besides = nullptr) {
+    const Label* closest = nullptr;
+    for (const Label& other : labels)
+      if (&other != &label && &other != besides && other.object == object &&
+          (!closest || apart(other, label) < apart(*closest, label)))
+        closest = &other;
+    return closest;
+  };
+  // How far `label` stands off the line of the row of scale `object` where it ends nearest to it: the line
+  // through that scale's label nearest to it and the next one along; none where the row's one label and
+  // `label` make the line, infinite where the scale shows no label.
+  const auto offRow = [&](const Label& label, int object) {
+    const Label* a = nearest(label, object);
+    const Label* b = a ? nearest(*a, object, &label) : nullptr;
+    if (a && !b && label.object == object) return 0.0;
+    if (!b) return std::numeric_limits<double>::infinity();
+    const double length = apart(*a, *b);
+    return std::abs((b->x - a->x) * (label.y - a->y) - (b->y - a->y) * (label.x - a->x)) / length;
+  };
+  // The spacing of a scale's labels on the picture, from each to its nearest of its own.
+  const auto spacing = [&](int object) {
+    double most = 0;
+    for (const Label& label : labels)
+      if (const Label* other = label.object == object ? nearest(label, object) : nullptr)
+        most = std::max(most, apart(label, *other));
+    return most;
+  };
+  // Whether a reader takes `label` as a label of the other scale.
+  const auto readAcross = [&](const Label& label) {
+    const int other = label.object == kFloor[0] ? kFloor[1] : kFloor[0];
+    const Label *own = nearest(label, label.object), *across = nearest(label, other);
+    if (!across) return false;
+    if (!own) return apart(label, *across) <= spacing(other);
+    const double line = 1.5 * label.height;
+    return apart(label, *across) < apart(label, *own) + doubt * line &&
+           offRow(label, other) <= offRow(label, label.object) + 2 * line;
+  };
+  std::string misread;
+  for (const int object : kFloor) {
+    std::vector<const Label*> row;
+    for (const Label& label : labels)
+      if ((label.object == object) != readAcross(label)) row.push_back(&label);
+    if (row.size() < 2) continue;
+    // Along the edge: from the scale's own lowest number towards its highest.
+    const auto own = [&](bool high) {
+      const Label* end = nullptr;
+      for (const Label* label : row)
+        if (label->object == object &&
+            (!end || (high ? label->value > end->value : label->value < end->value)))
+          end = label;
+      return end;
+    };
+    const Label *low = own(false), *high = own(true);
+    if (!low || low == high) continue;
+    const double dx = high->x - low->x, dy = high->y - low->y;
+    std::ranges::sort(
+        row, {}, [&](const Label* label) { return (label->x - low->x) * dx + (label->y - low->y) * dy; });
+    bool wrong = false;
+    for (size_t i = 0; i < row.size(); ++i) {
+      wrong |= row[i]->object != object;
+      if (i >= 2)
+        wrong |= std::abs((row[i]->value - row[i - 1]->value) - (row[1]->value - row[0]->value)) > 1e-9;
+    }
+    wrong |= row[1]->value <= row[0]->value;
+    if (!wrong) continue;
+    misread += "\n    " + std::to_string(object) + " reads \"";
+    for (size_t i = 0; i < row.size(); ++i)
+      misread += (i ? " " : "") + row[i]->text + (row[i]->object != object ? "*" : "");
+    misread += "\"";
+  }
+  return misread;
+}
+
 // The ends of the host's ranges that a numeric floor scale's labels, as the device shows them in `texts`,
 // reach by their step and yet leave out where the place the end takes is free: a floor that ends short of
 // its range hides where its data ends. The end's place is where the device draws it with the other floor
 // scale and the axis titles not shown (inkShownAlone); another text whose ink stands within two lines and a
 // half of it there, as the other floor scale's end at the front corner or an axis title, whose box reaches
-// beyond its ink, takes it. An end that does not show so has no place: at the front corner, which only the
-// floor's scales meet, that is a fault; at the foot of a value scale, whose lowest label it gives way to,
-// not. Judged where the scale shows two labels at least, from which its step reads.
+// beyond its ink, takes it; so does the other floor scale's row where a number there would read as one of
+// its labels (floorScalesMisread), as the northing's end at the front corner read in the easting's row. An
+// end that does not show so has no place: at the front corner, which only the floor's scales meet, that is
+// a fault; at the foot of a value scale, whose lowest label it gives way to, not. Judged where the scale
+// shows two labels at least, from which its step reads.
 std::string floorEndsLeftOut(GraphPtr graph, Size size, PictureDevice device,
                              const std::vector<WallInk>& texts, const FloorEnds& ends) {
   std::string faults;
@@ -11783,10 +11902,13 @@ std::string floorEndsLeftOut(GraphPtr graph, Size size, PictureDevice device,
         return other.left < alone->right + half && other.right > alone->left - half &&
                other.top < alone->bottom + half && other.bottom > alone->top - half;
       };
+      // A number there that would read as the other scale's, or as well as its own, has no place there.
+      std::vector<WallInk> withEnd = texts;
+      if (alone) withEnd.push_back(*alone);
       if (!alone && !low)
         faults +=
             "\n    " + std::to_string(object) + " leaves out " + text + ", which it does not show alone";
-      else if (alone && !std::ranges::any_of(texts, near))
+      else if (alone && !std::ranges::any_of(texts, near) && floorScalesMisread(withEnd, 0.5).empty())
         faults += "\n    " + std::to_string(object) + " leaves out " + text + " where its place is free";
     }
   }
@@ -11849,32 +11971,17 @@ void layOutInView(GraphPtr graph, uint16_t preset, Size size) {
 // seen from preset view `preset` (0: the default view) and laid out on a page of the picture's size.
 GraphPtr siteNoiseSurface(uint16_t preset, Size size) {
   constexpr int kRows = 15, kColumns = 20;
-  const GraphPtr graph = graphOfSize(kRows, 3 * kColumns);
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kColumns; ++c) {
-      const double north = 500.0 * r / (kRows - 1), east = 400.0 * c / (kColumns - 1);
-      // a generator to the north-west and a pump to the south-east
-      const double a = std::hypot(north - 320, east - 120), b = std::hypot(north - 90, east - 330);
-      const double item[3] = {north, east, 48 + 34 * std::exp(-a / 270) + 22 * std::exp(-b / 180)};
-      for (int v = 0; v < 3; ++v) SetGraphRowColData(graph, int16_t(r), int16_t(3 * c + v), item[v]);
-    }
-  CreateRisers(graph, kRows);
-  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
-  const auto attr = [&](uint16_t code, const void* value) {
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+  const auto point = [](int r, int c) {
+    const double north = 500.0 * r / (kRows - 1), east = 400.0 * c / (kColumns - 1);
+    // a generator to the north-west and a pump to the south-east
+    const double a = std::hypot(north - 320, east - 120), b = std::hypot(north - 90, east - 330);
+    return std::array{north, east, 48 + 34 * std::exp(-a / 270) + 22 * std::exp(-b / 180)};
   };
-  const uint16_t triples = 2, off = 0;
-  attr(KX_ATTR_DATA_FORMAT, &triples);
-  attr(KX_ATTR_LEGEND_FLAGS, &off);
-  const RangeValue east{1, {0, 0, 0}, 0.0, 400.0}, north{1, {0, 0, 0}, 0.0, 500.0},
-      levels{1, {0, 0, 0}, 40.0, 90.0};
-  attr(KX_ATTR_X_RANGE, &east);
-  attr(KX_ATTR_Z_RANGE, &north);
-  attr(KX_ATTR_Y1_RANGE, &levels);
-  SetGraphTitle(graph, "Site noise (dB(A))");
-  SetGraphSeriesTitle(graph, "East (m)");
-  SetGraphGroupsTitle(graph, "North (m)");
-  SetGraphY1AxisTitle(graph, "Level (dB(A))");
+  const GraphPtr graph =
+      xyzSurfaceHost(kRows, kColumns, point, {XyzSpan{0, 400}, XyzSpan{0, 500}, XyzSpan{40, 90}},
+                     {"Site noise (dB(A))", "East (m)", "North (m)", "Level (dB(A))"});
+  const uint16_t off = 0;
+  setBackgroundAttr(graph, KX_ATTR_LEGEND_FLAGS, &off);
   layOutInView(graph, preset, size);
   return graph;
 }
@@ -11918,22 +12025,14 @@ TEST_F(TextOverlap, ThreeDFloorScalesShowTheEndsOfTheirRanges) {
 // and 0 to `zMost`, or automatic where `set` is false, seen from preset view `preset` (0: the default view)
 // and laid out on a page of the picture's size.
 GraphPtr floorRangesSurface(double xMost, double zMost, bool set, uint16_t preset, Size size) {
-  const GraphPtr graph = graphOfSize(6, 3 * 9);
-  for (int r = 0; r < 6; ++r)
-    for (int c = 0; c < 9; ++c) {
-      const double item[3] = {zMost * r / 5, xMost * c / 8, (r + 1) * (c % 3) * 0.5};
-      for (int v = 0; v < 3; ++v) SetGraphRowColData(graph, int16_t(r), int16_t(3 * c + v), item[v]);
-    }
-  CreateRisers(graph, 6);
-  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
-  const auto attr = [&](uint16_t code, const void* value) {
-    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+  const auto point = [&](int r, int c) {
+    return std::array{zMost * r / 5, xMost * c / 8, (r + 1) * (c % 3) * 0.5};
   };
-  const uint16_t triples = 2;
-  attr(KX_ATTR_DATA_FORMAT, &triples);
-  const RangeValue x{1, {0, 0, 0}, 0.0, xMost}, z{1, {0, 0, 0}, 0.0, zMost};
-  if (set) attr(KX_ATTR_X_RANGE, &x), attr(KX_ATTR_Z_RANGE, &z);
-  SetGraphTitle(graph, "Floor");
+  using Range = std::optional<XyzSpan>;
+  const GraphPtr graph = xyzSurfaceHost(6, 9, point,
+                                        {set ? Range{XyzSpan{0, xMost}} : std::nullopt,
+                                         set ? Range{XyzSpan{0, zMost}} : std::nullopt, std::nullopt},
+                                        {"Floor"});
   layOutInView(graph, preset, size);
   return graph;
 }
@@ -11995,12 +12094,9 @@ TEST_F(TextOverlap, ThreeDFloorScalesLabelTheirFrontCornerByOneScale) {
   EXPECT_EQ(all, "");
 }
 
-// The guide's and the gallery's charts with two numeric floor scales, as each program draws them and from
-// every preset view, at 320, 480, 800 and 1600 wide on a page of the picture's size: the same floor labels on
-// every device, none touching another, evenly stepped, and each end of the ranges that the program set shown
-// where the step reaches it, or its corner labelled by the scale that meets it there.
-TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
-  const Row programs[] = {
+// The guide's and the gallery's charts with two numeric floor scales.
+const std::vector<Row>& xyzFloorPrograms() {
+  static const std::vector<Row> programs = {
       {.name = "guide caldera", .guide = guide_main_caldera, .pictureSizedPage = true},
       {.name = "guide engine_map", .guide = guide_main_engine_map, .pictureSizedPage = true},
       {.name = "guide gravel_pit", .guide = guide_main_gravel_pit, .pictureSizedPage = true},
@@ -12014,6 +12110,15 @@ TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
       {.name = "guide yield_surface", .guide = guide_main_yield_surface, .pictureSizedPage = true},
       {.name = "guide quake_swarm", .guide = guide_main_quake_swarm, .pictureSizedPage = true},
       {.name = "gallery 3d_scatter", .gallery = gallery_main_3d_scatter}};
+  return programs;
+}
+
+// The guide's and the gallery's charts with two numeric floor scales, as each program draws them and from
+// every preset view, at 320, 480, 800 and 1600 wide on a page of the picture's size: the same floor labels on
+// every device, none touching another, evenly stepped, and each end of the ranges that the program set shown
+// where the step reaches it, or its corner labelled by the scale that meets it there.
+TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
+  const std::vector<Row>& programs = xyzFloorPrograms();
 #if defined(__SANITIZE_ADDRESS__)
   // Under the address sanitiser, which draws some ten times slower, the default view and preset 11.
   const std::vector<uint16_t> views = {0, 11};
@@ -12036,6 +12141,33 @@ TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
           std::string shown;
           const std::string faults = floorScaleFaults(graph, size, floorEndsSet(graph), shown);
           if (!faults.empty()) all += "\n" + program.name + ", view " + std::to_string(view) + faults;
+        }
+      });
+  EXPECT_EQ(all, "");
+}
+
+// A floor number of one scale that stands nearer to the other scale's row than to its own reads as that
+// scale's: the guide's slab settlement at 800 by 600 read "5 15 25 35 45 40" along its easting, the
+// northing's end "40" one easting step below "45", and at 320 by 240 "5 35 40"; the lake ice's easting read
+// "0 100 200 300 400 400", the northing's "400" at the front corner. The floor's front corner, where both
+// scales end, is labelled by a scale only where its number there reads as its own. Every floor row read on
+// every device, each program as it draws itself, at 320, 480, 800 and 1600 wide on pages of those sizes.
+TEST_F(TextOverlap, ThreeDFloorScalesReadInOrderAsTheirOwn) {
+  std::vector<Row> programs = xyzFloorPrograms();
+  for (const Row& more :
+       {Row{.name = "guide heat_sink", .guide = guide_main_heat_sink, .pictureSizedPage = true},
+        Row{.name = "guide mortgage_payment", .guide = guide_main_mortgage_payment, .pictureSizedPage = true},
+        Row{.name = "guide snow_depth", .guide = guide_main_snow_depth, .pictureSizedPage = true}})
+    programs.push_back(more);
+  std::string all;
+  for (const Row& program : programs)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const PictureDevice device : kPictureDevices) {
+          const std::vector<WallInk> texts = textInks(graph, size, device);
+          if (const std::string misread = floorScalesMisread(texts); !misread.empty())
+            all +=
+                "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + misread;
         }
       });
   EXPECT_EQ(all, "");
