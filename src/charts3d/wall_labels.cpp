@@ -969,7 +969,10 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // Where the number at the corner stands on its step but is left out, as it would not read as its own,
   // beside the other scale's, which labels the corner, or where neither does, the axis titles, placed by the
   // labels found, keep clear of its place all the same: they stand as they would with it, the other's number
-  // keeps the room it had beside it, and each title stays under its own scale's end of the floor.
+  // keeps the room it had beside it, and each title stays under its own scale's end of the floor. Its place
+  // is kept only where it would show beside the owner's number, as it gives way to it where the two would
+  // cover or crowd one another: a box kept there, under the owner's, made this scale's labels reach across
+  // the corner, and the quake swarm's titles at 320 by 240, placed by them, swapped places.
   const bool kept = corner && (corner->owner ? *corner->owner != r : corner->kept == r);
   if (found && atCorner < 0 && neighbourShown && floor && floorInNumbers && !relative &&
       cornerOnStep(scale) && kept) {
@@ -979,6 +982,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
         env,  graph,    acc, r, labelsNumbers, judged, &alone, nullptr, floorInNumbers, call.countedFrom,
         list, !relative};
     reserve.showsCorner = true;
+    reserve.corner = corner;
     KX_TRY(
         drawMarkedLabel(reserve, list->texts[scale.corner], positionOf(scale.corner), scale.corner, fitEach));
     if (alone.boxes.shown[r]) {

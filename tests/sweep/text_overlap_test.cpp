@@ -12146,6 +12146,19 @@ TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
   EXPECT_EQ(all, "");
 }
 
+// Those charts, and three more of the guide's XYZ surfaces.
+const std::vector<Row>& xyzFloorProgramsAndSurfaces() {
+  static const std::vector<Row> programs = [] {
+    std::vector<Row> all = xyzFloorPrograms();
+    all.push_back({.name = "guide heat_sink", .guide = guide_main_heat_sink, .pictureSizedPage = true});
+    all.push_back(
+        {.name = "guide mortgage_payment", .guide = guide_main_mortgage_payment, .pictureSizedPage = true});
+    all.push_back({.name = "guide snow_depth", .guide = guide_main_snow_depth, .pictureSizedPage = true});
+    return all;
+  }();
+  return programs;
+}
+
 // A floor number of one scale that stands nearer to the other scale's row than to its own reads as that
 // scale's: the guide's slab settlement at 800 by 600 read "5 15 25 35 45 40" along its easting, the
 // northing's end "40" one easting step below "45", and at 320 by 240 "5 35 40"; the lake ice's easting read
@@ -12153,12 +12166,7 @@ TEST_F(TextOverlap, ThreeDFloorScalesOfEveryXyzChartReadAlikeInEveryView) {
 // scales end, is labelled by a scale only where its number there reads as its own. Every floor row read on
 // every device, each program as it draws itself, at 320, 480, 800 and 1600 wide on pages of those sizes.
 TEST_F(TextOverlap, ThreeDFloorScalesReadInOrderAsTheirOwn) {
-  std::vector<Row> programs = xyzFloorPrograms();
-  for (const Row& more :
-       {Row{.name = "guide heat_sink", .guide = guide_main_heat_sink, .pictureSizedPage = true},
-        Row{.name = "guide mortgage_payment", .guide = guide_main_mortgage_payment, .pictureSizedPage = true},
-        Row{.name = "guide snow_depth", .guide = guide_main_snow_depth, .pictureSizedPage = true}})
-    programs.push_back(more);
+  const std::vector<Row>& programs = xyzFloorProgramsAndSurfaces();
   std::string all;
   for (const Row& program : programs)
     for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
@@ -12169,6 +12177,72 @@ TEST_F(TextOverlap, ThreeDFloorScalesReadInOrderAsTheirOwn) {
             all +=
                 "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + misread;
         }
+      });
+  EXPECT_EQ(all, "");
+}
+
+// The floor titles, each of which a reader takes for the scale whose labels stand nearest to its ink's
+// middle: every title that stands nearer to the other floor scale's labels than to its own, with how far it
+// stands from each, in pixels; nothing where each stands by its own. A title is judged where both floor
+// scales show a label. The guide's quake swarm at 320 by 240 had its "Northing (km)" under the easting's
+// only label, "4", and "Easting (km)" under the northing's "2".
+std::string floorTitlesAstray(GraphPtr graph, const std::vector<WallInk>& texts) {
+  constexpr int kScales[2] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL};
+  // The series title names the X scale and the groups title the Z scale; a 3D scatter chart draws the
+  // series title as its Z title and the groups title as its X title.
+  const bool scatter = IsScatterGraph(graph) != 0;
+  const int kTitles[2] = {scatter ? KX_OBJ_AXIS3D_Z_TITLE : KX_OBJ_AXIS3D_X_TITLE,
+                          scatter ? KX_OBJ_AXIS3D_X_TITLE : KX_OBJ_AXIS3D_Z_TITLE};
+  // How near the labels of scale `object` come to the point (x, y); infinite where it shows none.
+  const auto nearestLabel = [&](int object, double x, double y) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const WallInk& ink : texts)
+      if (ink.object == object)
+        nearest =
+            std::min(nearest, std::hypot((ink.left + ink.right) / 2 - x, (ink.top + ink.bottom) / 2 - y));
+    return nearest;
+  };
+  std::string astray;
+  for (int k = 0; k < 2; ++k) {
+    // A title broken over lines may come as a text a line: its ink is theirs together.
+    std::optional<WallInk> title;
+    for (const WallInk& ink : texts)
+      if (ink.object == kTitles[k]) {
+        if (!title) {
+          title = ink;
+          continue;
+        }
+        title->text += " " + ink.text;
+        title->left = std::min(title->left, ink.left), title->top = std::min(title->top, ink.top);
+        title->right = std::max(title->right, ink.right), title->bottom = std::max(title->bottom, ink.bottom);
+      }
+    if (!title) continue;
+    const double x = (title->left + title->right) / 2, y = (title->top + title->bottom) / 2;
+    const double own = nearestLabel(kScales[k], x, y), other = nearestLabel(kScales[1 - k], x, y);
+    if (std::isfinite(own) && std::isfinite(other) && other < own)
+      astray += "\n    \"" + title->text + "\" stands " + std::to_string(int(std::lround(own))) +
+                " px from its scale's labels and " + std::to_string(int(std::lround(other))) +
+                " from the other's";
+  }
+  return astray;
+}
+
+// Each floor title of the guide's and the gallery's charts with two numeric floor scales stands by its own
+// scale's labels, as each program draws itself, at 320, 480, 800 and 1600 wide on pages of those sizes, on
+// every device: the layout places each title from the boxes its scale's labels take, and a box kept for a
+// number at the front corner that the other scale's number there covers took the room under both rows, as
+// the quake swarm's at 320 by 240, whose titles then swapped places.
+TEST_F(TextOverlap, ThreeDFloorTitlesStandByTheirOwnScales) {
+  const std::vector<Row>& programs = xyzFloorProgramsAndSurfaces();
+  std::string all;
+  for (const Row& program : programs)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const PictureDevice device : kPictureDevices)
+          if (const std::string astray = floorTitlesAstray(graph, textInks(graph, size, device));
+              !astray.empty())
+            all +=
+                "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + astray;
       });
   EXPECT_EQ(all, "");
 }
