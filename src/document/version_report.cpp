@@ -51,9 +51,6 @@ CModuleVersion::CModuleVersion() {
   codePage_ = kTableCodePage;
 }
 
-// Releases the version-information block.
-CModuleVersion::~CModuleVersion() { Vector<char>().swap(block_); }
-
 int CModuleVersion::QueryString(const char* key, char* buffer) const {
   if (block_.empty()) return 1;
   char path[kPathSize];

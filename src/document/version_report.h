@@ -39,7 +39,7 @@ class CModuleVersion : public FixedFileInfo {
   CModuleVersion& operator=(CModuleVersion&&) = delete;
   // Releases the version-information block.
   // clang-format off
-  virtual~CModuleVersion();
+  virtual~CModuleVersion() { Vector<char>().swap(block_); }
   // clang-format on
 
   bool HasFixedInfo() const { return dwSignature == kFixedInfoSignature; }
