@@ -5754,39 +5754,74 @@ TEST_F(TextOverlap, DialNamesMovedOffTheirNeedlesKeepOffTheirNumbers) {
 // host's steam dials with a ring of 30 at 480 by 360 read "0 60" on the Boiler house and the Cooling tower
 // and nothing on the Turbine hall, whose "60" gave way to its needle's tail, and with a ring of 45 none kept
 // its "0"; a host's waste-water plants, two needles each on a scale of 0 to 110, read "0 20" and "0 40" at
-// 320 by 240 on every device, so that nothing marked 80, 95 or 110. The same chart with no readings, so that
-// no needle takes a number's place, shows on every dial the same numbers: the scale's first and its last and
-// those evenly apart between (at the least step, the scale's own labels, whose last step to the closing
-// maximum may be shorter), or, where its dials are too small for two, the first alone. With its readings
-// each dial shows those numbers, where they stood with none, but those that a needle of its own passes within
-// five pixels of, and no other. Every device, at four sizes.
+// 320 by 240 on every device, so that nothing marked 80, 95 or 110; and where the dials shared one scale,
+// one whose steps fit no even count (0 to 70, 0 to 0.7 or 0 to 1.4E+09 in 7 steps, 0 to 110 by 20) fell to
+// its two ends as soon as two numbers crowded: "0 70" for "0 20 40 60" beside "0 10 20 50 60 70". The same
+// chart with no readings, so that no needle takes a number's place, shows on every dial the same numbers:
+// the scale's first, every k-th after it and its last, which a k-th crowding it gives way to, or, where its
+// dials are too small for two, the first alone; where a host's chart is named with its numbers, it shows
+// those. With its readings each dial shows those numbers, where they stood with none, but those that a
+// needle of its own passes within five pixels of, and no other. Every device, at four sizes or more.
 TEST_F(TextOverlap, DialsOfOneChartShowOneScaleFromEndToEnd) {
   struct Host {
     const char* name;
-    int16_t style, ring;  // ring 0: the waste-water plants
+    int16_t style, ring;       // ring 0: the waste-water plants
+    double top = 60, by = 20;  // the scale, from 0, and its step
+    std::vector<double> readings = {30, 27, 33};
+    std::map<int, std::string> numbers = {};  // with no readings, by the width of the picture
   };
-  const Host hosts[] = {{"steam, shaded", 6, 30},
-                        {"steam, shaded", 6, 45},
-                        {"steam, shaded", 6, 12},
-                        {"steam, classic", 1, 1000},
-                        {"waste water", 1, 0}};
+  const Host hosts[] = {
+      {"steam, shaded", 6, 30},
+      {"steam, shaded", 6, 45},
+      {"steam, shaded", 6, 12},
+      {"steam, classic", 1, 1000},
+      {"waste water", 1, 0, 110, 20, {}, {{400, " 0 40 80 110"}}},
+      {"seventy, shaded", 6, 30, 70, 10, {12, 35, 66}, {{480, " 0 30 70"}}},
+      {"tenths, classic", 1, 1000, 0.7, 0.1, {0.12, 0.38, 0.655, 0.49}, {{640, " 0 0.2 0.4 0.6 0.7"}}},
+      {"billions, shaded",
+       6,
+       30,
+       1.4e9,
+       2e8,
+       {3.2e8, 1.17e9},
+       {{800, " 0 400000000 800000000 1200000000 1400000000"}}},
+      {"billions, classic",
+       1,
+       1000,
+       1.4e9,
+       2e8,
+       {3.2e8, 1.17e9},
+       {{640, " 0 400000000 800000000 1200000000 1400000000"}}}};
   // The chart of the host, with its readings or with none.
   const auto chart = [](const Host& host, Size size, bool read) {
     if (host.ring == 0) return wastewaterPlants(size, read);
     const double r = read ? 1 : NAN;
-    const GraphPtr graph = hostGraph(KX_VARIANT_GAUGE, {{30 * r, 27 * r, 33 * r}},
-                                     {"Boiler house", "Turbine hall", "Cooling tower"});
+    const char* const names[] = {"Boiler house", "Turbine hall", "Cooling tower", "Feed water"};
+    std::vector<double> row;
+    std::vector<std::string> groups;
+    for (size_t i = 0; i < host.readings.size(); ++i)
+      row.push_back(host.readings[i] * r), groups.push_back(names[i]);
+    const GraphPtr graph = hostGraph(KX_VARIANT_GAUGE, {row}, groups);
     SetGraphTitle(graph, "Steam pressure (bar), start of shift");
-    const double bands[3][2] = {{0, 40}, {40, 52}, {52, 60}};
+    const MajorStepValue step = {1, {0, 0, 0}, host.by};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_MAJOR_STEP,
+                 const_cast<MajorStepValue*>(&step));
+    const double t = host.top, bands[3][2] = {{0, t * 2 / 3}, {t * 2 / 3, t * 6 / 7}, {t * 6 / 7, t}};
     setDialScale(graph, size, bands, host.ring, host.style);
     return graph;
   };
   std::string all;
-  for (const Host& host : hosts)
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
-      // The values of the scale's labels, by their index.
-      const std::vector<double> scale = host.ring == 0 ? std::vector<double>{0, 20, 40, 60, 80, 100, 110}
-                                                       : std::vector<double>{0, 20, 40, 60};
+  for (const Host& host : hosts) {
+    std::vector<Size> sizes = {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}};
+    for (const auto& [width, numbers] : host.numbers)
+      if (std::ranges::none_of(sizes, [&](Size size) { return size.width == width; }))
+        sizes.push_back(Size{width, width * 3 / 4});
+    for (const Size size : sizes) {
+      // The values of the scale's labels, by their index: every step of it, and its end where the last step
+      // falls short of it.
+      std::vector<double> scale;
+      for (int i = 0; i * host.by < host.top * (1 - 1e-9); ++i) scale.push_back(i * host.by);
+      scale.push_back(host.top);
       const std::string at = "\n" + std::string(host.name) + " of ring " + std::to_string(host.ring) +
                              " at " + std::to_string(size.width) + ", ";
       const GraphPtr bare = chart(host, size, false), graph = chart(host, size, true);
@@ -5794,7 +5829,7 @@ TEST_F(TextOverlap, DialsOfOneChartShowOneScaleFromEndToEnd) {
       std::map<int, std::vector<std::vector<Corner>>> needles;
       for (const SvgElement& path : svg.shapes({.object = KX_OBJ_GAUGE_POINTER}))
         needles[path.group].push_back(pathPoints(path));
-      EXPECT_EQ(needles.size(), 3u) << at;
+      EXPECT_EQ(needles.size(), host.ring == 0 ? 3u : host.readings.size()) << at;
       for (const PictureDevice device : kPictureDevices) {
         // Each dial's numbers, by their index on the scale.
         const auto numbers = [&](GraphPtr of, const SvgDocument& ofSvg) {
@@ -5806,22 +5841,36 @@ TEST_F(TextOverlap, DialsOfOneChartShowOneScaleFromEndToEnd) {
         const auto free = numbers(bare, bareSvg), read = numbers(graph, svg);
         const auto reads = [&](const std::map<int, LabelInk>& dial) {
           std::string text;
-          for (const auto& [index, label] : dial)
-            text += " " + (index < int(scale.size()) ? testing::PrintToString(scale[size_t(index)]) : "?");
+          for (const auto& [index, label] : dial) {
+            char number[32] = "?";
+            if (index < int(scale.size()))
+              std::snprintf(number, sizeof number, "%.10g", scale[size_t(index)]);
+            text = text + " " + number;
+          }
           return text + " ";
         };
         std::vector<int> indices;
         if (!free.empty())
           for (const auto& [index, label] : free.begin()->second) indices.push_back(index);
-        bool even = !indices.empty() && indices.front() == 0 &&
-                    (indices.size() == 1 || indices.back() == int(scale.size()) - 1);
-        const int by = indices.size() >= 2 ? indices[1] - indices[0] : 0;
-        for (size_t i = 1; by > 1 && even && i < indices.size(); ++i)
-          even = scale[size_t(indices[i])] - scale[size_t(indices[i - 1])] == scale[size_t(by)] - scale[0];
-        if (by == 1) even = even && indices.size() == scale.size();
-        if (free.size() != 3 || !even)
+        // The first alone, or the first, every k-th after it and the last, without the last k-th or with, or,
+        // where the last crowds the first, without the last.
+        const int last = int(scale.size()) - 1, k = indices.size() >= 2 ? indices[1] : 0;
+        std::vector<int> stepped;
+        for (int i = 0; k > 0 && i < last; i += k) stepped.push_back(i);
+        std::vector<int> shorter = stepped;
+        const std::vector<int> endless = stepped;
+        if (shorter.size() > 1) shorter.pop_back();
+        stepped.push_back(last), shorter.push_back(last);
+        const bool even = indices == std::vector<int>{0} ||
+                          (k > 0 && (indices == stepped || indices == shorter || indices == endless));
+        const size_t count = host.ring == 0 ? 3 : host.readings.size();
+        const std::string first = free.empty() ? std::string() : reads(free.begin()->second);
+        if (free.size() != count || !even)
           all += at + nameOf(device) + ": with no readings " + std::to_string(free.size()) +
-                 " dials read \"" + (free.empty() ? std::string() : reads(free.begin()->second)) + "\"";
+                 " dials read \"" + first + "\"";
+        if (host.numbers.contains(size.width) && first != host.numbers.at(size.width) + " ")
+          all += at + nameOf(device) + ": with no readings the dials read \"" + first + "\", not \"" +
+                 host.numbers.at(size.width) + " \"";
         for (const auto& [dial, labels] : free) {
           if (reads(labels) != reads(free.begin()->second))
             all += at + nameOf(device) + ": with no readings dial " + std::to_string(dial) + " reads \"" +
@@ -5851,6 +5900,7 @@ TEST_F(TextOverlap, DialsOfOneChartShowOneScaleFromEndToEnd) {
       FreeGraphPtr(bare);
       FreeGraphPtr(graph);
     }
+  }
   EXPECT_EQ(all, "");
 }
 

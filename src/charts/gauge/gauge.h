@@ -122,24 +122,27 @@ struct NeedleOutline {
 };
 
 // The scale labels of the dials of one chart, which share one scale, so that each dial shows the same
-// numbers: every dial's labels are placed first, with no needle (gathering), and one step is chosen for them
-// all (choose), at which every dial then shows its labels, but those its own needles run through. A step
-// shows the first label and the last and the labels evenly apart between, every step-th (the first step,
-// every label, also where the scale's maximum closes it a shorter step after its last tick), each standing
-// clear of the next on every dial; the least such step is taken: a host's waste-water dials of 0 to 110 read
-// "0 20" and "0 40" side by side, and told nothing of where the scale ends. Where no step is, as where the
-// first label and the last crowd each other on a small dial, the first label stands alone.
+// numbers: every dial's labels are placed first, with no needle (gathering), by their nominal sizes, as every
+// device places them, and one choice of them is made for them all (choose), which every dial then shows, but
+// those its own needles run through. A choice shows the first label, every step-th after it and the last, the
+// scale's end, as a crowded value axis shows an even step and its end: a step-th label off the step's end
+// that would crowd the end gives way to it. The least step at which every two labels shown stand clear on
+// every dial is taken: a scale of 0 to 70 by 10 reads "0 20 40 60 70", or "0 30 70" on smaller dials, and one
+// of 0 to 110 by 20 "0 40 80 110", where dials of such scales, whose steps fit no even count, fell to their
+// two ends. Where the end crowds the first label at every step, the least step shows without it; where no two
+// labels stand clear, the first stands alone.
 struct DialScaleShare {
   bool gathering = true;
   Vector<double> values;            // the labels' values on the scale, alike on every dial
   Vector<Vector<ScaleBand>> dials;  // each dial's labels as they stand
-  int step = 1;                     // chosen
+  Vector<bool> chosen;              // by the labels' order, the ones to show
   void choose();
+  bool shows(int i) const { return i >= 0 && size_t(i) < chosen.size() && chosen[size_t(i)]; }
 };
 
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
-// falls short of it, at the step `share` chose for every dial of the chart (DialScaleShare), or, without it,
-// at the step the dial's own labels take by the same rule; while `share` is gathering, the labels are only
+// falls short of it, those `share` chose for every dial of the chart (DialScaleShare), or, without it,
+// those the dial's own labels take by the same rule; while `share` is gathering, the labels are only
 // placed and added to it, and nothing is drawn. A label of the step that would cover one drawn before it is
 // left out, and so is one that a needle of `roots` runs through (needleStrikes): those are the needles at the
 // shortest reach they stop at (shortestReach), so that a label they strike stands where no needle can keep

@@ -127,7 +127,7 @@ struct DialLabel {
   char text[KX_TEXT_SIZE] = {};
   FontInst* font = nullptr;
   uint16_t hAlign = 0, vAlign = 0;
-  Box box{}, band{};
+  Box box{}, alike{}, band{};  // alike: its box by the nominal size of its text, as every device places it
   bool struck = false;
 };
 
@@ -156,10 +156,10 @@ DialLabel placeDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, co
   // The band of the label as every device places it, by its nominal size, so that a needle stops short of
   // it, or the label gives way to a needle, alike on every device.
   const NominalExtent nominal = nominalTextExtent(env, font, label.text);
-  const Box alike = place(
+  label.alike = place(
       context, scale.angle(tick.v), saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
       saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), tick.closing, font);
-  label.band = ShownLabels::inkedOnScale(env, alike, label.text, font.size);
+  label.band = ShownLabels::inkedOnScale(env, label.alike, label.text, font.size);
   const Vector<Box> band{label.band};
   label.struck = std::ranges::any_of(labels.roots, [&](const NeedleOutline& root) {
     return needleStrikes(env, root.span(), band, root.stroke, labels.hidden);
@@ -177,7 +177,7 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const DialLabel& label, int 
     return E00_OK;
   }
   FontInst& font = *label.font;
-  if (!labels.shown.takeOnScale(env, label.box, label.text, font.size)) return E00_OK;
+  if (!labels.shown.takeOnScale(env, label.alike, label.text, font.size)) return E00_OK;
   if (labels.boxes) labels.boxes->push_back(label.box);
   if (labels.bands) labels.bands->push_back(label.band);
   Rect device{label.box.left, label.box.top, label.box.right, label.box.bottom};
@@ -237,7 +237,8 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
   for (const DialTick& tick : ticks) {
     placed.push_back(placeDialLabel(env, graph, scale, tick, group, place, context, labels));
     const DialLabel& label = placed.back();
-    bands.push_back(ScaleBand(env, label.box, label.text, label.font->size));
+    // Judged by their nominal places, so that every device shows the same labels.
+    bands.push_back(ScaleBand(env, label.alike, label.text, label.font->size));
   }
   const int count = static_cast<int>(ticks.size());
   if (share && share->gathering) {
@@ -246,55 +247,68 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
     share->dials.push_back(std::move(bands));
     return E00_OK;
   }
-  int step = 0;
-  if (share && static_cast<int>(share->values.size()) == count) {
-    step = share->step;
-  } else {
-    DialScaleShare own;
+  const DialScaleShare* choice = share;
+  DialScaleShare own;
+  if (!share || static_cast<int>(share->values.size()) != count) {
     for (const DialTick& tick : ticks) own.values.push_back(tick.v);
     own.dials.push_back(std::move(bands));
     own.choose();
-    step = own.step;
+    choice = &own;
   }
   KxResult result = E00_OK;
   for (int i = 0; i < count; ++i) {
     const DialLabel& label = placed[size_t(i)];
-    const bool stepped = step > 0 && i % step == 0;
-    if (label.struck || stepped)
+    if (label.struck || choice->shows(i))
       result = drawScaleLabel(env, graph, label, ticks[size_t(i)].n, group, labels);
   }
   return result;
 }
 
 void DialScaleShare::choose() {
-  const int n = static_cast<int>(values.size());
-  // The first label alone, where no step shows the last as well.
-  step = std::max(n, 1);
-  // Every step-th value from the first, up to the last, evenly apart; the first step keeps the scale's own
-  // ticks, whose last step to a closing maximum may be shorter.
-  const auto even = [&](size_t by) {
-    if ((values.size() - 1) % by != 0) return false;
-    if (by == 1) return true;
-    const double apart = values[by] - values[0];
-    for (size_t i = by; i < values.size(); i += by)
-      if (std::fabs(values[i] - values[i - by] - apart) > std::fabs(apart) * 1e-9) return false;
+  const size_t n = values.size();
+  chosen.assign(n, false);
+  if (n == 0) return;
+  // Whether labels i and j stand clear of each other on every dial.
+  const auto clear = [&](size_t i, size_t j) {
+    return std::ranges::all_of(dials, [&](const Vector<ScaleBand>& labels) {
+      if (labels.size() != n) return false;
+      const ScaleBand &a = labels[i], &b = labels[j];
+      return !a.judged || !b.judged || !ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead);
+    });
+  };
+  // Whether the labels stand clear of one another, every two of them: the last, beside the first at the foot
+  // of a dial, may crowd it where the labels between stand clear.
+  const auto apart = [&](const Vector<size_t>& shown) {
+    for (size_t k = 1; k < shown.size(); ++k)
+      for (size_t j = 0; j < k; ++j)
+        if (!clear(shown[j], shown[k])) return false;
     return true;
   };
-  const auto clear = [&](const Vector<ScaleBand>& labels, size_t by) {
-    if (labels.size() != values.size()) return false;
-    for (size_t i = 0; i + by < labels.size(); i += by) {
-      const ScaleBand &a = labels[i], &b = labels[i + by];
-      if (a.judged && b.judged && ShownLabels::crowd(a.band, a.gap, b.band, b.gap, a.lead, b.lead))
-        return false;
-    }
-    return true;
+  Vector<size_t> shown;
+  // The first label and every by-th after it, and, with `end`, the last. Where the step falls short of the
+  // last, or lands on it a shorter step on, as on a closing maximum, the by-th before it gives way to it
+  // where they crowd.
+  const auto stepped = [&](size_t by, bool end) {
+    shown.clear();
+    for (size_t i = 0; i + 1 < n; i += by) shown.push_back(i);
+    if (!end) return;
+    const size_t before = shown.back();
+    const double whole = values[by] - values[0], lastStep = values[n - 1] - values[before];
+    const bool onStep = n - 1 - before == by && std::fabs(lastStep - whole) <= std::fabs(whole) * 1e-9;
+    if (!onStep && before > 0 && !clear(before, n - 1)) shown.pop_back();
+    shown.push_back(n - 1);
   };
-  for (size_t by = 1; by < values.size(); ++by)
-    if (even(by) &&
-        std::ranges::all_of(dials, [&](const Vector<ScaleBand>& labels) { return clear(labels, by); })) {
-      step = static_cast<int>(by);
+  // The least step that shows the last label; where the last crowds the first at every step, as a long
+  // number at the end of a scale beside its "0" at the foot of a small dial, the least step without it, so
+  // that the dial still reads "0 400000000 800000000" for a scale of 0 to 1.4E+09; else the first alone.
+  for (const bool end : {true, false})
+    for (size_t by = 1; by < n; ++by) {
+      stepped(by, end);
+      if (shown.size() < 2 || !apart(shown)) continue;
+      for (const size_t i : shown) chosen[i] = true;
       return;
     }
+  chosen[0] = true;
 }
 
 namespace {
