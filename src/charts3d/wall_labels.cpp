@@ -1052,6 +1052,80 @@ std::optional<int> anchorLabelOf(const AxisRecord& axis, const AxisDataRecord& d
   return 0;
 }
 
+// A value scale that anchoredStep tries steps on: the labels shown before its own, the count of its labels,
+// and the label from which a step counts (anchorLabelOf).
+struct ValueScaleTrial {
+  DrawEnv& env;
+  Graph& graph;
+  DataAccessor& acc;
+  int record;
+  const NumericAxes3D& numeric;
+  const ShownLabels& before;
+  int n;
+  int anchor;
+};
+
+// The indexes of the labels that the scale shows with its label step set to `every` (0: one by one, each
+// giving way to those before it) and counted from label `from`.
+Result labelsShownWith(const ValueScaleTrial& scale, int16_t every, int from, Vector<int>& shown) {
+  AxisRecord& axis = scale.graph.look.*axisIdentity(kAxisIds[kEdges[scale.record].axis]).record;
+  const ScopedValue stepped(axis.nLabelStep, every);
+  ShownLabels judged = scale.before;
+  WallLabelsFound labels;
+  KX_TRY(Draw3DWallScaleLabels(scale.env, scale.graph, scale.acc, scale.record, scale.numeric, judged,
+                               &labels, from));
+  shown = std::move(labels.indexes);
+  return E00_OK;
+}
+
+bool holdsLabel(const Vector<int>& shown, int i) { return std::ranges::count(shown, i) > 0; }
+
+bool reachesBothEnds(const ValueScaleTrial& scale, const Vector<int>& shown) {
+  return holdsLabel(shown, 0) && holdsLabel(shown, scale.n - 1);
+}
+
+// What a step counted both ways from the anchor shows: the labels, and their count where every label it
+// steps to shows, else 0.
+struct SteppedLabels {
+  Vector<int> shown;
+  size_t counted = 0;
+};
+
+// What the step `every`, counted both ways from the anchor, shows.
+Result tryStep(const ValueScaleTrial& scale, int every, SteppedLabels& stepped) {
+  KX_TRY(labelsShownWith(scale, int16_t(every), scale.anchor, stepped.shown));
+  const size_t steppedTo = size_t((scale.n - 1 - scale.anchor) / every) + size_t(scale.anchor / every) + 1;
+  stepped.counted = stepped.shown.size() == steppedTo ? steppedTo : 0;
+  return E00_OK;
+}
+
+// The least step from 2 on at which every label it steps to shows, and what it shows; 0 where none below
+// the scale's count does.
+Result leastWholeStep(const ValueScaleTrial& scale, int& least, SteppedLabels& stepped) {
+  for (least = 2; least < scale.n; ++least) {
+    KX_TRY(tryStep(scale, least, stepped));
+    if (stepped.counted > 0) return E00_OK;
+  }
+  least = 0;
+  return E00_OK;
+}
+
+// The least step coarser than `finer` that steps from the anchor onto both ends and shows `atLeast` labels
+// or more, every one it steps to; 0 for none.
+Result coarserStepOntoTheEnds(const ValueScaleTrial& scale, int finer, size_t atLeast, int& coarser) {
+  coarser = 0;
+  SteppedLabels stepped;
+  for (int every = finer + 1; every < scale.n; ++every) {
+    if (scale.anchor % every != 0 || (scale.n - 1 - scale.anchor) % every != 0) continue;
+    KX_TRY(tryStep(scale, every, stepped));
+    if (stepped.counted >= atLeast && reachesBothEnds(scale, stepped.shown)) {
+      coarser = every;
+      return E00_OK;
+    }
+  }
+  return E00_OK;
+}
+
 // The label step, counted both ways from its anchor (anchorLabelOf), at which a value scale that its edge
 // thins shows its anchor and reaches its ends: the least at which each label so stepped is shown, where the
 // labels one by one, each giving way to those before it, would leave the 0 out. Thinned from its
@@ -1068,7 +1142,7 @@ Result anchoredStep(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const 
   step = 0;
   from = 0;
   const AxisId id = kAxisIds[kEdges[r].axis];
-  AxisRecord& axis = graph.look.*axisIdentity(id).record;
+  const AxisRecord& axis = graph.look.*axisIdentity(id).record;
   if (axis.nLabelStep != 0 || !graph.look.aWallLabel[r].bShow) return E00_OK;
   LabelsHandle own;
   const ScaleLabels* list = graph.work.pCube ? graph.work.pCube->scaleLabels[kCubeY] : nullptr;
@@ -1076,56 +1150,32 @@ Result anchoredStep(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const 
     own.reset(BuildWallScaleLabels(graph, acc, kCubeY, numeric));
     list = own.get();
   }
-  if (!list || list->count < 4) return E00_OK;
-  const int n = list->count - 1;
+  constexpr int kFewestToThin = 3;  // labels; a scale of fewer is not stepped
+  if (!list || list->count - 1 < kFewestToThin) return E00_OK;
   const AxisDataRecord& data = *axisData(graph.dataLook, id);
   const std::optional<int> anchor = anchorLabelOf(axis, data, *list);
   if (!anchor) return E00_OK;
-  const bool throughZero = zeroLabelOf(axis, data, *list).has_value();
-  const auto shows = [&](int16_t every, int counted, Vector<int>& found) -> Result {
-    const ScopedValue stepped(axis.nLabelStep, every);
-    ShownLabels judged = before;
-    WallLabelsFound labels;
-    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, r, numeric, judged, &labels, counted));
-    found = std::move(labels.indexes);
-    return E00_OK;
-  };
-  const auto holds = [](const Vector<int>& found, int i) { return std::ranges::count(found, i) > 0; };
-  const auto reachesEnds = [&](const Vector<int>& found) { return holds(found, 0) && holds(found, n - 1); };
-  Vector<int> found;
-  KX_TRY(shows(0, 0, found));
-  const bool anchorShown = !throughZero || holds(found, *anchor);
-  if (anchorShown && reachesEnds(found)) return E00_OK;
-  // The stepped labels' count where every one shows, else 0.
-  const auto stepped = [&](int every, size_t& count) -> Result {
-    KX_TRY(shows(int16_t(every), *anchor, found));
-    const size_t wanted = size_t((n - 1 - *anchor) / every) + size_t(*anchor / every) + 1;
-    count = found.size() == wanted ? wanted : 0;
-    return E00_OK;
-  };
-  const auto take = [&](int every) {
-    step = int16_t(every);
-    from = *anchor;
-    return Result{E00_OK};
-  };
-  // The labels shown one by one, where they show the 0, or else the least step at which every label shows.
-  size_t count = found.size();
-  int least = 1;
+  const ValueScaleTrial scale{env, graph, acc, r, numeric, before, list->count - 1, *anchor};
+
+  SteppedLabels labels;
+  KX_TRY(labelsShownWith(scale, 0, 0, labels.shown));
+  labels.counted = labels.shown.size();
+  const bool anchorShown = !zeroLabelOf(axis, data, *list) || holdsLabel(labels.shown, *anchor);
+  if (anchorShown && reachesBothEnds(scale, labels.shown)) return E00_OK;
+  // Where the labels one by one leave the 0 out, the least step that shows it with every label it steps to.
+  int taken = 0;
   if (!anchorShown) {
-    for (least = 2; least < n; ++least) {
-      KX_TRY(stepped(least, count));
-      if (count > 0) break;
-    }
-    if (least >= n) return E00_OK;
-    if (reachesEnds(found)) return take(least);
+    KX_TRY(leastWholeStep(scale, taken, labels));
+    if (taken == 0) return E00_OK;
   }
-  const size_t shown = count;
-  for (int every = least + 1; every < n; ++every) {
-    if (every < 2 || *anchor % every != 0 || (n - 1 - *anchor) % every != 0) continue;
-    KX_TRY(stepped(every, count));
-    if (count >= shown && reachesEnds(found)) return take(every);
+  // Where those labels fall short of an end, the least coarser step onto both ends that shows as many.
+  if (!reachesBothEnds(scale, labels.shown)) {
+    int coarser = 0;
+    KX_TRY(coarserStepOntoTheEnds(scale, std::max(taken, 1), labels.counted, coarser));
+    if (coarser != 0) taken = coarser;
   }
-  return anchorShown ? Result{E00_OK} : take(least);
+  if (taken != 0) step = int16_t(taken), from = *anchor;
+  return E00_OK;
 }
 
 // Draws (or finds) the value scale's labels of record `r`, stepped from its anchor where anchoredStep finds

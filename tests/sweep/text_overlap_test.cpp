@@ -12209,6 +12209,24 @@ const std::vector<Row>& xyzFloorProgramsAndSurfaces() {
   return programs;
 }
 
+// What `check` finds in each drawing of the guide's and the gallery's charts with two numeric floor scales
+// (xyzFloorProgramsAndSurfaces), each program as it draws itself at 320, 480, 800 and 1600 wide on a page of
+// the picture's size, on every device, given the texts that the device draws: each finding under the
+// drawing it was found in.
+std::string floorDrawingFaults(
+    const std::function<std::string(GraphPtr graph, const std::vector<WallInk>& texts)>& check) {
+  std::string all;
+  for (const Row& program : xyzFloorProgramsAndSurfaces())
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const PictureDevice device : kPictureDevices)
+          if (const std::string faults = check(graph, textInks(graph, size, device)); !faults.empty())
+            all +=
+                "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + faults;
+      });
+  return all;
+}
+
 // A floor number of one scale that stands nearer to the other scale's row than to its own reads as that
 // scale's: the guide's slab settlement at 800 by 600 read "5 15 25 35 45 40" along its easting, the
 // northing's end "40" one easting step below "45", and at 320 by 240 "5 35 40"; the lake ice's easting read
@@ -12216,19 +12234,9 @@ const std::vector<Row>& xyzFloorProgramsAndSurfaces() {
 // scales end, is labelled by a scale only where its number there reads as its own. Every floor row read on
 // every device, each program as it draws itself, at 320, 480, 800 and 1600 wide on pages of those sizes.
 TEST_F(TextOverlap, ThreeDFloorScalesReadInOrderAsTheirOwn) {
-  const std::vector<Row>& programs = xyzFloorProgramsAndSurfaces();
-  std::string all;
-  for (const Row& program : programs)
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
-      withProgramChart(program, size, [&](GraphPtr graph) {
-        for (const PictureDevice device : kPictureDevices) {
-          const std::vector<WallInk> texts = textInks(graph, size, device);
-          if (const std::string misread = floorScalesMisread(texts); !misread.empty())
-            all +=
-                "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + misread;
-        }
-      });
-  EXPECT_EQ(all, "");
+  EXPECT_EQ(floorDrawingFaults(
+                [](GraphPtr, const std::vector<WallInk>& texts) { return floorScalesMisread(texts); }),
+            "");
 }
 
 // The floor titles, each of which a reader takes for the scale whose labels stand nearest to its ink's
@@ -12283,18 +12291,7 @@ std::string floorTitlesAstray(GraphPtr graph, const std::vector<WallInk>& texts)
 // number at the front corner that the other scale's number there covers took the room under both rows, as
 // the quake swarm's at 320 by 240, whose titles then swapped places.
 TEST_F(TextOverlap, ThreeDFloorTitlesStandByTheirOwnScales) {
-  const std::vector<Row>& programs = xyzFloorProgramsAndSurfaces();
-  std::string all;
-  for (const Row& program : programs)
-    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
-      withProgramChart(program, size, [&](GraphPtr graph) {
-        for (const PictureDevice device : kPictureDevices)
-          if (const std::string astray = floorTitlesAstray(graph, textInks(graph, size, device));
-              !astray.empty())
-            all +=
-                "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + astray;
-      });
-  EXPECT_EQ(all, "");
+  EXPECT_EQ(floorDrawingFaults(floorTitlesAstray), "");
 }
 
 // The guide's survey of a gravel pit, an XYZ surface over east and north ranges that both start at 0, laid
