@@ -77,8 +77,8 @@ TextSize measure(DrawEnv* env, const Graph& graph, const FontInst* font, const c
   uint16_t line = 0;
   Get2DTextMetricsVirtual(env, font, &line, nullptr, nullptr);
   const int32_t pitch = dvScaleHeight(env, saturate<int16_t>(entryLinePitch(env, *font)));
-  if (const int32_t drawn = line > 0 ? (h + line / 2) / line : 0; drawn > 1 && pitch > line)
-    h = saturate<uint16_t>(int32_t{h} + (drawn - 1) * (pitch - line));
+  if (const int32_t measuredLines = line > 0 ? (h + line / 2) / line : 0; measuredLines > 1 && pitch > line)
+    h = saturate<uint16_t>(int32_t{h} + (measuredLines - 1) * (pitch - line));
   return {saturate<int16_t>(w), saturate<int16_t>(h), count, 1};
 }
 
