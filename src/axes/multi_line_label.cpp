@@ -28,13 +28,32 @@ struct Wrapped {
   bool cut = false;  // The lines ran out before the text did.
 };
 
+// Where a line break before byte `at` of the text would fall once it is moved out of a number written
+// there: before the number's word (its signs and brackets with it) where the break would split it, so that
+// "12.5 MW" is never read as "12" and ".5 MW"; `at` itself where it splits none. Answers `lineStart` where
+// the number's word starts the line, and no break keeps it whole.
+size_t breakOutsideNumbers(std::string_view text, const Vector<bool>& inNumber, size_t lineStart, size_t at) {
+  if (at == 0 || at >= text.size()) return at;
+  size_t start = at;
+  while (start < text.size() && !inNumber[start] && standsAgainstANumber(text[start])) ++start;
+  if (start >= text.size() || !inNumber[start]) return at;
+  while (start > 0 && inNumber[start - 1]) --start;
+  const size_t word = numberWordStart(text, start);
+  if (word >= at) return at;
+  return std::max(word, lineStart);
+}
+
 // Walks the text by whole characters, breaking a line before the character that makes it wider than
-// `widthLimit`. On the first line only, the break moves back behind a space when the rest fits by itself.
-// With `stopAtLimit` no line beyond `lineLimit` is started.
+// `widthLimit`. On the first line only, the break moves back behind a space when the rest fits by itself;
+// a break that would split a number moves back before the number (breakOutsideNumbers), and where the number
+// starts its line and is wider than it, the lines run out there, as they do at `lineLimit`. With
+// `stopAtLimit` no line beyond `lineLimit` is started.
 Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int widthLimit, int lineLimit,
                  bool stopAtLimit) {
   Wrapped out;
   String line;
+  const std::string_view whole(text);
+  const Vector<bool> inNumber = numberCharacters(whole);
   const char* at = text;
   while (*at && out.lines <= lineLimit) {
     const char* next = NextUtf8Char(at);
@@ -54,6 +73,21 @@ Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int width
         keep = space + 1;
         at = text + (at - text) - (before - keep);
       }
+    }
+    // The last line that the limit allows ends in dots, which the cut moves out of a number itself.
+    if (keep == before && !(stopAtLimit && out.lines == lineLimit)) {
+      const size_t lineStart = size_t(at - text) - before;
+      const size_t cut = breakOutsideNumbers(whole, inNumber, lineStart, size_t(at - text));
+      if (cut == lineStart) {
+        // A number wider than a whole line: the lines end within it, and the cut of the label ends before it.
+        line.resize(before);
+        out.text += line;
+        line.clear();
+        out.cut = true;
+        break;
+      }
+      keep = cut - lineStart;
+      at = text + cut;
     }
     line.resize(keep);
     out.text += line;
@@ -106,9 +140,11 @@ String endOutsideNumbers(const char* text, const String& wrapped, bool dotted) {
   from[wrapped.size()] = j;
   const Vector<bool> inNumber = numberCharacters(whole);
   const size_t at = from[end];
-  if (at == 0 || at >= whole.size() || !inNumber[at - 1] || !inNumber[at]) return shown;
+  if (at == 0 || at >= whole.size() || !inNumber[at]) return shown;
   size_t start = at;
   while (start > 0 && inNumber[start - 1]) --start;
+  // Within the number, or between it and a sign or bracket written against it ("(..." of "(211,000").
+  if (numberWordStart(whole, start) >= at) return shown;
   size_t kept = end;
   while (kept > 0 && from[kept - 1] >= start) --kept;
   // A sign or a bracket written against the number goes with it, to the blank before its word.

@@ -76,21 +76,47 @@ TEST_F(MultiLineLabel, LinesThatRunOutEndOutsideANumber) {
     std::string text;
     int16_t lineLimit;
     std::string shown;
+    uint16_t lines;
   };
   const Case cases[] = {
-      {"Freight 1,250,000 t", 3, "Freig\nht..."},
-      {"Road freight (211,000 tonnes)", 4, "Road \nfreig\nht..."},
-      {"Road freight (211,000 tonnes)", 3, "Road \nfreig\nht..."},
-      {"2,500,000,000 tonnes of grain", 2, ""},
-      {"1,250,000 t", 1, ""},
-      {"Plant 3 (capacity 12.5 MW)", 4, "Plant\n 3 (c\napaci\nty..."},
-      {"Plant 3 (capacity 12.5 MW)", 5, "Plant\n 3 (c\napaci\nty 12\n.5..."},
+      {"Freight 1,250,000 t", 3, "Freig\nht...", 3},
+      {"Road freight (211,000 tonnes)", 4, "Road \nfreig\nht...", 4},
+      {"Road freight (211,000 tonnes)", 3, "Road \nfreig\nht...", 3},
+      {"2,500,000,000 tonnes of grain", 2, "", 1},
+      {"1,250,000 t", 1, "", 1},
+      {"1,250,000 t", 3, "", 1},
+      {"Plant 3 (capacity 12.5 MW)", 4, "Plant\n 3 (c\napaci\nty...", 4},
+      {"Plant 3 (capacity 12.5 MW)", 5, "Plant\n 3 (c\napaci\nty...", 5},
   };
   for (const Case& c : cases) {
     uint16_t lines = 0;
     EXPECT_EQ(drawn(c.text, c.lineLimit, &lines), c.shown) << c.text << " in " << c.lineLimit << " lines";
-    EXPECT_EQ(lines, c.lineLimit) << c.text;
+    EXPECT_EQ(lines, c.lines) << c.text;
   }
+}
+
+// A line break that would fall within a number moves back before the number's word, its brackets and signs
+// with it, where "Plant 3 (capacity 12.5 MW)" in lines of five read "ty 12" over ".5 MW"; a break beside a
+// number stays.
+TEST_F(MultiLineLabel, LinesBreakBeforeANumberThatTheyWouldSplit) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Plant 3 (capacity 12.5 MW)", "Plant\n 3 (c\napaci\nty \n12.5 \nMW)"},
+      {"ab (1.5) cd", "ab \n(1.5)\n cd"},
+      {"abcdefgh 12.5", "abcde\nfgh \n12.5"},
+      {"abcdefg $1,2 x", "abcde\nfg \n$1,2 \nx"},
+  };
+  for (const Case& c : cases) {
+    uint16_t lines = 0;
+    EXPECT_EQ(drawn(c.text, 9, &lines), c.shown) << c.text;
+  }
+  uint16_t lines = 0, width = 0;
+  ASSERT_EQ(CalcMultiLineLabelInfo(device.env(), &font, "Plant 3 (capacity 12.5 MW)", 500, 9, &lines, &width),
+            0);
+  EXPECT_EQ(lines, 6);
 }
 
 TEST_F(MultiLineLabel, WrapsByWholeCharactersAndPastTwoHundredFiftyFiveBytes) {

@@ -675,5 +675,74 @@ TEST(CutTexts, AMarkAfterAWholeNumberInAShapeStandsApart) {
     }
 }
 
+// Whether a byte of a text is within a number written in it, judged apart from the library: a digit, or a
+// point or separator with a digit on either side of it.
+bool withinANumber(const std::string& text, size_t i) {
+  if (i >= text.size()) return false;
+  if (isDigit(text[i])) return true;
+  const bool separator = text[i] == '.' || text[i] == ',';
+  return separator && ((i > 0 && isDigit(text[i - 1])) || (i + 1 < text.size() && isDigit(text[i + 1])));
+}
+
+// A name with numbers wrapped over lines of a few letters by DrawMultiLineLabel on each device, at widths
+// from five letters to fifteen: no line ends within a number that the next line goes on with, where "Plant 3
+// (capacity 12.5 MW)" read "ty 12" over ".5 MW", two numbers. Each line holds the text's bytes in order, and
+// a number wider than a line ends the lines before it, its label cut there.
+TEST(CutTexts, MultiLineLabelsBreakOutsideNumbers) {
+  const std::vector<std::string> names = {"Freight by rail, 1,250,000 t",
+                                          "Road freight (211,000 tonnes a year)",
+                                          "Pipeline 48,500.75 m3 of gas", "Plant 3 (capacity 12.5 MW)"};
+  for (const PictureDevice kind : kPictureDevices) {
+    DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap  ? KX_DEVICE_BITMAP
+                                     : kind == PictureDevice::cairo ? KX_DEVICE_CAIRO
+                                                                    : KX_DEVICE_SVG);
+    ASSERT_NE(device, nullptr);
+    ASSERT_EQ(kx_SetSize(device, 320, 240), E00_OK);
+    ASSERT_EQ(kx_SetOutputFormat(device, kind == PictureDevice::svg ? KX_OUTPUT_SVG : KX_OUTPUT_BMP), E00_OK);
+    ASSERT_EQ(kx_DrawBegin(device), E00_OK);
+    const FontInst font{.size = 1000};
+    int broken = 0;
+    {
+      DrawnTexts recorder(device);
+      int16_t letter = 16000, height = 16000;
+      Get1LabelDimensions(device, "n", &font, &letter, &height);
+      ASSERT_GT(letter, 0);
+      for (const std::string& name : names)
+        for (int letters = 5; letters <= 15; ++letters) {
+          Box box{0, 8000, int16_t(letters * letter), 7000};
+          uint16_t lines = 0;
+          recorder.texts.clear();
+          EXPECT_EQ(DrawMultiLineLabel(device, &font, &box, name.c_str(), 7, 1, 2, 9, &lines), E00_OK);
+          if (recorder.texts.empty()) continue;
+          const std::string drawn = recorder.texts.back().text;
+          std::string where = "\"" + drawn;
+          where += "\" of \"";
+          where += name;
+          where += "\" on ";
+          where += nameOf(kind);
+          // The lines, joined, give the name, or its start where they ended before a number.
+          std::string joined;
+          std::vector<size_t> breaks;
+          for (const char c : drawn)
+            if (c == '\n')
+              breaks.push_back(joined.size());
+            else
+              joined += c;
+          EXPECT_EQ(misreading(joined, {name}), "") << where;
+          const std::string kept = joined.ends_with("...") ? joined.substr(0, joined.size() - 3) : joined;
+          ASSERT_EQ(name.compare(0, kept.size(), kept), 0) << where;
+          for (const size_t at : breaks) {
+            broken += 1;
+            EXPECT_FALSE(at > 0 && withinANumber(name, at - 1) && withinANumber(name, at)) << where;
+          }
+        }
+    }
+    // The names do break over lines at these widths, where the test has something to judge.
+    EXPECT_GT(broken, 20) << nameOf(kind);
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
