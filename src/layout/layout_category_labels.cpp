@@ -975,22 +975,38 @@ struct Fitting {
         hi = mid - kRadarWidthStep;
       }
     }
-    // Every word is kept whole only for a circle of at least two ninths of the picture's smaller side as
-    // well: beside a narrow legend at 300 by 300 the widest words of long names left it 65 pixels across,
-    // where their first words left it more.
+    // The circle is the one that the names leave where the rim places them (radarRoom), not the one a ring
+    // as wide as the widest name on every side would leave: at 320 by 240 beside a legend, names of eight
+    // criteria cut within their first words ("Deliv...", "Susta...") left their circle 119 pixels of 225,
+    // where their first words whole, a ring as wide as "Sustainability" on either side, would have left it
+    // a little under a third and it kept more. Every word is kept whole only for a circle of at least two
+    // ninths of the picture's smaller side as well: beside a narrow legend at 300 by 300 the widest words of
+    // long names left it 65 pixels across, where their first words left it more.
     constexpr int16_t kPage = 32766;  // The virtual page across and up.
     const int32_t smallerSide = std::min(vdScaleWidth(run.env, kPage), vdScaleHeight(run.env, kPage));
     const int32_t leastCircle = dvScaleWidth(run.env, saturate<int16_t>((2 * smallerSide + 8) / 9));
     for (const RimWords words : {RimWords::every, RimWords::first}) {
       const int32_t word = RimCategoryWordWidth(run.env, &g, run.accessor, words);
       if (best >= word) break;
-      const int32_t ring = ringAt(word).width;
-      if (3 * ring <= across && (words == RimWords::first || across - 2 * ring >= leastCircle)) {
+      const int32_t circle = circleAcross(ringAt(word));
+      if (3 * circle >= across && (words == RimWords::first || circle >= leastCircle)) {
         best = word;
         break;
       }
     }
     return ringAt(best);
+  }
+
+  // The width across of the circle that the ring of names leaves, each name where the rim places it
+  // (radarRoom).
+  int32_t circleAcross(const Size32& ring) const {
+    const RadarRoom room = radarRoom(ring);
+    const Box plot = frame();
+    const Box inset{
+        saturate<int16_t>(plot.left + room.sides.left), saturate<int16_t>(plot.top - room.sides.top),
+        saturate<int16_t>(plot.right - room.sides.right), saturate<int16_t>(plot.bottom + room.sides.bottom)};
+    const Box c = PerfectCircle(run.env, inset);
+    return distanceBetween(c.left, c.right);
   }
 
   // A radar's scale labels stand over its circle, one on a ring, and keep with its size as its category names

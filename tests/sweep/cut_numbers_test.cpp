@@ -675,6 +675,82 @@ TEST(CutTexts, AMarkAfterAWholeNumberInAShapeStandsApart) {
     }
 }
 
+// A new user's radar: three suppliers scored 0 to 100 on eight criteria, lines and markers with their values,
+// beside a legend. At 320 by 240 its names were cut within their first words on every device ("Deliv...",
+// "Susta...", "Innov...") while its circle kept 119 of the 225 pixels beside the legend: a name cut so names
+// nothing. Where the names' first words whole still leave the circle a third of the room across, every cut
+// name keeps its first word, and every spoke shows its name.
+TEST(CutTexts, RadarNamesKeepTheirFirstWordsWhereTheCircleHasRoom) {
+  static const char* const criteria[8] = {
+      "Delivery reliability", "Product quality index", "Price competitiveness", "After-sales support",
+      "Brand awareness",      "Innovation pipeline",   "Digital experience",    "Sustainability rating"};
+  static const char* const suppliers[3] = {"Nordwerk GmbH", "Castellan Ltd", "Market average"};
+  static const double scores[3 * 8] = {92.5, 87.0, 61.5, 78.0, 55.5, 83.0, 70.5, 66.0,
+                                       74.0, 69.5, 88.0, 52.5, 81.0, 47.5, 90.0, 38.5,
+                                       71.0, 72.5, 70.0, 64.0, 60.5, 58.0, 66.5, 57.0};
+  const auto firstWord = [](const std::string& name) { return name.substr(0, name.find(' ')); };
+  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{480, 360}}) {
+    // As the guide's programs make a chart (guide_chart): a pushed table, the variant, the fonts in points.
+    GraphPtr graph = AllocGraphPtr();
+    ASSERT_NE(graph, nullptr);
+    GraphDataInfo info{};
+    info.seriesCount = 3;
+    info.groupCount = 8;
+    info.sendFlag = 1;
+    SetGraphDataInfo(graph, &info);
+    for (int16_t s = 0; s < 3; ++s) {
+      SetGraphSeriesLabel(graph, s, suppliers[s]);
+      for (int16_t g = 0; g < 8; ++g) SetGraphRowColData(graph, s, g, scores[s * 8 + g]);
+    }
+    for (int16_t g = 0; g < 8; ++g) SetGraphGroupsLabel(graph, g, criteria[g]);
+    SetGraphTitle(graph, "Supplier scorecard 2026 (score out of 100)");
+    CreateRisers(graph, 3);
+    ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
+    const auto set = [&](uint16_t code, const void* value) {
+      EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                             const_cast<void*>(value)),
+                1)
+          << code;
+    };
+    const uint16_t off = 0, values = 1;
+    const SeriesWordValue both = {-11, 3};
+    const int16_t markerSize = 300;
+    const RangeValue range = {1, {0, 0, 0}, 0.0, 100.0};
+    set(KX_ATTR_AUTOFIT_ALL, &off);
+    set(KX_ATTR_SUBTITLE_SHOWN, &off);
+    set(KX_ATTR_FOOTNOTE_SHOWN, &off);
+    set(KX_ATTR_SERIES_DISPLAY_MODE, &both);
+    set(KX_ATTR_MARKER_SIZE, &markerSize);
+    set(KX_ATTR_Y1_RANGE, &range);
+    set(KX_ATTR_DATA_LABEL_FLAGS, &values);
+    // Hundredths of a millimetre at 96 pixels an inch, as the guide's programs set it.
+    const int pageWidth = (width * 2540 + 48) / 96, pageHeight = (height * 2540 + 48) / 96;
+    SetGraphDocSize(graph, pageWidth, pageHeight);
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
+    for (const PictureDevice device : kPictureDevices) {
+      std::vector<std::string> shown;
+      for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+        std::string text = d.text;
+        std::ranges::replace(text, '\n', ' ');
+        shown.push_back(text);
+        if (!text.ends_with("...")) continue;
+        const std::string kept = text.substr(0, text.size() - 3);
+        for (const std::string name : criteria)
+          if (name.starts_with(kept)) {
+            EXPECT_GE(kept.size(), firstWord(name).size())
+                << "\"" << d.text << "\" on " << nameOf(device) << " at " << width << " by " << height;
+          }
+      }
+      for (const std::string name : criteria) {
+        EXPECT_TRUE(
+            std::ranges::any_of(shown, [&](const std::string& t) { return t.starts_with(firstWord(name)); }))
+            << name << " on " << nameOf(device) << " at " << width << " by " << height;
+      }
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // Whether a byte of a text is within a number written in it, judged apart from the library: a digit, or a
 // point or separator with a digit on either side of it.
 bool withinANumber(const std::string& text, size_t i) {

@@ -293,13 +293,17 @@ uint16_t CategoryWidthLimit(DrawEnv* env, const AxisRecord& axis, const FontInst
 String RimCategoryText(DrawEnv* env, const AxisRecord& axis, const char* text) {
   if (!text) return {};
   if (axis.fittedLabelHeight <= 0 || !axis.pFont) return String(text);
-  // Judged by the nominal measure, so that every device cuts a label alike.
+  // Judged by the nominal measure, so that every device cuts a label alike. The lines break within the
+  // limit, and hold a word as wide as the width fitted to them, which may be wider than the sample that
+  // caps the limit: the layout keeps the widest first word whole so (narrowedRadarRing), where
+  // "Sustainability rating" broken within the sample was cut to "Susta...".
   const int32_t width =
       std::abs(vdScaleWidth(env, static_cast<int16_t>(CategoryWidthLimit(env, axis, axis.pFont))));
+  const int32_t held = std::max(width, std::abs(int32_t{vdScaleWidth(env, axis.fittedLabelWidth)}));
   const int32_t height = std::abs(vdScaleHeight(env, axis.fittedLabelHeight));
   const auto fits = [&](const char* cut) {
     const NominalExtent e = nominalTextExtent(env, *axis.pFont, cut, width);
-    return e.width <= width && e.height <= height;
+    return e.width <= held && e.height <= height;
   };
   if (fits(text)) return String(text);
   return longestFittingStart(text, kCutMark, fits);
