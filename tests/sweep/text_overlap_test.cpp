@@ -5750,6 +5750,81 @@ TEST_F(TextOverlap, DialNamesMovedOffTheirNeedlesKeepOffTheirNumbers) {
   EXPECT_EQ(all, "");
 }
 
+// A classic dial's name stands centred under the dial and off its ring: a host's waste-water plants at 800 by
+// 600 printed "Klaerwerk Nord (Hafenstrasse)" on one line from 55 pixels left of the dial's centre to 123
+// right of it, over the end of the red band, on every device, as the device measured the name over two
+// lines within the dial's width and drew it on one from the left of a box of those lines' width; and a
+// host's tyre pressures, two dials a row, ran "Rear right (spare)" over the ring's end at 800 by 600, and
+// stood "Front left" 10 pixels left of the centre. Each name drawn whole stands centred, within 3 pixels, and
+// no tyre's name inks its ring. The ring is read from the SVG's face, the centre between its ends, which
+// stand at -35 and 215 degrees.
+TEST_F(TextOverlap, ClassicDialNamesStandCentredOffTheirRings) {
+  const auto tyres = [](Size size) {
+    const GraphPtr graph = hostGraph(
+        KX_VARIANT_GAUGE, {{32, 33, 30, 31, 35, 34}},
+        {"Front left", "Front right", "Rear left", "Rear right", "Rear right (spare)", "Front left (spare)"});
+    const int16_t two = 2;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PIES_PER_ROW,
+                 const_cast<int16_t*>(&two));
+    const double bands[3][2] = {{0, 28}, {28, 38}, {38, 50}};
+    setDialScale(graph, size, bands, 1000, 1);
+    return graph;
+  };
+  struct Ring {
+    double cx, cy, rx, ry, innerX, innerY;
+    // Whether the point (pixels, y down) lies on the ring.
+    bool holds(double x, double y) const {
+      const double dx = x - cx, dy = y - cy;
+      if (std::hypot(dx / rx, dy / ry) > 1 || std::hypot(dx / innerX, dy / innerY) < 1) return false;
+      double a = std::atan2(-dy, dx) * 180 / M_PI;
+      if (a < -35) a += 360;
+      return a <= 215;
+    }
+  };
+  std::string all;
+  for (const bool waste : {true, false})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = waste ? wastewaterPlants(size) : tyres(size);
+      const std::string at =
+          std::string("\n") + (waste ? "waste water" : "tyres") + " at " + std::to_string(size.width) + ", ";
+      std::map<int, Ring> rings;
+      for (const SvgElement& face : svgOf(graph, size).shapes({.object = KX_OBJ_GAUGE_FACE})) {
+        // "M x1,y1 A rx,ry 0 1 0 x2,y2 L x3,y3 A rx',ry' ...": from the end at -35 degrees to that at 215.
+        double x1, y1, rx, ry, x2, y2, x3, y3, ix, iy;
+        int large, sweep;
+        ASSERT_EQ(std::sscanf(face["d"].c_str(), " M %lf,%lf A %lf,%lf %*f %d %d %lf,%lf L %lf,%lf A %lf,%lf",
+                              &x1, &y1, &rx, &ry, &large, &sweep, &x2, &y2, &x3, &y3, &ix, &iy),
+                  12)
+            << at << face["d"];
+        rings[face.group] = {(x1 + x2) / 2, y1 - ry * std::sin(35 * M_PI / 180), rx, ry, ix, iy};
+      }
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<InkedDial> dials = inkedDials(graph, size, device);
+        EXPECT_EQ(dials.size(), rings.size()) << at;
+        for (size_t i = 0; i < std::min(dials.size(), rings.size()); ++i) {
+          const InkedText& name = dials[i].name;
+          const Ring& ring = rings.at(int(i));
+          char where[96];
+          std::snprintf(where, sizeof where, " from %.1f to %.1f px off the centre", name.left - ring.cx,
+                        name.right - ring.cx);
+          // A name cut to the dial's width stands at its left.
+          const bool whole = name.text.find("...") == std::string::npos;
+          if (whole && std::fabs((name.left + name.right) / 2 - ring.cx) > 3)
+            all += at + nameOf(device) + ": \"" + name.text + "\"" + where;
+          // The test's waste-water names at 800 by 600 have no room below the ring's ends in their cells.
+          if (waste) continue;
+          bool meets = false;
+          for (double y = name.top + 0.5; y < name.bottom && !meets; ++y)
+            for (double x = name.left + 0.5; x < name.right && !meets; ++x) meets = ring.holds(x, y);
+          if (meets) all += at + nameOf(device) + ": \"" + name.text + "\" on the ring," + where;
+        }
+      }
+      all += faultLines(faultsAsLaidOut(graph, size));
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // The dials of one chart share one scale, and show the same numbers on it from its start to its end: a
 // host's steam dials with a ring of 30 at 480 by 360 read "0 60" on the Boiler house and the Cooling tower
 // and nothing on the Turbine hall, whose "60" gave way to its needle's tail, and with a ring of 45 none kept

@@ -15,6 +15,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/markers.h"
 #include "runtime/numeric.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -51,6 +52,7 @@ struct Dial {
   Rect ring{};
   double px = 0, py = 0;  // One device pixel in virtual units.
   bool outside = false;
+  double start = 0, stop = 0;  // The angles of the ring's ends, degrees, the start below the stop.
 
   Point at(double a) const {
     return {static_cast<int32_t>(cx + rx * std::cos(a * kDegree)),
@@ -213,13 +215,44 @@ int needlesDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& ce
   return drop > 0 ? drop : needleDrop(env, d, box, cell, needles.shortest);
 }
 
+// Whether the box meets the dial's ring, a pixel wide round its outline, judged a pixel at a time.
+bool meetsRing(const Dial& d, const Box& box) {
+  const double stepX = std::max(d.px, 1.0), stepY = std::max(d.py, 1.0);
+  const double inner = d.riX / d.rx - 2 * stepX / d.rx, outer = 1 + 2 * stepX / d.rx;
+  for (double y = box.bottom; y <= box.top; y += stepY)
+    for (double x = box.left; x <= box.right; x += stepX) {
+      const double fx = (x - d.cx) / d.rx, fy = (y - d.cy) / d.ry, q = std::hypot(fx, fy);
+      if (q < inner || q > outer) continue;
+      double a = std::atan2(fy, fx) / kDegree;
+      while (a < d.start) a += 360;
+      while (a >= d.start + 360) a -= 360;
+      if (a <= d.stop) return true;
+    }
+  return false;
+}
+
+// How far the title's line in `band` goes down, a pixel at a time, to keep off the dial's ring: moved down
+// below the scale labels and the needles beside the hub, a name wider than the dial's hole met the ring's
+// ends, "Klaerwerk Nord (Hafenstrasse)" running over the end of the red band. 0 where it meets none, or where
+// no place above the cell's bottom clears it.
+int ringDrop(const Dial& d, const Box& band, const Box& cell) {
+  const int step = std::max(static_cast<int>(d.py), 1);
+  if (!meetsRing(d, band)) return 0;
+  for (int drop = step; int{band.bottom} - drop >= cell.bottom; drop += step)
+    if (!meetsRing(d, Box{band.left, saturate<int16_t>(band.top - drop), band.right,
+                          saturate<int16_t>(band.bottom - drop)}))
+      return drop;
+  return 0;
+}
+
 // Moves `box` down below the scale labels it would cover, then to where no needle reaches, judging the
 // needles by `band`, the part of it the title's line takes, which moves with it; and again while either
 // stands on a label there. The band is judged by the labels too: a name measured over two lines within the
 // dial's width and drawn on one, wider than its box, ran through the "100" beside the hub once it went below
-// a needle pointing level across its place. Answers how far it went.
+// a needle pointing level across its place. A title on one line, whose band is its line, also goes down
+// off the dial's ring (ringDrop) where `oneLine` says so. Answers how far it went.
 int settleBelow(const DrawEnv* env, const Dial& d, const Box& cell, const Vector<Box>& labels,
-                const DialNeedles& needles, Box& box, Box band) {
+                const DialNeedles& needles, Box& box, Box band, bool oneLine) {
   const auto lower = [](Box& b, int by) {
     b.top = saturate<int16_t>(b.top - by);
     b.bottom = saturate<int16_t>(b.bottom - by);
@@ -231,7 +264,9 @@ int settleBelow(const DrawEnv* env, const Dial& d, const Box& cell, const Vector
     lower(box, drop), lower(band, drop);
     const int clear = needlesDrop(env, d, band, cell, needles);
     lower(box, clear), lower(band, clear);
-    if ((drop == 0 && clear == 0) || box.top == last) break;
+    const int offRing = oneLine ? ringDrop(d, band, cell) : 0;
+    lower(box, offRing), lower(band, offRing);
+    if ((drop == 0 && clear == 0 && offRing == 0) || box.top == last) break;
     last = box.top;
   }
   return int{from} - box.top;
@@ -259,19 +294,35 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_
                             static_cast<int>(d.riX));
   const Box band{saturate<int16_t>(x - half), box.top, saturate<int16_t>(x + half),
                  saturate<int16_t>(int{box.top} - dvScaleHeight(env, saturate<int16_t>(line.height)))};
-  const int drop = settleBelow(env, d, cell, labels, needles, box, band);
+  // A title that stands whole on one line takes a box as long as that line, centred under the dial. The
+  // device's measure within the dial's width answers a width a third longer than the line, or, for a line
+  // that the shared measure keeps within the dial, that of lines it breaks it into; the line, drawn from the
+  // box's left, stood 10 pixels left of the centre ("Front left") or ran on 67 pixels past it.
+  // A title a host moved keeps the box its move is counted from.
+  const int32_t reach = faceReach(env, *font, text);
+  Box probe = box;
+  const bool whole = reach <= dialWidth && !FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group,
+                                                                 &probe, font, env, text);
+  if (whole) {
+    const int halfLine = dvScaleWidth(env, saturate<int16_t>(reach)) / 2 + static_cast<int>(d.px);
+    box.left = saturate<int16_t>(x - halfLine);
+    box.right = saturate<int16_t>(x + halfLine);
+  }
+  const int drop = settleBelow(env, d, cell, labels, needles, box, band, whole);
   const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
   // Whether the title stands whole within the dial, over lines, or cut, is judged on the measures every
   // device lays a label out by, so that every device draws the same words: judged by each device's own, a
   // title stood whole on the bitmap and was cut to "T..." in the SVG.
-  if (moved || faceReach(env, *font, text) <= dialWidth) {
+  if (moved || reach <= dialWidth) {
     drawn.push_back(ShownLabels::inkedOnScale(env, box, text, font->size));
+    // Each device centres the line it sets in the box, which is as long as the longest any sets.
+    const ScopedValue centred(font->hAlign, whole ? uint16_t{KX_TEXT_CENTER} : font->hAlign);
     DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return h + drop;
   }
   Box level{};
   if (oneLineInCell(env, *font, text, d, cell, box, labels, level)) {
-    settleBelow(env, d, cell, labels, needles, level, level);
+    settleBelow(env, d, cell, labels, needles, level, level, true);
     drawn.push_back(ShownLabels::inkedOnScale(env, level, text, font->size));
     DrawLabel(env, font, &level, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
     return static_cast<int>(d.cy) - 400 - level.bottom;
@@ -424,6 +475,7 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   fitCircle(env, cell, aspect, gauge.startAngle, gauge.stopAngle, d);
   d.px = dvScaleWidth(env, 1), d.py = dvScaleHeight(env, 1);
   d.outside = gauge.labelsOutside != 0;
+  d.start = gauge.startAngle, d.stop = gauge.stopAngle;
 
   if (d.outside) {
     char text[KX_TEXT_SIZE] = {};
