@@ -390,14 +390,16 @@ String onLines(const DrawEnv& env, const FontInst& font, const char* text, int32
   return last.empty() ? String() : kept + last;
 }
 
-// How far, up or down the picture, the record's next label stands from a label on the side toward which
-// the label's box grows from its slot (virtual units): the distance between the two slots' starts on the
-// screen, the axis's label step apart. None (INT32_MAX) where the next label stands on the other side or
-// there is none; the labels drawn before it are among those shown.
+// How far, up or down the picture, the record's next row stands from a label on the side toward which the
+// label's box grows from its slot (virtual units): the distance between the two slots' starts on the
+// screen. The next row, whether the axis's label step names it or not: a name that hangs beside a row that
+// the step leaves unnamed reads as that row's, as the first of two years' names, broken over three lines
+// beside a small cube, hung beside the second year's bars. None (INT32_MAX) where the next row stands on the
+// other side or there is none; the labels drawn before it are among those shown.
 int32_t roomToNext(const LabelCall& call, int index, Point16 s1, int corner) {
   const Graph& graph = call.graph;
   const uint16_t axis = kEdges[call.record].axis;
-  const int next = index + std::max<int>((graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep, 1);
+  const int next = index + 1;
   if (!call.list || next >= call.list->count - 1) return INT32_MAX;
   int32_t start = 0, width = 0;
   const int16_t position = call.listed && call.list->positions ? call.list->positions[next] : kNoPosition;
@@ -590,8 +592,10 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   // scale it reads. So does a number or a name that would stand close by a label of the other kind.
   // One that gives way to a label of the other kind stands in for its scale's thinning: without the value
   // scale's "0" under a name, its labels read "150 300 450" as they would with it, not "50 200 350 500".
-  // A name broken over lines is judged by its box, leading and all, and so only by its cover.
-  const bool oneLine = distanceBetween(band.top, band.bottom) <= std::abs(int32_t{drawn->size});
+  // A name broken over lines is judged by its box, leading and all, and so only by its cover; so is one cut
+  // to its first line by its neighbours (holdToNeighbours), which stands where the name broken stood.
+  const bool oneLine =
+      held.empty() && distanceBetween(band.top, band.bottom) <= std::abs(int32_t{drawn->size});
   const int owner = call.numeric || oneLine ? ownerOf(call) : ShownLabels::kNoOwner;
   const auto apart = [&](bool ofOtherKind) {
     return [&, ofOtherKind](int other, bool inLine) {

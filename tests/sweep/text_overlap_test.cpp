@@ -11765,6 +11765,113 @@ TEST_F(TextOverlap, ThreeDValueScalesReachTheTopOfTheirData) {
     }
 }
 
+// The series names that the device draws on the floor, by series: the ink of the whole name, where its
+// first line ends, and on how many lines it stands (the SVG writes each line apart under the name's ids; the
+// raster devices ink a line a font's height lower than the one before).
+struct SeriesNameInk {
+  double left, top, right, bottom;
+  double firstBottom;
+  int lines;
+};
+std::map<int, SeriesNameInk> seriesNameInks(GraphPtr graph, Size size, PictureDevice device) {
+  std::map<int, SeriesNameInk> names;
+  if (device == PictureDevice::svg) {
+    InkMeter meter;
+    for (const SvgElement& text : svgOf(graph, size).texts({.object = KX_OBJ_AXIS3D_X_LABEL})) {
+      const auto [left, top, right, bottom] = inkBounds(meter, text);
+      const auto [at, first] =
+          names.try_emplace(text.series, SeriesNameInk{left, top, right, bottom, bottom, 1});
+      if (first) continue;
+      SeriesNameInk& name = at->second;
+      name.left = std::min(name.left, left), name.right = std::max(name.right, right);
+      name.top = std::min(name.top, top), name.bottom = std::max(name.bottom, bottom);
+      ++name.lines;
+    }
+    return names;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (ink.object == KX_OBJ_AXIS3D_X_LABEL) {
+      const double bottom = ink.bottom + 1.0;
+      const int lines = 1 + std::max(0, int(std::lround((bottom - ink.top) / ink.em - 1)));
+      names[ink.series] = {double(ink.left),
+                           double(ink.top),
+                           ink.right + 1.0,
+                           bottom,
+                           std::min(bottom, ink.top + ink.em),
+                           lines};
+    }
+  EXPECT_EQ(exported, E00_OK);
+  return names;
+}
+
+// Where each series' row is named: the ink of the first line of its name, drawn with every series named
+// (the X label step 1) and no other series' name, so that no name gives way to another.
+std::map<int, SeriesNameInk> seriesRowPlaces(GraphPtr graph, Size size, PictureDevice device,
+                                             const std::vector<std::string>& names) {
+  int16_t step = 0;
+  const int16_t every = 1;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AXIS3D_X_LABEL_STEP, &step);
+  const auto setStep = [&](int16_t value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AXIS3D_X_LABEL_STEP,
+                 &value);
+  };
+  setStep(every);
+  std::map<int, SeriesNameInk> places;
+  for (size_t s = 0; s < names.size(); ++s) {
+    for (size_t other = 0; other < names.size(); ++other)
+      SetGraphSeriesLabel(graph, int16_t(other), other == s ? names[other].c_str() : "");
+    const std::map<int, SeriesNameInk> alone = seriesNameInks(graph, size, device);
+    if (const auto at = alone.find(int(s)); at != alone.end()) {
+      SeriesNameInk first = at->second;
+      first.bottom = first.firstBottom, first.lines = 1;
+      places[int(s)] = first;
+    }
+  }
+  for (size_t s = 0; s < names.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), names[s].c_str());
+  setStep(step);
+  return places;
+}
+
+// A series name broken over lines stands by its own row: beside the budget's small cube at 320 by 240,
+// "2025 actual expenditure (audited)" on three lines hung 45 pixels down from its row, its second and
+// third lines where the 2026 row's name begins, which the series' label step leaves unnamed, so that a
+// reader took the name for the 2026 row's. A name now keeps the lines that stand between its row and the
+// next, the last cut short. For bars, octagons and both kinds of connected areas at 320, 480, 800 and 1600
+// on every device: no line after a name's first stands on the first line of another row's name, as that
+// name stands drawn alone.
+TEST_F(TextOverlap, ThreeDSeriesNamesStandByTheirOwnRows) {
+  const std::vector<std::string> names = {"2025 actual expenditure (audited)",
+                                          "2026 adopted budget (Council resolution 2025/118)"};
+  std::string all;
+  for (const int16_t variant : {KX_VARIANT_3D_RISER_BARS, KX_VARIANT_3D_RISER_OCTAGONS,
+                                KX_VARIANT_3D_CONNECT_GROUP_AREAS, KX_VARIANT_3D_CONNECT_SERIES_AREAS})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = budgetChart(variant, size);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::map<int, SeriesNameInk> places = seriesRowPlaces(graph, size, device, names);
+        const std::map<int, SeriesNameInk> shown = seriesNameInks(graph, size, device);
+        EXPECT_FALSE(shown.empty()) << "variant " << variant << " at " << size.width << " on "
+                                    << nameOf(device);
+        for (const auto& [series, name] : shown)
+          for (const auto& [row, place] : places) {
+            // One pixel of each ink's smoothed edge aside.
+            const bool onIt = row != series && name.lines > 1 && name.left < place.right - 1 &&
+                              name.right > place.left + 1 && name.firstBottom < place.bottom - 1 &&
+                              name.bottom > place.top + 1;
+            if (onIt)
+              all += "\nvariant " + std::to_string(variant) + " at " + std::to_string(size.width) + " on " +
+                     nameOf(device) + ": the name of series " + std::to_string(series) + ", on " +
+                     std::to_string(name.lines) + " lines down to " + std::to_string(int(name.bottom)) +
+                     ", reaches the row of series " + std::to_string(row) + ", named from " +
+                     std::to_string(int(place.top));
+          }
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // The numbers of a value scale's labels that the SVG export shows, from left to right.
 std::vector<double> scaleNumbers(const SvgDocument& svg, int object) {
   std::vector<std::pair<double, double>> placed;
