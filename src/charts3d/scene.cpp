@@ -178,8 +178,7 @@ class Scene {
   // not drawn.
   Result labelSides(DrawEnv& env, DataAccessor& acc, const NumericAxes3D& numeric, bool first,
                     ShownLabels& shown, WallLabelsFound* found = nullptr) {
-    // Which floor scale labels the front corner is found once for the scene, against the axis titles.
-    if (!corner_) corner_ = Find3DFloorCorner(env, graph_, acc, numeric, shown);
+    if (!corner_) KX_TRY(findFloorCorner(env, acc, numeric, shown));
     for (const uint16_t side : {uint16_t{1}, uint16_t{0}}) {
       if (early[side] != first) continue;
       KX_TRY(found ? Find3DWallLabels(env, graph_, acc, side, numeric, *corner_, shown, *found)
@@ -192,6 +191,29 @@ class Scene {
   bool early[2] = {};
 
  private:
+  // Which floor scale labels the front corner, found once for the scene against the axis titles (`before`),
+  // and judged with the floor's labels as the scene shows them: where both floor scales are numeric, the
+  // labels of every side are found first, in the order the scene draws them, and where a floor scale's step
+  // then counts from a later label, the corner is judged again with the labels that step shows. Judged
+  // with each step counted from its first label, the snow piste's "280" at the front corner stood, at 320
+  // by 240, as near the across scale's "250" as its own "160", and read as one of either.
+  Result findFloorCorner(DrawEnv& env, DataAccessor& acc, const NumericAxes3D& numeric,
+                         const ShownLabels& before) {
+    corner_ = Find3DFloorCorner(env, graph_, acc, numeric, before);
+    if (!IsScatterGraph(&graph_) && !(numeric.x && numeric.z)) return E00_OK;
+    ShownLabels shown = before;
+    WallLabelsFound found;
+    for (const bool first : {true, false})
+      for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
+        if (early[side] == first)
+          KX_TRY(Find3DWallLabels(env, graph_, acc, side, numeric, *corner_, shown, found));
+    if (found.floorFrom == std::array{0, 0})
+      corner_->from = found.floorFrom;
+    else
+      corner_ = Find3DFloorCorner(env, graph_, acc, numeric, before, found.floorFrom);
+    return E00_OK;
+  }
+
   Graph& graph_;
   CubeRecord& cube_;
   std::optional<FloorCorner> corner_;

@@ -35,14 +35,20 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
 // scale's, may show, as it reads as its own scale's. The scene finds it once for a drawing, as the graph
 // stands, before any label of the floor is set: the corner's number finds room clear of `before`.
 // Where neither labels it, `kept` is the scale whose number there the layout keeps room for all the same.
+// The floor's labels are judged with each scale's step counted from the label `from` gives, the series
+// scale's first, which the drawing then counts it from; where it gives none, from each scale's first label.
 struct FloorCorner {
   std::optional<int> owner;
   Box band{};
   std::array<bool, 2> readsAsOwn{true, true};
   std::optional<int> kept;
+  std::optional<std::array<int, 2>> from;
 };
 FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
-                              const ShownLabels& before);
+                              const ShownLabels& before,
+                              std::optional<std::array<int, 2>> from = std::nullopt);
+// The index of a floor record's scale among the floor's two: 0 for the series scale, 1 for the depth scale.
+constexpr size_t floorScaleIndex(int record) { return record == kGroupWallLabels ? 1 : 0; }
 // Side 0 draws the series and the left value labels, side 1 the group and the right value labels. A label
 // that would cover one of `shown`, the labels that the scene drew before it and the axis titles' boxes, gives
 // way; those drawn join them.
@@ -72,6 +78,8 @@ struct WallLabelsFound {
   ShownLabels bands;
   WallLabelBoxes boxes;
   Vector<int> indexes;  // of the labels found, in their record's list
+  // The label from which each numeric floor scale's step counted, the series scale's first.
+  std::array<int, 2> floorFrom{0, 0};
 };
 // The labels that Draw3DWallLabels would draw on `side` after `shown`, kept in `found`; nothing is drawn and
 // the host is not asked whether to cancel. Those found join `shown`.

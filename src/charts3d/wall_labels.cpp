@@ -826,6 +826,23 @@ double cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 
   return least;
 }
 
+// The floor's two numeric scales, the series scale's first, with each step counted from label `from`, where
+// both show and meet at the front corner; false where they do not.
+bool numericFloorScales(const Graph& graph, const NumericAxes3D& numeric, std::array<int, 2> from,
+                        FloorScale (&scales)[2]) {
+  const CubeRecord* cube = graph.work.pCube.get();
+  if (!cube || !isNumericAxis(graph, kCubeX, numeric) || !isNumericAxis(graph, kCubeZ, numeric)) return false;
+  for (int k = 0; k < 2; ++k) {
+    const int record = k == 0 ? kSeriesWallLabels : kGroupWallLabels;
+    const ScaleLabels* list = cube->scaleLabels[kEdges[record].axis];
+    if (!graph.look.aWallLabel[record].bShow || !list || !list->positions || !list->texts || list->count < 3)
+      return false;
+    scales[k] = floorScaleOf(graph, record, *list, from[size_t(k)]);
+    if (scales[k].corner < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Which floor scale labels the front corner where both are numeric: one whose number there stands on its
@@ -843,19 +860,11 @@ double cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 
 // read as its own is left out, and so is the other scale's where the two would not both read as their own,
 // as the quake swarm's "8 8" at 1600 by 1200. The labels are measured once.
 FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
-                              const ShownLabels& before) {
+                              const ShownLabels& before, std::optional<std::array<int, 2>> from) {
   FloorCorner found;
-  const CubeRecord* cube = graph.work.pCube.get();
-  if (!cube || !isNumericAxis(graph, kCubeX, numeric) || !isNumericAxis(graph, kCubeZ, numeric)) return found;
+  found.from = from;
   FloorScale scales[2];
-  for (int k = 0; k < 2; ++k) {
-    const int record = k == 0 ? kSeriesWallLabels : kGroupWallLabels;
-    const ScaleLabels* list = cube->scaleLabels[kEdges[record].axis];
-    if (!graph.look.aWallLabel[record].bShow || !list || !list->positions || !list->texts || list->count < 3)
-      return found;
-    scales[k] = floorScaleOf(graph, record, *list, 0);
-    if (scales[k].corner < 0) return found;
-  }
+  if (!numericFloorScales(graph, numeric, from.value_or(std::array{0, 0}), scales)) return found;
   if (!cornerOnStep(scales[0]) && !cornerOnStep(scales[1])) return found;
   const MeasuredScale measured[2] = {measureFloorScale(env, graph, acc, scales[0], before),
                                      measureFloorScale(env, graph, acc, scales[1], before)};
@@ -1194,6 +1203,40 @@ Result valueWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, con
   return Draw3DWallScaleLabels(env, graph, acc, r, numeric, shown, found, from);
 }
 
+// How many of a numeric floor scale's labels show after `shown` with its step counted from label `from`.
+Result floorLabelsFrom(DrawEnv& env, Graph& graph, DataAccessor& acc, int floor, const NumericAxes3D& numeric,
+                       const ShownLabels& shown, const FloorCorner& corner, int from, size_t& count) {
+  ShownLabels judged = shown;
+  WallLabelsFound labels;
+  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &labels, from, &corner));
+  count = labels.bands.count();
+  return E00_OK;
+}
+
+// The label from which a numeric floor scale's step counts, after `shown`: the one by which the front
+// corner was judged, where the step so counted shows a label, or else the first from which it shows one. A
+// floor scale thinned so far that its step from its first label would show none, as a small chart's,
+// counts its step from a later label that it keeps.
+Result floorOrigin(DrawEnv& env, Graph& graph, DataAccessor& acc, int floor, const NumericAxes3D& numeric,
+                   const ShownLabels& shown, const FloorCorner& corner, int& from) {
+  size_t count = 0;
+  if (corner.from) {
+    from = (*corner.from)[floorScaleIndex(floor)];
+    KX_TRY(floorLabelsFrom(env, graph, acc, floor, numeric, shown, corner, from, count));
+    if (count > 0) return E00_OK;
+  }
+  const int16_t step = (graph.look.*axisIdentity(kAxisIds[kEdges[floor].axis]).record).nLabelStep;
+  for (int tried = 0; tried < std::clamp<int>(step, 1, kFloorStarts); ++tried) {
+    KX_TRY(floorLabelsFrom(env, graph, acc, floor, numeric, shown, corner, tried, count));
+    if (count > 0) {
+      from = tried;
+      return E00_OK;
+    }
+  }
+  from = 0;
+  return E00_OK;
+}
+
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
                         WallLabelsFound* found) {
@@ -1213,16 +1256,11 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   ShownLabels afterValues = shown;
   WallLabelsFound valueLabels;
   KX_TRY(valueWallLabels(env, graph, acc, values, numeric, afterValues, &valueLabels));
-  const int16_t step = (graph.look.*axisIdentity(kAxisIds[kEdges[floor].axis]).record).nLabelStep;
-  int from = -1;
-  for (int tried = 0; from < 0 && tried < std::clamp<int>(step, 1, kFloorStarts); ++tried) {
-    ShownLabels judged = afterValues;
-    WallLabelsFound floorLabels;
-    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, tried, &corner));
-    if (floorLabels.bands.count() > 0) from = tried;
-  }
+  int from = 0;
+  KX_TRY(floorOrigin(env, graph, acc, floor, numeric, afterValues, corner, from));
+  if (found) found->floorFrom[floorScaleIndex(floor)] = from;
   KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found));
-  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, std::max(from, 0), &corner);
+  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, from, &corner);
 }
 
 }  // namespace
