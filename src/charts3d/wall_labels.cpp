@@ -826,6 +826,14 @@ double cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 
   return least;
 }
 
+// Of the floor's two scales, the one that `able` allows, and where it allows both the one with which the
+// floor reads more clearly (`clear`), the series scale where neither does more; at least one is allowed.
+int clearerOf(const bool (&able)[2], const double (&clear)[2]) {
+  if (!able[1]) return 0;
+  if (!able[0]) return 1;
+  return clear[1] > clear[0] ? 1 : 0;
+}
+
 // The floor's two numeric scales, the series scale's first, with each step counted from label `from`, where
 // both show and meet at the front corner; false where they do not.
 bool numericFloorScales(const Graph& graph, const NumericAxes3D& numeric, std::array<int, 2> from,
@@ -885,7 +893,7 @@ FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, con
                            onStep[1] ? cornerClearness(measured, {false, true}) : 0.0};
   const bool candidate[2] = {clear[0] > kReadsAsOwn && finds(0), clear[1] > kReadsAsOwn && finds(1)};
   if (candidate[0] || candidate[1]) {
-    const int owner = !candidate[1] ? 0 : !candidate[0] ? 1 : clear[1] > clear[0] ? 1 : 0;
+    const int owner = clearerOf(candidate, clear);
     found.owner = scales[owner].record;
     found.band = cornerOf(owner).band;
     // The other scale's number there shows beside it only where both then read as their own scales'.
@@ -893,9 +901,7 @@ FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, con
         onStep[1 - owner] && cornerClearness(measured, {true, true}) > kReadsAsOwn;
   } else {
     for (int k = 0; k < 2; ++k) found.readsAsOwn[size_t(k)] = clear[k] > kReadsAsOwn;
-    const bool room[2] = {onStep[0], onStep[1]};
-    if (room[0] || room[1])
-      found.kept = scales[!room[1] ? 0 : !room[0] ? 1 : clear[1] > clear[0] ? 1 : 0].record;
+    if (onStep[0] || onStep[1]) found.kept = scales[clearerOf(onStep, clear)].record;
   }
   return found;
 }
