@@ -1480,3 +1480,50 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyHits, ::testing::ValuesIn(kFamilies), c
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The statistics table under a box plot, as a new graph draws it: its headers and corner have no fill, and a
+// click on the bare page beside the row names ("# Pts", "Mean", "IQR") or between the month names found the
+// series-label column's or the header row's background, a band of page on which nothing shows. A hit on a
+// part of the table's background lands where the picture shows that part, not the page, on every device and
+// on an opaque and a transparent page.
+TEST(InkedPixelHits, ATablesUnfilledHeadersAreNotFoundOnTheBarePage) {
+  const Rows months = {{1.2, 0.9, 1.4, 2.1, 1.7, 0.6},
+                       {4.8, 4.2, 5.3, 6.1, 5.6, 3.9},
+                       {7.4, 6.9, 8.1, 9.5, 8.8, 6.2},
+                       {11.2, 10.7, 12.4, 14.9, 13.1, 9.7},
+                       {19.6, 44.8, 21.3, 26.2, 22.9, 16.4}};
+  const std::set<uint16_t> backgrounds = {KX_OBJ_BOX_PLOT_TABLE_GROUP_HEADER,
+                                          KX_OBJ_BOX_PLOT_TABLE_SERIES_HEADER, KX_OBJ_BOX_PLOT_TABLE_CORNER};
+  Chart chart(KX_VARIANT_BOX_PLOT, months);
+  for (const PageSize size : {PageSize{800, 600, 2}, PageSize{320, 240, 1, PageGround::transparent}}) {
+    layOut(chart, uint16_t(size.width), uint16_t(size.height));
+    for (const Output output : {Output::antialiasedTrueColour, Output::cairo, Output::svg}) {
+      const Image picture = exported(chart.get(), output, size.width, size.height, size.ground);
+      ASSERT_EQ(picture.width, size.width);
+      DrawEnv* device = dryRun(chart.get(), output, size.width, size.height, size.ground);
+      ASSERT_NE(device, nullptr);
+      const Argb page = picture.at(0, 0);
+      int tableHits = 0, onThePage = 0;
+      for (int y = 0; y < size.height; y += size.stride)
+        for (int x = 0; x < size.width; x += size.stride) {
+          const Found found = foundAt(device, chart.get(), x, y);
+          if (found.object >= KX_OBJ_BOX_PLOT_TABLE_COLUMN_RULE &&
+              found.object <= KX_OBJ_BOX_PLOT_TABLE_CORNER)
+            ++tableHits;
+          const Argb pixel = picture.at(x, y);
+          const bool bare = size.ground == PageGround::transparent ? pixel >> 24 == 0 : pixel == page;
+          if (bare && backgrounds.contains(found.object)) ++onThePage;
+        }
+      kx_FreeDevice(device);
+      // The table is there to be found, by its cells and texts.
+      EXPECT_GT(tableHits, 100) << size.width << " on " << nameOf(output);
+      EXPECT_EQ(onThePage, 0) << size.width << " on " << nameOf(output);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test

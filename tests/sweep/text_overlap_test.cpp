@@ -4374,9 +4374,11 @@ TEST_F(TextOverlap, TableCellTextsKeepWithinTheirCells) {
     }
 }
 
-// A table whose fonts are fitted reads as one table: its column headers, row labels and data cells stand at
-// one size, where the headers stood at twice the size of the cells beside them.
-TEST_F(TextOverlap, FittedTableTextsShareOneSize) {
+// A table whose fonts are fitted sizes each font to the smallest size at which every cell of it holds its
+// text: its column headers share one size, its row names one and its values one, each as large as its
+// tightest text lets it, and none below 6 points. Where all the table's texts took the least of these sizes,
+// the values of a table of four months stood at the size of its longest header.
+TEST_F(TextOverlap, FittedTableTextsShareTheirFontsSize) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr"};
   std::vector<std::vector<double>> sales(3);
   for (size_t g = 0; g < months.size(); ++g)
@@ -4392,12 +4394,10 @@ TEST_F(TextOverlap, FittedTableTextsShareOneSize) {
         it->second.second = std::max(it->second.second, text.number("font-size"));
       }
     ASSERT_EQ(sizes.size(), 3u) << size.width;
-    const double least = sizes.begin()->second.first;
     for (const auto& [object, range] : sizes) {
-      EXPECT_NEAR(range.first, least, 0.5) << "object " << object << " at " << size.width;
-      EXPECT_NEAR(range.second, least, 0.5) << "object " << object << " at " << size.width;
+      EXPECT_NEAR(range.first, range.second, 0.5) << "object " << object << " at " << size.width;
+      EXPECT_GE(range.first, 8.0) << "object " << object << " at " << size.width;
     }
-    EXPECT_GE(least, 8.0) << size.width;
     FreeGraphPtr(graph);
   }
 }
@@ -4467,6 +4467,101 @@ std::string tableInksApart(const std::vector<TableInk>& drawn, const std::vector
     apart += line;
   }
   return apart;
+}
+
+// A host's quarterly indicators of hospitals, 11 or 12 of them, under six headers of 22 to 40 characters,
+// with its stripes, dark headers and inks.
+GraphPtr hospitalTable(int hospitals) {
+  static const char* const names[] = {"St Mary's General",     "Riverside University Hospital",
+                                      "Northfield Community",  "Queen Elizabeth",
+                                      "Harbour View Clinic",   "Eastgate Memorial",
+                                      "Westbrook Infirmary",   "Lakeside Children's",
+                                      "Central City Hospital", "Oakwood Rehabilitation",
+                                      "Southport District",    "Hillcrest Cottage"};
+  const std::vector<std::string> indicators = {
+      "Outpatient appointments (thousands)",      "Average waiting time in days",
+      "Emergency admissions per 1,000 residents", "Bed occupancy rate (%)",
+      "Staff vacancies (full-time equivalent)",   "Patient satisfaction score (0-10)"};
+  std::vector<std::vector<double>> rows;
+  for (int h = 0; h < hospitals; ++h)
+    rows.push_back({12.7 + 25.1 * ((h * 7) % 12), 5.4 + 3.5 * ((h * 5) % 12), 3.1 + 11.05 * ((h * 11) % 12),
+                    58.2 + 3.6 * ((h * 7) % 12), 1.5 + 12.75 * ((h * 5) % 12), 6.4 + 0.25 * ((h * 11) % 12)});
+  const GraphPtr graph = hostGraph(KX_VARIANT_TABLE, rows, indicators);
+  for (int h = 0; h < hospitals; ++h) SetGraphSeriesLabel(graph, int16_t(h), names[h]);
+  SetGraphTitle(graph, "Hospital indicators, third quarter 2025");
+  const SeriesColorValue white = {0, 0xFFFF, 0xFFFF, 0xFFFF}, pale = {1, 0xE8E8, 0xEEEE, 0xF6F6};
+  const TableStripes stripes = {.direction = 1, .separatorInterval = 0, .width = 1, .count = 2, .headers = 0};
+  const RGB16 header = {0x2E2E, 0x4A4A, 0x6E6E}, whiteInk = {0xFFFF, 0xFFFF, 0xFFFF},
+              ink = {0x2020, 0x2020, 0x2020};
+  const auto set = [&](uint16_t object, int16_t series, uint16_t code, const void* value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value)), 1);
+  };
+  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &white);
+  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &pale);
+  set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_TABLE_STRIPES, &stripes);
+  set(KX_OBJ_TABLE_GROUP_HEADER, KX_ALL, KX_ATTR_AREA_COLOR, &header);
+  set(KX_OBJ_TABLE_SERIES_HEADER, KX_ALL, KX_ATTR_AREA_COLOR, &header);
+  set(KX_OBJ_TREND_LABEL, 0, KX_ATTR_FONT_COLOR, &ink);
+  set(KX_OBJ_TREND_LABEL, 1, KX_ATTR_FONT_COLOR, &ink);
+  set(KX_OBJ_PIE_TITLE, KX_ALL, KX_ATTR_FONT_COLOR, &whiteInk);
+  set(KX_OBJ_CATEGORY_LABEL, KX_ALL, KX_ATTR_FONT_COLOR, &whiteInk);
+  // As the guide's look leaves them: no fitting of the chart's fonts, no subtitle and no footnote.
+  const uint16_t off = 0;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    set(KX_OBJ_BACKGROUND, KX_ALL, code, &off);
+  return graph;
+}
+
+// Lays the graph out as a report's page of the size, at 96 pixels an inch, its texts keeping their points.
+void layOutAsAPage(GraphPtr graph, Size size) {
+  SetGraphDocSize(graph, (size.width * 2540 + 48) / 96.0, (size.height * 2540 + 48) / 96.0);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+}
+
+// The hospitals' table shows every value whole and every hospital's name, or its start, at every size, on
+// every device, on an opaque and a clear page. At 320 by 240 the twelve hospitals' rows, 12 pixels apart,
+// were too low for their texts within their margins and the table showed no text at all; the eleven
+// hospitals' showed "#" for "148.2" in the columns of the three longest headers, whose lengths, estimated in
+// the title's font and widened by the margins, ran past the 16-bit range and gave them some 8 pixels of the
+// width. The values grow with their cells, their font no longer taking the size of the tightest header: at
+// 1600 by 1200 they stood 8 pixels high in cells 77 pixels high.
+TEST_F(TextOverlap, AHospitalTablesValuesAndNamesShowAtEverySize) {
+  for (const int hospitals : {11, 12})
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = hospitalTable(hospitals);
+      layOutAsAPage(graph, size);
+      std::multiset<std::string> values;
+      for (int h = 0; h < hospitals; ++h)
+        for (int i = 0; i < 6; ++i) {
+          double value = 0;
+          GetGraphRowColData(graph, int16_t(h), int16_t(i), &value);
+          char text[32];
+          std::snprintf(text, sizeof text, "%g", value);
+          values.insert(text);
+        }
+      for (const PictureDevice device : kPictureDevices)
+        for (const PageGround page : kPageGrounds) {
+          const std::string where = std::to_string(hospitals) + " hospitals at " +
+                                    std::to_string(size.width) + " on " + nameOf(device) + ", " +
+                                    pageName(page);
+          std::multiset<std::string> shown;
+          std::set<double> valueSizes;
+          int names = 0;
+          for (const TableInk& ink : tableInks(graph, size, device, page)) {
+            if (ink.object == KX_OBJ_TABLE_CELL_TEXT) shown.insert(ink.text), valueSizes.insert(ink.em);
+            if (ink.object == KX_OBJ_TABLE_SERIES_LABEL && !ink.text.empty()) ++names;
+          }
+          EXPECT_EQ(shown, values) << where;
+          EXPECT_EQ(names, hospitals) << where;
+          // Rows some 77 pixels high at 1600 by 1200 and 37 at 800 by 600 hold values of five characters
+          // at more than twice and once and a half the least readable size (8 pixels).
+          const double least = size.width == 1600 ? 16 : size.width == 800 ? 12 : 0;
+          if (!valueSizes.empty()) {
+            EXPECT_GE(*valueSizes.begin(), least) << where;
+          }
+        }
+      FreeGraphPtr(graph);
+    }
 }
 
 // A table's cells and the sizes of their texts are decided on the measure that every device shares, so that
@@ -14310,13 +14405,10 @@ TEST_F(TextOverlap, TurnedEndLabelsOfADateAxisStandAtTheirTicks) {
     }
 }
 
-// The sizes, in pixels, at which the device draws the table's texts (headers, row labels and cells) of the
-// graph laid out as it stands.
-std::set<double> tableTextSizes(GraphPtr graph, Size size, PictureDevice device) {
-  const auto isTableText = [](int object) {
-    return object == KX_OBJ_TABLE_CELL_TEXT || object == KX_OBJ_TABLE_SERIES_LABEL ||
-           object == KX_OBJ_TABLE_GROUP_LABEL;
-  };
+// The sizes, in pixels, at which the device draws the table's row labels, which share one font, of the graph
+// laid out as it stands.
+std::set<double> rowLabelSizes(GraphPtr graph, Size size, PictureDevice device) {
+  const auto isTableText = [](int object) { return object == KX_OBJ_TABLE_SERIES_LABEL; };
   std::set<double> sizes;
   if (device == PictureDevice::svg) {
     for (const SvgElement& text : svgOf(graph, size).texts())
@@ -14333,8 +14425,8 @@ std::set<double> tableTextSizes(GraphPtr graph, Size size, PictureDevice device)
 // A table's texts that fit their cells by the measure every device shares keep the size they fit at, where
 // the length with each character set on whole pixels, which rounds a small letter's advance up (5.56 pixels
 // to 6 at 10, 8.9 to 9 at 16), stepped every text of the table a pixel down though most cells stood far
-// wider than their texts. The text that binds the table's shared font is "Central", (722 + 6 x 556) / 1000
-// of the height long, in its room, a row-label cell less its margins of 12% a side:
+// wider than their texts. The text that binds the row labels' font is "Central", (722 + 6 x 556) / 1000 of
+// the height long, in its room, a row-label cell less its margins of 12% a side:
 // - the catalogue's table at 300 by 300: 42 pixels; at 10 pixels it is 40.6 long and fits, at 11 44.6
 //   does not (by whole pixels 7 + 6 x 6 = 43 at 10 stepped it down to 9);
 // - the guide's table at 320 by 240: 65 pixels; at 16 pixels 64.9, at 17 69.0 (by whole pixels 12 + 6 x 9
@@ -14344,7 +14436,7 @@ TEST_F(TextOverlap, TableTextsKeepTheSizeTheirCellsFit) {
   all.clear();
   static const auto check = [](GraphPtr graph, const char* name, Size size, double pixels) {
     for (const PictureDevice device : kPictureDevices)
-      for (const double drawn : tableTextSizes(graph, size, device))
+      for (const double drawn : rowLabelSizes(graph, size, device))
         if (drawn != pixels)
           all += "\n" + std::string(name) + " at " + std::to_string(size.width) + " on " + nameOf(device) +
                  ": a text " + std::to_string(drawn) + " pixels high, not " + std::to_string(pixels);

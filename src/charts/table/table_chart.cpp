@@ -71,6 +71,43 @@ bool cellText(DataAccessor& acc, const TCVarParams& p, uint32_t lcid, int row, i
 
 // ---- Sizing ----
 
+// A cell's sizes as GetSizeData takes them, in virtual units, unbounded: a header of 40 letters estimated in
+// the title's font at 320 by 240 and widened by its margins runs past the 16-bit range, and wrapped there it
+// would weigh less than nothing in its column's share.
+struct CellExtents {
+  double measuredWidth = 0, measuredHeight = 0, estimatedWidth = 0, estimatedHeight = 0;
+};
+
+CellExtents cellExtents(DrawEnv* env, Graph& graph, DataAccessor& acc, const TCVarParams& params, int row,
+                        int column) {
+  CellExtents out;
+  char text[KX_TEXT_SIZE];
+  uint16_t id = KX_OBJ_NONE;
+  if (!cellText(acc, params, GetGraphLCID(&graph), row, column, text, id)) return out;
+  FontInst* font = nullptr;
+  MarginRecord* fit = nullptr;
+  GetTableCellFont(&graph, &params, int16_t(row), int16_t(column), &font, &fit);
+  if (fit->autofit == 0 && env->exactTextMeasuring) {
+    // By the nominal measure, which every device shares, so that each makes the same cells and their texts
+    // then fit them at the same sizes.
+    const NominalExtent extent = nominalTextExtent(env, *font, text);
+    out.measuredWidth = dvScaleWidth(env, saturate<int16_t>(extent.width));
+    out.measuredHeight = dvScaleHeight(env, saturate<int16_t>(extent.height));
+  } else {
+    // As Fast1DimEstimate estimates, a character a third of the font's size wide.
+    const double size = graph.look.fonts.titleFont.size;
+    out.estimatedWidth = double(std::strlen(text)) * std::trunc(size / 3);
+    out.estimatedHeight = size;
+  }
+  // Widened by the margins, as UnConstrainSizes widens them.
+  const double across = 1 - (fit->left + fit->right) / 100.0, down = 1 - (fit->bottom + fit->top) / 100.0;
+  if (across > 0) out.measuredWidth = std::trunc(out.measuredWidth / across);
+  if (across > 0) out.estimatedWidth = std::trunc(out.estimatedWidth / across);
+  if (down > 0) out.measuredHeight = std::trunc(out.measuredHeight / down);
+  if (down > 0) out.estimatedHeight = std::trunc(out.estimatedHeight / down);
+  return out;
+}
+
 // The stored size of a row: the header row's in the corner font, a data row's in its series' look record.
 int16_t* storedRowSize(Graph& graph, const TCVarParams& p, int row) {
   if (row == 0) return &p.cornerFont->sizeLimit;
@@ -170,13 +207,11 @@ Result sizeTable(Sizing& t) {
     Dimension cols{Vector<double>(size_t(t.m) + 1, 0.0), Vector<double>(size_t(t.m) + 1, 0.0)};
     for (int column = 0; column <= t.m; ++column)
       for (int row = 0; row <= t.n; ++row) {
-        int16_t measuredW = 0, measuredH = 0, estimatedW = 0, estimatedH = 0;
-        KX_TRY(GetSizeData(t.env, &graph, &t.acc, &t.p, int16_t(row), int16_t(column), &measuredW, &measuredH,
-                           &estimatedW, &estimatedH));
-        cols.minimum[column] = std::max<double>(cols.minimum[column], measuredW);
-        cols.weight[column] = std::max<double>(cols.weight[column], estimatedW);
-        rows.minimum[row] = std::max<double>(rows.minimum[row], measuredH);
-        rows.weight[row] = std::max<double>(rows.weight[row], estimatedH);
+        const CellExtents e = cellExtents(t.env, graph, t.acc, t.p, row, column);
+        cols.minimum[column] = std::max(cols.minimum[column], e.measuredWidth);
+        cols.weight[column] = std::max(cols.weight[column], e.estimatedWidth);
+        rows.minimum[row] = std::max(rows.minimum[row], e.measuredHeight);
+        rows.weight[row] = std::max(rows.weight[row], e.estimatedHeight);
       }
     const TCLook& table = graph.tableLook;
     if (table.colSizing == TableSizing::stored)
@@ -249,6 +284,14 @@ const Inst* entryOf(const VarArray<Ptr>& array, long index, const Inst& fallback
   return entry ? entry.get() : &fallback;
 }
 
+// A background of the table, drawn where its fill shows: one that shows nothing (the headers of a box plot's
+// statistics table in a new graph) is left out, so that a hit there finds no band of bare page.
+Result fillBackground(Table& t, const AreaInst* fill, int16_t left, int16_t top, int16_t right,
+                      int16_t bottom, uint16_t id, int16_t series, int16_t group) {
+  if (!isVisible(fill)) return E00_OK;
+  return DrawRect(&t.env, fill, &kNoOutline, left, top, right, bottom, id, series, group, nullptr, 0);
+}
+
 Result drawBackgrounds(Table& t) {
   const TCLook& table = t.look();
   Look& look = t.graph.look;
@@ -259,37 +302,35 @@ Result drawBackgrounds(Table& t) {
       const Box c = t.cellBox(s, g);
       const AreaInst* fill =
           entryOf(stripeAreas, GetStripeNumber(&t.graph, int16_t(s - 1), int16_t(g - 1)), kFallbackArea);
-      KX_TRY(DrawRect(&t.env, fill, &kNoOutline, c.left, c.top, c.right, c.bottom,
-                      ids[KX_TABLE_PART_CELL_BACK], int16_t(s - 1), int16_t(g - 1), nullptr, 0));
+      KX_TRY(fillBackground(t, fill, c.left, c.top, c.right, c.bottom, ids[KX_TABLE_PART_CELL_BACK],
+                            int16_t(s - 1), int16_t(g - 1)));
     }
   const int16_t L = t.box.left, T = t.box.top, R = t.box.right, B = t.box.bottom;
   const int16_t Lw = t.x(1), Th = t.y(1);
   const bool rowsStriped = table.stripeDirection == StripeDirection::alongRows && table.stripeHeaders;
   const bool colsStriped = table.stripeDirection == StripeDirection::alongColumns && table.stripeHeaders;
   if (!rowsStriped)
-    KX_TRY(DrawRect(&t.env, &areaSlot(look, AreaSlot(t.p.seriesColumnAreaSlot)), &kNoOutline, L, Th, Lw, B,
-                    ids[KX_TABLE_PART_SERIES_COLUMN_BACK], kNoItem, kNoItem, nullptr, 0));
+    KX_TRY(fillBackground(t, &areaSlot(look, AreaSlot(t.p.seriesColumnAreaSlot)), L, Th, Lw, B,
+                          ids[KX_TABLE_PART_SERIES_COLUMN_BACK], kNoItem, kNoItem));
   if (!colsStriped)
-    KX_TRY(DrawRect(&t.env, &areaSlot(look, AreaSlot(t.p.groupRowAreaSlot)), &kNoOutline, Lw, T, R, Th,
-                    ids[KX_TABLE_PART_GROUP_ROW_BACK], kNoItem, kNoItem, nullptr, 0));
-  KX_TRY(DrawRect(&t.env, &areaSlot(look, AreaSlot(t.p.cornerAreaSlot)), &kNoOutline, L, T, Lw, Th,
-                  ids[KX_TABLE_PART_CORNER_BACK], kNoItem, kNoItem, nullptr, 0));
+    KX_TRY(fillBackground(t, &areaSlot(look, AreaSlot(t.p.groupRowAreaSlot)), Lw, T, R, Th,
+                          ids[KX_TABLE_PART_GROUP_ROW_BACK], kNoItem, kNoItem));
+  KX_TRY(fillBackground(t, &areaSlot(look, AreaSlot(t.p.cornerAreaSlot)), L, T, Lw, Th,
+                        ids[KX_TABLE_PART_CORNER_BACK], kNoItem, kNoItem));
   if (!table.stripeWidth || !table.stripeCount) return E00_OK;
   if (colsStriped)
     for (int g = 1; g <= t.m; ++g) {
       const Box c = t.cellBox(0, g);
-      KX_TRY(DrawRect(&t.env,
-                      entryOf(stripeAreas, GetStripeNumber(&t.graph, 0, int16_t(g - 1)), kFallbackArea),
-                      &kNoOutline, c.left, c.top, c.right, c.bottom, ids[KX_TABLE_PART_CELL_BACK], kNoItem,
-                      int16_t(g - 1), nullptr, 0));
+      KX_TRY(fillBackground(
+          t, entryOf(stripeAreas, GetStripeNumber(&t.graph, 0, int16_t(g - 1)), kFallbackArea), c.left, c.top,
+          c.right, c.bottom, ids[KX_TABLE_PART_CELL_BACK], kNoItem, int16_t(g - 1)));
     }
   if (rowsStriped)
     for (int s = 1; s <= t.n; ++s) {
       const Box c = t.cellBox(s, 0);
-      KX_TRY(DrawRect(&t.env,
-                      entryOf(stripeAreas, GetStripeNumber(&t.graph, int16_t(s - 1), 0), kFallbackArea),
-                      &kNoOutline, c.left, c.top, c.right, c.bottom, ids[KX_TABLE_PART_CELL_BACK],
-                      int16_t(s - 1), kNoItem, nullptr, 0));
+      KX_TRY(fillBackground(
+          t, entryOf(stripeAreas, GetStripeNumber(&t.graph, int16_t(s - 1), 0), kFallbackArea), c.left, c.top,
+          c.right, c.bottom, ids[KX_TABLE_PART_CELL_BACK], int16_t(s - 1), kNoItem));
     }
   return E00_OK;
 }
@@ -389,6 +430,19 @@ CellRoom::CellRoom(const DrawEnv* env, const Box& box)
       down(std::abs(vdScaleHeight(env, truncate16(double(box.top) - box.bottom)))) {}
 
 namespace {
+
+// The box of a cell's text: its cell inside its margins; but where these leave it lower than a line of its
+// font at the least readable size, the cell's whole height, so that rows too low for their margins (twelve
+// hospitals at 320 by 240, rows 12 pixels apart) still show their texts, cut at their cells' edges, where
+// every text of the table was left out.
+Box textBoxOf(const Table& t, int row, int column, const MarginRecord* fit, const FontInst& font) {
+  const Box whole = t.cellBox(row, column);
+  Box box = whole;
+  ConstrainBox(&box, fit);
+  const int32_t line = nominalTextExtent(&t.env, fontAtLeastReadableSize(font), "0").height;
+  if (CellRoom(&t.env, box).down < line) box.top = whole.top, box.bottom = whole.bottom;
+  return box;
+}
 
 // What a value that its margins do not hold keeps free at either edge of its cell, in virtual units: half a
 // space of its font, so that two such values in cells side by side stand a space apart, as written numbers
@@ -524,11 +578,6 @@ class CellTexts {
   // The sizes that the texts share, and what each column header of a table chart shows.
   void prepare() {
     shareSizes();
-    // The fonts fitted to a table chart's own (framed) table read as one table: headers, labels and data
-    // all take the smallest of their sizes, so that no header stands at twice or half the size of the cells
-    // beside it. A box plot's statistics table sizes its rows and columns by its own rules and keeps its
-    // sizes.
-    if (t_.p.useFrameFit && t_.graph.tableLook.autoFonts) takeTheLeastSize();
     if (t_.p.useFrameFit) tellHeadersApart();
   }
 
@@ -563,8 +612,7 @@ class CellTexts {
     if (!cellText(t_.acc, t_.p, lcid_, row, column, text_, cell.id)) return cell;
     MarginRecord* fit = nullptr;
     GetTableCellFont(&t_.graph, &t_.p, int16_t(row), int16_t(column), &cell.font, &fit);
-    cell.box = t_.cellBox(row, column);
-    ConstrainBox(&cell.box, fit);
+    cell.box = textBoxOf(t_, row, column, fit, *cell.font);
     cell.fitted = t_.graph.tableLook.autoFonts && fit->autofit;
     return cell;
   }
@@ -600,13 +648,6 @@ class CellTexts {
   int16_t textSize(int row, int column, const CellRoom& room, const FontInst& start) const {
     return breaksHeader(row, column) ? headerSizeInRoom(&t_.env, room, start, text_)
                                      : sizeInRoom(&t_.env, room, start, text_);
-  }
-
-  void takeTheLeastSize() {
-    if (shared_.empty()) return;
-    int16_t least = shared_.front().second;
-    for (const auto& entry : shared_) least = std::min(least, entry.second);
-    for (auto& entry : shared_) entry.second = least;
   }
 
   // The box of a column header shown over `every` columns about its own.
@@ -839,9 +880,7 @@ bool widenCutColumns(Table& t, double* sizes) {
       FontInst* font = nullptr;
       MarginRecord* fit = nullptr;
       GetTableCellFont(&t.graph, &t.p, int16_t(row), int16_t(column), &font, &fit);
-      Box box = t.cellBox(row, column);
-      ConstrainBox(&box, fit);
-      const CellRoom room(&t.env, box);
+      const CellRoom room(&t.env, textBoxOf(t, row, column, fit, *font));
       const FontInst start = readableStart(*font, t.graph.tableLook.autoFonts && fit->autofit);
       if (row == 0) {
         if (column > 0) headers = std::min(headers, headerSizeInRoom(&t.env, room, start, text));
@@ -1032,26 +1071,10 @@ KxResult GetSizeData(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const
       !estimatedHeight || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
   if (!inTable(*accessor, row, column)) return E00_RANGE_ERROR;
-  *measuredWidth = *measuredHeight = *estimatedWidth = *estimatedHeight = 0;
-  char text[KX_TEXT_SIZE];
-  uint16_t id = KX_OBJ_NONE;
-  if (!cellText(*accessor, *params, GetGraphLCID(graph), row, column, text, id)) return E00_OK;
-  FontInst* font = nullptr;
-  MarginRecord* fit = nullptr;
-  GetTableCellFont(graph, params, row, column, &font, &fit);
-  if (fit->autofit == 0 && env->exactTextMeasuring) {
-    // By the nominal measure, which every device shares, so that each makes the same cells and their texts
-    // then fit them at the same sizes.
-    const NominalExtent extent = nominalTextExtent(env, *font, text);
-    *measuredWidth = dvScaleWidth(env, saturate<int16_t>(extent.width));
-    *measuredHeight = dvScaleHeight(env, saturate<int16_t>(extent.height));
-  } else {
-    uint16_t w = 0, h = 0;
-    Fast1DimEstimate(text, &graph->look.fonts.titleFont, &w, &h);
-    *estimatedWidth = saturate<int16_t>(w), *estimatedHeight = saturate<int16_t>(h);
-  }
-  UnConstrainSizes(measuredWidth, measuredHeight, fit, 1);
-  UnConstrainSizes(estimatedWidth, estimatedHeight, fit, 1);
+  const CellExtents e = cellExtents(env, *graph, *accessor, *params, row, column);
+  *measuredWidth = saturate<int16_t>(e.measuredWidth), *measuredHeight = saturate<int16_t>(e.measuredHeight);
+  *estimatedWidth = saturate<int16_t>(e.estimatedWidth);
+  *estimatedHeight = saturate<int16_t>(e.estimatedHeight);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -415,6 +415,8 @@ TEST(TableChart, TheGraphsFrameBoxReceivesTheGrownFrame) {
 // so that they span the frame's height and width from the anchor on.
 TEST(TableChart, AnchoredHeadersStandBeforeTheirAnchors) {
   Table t(2, 3);
+  // The corner is drawn where it shows: a new graph leaves it without a fill. Its look is the table box's.
+  EXPECT_EQ(t.chart.set(KX_ATTR_AREA_COLOR, Rgb{0x2E2E, 0x4A4A, 0x6E6E}, KX_OBJ_TABLE_BOX), 1);
   Graph& g = *t.chart.get();
   RecordingDevice device;
   const Rect pixels{0, 0, kWidth, kHeight};
