@@ -894,6 +894,83 @@ Argb svgColour(const std::string& hex) {
                                           : argb(0, 0, 0, 0);
 }
 
+// A label that the SVG shows within a piece: its text, its ink, the piece's fill and the colour it should
+// take.
+struct OnAPiece {
+  std::string text;
+  InkBounds ink;
+  Argb fill, wanted;
+};
+
+// Whether black or white contrasts more with the fill: the ratio of the two colours' relative luminances,
+// each with 0.05 more.
+Argb contrastingInk(Argb fill) {
+  const Argb black = argb(0, 0, 0), white = argb(255, 255, 255);
+  const auto contrast = [](Argb a, Argb b) {
+    const double x = luminanceOf(a) + 0.05, y = luminanceOf(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+  };
+  return contrast(black, fill) >= contrast(white, fill) ? black : white;
+}
+
+// The data labels of the graph's SVG on the page, each with the shapes of `object` whose bounds hold its ink:
+// `onShape(text, shape, ink)` answers the colour that the label should take there, or none, and the labels
+// so judged are added to `judged`, and the faults of those in another colour to `faults`.
+template <class OnShape>
+void judgeLabelsOnShapes(GraphPtr graph, Size size, PageGround page, uint16_t object,
+                         const std::string& where, std::vector<OnAPiece>& judged, std::string& faults,
+                         const OnShape& onShape) {
+  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
+  const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  const std::vector<SvgElement> shapes = svg.shapes({.object = object});
+  InkMeter meter;
+  for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
+    const std::vector<LineBox> lines = meter.boxesOf(text);
+    if (lines.empty()) continue;
+    const InkBounds b = boundsOf(lines);
+    for (const SvgElement& shape : shapes) {
+      const std::array<double, 4> p = shapeBounds(shape);
+      if (b.left < p[0] || b.top < p[1] || b.right > p[2] || b.bottom > p[3]) continue;
+      const std::optional<Argb> wanted = onShape(text, shape);
+      if (!wanted) continue;
+      judged.push_back({text.text, b, svgColour(shape["fill"]), *wanted});
+      if (svgColour(text["fill"]) != *wanted)
+        faults += where + "\"" + text.text + "\" in " + text["fill"] + " on " + shape["fill"];
+    }
+  }
+}
+
+// The faults of the labels on the raster devices' pictures: each label's ink, what differs from the
+// commonest colour round its digits (its piece's fill), stands lighter than the fill where it should be
+// white and darker where it should be black.
+std::string inksAgainstPieces(GraphPtr graph, Size size, PageGround page, const std::vector<OnAPiece>& labels,
+                              const std::string& where) {
+  std::string faults;
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    const Image picture = devicePicture(graph, device, size.width, size.height, false, false, page);
+    for (const OnAPiece& j : labels) {
+      std::map<Argb, int> counts;
+      std::vector<Argb> pixels;
+      for (int y = int(std::ceil(j.ink.top)); y < int(j.ink.bottom); ++y)
+        for (int x = int(std::ceil(j.ink.left)); x < int(j.ink.right); ++x)
+          if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
+            pixels.push_back(picture.at(x, y));
+            ++counts[picture.at(x, y)];
+          }
+      if (counts.empty()) continue;
+      const Argb ground = std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+      int lighter = 0, darker = 0;
+      for (const Argb pixel : pixels)
+        if (channelChange(pixel, ground) > 96)
+          ++(luminanceOf(pixel) > luminanceOf(ground) ? lighter : darker);
+      if (luminanceOf(j.wanted) > luminanceOf(ground) ? lighter <= darker : darker <= lighter)
+        faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
+                  " pixels lighter and " + std::to_string(darker) + " darker than its piece";
+    }
+  }
+  return faults;
+}
+
 // A value that stands within its own piece reads against the piece's fill: the host's revenue of four product
 // lines as stacked bars at 800 by 600 showed black values on the dark pieces of its fourth line, "Cloud
 // subscriptions", on every device. Where the host gave the values no colour, each one within its piece is
@@ -902,11 +979,7 @@ Argb svgColour(const std::string& hex) {
 // ink stands lighter than a dark piece and darker than a light one. A colour the host set is kept. On an
 // opaque page and on a transparent one, where the page is left out or drawn without a colour.
 TEST(BarLabels, PieceValuesContrastWithTheirPieces) {
-  const Argb black = argb(0, 0, 0), white = argb(255, 255, 255);
-  const auto contrast = [](Argb a, Argb b) {
-    const double x = luminanceOf(a) + 0.05, y = luminanceOf(b) + 0.05;
-    return std::max(x, y) / std::min(x, y);
-  };
+  const Argb white = argb(255, 255, 255);
   std::string faults;
   for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_STACKED, KX_VARIANT_HORIZONTAL_BAR_STACKED})
     for (const bool channels : {false, true})
@@ -930,70 +1003,95 @@ TEST(BarLabels, PieceValuesContrastWithTheirPieces) {
                                       (channels ? " by channel" : "") +
                                       (hosts ? ", in the host's grey" : "") + " at " +
                                       std::to_string(size.width) + " on " + pageName(page) + ": ";
-            const Bytes file =
-                deviceFile(graph, PictureDevice::svg, size.width, size.height, false, false, page);
-            const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-            const std::vector<SvgElement> pieces = svg.shapes({.object = KX_OBJ_BAR});
-            struct Judged {
-              std::string text;
-              InkBounds ink;
-              Argb fill, wanted;
-            };
-            std::vector<Judged> judged;
-            InkMeter meter;
-            for (const SvgElement& text : svg.texts({.object = KX_OBJ_DATA_LABEL})) {
-              const std::vector<LineBox> lines = meter.boxesOf(text);
-              if (lines.empty()) continue;
-              const InkBounds b = boundsOf(lines);
-              for (const SvgElement& piece : pieces) {
-                const std::array<double, 4> p = shapeBounds(piece);
-                if (piece.series != text.series || piece.group != text.group || b.left < p[0] ||
-                    b.top < p[1] || b.right > p[2] || b.bottom > p[3])
-                  continue;
-                const Argb fill = svgColour(piece["fill"]);
-                const Argb wanted = hosts                                            ? argb(0x30, 0x30, 0x30)
-                                    : contrast(black, fill) >= contrast(white, fill) ? black
-                                                                                     : white;
-                judged.push_back({text.text, b, fill, wanted});
-                if (svgColour(text["fill"]) != wanted)
-                  faults += where + "\"" + text.text + "\" in " + text["fill"] + " on " + piece["fill"];
-              }
-            }
+            std::vector<OnAPiece> judged;
+            judgeLabelsOnShapes(graph, size, page, KX_OBJ_BAR, where, judged, faults,
+                                [&](const SvgElement& text, const SvgElement& piece) -> std::optional<Argb> {
+                                  if (piece.series != text.series || piece.group != text.group)
+                                    return std::nullopt;
+                                  return hosts ? argb(0x30, 0x30, 0x30)
+                                               : contrastingInk(svgColour(piece["fill"]));
+                                });
             // At 800 by 600 the values across, and the channels' upright, stand on their pieces, dark ones
             // among them.
             if (variant == (channels ? KX_VARIANT_VERTICAL_BAR_STACKED : KX_VARIANT_HORIZONTAL_BAR_STACKED) &&
                 size.width == 800 && !hosts &&
-                std::ranges::none_of(judged, [&](const Judged& j) { return j.wanted == white; }))
+                std::ranges::none_of(judged, [&](const OnAPiece& j) { return j.wanted == white; }))
               faults += where + "no value within a dark piece";
             // The host's grey, kept, is judged in the SVG alone: it differs too little from the fills to find
             // its ink.
-            for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-              if (hosts) break;
-              const Image picture = devicePicture(graph, device, size.width, size.height, false, false, page);
-              for (const Judged& j : judged) {
-                // The piece's fill is the commonest colour round the digits; their ink, what differs from it.
-                std::map<Argb, int> counts;
-                std::vector<Argb> pixels;
-                for (int y = int(std::ceil(j.ink.top)); y < int(j.ink.bottom); ++y)
-                  for (int x = int(std::ceil(j.ink.left)); x < int(j.ink.right); ++x)
-                    if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
-                      pixels.push_back(picture.at(x, y));
-                      ++counts[picture.at(x, y)];
-                    }
-                if (counts.empty()) continue;
-                const Argb ground =
-                    std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
-                int lighter = 0, darker = 0;
-                for (const Argb pixel : pixels)
-                  if (channelChange(pixel, ground) > 96)
-                    ++(luminanceOf(pixel) > luminanceOf(ground) ? lighter : darker);
-                if (luminanceOf(j.wanted) > luminanceOf(ground) ? lighter <= darker : darker <= lighter)
-                  faults += where + nameOf(device) + ": \"" + j.text + "\" inks " + std::to_string(lighter) +
-                            " pixels lighter and " + std::to_string(darker) + " darker than its piece";
-              }
-            }
+            if (!hosts) faults += inksAgainstPieces(graph, size, page, judged, where);
             FreeGraphPtr(graph);
           }
+  EXPECT_EQ(faults, "");
+}
+
+// A box plot's value labels that stand within a half of a box read against that half's fill: a host's
+// call-centre waiting times by month, with the values shown, printed the lower quartiles' labels in black on
+// the dark lower halves (#3B6EA5, against which black reads 3.9 to 1 and white 5.3 to 1), "6.3" at 800 by
+// 600 and each of the twelve at 1600 by 1200, on every device, where a bar's label turns white. Judged as the
+// bars' values are (contrastingInk, inksAgainstPieces), on an opaque and a transparent page.
+TEST(BarLabels, BoxPlotValuesContrastWithTheHalvesTheyStandOn) {
+  static const double waits[5][12] = {
+      {1.25, 0.85, 1.40, 2.10, 1.75, 0.60, 1.05, 0.95, 1.80, 2.35, 1.15, 0.40},
+      {4.80, 4.15, 5.25, 6.05, 5.60, 3.95, 4.40, 4.10, 6.30, 6.85, 5.05, 3.70},
+      {7.35, 6.90, 8.10, 9.45, 8.75, 6.25, 7.05, 6.60, 9.80, 10.55, 7.95, 5.85},
+      {11.20, 10.65, 12.40, 14.85, 13.10, 9.70, 10.95, 10.20, 15.35, 16.40, 12.15, 9.05},
+      {19.60, 44.75, 21.30, 26.15, 22.85, 16.40, 58.20, 17.95, 27.40, 29.90, 21.05, 39.85}};
+  static const char* const months[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+  std::string faults;
+  for (const bool house : {false, true})
+    for (const Size size : {Size{800, 600}, Size{1600, 1200}})
+      for (const PageGround page : kPageGrounds) {
+        const GraphPtr graph = newTable(5, 12);
+        for (int16_t g = 0; g < 12; ++g) {
+          SetGraphGroupsLabel(graph, g, months[g]);
+          for (int16_t s = 0; s < 5; ++s) SetGraphRowColData(graph, s, g, waits[s][g]);
+        }
+        SetGraphTitle(graph, "Call-centre waiting time by month, 2025 (minutes)");
+        CreateRisers(graph, 5);
+        EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_BOX_PLOT), 1);
+        const uint16_t whiskers = 2, width = 40, values = 1;
+        const RGB16 dark = {0x3030, 0x3030, 0x3030};
+        const auto set = [&](uint16_t object, uint16_t code, const void* value) {
+          SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+        };
+        set(KX_OBJ_BACKGROUND, KX_ATTR_BOX_PLOT_HINGE_STYLE, &whiskers);
+        for (uint16_t object = KX_OBJ_BOX_PLOT_MEDIAN; object <= KX_OBJ_BOX_PLOT_WHISKER_CAP; ++object) {
+          set(object, KX_ATTR_LINE_COLOR, &dark);
+          set(object, KX_ATTR_LINE_WIDTH, &width);
+        }
+        set(KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &values);
+        // In the host's colours, the lower halves #3B6EA5 and the upper ones #E39B32, and in the gallery's
+        // house style.
+        if (house) {
+          EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+        } else {
+          const SeriesColorValue lower = {0, 0x3B3B, 0x6E6E, 0xA5A5}, upper = {1, 0xE3E3, 0x9B9B, 0x3232};
+          set(KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &lower);
+          set(KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &upper);
+          SetGraphDocSize(graph, size.width * 2540.0 / 96, size.height * 2540.0 / 96);
+          EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+                    E00_OK);
+        }
+        const std::string where = std::string(house ? "\n  house style" : "\n  host's colours") + " at " +
+                                  std::to_string(size.width) + " on " + pageName(page) + ": ";
+        std::vector<OnAPiece> judged;
+        judgeLabelsOnShapes(graph, size, page, KX_OBJ_BOX_PLOT_BOX, where, judged, faults,
+                            [](const SvgElement&, const SvgElement& half) -> std::optional<Argb> {
+                              const Argb fill = svgColour(half["fill"]);
+                              if (fill >> 24 == 0) return std::nullopt;
+                              return contrastingInk(fill);
+                            });
+        // The lower quartiles' labels stand on the dark lower halves: one at 800 by 600, twelve at 1600.
+        const auto white =
+            std::ranges::count_if(judged, [](const OnAPiece& j) { return j.wanted == argb(255, 255, 255); });
+        if (white < (size.width == 800 ? 1 : 12))
+          faults += where + std::to_string(white) + " labels on a dark half";
+        faults += inksAgainstPieces(graph, size, page, judged, where);
+        FreeGraphPtr(graph);
+      }
   EXPECT_EQ(faults, "");
 }
 

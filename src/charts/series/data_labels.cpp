@@ -605,14 +605,12 @@ struct Room {
   int32_t x, y;
 };
 
-// Whether the label, set inside its item and not giving way, inks its band, as every device alike inks it
-// (judgedOf), within the item's box by the room that `roomOf(judged)` answers.
+// Whether the label, not giving way, inks its band, as every device alike inks it (judgedOf), within the box
+// by the room that `roomOf(judged)` answers, wherever its codes set it.
 template <class RoomOf>
-bool keepsWithin(const Pass& p, const FontInst& font, const Placed& held, const Box& item,
-                 const RoomOf& roomOf) {
-  // Codes 1 and 4 set a label outside its item, before its start or beyond its end.
-  const auto outside = [](int16_t code) { return code == 1 || code == 4; };
-  if (held.givesWay || outside(held.xCode) || outside(held.yCode)) return false;
+bool inksWithin(const Pass& p, const FontInst& font, const Placed& held, const Box& item,
+                const RoomOf& roomOf) {
+  if (held.givesWay) return false;
   const ValueLabels::Judged judged = judgedOf(p, font, held, held.box);
   const Box band = judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band;
   const Room room = roomOf(judged);
@@ -621,6 +619,15 @@ bool keepsWithin(const Pass& p, const FontInst& font, const Placed& held, const 
   };
   return within(band.left, band.right, item.left, item.right, room.x) &&
          within(band.bottom, band.top, item.bottom, item.top, room.y);
+}
+
+// Whether the label, set inside its item, inks its band within the item's box (inksWithin).
+template <class RoomOf>
+bool keepsWithin(const Pass& p, const FontInst& font, const Placed& held, const Box& item,
+                 const RoomOf& roomOf) {
+  // Codes 1 and 4 set a label outside its item, before its start or beyond its end.
+  const auto outside = [](int16_t code) { return code == 1 || code == 4; };
+  return !outside(held.xCode) && !outside(held.yCode) && inksWithin(p, font, held, item, roomOf);
 }
 
 // Whether the label, as every device alike inks it (judgedOf), stands within its item's box with room to keep
@@ -638,13 +645,22 @@ bool standsWithin(const Pass& p, const FontInst& font, const Placed& held, const
   });
 }
 
+// The room of a label's ink on a fill: a pixel past each edge, which the devices smooth.
+Room onAFill(const Pass& p) {
+  return Room{-std::abs(int32_t{dvScaleWidth(p.env, 1)}), -std::abs(int32_t{dvScaleHeight(p.env, 1)})};
+}
+
 // Whether the label, as every device alike inks it (judgedOf), stands set on its item, inside it, its ink on
 // the item's fill but for a pixel at each edge: the fill that its digits are read against. Three digits in a
 // bar as wide as them stand on its fill, as a narrower label does.
 bool standsOnItsFill(const Pass& p, const FontInst& font, const Placed& held, const Box& item) {
-  return keepsWithin(p, font, held, item, [&](const ValueLabels::Judged&) {
-    return Room{-std::abs(int32_t{dvScaleWidth(p.env, 1)}), -std::abs(int32_t{dvScaleHeight(p.env, 1)})};
-  });
+  return keepsWithin(p, font, held, item, [&](const ValueLabels::Judged&) { return onAFill(p); });
+}
+
+// Whether the label's ink stands on the piece's fill but for a pixel at each edge, wherever its codes set it
+// about its item (DataLabelsOverPieces).
+bool standsOnThePiece(const Pass& p, const FontInst& font, const Placed& held, const Box& piece) {
+  return inksWithin(p, font, held, piece, [&](const ValueLabels::Judged&) { return onAFill(p); });
 }
 
 // Whether the label, set at `box`, stands within its cell as standsWithin judges, where the chart's items are
@@ -980,7 +996,8 @@ bool colourAnAreasLabel(const Pass& p, FontInst& font, const Box& band) {
 // Colours the label `label`, placed at `held` and judged as `judged`, in `font`: red for a negative value
 // whose format asks it, in the host's colour for the item, or, in the black that data text starts in and set
 // on its item, read against the item's fill, or against the fill its cell was painted in
-// (DataLabelsStandInCells); an area's, against every fill under its ink (colourAnAreasLabel). Answers false
+// (DataLabelsStandInCells) or of the piece it is set on (DataLabelsOverPieces); an area's, against every fill
+// under its ink (colourAnAreasLabel). Answers false
 // where no colour reads on all that the label stands on.
 bool colourLabel(const Pass& p, const Pending& label, FontInst& font, const Placed& held,
                  const ValueLabels::Judged& judged) {
@@ -1000,9 +1017,19 @@ bool colourLabel(const Pass& p, const Pending& label, FontInst& font, const Plac
     // be read. An area's label is read against every fill under its glyphs (glyphsOfAnAreasLabel). A colour
     // of the host's other than black is kept.
     if (label.onArea) return colourAnAreasLabel(p, font, glyphsOfAnAreasLabel(p, font, judged));
-    if (!standsOnItsFill(p, font, held, label.item)) return true;
-    const AreaInst* behind =
-        cells ? cells->fillOf(label.a.id(), label.ag.id()) : drawnItemFill(p.g, label.a.id(), label.ag.id());
+    const AreaInst* behind = nullptr;
+    if (const DataLabelsOverPieces* over = DataLabelsOverPieces::current()) {
+      // Read against the piece it stands on, where it stands on one.
+      const auto on = std::ranges::find_if(over->pieces(), [&](const FilledPiece& piece) {
+        return standsOnThePiece(p, font, held, piece.box);
+      });
+      if (on == over->pieces().end()) return true;
+      behind = on->fill;
+    } else {
+      if (!standsOnItsFill(p, font, held, label.item)) return true;
+      behind = cells ? cells->fillOf(label.a.id(), label.ag.id())
+                     : drawnItemFill(p.g, label.a.id(), label.ag.id());
+    }
     FontInst stock{};
     stock.color = font.color;
     stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
@@ -1303,6 +1330,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
 
 thread_local DataLabelsGiveWayTo* DataLabelsGiveWayTo::current_ = nullptr;
 thread_local DataLabelsStandInCells* DataLabelsStandInCells::current_ = nullptr;
+thread_local DataLabelsOverPieces* DataLabelsOverPieces::current_ = nullptr;
 
 }  // namespace kx
 

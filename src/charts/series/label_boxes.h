@@ -92,6 +92,35 @@ class DataLabelsStandInCells {
   static thread_local DataLabelsStandInCells* current_;
 };
 
+// A filled piece that a chart drew before its data labels, which a label set on it is read against.
+struct FilledPiece {
+  Box box;
+  const AreaInst* fill;
+};
+
+// The filled pieces of a chart's items that its data labels may stand on, while an instance lives on the
+// thread: the halves of a box plot's boxes, each in a colour of its own that is not its series' (the lower
+// quartile's label stands on the lower half's fill). A label in the black that data text starts in, whose
+// ink stands on one of them, is read against that piece's fill, not against the look of its series.
+class DataLabelsOverPieces {
+ public:
+  explicit DataLabelsOverPieces(Vector<FilledPiece> pieces) : pieces_(std::move(pieces)), outer_(current_) {
+    current_ = this;
+  }
+  ~DataLabelsOverPieces() { current_ = outer_; }
+  DataLabelsOverPieces(const DataLabelsOverPieces&) = delete;
+  DataLabelsOverPieces& operator=(const DataLabelsOverPieces&) = delete;
+
+  // The innermost instance, or none.
+  static const DataLabelsOverPieces* current() { return current_; }
+  const Vector<FilledPiece>& pieces() const { return pieces_; }
+
+ private:
+  Vector<FilledPiece> pieces_;
+  DataLabelsOverPieces* outer_;
+  static thread_local DataLabelsOverPieces* current_;
+};
+
 // Adds to `frames` the frames of the chart's title and subtitle, where they are shown and hold a text, which
 // a data label at the top of the frame reaches into (a label turned upright over a tall bar runs up through
 // the title): each the title's box, down from its top as far as its lines reach by the nominal measure,

@@ -731,7 +731,7 @@ int32_t labelSpace(const BoxDrawing& d) {
 // (`drawn`), as to one another, and to the shapes' lines (`lines`): a label that a whisker runs through, or
 // that stands against an edge, reads with the line as another number.
 Result drawDataLabels(BoxDrawing& d, const Box& plot, const Box* table, Vector<Box> drawn,
-                      Vector<ItemMark> lines) {
+                      Vector<ItemMark> lines, Vector<FilledPiece> pieces) {
   Graph& g = d.g;
   Vector<Box> frames;
   if (table) frames.push_back(*table);
@@ -739,6 +739,8 @@ Result drawDataLabels(BoxDrawing& d, const Box& plot, const Box* table, Vector<B
   KeepValueScaleSides(plot, g.look.axisY1, d.upright, frames);
   for (AxisSpace& space : d.spaces.spaces) space.labelReach = labelSpace(d);
   const DataLabelsGiveWayTo giveWay(std::move(drawn), std::move(frames), std::move(lines));
+  // A label set within a box stands on the fill of its half, which is not its series' colour.
+  const DataLabelsOverPieces over(std::move(pieces));
   return DoDataLabels(&g, d.env, &d.acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes,
                       1);
 }
@@ -798,11 +800,13 @@ Result drawBoxPlot(BoxDrawing& d) {
   // ends, two pixels less, so that a label set beyond its point (labelSpace) stands clear of the line there.
   const int32_t space = labelSpace(d), pixels = d.upright ? dvScaleHeight(d.env, 2) : dvScaleWidth(d.env, 2);
   Vector<ItemMark> lines;
-  KX_TRY(DrawHingeShapes(d.env, g, acc, plot, d.upright, &lines, std::max(0, space - pixels)));
+  Vector<FilledPiece> pieces;
+  KX_TRY(DrawHingeShapes(d.env, g, acc, plot, d.upright, &lines, std::max(0, space - pixels), &pieces));
   if (look.boxPlot.extraSeriesCount > 0) KX_TRY(tickSeries(d, look.boxPlot.extraSeriesCount));
   Box tableFrame{};
   if (table) KX_TRY(statisticsTable(d, stats, needs, TablePass::draw, &tableFrame));
-  KX_TRY(drawDataLabels(d, plot, table ? &tableFrame : nullptr, axisLabels.boxes(), std::move(lines)));
+  KX_TRY(drawDataLabels(d, plot, table ? &tableFrame : nullptr, axisLabels.boxes(), std::move(lines),
+                        std::move(pieces)));
   return DoUserLines(&g, d.env, &acc, d.spaces.axes, d.upright);
 }
 

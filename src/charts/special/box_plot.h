@@ -25,8 +25,9 @@ struct DataAccessor;
 
 // Draws one box-and-whisker shape per group in `plot`, as Hinges2D does, and adds to `lines`, when given,
 // the box of each line and edge that the shapes draw in a colour, in virtual units, a line across the value
-// axis grown along it by `crossingClear` on each side.
+// axis grown along it by `crossingClear` on each side, and to `pieces`, when given, each filled part of the
+// boxes with its fill.
 Result DrawHingeShapes(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, bool upright,
-                       Vector<ItemMark>* lines, int32_t crossingClear);
+                       Vector<ItemMark>* lines, int32_t crossingClear, Vector<FilledPiece>* pieces);
 
 }  // namespace kx

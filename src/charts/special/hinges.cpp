@@ -40,8 +40,9 @@ struct Shape {
   int32_t half;    // Half the box width.
   int32_t along[kHingeValues]{};
   bool has[kHingeValues]{};
-  Vector<ItemMark>* lines = nullptr;  // Where the lines of the normal run are kept, if anywhere.
-  const LineInst* unkept = nullptr;   // The outline that the style leaves off the parts, if it does.
+  Vector<ItemMark>* lines = nullptr;      // Where the lines of the normal run are kept, if anywhere.
+  Vector<FilledPiece>* pieces = nullptr;  // Where the filled parts of the normal run are kept, if anywhere.
+  const LineInst* unkept = nullptr;       // The outline that the style leaves off the parts, if it does.
   int32_t crossingClear = 0;  // How far a kept line across the value axis reaches along it beyond its stroke.
 
   Point16 point(int32_t across, int32_t at) const {
@@ -130,6 +131,8 @@ Result box(Shape& s, int32_t from, int32_t to, AreaInst* area, LineInst* line, u
     }
     KX_TRY(DrawRect(s.env, area, line, x1, y1, x2, y2, object, series, s.group, nullptr, 0));
   }
+  if (s.pieces && !s.shadowRun && area && object != kUnrecorded)
+    s.pieces->push_back({Box{x1, y1, x2, y2}, area});
   const Point16 corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
   for (int i = 0; i < 4; ++i) keepLine(s, corners[i], corners[(i + 1) % 4], line);
   if (!s.depth) return E00_OK;
@@ -231,7 +234,7 @@ bool hingePosition(DataAccessor& acc, const AxisSpace& space, uint16_t k, int32_
 }  // namespace
 
 Result DrawHingeShapes(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, bool upright,
-                       Vector<ItemMark>* lines, int32_t crossingClear) {
+                       Vector<ItemMark>* lines, int32_t crossingClear, Vector<FilledPiece>* pieces) {
   const int groups = AccGroupsCount(acc);
   if (groups < 1 || AccSeriesCount(acc) < 1) return E00_OK;
   AxisSpaces spaces;
@@ -242,6 +245,7 @@ Result DrawHingeShapes(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plo
 
   Shape s{env, g, upright, false, {}, g.look.boxPlot.hingeStyle, false, 0, 0, 0};
   s.lines = lines;
+  s.pieces = pieces;
   s.crossingClear = crossingClear;
   s.half = static_cast<int32_t>(spacing.barWidth / 2);
   s.depth = g.look.depth.bDepthLook != 0 && s.style == HingeStyle::boxes;
@@ -283,7 +287,8 @@ KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t 
                   int16_t right, int16_t bottom, int16_t, uint16_t upright) try {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
-  return DrawHingeShapes(env, *graph, *accessor, Box{left, top, right, bottom}, upright != 0, nullptr, 0);
+  return DrawHingeShapes(env, *graph, *accessor, Box{left, top, right, bottom}, upright != 0, nullptr, 0,
+                         nullptr);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
