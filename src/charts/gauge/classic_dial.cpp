@@ -504,9 +504,11 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   d.ring = {static_cast<int32_t>(d.cx - d.rx), static_cast<int32_t>(d.cy + d.ry),
             static_cast<int32_t>(d.cx + d.rx), static_cast<int32_t>(d.cy - d.ry)};
   PlacedLabels placed{d, {}};
-  if (share && share->gathering)
-    return DrawDialLabels(env, graph, scale, group, placeLabel, &placed, nullptr, nullptr, {}, nullptr,
-                          share);
+  const DialLabelPlacer placer{placeLabel, &placed};
+  if (share && share->gathering) {
+    GatherDialLabels(env, graph, scale, group, placer, *share);
+    return E00_OK;
+  }
 
   DrawCellFrame(env, graph, cell, absolute);
   const Point startPoint = d.at(gauge.startAngle), stopPoint = d.at(gauge.stopAngle);
@@ -520,8 +522,12 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   // thick ring, gives way to it.
   DialNeedles needles;
   needles.shortest = needleOutlines(env, graph, acc, scale, d, absolute, aspect, nullptr);
-  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes, &bands, needles.shortest,
-                 nullptr, share);
+  DialLabelDrawing labels;
+  labels.share = share;
+  labels.roots = &needles.shortest;
+  labels.shownBoxes = &placed.boxes;
+  labels.shownBands = &bands;
+  DrawDialLabels(env, graph, scale, group, placer, labels);
   needles.clear = needleOutlines(env, graph, acc, scale, d, absolute, aspect, &bands);
   // The title keeps clear of the hub too, which reaches below the place under the centre where it stands.
   if (!needles.clear.empty()) {

@@ -108,11 +108,15 @@ Point16 ringPoint(double cx, double cy, Radii r, double a);
 KxResult DrawDialTicks(DrawEnv* env, Graph& graph, const GaugeScale& scale, const DialRings& rings,
                        int16_t group);
 
-// Where one scale label goes: given its angle and size, answers its box.
 // The box of a scale label at the angle. The label is drawn with `font`, the graph's own, whose alignment the
 // placer may change for that label alone.
 using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, uint16_t height, bool closing,
                             FontInst& font);
+// Where a dial's scale labels stand: the placer, and the dial it places them on.
+struct DialLabelPlacer {
+  LabelPlacer place;
+  const void* dial;
+};
 // The outline of a needle as it is drawn: up to eight points, and the width of the line round them.
 struct NeedleOutline {
   Point16 points[8]{};
@@ -140,20 +144,33 @@ struct DialScaleShare {
   bool shows(int i) const { return i >= 0 && size_t(i) < chosen.size() && chosen[size_t(i)]; }
 };
 
+// Places the scale labels of a dial, with no needle, and adds them to `share`, which is gathering; draws
+// nothing. Once every dial's are in, the share chooses the labels that every dial shows.
+void GatherDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group,
+                      DialLabelPlacer placer, DialScaleShare& share);
+
+// What drawing a dial's scale labels takes besides the dial and its scale, and where the labels go.
+struct DialLabelDrawing {
+  // The labels chosen for every dial of the chart (DialScaleShare), or, without it, those the dial's own
+  // labels take by the same rule.
+  const DialScaleShare* share = nullptr;
+  // The needles at the shortest reach they stop at (shortestReach): a label one of them runs through gives
+  // way to it (needleStrikes), as it stands where no needle can keep off it, near the hub.
+  const Vector<NeedleOutline>* roots = nullptr;
+  // The box of a hub drawn over the needles: the part of a needle under it, which no one sees, strikes no
+  // label.
+  const Box* hidden = nullptr;
+  // Where given, the boxes of the labels drawn, and of those that gave way to a needle.
+  Vector<Box>* shownBoxes = nullptr;
+  // Where given, the bands the drawn labels' ink takes on every device (ShownLabels::inkedOnScale).
+  Vector<Box>* shownBands = nullptr;
+};
+
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
-// falls short of it, those `share` chose for every dial of the chart (DialScaleShare), or, without it,
-// those the dial's own labels take by the same rule; while `share` is gathering, the labels are only
-// placed and added to it, and nothing is drawn. A label of the step that would cover one drawn before it is
-// left out, and so is one that a needle of `roots` runs through (needleStrikes): those are the needles at the
-// shortest reach they stop at (shortestReach), so that a label they strike stands where no needle can keep
-// off it, near the hub. The boxes of the labels drawn, and of those that gave way to a needle, go to
-// `shownBoxes`, and the bands the drawn labels' ink takes on every device (ShownLabels::inkedOnScale) to
-// `shownBands`, each when it is given. With `hidden`, the box of a hub drawn over the needles, the part of a
-// needle under the hub, which no one sees, strikes no label.
-KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
-                        const void* context, Vector<Box>* shownBoxes = nullptr,
-                        Vector<Box>* shownBands = nullptr, const Vector<NeedleOutline>& roots = {},
-                        const Box* hidden = nullptr, DialScaleShare* share = nullptr);
+// falls short of it, those the drawing's share chose. A label of the step that would cover one drawn before
+// it is left out, and so is one that a needle of the drawing's roots runs through.
+KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group,
+                        DialLabelPlacer placer, const DialLabelDrawing& drawing = {});
 
 // The needles of a shaded dial (DrawGaugeNeedles), each stopping short of the scale labels inked in
 // `labelBands` that it would run through, but by its part under the hub `hidden` (needleStrikes).
@@ -264,7 +281,7 @@ void DrawShadedDialBezel(DrawEnv* env, Graph& graph, const Rect& dial, int16_t r
 // The classic dial adds the box of its name to `names`, where given, and its needles keep off the names in
 // it: a needle reaching up past its ring met the name of the dial above, which hangs below that dial's cell.
 // Each dial shows its scale labels at the step of `share` (DrawDialLabels); while it is gathering, the dial
-// only adds its labels to it and draws nothing.
+// only adds its labels to it (GatherDialLabels) and draws nothing.
 KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
                          Vector<Box>* names = nullptr, DialScaleShare* share = nullptr);
 KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,

@@ -107,28 +107,38 @@ struct LabelExtra {
 };
 static_assert(sizeof(LabelExtra) == 28);
 
+// The detection extra data of a scale label in `box` (virtual units).
+LabelExtra labelExtra(DrawEnv* env, const Box& box) {
+  Rect device{box.left, box.top, box.right, box.bottom};
+  vdRect(env, &device);
+  LabelExtra extra{};
+  extra.centreX = static_cast<int32_t>(device.left + (device.right - device.left) / 2.0);
+  extra.centreY = static_cast<int32_t>(device.top + (device.bottom - device.top) / 2.0);
+  extra.left = device.left;
+  extra.top = device.top;
+  extra.right = device.right;
+  extra.bottom = device.bottom;
+  extra.one = 1;
+  return extra;
+}
+
 FontInst* scaleLabelFont(Graph& graph) {
   return graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont;
 }
 
-// The labels of one dial drawn so far, and the boxes of those shown for the caller.
-struct DialLabels {
-  ShownLabels shown;
-  Vector<Box>* boxes;
-  Vector<Box>* bands;
-  const Vector<NeedleOutline>& roots;
-  const Box* hidden;  // the hub over the needles' roots, if one is drawn over them
-};
-
 // One scale label as it stands on its dial: its text and font, the alignment the placer gave the font for it,
-// its box, the band of its ink on every device by its nominal size, and whether a needle runs through that
-// band however short the needle stops.
+// its box, and the band of its ink on every device by its nominal size.
 struct DialLabel {
   char text[KX_TEXT_SIZE] = {};
   FontInst* font = nullptr;
   uint16_t hAlign = 0, vAlign = 0;
   Box box{}, alike{}, band{};  // alike: its box by the nominal size of its text, as every device places it
-  bool struck = false;
+};
+
+// The labels of one dial drawn so far, and what the drawing gives way to and hands back.
+struct DialLabels {
+  ShownLabels shown;
+  const DialLabelDrawing& drawing;
 };
 
 // A scale label of a dial: its value, whether it is the closing label at the maximum, its index and its text.
@@ -142,7 +152,7 @@ struct DialTick {
 // Places the scale label. The font is left as the graph holds it, so that every drawing places the labels
 // alike; the alignment the placer gives it for this label alone is kept with the label, to draw it by.
 DialLabel placeDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, const DialTick& tick,
-                         int16_t group, LabelPlacer place, const void* context, const DialLabels& labels) {
+                         int16_t group, DialLabelPlacer placer) {
   DialLabel label;
   std::memcpy(label.text, tick.text, sizeof label.text);
   FontInst& font = *FixupIfLabelWasHilited(&graph, graph.look.axisY1.idLabels, saturate<int16_t>(tick.n),
@@ -151,58 +161,52 @@ DialLabel placeDialLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, co
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, &font, label.text, 32000, 0, &w, &h);
   const ScopedValue keepAcross(font.hAlign), keepDown(font.vAlign);
-  label.box = place(context, scale.angle(tick.v), w, h, tick.closing, font);
+  label.box = placer.place(placer.dial, scale.angle(tick.v), w, h, tick.closing, font);
   label.hAlign = font.hAlign, label.vAlign = font.vAlign;
   // The band of the label as every device places it, by its nominal size, so that a needle stops short of
   // it, or the label gives way to a needle, alike on every device.
   const NominalExtent nominal = nominalTextExtent(env, font, label.text);
-  label.alike = place(
-      context, scale.angle(tick.v), saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
-      saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))), tick.closing, font);
+  label.alike = placer.place(placer.dial, scale.angle(tick.v),
+                             saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(nominal.width))),
+                             saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(nominal.height))),
+                             tick.closing, font);
   label.band = ShownLabels::inkedOnScale(env, label.alike, label.text, font.size);
-  const Vector<Box> band{label.band};
-  label.struck = std::ranges::any_of(labels.roots, [&](const NeedleOutline& root) {
-    return needleStrikes(env, root.span(), band, root.stroke, labels.hidden);
-  });
   return label;
+}
+
+// Whether a needle of `roots` runs through the label's band however short it stops.
+bool struckByRoots(const DrawEnv* env, const DialLabel& label, const Vector<NeedleOutline>* roots,
+                   const Box* hidden) {
+  if (!roots) return false;
+  const Vector<Box> band{label.band};
+  return std::ranges::any_of(*roots, [&](const NeedleOutline& root) {
+    return needleStrikes(env, root.span(), band, root.stroke, hidden);
+  });
 }
 
 // Draws one scale label, or leaves out one that would cover a label drawn before it, as the labels of a
 // crowded value axis give way, and one that a needle runs through however short it stops.
-KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const DialLabel& label, int n, int16_t group,
+KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const DialLabel& label, bool struck, int n, int16_t group,
                         DialLabels& labels) {
-  if (label.struck) {
+  if (struck) {
     // The place it gave way in is the needle's, which the dial's title keeps clear of as of a label.
-    if (labels.boxes) labels.boxes->push_back(label.box);
+    if (labels.drawing.shownBoxes) labels.drawing.shownBoxes->push_back(label.box);
     return E00_OK;
   }
   FontInst& font = *label.font;
   if (!labels.shown.takeOnScale(env, label.alike, label.text, font.size)) return E00_OK;
-  if (labels.boxes) labels.boxes->push_back(label.box);
-  if (labels.bands) labels.bands->push_back(label.band);
-  Rect device{label.box.left, label.box.top, label.box.right, label.box.bottom};
-  vdRect(env, &device);
-  LabelExtra extra{};
-  extra.centreX = static_cast<int32_t>(device.left + (device.right - device.left) / 2.0);
-  extra.centreY = static_cast<int32_t>(device.top + (device.bottom - device.top) / 2.0);
-  extra.left = device.left;
-  extra.top = device.top;
-  extra.right = device.right;
-  extra.bottom = device.bottom;
-  extra.one = 1;
+  if (labels.drawing.shownBoxes) labels.drawing.shownBoxes->push_back(label.box);
+  if (labels.drawing.shownBands) labels.drawing.shownBands->push_back(label.band);
+  LabelExtra extra = labelExtra(env, label.box);
   Box box = label.box;
   const ScopedValue keepAcross(font.hAlign, label.hAlign), keepDown(font.vAlign, label.vAlign);
   return DrawLabel(env, &font, &box, label.text, graph.look.axisY1.idLabels, saturate<int16_t>(n), group,
                    &extra, sizeof extra);
 }
 
-}  // namespace
-
-KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
-                        const void* context, Vector<Box>* shownBoxes, Vector<Box>* shownBands,
-                        const Vector<NeedleOutline>& roots, const Box* hidden, DialScaleShare* share) {
-  if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
-  DialLabels labels{{}, shownBoxes, shownBands, roots, hidden};
+// The scale labels of a dial by the axis's end-label mode: each stepped tick's, and the closing label at the
+// maximum where the last tick falls short of it.
+Vector<DialTick> dialTicks(Graph& graph, const GaugeScale& scale, int16_t group) {
   const EndLabels ends = graph.look.axisY1.nEndLabels;
   const bool noMin = ends == EndLabels::maximumOnly || ends == EndLabels::neither;
   const bool noMax = ends == EndLabels::minimumOnly || ends == EndLabels::neither;
@@ -227,39 +231,63 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
       [](double, int) {});
   if ((!any || last < scale.max) && (ends == EndLabels::byStep || ends == EndLabels::maximumOnly))
     add(scale.max, true);
+  return ticks;
+}
+
+// Each label of the ticks, placed once.
+Vector<DialLabel> placeDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale,
+                                  const Vector<DialTick>& ticks, int16_t group, DialLabelPlacer placer) {
+  Vector<DialLabel> placed;
+  for (const DialTick& tick : ticks) placed.push_back(placeDialLabel(env, graph, scale, tick, group, placer));
+  return placed;
+}
+
+// The labels as the choice judges them: by their nominal places, so that every device shows the same labels.
+Vector<ScaleBand> nominalBands(DrawEnv* env, const Vector<DialLabel>& placed) {
+  Vector<ScaleBand> bands;
+  for (const DialLabel& label : placed)
+    bands.push_back(ScaleBand(env, label.alike, label.text, label.font->size));
+  return bands;
+}
+
+}  // namespace
+
+void GatherDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group,
+                      DialLabelPlacer placer, DialScaleShare& share) {
+  if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return;
+  const Vector<DialTick> ticks = dialTicks(graph, scale, group);
+  if (share.dials.empty())
+    for (const DialTick& tick : ticks) share.values.push_back(tick.v);
+  share.dials.push_back(nominalBands(env, placeDialLabels(env, graph, scale, ticks, group, placer)));
+}
+
+KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group,
+                        DialLabelPlacer placer, const DialLabelDrawing& drawing) {
+  if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
+  const Vector<DialTick> ticks = dialTicks(graph, scale, group);
   // Each label is placed once: where the labels crowd, as they do on the small circle inside a deep ring of
   // bands, they show at the step chosen for every dial of the chart by their places with no needle, so that
   // the dials read alike and each scale still reads from end to end (DialScaleShare). A label that a needle
   // runs through gives way on its dial alone and leaves no gap in the step: the Turbine hall's "60", behind
   // its needle's tail, where the Boiler house beside it reads "0 60", leaves it "0".
-  Vector<DialLabel> placed;
-  Vector<ScaleBand> bands;
-  for (const DialTick& tick : ticks) {
-    placed.push_back(placeDialLabel(env, graph, scale, tick, group, place, context, labels));
-    const DialLabel& label = placed.back();
-    // Judged by their nominal places, so that every device shows the same labels.
-    bands.push_back(ScaleBand(env, label.alike, label.text, label.font->size));
-  }
+  const Vector<DialLabel> placed = placeDialLabels(env, graph, scale, ticks, group, placer);
   const int count = static_cast<int>(ticks.size());
-  if (share && share->gathering) {
-    if (share->dials.empty())
-      for (const DialTick& tick : ticks) share->values.push_back(tick.v);
-    share->dials.push_back(std::move(bands));
-    return E00_OK;
-  }
-  const DialScaleShare* choice = share;
+  // A dial whose labels are not those the share gathered chooses its own by the same rule.
+  const DialScaleShare* choice = drawing.share;
   DialScaleShare own;
-  if (!share || static_cast<int>(share->values.size()) != count) {
+  if (!choice || static_cast<int>(choice->values.size()) != count) {
     for (const DialTick& tick : ticks) own.values.push_back(tick.v);
-    own.dials.push_back(std::move(bands));
+    own.dials.push_back(nominalBands(env, placed));
     own.choose();
     choice = &own;
   }
+  DialLabels labels{{}, drawing};
   KxResult result = E00_OK;
   for (int i = 0; i < count; ++i) {
     const DialLabel& label = placed[size_t(i)];
-    if (label.struck || choice->shows(i))
-      result = drawScaleLabel(env, graph, label, ticks[size_t(i)].n, group, labels);
+    const bool struck = struckByRoots(env, label, drawing.roots, drawing.hidden);
+    if (struck || choice->shows(i))
+      result = drawScaleLabel(env, graph, label, struck, ticks[size_t(i)].n, group, labels);
   }
   return result;
 }

@@ -235,8 +235,11 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   const int rx = (int(dial.right) - dial.left) / 2, ry = (int(dial.top) - dial.bottom) / 2;
   const int cx = (int(dial.left) + dial.right) / 2, cy = (int(dial.top) + dial.bottom) / 2;
   const Shaded d{double(cx), double(cy), double(rx), double(ry), rim, labelRingOf(graph, rim)};
-  if (share && share->gathering)
-    return DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, nullptr, {}, nullptr, share);
+  const DialLabelPlacer placer{placeLabel, &d};
+  if (share && share->gathering) {
+    GatherDialLabels(env, graph, scale, group, placer, *share);
+    return E00_OK;
+  }
 
   DrawCellFrame(env, graph, cell, absolute);
 
@@ -253,8 +256,12 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   Vector<Box> bands;
   const Box hub = hubOf(env, graph, d);
   const bool hubOver = gauge.needleStyle != NeedleStyle::triangle;
-  DrawDialLabels(env, graph, scale, group, placeLabel, &d, nullptr, &bands, roots, hubOver ? &hub : nullptr,
-                 share);
+  DialLabelDrawing labels;
+  labels.share = share;
+  labels.roots = &roots;
+  labels.hidden = hubOver ? &hub : nullptr;
+  labels.shownBands = &bands;
+  DrawDialLabels(env, graph, scale, group, placer, labels);
   drawTitleAndValue({env, graph, acc, title, titleFont, group}, d);
   return drawNeedlesAndHub(env, graph, acc, d, absolute.id(), bands);
 }
