@@ -837,9 +837,33 @@ void leaveTurnedReach(DrawEnv* env, const Placed& p, bool under) {
 // alike. Judged by each device's own measure, the middle of such a label stood half the
 // difference between the devices' measures apart, and a time scale's "Mar 01" gave way to "Feb 01" on the
 // raster devices and stood between it and "Mar 29" in the SVG.
-Box judgedBoxOfText(DrawEnv* env, const Placed& p, int32_t measured, bool runsOn) {
-  const bool shared = runsOn && GetFontAngle(p.font) == 0;
-  return boxOfText(env, p.place.box, shared ? scaleLabelLength(env, p.font->size, p.text) : measured);
+//
+// A level label of a scale along a level axis (`aboutAnchor`) stands about its anchor, as wide as the device
+// measures it, and is judged there, as long as its band: judged about the middle of each device's own box,
+// its middle stood up to half a pixel apart from device to device, and the guide's release plan at 300 by
+// 300 showed three dates on cairo and five in the SVG.
+Box judgedBoxOfText(DrawEnv* env, const Placed& p, int32_t measured, bool runsOn, bool aboutAnchor) {
+  const bool level = GetFontAngle(p.font) == 0;
+  if (aboutAnchor && level) {
+    const int32_t length = scaleLabelLength(env, p.font->size, p.text);
+    Rect box = p.place.box;
+    box.left = p.place.anchor.x - length / 2;
+    box.right = box.left + length;
+    return boxOfText(env, box, length);
+  }
+  return boxOfText(env, p.place.box,
+                   runsOn && level ? scaleLabelLength(env, p.font->size, p.text) : measured);
+}
+
+// Whether a label `textWidth` wide stands in its cell `w` wide, as wide as the cell: a category label under
+// or over the frame wider than its cell, or in a locked cell, and a scale's label beside a vertical axis
+// wider than the room up to the picture's edge, unless turned steeply. A scale's label along a level axis
+// keeps its own width about its tick, wider than its cell or not: cut to a cell 8 pixels wide between ticks 9
+// pixels apart, "Jan 01", 37 pixels long, ran on from the cell's left edge and stood 16 pixels right of its
+// date, and a click on it found the label only in the cell.
+bool takesItsCell(const FontInst& font, int32_t textWidth, int16_t w, bool locked, bool vertical,
+                  bool categoryLabels) {
+  return (textWidth > w || locked) && !steepAngle(normalisedAngle(&font)) && categoryLabels != vertical;
 }
 
 // The band by which a shown label of a value scale gives way, where it is judged at all (`thinned`). A label
@@ -1406,8 +1430,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
       std::tie(p.text, p.place.wrap) =
           categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, room, cuts[size_t(i)]);
     const TextExtent text = labelExtent(env, p.font, p.text, w, p.place.wrap, categoryLabels && !vertical);
-    const bool cellWide =
-        (text.width > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical);
+    const bool cellWide = takesItsCell(*p.font, text.width, w, locked, vertical, categoryLabels != 0);
     Rect box = r;
     PlaceAxisLabel(env, graph, list->positions[i], p.font, side, cellWide ? w : text.width, text.height, &box,
                    orientation, staggerRow, &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap,
@@ -1416,7 +1439,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, text.width);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     p.textBox = virtualBoxOf(env, p.place.box);
-    p.judged = judgedBoxOfText(env, p, text.width, cellWide && !categoryLabels);
+    p.judged = judgedBoxOfText(env, p, text.width, cellWide && !categoryLabels, !categoryLabels && !vertical);
     if (categoryLabels && vertical && thinned(p)) p.judged = nominalBoxOfLines(env, p, w, text.width);
     return p;
   };

@@ -612,10 +612,13 @@ inline bool ShownLabels::takeBand(const ScaleBand& b) {
 // a centre "0" under a marker leaves "10 20 30" their steps from it; a step that shows no label at all is not
 // taken while another shows one. The far end, when the scale holds it (`farEnd`), is kept only where the
 // step lands on it: a shorter last step would read as another step of the scale. Where the least step misses
-// it, a coarser step that shows as many labels and lands on it is taken (unless `coarser` is false), so that
-// a scale of 0 to 60 by 20 with room for two labels reads "0 60", not "0 40". Where the least step shows a
-// single label and a coarser one (unless `coarser` is false) shows more, the first such is taken, so that
-// a radar's "0 14" of 500 groups stands where "14" and "16" stood clear of the markers, not its "0" alone.
+// it, a coarser step that shows as many labels, or one fewer but three at least, and lands on it is taken
+// (unless `coarser` is false), so that a scale of 0 to 60 by 20 with room for two labels reads "0 60", not
+// "0 40", and one of 10 to 18 by 0.5 that holds every third label reads "10 12 14 16 18", not "10 11.5 13
+// 14.5 16 17.5"; a scale is never left with its two ends alone for its far end's sake. Where the least step
+// shows a single label and a coarser one (unless `coarser` is false) shows more, the first such is taken, so
+// that a radar's "0 14" of 500 groups stands where "14" and "16" stood clear of the markers, not its "0"
+// alone.
 // A label that is `leftOut`(i) is not shown at any step but leaves no gap in the scale: the labels either
 // side of it are judged against each other as though it were not there, and no step is kept from landing on
 // it.
@@ -661,7 +664,8 @@ EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, LeftOut l
     for (int wider = step + 1; coarser && wider < n; ++wider) {
       if ((n - 1) % wider != 0) continue;
       const Walk to = walk(wider);
-      if (to.last == n - 1 && to.shown == w.shown) return {wider, true};
+      if (to.last == n - 1 && (to.shown == w.shown || (to.shown + 1 == w.shown && to.shown >= 3)))
+        return {wider, true};
     }
     return {step, false};
   }
