@@ -70,7 +70,8 @@ int main(void) {
   const int16_t markerSize = 260;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
 
-  /* Both axes logarithmic, set after the change of type; the frequency axis spans the bands measured. */
+  /* Both axes logarithmic, set after the change of type. The frequency range covers the bands measured, and
+   * the axis rounds its ends out to whole decades, 10 Hz to 100 kHz. */
   const uint16_t logarithmic = 1, grouped = 5, scientific = 17;
   const RangeValue audio = {1, {0, 0, 0}, 10.0, 20000.0};
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LOGARITHMIC, &logarithmic) != 1;
