@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "axes/numeric_scale.h"
@@ -747,6 +748,57 @@ TEST(ScatterLabels, JoinedTextsStayWithinTheBufferAndWholeCharacters) {
   EXPECT_EQ(text[KX_TEXT_SIZE], 'x');  // Nothing past the buffer.
   AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
   FreeDataAccessor(acc);
+}
+
+// A point's label writes its X in the X axis's value format and its size in the size axis's; where labels are
+// per series, the series' own format stands in for the value axis's alone. Points over dates, 2 and 3 March
+// 2026 (day numbers 46083.25 and 46084.5), X in code 54 ("Mar 02"), Y in the general format, series 0's own
+// format code 3 (one decimal); with labels per series, series 1 is unlabelled.
+TEST(PointLabels, XAndSizeKeepTheirAxesFormatsWhenLabelsArePerSeries) {
+  struct Case {
+    const char* name;
+    int16_t variant;
+    uint16_t flags;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"scatter",
+       KX_VARIANT_XY_SCATTER,
+       1,
+       {"(Mar 02, 5.64)", "(Mar 03, 7.28)", "(Mar 02, 6.25)", "(Mar 03, 8.75)"}},
+      {"scatter per series", KX_VARIANT_XY_SCATTER, 1 | 256, {"(Mar 02, 5.6)", "(Mar 03, 7.3)"}},
+      {"bubble per series",
+       KX_VARIANT_BUBBLE,
+       1 | 16 | 64 | 256,
+       {"(Mar 02, 5.6, 120)", "(Mar 03, 7.3, 80)"}},
+  };
+  for (const Case& c : cases) {
+    const bool bubble = c.variant == KX_VARIANT_BUBBLE;
+    const double y[2][2] = {{5.64, 7.28}, {6.25, 8.75}};
+    std::vector<std::vector<double>> rows(2);
+    for (int s = 0; s < 2; ++s)
+      for (const auto& [x, value, size] : {std::tuple{46083.25, y[s][0], 120.0}, {46084.5, y[s][1], 80.0}}) {
+        rows[s].push_back(x), rows[s].push_back(value);
+        if (bubble) rows[s].push_back(size);
+      }
+    Chart chart(c.variant, rows);
+    chart.hideLegend();
+    markersOnly(chart, 0), markersOnly(chart, 1);
+    setRange(chart, KX_ATTR_X_RANGE, 46082, 46086);
+    chart.valueRange(0, 10);
+    ASSERT_EQ(chart.set(KX_ATTR_X_VALUE_FORMAT_CODE, uint16_t{54}), 1) << c.name;
+    ASSERT_EQ(chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{3}, KX_OBJ_DATA_ITEM, 0), 1) << c.name;
+    ASSERT_EQ(chart.set(KX_ATTR_SERIES_DATA_LABELS, SeriesWordValue{0, 1}), 1) << c.name;
+    ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, c.flags), 1) << c.name;
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK) << c.name;
+    std::vector<std::string> written;
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_DATA_LABEL)) written.push_back(call.text);
+    std::sort(written.begin(), written.end());
+    std::vector<std::string> expected = c.expected;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected) << c.name;
+  }
 }
 
 // A host's range on an axis with off-scale mode 2 or 3 draws a value beyond it where it falls, cut at the

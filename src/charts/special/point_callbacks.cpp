@@ -53,15 +53,19 @@ int16_t pointValue(DataAccessor* acc, uint16_t series, uint16_t group, double* x
   return 1;
 }
 
-// Value k of the current item in the data-text format of its axis, as the host or the engine words it.
-void formatValue(Graph* graph, DataAccessor& acc, AxisDataRecord* data, double value, uint16_t k, char* out) {
+// Value k of the current item in the data-text format of its axis, as the host or the engine words it. Only
+// the value that the series measures, its Y, takes the series' own format where labels are per series: its X
+// and its size keep their axes' formats, so that an X of dates still reads as a date.
+void formatValue(Graph* graph, DataAccessor& acc, AxisDataRecord* data, double value, PointValue k,
+                 char* out) {
   uint16_t code = data ? data->nDataTextFormat : 1;
-  AdvFormatStruct* format = data ? FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, acc.series.id(),
-                                                                    0, &data->fmtDataText, &code)
-                                 : nullptr;
+  AdvFormatStruct* format = data ? &data->fmtDataText : nullptr;
+  if (data && k == PointValue::y)
+    format = FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, acc.series.id(), 0, format, &code);
   out[0] = '\0';
-  FormatLabelValue(graph, value, out, kNumberSize, k, code, format, kDataTextObject, acc.series.id(),
-                   acc.group.id(), k, const_cast<GraphDataInfo*>(&hostOf(acc)), nullptr);
+  const auto number = static_cast<uint16_t>(k);
+  FormatLabelValue(graph, value, out, kNumberSize, number, code, format, kDataTextObject, acc.series.id(),
+                   acc.group.id(), number, const_cast<GraphDataInfo*>(&hostOf(acc)), nullptr);
   out[kNumberSize - 1] = '\0';
 }
 
@@ -92,13 +96,13 @@ void scatterLabel(Graph* graph, DataAccessor& acc, AxisSpace& space, double x, d
   if ((flags & 2) && xData && xData->nDataTextFormat >= KX_FORMAT_CODE_FIRST_HOST &&
       hostOf(acc).formatValue) {
     char number[kNumberSize] = {};
-    formatValue(graph, acc, xData, x, 0, number);
+    formatValue(graph, acc, xData, x, PointValue::x, number);
     copyText(std::span<char>(text, KX_TEXT_SIZE), number);
     return;
   }
   char xs[kNumberSize] = {}, ys[kNumberSize] = {};
-  formatValue(graph, acc, xData, x, 0, xs);
-  formatValue(graph, acc, space.valueData, y, 1, ys);
+  formatValue(graph, acc, xData, x, PointValue::x, xs);
+  formatValue(graph, acc, space.valueData, y, PointValue::y, ys);
   const std::string_view parts[] = {xs, ys};
   joinLabel(graph, text, parts);
 }
@@ -113,7 +117,7 @@ void bubbleLabel(Graph* graph, DataAccessor& acc, AxisSpace& space, const double
   constexpr uint16_t kFlags[3] = {1, 64, 16};
   for (uint16_t k = 0; k < 3; ++k) {
     if (!(flags & kFlags[k])) continue;
-    formatValue(graph, acc, data[k], v[k], k, numbers[k]);
+    formatValue(graph, acc, data[k], v[k], static_cast<PointValue>(k), numbers[k]);
     parts[n++] = numbers[k];
   }
   joinLabel(graph, text, std::span<const std::string_view>(parts, n));
