@@ -143,26 +143,47 @@ static inline int sizes_marker_box(GraphPtr graph, int width, int height, int16_
  * sets `box`, or 1 when the element that the note points at was not found. */
 typedef int (*SizesNoteBox)(GraphPtr graph, int width, int height, Rect* box);
 
+/* Places a note that follows an element on the page of width x height pixels that the graph is laid out for:
+ * the rectangle that `noteBox` finds on that page and the font size of ten points at its height. A page
+ * narrower than 480 pixels leaves the note out: its plot has no room beside the element for the note's lines,
+ * where a balloon would shrink its text to nothing readable; a note left out stays out. Answers 0, or 1 when
+ * the note's rectangle was not found or not taken. */
+static inline int sizes_follow(GraphPtr graph, uint16_t note, SizesNoteBox noteBox, int width, int height) {
+  if (!ID2AnodeHdl(graph, note)) return 0;
+  if (width < 480) {
+    FreeAnode(graph, ID2AnodeHdl(graph, note));
+    return 0;
+  }
+  Rect box;
+  if (noteBox(graph, width, height, &box) != 0) return 1;
+  const int failed = SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note,
+                                  KX_ALL, KX_ATTR_ANNOTATION_BOUNDS, &box) != 1;
+  sizes_note_size(graph, note, height);
+  return failed;
+}
+
+#ifdef GUIDE_WRITER
+/* Set by the program that takes the charts in place of the PNG (guide_writer) while it holds a chart whose
+ * note follows an element: once it has laid the chart out for a page of its own, it places the note for that
+ * page as the pages of sizes_write_following have it. Answers as sizes_follow does. */
+extern int (*guide_note_follows)(GraphPtr graph, int width, int height);
+static uint16_t sizes_followed_note;
+static SizesNoteBox sizes_followed_box;
+static inline int sizes_follow_handed(GraphPtr graph, int width, int height) {
+  return sizes_follow(graph, sizes_followed_note, sizes_followed_box, width, height);
+}
+#endif
+
 /* Writes the graph at each size with a note that follows an element from page to page: after each page's
- * layout the note is given the rectangle that `noteBox` finds on that page and the font size of ten points at
- * its height. A page narrower than 480 pixels leaves the note out: its plot has no room beside the element
- * for the note's lines, where a balloon would shrink its text to nothing readable. Answers 0, or 1 when a
- * layout, the note's rectangle or an export failed. */
+ * layout the note is placed on that page as sizes_follow places it. Answers 0, or 1 when a layout, the note's
+ * rectangle or an export failed. */
 static inline int sizes_write_following(GraphPtr graph, const char* name, uint16_t note,
                                         SizesNoteBox noteBox) {
   int failed = graph == NULL;
   for (int i = 0; graph && i < 2; ++i) {
     const int width = kSizesPages[i][0], height = kSizesPages[i][1];
-    Rect box;
     failed |= sizes_lay_out(graph, width, height, 0, 0);
-    if (width < 480) {
-      FreeAnode(graph, ID2AnodeHdl(graph, note));
-    } else if (noteBox(graph, width, height, &box) == 0)
-      failed |= SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)note, KX_ALL,
-                             KX_ATTR_ANNOTATION_BOUNDS, &box) != 1;
-    else
-      failed = 1;
-    sizes_note_size(graph, note, height);
+    failed |= sizes_follow(graph, note, noteBox, width, height);
     failed |= sizes_export(graph, name, width, height);
   }
   return failed;
@@ -182,7 +203,15 @@ static inline int sizes_finish_following(GraphPtr graph, const char* name, const
   if (note) {
     char path[256];
     snprintf(path, sizeof path, "%s.png", name);
+#ifdef GUIDE_WRITER
+    sizes_followed_note = note;
+    sizes_followed_box = noteBox;
+    guide_note_follows = sizes_follow_handed;
+#endif
     failed |= guide_write(graph, path, 0);
+#ifdef GUIDE_WRITER
+    guide_note_follows = NULL;
+#endif
     failed |= sizes_write_following(graph, name, note, noteBox);
   }
   FreeGraphPtr(graph);

@@ -52,6 +52,9 @@ extern "C" {
 
 // What guide_write hands each chart of a guide's program to, while the test runs the program.
 int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags) = nullptr;
+// While the chart handed over has a note that follows an element from page to page, what places the note on
+// the page that the chart is laid out for, as the program places it on each of its pages.
+int (*guide_note_follows)(GraphPtr graph, int width, int height) = nullptr;
 }
 
 namespace kx::test {
@@ -1220,6 +1223,10 @@ void checkGuideProgram(int (*guide)()) {
     EXPECT_EQ(
         ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width), uint16_t(drawingSize.height)),
         E00_OK);
+    // A note that follows its element is placed for the page, or left out, as the program has it.
+    if (guide_note_follows) {
+      EXPECT_EQ(guide_note_follows(graph, drawingSize.width, drawingSize.height), 0) << path;
+    }
     check(graph, std::string(path) + ": ");
     // The program goes on with the chart as guide_write leaves it, laid out for 640 x 480 on its own page.
     if (pictureSizedPage) {
@@ -8766,6 +8773,112 @@ TEST_F(TextOverlap, FunnelNameStandsWholeUnderItsFunnel) {
     }
   }
   FreeGraphPtr(graph);
+}
+
+// The guide's notes that follow their element from page to page, drawn as a host draws each chart, on a page
+// of the picture's size: on a page of 480 pixels across or more the balloon, body and tail, stands within
+// the plot, off every axis label, in the same place on every device; on a smaller page it is left out, as
+// the programs leave it out. The sweep drew the note that ice_out_record placed for 640 by 480 on every
+// page, and at 320 by 240 its body hid the years 2015 to 2019 and its tail ran over 2019 to 2023.
+TEST_F(TextOverlap, FollowingNotesStandWithinThePlotOnEveryDevice) {
+  struct Seen {
+    Size size;
+    bool note = false;
+    Box frame{};
+    // Left, top, right and bottom of the balloon's paper, by device: its body and tail, and its body alone.
+    std::array<std::optional<std::array<int, 4>>, 3> paper, body;
+    std::vector<std::string> covered;
+  };
+  static std::vector<Seen> seen;
+  static Size page;
+  for (int (*program)() : {guide_main_ice_out_record, guide_main_exoplanets, guide_main_flat_sales})
+    for (const Size size : kSizes) {
+      seen.clear();
+      page = size;
+      const ScratchFolder folder;
+      const std::filesystem::path was = std::filesystem::current_path();
+      std::filesystem::current_path(folder.root());
+      guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+        double pageWidth = 0, pageHeight = 0;
+        GetGraphDocSize(graph, &pageWidth, &pageHeight);
+        SetGraphDocSize(graph, (page.width * 2540 + 48) / 96, (page.height * 2540 + 48) / 96);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(page.width), uint16_t(page.height)),
+                  E00_OK);
+        EXPECT_NE(guide_note_follows, nullptr);
+        if (guide_note_follows) {
+          EXPECT_EQ(guide_note_follows(graph, page.width, page.height), 0);
+        }
+        Seen now{.size = page};
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                     &now.frame);
+        for (uint16_t id = 0; id < 64; ++id) now.note |= ID2AnodeHdl(graph, id) != nullptr;
+        // The balloon's paper, by its colour: its body and its tail.
+        constexpr Argb kPaper = 0xFFFFF4C8;
+        for (size_t d = 0; d < 3; ++d) {
+          const Image picture = devicePicture(graph, kPictureDevices[d], page.width, page.height, true, true);
+          std::vector<int> inRow(size_t(picture.height)), inColumn(size_t(picture.width));
+          for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+              if (channelChange(picture.at(x, y), kPaper) <= 2) {
+                ++inRow[size_t(y)];
+                ++inColumn[size_t(x)];
+                auto& b = now.paper[d];
+                if (!b) b = std::array<int, 4>{x, y, x, y};
+                b = std::array<int, 4>{std::min((*b)[0], x), std::min((*b)[1], y), std::max((*b)[2], x),
+                                       std::max((*b)[3], y)};
+              }
+          // The body's rows and columns hold more of the paper than the tail, a few pixels wide, crosses.
+          constexpr int kBodyRun = 12;
+          const auto first = [](const std::vector<int>& runs) {
+            return int(std::ranges::find_if(runs, [](int n) { return n >= kBodyRun; }) - runs.begin());
+          };
+          const auto last = [](const std::vector<int>& runs) {
+            return int(runs.rend() -
+                       std::ranges::find_if(std::views::reverse(runs), [](int n) { return n >= kBodyRun; })) -
+                   1;
+          };
+          if (now.paper[d])
+            now.body[d] = std::array<int, 4>{first(inColumn), first(inRow), last(inColumn), last(inRow)};
+          // No axis label stands within the balloon's paper.
+          if (now.paper[d])
+            for (const InkedText& text : inkedTexts(graph, page, kPictureDevices[d]))
+              if (text.object != KX_OBJ_ANNOTATION_BALLOON_TEXT && text.left <= (*now.paper[d])[2] &&
+                  (*now.paper[d])[0] <= text.right && text.top <= (*now.paper[d])[3] &&
+                  (*now.paper[d])[1] <= text.bottom)
+                now.covered.push_back(std::string(nameOf(kPictureDevices[d])) + ": \"" + text.text + "\"");
+        }
+        seen.push_back(now);
+        SetGraphDocSize(graph, pageWidth, pageHeight);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, 640, 480), E00_OK);
+        return 0;
+      };
+      EXPECT_EQ(program(), 0);
+      guide_writer = nullptr;
+      std::filesystem::current_path(was);
+      ASSERT_EQ(seen.size(), 1u);
+      const Seen& s = seen.front();
+      const std::string at = "at " + std::to_string(size.width);
+      EXPECT_EQ(s.note, size.width >= 480) << at;
+      if (!s.note) continue;
+      // The plot frame in pixels, each edge a pixel's rounding either way.
+      const auto px = [&](int v, int extent) {
+        return (v + KX_VIRTUAL_MAX) * double(extent) / (2 * KX_VIRTUAL_MAX);
+      };
+      const double left = px(s.frame.left, size.width), right = px(s.frame.right, size.width);
+      const double top = size.height - px(s.frame.top, size.height),
+                   bottom = size.height - px(s.frame.bottom, size.height);
+      for (size_t d = 0; d < 3; ++d) {
+        const std::string on = at + " on " + nameOf(kPictureDevices[d]);
+        ASSERT_TRUE(s.paper[d].has_value()) << on;
+        const auto& b = *s.paper[d];
+        EXPECT_GE(b[0], left - 1) << on;
+        EXPECT_GE(b[1], top - 1) << on;
+        EXPECT_LE(b[2], right + 1) << on;
+        EXPECT_LE(b[3], bottom + 1) << on;
+        for (int e = 0; e < 4; ++e) EXPECT_NEAR((*s.body[d])[e], (*s.body[0])[e], 1) << on << ", edge " << e;
+      }
+      EXPECT_TRUE(s.covered.empty()) << at << ": " << (s.covered.empty() ? "" : s.covered.front());
+    }
 }
 
 // A balloon's text stands within its balloon, whose box the tail leaves at its lower right corner: a note of
