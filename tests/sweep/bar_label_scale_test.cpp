@@ -688,11 +688,11 @@ struct ReportServerDraw {
 };
 
 // A report server's house look: a white page, a gap of 40 between the groups, grid and axis lines a pixel
-// wide, no autofit, no subtitle or footnote.
-void reportServerLook(GraphPtr graph, Size size) {
+// wide, or `lines` units where given, no autofit, no subtitle or footnote.
+void reportServerLook(GraphPtr graph, Size size, uint16_t lines = 0) {
   const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF}, grid = {0xDCDC, 0xDCDC, 0xDCDC},
               axis = {0x4040, 0x4040, 0x4040};
-  const uint16_t off = 0, gap = 40, pixel = uint16_t((32766 + size.height / 2) / size.height);
+  const uint16_t off = 0, gap = 40, pixel = lines ? lines : uint16_t((32766 + size.height / 2) / size.height);
   setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR, &white);
   setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_GROUP_GAP, &gap);
   setLook(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR, &grid);
@@ -1462,6 +1462,107 @@ TEST(BarLabels, ValuesWiderThanTheirBarsStandFlushBesideATallerBar) {
         faults += devicesUnlikeTheSvg(graph, size, labels, "flush values " + where);
         FreeGraphPtr(graph);
       }
+  EXPECT_EQ(faults, "");
+}
+
+// A host's cash bridge of a year in EUR, as the guide's waterfall: 14 steps from the opening balance through
+// operating cash to the closing balance, the two subtotals standing alone, the falls highlighted in red, the
+// values and the totals labelled in groups of thousands, no legend, in the look of the guide's programs
+// (a white page, a gap of 40, lines of 50 units), laid out for a page of the size; upright or across.
+GraphPtr cashBridge(Size size, int16_t entry) {
+  static const char* const kSteps[14] = {
+      "Opening balance", "Product sales",       "Service contracts",   "Cost of materials",
+      "Payroll",         "Operating cash flow", "Equipment purchases", "Asset sale",
+      "Bank loan drawn", "Loan repayment",      "Interest paid",       "Dividends",
+      "Tax paid",        "Closing balance"};
+  static const double kCash[14] = {820000, 1945300, 612850,   -1200000, -884120, 1294030, -415600,
+                                   238900, 3400000, -1050000, -96340,   -350000, -187455, 2833535};
+  const GraphPtr graph = newTable(1, 14);
+  SetGraphSeriesLabel(graph, 0, "Cash 2025");
+  for (int16_t g = 0; g < 14; ++g) {
+    SetGraphRowColData(graph, 0, g, kCash[g]);
+    SetGraphGroupsLabel(graph, g, kSteps[g]);
+  }
+  SetGraphTitle(graph, "Cash bridge 2025 (EUR)");
+  CreateRisers(graph, 1);
+  makeWaterfall(graph, entry);
+  // The guide programs' lines of 50 units.
+  reportServerLook(graph, size, 50);
+  const uint16_t off = 0, on = 1, connector = 30, labels = 1 | 8, grouped = 5;
+  SetWaterFallGroupType(graph, 5, 3);
+  SetWaterFallGroupType(graph, 13, 3);
+  const SeriesColorValue blue = {0, 0x9D9D, 0xBBBB, 0xE0E0};
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &blue);
+  const RGB16 red = {0xE8E8, 0xA0A0, 0x9898}, connectorGrey = {0x6060, 0x6060, 0x6060};
+  for (int16_t g = 0; g < 14; ++g) {
+    if (kCash[g] >= 0) continue;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BAR, 0, g, KX_ATTR_ITEM_HIGHLIGHT, const_cast<uint16_t*>(&on));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BAR, 0, g, KX_ATTR_AREA_COLOR, const_cast<RGB16*>(&red));
+  }
+  setLook(graph, KX_OBJ_CONNECTOR, KX_ATTR_LINE_COLOR, &connectorGrey);
+  setLook(graph, KX_OBJ_CONNECTOR, KX_ATTR_LINE_WIDTH, &connector);
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &labels);
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FORMAT_CODE, &grouped);
+  setLook(graph, KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS, &off);
+  reportServerPage(graph, size);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// A waterfall's step value set beyond its step's end stands nearer its own step's end than any other step's
+// whose bar it stands over by more than a pixel across: a reader takes a value for the step whose end it
+// stands over. The host's cash bridge at 320 by 240 set "350,000", the dividends' value, wider than its short
+// step, a third over the step of interest paid before it, whose end stood 2 pixels nearer, where it read as
+// interest paid's. Up and across, at 320 to 1600 pixels wide; judged by the SVG's ink of each value against
+// the bars, the raster devices showing the same labels.
+TEST(BarLabels, WaterfallValuesStandNearerTheirOwnStepsEndThanAnothers) {
+  std::string faults;
+  for (const int16_t entry : {int16_t{KX_ENTRY_WATERFALL}, int16_t{KX_ENTRY_H_WATERFALL}})
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const bool upright = entry == KX_ENTRY_WATERFALL;
+      const GraphPtr graph = cashBridge(size, entry);
+      const std::string where = std::string(upright ? "up" : "across") + " at " + std::to_string(size.width);
+      const SvgDocument svg = svgExport(graph, size.width, size.height);
+      const std::vector<SvgLabel> labels = svgLabels(svg);
+      const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+      int values = 0;
+      for (const SvgLabel& label : labels) {
+        if (label.object != KX_OBJ_DATA_LABEL) continue;
+        ++values;
+        // Along the bars: y down the picture upright, x across it on their side; `from` and `to` ink.
+        const auto along = [&](const std::array<double, 4>& b) {
+          return upright ? std::pair{b[1], b[3]} : std::pair{b[0], b[2]};
+        };
+        const std::array<double, 4> ink = {label.left, label.top, label.right, label.bottom};
+        const auto [inkFrom, inkTo] = along(ink);
+        // The gap from the label's ink to a bar's end under it, on the side of the label's own bar.
+        std::optional<bool> before;
+        double own = 0;
+        for (const SvgElement& bar : bars)
+          if (bar.group == label.group) {
+            const auto [from, to] = along(shapeBounds(bar));
+            if (inkTo <= from) before = true, own = from - inkTo;
+            if (inkFrom >= to) before = false, own = inkFrom - to;
+          }
+        if (!before) continue;
+        for (const SvgElement& bar : bars) {
+          const std::array<double, 4> b = shapeBounds(bar);
+          const auto [from, to] = along(b);
+          const double across = upright ? std::min(label.right, b[2]) - std::max(label.left, b[0])
+                                        : std::min(label.bottom, b[3]) - std::max(label.top, b[1]);
+          const bool under = *before ? to > inkTo : from < inkFrom;
+          const double gap = *before ? from - inkTo : inkFrom - to;
+          if (bar.group != label.group && under && across > 1 && gap <= own - 1)
+            faults += "\n  " + where + ": \"" + label.text + "\" " + std::to_string(gap) +
+                      " px from the end of step " + std::to_string(bar.group) + ", " + std::to_string(own) +
+                      " from its own";
+        }
+      }
+      if (size.width >= 800 && values < 8)
+        faults += "\n  " + where + ": " + std::to_string(values) + " values";
+      faults += devicesUnlikeTheSvg(graph, size, labels, "cash bridge " + where);
+      FreeGraphPtr(graph);
+    }
   EXPECT_EQ(faults, "");
 }
 

@@ -461,5 +461,63 @@ TEST_F(BoxPlotLabels, StatisticsTableShowsNoMeanForAMonthWithoutData) {
   FreeGraphPtr(graph);
 }
 
+// The lines of the shapes, as every device draws them: the SVG strokes each line on the pixels that the
+// raster devices ink for it and none beside them. The guide's lines of 40 units, 1.46 pixels at 1600 by
+// 1200, were stroked in the SVG 1.46 pixels wide about a pixel's centre, and inked the columns beside it grey
+// (170, 48, 170 where the bitmap inked 255, 48, 255). The median, whiskers and caps, and the quartile lines
+// of style 1, at 40 and 100 units (3.66 pixels at 1600), at four sizes, on an opaque and a transparent page:
+// the SVG's pixels across each line's middle against the bitmap's.
+TEST_F(BoxPlotLabels, LinesCoverTheRasterDevicesPixelsInTheSvg) {
+  std::string faults;
+  for (const uint16_t style : {uint16_t{1}, uint16_t{2}})
+    for (const uint16_t width : {uint16_t{40}, uint16_t{100}})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+        const GraphPtr graph = settlements(style, false, size);
+        const RGB16 dark = {0x3030, 0x3030, 0x3030};
+        const uint16_t objects[] = {
+            KX_OBJ_BOX_PLOT_MEDIAN, KX_OBJ_BOX_PLOT_WHISKER, KX_OBJ_BOX_PLOT_WHISKER_CAP,
+
+            /* the quartile lines of style 1 */ KX_OBJ_SCATTER3D_DROP_LEFT, KX_OBJ_SCATTER3D_DROP_FLOOR};
+        for (const uint16_t object : objects) {
+          set(graph, object, KX_ATTR_LINE_COLOR, &dark);
+          set(graph, object, KX_ATTR_LINE_WIDTH, &width);
+        }
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        for (const PageGround ground : kPageGrounds) {
+          const Image drawn =
+              devicePicture(graph, PictureDevice::svg, size.width, size.height, false, false, ground);
+          const Image raster =
+              devicePicture(graph, PictureDevice::bitmap, size.width, size.height, false, true, ground);
+          int lines = 0, unlike = 0;
+          for (const uint16_t object : objects)
+            for (const SvgElement& path : svg.shapes({.object = object})) {
+              if (path.name != "path") continue;
+              const Bounds b = pathBounds(path);
+              const bool level = b.top == b.bottom;
+              // A line of a pixel or two, a whisker to an end beside its box's, meets its caps.
+              if ((level ? b.right - b.left : b.bottom - b.top) < 3) continue;
+              const int x = int(std::floor((b.left + b.right) / 2)),
+                        y = int(std::floor((b.top + b.bottom) / 2));
+              ++lines;
+              // The rows or columns of the line as the raster devices ink it, and one beyond on either side.
+              const int reach = std::max(1, int(std::lround(width * size.height / 32767.0))) / 2 + 1;
+              for (int k = -reach; k <= reach; ++k) {
+                const int px = level ? x : x + k, py = level ? y + k : y;
+                if (px < 0 || py < 0 || px >= size.width || py >= size.height) continue;
+                if (channelChange(drawn.at(px, py), raster.at(px, py)) > 24) ++unlike;
+              }
+            }
+          const std::string where = "style " + std::to_string(style) + ", " + std::to_string(width) +
+                                    " units at " + std::to_string(size.width) + " on " + pageName(ground);
+          if (lines == 0) faults += "\n  " + where + ": no lines";
+          if (unlike > 0)
+            faults +=
+                "\n  " + where + ": " + std::to_string(unlike) + " pixels across lines unlike the bitmap's";
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
 }  // namespace
 }  // namespace kx::test

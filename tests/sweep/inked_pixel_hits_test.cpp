@@ -22,7 +22,9 @@
 #include "charts/chart_fixture.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/pushed_graph.h"
 #include "support/svg_document.h"
+#include "support/svg_ink.h"
 
 namespace kx::test {
 namespace {
@@ -1477,6 +1479,132 @@ std::string linesOfAChartName(const ::testing::TestParamInfo<LinesOfAChart>& inf
 INSTANTIATE_TEST_SUITE_P(Styles, DashedLineHits, ::testing::ValuesIn(kDashedCharts), caseName<DashedChart>);
 INSTANTIATE_TEST_SUITE_P(Charts, LinesOfChartHits, ::testing::ValuesIn(kLinesOfCharts), linesOfAChartName);
 INSTANTIATE_TEST_SUITE_P(Families, FamilyHits, ::testing::ValuesIn(kFamilies), caseName<Family>);
+
+// The guide's series colours.
+const RGB16 kTariffColours[4] = {
+    {0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232}, {0x5E5E, 0x9E9E, 0x6E6E}, {0xC4C4, 0x5050, 0x4A4A}};
+
+// A host's monthly electricity sales of four tariffs over two years (GWh), stacked, each month's total alone
+// over its stack (label flags 4 | 8), in the look of the guide's programs, laid out for a page of the size.
+// With `bare` the legend is off and the title empty.
+GraphPtr tariffSales(int width, int height, bool bare) {
+  static const double season[12] = {1.32, 1.24, 1.10, 0.95, 0.84, 0.78, 0.81, 0.80, 0.88, 1.00, 1.15, 1.30};
+  static const double base[4] = {412.6, 188.3, 731.9, 24.7};
+  static const char* const kTariffs[4] = {"Household", "Small business", "Industrial", "Public lighting"};
+  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const GraphPtr graph = graphOfSize(4, 24);
+  for (int s = 0; s < 4; ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), kTariffs[s]);
+    for (int m = 0; m < 24; ++m) {
+      const double growth = 1.0 + 0.0023 * m * (s == 2 ? -1 : 1);
+      const double swing = s == 2   ? 1.0 + 0.25 * (season[m % 12] - 1.0)
+                           : s == 3 ? 2.0 - season[(m + 6) % 12]
+                                    : season[m % 12];
+      const double wobble = ((m * 37 + s * 11) % 17 - 8) * 0.0041;
+      SetGraphRowColData(graph, int16_t(s), int16_t(m),
+                         double(long(base[s] * swing * growth * (1.0 + wobble) * 10.0)) / 10.0);
+    }
+  }
+  for (int m = 0; m < 24; ++m)
+    SetGraphGroupsLabel(graph, int16_t(m),
+                        (std::string(kMonths[m % 12]) + " " + std::to_string(24 + m / 12)).c_str());
+  SetGraphTitle(graph, bare ? "" : "Electricity sales by tariff, 2024-2025 (GWh)");
+  CreateRisers(graph, 4);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_STACKED), 1);
+  const auto set = [graph](uint16_t object, uint16_t code, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value));
+  };
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF}, grid = {0xDCDC, 0xDCDC, 0xDCDC},
+              axis = {0x4040, 0x4040, 0x4040};
+  const uint16_t off = 0, gap = 40, pixel = 50, totalsAlone = 4 | 8;
+  set(KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR, &white);
+  set(KX_OBJ_BACKGROUND, KX_ATTR_GROUP_GAP, &gap);
+  for (int16_t s = 0; s < 4; ++s) {
+    const SeriesColorValue colour = {s, kTariffColours[s].red, kTariffColours[s].green,
+                                     kTariffColours[s].blue};
+    set(KX_OBJ_BACKGROUND, KX_ATTR_SERIES_COLOR, &colour);
+  }
+  set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR, &grid);
+  set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_WIDTH, &pixel);
+  for (const uint16_t line : {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_CATEGORY_AXIS_LINE, KX_OBJ_X_AXIS_LINE}) {
+    set(line, KX_ATTR_LINE_COLOR, &axis);
+    set(line, KX_ATTR_LINE_WIDTH, &pixel);
+  }
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    set(KX_OBJ_BACKGROUND, code, &off);
+  set(KX_OBJ_BACKGROUND, KX_ATTR_DATA_LABEL_FLAGS, &totalsAlone);
+  if (bare) set(KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS, &off);
+  SetGraphDocSize(graph, (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
+  return graph;
+}
+
+// The tariffs' stacks, each month's total alone over its stack, at 320 to 1600 pixels wide on every device,
+// on an opaque and a transparent page. The tallest stack, December 2024's 1606.9 between 1466.1 and 1601.1,
+// shows its total at every size, also with the legend off and the title empty: at 320 by 240 and 480 by 360
+// no total showed, as each gave way to the pieces' labels, which have no text and ink nothing. No total's ink
+// stands within a pixel of another month's stack (at 800 by 600 the last "1" of "1466.1" stood on the column
+// before December's stack, "1192.7" and "1268.1" likewise), and every pixel of a stack's colour near a total
+// finds that stack, where a click on December's stack at 800 by 600 found November's total.
+TEST(InkedPixelHits, StackTotalsStandClearOfTheStacksBesideThem) {
+  std::string faults;
+  InkMeter meter;
+  for (const auto& [width, height] : {std::pair{320, 240}, {480, 360}, {800, 600}, {1600, 1200}})
+    for (const bool bare : {false, true}) {
+      const GraphPtr graph = tariffSales(width, height, bare);
+      const std::string where = std::to_string(width) + (bare ? " bare" : "");
+      const SvgDocument svg = svgExport(graph, width, height);
+      const std::vector<SvgElement> bars = svg.shapes({.object = KX_OBJ_BAR});
+      bool december = false;
+      std::vector<InkBounds> totals;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_STACK_TOTAL})) {
+        const std::vector<LineBox> lines = meter.boxesOf(text);
+        if (lines.empty()) continue;
+        const InkBounds ink = boundsOf(lines);
+        totals.push_back(ink);
+        december |= text.group == 11;
+        for (const SvgElement& bar : bars) {
+          const double x = bar.number("x"), y = bar.number("y");
+          const double right = x + bar.number("width"), bottom = y + bar.number("height");
+          if (bar.group != text.group && ink.right + 1 > x && ink.left - 1 < right && ink.bottom > y &&
+              ink.top < bottom)
+            faults += "\n  " + where + ": \"" + text.text + "\" within a pixel of month " +
+                      std::to_string(bar.group) + "'s stack";
+        }
+      }
+      if (!december) faults += "\n  " + where + ": no total over December 2024's stack";
+      for (const PageGround ground : kPageGrounds)
+        for (const Output output : {Output::bitmap, Output::cairo, Output::svg}) {
+          const Image picture = exported(graph, output, width, height, ground);
+          DrawEnv* device = dryRun(graph, output, width, height, ground);
+          int wrong = 0;
+          for (const InkBounds& ink : totals)
+            for (int y = std::max(0, int(ink.top) - 3); y < std::min(height, int(ink.bottom) + 4); ++y)
+              for (int x = std::max(0, int(ink.left) - 4); x < std::min(width, int(ink.right) + 5); ++x) {
+                const Argb pixel = picture.at(x, y);
+                const bool barColour = std::ranges::any_of(kTariffColours, [&](const RGB16& c) {
+                  return channelChange(pixel, Argb(0xFF000000u | (c.red >> 8) << 16 | (c.green >> 8) << 8 |
+                                                   (c.blue >> 8))) <= 8;
+                });
+                if (barColour && foundAt(device, graph, x, y).object != KX_OBJ_BAR) {
+                  ++wrong;
+                  if (getenv("KXDBG")) {
+                    const Found f = foundAt(device, graph, x, y);
+                    fprintf(stderr, "%s %d: (%d,%d) found %d s%d g%d\n", nameOf(output), width, x, y,
+                            f.object, f.series, f.group);
+                  }
+                }
+              }
+          kx_FreeDevice(device);
+          if (wrong > 0)
+            faults += "\n  " + where + " on " + nameOf(output) + ", " + pageName(ground) + ": " +
+                      std::to_string(wrong) + " pixels of a stack's colour find no stack";
+        }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(faults, "");
+}
 
 }  // namespace
 }  // namespace kx::test

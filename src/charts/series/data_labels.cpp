@@ -1119,8 +1119,12 @@ Result drawPlaced(Pass& p, size_t index) {
   }
   // A turned label is judged by its own band by the labels turned like it, by the box that holds it by the
   // rest.
-  if (held.stored && !judged.diagonal) p.shownAt[index] = p.labels.shown().count();
-  p.labels.keep(judged);
+  // A label without a text, as each piece's is where only the stacks' totals are asked for (flags 4 and 8
+  // without a value), inks nothing and takes no room that another label, a stack's total, would give way to.
+  if (!label.text.empty()) {
+    if (held.stored && !judged.diagonal) p.shownAt[index] = p.labels.shown().count();
+    p.labels.keep(judged);
+  }
   KX_TRY(DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra));
   if (a.value() == 1 && p.g.look.type.nGraphType == KX_TYPE_PRODUCT_POSITION)
     return DrawPositionGroupLabel(&p.g, p.env, &p.acc, item, static_cast<uint16_t>(g.value()),

@@ -144,14 +144,37 @@ Vector<Box> stacksOf(const AxisSpace& space, int groups, bool vertical) {
   return stacks;
 }
 
+// How far a total stands off its stack's end: 75 units (200 on its side), or two pixels where those are more:
+// less than a pixel off, its box rounded onto the stack's end, and onto the end of a stack beside it as high,
+// where a hit took the total for the stack.
+int32_t offItsStacksEnd(const DrawEnv* env, bool vertical) {
+  return std::max<int32_t>(vertical ? 75 : 200,
+                           std::abs(vertical ? dvScaleHeight(env, 2) : dvScaleWidth(env, 2)));
+}
+
+// A total's band reaching along the bars to the edge of its box that its place holds, beyond its stack's end,
+// which every device places alike: the box reaches past the digits there by the depth of the font's tails,
+// and a hit there takes the total.
+Box toItsHeldEdge(const Box& band, const Box& box, bool vertical, bool descending) {
+  Box b = band;
+  if (vertical && descending) b.top = std::max(band.top, box.top);
+  if (vertical && !descending) b.bottom = std::min(band.bottom, box.bottom);
+  if (!vertical && descending) b.right = std::max(band.right, box.right);
+  if (!vertical && !descending) b.left = std::min(band.left, box.left);
+  return b;
+}
+
 // Whether the total judged so stands over the stacks of the groups other than `group`, one of them or a block
-// of them together (StandsOverAny).
-bool overAnotherStack(const DrawEnv* env, const ValueLabels::Judged& total, const Vector<Box>& stacks,
-                      int group, bool vertical) {
+// of them together (StandsOverAny), or comes within a pixel of one beside it (ComesWithinAPixelOf), its band
+// reaching to the edge of its box that its place holds (`held`).
+bool overAnotherStack(const DrawEnv* env, const ValueLabels::Judged& total, const Box& held,
+                      const Vector<Box>& stacks, int group, bool vertical) {
   Vector<Box> others;
   for (size_t k = 0; k < stacks.size(); ++k)
     if (static_cast<int>(k) != group) others.push_back(stacks[k]);
-  return StandsOverAny(env, BoundsOf(env, total), others, vertical, &stacks[static_cast<size_t>(group)]);
+  const Box band = BoundsOf(env, total);
+  return StandsOverAny(env, band, others, vertical, &stacks[static_cast<size_t>(group)]) ||
+         ComesWithinAPixelOf(env, held, others, vertical);
 }
 
 }  // namespace
@@ -215,18 +238,19 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
                                  : Box{plot.left, coordAt(plot.bottom, static_cast<int32_t>(hi)), plot.right,
                                        coordAt(plot.bottom, static_cast<int32_t>(lo))};
       Box box{};
+      const int32_t off = offItsStacksEnd(env, vertical);
       // The edges that hold the total: the one beyond the stack's end, and across the stack that of its code.
       const ShownLabels::Held beyond = descending ? ShownLabels::Held::high : ShownLabels::Held::low;
       ShownLabels::Held x = beyond, y = beyond;
       if (vertical) {
-        const int32_t bottom = descending ? at - 75 + plot.bottom - h : at + 75 + plot.bottom;
+        const int32_t bottom = descending ? at - off + plot.bottom - h : at + off + plot.bottom;
         int16_t left = coordAt(plot.left, static_cast<int32_t>(lo)),
                 right = coordAt(plot.left, static_cast<int32_t>(hi));
         PlaceDTXTSpan(env, 0, rotated, static_cast<uint16_t>(space->dataTextPlace[1]), &left, &right, w);
         box = {left, coordAt(bottom, h), right, coordAt(bottom, 0)};
         x = heldEdge(space->dataTextPlace[1]);
       } else {
-        const int32_t left = descending ? at - 200 + plot.left - w : at + 200 + plot.left;
+        const int32_t left = descending ? at - off + plot.left - w : at + off + plot.left;
         int16_t bottom = coordAt(plot.bottom, static_cast<int32_t>(lo)),
                 top = coordAt(plot.bottom, static_cast<int32_t>(hi));
         PlaceDTXTSpan(env, 1, rotated, static_cast<uint16_t>(space->dataTextPlace[0]), &bottom, &top, h);
@@ -244,8 +268,11 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       // One the user moved stands where it was put.
       const auto judge = [&](const Box& b) { return ValueLabels::heldAt(env, *font, b, text, x, y); };
       ValueLabels::Judged judged = judge(box);
-      if (!moved && ((scaleSides && !scaleSides->keepOff(env, stack, judge, box, judged)) ||
-                     shown.crowds(env, judged) || overAnotherStack(env, judged, stacks, g16, vertical)))
+      if (!moved &&
+          ((scaleSides && !scaleSides->keepOff(env, stack, judge, box, judged)) ||
+           shown.crowds(env, judged) ||
+           overAnotherStack(env, judged, toItsHeldEdge(BoundsOf(env, judged), box, vertical, descending),
+                            stacks, g16, vertical)))
         continue;
       shown.keep(judged);
       KX_TRY(drawLabel(*env, *font, box, text, {KX_OBJ_STACK_TOTAL, split, group}));
@@ -442,6 +469,38 @@ bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shape
     if (run.acrossTo - run.acrossFrom - shared > 1) return true;
   }
   return false;
+}
+
+bool ComesWithinAPixelOf(const DrawEnv* env, const Box& band, const Vector<Box>& shapes, bool vertical) {
+  Pixels inked = deviceBandOf(env, band, vertical);
+  inked.acrossFrom -= 1;
+  inked.acrossTo += 1;
+  // Along the bars the edge of a box rounds onto a pixel from half a pixel off it.
+  inked.alongFrom -= 0.5;
+  inked.alongTo += 0.5;
+  return std::ranges::any_of(shapes, [&](const Box& shape) {
+    const Pixels p = pixelsOf(env, shape, vertical);
+    return acrossOverlap(inked, p) > 0 && alongOverlap(inked, p) > 0;
+  });
+}
+
+bool NearerAnotherEnd(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
+                      bool vertical) {
+  const Pixels inked = deviceBandOf(env, band, vertical), mine = pixelsOf(env, own, vertical);
+  // The side of its bar's end where the label stands, along the device's rows or columns: before it (above an
+  // upright bar, left of one on its side) or after it; none where it stands on its bar.
+  const bool before = inked.alongTo <= mine.alongFrom;
+  if (!before && inked.alongFrom < mine.alongTo) return false;
+  const auto off = [&](const Pixels& p) {
+    return before ? p.alongFrom - inked.alongTo : inked.alongFrom - p.alongTo;
+  };
+  const double ownOff = off(mine);
+  return std::ranges::any_of(shapes, [&](const Box& shape) {
+    const Pixels p = pixelsOf(env, shape, vertical);
+    // A bar under the label, reaching back past it toward the bars' bases.
+    const bool under = before ? p.alongTo > inked.alongTo : p.alongFrom < inked.alongFrom;
+    return under && acrossOverlap(inked, p) > 1 && off(p) <= ownOff - 1;
+  });
 }
 
 bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,

@@ -208,6 +208,23 @@ bool StandsOver(const DrawEnv* env, const Box& band, const Box& shape);
 bool StandsOverAny(const DrawEnv* env, const Box& band, const Vector<Box>& shapes, bool vertical,
                    const Box* own = nullptr);
 
+// Whether a label inked in `band` comes within a pixel of one of `shapes`, bars side by side across the chart
+// (`vertical`: side by side along x), as the devices fill them, across the bars, or within half a pixel along
+// them: the raster devices ink a text up to a pixel past its band, and its box, which a hit there takes for
+// the text, rounds onto a pixel half a pixel off it. A stack's total wider than its stack set its digits
+// against the taller stack beside it ("1466.1" at 800 by 600, its last "1" on the column before the next
+// stack's first), and a click on that stack found the total.
+bool ComesWithinAPixelOf(const DrawEnv* env, const Box& band, const Vector<Box>& shapes, bool vertical);
+
+// Whether a label inked in `band`, set beyond the end of its own bar `own` along the bars, stands across the
+// bars over one of `shapes` (`vertical`: side by side along x), by more than a pixel, whose end under it the
+// label stands nearer than its own bar's by a pixel or more, as the devices fill them: a reader takes a value
+// for the bar whose end it stands over. A waterfall's "350,000", wider than its short step and set over its
+// end at 320 by 240, stood a third over the step before it, whose end stood 2 pixels nearer it, and read as
+// that step's.
+bool NearerAnotherEnd(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
+                      bool vertical);
+
 // Whether a label inked in `band` that stands on its own bar `own`, along its length by more than a pixel,
 // reaches across the bars past the middle of the gap between `own` and one of `shapes` level with it, the
 // bars of the other groups (`vertical`: side by side along x), as the devices fill them: nearer that bar than

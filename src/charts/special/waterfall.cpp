@@ -288,8 +288,11 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
 // group) or over a connector, or is crossed by an edge of a bar of its own group: a value moved across the
 // bars off the value scale's side, turned upright beside the last of 36 steps at 320 by 240, stood over the
 // three bars after its own and their connectors; a value centred on a step shorter than itself, "1234567.25"
-// in 36 steps across at 800 by 600, stood half on its dark bar, the bar's ends through its digits.
-bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& label, int group) {
+// in 36 steps across at 800 by 600, stood half on its dark bar, the bar's ends through its digits. A step's
+// value (`value`) set beyond its step's end also may not stand over another step whose end it stands nearer
+// than its own step's (NearerAnotherEnd), where it reads as that step's.
+bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& label, int group,
+                                bool value = false) {
   const Box band = BoundsOf(w.env, label);
   const auto absolute = [&](int visible) { return toAbsolute(w.acc, VisibleGroup(visible)).value(); };
   // A step of no length is the line that its own "0" is centred on.
@@ -303,8 +306,11 @@ bool overAnotherBarOrAConnector(const Waterfall& w, const ValueLabels::Judged& l
       continue;
     }
     if (hasLength(d.box) && CrossedByAnEdgeOf(w.env, band, d.box)) return true;
-    own = d.box;
+    own = own ? Box{std::min(own->left, d.box.left), std::max(own->top, d.box.top),
+                    std::max(own->right, d.box.right), std::min(own->bottom, d.box.bottom)}
+              : d.box;
   }
+  if (value && own && NearerAnotherEnd(w.env, band, *own, others, w.vertical)) return true;
   return StandsOverAny(w.env, band, others, w.vertical, own ? &*own : nullptr) ||
          std::ranges::any_of(w.connectors,
                              [&](const Waterfall::Drawn& d) { return StandsOver(w.env, band, d.box); });
@@ -363,7 +369,7 @@ Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, Fo
                     w.env, w.box(w.vertical ? Span{box.bottom, box.top} : Span{box.left, box.right}, *bar),
                     judge, box, judged);
     if (!clearOfTheScale || w.shown.crowds(w.env, judged)) return E00_OK;
-    if (bar && overAnotherBarOrAConnector(w, judged, group)) return E00_OK;
+    if (bar && overAnotherBarOrAConnector(w, judged, group, object != kTotalObject)) return E00_OK;
   }
   w.shown.keep(judged);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);

@@ -42,10 +42,10 @@ Rect canvasOf(const DrawEnv* env) {
 // The rows of that canvas.
 int canvasRows(const DrawEnv* env) { return canvasOf(env).bottom + 1; }
 
-// How wide the vector device strokes a line of `width` virtual units: a width of 0 at its own width, and no
-// line thinner than a pixel.
+// How wide the vector device's SVG strokes a line of `width` virtual units: a width of 0 at the device's own
+// width, on whole pixels, and no line thinner than a pixel.
 double vectorStrokePixels(const DrawEnv* env, int32_t width) {
-  return std::max(1.0, vdfScaleHeight(env, wrap16(strokedLineWidth(env, width))));
+  return SvgStrokePixels(vdfScaleHeight(env, wrap16(strokedLineWidth(env, width))));
 }
 
 // The cairo device strokes the ellipse of the box's units about the middle of its pixels.

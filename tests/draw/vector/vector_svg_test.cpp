@@ -74,8 +74,9 @@ TEST(VectorSvg, AZeroWidthDashedLineIsDrawnAsSeventyTwoUnits) {
   const auto paths = document.shapes({.object = 1});
   ASSERT_EQ(paths.size(), 1u);
   EXPECT_THAT(paths[0]["d"], ::testing::HasSubstr("M 319.5000,239.5000 L 639.5000,479.5000"));
-  EXPECT_EQ(paths[0].number("stroke-width"), 1.0525);
-  EXPECT_THAT(paths[0]["stroke-dasharray"], ::testing::HasSubstr("10.5249"));
+  // 72 units, 1.0525 pixels, are stroked as the one whole pixel that the raster devices ink.
+  EXPECT_FALSE(paths[0].has("stroke-width"));
+  EXPECT_THAT(paths[0]["stroke-dasharray"], ::testing::HasSubstr("10.0000"));
   EXPECT_EQ(line.width, 0);
 }
 

@@ -62,15 +62,21 @@ Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorCo
     out.color(&line->red) << '\'';
     writeOpacity(out, " stroke-opacity='", line->alpha);
   }
-  if (context.strokeWidth != 1.0) {
+  // A stroke is as wide as the whole pixels that the raster devices ink it, so that it covers their rows and
+  // columns and none beside them: 1.46 pixels about a pixel's centre inked the columns beside it at a
+  // quarter of its strength. Its dashes, in line widths, stretch with it, as the raster devices' do.
+  const double width =
+      line && line->alpha != 0.0 ? SvgStrokePixels(context.strokeWidth) : context.strokeWidth;
+  const double dashScale = context.strokeWidth > 0 ? width / context.strokeWidth : 1.0;
+  if (width != 1.0) {
     out << " stroke-width='";
-    out.fixed(context.strokeWidth) << '\'';
+    out.fixed(width) << '\'';
   }
   if (context.dashes[0] != kDashListEnd) {
     out << " stroke-dasharray='";
     for (int i = 0; i < kMaxDashCount && context.dashes[i] != kDashListEnd; ++i) {
       if (i) out << ',';
-      out.fixed(context.dashes[i]);
+      out.fixed(context.dashes[i] * dashScale);
     }
     out << '\'';
     if (context.dashOffset != 0) {
@@ -134,10 +140,13 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
   }
 }
 
-double SvgGridOffset(double strokeWidth) {
+double SvgStrokePixels(double strokeWidth) {
   // The raster devices draw a line of the width to the nearest pixel, and at least one pixel.
-  const double pixels = std::max(1.0, std::floor(strokeWidth + 0.5));
-  return std::fmod(pixels, 2) == 1 ? kPixelCentre : 0.0;
+  return std::max(1.0, std::floor(strokeWidth + 0.5));
+}
+
+double SvgGridOffset(double strokeWidth) {
+  return std::fmod(SvgStrokePixels(strokeWidth), 2) == 1 ? kPixelCentre : 0.0;
 }
 
 std::optional<double> SvgStrokeGrid(const SvgContext& context, const VectorColor* line) {

@@ -20,6 +20,9 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
 // strength rather than two at half. Answers the offset from the whole pixel for an element stroked in `line`
 // at the context's width, none for an element without a stroke, whose fill stays where it is.
 std::optional<double> SvgStrokeGrid(const SvgContext& context, const VectorColor* line);
+// How many pixels wide the writer strokes a line that the vector device strokes `strokeWidth` pixels wide: as
+// many whole pixels as the raster devices ink it, one at least.
+double SvgStrokePixels(double strokeWidth);
 // The offset from the whole pixel of the points of a stroke `strokeWidth` pixels wide.
 double SvgGridOffset(double strokeWidth);
 

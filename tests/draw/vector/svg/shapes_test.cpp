@@ -262,7 +262,7 @@ TEST(SvgShapes, ADashedLineIsWrittenWithItsScaledDashes) {
   const VectorColor black = rgba(0, 0, 0);
   const double dashes[] = {10.5249, 10.5249};
   const std::string text = svg.document([&](SvgWriter& w) {
-    w.slots.pathSetLineWidth(w.context, 1.0525);
+    w.slots.pathSetLineWidth(w.context, 1.05249);
     w.slots.pathSetDash(w.context, 0, 2, dashes);
     w.slots.pathStartNew(w.context, &black, nullptr);
     w.slots.pathMoveTo(w.context, 319.48051948, 239.48541);
@@ -271,8 +271,9 @@ TEST(SvgShapes, ADashedLineIsWrittenWithItsScaledDashes) {
   });
   const SvgElement line = onlyShape(text);
   EXPECT_EQ(line["d"], " M 319.5000,239.5000 L 639.5000,479.5000");
-  EXPECT_EQ(line["stroke-width"], "1.0525");
-  EXPECT_EQ(line["stroke-dasharray"], "10.5249,10.5249");
+  // Stroked as many whole pixels wide as the raster devices ink it, one, its dashes of ten widths with it.
+  EXPECT_FALSE(line.has("stroke-width"));
+  EXPECT_EQ(line["stroke-dasharray"], "10.0000,10.0000");
   EXPECT_FALSE(line.has("stroke-dashoffset"));
 }
 
