@@ -121,6 +121,25 @@ void ContrastWithFill(FontInst& font, const AreaInst* fill) {
   setRgb(font.color, kWhite);
 }
 
+ColourThatReads colourThatReads(std::span<const std::pair<const AreaInst*, int>> fills, const FontInst& font,
+                                const AreaInst* first) {
+  FontInst stock{};
+  stock.color = font.color;
+  stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
+  ContrastWithFill(stock, first);
+  const auto readsOn = [&](bool white) {
+    int share = 0;
+    for (const auto& [fill, count] : fills) share += ReadsOnFill(white, fill) ? count : 0;
+    return share;
+  };
+  int whole = 0;
+  for (const auto& fill : fills) whole += fill.second;
+  bool white = stock.color.colorIndex != KX_COLOR_INDEX_BLACK;
+  if (readsOn(white) < whole && readsOn(!white) == whole) white = !white;
+  if (readsOn(white) == whole) return {white, true};
+  return {readsOn(true) > readsOn(false), false};
+}
+
 }  // namespace kx
 
 using namespace kx;

@@ -2,6 +2,9 @@
 // entry's, or its entry of the bound arrays. The getters themselves are in kxsdk/attributes.h.
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "graph/graph.h"
 
 namespace kx {
@@ -46,5 +49,15 @@ void ContrastWithFill(FontInst& font, const AreaInst* fill);
 // on a fill that is translucent, an effect or none, black alone, as a text in the stock black keeps its
 // colour there.
 bool ReadsOnFill(bool white, const AreaInst* fill);
+
+// Which of white and black reads (ReadsOnFill) on every one of `fills`, each the fill under so many points of
+// a text, null where the page shows: the one that a text in the stock black of `font` takes on `first`
+// (ContrastWithFill) is tried first. Where neither reads on all, the one that reads under more points, and
+// `everywhere` false.
+struct ColourThatReads {
+  bool white = false, everywhere = true;
+};
+ColourThatReads colourThatReads(std::span<const std::pair<const AreaInst*, int>> fills, const FontInst& font,
+                                const AreaInst* first);
 
 }  // namespace kx

@@ -7,10 +7,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "charts/chart_fixture.h"
 #include "charts/pie/pie_state.h"
 #include "data/access/accessor.h"
+#include "support/device_pictures.h"
+#include "support/image_files.h"
 
 namespace kx::test {
 namespace {
@@ -697,6 +700,82 @@ TEST(RoundLabelAngles, DistancesAndBetweenness) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << " dir " << c.dir);
     EXPECT_EQ(IsAngleBetween(c.a, c.b, c.c, c.dir), c.between);
   }
+}
+
+// The share of a label's ink in `box` that stands on a fill other than `own`: of the pixels that differ
+// between the chart drawn with its labels and without, those whose colour without them is another.
+double inkOffItsFill(const Image& with, const Image& without, const PixelBox& box, Argb own) {
+  int ink = 0, off = 0;
+  for (int y = std::max(box.top, 0); y <= std::min(box.bottom, with.height - 1); ++y)
+    for (int x = std::max(box.left, 0); x <= std::min(box.right, with.width - 1); ++x) {
+      if (with.at(x, y) == without.at(x, y)) continue;
+      ++ink;
+      if ((without.at(x, y) & 0xFFFFFF) != (own & 0xFFFFFF)) ++off;
+    }
+  return ink > 0 ? double(off) / ink : 1;
+}
+
+// A host's ring of eight shares of income at 320 by 240 on the smoothed bitmap, whose oblique ring is wider
+// than it is high: the thin Asset sales slice's "0.18", in black, which reads on its teal slice and not on
+// the purple or the blue one beside it, reads in no one colour at its place and took another share of the
+// radii, where its band stood on its slice but for a few pixels at its ends, its "0" half on the purple
+// slice and its "8" on the blue one. It now stands where its ink is on its own slice alone, or beside the
+// ring on the page, as it stands on cairo and in the SVG.
+TEST(ClassicLabels, AThinSlicesValueThatReadsInNoColourAtItsPlaceStandsOnItsSliceOrBesideIt) {
+  const std::vector<std::vector<double>> shares = {{0.923901}, {0.768781}, {1.041898}, {0.319196},
+                                                   {0.553693}, {0.183469}, {0.376309}, {0.317227}};
+  Chart chart(KX_VARIANT_RING_PIE, shares);
+  const char* const sources[] = {"Grants and subsidies from the state",
+                                 "Council tax",
+                                 "Business rates",
+                                 "Fees",
+                                 "Interest",
+                                 "Asset sales",
+                                 "Parking enforcement",
+                                 "Other"};
+  for (int16_t s = 0; s < 8; ++s) SetGraphSeriesLabel(chart.get(), s, sources[s]);
+  SetGraphGroupsLabel(chart.get(), 0, "2021");
+  SetGraphTitle(chart.get(), "Income by source (EUR), all funds, provisional outturn");
+  chart.set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
+  chart.set(KX_ATTR_SUBTITLE_SHOWN, uint16_t{0});
+  chart.set(KX_ATTR_FOOTNOTE_SHOWN, uint16_t{0});
+  chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 1}, KX_OBJ_PIE_SLICE);
+  const Rgb blue{0x3B3B, 0x6E6E, 0xA5A5}, orange{0xF7F7, 0x9696, 0x4646};
+  const Rgb colours[] = {blue,
+                         orange,
+                         {0x9B9B, 0xBBBB, 0x5959},
+                         {0xC0C0, 0x5050, 0x4D4D},
+                         {0x8080, 0x6464, 0xA2A2},
+                         {0x4B4B, 0xACAC, 0xC6C6},
+                         blue,
+                         orange};
+  for (int16_t s = 0; s < 8; ++s) chart.color(s, colours[s]);
+  const int width = 320, height = 240;
+  SetGraphDocSize(chart.get(), 8467, 6350);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_PIE, 0, width, height), E00_OK);
+  // The label's pixels: its recorded bounds on the smoothed bitmap, a pixel wider about.
+  DrawEnv* env = kx_AllocDevice(KX_DEVICE_BITMAP);
+  ASSERT_EQ(kx_SetSize(env, width, height), E00_OK);
+  kx_SetAntialiasing(env, 1);
+  ASSERT_EQ(DryRunTheGraph(env, chart.get(), 1, 1, 1), E00_OK);
+  DetNodeRef ref{};
+  ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_PIE_VALUE_LABEL, 5, -3, 0, &ref), 1);
+  Rect bounds = LockDetNodeRef(&ref)->bounds;
+  UnlockDetNodeRef(&ref);
+  vdRect(env, &bounds);
+  kx_FreeDevice(env);
+  PixelBox label;
+  label.left = std::min(bounds.left, bounds.right) - 1;
+  label.top = std::min(bounds.top, bounds.bottom) - 1;
+  label.right = std::max(bounds.left, bounds.right) + 1;
+  label.bottom = std::max(bounds.top, bounds.bottom) + 1;
+  const Image with = devicePicture(chart.get(), PictureDevice::bitmap, width, height, true, true);
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  const Image without = devicePicture(chart.get(), PictureDevice::bitmap, width, height, true, true);
+  const double offTeal = inkOffItsFill(with, without, label, argb(0x4B, 0xAC, 0xC6));
+  const double offPage = inkOffItsFill(with, without, label, without.at(0, 0));  // beside the ring
+  EXPECT_LT(std::min(offTeal, offPage), 0.1) << "\"0.18\" at " << label.left << ", " << label.top;
 }
 
 }  // namespace

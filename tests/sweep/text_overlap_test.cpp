@@ -10289,6 +10289,68 @@ TEST_F(TextOverlap, PieLabelsReadOnEverySliceUnderThem) {
   EXPECT_EQ(all, "");
 }
 
+// The slices of which a device draws both the name and the value: a raster device (`smoothed` or not) by
+// its inks, the SVG by its texts.
+std::set<int> slicesNamedAndValued(GraphPtr graph, Size size, PictureDevice device, bool smoothed) {
+  std::set<std::pair<int, int>> drawn;  // series, object
+  const auto isLabel = [](int object) {
+    return object == KX_OBJ_PIE_VALUE_LABEL || object == KX_OBJ_PIE_NAME_LABEL;
+  };
+  if (device == PictureDevice::svg) {
+    for (const SvgElement& text : svgOnPage(graph, size, PageGround::opaque).texts())
+      if (isLabel(text.object)) drawn.insert({text.series, text.object});
+  } else {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink :
+         rasterInks(graph, size, device, exported, PageGround::opaque, true, false, smoothed))
+      if (isLabel(ink.object)) drawn.insert({ink.series, ink.object});
+    EXPECT_EQ(exported, E00_OK);
+  }
+  std::set<int> slices;
+  for (const auto& [series, object] : drawn)
+    if (drawn.contains(
+            {series, object == KX_OBJ_PIE_NAME_LABEL ? KX_OBJ_PIE_VALUE_LABEL : KX_OBJ_PIE_NAME_LABEL}))
+      slices.insert(series);
+  return slices;
+}
+
+// The guide's city waste, a ring pie-bar, at 800 by 600 has room for the name and value of each of its five
+// slices, and every device shows them all: the Organic slice, a fifth of the ring at its foot, gave way on
+// every device to the pie's title under its middle, and the thin Hazardous slice at the ring's top showed on
+// the smoothed bitmap alone, its value, set under its name beside the slice, reaching back over the slices
+// beside its own on the round ring of the others. At 1600 by 1200 they all showed before.
+TEST_F(TextOverlap, EverySliceOfTheCityWasteRingShowsItsNameAndValueOnEveryDevice) {
+  static std::string faults;
+  faults.clear();
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t) {
+    if (std::string(path) != "city_waste.png") return 0;
+    for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
+      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      struct Device {
+        PictureDevice kind;
+        bool smoothed;
+        const char* name;
+      };
+      for (const Device d :
+           {Device{PictureDevice::bitmap, true, "smoothed bitmap"},
+            Device{PictureDevice::bitmap, false, "bitmap"}, Device{PictureDevice::cairo, false, "cairo"},
+            Device{PictureDevice::svg, false, "SVG"}}) {
+        const std::set<int> shown = slicesNamedAndValued(graph, size, d.kind, d.smoothed);
+        if (shown == std::set<int>{0, 1, 2, 3, 4}) continue;
+        faults +=
+            "\n  " + std::string(d.name) + " at " + std::to_string(size.width) + " names and values slices";
+        for (const int slice : shown) faults += " " + std::to_string(slice);
+      }
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_city_waste(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(faults, "");
+}
+
 // Whether the line from `p` to `q` runs into the upright box of the ink `box`, by a pixel or more.
 bool runsThrough(Corner p, Corner q, const LineBox& box) {
   auto [left, top, right, bottom] = uprightBounds(box);

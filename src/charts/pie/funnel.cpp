@@ -581,19 +581,22 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   // is broken over lines that fit, as every device breaks it. Where a legend or the labels stand so near the
   // middle that its widest word would not fit about it, the title takes the room of its cell short of them,
   // and where even that does not hold the word, it gives way.
-  const int cellLeft = std::max<int>(std::min(cell.left, cell.right), bounds.left),
+  // The title's room across: from the cell's left, or its own funnel's where another stands on its left,
+  // to the cell's right short of a legend or labels beside it, or its own funnel's right where another
+  // stands on its right.
+  const int roomLeft = std::max<int>(std::min(cell.left, cell.right), bounds.left),
             cellRight = std::max(cell.left, cell.right);
-  const int shortOfLegend = std::min(titleRoomRight(graph, cell, besideLabels), bounds.right);
-  const bool bounded = shortOfLegend < cellRight || cellLeft > std::min(cell.left, cell.right);
+  const int roomRight = std::min(titleRoomRight(graph, cell, besideLabels), bounds.right);
+  const bool bounded = roomRight < cellRight || roomLeft > std::min(cell.left, cell.right);
   const int middle = (cell.left + cell.right) / 2;
-  int half = std::min({std::abs(cell.right - cell.left) / 2, shortOfLegend - middle, middle - cellLeft});
+  int half = std::min({std::abs(cell.right - cell.left) / 2, roomRight - middle, middle - roomLeft});
   Box within = cell;
   if (font && bounded) {
     const int word = widestWord(d.env, *font, text);
     if (2 * half < word) {
-      if (shortOfLegend - cellLeft < word) return false;
-      within = {saturate<int16_t>(cellLeft), cell.top, saturate<int16_t>(shortOfLegend), cell.bottom};
-      half = (shortOfLegend - cellLeft) / 2;
+      if (roomRight - roomLeft < word) return false;
+      within = {saturate<int16_t>(roomLeft), cell.top, saturate<int16_t>(roomRight), cell.bottom};
+      half = (roomRight - roomLeft) / 2;
     }
   }
   const uint16_t room = saturate<uint16_t>(2 * std::max(half, 1));
@@ -635,8 +638,8 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
     box.bottom = saturate<int16_t>(top - height);
   }
   // A title set from the left of its room still ends short of the legend.
-  if (bounded && box.right > shortOfLegend) {
-    const int back = std::clamp(box.right - shortOfLegend, 0, std::max(box.left - cellLeft, 0));
+  if (bounded && box.right > roomRight) {
+    const int back = std::clamp(box.right - roomRight, 0, std::max(box.left - roomLeft, 0));
     box.left = saturate<int16_t>(box.left - back);
     box.right = saturate<int16_t>(box.right - back);
   }

@@ -23,6 +23,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -111,7 +112,7 @@ struct ClassicPie {
   // The labels of this pie's slices drawn so far, with the lead that each keeps above and below it.
   ShownLabels slices;
   // Every slice that the pie draws, hidden ones left out: where they stand the page shows.
-  std::vector<DrawnSlice> drawn;
+  Vector<DrawnSlice> drawn;
 
   DrawEnv* env() const { return drawing.env; }
   bool clockwise() const { return graph.look.pie.bPieClockwise != 0; }
@@ -443,7 +444,7 @@ class SliceLabels {
   }
   ReadAs readAs(std::initializer_list<const ClassicLabel*> labels, const FontInst& font) const {
     if (!(pie_.rx > 0 && pie_.ry > 0)) return {};
-    std::vector<std::pair<const AreaInst*, int>> fills;
+    Vector<std::pair<const AreaInst*, int>> fills;
     for (const ClassicLabel* label : labels) {
       const ValueLabels::Judged j = judged(*label);
       const BandGrid grid = gridOf(j);
@@ -467,22 +468,72 @@ class SliceLabels {
     std::erase_if(fills, [points](const auto& fill) {
       return fill.first ? fill.second * 8 <= points : fill.second * 12 < points;
     });
-    const auto readsOn = [&](bool white) {
-      int share = 0;
-      for (const auto& [fill, count] : fills) share += ReadsOnFill(white, fill) ? count : 0;
-      return share;
-    };
-    int whole = 0;
-    for (const auto& fill : fills) whole += fill.second;
     const AreaInst* own = slice_.drawn < pie_.drawn.size() ? &pie_.drawn[slice_.drawn].fill : nullptr;
-    FontInst stock{};
-    stock.color = font.color;
-    stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
-    ContrastWithFill(stock, own);
-    bool white = stock.color.colorIndex != KX_COLOR_INDEX_BLACK;
-    if (readsOn(white) < whole && readsOn(!white) == whole) white = !white;
-    if (readsOn(white) == whole) return {white, true};
-    return {readsOn(true) > readsOn(false), false};
+    const ColourThatReads read = colourThatReads(fills, font, own);
+    return {read.white, read.everywhere};
+  }
+  // Whether every outside label's band stands two spaces of its font along its line and a lead across it
+  // from every label drawn before it: set off its slice's middle, the ring's "58.3" stood under its name a
+  // space from the pie's title, in a font a size larger, and read "58.3Whole city".
+  bool apartFromOthers() const {
+    return std::ranges::none_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      if (!label->shown || !isOutsideCode(label->code)) return false;
+      const int16_t em = label->font->size;
+      return pie_.shown.crowdsOnLine(judgedBand(*label), 2 * scaleLabelGap(env(), em, false),
+                                     scaleLabelLead(em));
+    });
+  }
+  // Whether the pie stands alone, not in a grid: beside a pie of a grid, the room belongs to the titles and
+  // labels of the pies about it, and a label that reads in no one colour on its slice keeps its place there
+  // rather than take it.
+  bool alone() const {
+    return graph_.look.type.nGraphType == KX_TYPE_PIE_BAR || AccGroupsCount(pie_.acc) <= 1;
+  }
+  // Whether each end of every inside label, a quarter of its band, stands no more than a quarter on the
+  // slices beside its own, as its first and last characters, which ink the end, then stand on its slice. A
+  // label that stands on its slice at its place, but in no one colour that reads there, takes another share
+  // of the radii only so: there a ring's "0.18" at 320 by 240 stood in black on its teal slice but for its
+  // "0" on the purple slice beside it and its "8" on the blue one, on neither of which black reads, the ends
+  // too little of its band to be judged for its colour.
+  bool endsOnTheirSlice() const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      if (!label->shown || isOutsideCode(label->code)) return true;
+      const ValueLabels::Judged j = judged(*label);
+      const BandGrid grid = gridOf(j);
+      std::array<int, 2> points{}, others{};
+      for (int i = 0; i < grid.along; ++i)
+        for (int k = 0; k < grid.across; ++k) {
+          const double along = (i + 0.5) / grid.along;
+          const int end = along < 0.25 ? 0 : along > 0.75 ? 1 : -1;
+          if (end < 0) continue;
+          ++points[size_t(end)];
+          const auto [x, y] = bandPoint(j, along, (k + 0.5) / grid.across);
+          if (!onOwnSlice(x, y) && reachOf(x, y, pie_.cx, pie_.cy) <= 1) ++others[size_t(end)];
+        }
+      return others[0] == 0 && others[1] == 0;
+    });
+  }
+  // Whether a point of the pie's plane stands on the label's own slice, as drawn from its detached centre.
+  bool onOwnSlice(double x, double y) const {
+    const double ox = pie_.cx + pie_.rx * explode_ * std::cos(slice_.angle),
+                 oy = pie_.cy + pie_.ry * explode_ * std::sin(slice_.angle);
+    return reachOf(x, y, ox, oy) <= 1 &&
+           std::fabs(std::remainder(std::atan2((y - oy) / pie_.ry, (x - ox) / pie_.rx) - slice_.angle,
+                                    kTwoPi)) <= kPi * slice_.share;
+  }
+  // Whether every outside label's band, by the shared measure, stands clear of every slice.
+  bool besideThePie() const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      if (!label->shown || !isOutsideCode(label->code)) return true;
+      const ValueLabels::Judged j = judged(*label);
+      const BandGrid grid = gridOf(j);
+      for (int i = 0; i <= grid.along; ++i)
+        for (int k = 0; k <= grid.across; ++k) {
+          const auto [x, y] = bandPoint(j, double(i) / grid.along, double(k) / grid.across);
+          if (fillAt(x, y)) return false;
+        }
+      return true;
+    });
   }
   // Whether each shown inside label whose colour is chosen reads in one colour on everything under it.
   bool labelsRead() const {
@@ -508,12 +559,21 @@ class SliceLabels {
   Point anchorFor(int16_t code) const {
     double fx = insideShare_.value_or(insideShare(code)) + explode_, fy = fx;
     if (code == kPlaceOutside) {
-      fx = 1.12 + explode_;
-      fy = 1.08 + explode_;
+      fx = 1.12 + outsideFurther_ + explode_;
+      fy = 1.08 + outsideFurther_ + explode_;
+      // Off its slice's middle, the label stands out along its own angle from the slice's detached centre.
+      if (outsideAngle_) {
+        const double a = *outsideAngle_, m = slice_.angle;
+        return {pie_.cx + truncate32(pie_.rx * ((fx - explode_) * std::cos(a) + explode_ * std::cos(m))),
+                pie_.cy + truncate32(pie_.ry * ((fy - explode_) * std::sin(a) + explode_ * std::sin(m)))};
+      }
     }
     return {pie_.cx + truncate32(pie_.rx * fx * std::cos(slice_.angle)),
             pie_.cy + truncate32(pie_.ry * fy * std::sin(slice_.angle))};
   }
+  // The angle along which an outside label stands out from its slice: the slice's middle, or another angle
+  // of the slice that findRoom tries.
+  double outsideAngle() const { return outsideAngle_.value_or(slice_.angle); }
 
   void prepareValue() {
     FormatPieValue(pie_.drawing, slice_.series, pie_.absoluteGroup, slice_.value, name_.object, value_.text);
@@ -723,7 +783,25 @@ class SliceLabels {
     if (stacked_) {
       moveBox(value_.box, 0, -(value_.size.height / 2 + valueTrim_ / 2 + dvScaleHeight(pie_.env(), 1)));
       moveBox(name_.box, 0, name_.size.height / 2);
+      if (pairAsOne_ && value_.code == kPlaceOutside) setPairOutAsOne();
     }
+  }
+  // Sets a stacked name and value outside as one block: each set out from the anchor by half its own size,
+  // the pair reaches back towards the pie by half a line, over the slices beside a thin one's at the pie's
+  // top and foot. The block stands where a box of its size is set out, the pair kept as it stands.
+  void setPairOutAsOne() {
+    const Box pair{std::min(value_.box.left, name_.box.left), std::max(value_.box.top, name_.box.top),
+                   std::max(value_.box.right, name_.box.right),
+                   std::min(value_.box.bottom, name_.box.bottom)};
+    const int32_t w = distanceBetween(pair.left, pair.right), h = distanceBetween(pair.top, pair.bottom);
+    const Point at = anchorFor(kPlaceOutside);
+    Box one{saturate<int16_t>(at.x - w / 2), saturate<int16_t>(at.y + h / 2), saturate<int16_t>(at.x + w / 2),
+            saturate<int16_t>(at.y - h / 2)};
+    OffsetLabelBoxByAngle(one, outsideAngle(), outsideGap(), graph_.pieExtras.bObliqueDepth);
+    const int32_t dx = (int32_t{one.left} + one.right - pair.left - pair.right) / 2,
+                  dy = (int32_t{one.top} + one.bottom - pair.top - pair.bottom) / 2;
+    moveBox(value_.box, dx, dy);
+    moveBox(name_.box, dx, dy);
   }
 
   // Labels that would cover one drawn before them, as the labels of small neighbouring slices do, give way.
@@ -744,8 +822,10 @@ class SliceLabels {
                           });
     };
     const bool onTheirSlice = insideLabelsOnTheirSlice();
-    if (onTheirSlice && labelsRead() && fits(false)) return true;
-    if (!inside(value_) || !inside(name_)) return false;
+    const auto standsAtItsCode = [&] { return insideLabelsOnTheirSlice() && labelsRead() && fits(false); };
+    const auto standsSentOutside = [&] { return labelsOnTheirSlice(true) && fits(true); };
+    if (standsAtItsCode()) return true;
+    if (!inside(value_) || !inside(name_)) return roomOutside(standsAtItsCode);
     // Whether the labels would stand here, on their slice and clear of the others, but for an end.
     const auto butForEnds = [&] {
       return !insideLabelsOnTheirSlice() && insideLabelsOnTheirSlice(false) && clearOfOthers();
@@ -761,22 +841,88 @@ class SliceLabels {
       for (const double share : shares) {
         insideShare_ = share;
         placeLabels();
-        if (insideLabelsOnTheirSlice() && labelsRead() && fits(false)) return true;
+        if (insideLabelsOnTheirSlice() && (!onTheirSlice || endsOnTheirSlice()) && labelsRead() &&
+            fits(false))
+          return true;
         endsOff = endsOff || butForEnds();
       }
       insideShare_.reset();
       // One that stands on its slice but for a colour that reads on all of it, and finds no share where one
-      // does, keeps its place.
+      // does, stands outside where it finds room there, on the page in black, and else keeps its place: at
+      // its place on a ring at 800 by 600, "Residual (incinerated)" stood in black half on its dark blue
+      // slice and half on the page.
       if (onTheirSlice) {
+        const int16_t codes[2] = {value_.code, name_.code};
+        sendOutside();
+        if (alone() && roomOutside(standsSentOutside)) return true;
+        value_.code = codes[0];
+        name_.code = codes[1];
         placeLabels();
         if (fits(false)) return true;
       }
     }
     if (deferEnds && endsOff) return std::nullopt;
+    sendOutside();
+    return roomOutside(standsSentOutside);
+  }
+
+  void sendOutside() {
     for (ClassicLabel* label : {&value_, &name_})
       if (label->shown) label->code = kPlaceOutside;
+  }
+  // Whether the outside labels find room where `stands` lets them stand: where their code sets them out from
+  // the slice's middle, or else set out beside the pie, a stacked name and value as one block
+  // (setPairOutAsOne), from the middle and then along other angles of the slice, nearer the middle first,
+  // within seven eighths of its half turn: at 800 by 600 the ring's Organic slice, a fifth of the ring at its
+  // foot, gave way to the pie's title under its middle, and the thin Hazardous slice at its top, its value
+  // reaching back over the slices beside its own. Leaves them placed where they stand, or where their code
+  // sets them where they find no room.
+  template <class Stands>
+  bool roomOutside(const Stands& stands) {
+    const auto reset = [&] {
+      outsideAngle_.reset();
+      outsideFurther_ = 0;
+      pairAsOne_ = false;
+      placeLabels();
+    };
+    reset();
+    if (stands()) return true;
+    pairAsOne_ = stacked_;
+    constexpr int kAngleSteps = 8;
+    const double step = kPi * slice_.share / kAngleSteps;
+    // A slice whose steps move its label by less than a pixel along its rim is tried at its middle alone.
+    const bool turns = step * pie_.rx >= std::abs(dvfScaleWidth(env(), 1.0));
+    for (int k = 0; k < (turns ? 2 * kAngleSteps - 1 : 1); ++k) {
+      const int off = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+      outsideAngle_.reset();
+      if (off != 0) outsideAngle_ = slice_.angle + off * step;
+      const bool beside = setBesideThePie();
+      if (beside && apartFromOthers() && stands()) return true;
+    }
+    reset();
+    return false;
+  }
+  // Places the outside labels out along their angle as little further than their code sets them as puts
+  // them wholly beside the pie, by the shared measure, and no further than half the radii: answers whether
+  // they stand so.
+  bool setBesideThePie() {
+    constexpr double kFurthest = 0.5;
+    constexpr int kHalvings = 6;
+    outsideFurther_ = 0;
     placeLabels();
-    return labelsOnTheirSlice(true) && fits(true);
+    if (besideThePie()) return true;
+    outsideFurther_ = kFurthest;
+    placeLabels();
+    if (!besideThePie()) return false;
+    double near = 0, far = kFurthest;
+    for (int i = 0; i < kHalvings; ++i) {
+      outsideFurther_ = (near + far) / 2;
+      placeLabels();
+      (besideThePie() ? far : near) = outsideFurther_;
+    }
+    outsideFurther_ = far;
+    placeLabels();
+    return true;
   }
 
   // Whether each inside label, by the band of the shared measure, stands twice as much on its own slice as on
@@ -868,9 +1014,8 @@ class SliceLabels {
   bool onItsSlice(const ValueLabels::Judged& judged, bool ends) const {
     const double rx = pie_.rx, ry = pie_.ry;
     if (!(rx > 0 && ry > 0)) return false;
-    const double angle = slice_.angle, half = kPi * slice_.share;
-    const double ox = pie_.cx + rx * explode_ * std::cos(angle),
-                 oy = pie_.cy + ry * explode_ * std::sin(angle);
+    const double ox = pie_.cx + rx * explode_ * std::cos(slice_.angle),
+                 oy = pie_.cy + ry * explode_ * std::sin(slice_.angle);
     const auto reach = [&](double x, double y, double cx, double cy) { return reachOf(x, y, cx, cy); };
     const auto at = [&](double along, double across) { return bandPoint(judged, along, across); };
     if (insideShare_)
@@ -889,8 +1034,7 @@ class SliceLabels {
         const auto [x, y] = at(along, (j + 0.5) / grid.across);
         // The points of each end of the band, a quarter of its length.
         const int end = along < 0.25 ? 0 : along > 0.75 ? 1 : -1;
-        if (reach(x, y, ox, oy) <= 1 &&
-            std::fabs(std::remainder(std::atan2((y - oy) / ry, (x - ox) / rx) - angle, kTwoPi)) <= half) {
+        if (onOwnSlice(x, y)) {
           ++own;
           if (end >= 0) ++endOwn[size_t(end)];
         } else if (reach(x, y, pie_.cx, pie_.cy) <= 1) {
@@ -924,9 +1068,9 @@ class SliceLabels {
     label.box.bottom = saturate<int16_t>(y - h / 2);
     label.box.top = saturate<int16_t>(y + h / 2);
     if (label.code == kPlaceOutside)
-      OffsetLabelBoxByAngle(label.box, slice_.angle, saturate<int16_t>(4 * graph_.look.pie.nPieDepth),
-                            graph_.pieExtras.bObliqueDepth);
+      OffsetLabelBoxByAngle(label.box, outsideAngle(), outsideGap(), graph_.pieExtras.bObliqueDepth);
   }
+  int16_t outsideGap() const { return saturate<int16_t>(4 * graph_.look.pie.nPieDepth); }
 
   static void keepValueOnPage(Box& box) {
     if (box.left < -kPageEdge) moveBox(box, -kLabelEdge - box.left, 0);
@@ -963,9 +1107,13 @@ class SliceLabels {
     const Box target = feelerTarget();
     const int32_t L = target.left, T = target.top, R = target.right, B = target.bottom;
     const int32_t mx0 = (R + L) / 2, my0 = (B + T) / 2;
-    const double reach = 1 + explode_;
-    const Point p{pie_.cx + truncate32(pie_.rx * reach * std::cos(slice_.angle)),
-                  pie_.cy + truncate32(pie_.ry * reach * std::sin(slice_.angle))};
+    const double reach = 1 + explode_, a = outsideAngle();
+    const Point p =
+        outsideAngle_
+            ? Point{pie_.cx + truncate32(pie_.rx * (std::cos(a) + explode_ * std::cos(slice_.angle))),
+                    pie_.cy + truncate32(pie_.ry * (std::sin(a) + explode_ * std::sin(slice_.angle)))}
+            : Point{pie_.cx + truncate32(pie_.rx * reach * std::cos(a)),
+                    pie_.cy + truncate32(pie_.ry * reach * std::sin(a))};
     Point points[4] = {p, p, p, p};
     int count = 3;
     const bool columns = inColumn(value_) || inColumn(name_);
@@ -1024,8 +1172,11 @@ class SliceLabels {
   bool stacked_ = false;
   int32_t valueTrim_ = 0;  // how much lower than its text a stacked value's box stands
   double explode_ = 0;
-  std::optional<SliceRoom> judged_;    // by judge(), ahead of the walk
-  std::optional<double> insideShare_;  // of the radii, where an inside label tries another place
+  std::optional<SliceRoom> judged_;     // by judge(), ahead of the walk
+  std::optional<double> insideShare_;   // of the radii, where an inside label tries another place
+  std::optional<double> outsideAngle_;  // where an outside label tries another angle of its slice
+  bool pairAsOne_ = false;              // a stacked pair outside is set out as one block (setPairOutAsOne)
+  double outsideFurther_ = 0;  // of the radii, how much further out than its code an outside label stands
 };
 
 // The walk counts a slice by its size, but its label shows the value with its sign.

@@ -970,27 +970,12 @@ bool colourAnAreasLabel(const Pass& p, FontInst& font, const Box& band) {
   const Vector<std::pair<const AreaInst*, int>> fills = fillsUnderAnAreasLabel(p, band);
   if (fills.empty()) return true;
   const auto most = std::ranges::max_element(fills, {}, &std::pair<const AreaInst*, int>::second);
-  FontInst stock{};
-  stock.color = font.color;
-  stock.color.colorIndex = KX_COLOR_INDEX_BLACK;
-  ContrastWithFill(stock, most->first);
-  const bool whiteFirst = stock.color.colorIndex != KX_COLOR_INDEX_BLACK;
-  const auto readsOn = [&](bool white) {
-    int share = 0;
-    for (const auto& [fill, pixels] : fills) share += ReadsOnFill(white, fill) ? pixels : 0;
-    return share;
-  };
-  int whole = 0;
-  for (const auto& fill : fills) whole += fill.second;
-  bool white = whiteFirst;
-  if (readsOn(white) < whole && readsOn(!white) == whole) white = !white;
-  const bool reads = readsOn(white) == whole;
-  if (!reads) white = readsOn(true) > readsOn(false);
-  if (white) {
+  const ColourThatReads read = colourThatReads(fills, font, most->first);
+  if (read.white) {
     font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
     setRgb(font.color, kWhite);
   }
-  return reads;
+  return read.everywhere;
 }
 
 // Colours the label `label`, placed at `held` and judged as `judged`, in `font`: red for a negative value
