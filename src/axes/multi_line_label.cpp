@@ -45,9 +45,9 @@ size_t breakOutsideNumbers(std::string_view text, const Vector<bool>& inNumber, 
 
 // Walks the text by whole characters, breaking a line before the character that makes it wider than
 // `widthLimit`. On the first line only, the break moves back behind a space when the rest fits by itself;
-// a break that would split a number moves back before the number (breakOutsideNumbers), and where the number
-// starts its line and is wider than it, the lines run out there, as they do at `lineLimit`. With
-// `stopAtLimit` no line beyond `lineLimit` is started.
+// a break that would split a number moves back before the number (breakOutsideNumbers), unless the number
+// starts its line and is wider than it: that breaks where the line is full. With `stopAtLimit` no line
+// beyond `lineLimit` is started.
 Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int widthLimit, int lineLimit,
                  bool stopAtLimit) {
   Wrapped out;
@@ -78,16 +78,11 @@ Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int width
     if (keep == before && !(stopAtLimit && out.lines == lineLimit)) {
       const size_t lineStart = size_t(at - text) - before;
       const size_t cut = breakOutsideNumbers(whole, inNumber, lineStart, size_t(at - text));
-      if (cut == lineStart) {
-        // A number wider than a whole line: the lines end within it, and the cut of the label ends before it.
-        line.resize(before);
-        out.text += line;
-        line.clear();
-        out.cut = true;
-        break;
+      // A number wider than a whole line, which no break keeps whole, breaks where the line is full.
+      if (cut != lineStart) {
+        keep = cut - lineStart;
+        at = text + cut;
       }
-      keep = cut - lineStart;
-      at = text + cut;
     }
     line.resize(keep);
     out.text += line;

@@ -82,9 +82,9 @@ TEST_F(MultiLineLabel, LinesThatRunOutEndOutsideANumber) {
       {"Freight 1,250,000 t", 3, "Freig\nht...", 3},
       {"Road freight (211,000 tonnes)", 4, "Road \nfreig\nht...", 4},
       {"Road freight (211,000 tonnes)", 3, "Road \nfreig\nht...", 3},
-      {"2,500,000,000 tonnes of grain", 2, "", 1},
+      {"2,500,000,000 tonnes of grain", 2, "", 2},
       {"1,250,000 t", 1, "", 1},
-      {"1,250,000 t", 3, "", 1},
+      {"1,250,000 t", 3, "1,250\n,000 \nt", 3},
       {"Plant 3 (capacity 12.5 MW)", 4, "Plant\n 3 (c\napaci\nty...", 4},
       {"Plant 3 (capacity 12.5 MW)", 5, "Plant\n 3 (c\napaci\nty...", 5},
   };
@@ -108,6 +108,9 @@ TEST_F(MultiLineLabel, LinesBreakBeforeANumberThatTheyWouldSplit) {
       {"ab (1.5) cd", "ab \n(1.5)\n cd"},
       {"abcdefgh 12.5", "abcde\nfgh \n12.5"},
       {"abcdefg $1,2 x", "abcde\nfg \n$1,2 \nx"},
+      // A number wider than a line, which no break keeps whole, breaks where its line is full.
+      {"1234567", "12345\n67"},
+      {"Lot 12345678901 (recalled)", "Lot \n12345\n67890\n1 (re\ncalle\nd)"},
   };
   for (const Case& c : cases) {
     uint16_t lines = 0;
