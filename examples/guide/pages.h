@@ -1,0 +1,86 @@
+/* A chart for a screen, a report and a poster: pages of 1600 x 1200, 800 x 600 and 320 x 240 pixels, each
+ * laid out for itself, drawn by the raster device, cairo and SVG on the chart's own page and on a clear one,
+ * as a host does that sets its charts over a page of its own. */
+#ifndef KX_EXAMPLES_GUIDE_PAGES_H
+#define KX_EXAMPLES_GUIDE_PAGES_H
+
+#include "sizes.h"
+
+/* The pages, the larger first: a layout starts from what the one before it left, so a graph is laid out for
+ * a smaller page after a larger one (see sizes.h). */
+static const int kPagesSizes[3][2] = {{1600, 1200}, {800, 600}, {320, 240}};
+
+/* Writes a picture of a graph laid out for its page with the page left out: transparency 3 leaves the page
+ * out on every device, and the raster device writes an alpha channel in true colour. */
+static inline KxResult pages_export_clear(GraphPtr graph, uint32_t kind, uint32_t format, int width,
+                                          int height, const char* path) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  if (!device) return E00_MEM_ERROR;
+  KxResult result = kx_SetSize(device, width, height);
+  if (result == E00_OK) result = kx_SetOutputFormat(device, format);
+  if (result == E00_OK && kind == KX_DEVICE_BITMAP) result = kx_SetUseRGBpalette(device, 1);
+  if (result == E00_OK && kind == KX_DEVICE_BITMAP) result = kx_SetAntialiasing(device, 1);
+  if (result == E00_OK) result = kx_SetBackgroundTransparency(device, 3);
+  if (result == E00_OK) result = kx_DrawBegin(device);
+  if (result == E00_OK) {
+    result = kx_ExportToFile(graph, device, path);
+    const KxResult ended = kx_DrawEnd(device);
+    if (result == E00_OK) result = ended;
+  }
+  kx_FreeDevice(device);
+  return result;
+}
+
+/* Writes NAME_WxH_clear.png, NAME_WxH_clear.cairo.png and NAME_WxH_clear.svg of a graph laid out for that
+ * page. Answers 0, or 1 when an export failed. */
+static inline int pages_export_clear_all(GraphPtr graph, const char* name, int width, int height) {
+#ifdef GUIDE_WRITER
+  if (guide_writer) return graph == NULL;
+#endif
+  if (!graph) return 1;
+  static const struct {
+    uint32_t kind, format;
+    const char* suffix;
+  } kDevices[3] = {{KX_DEVICE_BITMAP, KX_OUTPUT_PNG, "png"},
+                   {KX_DEVICE_CAIRO, KX_OUTPUT_PNG, "cairo.png"},
+                   {KX_DEVICE_SVG, KX_OUTPUT_SVG, "svg"}};
+  int failed = 0;
+  for (int d = 0; d < 3; ++d) {
+    char path[256];
+    snprintf(path, sizeof path, "%s_%dx%d_clear.%s", name, width, height, kDevices[d].suffix);
+    const KxResult result = pages_export_clear(graph, kDevices[d].kind, kDevices[d].format, width, height, path);
+    if (result != E00_OK) {
+      fprintf(stderr, "%s: %d\n", path, (int)result);
+      failed = 1;
+    }
+  }
+  return failed;
+}
+
+/* Writes NAME.png at 640 x 480 as guide_write does, and NAME_WxH on each device, on the chart's page and on a
+ * clear one, for each page of kPagesSizes, a true 3D chart seen from the preset view (0 for the default view),
+ * then frees the graph and stops the library. Answers 0, or 1 when a layout or an export failed. */
+static inline int pages_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
+  int failed = graph == NULL;
+  for (int i = 0; graph && i < 3; ++i) {
+    const int width = kPagesSizes[i][0], height = kPagesSizes[i][1];
+    if (sizes_lay_out(graph, width, height, trueDepth, preset) || sizes_export(graph, name, width, height) ||
+        pages_export_clear_all(graph, name, width, height))
+      failed = 1;
+    if (i == 1) { /* the guide's own page, between the report's two */
+      char path[256];
+      snprintf(path, sizeof path, "%s.png", name);
+      failed |= guide_write_in_view(graph, path, trueDepth, preset);
+    }
+  }
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
+  return failed;
+}
+
+/* Writes the graph as pages_finish_in_view does, a true 3D chart in the default view. */
+static inline int pages_finish(GraphPtr graph, const char* name, int trueDepth) {
+  return pages_finish_in_view(graph, name, trueDepth, 0);
+}
+
+#endif
