@@ -8705,6 +8705,60 @@ TEST_F(TextOverlap, FunnelTitleKeepsClearOfALegendByItsMiddle) {
     }
 }
 
+// Three funnels of a sales conversion in a grid of two by two, named by regions in one long word each,
+// their counts near a billion, the legend of the five stages beside them, on every device, on an opaque and
+// a clear page: no group title stands on the legend's texts, and at 800 and 1600 pixels wide, where they have
+// room, all three show. At 320 by 240 the last funnel's "Mecklenburg-Vorpommern", one word wider than its
+// cell, ran on past the empty cell beside it over the legend's "Paying customers".
+TEST_F(TextOverlap, FunnelTitlesKeepOffTheLegend) {
+  const std::vector<std::string> regions = {"Nordrhein-Westfalen", "Baden-Wuerttemberg",
+                                            "Mecklenburg-Vorpommern"};
+  const char* const stages[] = {"Impressions served", "Clicks", "Sign-ups", "Trials started",
+                                "Paying customers"};
+  std::vector<std::vector<double>> rows;
+  for (int s = 0; s < 5; ++s) {
+    rows.emplace_back();
+    for (int g = 0; g < 3; ++g)
+      rows.back().push_back(1.3e9 * (1 + 0.1 * g) / (1 << (2 * s)) * (1 + 0.03 * s));
+  }
+  const GraphPtr graph = hostGraph(KX_VARIANT_FUNNEL, rows, regions);
+  for (int16_t s = 0; s < 5; ++s) SetGraphSeriesLabel(graph, s, stages[s]);
+  SetGraphTitle(graph, "Conversion by channel, 2025 (all markets)");
+  const uint16_t off = 0;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
+              E00_OK);
+    const bool roomy = size.width >= 800;
+    const auto judge = [&](const std::string& where, const Faults& faults, int titles) {
+      for (const std::string& fault : faults) all += "\n  " + where + ": " + fault;
+      if (roomy && titles != 3) all += "\n  " + where + ": " + std::to_string(titles) + " titles";
+    };
+    for (const PageGround ground : {PageGround::opaque, PageGround::transparent})
+      for (const auto& [kind, smoothed, name] : {std::tuple{PictureDevice::bitmap, true, "smoothed bitmap"},
+                                                 std::tuple{PictureDevice::bitmap, false, "bitmap"},
+                                                 std::tuple{PictureDevice::cairo, false, "cairo"}}) {
+        KxResult exported = E00_OK;
+        const std::vector<InkRecorder::Ink> inks =
+            rasterInks(graph, size, kind, exported, ground, true, false, smoothed);
+        EXPECT_EQ(exported, E00_OK);
+        judge(std::string(name) + " on a" + (ground == PageGround::opaque ? "n opaque" : " clear") +
+                  " page at " + std::to_string(size.width),
+              inkFaults(inks, size),
+              int(std::ranges::count(inks, int{KX_OBJ_PIE_TITLE}, &InkRecorder::Ink::object)));
+      }
+    // The SVG's texts stand where they stand on either page.
+    const std::vector<SvgElement> texts = svgOf(graph, size).texts();
+    judge("SVG at " + std::to_string(size.width), svgFaults(graph, size),
+          int(std::ranges::count(texts, int{KX_OBJ_PIE_TITLE}, &SvgElement::object)));
+  }
+  FreeGraphPtr(graph);
+  EXPECT_EQ(all, "");
+}
+
 // A customer funnel of eight stages named in some 30 characters, its names and values beside it, under a
 // group name of 56 characters, laid out at each size in turn as a report server lays one graph out for each
 // picture. The funnel was laid out as though a category axis stood under it: the room for the axis's names
@@ -10289,6 +10343,24 @@ TEST_F(TextOverlap, PieLabelsReadOnEverySliceUnderThem) {
   EXPECT_EQ(all, "");
 }
 
+// The devices that a host draws a pie on: the bitmap device smoothed, as the guide's programs draw, and not,
+// cairo and the SVG.
+struct DrawingDevice {
+  PictureDevice kind;
+  bool smoothed;
+  const char* name;
+};
+constexpr DrawingDevice kDrawingDevices[] = {{PictureDevice::bitmap, true, "smoothed bitmap"},
+                                             {PictureDevice::bitmap, false, "bitmap"},
+                                             {PictureDevice::cairo, false, "cairo"},
+                                             {PictureDevice::svg, false, "SVG"}};
+
+// Lays the graph out on a page of the picture's size, as the guide's programs do.
+void layOutOnPage(GraphPtr graph, Size size) {
+  SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+}
+
 // The slices of which a device draws both the name and the value: a raster device (`smoothed` or not) by
 // its inks, the SVG by its texts.
 std::set<int> slicesNamedAndValued(GraphPtr graph, Size size, PictureDevice device, bool smoothed) {
@@ -10325,18 +10397,8 @@ TEST_F(TextOverlap, EverySliceOfTheCityWasteRingShowsItsNameAndValueOnEveryDevic
   guide_writer = [](GraphPtr graph, const char* path, uint32_t) {
     if (std::string(path) != "city_waste.png") return 0;
     for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
-      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
-      EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)),
-                E00_OK);
-      struct Device {
-        PictureDevice kind;
-        bool smoothed;
-        const char* name;
-      };
-      for (const Device d :
-           {Device{PictureDevice::bitmap, true, "smoothed bitmap"},
-            Device{PictureDevice::bitmap, false, "bitmap"}, Device{PictureDevice::cairo, false, "cairo"},
-            Device{PictureDevice::svg, false, "SVG"}}) {
+      layOutOnPage(graph, size);
+      for (const DrawingDevice d : kDrawingDevices) {
         const std::set<int> shown = slicesNamedAndValued(graph, size, d.kind, d.smoothed);
         if (shown == std::set<int>{0, 1, 2, 3, 4}) continue;
         faults +=
@@ -10362,6 +10424,112 @@ bool runsThrough(Corner p, Corner q, const LineBox& box) {
     if (x > left && x < right && y > top && y < bottom) return true;
   }
   return false;
+}
+
+// The two connectors of a pie-bar as a picture shows them, each from its end at the pie to its end at the
+// bar, told by their pixels in the magenta that the test draws them in: the upper one rises towards the bar
+// and the lower one falls, and each is the line through the leftmost and the rightmost pixels of the pieces
+// that slope its way, so that a piece left out where the line stops short of a text still counts as drawn.
+std::vector<std::pair<Corner, Corner>> magentaConnectors(const Image& picture) {
+  const auto magenta = [&](int x, int y) {
+    const Argb p = picture.at(x, y);
+    const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+    return r - g > 90 && b - g > 90 && std::abs(r - b) < 60;
+  };
+  std::vector<char> seen(picture.pixels.size(), 0);
+  struct Ends {
+    Corner left{INFINITY, 0}, right{-INFINITY, 0};
+    bool any = false;
+  } rising, falling;
+  for (int y0 = 0; y0 < picture.height; ++y0)
+    for (int x0 = 0; x0 < picture.width; ++x0) {
+      if (seen[size_t(y0 * picture.width + x0)] || !magenta(x0, y0)) continue;
+      // One piece: the magenta pixels that touch, edge or corner.
+      Corner left{INFINITY, 0}, right{-INFINITY, 0};
+      std::vector<std::pair<int, int>> todo = {{x0, y0}};
+      seen[size_t(y0 * picture.width + x0)] = 1;
+      while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x + 0.5 < left.x) left = {x + 0.5, y + 0.5};
+        if (x + 0.5 > right.x) right = {x + 0.5, y + 0.5};
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+            char& mark = seen[size_t(ny * picture.width + nx)];
+            if (!mark && magenta(nx, ny)) mark = 1, todo.push_back({nx, ny});
+          }
+      }
+      if (right.x - left.x < 3) continue;  // too short to tell its slope
+      Ends& line = right.y < left.y ? rising : falling;
+      if (left.x < line.left.x) line.left = left;
+      if (right.x > line.right.x) line.right = right;
+      line.any = true;
+    }
+  std::vector<std::pair<Corner, Corner>> lines;
+  for (const Ends* line : {&rising, &falling})
+    if (line->any) lines.emplace_back(line->left, line->right);
+  return lines;
+}
+
+// No connector of the guide's city waste, a ring pie-bar, runs through the ink of a slice's label, on any
+// device, at 640, 800 and 1600 pixels wide. At 800 by 600 the lower connector, from the ring's foot to the
+// bar's, stopped short of "Organic (composted)" and went on past it, and read as struck through it on
+// every device.
+TEST_F(TextOverlap, TheCityWasteConnectorsRunThroughNoSliceLabel) {
+  static std::string faults;
+  static int judged;
+  faults.clear();
+  judged = 0;
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t) {
+    if (std::string(path) != "city_waste.png") return 0;
+    const RGB16 magenta = {0xFFFF, 0, 0xFFFF};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_SPLIT_DIVIDER, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
+                 const_cast<RGB16*>(&magenta));
+    const auto isLabel = [](int object) {
+      return object == KX_OBJ_PIE_VALUE_LABEL || object == KX_OBJ_PIE_NAME_LABEL;
+    };
+    for (const Size size : {Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+      layOutOnPage(graph, size);
+      for (const DrawingDevice d : kDrawingDevices) {
+        std::vector<LineBox> labels;
+        if (d.kind == PictureDevice::svg) {
+          InkMeter meter;
+          for (const SvgElement& text : svgOnPage(graph, size, PageGround::opaque).texts())
+            if (isLabel(text.object))
+              for (const LineBox& box : meter.boxesOf(text)) labels.push_back(box);
+        } else {
+          KxResult exported = E00_OK;
+          for (const InkRecorder::Ink& ink :
+               rasterInks(graph, size, d.kind, exported, PageGround::opaque, true, false, d.smoothed))
+            if (isLabel(ink.object) && ink.left <= ink.right)
+              labels.push_back(
+                  {ink.text,
+                   {Corner{double(ink.left), double(ink.top)}, Corner{ink.right + 1.0, double(ink.top)},
+                    Corner{ink.right + 1.0, ink.bottom + 1.0}, Corner{double(ink.left), ink.bottom + 1.0}}});
+          EXPECT_EQ(exported, E00_OK);
+        }
+        const Image picture =
+            devicePicture(graph, d.kind, size.width, size.height, d.smoothed, true, PageGround::opaque);
+        const std::vector<std::pair<Corner, Corner>> lines = magentaConnectors(picture);
+        const std::string where = "\n  " + std::string(d.name) + " at " + std::to_string(size.width) + ": ";
+        if (lines.size() != 2) faults += where + std::to_string(lines.size()) + " connectors";
+        if (labels.empty()) faults += where + "no label";
+        for (const auto& [from, to] : lines)
+          for (const LineBox& label : labels) {
+            ++judged;
+            if (runsThrough(from, to, label))
+              faults += where + "a connector runs through \"" + label.text + "\"";
+          }
+      }
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_city_waste(), 0);
+  guide_writer = nullptr;
+  EXPECT_GT(judged, 0);
+  EXPECT_EQ(faults, "");
 }
 
 // What the text faults do not judge, in the SVG export, of a chart's value scales and the lines beside

@@ -564,6 +564,90 @@ int titleRoomRight(const Graph& graph, const Box& cell, std::span<const Box> bes
   return right;
 }
 
+// Sets the title's box in its cell, its room across from `roomLeft` to `roomRight`, which are the cell's
+// own edges unless `bounded`, its lines no longer than `longest` where that is given: answers whether the
+// title has room there.
+bool setTitleBox(PieDrawing& d, const Box& cell, const FontInst* font, const char* text, int roomLeft,
+                 int roomRight, bool bounded, Box& box, int longest = 0) {
+  Graph& graph = *d.graph;
+  const int middle = (cell.left + cell.right) / 2;
+  int half = std::min({std::abs(cell.right - cell.left) / 2, roomRight - middle, middle - roomLeft});
+  Box within = cell;
+  const int word = font ? widestWord(d.env, *font, text) : 0;
+  if (font && bounded) {
+    if (2 * half < word) {
+      if (roomRight - roomLeft < word) return false;
+      within = {saturate<int16_t>(roomLeft), cell.top, saturate<int16_t>(roomRight), cell.bottom};
+      half = (roomRight - roomLeft) / 2;
+    }
+  }
+  const uint16_t room = saturate<uint16_t>(longest > 0 ? longest : 2 * std::max(half, 1));
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(d.env, font, text, kOneLineWidth, 0, &w, &h);
+  const uint16_t oneLine = h;
+  // Whether the title breaks over lines is judged on the length that every device shares, about as long as
+  // each sets the line: judged on each device's own, a title about as wide as its room broke on one device
+  // and stood on one line on another, which then left out other labels of the grid than the first.
+  // Given the longest its lines may be, the title stood longer on one line than its room.
+  uint16_t wrap = 0;
+  if (font && (longest > 0 || faceWidth(d.env, *font, text) > room)) {
+    wrap = 1;
+    Get2DTextSizeVirtual(d.env, font, text, room, wrap, &w, &h);
+  }
+  // Every device breaks the title's lines on the nominal measure that they share: a box as narrow as a raster
+  // font on a small picture measures the text would break it there alone.
+  if (font) {
+    const int32_t limit = wrap ? std::abs(int32_t{vdScaleWidth(d.env, saturate<int16_t>(room))}) : 0;
+    const NominalExtent nominal = nominalTextExtent(d.env, *font, text, limit);
+    w = std::max(w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(d.env, nominal.width + 1)))));
+    h = std::max(h, saturate<uint16_t>(std::ceil(std::abs(dvfScaleHeight(d.env, nominal.height)))));
+  }
+  box = within;
+  ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
+  Box firstLine = box;
+  FitRectangleToText(font, &firstLine, w, oneLine);
+  FitRectangleToText(font, &box, w, h);
+  if (wrap) {
+    // The first line stands where the title would stand on one line, and the others under it, down to the
+    // foot of the cell, or of the picture a pixel clear of its edge where the cell reaches beyond it: the
+    // lines do not rise over the funnel where the picture holds them. A funnel whose plot reaches down to the
+    // picture's foot grows its cell past the picture.
+    const int height = box.top - box.bottom;
+    const int pictureFoot =
+        -KX_VIRTUAL_MAX + static_cast<int>(std::ceil(std::abs(dvfScaleHeight(d.env, 1.0))));
+    const int foot = std::max(std::min<int>(cell.top, cell.bottom), pictureFoot);
+    const int top = std::max<int>(firstLine.top, foot + height);
+    box.top = saturate<int16_t>(top);
+    box.bottom = saturate<int16_t>(top - height);
+  }
+  // A title set from the left of its room still ends short of the legend: moved back as far as its room
+  // lets it, and where that does not do, broken over lines no longer than the room it then has, or given way
+  // where that does not hold its widest word. Left to run on, "Call centre and field sales" at 800 by 600
+  // stood on the legend's edge.
+  if (bounded && box.right > roomRight) {
+    const int back = std::clamp(box.right - roomRight, 0, std::max(box.left - roomLeft, 0));
+    box.left = saturate<int16_t>(box.left - back);
+    box.right = saturate<int16_t>(box.right - back);
+    if (box.right > roomRight) {
+      const int shorter = roomRight - box.left;
+      if (shorter < word || (longest > 0 && shorter >= longest)) return false;
+      return setTitleBox(d, cell, font, text, roomLeft, roomRight, bounded, box, shorter);
+    }
+  }
+  return true;
+}
+
+// Whether the box stands on the legend's rectangle, or less than a pixel off it.
+bool onTheLegend(DrawEnv* env, const Graph& graph, const Box& box) {
+  if (graph.legend.suppressed || !(graph.look.legend.wLegendFlags & kLegendShown)) return false;
+  const Box& legend = graph.look.legend.boxLegend;
+  const int px = std::abs(int{dvScaleWidth(env, 1)}), py = std::abs(int{dvScaleHeight(env, 1)});
+  return std::min(box.left, box.right) < std::max(legend.left, legend.right) + px &&
+         std::min(legend.left, legend.right) - px < std::max(box.left, box.right) &&
+         std::min(box.top, box.bottom) < std::max(legend.top, legend.bottom) + py &&
+         std::min(legend.top, legend.bottom) - py < std::max(box.top, box.bottom);
+}
+
 bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title,
                   std::span<const Box> besideLabels = {}, TitleBounds bounds = {}) {
   Graph& graph = *d.graph;
@@ -588,60 +672,18 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
             cellRight = std::max(cell.left, cell.right);
   const int roomRight = std::min(titleRoomRight(graph, cell, besideLabels), bounds.right);
   const bool bounded = roomRight < cellRight || roomLeft > std::min(cell.left, cell.right);
-  const int middle = (cell.left + cell.right) / 2;
-  int half = std::min({std::abs(cell.right - cell.left) / 2, roomRight - middle, middle - roomLeft});
-  Box within = cell;
-  if (font && bounded) {
-    const int word = widestWord(d.env, *font, text);
-    if (2 * half < word) {
-      if (roomRight - roomLeft < word) return false;
-      within = {saturate<int16_t>(roomLeft), cell.top, saturate<int16_t>(roomRight), cell.bottom};
-      half = (roomRight - roomLeft) / 2;
-    }
-  }
-  const uint16_t room = saturate<uint16_t>(2 * std::max(half, 1));
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(d.env, font, text, kOneLineWidth, 0, &w, &h);
-  const uint16_t oneLine = h;
-  // Whether the title breaks over lines is judged on the length that every device shares, about as long as
-  // each sets the line: judged on each device's own, a title about as wide as its room broke on one device
-  // and stood on one line on another, which then left out other labels of the grid than the first.
-  uint16_t wrap = 0;
-  if (font && faceWidth(d.env, *font, text) > room) {
-    wrap = 1;
-    Get2DTextSizeVirtual(d.env, font, text, room, wrap, &w, &h);
-  }
-  // Every device breaks the title's lines on the nominal measure that they share: a box as narrow as a raster
-  // font on a small picture measures the text would break it there alone.
-  if (font) {
-    const int32_t limit = wrap ? std::abs(int32_t{vdScaleWidth(d.env, saturate<int16_t>(room))}) : 0;
-    const NominalExtent nominal = nominalTextExtent(d.env, *font, text, limit);
-    w = std::max(w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(d.env, nominal.width + 1)))));
-    h = std::max(h, saturate<uint16_t>(std::ceil(std::abs(dvfScaleHeight(d.env, nominal.height)))));
-  }
-  Box box = within;
-  ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
-  Box firstLine = box;
-  FitRectangleToText(font, &firstLine, w, oneLine);
-  FitRectangleToText(font, &box, w, h);
-  if (wrap) {
-    // The first line stands where the title would stand on one line, and the others under it, down to the
-    // foot of the cell, or of the picture a pixel clear of its edge where the cell reaches beyond it: the
-    // lines do not rise over the funnel where the picture holds them. A funnel whose plot reaches down to the
-    // picture's foot grows its cell past the picture.
-    const int height = box.top - box.bottom;
-    const int pictureFoot =
-        -KX_VIRTUAL_MAX + static_cast<int>(std::ceil(std::abs(dvfScaleHeight(d.env, 1.0))));
-    const int foot = std::max(std::min<int>(cell.top, cell.bottom), pictureFoot);
-    const int top = std::max<int>(firstLine.top, foot + height);
-    box.top = saturate<int16_t>(top);
-    box.bottom = saturate<int16_t>(top - height);
-  }
-  // A title set from the left of its room still ends short of the legend.
-  if (bounded && box.right > roomRight) {
-    const int back = std::clamp(box.right - roomRight, 0, std::max(box.left - roomLeft, 0));
-    box.left = saturate<int16_t>(box.left - back);
-    box.right = saturate<int16_t>(box.right - back);
+  Box box{};
+  if (!setTitleBox(d, cell, font, text, roomLeft, roomRight, bounded, box)) return false;
+  // A title fitted to its text may reach past its cell, where no funnel stands beside it, but not onto the
+  // legend: at 320 by 240 the title of a grid's last funnel, "Mecklenburg-Vorpommern", one word wider than
+  // its cell, ran on over the legend's "Paying customers" beyond the empty cell beside it. Where the legend
+  // stands to its right it is set short of the legend, and else, or where that leaves it no room, it gives
+  // way.
+  if (onTheLegend(d.env, graph, box)) {
+    const int legendRight = rightOfRoom(graph, roomLeft, box.top, box.bottom);
+    if (legendRight >= kPageRight) return false;
+    if (!setTitleBox(d, cell, font, text, roomLeft, legendRight, true, box) || onTheLegend(d.env, graph, box))
+      return false;
   }
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
   title.font = font;

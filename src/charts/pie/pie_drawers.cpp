@@ -412,17 +412,14 @@ std::vector<std::pair<Point16, Point16>> connectorPieces(const DrawEnv* env, con
 // through a label beside the bar or one of the pie's `pieLabels`.
 KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor, const std::vector<Box>& pieLabels) {
   for (const Box& label : pieLabels) g.work.pieBar.labels.push_back(label);
-  const PieLook& pie = g.look.pie;
   const LineInst& line = lineSlot(g, LineSlot::splitLine);
-  const int16_t x = saturate<int16_t>(pie.rcPieBar.left - 2);
+  const auto [upper, lower] = pieBarConnectors(g.look.pie.rcPieBar, cursor);
   KxResult result = E00_OK;
   // The upper one is drawn from the bar to the pie, the lower one from the pie to the bar.
-  for (const auto& [rim, bar] :
-       connectorPieces(env, g, cursor.ptBarEnd, {x, saturate<int16_t>(pie.rcPieBar.top + 20)}))
+  for (const auto& [rim, bar] : connectorPieces(env, g, upper.rim, upper.bar))
     keepFirstFailure(result,
                      DrawLine(env, &line, bar.x, bar.y, rim.x, rim.y, kPieBarLineId, -4, -4, nullptr, 0));
-  for (const auto& [rim, bar] :
-       connectorPieces(env, g, cursor.ptBarStart, {x, saturate<int16_t>(pie.rcPieBar.bottom + 36)}))
+  for (const auto& [rim, bar] : connectorPieces(env, g, lower.rim, lower.bar))
     keepFirstFailure(result,
                      DrawLine(env, &line, rim.x, rim.y, bar.x, bar.y, kPieBarLineId, -5, -5, nullptr, 0));
   return result;
@@ -488,8 +485,9 @@ Box barBoxOf(int16_t left, int16_t top, int16_t right, int16_t bottom) {
 // the graph, and the first drawing after a layout judged the pie's labels by the size the layout left, 10
 // points, where every later drawing judged them by the 4.12 points that the bar fitted, so that at 300 by
 // 225 a pie-bar of long names showed "48.35" on every export but the first. The accessor is bound again as
-// it was bound for the pie, and the sheet's range goes back.
-void fitBarScale(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, int nS, int G) {
+// it was bound for the pie, and the sheet's range goes back. Drawn as the pie-bar draws it, the bar leaves
+// where it meets the connectors: answers that, or nothing where it was not drawn.
+std::optional<Rect> fitBarScale(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, int nS, int G) {
   DLObj& dl = g.dataLook;
   DataLocation& at = dl.location;
   const bool swapped = dl.seriesInColumns != 0, sent = g.storage.info.sendFlag > 0;
@@ -511,11 +509,20 @@ void fitBarScale(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, int 
   const int groups = range.toBar(k, G);
   copyRange(dl, sent);
   const DrawModeScope measuring(*env, 0);
+  const ScopedValue barMode(g.look.pie.bPieBarMode, int16_t{1});
   KxResult ignored = E00_OK;
-  drawBrokenOutBar(env, g, acc, bar, groups, swapped, ignored);
+  if (!drawBrokenOutBar(env, g, acc, bar, groups, swapped, ignored)) return std::nullopt;
+  return g.look.pie.rcPieBar;
 }
 
 }  // namespace
+
+std::array<PieBarConnector, 2> pieBarConnectors(const Rect& bar, const PieCursor& cursor) {
+  const int16_t x = saturate<int16_t>(bar.left - 2);
+  return {PieBarConnector{cursor.ptBarEnd, {x, saturate<int16_t>(bar.top + 20)}},
+          PieBarConnector{cursor.ptBarStart, {x, saturate<int16_t>(bar.bottom + 36)}}};
+}
+
 }  // namespace kx
 
 KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
@@ -559,7 +566,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   InsetBoxByFraction(&left, &top, &right, &bottom, 0.1);
   const int ux = (right - left) / 20, uy = (top - bottom) / 8;
   const Box bar = barBoxOf(left, top, right, bottom);
-  fitBarScale(env, g, *acc, bar, nS, G);
+  d.pieBar = fitBarScale(env, g, *acc, bar, nS, G);
   pie.nPieBarSeries = saturate<int16_t>(nS);
   pie.bPieBarMode = 1;
   const PieBarRange range(at, swapped);

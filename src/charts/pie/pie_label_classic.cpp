@@ -712,10 +712,25 @@ class SliceLabels {
   // than a pixel off it, as the title, placed later, judges the labels before it.
   bool crowded(const ClassicLabel& label, const Box& band) const {
     const ValueLabels::Judged j = judged(label);
+    const Box bounds = j.diagonal ? DiagonalLabels::bounds(env(), j.slanted) : j.band;
     return ValueLabels::crowds(env(), pie_.shown, pie_.diagonals, j) ||
-           pie_.drawing.titleAhead.coversWithClearance(
-               env(), j.diagonal ? DiagonalLabels::bounds(env(), j.slanted) : j.band) ||
+           pie_.drawing.titleAhead.coversWithClearance(env(), bounds) || crossesConnector(bounds) ||
            (!j.diagonal && pie_.slices.crowdsOnLine(band, j.space.gap, sliceLead(label, j)));
+  }
+  // Whether a pie-bar's connector runs through the band, or within two pixels of it, where the connectors'
+  // pieces would stop short of it: the line from the ring's foot to the bar's ran on either side of the
+  // Organic slice's "Organic (composted)" at 800 by 600, and read as struck through it.
+  bool crossesConnector(const Box& band) const {
+    if (!pie_.drawing.pieBar || !pie_.cursor.bBarAnchors) return false;
+    const int32_t px = std::abs(int32_t{dvScaleWidth(env(), 2)}),
+                  py = std::abs(int32_t{dvScaleHeight(env(), 2)});
+    const Box clear{
+        saturate<int16_t>(band.left - px), saturate<int16_t>(std::max(band.top, band.bottom) + py),
+        saturate<int16_t>(band.right + px), saturate<int16_t>(std::min(band.top, band.bottom) - py)};
+    return std::ranges::any_of(
+        pieBarConnectors(*pie_.drawing.pieBar, pie_.cursor), [&](const PieBarConnector& line) {
+          return segmentThrough(toPoint(line.rim), toPoint(line.bar), clear).has_value();
+        });
   }
   // Whether each shown label's band is clear of the labels drawn before it, as keepAllClear judges it,
   // keeping none.

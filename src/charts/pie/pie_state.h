@@ -2,6 +2,7 @@
 // label records, the order of the slices, and the calls the drawers make into the label code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -134,6 +135,9 @@ struct PieDrawing {
   // The height that the first title shown in each row of a grid took (by the row, counted from 0), which the
   // others of the row take where they find room there, so that the titles of a row stand in line.
   std::map<int, TitleHeight> rowTitleHeights;
+  // Where a pie-bar's bar meets its connectors, as its drawing to fit its scale left it (rcPieBar), before
+  // the pie's labels are placed: they keep clear of the connectors. Empty where no bar was drawn.
+  std::optional<Rect> pieBar;
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.
@@ -144,6 +148,14 @@ struct PieCursor {
   uint16_t bBarAnchors = 0;  // 1 once the painter stored both points
   Box rcEllipse{};           // of the last pie painted, without its detachments
 };
+
+// A connector of a pie-bar, from the broken-out slice's rim to the bar.
+struct PieBarConnector {
+  Point16 rim, bar;
+};
+// The upper connector, from the rim at the broken-out slice's end to the bar's top, and the lower, from its
+// start to the bar's foot, where `bar` is where the bar meets them (rcPieBar).
+std::array<PieBarConnector, 2> pieBarConnectors(const Rect& bar, const PieCursor& cursor);
 
 // The classic engine's column layout of one pie (code 5); its contents belong to the classic engine.
 struct PieColumnLayout;
