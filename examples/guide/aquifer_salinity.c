@@ -1,7 +1,7 @@
-/* The salinity of a coastal aquifer, sampled in boreholes at uneven distances inland and at eight depths, as a
- * 3D XYZ surface seen from preset view 1: the sea's wedge of salt water under the fresh water of the land, at
- * the sizes of a report, a poster and a screen. Writes aquifer_salinity.png, and aquifer_salinity_1600x1200,
- * _800x600 and _320x240 on each device, on a white page and on a clear one. */
+/* The salinity of a coastal aquifer, sampled in boreholes at uneven distances inland and at eight depths, as
+ * a 3D XYZ surface seen from preset view 1: the sea's wedge of salt water under the fresh water of the land,
+ * at the sizes of a report, a poster and a screen. Writes aquifer_salinity.png, and
+ * aquifer_salinity_1600x1200, _800x600 and _320x240 on each device, on a white page and on a clear one. */
 #include <math.h>
 
 #include "pages.h"

@@ -33,14 +33,15 @@ int main(void) {
   for (int r = 0; r < kRoutes; ++r)
     for (int h = 0; h < kHours; ++h) {
       const double clock = h + 5.0, weight = 0.5 + 0.12 * ((r * 5) % 9);
-      const double peaks = 9.0 * exp(-pow((clock - 8.0) / 1.2, 2.0)) + 10.0 * exp(-pow((clock - 17.5) / 1.5, 2.0));
+      const double peaks =
+          9.0 * exp(-pow((clock - 8.0) / 1.2, 2.0)) + 10.0 * exp(-pow((clock - 17.5) / 1.5, 2.0));
       minutes[r * kHours + h] = round((0.2 + weight * peaks + 0.3 * ((r + h) % 3)) * 10.0) / 10.0;
     }
   /* A closure of the ring road at five left route 31 17.5 minutes late, beyond the map's 14: its cell is left
    * unpainted. */
   minutes[7 * kHours + 12] = 17.5;
-  GraphPtr graph = guide_chart("Mean delay by route and hour, Tuesday 10 March 2026 (minutes)", kRoutes, kHours,
-                               minutes, kRouteNames, hourNames, KX_VARIANT_SPECTRAL);
+  GraphPtr graph = guide_chart("Mean delay by route and hour, Tuesday 10 March 2026 (minutes)", kRoutes,
+                               kHours, minutes, kRouteNames, hourNames, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
   /* The night line does not run in the morning rush's first hour: no departures, an empty cell. */
   _SetGraphRowColData(graph, 6, 2, NULL);

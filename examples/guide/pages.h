@@ -48,7 +48,8 @@ static inline int pages_export_clear_all(GraphPtr graph, const char* name, int w
   for (int d = 0; d < 3; ++d) {
     char path[256];
     snprintf(path, sizeof path, "%s_%dx%d_clear.%s", name, width, height, kDevices[d].suffix);
-    const KxResult result = pages_export_clear(graph, kDevices[d].kind, kDevices[d].format, width, height, path);
+    const KxResult result =
+        pages_export_clear(graph, kDevices[d].kind, kDevices[d].format, width, height, path);
     if (result != E00_OK) {
       fprintf(stderr, "%s: %d\n", path, (int)result);
       failed = 1;
@@ -58,8 +59,8 @@ static inline int pages_export_clear_all(GraphPtr graph, const char* name, int w
 }
 
 /* Writes NAME.png at 640 x 480 as guide_write does, and NAME_WxH on each device, on the chart's page and on a
- * clear one, for each page of kPagesSizes, a true 3D chart seen from the preset view (0 for the default view),
- * then frees the graph and stops the library. Answers 0, or 1 when a layout or an export failed. */
+ * clear one, for each page of kPagesSizes, a true 3D chart seen from the preset view (0 for the default
+ * view), then frees the graph and stops the library. Answers 0, or 1 when a layout or an export failed. */
 static inline int pages_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
   int failed = graph == NULL;
   for (int i = 0; graph && i < 3; ++i) {

@@ -1,6 +1,6 @@
 /* The grain in four silos of a farm cooperative against their reorder level, in tonnes, as upright bar gauges
- * with green, amber and red bands, at the sizes of a report, a poster and a screen. Writes silo_levels.png, and
- * silo_levels_1600x1200, _800x600 and _320x240 on each device, on a white page and on a clear one. */
+ * with green, amber and red bands, at the sizes of a report, a poster and a screen. Writes silo_levels.png,
+ * and silo_levels_1600x1200, _800x600 and _320x240 on each device, on a white page and on a clear one. */
 #include "pages.h"
 
 enum { kReadings = 2, kSilos = 4 };
@@ -12,8 +12,8 @@ int main(void) {
    * but empty, holds 0.8 t of screenings. */
   static const double kTonnes[kReadings * kSilos] = {612.5, 188.0, 1040.0, 0.8, 250.0, 250.0, 300.0, 150.0};
   /* A bar gauge prints no group label: the title says which gauge is which. */
-  GraphPtr graph = guide_chart("Silos 1 to 4 from the left, tonnes on 3 April 2026", kReadings, kSilos, kTonnes,
-                               kReadingNames, NULL, KX_VARIANT_GAUGE);
+  GraphPtr graph = guide_chart("Silos 1 to 4 from the left, tonnes on 3 April 2026", kReadings, kSilos,
+                               kTonnes, kReadingNames, NULL, KX_VARIANT_GAUGE);
   if (!graph) return 1;
   const RangeValue scale = {1, {0, 0, 0}, 0.0, 1000.0};
   int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &scale) != 1;
@@ -30,7 +30,8 @@ int main(void) {
     guide_set(graph, KX_OBJ_GAUGE_BAND, band, KX_ATTR_AREA_COLOR, &colors[band]);
   }
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings) != 1;
-  /* The reorder level as a marker on the track, so that it does not cover the grain's bar; four gauges a row. */
+  /* The reorder level as a marker on the track, so that it does not cover the grain's bar; four gauges a row.
+   */
   const int16_t markers = 1, markerSize = 400, fourPerRow = 4;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_MARKER_POINTERS, &markers) != 1;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);

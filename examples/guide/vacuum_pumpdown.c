@@ -8,14 +8,15 @@ enum { kChambers = 2, kReadings = 25 };
 
 static const char* const kChamberNames[kChambers] = {"Beamline chamber A, cold cathode gauge",
                                                      "Sample prep chamber B, ion gauge"};
-/* A reading every two hours from the start of pumping, in mbar. The air at the start, 1,013 mbar, stands above
- * the axis's top of 1,000; chamber B's gauge was swapped at hour 22, an empty cell. The bake-out from hour 8 to
- * 30 lifts the pressure before it falls to the low 1e-12 and below. */
+/* A reading every two hours from the start of pumping, in mbar. The air at the start, 1,013 mbar, stands
+ * above the axis's top of 1,000; chamber B's gauge was swapped at hour 22, an empty cell. The bake-out from
+ * hour 8 to 30 lifts the pressure before it falls to the low 1e-12 and below. */
 static const double kPressures[kChambers * kReadings] = {
-    1013.0, 2.1e-2, 4.4e-5, 6.0e-7, 3.1e-6, 4.8e-6, 3.9e-6, 2.2e-6, 1.6e-6, 9.8e-7, 6.1e-7, 4.0e-7, 2.8e-7,
-    1.9e-7, 1.3e-7, 7.5e-8, 5.2e-10, 9.1e-11, 3.6e-11, 1.7e-11, 9.9e-12, 6.2e-12, 4.4e-12, 3.5e-12, 2.9e-12,
-    1013.0, 8.7e-3, 9.3e-6, 2.4e-7, 1.2e-6, 2.0e-6, 1.5e-6, 8.8e-7, 5.4e-7, 3.3e-7, 2.0e-7, 0.0, 9.4e-8,
-    6.0e-8, 3.8e-8, 2.1e-8, 7.7e-11, 1.2e-11, 4.1e-12, 1.9e-12, 1.1e-12, 8.0e-13, 6.4e-13, 5.6e-13, 5.1e-13};
+    1013.0,  2.1e-2,  4.4e-5,  6.0e-7,  3.1e-6,  4.8e-6,  3.9e-6,  2.2e-6,  1.6e-6,  9.8e-7,
+    6.1e-7,  4.0e-7,  2.8e-7,  1.9e-7,  1.3e-7,  7.5e-8,  5.2e-10, 9.1e-11, 3.6e-11, 1.7e-11,
+    9.9e-12, 6.2e-12, 4.4e-12, 3.5e-12, 2.9e-12, 1013.0,  8.7e-3,  9.3e-6,  2.4e-7,  1.2e-6,
+    2.0e-6,  1.5e-6,  8.8e-7,  5.4e-7,  3.3e-7,  2.0e-7,  0.0,     9.4e-8,  6.0e-8,  3.8e-8,
+    2.1e-8,  7.7e-11, 1.2e-11, 4.1e-12, 1.9e-12, 1.1e-12, 8.0e-13, 6.4e-13, 5.6e-13, 5.1e-13};
 
 int main(void) {
   if (!guide_start()) return 1;

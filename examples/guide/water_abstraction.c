@@ -10,11 +10,11 @@ enum { kSources = 7 };
 static const char* const kMeasures[2] = {"Mean abstraction, July to August", "Licensed daily limit"};
 static const char* const kSourceNames[kSources] = {
     "River Wenning intake at Bentham Mill", "Stainforth boreholes 1 to 4 (chalk)",
-    "Lower Ribble gravel wells, east bank",  "Cow Ark spring (gravity main)",
+    "Lower Ribble gravel wells, east bank", "Cow Ark spring (gravity main)",
     "Hodder reservoir draw-off tower",      "Settle Road emergency borehole",
     "Greta river intake, trial licence"};
-/* Megalitres a day: a row a measure, a column a source. Cow Ark's spring gives under one; the Ribble wells ran
- * over their licence in the heat; the trial intake has no licence figure yet, an empty cell. */
+/* Megalitres a day: a row a measure, a column a source. Cow Ark's spring gives under one; the Ribble wells
+ * ran over their licence in the heat; the trial intake has no licence figure yet, an empty cell. */
 static const double kMegalitres[2 * kSources] = {38.6, 21.4, 14.9, 0.62, 46.3, 3.8,  6.25,
                                                  45.0, 24.0, 13.5, 0.90, 52.0, 10.0, 0.0};
 
@@ -24,8 +24,8 @@ int main(void) {
                                kMeasures, kSourceNames);
   if (!graph) return 1;
   _SetGraphRowColData(graph, 1, kSources - 1, NULL); /* no licence figure: no lipstick */
-  /* The upright lipstick has no variant: its preset. Series 0 drawn as bars; the lipstick runs from each bar's
-   * top to series 1's value in series 0's colour. */
+  /* The upright lipstick has no variant: its preset. Series 0 drawn as bars; the lipstick runs from each
+   * bar's top to series 1's value in series 0's colour. */
   SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK);
   guide_look(graph, 2);
   guide_series_lines(graph, 2);
