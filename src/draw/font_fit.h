@@ -50,12 +50,22 @@ bool fitFontSize(FontInst& font, int16_t lo, int16_t hi, int16_t otherwise, cons
   return best.has_value();
 }
 
+// What a fitted label's length is judged by.
+enum class FitMeasure {
+  // The nominal measure, then stepped down until the label's length with every character set on whole
+  // pixels holds too: for a label whose box may end at the picture's edge.
+  wholePixels,
+  // The common faces' reach (faceReach), no shorter than any device draws the line, so that a text that
+  // fits its room keeps within it on every device: for a text in a cell, which keeps it clear of the
+  // picture's edge by its margins. Where the search stepped down past a size, the size between the two
+  // steps that the label fits at the largest is taken, as the whole-pixel steps leave a text up to a pixel
+  // smaller than its room holds.
+  faceReach,
+};
+
 // The labels' best fit in a box of `*width` by `*height` virtual units, as FindLabelBestFit finds it: the
-// largest size from an estimate down at which the widest label fits by the nominal measure. With
-// `onWholePixels` the size then steps down until that label's length with every character set on whole
-// pixels holds too, for a label whose box may end at the picture's edge; without it, a label that the
-// nominal measure fits keeps that size, as a text in a shape that keeps it clear of the edge does.
+// largest size from an estimate down at which the widest label fits by the `measure`.
 void fitLabelsToBox(DrawEnv* env, const char* const* labels, FontInst* font, uint16_t* width,
-                    uint16_t* height, int16_t minimum, int16_t maximum, bool onWholePixels);
+                    uint16_t* height, int16_t minimum, int16_t maximum, FitMeasure measure);
 
 }  // namespace kx

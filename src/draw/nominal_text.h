@@ -31,7 +31,8 @@
 //   them, so that month names a space and a half apart are not judged to overlap.
 // - faceReach: the longer of faceLength and the faces' advances as they are, unrounded, as the vector device
 //   sets them: no shorter than any device draws the line, the bound for "fits or is cut" where a text cut to
-//   its room must keep within it on every device, as a name beside a vertical category axis in its cell.
+//   its room must keep within it on every device, as a name beside a vertical category axis in its cell, and
+//   a table's texts in their cells, whose fitted sizes it decides too (FitMeasure::faceReach).
 #pragma once
 
 #include <cstdint>

@@ -39,9 +39,10 @@ constexpr int16_t kVariantStep = 8;
 constexpr size_t kGalleryStep = 1;
 constexpr int16_t kVariantStep = 1;
 #endif
-// The gallery's table, its values some 40 pixels high at 320 by 240, shades their large digits over the photo
-// page in more colours than 256 hold beside the photo's: 34.9 dB.
-constexpr double kLeastPsnr = 34.5;
+constexpr double kLeastPsnr = 35;
+// The gallery's table, its values some 45 pixels high at 320 by 240, shades their large digits over the photo
+// page in more colours than 256 hold beside the photo's: 34.0 dB.
+constexpr double kLeastPsnrOfTheTable = 33.5;
 
 // A program of the gallery, run as it stands, or a variant of the catalogue holding the revenue table.
 struct Row {
@@ -206,7 +207,7 @@ void checkLookColours(GraphPtr graph, Page page, bool transparent, const std::st
     EXPECT_EQ(wrong, 0) << "look-coloured pixels that lost their colour";
     EXPECT_EQ(pageWrong, 0) << "pixels that the page shows in one export and not in the other";
     const double figure = psnr(image, reference);
-    EXPECT_GE(figure, kLeastPsnr);
+    EXPECT_GE(figure, name == "gallery table" ? kLeastPsnrOfTheTable : kLeastPsnr);
     Worst& worst = worstByFormat()[nameOf(format)];
     if (figure < worst.psnr) worst = {figure, chart};
   }

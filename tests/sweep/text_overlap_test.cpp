@@ -1687,11 +1687,12 @@ std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
   return texts;
 }
 
-// A text as a device inks it: its object and series ids and the bounds of its ink, in pixels.
+// A text as a device inks it: its object and series ids, the bounds of its ink, in pixels, and its group id.
 struct InkedText {
   std::string text;
   int object, series;
   double left, top, right, bottom;
+  int group = -19999;
 };
 
 // The texts that the device draws of the graph as they stand, with their ink, in drawing order; the SVG's
@@ -1702,14 +1703,15 @@ std::vector<InkedText> inkedTexts(GraphPtr graph, Size size, PictureDevice kind)
     KxResult exported = E00_OK;
     for (const InkRecorder::Ink& ink : rasterInks(graph, size, kind, exported))
       texts.push_back({ink.text, ink.object, ink.series, double(ink.left), double(ink.top), ink.right + 1.0,
-                       ink.bottom + 1.0});
+                       ink.bottom + 1.0, ink.group});
     EXPECT_EQ(exported, E00_OK);
     return texts;
   }
   InkMeter meter;
   for (const SvgElement& element : svgOf(graph, size).texts())
     for (const LineBox& box : meter.boxesOf(element)) {
-      InkedText text{box.text, element.object, element.series, INFINITY, INFINITY, -INFINITY, -INFINITY};
+      InkedText text{box.text, element.object, element.series, INFINITY,
+                     INFINITY, -INFINITY,      -INFINITY,      element.group};
       for (const Corner c : box.corners) {
         text.left = std::min(text.left, c.x), text.right = std::max(text.right, c.x);
         text.top = std::min(text.top, c.y), text.bottom = std::max(text.bottom, c.y);
@@ -4384,7 +4386,9 @@ TEST_F(TextOverlap, TableCellTextsKeepWithinTheirCells) {
 // A table whose fonts are fitted sizes each font to the smallest size at which every cell of it holds its
 // text: its column headers share one size, its row names one and its values one, each as large as its
 // tightest text lets it, and none below 6 points. Where all the table's texts took the least of these sizes,
-// the values of a table of four months stood at the size of its longest header.
+// the headers of a table of four months stood at the size of its values: "Jan" is 1.61 heights long and
+// "1200.5" 3.06 in columns of one width, so the headers fit their cells at nearly twice the values' size
+// (their row's height lets them up to 1.8 times it).
 TEST_F(TextOverlap, FittedTableTextsShareTheirFontsSize) {
   const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr"};
   std::vector<std::vector<double>> sales(3);
@@ -4405,6 +4409,8 @@ TEST_F(TextOverlap, FittedTableTextsShareTheirFontsSize) {
       EXPECT_NEAR(range.first, range.second, 0.5) << "object " << object << " at " << size.width;
       EXPECT_GE(range.first, 8.0) << "object " << object << " at " << size.width;
     }
+    EXPECT_GE(sizes[KX_OBJ_TABLE_GROUP_LABEL].first, 1.5 * sizes[KX_OBJ_TABLE_CELL_TEXT].second)
+        << "the headers against the values at " << size.width;
     FreeGraphPtr(graph);
   }
 }
@@ -4569,6 +4575,88 @@ TEST_F(TextOverlap, AHospitalTablesValuesAndNamesShowAtEverySize) {
         }
       FreeGraphPtr(graph);
     }
+}
+
+// A table's cells as the SVG fills them, in pixels: each column's span across the picture (by group) from its
+// data cells' backgrounds, and each row's down it (by series); the header row's and the header column's
+// spans, under -1, from their own backgrounds.
+struct TableCells {
+  std::map<int, std::pair<double, double>> columns, rows;
+};
+
+TableCells tableCellsOf(const SvgDocument& svg) {
+  TableCells cells;
+  const auto widen = [](std::map<int, std::pair<double, double>>& spans, int at, double from, double to) {
+    auto [it, added] = spans.try_emplace(at, from, to);
+    it->second.first = std::min(it->second.first, from), it->second.second = std::max(it->second.second, to);
+  };
+  for (const SvgElement& cell : svg.shapes())
+    if (cell.name == "rect") {
+      const double x = cell.number("x"), y = cell.number("y");
+      const double right = x + cell.number("width"), bottom = y + cell.number("height");
+      if (cell.object == KX_OBJ_TABLE_CELL) {
+        widen(cells.columns, cell.group, x, right);
+        widen(cells.rows, cell.series, y, bottom);
+      }
+      if (cell.object == KX_OBJ_TABLE_GROUP_HEADER) widen(cells.rows, -1, y, bottom);
+      if (cell.object == KX_OBJ_TABLE_SERIES_HEADER) widen(cells.columns, -1, x, right);
+    }
+  return cells;
+}
+
+// The hospitals' column headers and row names take the size at which their cells hold them on one line, and
+// each keeps within its cell on every device. At 1600 by 1200 they stood 8 pixels high, where the headers'
+// rooms (their columns less margins of 12% a side) are 170 to 194 pixels wide and the names' 141: the fit
+// took each letter as wide as the widest small letter, which makes "Outpatient appointments (thousands)"
+// 18.96 heights long where the faces set it 16.45, and stepped down by whole pixels from there. The fit's
+// first estimate, two and a half heights to the room a character takes, truncated, is 10 pixels for the
+// tightest header (170 pixels for 35 characters) and name (141 for 29), at which the faces' advances hold
+// them (164.5 and 127 pixels), so each font ends at 10 pixels, less what rounding to virtual units loses. At
+// 800 by 600 their rooms hold no line of them at the least readable size, 8 pixels, where they stay, broken
+// or cut within their cells.
+TEST_F(TextOverlap, AHospitalTablesHeadersAndNamesTakeTheSizeTheirCellsHold) {
+  for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hospitalTable(12);
+    layOutAsAPage(graph, size);
+    const TableCells cells = tableCellsOf(svgOf(graph, size));
+    ASSERT_EQ(cells.columns.size(), 7u) << size.width;
+    ASSERT_EQ(cells.rows.size(), 13u) << size.width;
+    const double least = size.width == 1600 ? 9.8 : 7.9;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string where = std::to_string(size.width) + " on " + nameOf(device);
+      std::map<int, std::vector<double>> sizes;
+      for (const TableInk& ink : tableInks(graph, size, device, PageGround::opaque))
+        if (ink.object == KX_OBJ_TABLE_GROUP_LABEL || ink.object == KX_OBJ_TABLE_SERIES_LABEL) {
+          sizes[ink.object].push_back(ink.em);
+          if (size.width == 1600) {
+            EXPECT_EQ(ink.text.find("..."), std::string::npos) << where << ": " << ink.text;
+          }
+        }
+      EXPECT_EQ(sizes[KX_OBJ_TABLE_GROUP_LABEL].size(), 6u) << where;
+      EXPECT_EQ(sizes[KX_OBJ_TABLE_SERIES_LABEL].size(), 12u) << where;
+      for (const auto& [object, ems] : sizes)
+        for (const double em : ems) EXPECT_GE(em, least) << where << ", object " << object;
+      // The ink of a raster device covers whole pixels, the SVG's its glyphs' outlines.
+      const double slack = device == PictureDevice::svg ? 0.5 : 1;
+      int seen = 0;
+      for (const InkedText& text : inkedTexts(graph, size, device)) {
+        const bool header = text.object == KX_OBJ_TABLE_GROUP_LABEL;
+        if (!header && text.object != KX_OBJ_TABLE_SERIES_LABEL) continue;
+        ++seen;
+        const int column = header ? text.group : -1, row = header ? -1 : text.series;
+        ASSERT_TRUE(cells.columns.contains(column) && cells.rows.contains(row)) << where << ": " << text.text;
+        const auto [left, right] = cells.columns.at(column);
+        const auto [top, bottom] = cells.rows.at(row);
+        EXPECT_TRUE(text.left >= left - slack && text.right <= right + slack && text.top >= top - slack &&
+                    text.bottom <= bottom + slack)
+            << where << ": \"" << text.text << "\" inked " << text.left << " to " << text.right
+            << " across and " << text.top << " to " << text.bottom << " down, in its cell " << left << " to "
+            << right << " by " << top << " to " << bottom;
+      }
+      EXPECT_GE(seen, 18) << where;
+    }
+    FreeGraphPtr(graph);
+  }
 }
 
 // A table's cells and the sizes of their texts are decided on the measure that every device shares, so that
@@ -14748,46 +14836,56 @@ TEST_F(TextOverlap, TurnedEndLabelsOfADateAxisStandAtTheirTicks) {
     }
 }
 
-// The sizes, in pixels, at which the device draws the table's row labels, which share one font, of the graph
-// laid out as it stands.
-std::set<double> rowLabelSizes(GraphPtr graph, Size size, PictureDevice device) {
-  const auto isTableText = [](int object) { return object == KX_OBJ_TABLE_SERIES_LABEL; };
+// The sizes, in pixels, at which the device draws the table's texts of one kind (object id), which share one
+// font, of the graph laid out as it stands.
+std::set<double> tableTextSizes(GraphPtr graph, Size size, PictureDevice device, int object) {
   std::set<double> sizes;
   if (device == PictureDevice::svg) {
-    for (const SvgElement& text : svgOf(graph, size).texts())
-      if (isTableText(text.object)) sizes.insert(std::round(text.number("font-size") * 10) / 10);
+    for (const SvgElement& text : svgOf(graph, size).texts({.object = object}))
+      sizes.insert(std::round(text.number("font-size") * 10) / 10);
     return sizes;
   }
   KxResult exported = E00_OK;
   for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-    if (isTableText(ink.object)) sizes.insert(std::round(ink.em * 10) / 10);
+    if (ink.object == object) sizes.insert(std::round(ink.em * 10) / 10);
   EXPECT_EQ(exported, E00_OK);
   return sizes;
 }
 
-// A table's texts that fit their cells by the measure every device shares keep the size they fit at, where
-// the length with each character set on whole pixels, which rounds a small letter's advance up (5.56 pixels
-// to 6 at 10, 8.9 to 9 at 16), stepped every text of the table a pixel down though most cells stood far
-// wider than their texts. The text that binds the row labels' font is "Central", (722 + 6 x 556) / 1000 of
-// the height long, in its room, a row-label cell less its margins of 12% a side:
-// - the catalogue's table at 300 by 300: 42 pixels; at 10 pixels it is 40.6 long and fits, at 11 44.6
-//   does not (by whole pixels 7 + 6 x 6 = 43 at 10 stepped it down to 9);
-// - the guide's table at 320 by 240: 65 pixels; at 16 pixels 64.9, at 17 69.0 (by whole pixels 12 + 6 x 9
-//   = 66 at 16 stepped it down to 15).
+// A table's texts that fit their cells by the measure every device shares keep the size they fit at, each
+// font its own, where the length with each character set on whole pixels, which rounds a small letter's
+// advance up (5.56 pixels to 6 at 10, 8.9 to 9 at 16), stepped every text of the table a pixel down though
+// most cells stood far wider than their texts, and where every font of the table took the least of their
+// sizes. A text is as long as the common faces advance it ("Central" (722 + 3 x 556 + 278 + 333 + 222) / 1000
+// = 3.223 of its height, "Q1 2026" 3.836, "Q1" 1.334, "42.5" 1.946), and each font takes the size at which
+// its binding text fills its room, a cell less its margins of 12% a side, to within a tenth of a pixel:
+// - the catalogue's table at 300 by 300, rooms of 42 pixels: the row labels 42 / 3.223 = 13.0 pixels, where
+//   the nominal measure (every small letter 556) made "Central" 4.058 long and them 10; the column headers
+//   42 / 3.836 = 10.9; the values 42 / 1.946 = 21.6;
+// - the guide's table at 320 by 240, the row labels' room 65 pixels and the headers' 37: the row labels
+//   65 / 3.223 = 20.2 (16 by the nominal measure), the headers 37 / 1.334 = 27.7.
 TEST_F(TextOverlap, TableTextsKeepTheSizeTheirCellsFit) {
   static std::string all;
   all.clear();
-  static const auto check = [](GraphPtr graph, const char* name, Size size, double pixels) {
-    for (const PictureDevice device : kPictureDevices)
-      for (const double drawn : rowLabelSizes(graph, size, device))
-        if (drawn != pixels)
-          all += "\n" + std::string(name) + " at " + std::to_string(size.width) + " on " + nameOf(device) +
-                 ": a text " + std::to_string(drawn) + " pixels high, not " + std::to_string(pixels);
+  struct Fit {
+    int object;
+    double pixels;
+  };
+  static const auto check = [](GraphPtr graph, const char* name, Size size, std::initializer_list<Fit> fits) {
+    for (const Fit& fit : fits)
+      for (const PictureDevice device : kPictureDevices)
+        for (const double drawn : tableTextSizes(graph, size, device, fit.object))
+          if (drawn != fit.pixels)
+            all += "\n" + std::string(name) + " at " + std::to_string(size.width) + " on " + nameOf(device) +
+                   ": a text of object " + std::to_string(fit.object) + " " + std::to_string(drawn) +
+                   " pixels high, not " + std::to_string(fit.pixels);
   };
   const Size catalogueSize{300, 300};
   const GraphPtr graph = laidOutCatalogue(KX_VARIANT_TABLE, Data::own, catalogueSize);
   ASSERT_NE(graph, nullptr);
-  check(graph, "catalogue table", catalogueSize, 10);
+  check(
+      graph, "catalogue table", catalogueSize,
+      {{KX_OBJ_TABLE_SERIES_LABEL, 13.0}, {KX_OBJ_TABLE_GROUP_LABEL, 10.9}, {KX_OBJ_TABLE_CELL_TEXT, 21.6}});
   FreeGraphPtr(graph);
 
   static int handed;
@@ -14801,7 +14899,8 @@ TEST_F(TextOverlap, TableTextsKeepTheSizeTheirCellsFit) {
     EXPECT_EQ(
         ZR_PlaceDefaultElements(guide, flags, 0, uint16_t(drawingSize.width), uint16_t(drawingSize.height)),
         E00_OK);
-    check(guide, "guide table", drawingSize, 16);
+    check(guide, "guide table", drawingSize,
+          {{KX_OBJ_TABLE_SERIES_LABEL, 20.2}, {KX_OBJ_TABLE_GROUP_LABEL, 27.7}});
     return 0;
   };
   EXPECT_EQ(guide_main_table(), 0);

@@ -1208,10 +1208,10 @@ KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
         ConstrainSizes(&w, &h, fit, 1);
         FontInst probe = *font;
         uint16_t bw = saturate<uint16_t>(w), bh = saturate<uint16_t>(h);
-        // A cell keeps its text clear of the picture's edge by its margins and cuts it by the nominal
-        // measure, so a text that this measure fits its room keeps the size it fits at.
+        // A cell keeps its text clear of the picture's edge by its margins and cuts it by the faces' reach
+        // (CellRoom), so a text that this measure fits its room keeps the size it fits at.
         const char* const texts[] = {text, nullptr};
-        fitLabelsToBox(env, texts, &probe, &bw, &bh, 0, 16000, false);
+        fitLabelsToBox(env, texts, &probe, &bw, &bh, 0, 16000, FitMeasure::faceReach);
         font->size = std::min(font->size, probe.size);
         // The point size follows, so that this drawing judges the fitted size as the next one will.
         FontMapVirtualToPoint(graph, font, env, 0);

@@ -16,8 +16,9 @@ Result TableChartParams(Graph& graph, TCVarParams& params, Vector<FontInst*>& fo
                         Vector<MarginRecord*>& fits);
 
 // The room of a cell's text in device units, the cell's box given inside its margins, and whether a text,
-// level and on the lines it has, fits it in a font, by the nominal measure, so that every device shows the
-// same cells alike.
+// level and on the lines it has, fits it in a font: its lines' height by the nominal measure and its longest
+// line by the common faces' reach, no shorter than any device draws it, so that every device shows the same
+// cells alike and a text that the room holds keeps within it on each.
 struct CellRoom {
   int32_t across, down;
 
@@ -25,7 +26,7 @@ struct CellRoom {
   CellRoom(int32_t width, int32_t height) : across(width), down(height) {}
   bool holds(const NominalExtent& extent) const { return extent.width <= across && extent.height <= down; }
   bool holds(const DrawEnv* env, const FontInst& font, const char* text) const {
-    return holds(nominalTextExtent(env, font, text));
+    return holds({faceReach(env, font, text), nominalTextExtent(env, font, text).height});
   }
 };
 
