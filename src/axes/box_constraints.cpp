@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/margin_record.h"
 #include "kxsdk/geometry.h"
 #include "runtime/numeric.h"
 
@@ -112,11 +113,18 @@ void ConstrainSizes(int16_t* first, int16_t* second, const MarginRecord* m, uint
   *second = wrap16(truncate32(*second * f.second));
 }
 
+void kx::unConstrainSizes(double& first, double& second, const MarginRecord& m, uint32_t mode) {
+  const SizeFractions f(m, mode);
+  if (f.first > 0) first = std::trunc(first / f.first);
+  if (f.second > 0) second = std::trunc(second / f.second);
+}
+
 void UnConstrainSizes(int16_t* first, int16_t* second, const MarginRecord* m, uint32_t mode) {
   if (!first || !second || !m) return;
-  const SizeFractions f(*m, mode);
-  if (f.first > 0) *first = wrap16(truncate32(*first / f.first));
-  if (f.second > 0) *second = wrap16(truncate32(*second / f.second));
+  double wide = *first, high = *second;
+  unConstrainSizes(wide, high, *m, mode);
+  *first = wrap16(truncate32(wide));
+  *second = wrap16(truncate32(high));
 }
 
 double GetDeviceAspect(const DrawEnv* env) {

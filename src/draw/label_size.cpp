@@ -1,5 +1,8 @@
 #include "draw/label_size.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "kxsdk/drawing.h"
 #include "runtime/numeric.h"
 
@@ -13,6 +16,12 @@ LabelSize estimated(const char* text, const FontInst* font) {
 }
 
 }  // namespace
+
+EstimatedSize estimatedLabelSize(const char* const* labels, const FontInst& font) {
+  size_t longest = 0;
+  for (const char* const* label = labels; *label; ++label) longest = std::max(longest, std::strlen(*label));
+  return {int64_t(longest) * (font.size / 3), font.size};
+}
 
 LabelSize labelSize(DrawEnv* env, const char* text, const FontInst* font, int16_t cap) {
   if (!env->exactTextMeasuring) return estimated(text, font);

@@ -17,10 +17,12 @@
 #include "draw/font_fit.h"
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/label_size.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "graph/item_looks.h"
+#include "graph/margin_record.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -94,17 +96,13 @@ CellExtents cellExtents(DrawEnv* env, Graph& graph, DataAccessor& acc, const TCV
     out.measuredWidth = dvScaleWidth(env, saturate<int16_t>(extent.width));
     out.measuredHeight = dvScaleHeight(env, saturate<int16_t>(extent.height));
   } else {
-    // As Fast1DimEstimate estimates, a character a third of the font's size wide.
-    const double size = graph.look.fonts.titleFont.size;
-    out.estimatedWidth = double(std::strlen(text)) * std::trunc(size / 3);
-    out.estimatedHeight = size;
+    const char* const texts[] = {text, nullptr};
+    const EstimatedSize estimate = estimatedLabelSize(texts, graph.look.fonts.titleFont);
+    out.estimatedWidth = double(estimate.width);
+    out.estimatedHeight = estimate.height;
   }
-  // Widened by the margins, as UnConstrainSizes widens them.
-  const double across = 1 - (fit->left + fit->right) / 100.0, down = 1 - (fit->bottom + fit->top) / 100.0;
-  if (across > 0) out.measuredWidth = std::trunc(out.measuredWidth / across);
-  if (across > 0) out.estimatedWidth = std::trunc(out.estimatedWidth / across);
-  if (down > 0) out.measuredHeight = std::trunc(out.measuredHeight / down);
-  if (down > 0) out.estimatedHeight = std::trunc(out.estimatedHeight / down);
+  unConstrainSizes(out.measuredWidth, out.measuredHeight, *fit, 1);
+  unConstrainSizes(out.estimatedWidth, out.estimatedHeight, *fit, 1);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "draw/env.h"
+#include "draw/label_size.h"
 #include "draw/text_limits.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
@@ -100,10 +101,9 @@ KxResult Get1LabelDimensions(DrawEnv* env, const char* label, const FontInst* fo
 
 void FastDimEstimate(const char* const* labels, const FontInst* font, uint16_t* width, uint16_t* height) {
   if (!labels || !font) return;
-  size_t longest = 0;
-  for (const char* const* label = labels; *label; ++label) longest = std::max(longest, std::strlen(*label));
-  if (width) *width = wrap<uint16_t>(int64_t(longest) * (font->size / 3));
-  if (height) *height = wrap<uint16_t>(font->size);
+  const EstimatedSize size = estimatedLabelSize(labels, *font);
+  if (width) *width = wrap<uint16_t>(size.width);
+  if (height) *height = wrap<uint16_t>(size.height);
 }
 
 void Fast1DimEstimate(const char* label, const FontInst* font, uint16_t* width, uint16_t* height) {

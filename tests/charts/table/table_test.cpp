@@ -352,6 +352,25 @@ TEST(TableChartCellDimensions, ReadAndWriteStoredSizes) {
 namespace kx::test {
 namespace {
 
+// The columns share the frame's width by their texts' estimated lengths, widened by the cells' margins, in
+// full: a header of 40 characters estimated in a title font 2000 units high is 40 x 666 / 0.76 = 35052
+// units long, past the 16-bit range, and kept in 16 bits it weighed -30484, so that its column got next to
+// nothing of the width. Against the two-character texts of the other columns (2 x 666 / 0.76 = 1752) it
+// takes twenty times their share.
+TEST(TableChart, ALongHeadersColumnTakesItsShareOfTheWidth) {
+  Table t(2, 3);
+  SetGraphGroupsLabel(t.chart.get(), 0, "Emergency admissions per 1,000 residents");
+  t.chart.get()->look.fonts.titleFont.size = 2000;
+  Recorded drawing(t.chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::map<int, int> widths;
+  for (const RecordedCall& c : drawing.of("drawRect", kCell))
+    widths[c.group] = std::abs(c.points[1].x - c.points[0].x);
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_NEAR(double(widths[0]) / widths[1], 20.0, 1.0);
+  EXPECT_NEAR(widths[1], widths[2], 1);
+}
+
 // Text measured taller than the frame moves the table's bottom down, and the caller's frame follows. The
 // texts are measured by the nominal measure: the device's own measure, of texts far smaller, moves nothing.
 TEST(TableChart, MeasuredTextGrowsTheFrame) {
