@@ -830,12 +830,13 @@ struct Fitting {
       // the names it drew.
       w = allowed.sideWrap ? std::min(s.width, kSideWrapWidth) : s.width;
       h = s.height;
-      row = allowed.sideWrap ? rowHeight(s, maxOrdLabel(kSideWrapWidth, true, false)) : s.height;
+      row = s.height;
     }
     if (!levels && 4 * slotH / 3 < h && N > 12) {
       axis.nLabelLayout = LabelLayout::manualStep;
       axis.nLabelStep = saturate<int16_t>(std::max(2, h / slotH));
     }
+    if (!bins && !scatter && !levels && allowed.sideWrap) row = firstRowHeight();
     uint16_t p = 0;
     if (levels && !scatter) {
       w = 7500;
@@ -883,6 +884,20 @@ struct Fitting {
       run.committed.right = run.free.right;
     }
     roomAboveFirstLabel(row);
+  }
+
+  // The height of the first label that the axis draws beside its row, broken as the axis breaks it within
+  // the column of the names: a word wider than the column keeps it on one line, cut. Judged by the tallest
+  // name, the frame of a Gantt chart of 15 tasks at 320 by 240 moved down under a band 60 pixels high for
+  // "Electrical first fix (lighting, power, fire alarm)" on five lines, while the name at the top stood on
+  // one line, "Site surv...".
+  int32_t firstRowHeight() const {
+    char text[KX_TEXT_SIZE];
+    firstDrawnLabel(text);
+    const TextSize broken = measureText(run, font, text, kSideWrapWidth, true);
+    const TextSize line = measureText(run, font, text, kNoWidthLimit, false);
+    const Size32 one{line.width, line.height};
+    return rowHeight(broken.width > kSideWrapWidth ? one : Size32{broken.width, broken.height}, one);
   }
 
   // The first label stands centred on the top slot; where it is taller than the slot it reaches above the

@@ -1,5 +1,5 @@
 // A Gantt chart of a year's tasks on a scale of dates, built, laid out and drawn as a host does it: each date
-// label stands on its date and is found where it is drawn.
+// label stands on its date and is found where it is drawn, and the plot starts under the title.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,6 +211,36 @@ TEST(GanttDates, EachDateLabelStandsOnItsDateAndIsFoundWhereItIsInked) {
     }
     FreeGraphPtr(graph);
   }
+}
+
+// The longest run of rows that show nothing but the page between the first row that shows anything, the
+// title's, and row `to`.
+int blankBandAbove(const Image& image, int to) {
+  const auto blank = [&](int y) {
+    for (int x = 0; x < image.width; ++x)
+      if (image.at(x, y) != argb(255, 255, 255)) return false;
+    return true;
+  };
+  int y = 0;
+  while (y < to && blank(y)) ++y;
+  int longest = 0, run = 0;
+  for (; y < to; ++y) {
+    run = blank(y) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// At 320 by 240 the plot starts under the title, the first task's name a line's gap below it: the layout
+// kept a band 53 pixels high above the frame for the tallest name, broken over five lines, where the first
+// name stands cut on one line.
+TEST(GanttDates, ThePlotStartsUnderTheTitle) {
+  const GraphPtr graph = yearOfTasks(320, 240);
+  for (const PictureDevice device : kPictureDevices) {
+    const Image image = devicePicture(graph, device, 320, 240, true, true, PageGround::opaque);
+    EXPECT_LT(blankBandAbove(image, 120), 20) << nameOf(device);
+  }
+  FreeGraphPtr(graph);
 }
 
 }  // namespace

@@ -1687,13 +1687,30 @@ std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
   return texts;
 }
 
-// A text as a device inks it: its object and series ids, the bounds of its ink, in pixels, and its group id.
+// A text as a device inks it: its object and series ids, the bounds of its ink, in pixels, and its group id;
+// and, for a level line, where the ink of its line stands above the tails that reach below it (a comma's), by
+// which a reader sees the line stand level with what lies beside it: its baseline, or its ink's foot where it
+// has no tails (inkedTexts sets it).
 struct InkedText {
   std::string text;
   int object, series;
   double left, top, right, bottom;
   int group = -19999;
+  double lineBottom = NAN;
 };
+
+// The foot of a level line of digits as a raster device inks it: the lowest row of its last character's ink,
+// where that is a digit (the rightmost quarter em of the ink, which no comma before it reaches); the ink's
+// foot for any other text.
+double footOfTheLine(const InkRecorder::Ink& ink) {
+  if (ink.turned || ink.text.empty() || !std::isdigit(static_cast<unsigned char>(ink.text.back())) ||
+      ink.text.find('\n') != std::string::npos)
+    return ink.bottom + 1.0;
+  int foot = INT32_MIN;
+  for (const auto& [x, y] : ink.pixels)
+    if (x >= ink.right - ink.em / 4) foot = std::max(foot, y);
+  return foot == INT32_MIN ? ink.bottom + 1.0 : foot + 1.0;
+}
 
 // The texts that the device draws of the graph as they stand, with their ink, in drawing order; the SVG's
 // measured by their glyphs' outlines.
@@ -1703,21 +1720,26 @@ std::vector<InkedText> inkedTexts(GraphPtr graph, Size size, PictureDevice kind)
     KxResult exported = E00_OK;
     for (const InkRecorder::Ink& ink : rasterInks(graph, size, kind, exported))
       texts.push_back({ink.text, ink.object, ink.series, double(ink.left), double(ink.top), ink.right + 1.0,
-                       ink.bottom + 1.0, ink.group});
+                       ink.bottom + 1.0, ink.group, footOfTheLine(ink)});
     EXPECT_EQ(exported, E00_OK);
     return texts;
   }
   InkMeter meter;
-  for (const SvgElement& element : svgOf(graph, size).texts())
+  for (const SvgElement& element : svgOf(graph, size).texts()) {
+    // A level text of one line stands on the baseline that its matrix moves the origin to.
+    const Matrix m = matrixOf(element);
+    const bool levelLine = m[1] == 0 && m[2] == 0 && element.text.find('\n') == std::string::npos;
     for (const LineBox& box : meter.boxesOf(element)) {
-      InkedText text{box.text, element.object, element.series, INFINITY,
-                     INFINITY, -INFINITY,      -INFINITY,      element.group};
+      InkedText text{box.text,  element.object, element.series, INFINITY, INFINITY,
+                     -INFINITY, -INFINITY,      element.group,  0};
       for (const Corner c : box.corners) {
         text.left = std::min(text.left, c.x), text.right = std::max(text.right, c.x);
         text.top = std::min(text.top, c.y), text.bottom = std::max(text.bottom, c.y);
       }
+      text.lineBottom = levelLine ? std::min(text.bottom, m[5]) : text.bottom;
       texts.push_back(text);
     }
+  }
   return texts;
 }
 
@@ -6671,15 +6693,16 @@ std::vector<BarValueHost> barValueHosts() {
 }
 
 // How far a value inked as `label` stands from `bar` (pixels): along the bars from the ink's span to the
-// bar's (to its end, for a value set past it), and across them from the ink's middle to the bar's middle
-// (`across`: the bars run across).
+// bar's (to its end, for a value set past it), and across them from the middle of its line to the bar's
+// middle (`across`: the bars run across), where the tails of its commas below the line's digits play no part:
+// a reader sees "702,030,405" stand level with the bar by its digits.
 struct Apart {
   double along, across;
 };
 Apart apartFrom(const InkedText& label, const Piece& bar, bool across) {
   const double from = across ? label.left : label.top, to = across ? label.right : label.bottom,
                start = across ? bar.left : bar.top, end = across ? bar.right : bar.bottom;
-  const double middle = across ? label.top + label.bottom : label.left + label.right,
+  const double middle = across ? label.top + label.lineBottom : label.left + label.right,
                barMiddle = across ? bar.top + bar.bottom : bar.left + bar.right;
   return {std::max({from - end, start - to, 0.0}), std::abs(middle - barMiddle) / 2};
 }
