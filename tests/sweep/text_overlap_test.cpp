@@ -6812,6 +6812,129 @@ TEST_F(TextOverlap, BarValuesStandByTheirOwnBars) {
   EXPECT_EQ(faults, "");
 }
 
+// Two weeks of ship calls at a terminal as a Gantt chart over the days of March 2026, each call's berth
+// window as planned and as it happened, the later calls slipping by up to two days, and each bar labelled by
+// its length in days: at 320 by 240 the planned bar's label stood a line above its bar, thinner than the
+// line, and the actual bar's was stacked on it, so that the first call's two "0.8" stood over the frame's
+// top under the title and the labels of the calls below stood by the bars of the call above ("1.5" by the
+// bar two rows up); at 800 by 600 every planned bar's label stood half a row above its bar. Each label shown
+// stands within the plot, on no bar but its own, and level with its own bar among those whose ends it stands
+// as near (its line's middle, above the tails of its digits, nearest its own bar's middle), on every device,
+// at 320, 800 and 1600 pixels across. The bars are those that the SVG draws, with their series and call.
+TEST_F(TextOverlap, GanttLabelsStandByTheirOwnBars) {
+  // Planned arrival (day of March, hour) and hours alongside; the actual arrival's delay and hours alongside.
+  const double plan[20][3] = {{2, 6, 18},  {2, 14, 30},  {3, 2, 26},   {3, 22, 36}, {4, 8, 16},
+                              {5, 4, 28},  {5, 12, 34},  {6, 10, 20},  {6, 20, 30}, {7, 18, 40},
+                              {8, 6, 14},  {8, 16, 28},  {9, 12, 32},  {9, 20, 16}, {10, 10, 30},
+                              {11, 8, 36}, {11, 20, 22}, {12, 14, 28}, {13, 6, 14}, {13, 22, 38}};
+  const double delay[20][2] = {{0, 19},  {3, 31},  {-2, 24}, {5, 41}, {1, 15},  {0, 30},  {2, 33},
+                               {8, 22},  {20, 34}, {38, 44}, {0, 0},  {44, 29}, {52, 35}, {40, 18},
+                               {31, 29}, {18, 38}, {12, 21}, {6, 27}, {2, 15},  {0, 36}};
+  const double march = 46082;  // the day number of 1 March 2026; 2 March is the axis's first day
+  std::vector<std::vector<double>> spans(2);
+  std::vector<std::string> calls;
+  for (int c = 0; c < 20; ++c) {
+    const double planned = march + plan[c][0] + plan[c][1] / 24;
+    spans[0].insert(spans[0].end(), {planned, plan[c][2] / 24});
+    // The eleventh call was cancelled: no actual window.
+    if (c == 10)
+      spans[1].insert(spans[1].end(), {NAN, NAN});
+    else
+      spans[1].insert(spans[1].end(), {planned + delay[c][0] / 24, delay[c][1] / 24});
+    calls.insert(calls.end(), {"Call " + std::to_string(c + 1) + ", berth " + std::to_string(c % 3 + 1), ""});
+  }
+  const RangeValue fortnight = {1, {0, 0, 0}, march + 2, march + 18};
+  const MajorStepValue twoDays = {1, {0, 0, 0}, 2.0};
+  const uint16_t monthDay = 54, values = 1, oneDecimal = 3;
+  const double edge = KX_VIRTUAL_MAX;
+  std::string faults;
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_GANTT, spans, calls);
+    SetGraphTitle(graph, "Terminal North: berth windows, 2 to 16 March 2026");
+    const auto set = [&](uint16_t code, const auto& value) {
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                   const_cast<void*>(static_cast<const void*>(&value)));
+    };
+    set(KX_ATTR_Y1_LABEL_FORMAT_CODE, monthDay);
+    set(KX_ATTR_Y1_RANGE, fortnight);
+    set(KX_ATTR_Y1_MAJOR_STEP, twoDays);
+    set(KX_ATTR_DATA_LABEL_FLAGS, values);
+    set(KX_ATTR_DATA_LABEL_FORMAT_CODE, oneDecimal);
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+    Box frame{};
+    ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                           &frame),
+              1);
+    const double toX = size.width / (2 * edge), toY = size.height / (2 * edge);
+    const double plotLeft = (frame.left + edge) * toX, plotRight = (frame.right + edge) * toX,
+                 plotTop = (edge - frame.top) * toY, plotBottom = (edge - frame.bottom) * toY;
+    // The bars as the SVG draws them, each with its series and its call's group.
+    struct GanttBar {
+      int series, group;
+      Piece box;
+    };
+    std::vector<GanttBar> bars;
+    for (const SvgElement& path : svgOf(graph, size).shapes({.object = 286})) {
+      std::vector<double> xy;
+      std::string d = path["d"];
+      std::ranges::replace_if(
+          d, [](char c) { return c == ',' || std::isalpha(static_cast<unsigned char>(c)); }, ' ');
+      std::istringstream numbers(d);
+      for (double v = 0; numbers >> v;) xy.push_back(v);
+      ASSERT_GE(xy.size(), 8u);
+      double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+      for (size_t i = 0; i + 1 < xy.size(); i += 2)
+        left = std::min(left, xy[i]), right = std::max(right, xy[i]), top = std::min(top, xy[i + 1]),
+        bottom = std::max(bottom, xy[i + 1]);
+      bars.push_back({path.series,
+                      path.group,
+                      {path.series, int(std::lround(left)), int(std::lround(top)), int(std::lround(right)),
+                       int(std::lround(bottom))}});
+    }
+    ASSERT_EQ(bars.size(), 39u) << size.width;
+    int shown = 0;
+    for (const PictureDevice device : kPictureDevices)
+      for (const InkedText& label : inkedTexts(graph, size, device)) {
+        if (label.object != KX_OBJ_DATA_LABEL) continue;
+        ++shown;
+        const std::string at = "\n  at " + std::to_string(size.width) + ", " + nameOf(device) + ": \"" +
+                               label.text + "\" of call " + std::to_string(label.group / 2 + 1) + " series " +
+                               std::to_string(label.series) + " ";
+        const auto own = std::ranges::find_if(
+            bars, [&](const GanttBar& b) { return b.series == label.series && b.group == label.group; });
+        if (own == bars.end()) {
+          faults += at + "has no bar";
+          continue;
+        }
+        if (label.left < plotLeft - 0.5 || label.right > plotRight + 0.5 || label.top < plotTop - 0.5 ||
+            label.bottom > plotBottom + 0.5)
+          faults += at + "stands outside the plot";
+        const Apart mine = apartFrom(label, own->box, true);
+        const double height = label.bottom - label.top;
+        for (const GanttBar& bar : bars) {
+          if (&bar == &*own) continue;
+          const double x = std::min(label.right, double(bar.box.right)) -
+                           std::max(label.left, double(bar.box.left)),
+                       y = std::min(label.bottom, double(bar.box.bottom)) -
+                           std::max(label.top, double(bar.box.top));
+          if (x > 1 && y > 1)
+            faults += at + "stands on the bar of call " + std::to_string(bar.group / 2 + 1) + " series " +
+                      std::to_string(bar.series);
+          if (const Apart apart = apartFrom(label, bar.box, true);
+              apart.along <= mine.along + height && apart.across < mine.across)
+            faults += at + "stands " + std::to_string(apart.across) +
+                      " px off the middle of the bar of call " + std::to_string(bar.group / 2 + 1) +
+                      " series " + std::to_string(bar.series) + ", " + std::to_string(mine.across) +
+                      " px off its own's";
+        }
+      }
+    EXPECT_GT(shown, 0) << size.width;
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(faults, "");
+}
+
 // A bar of 0 stands as a line where the bars start, on their axis line, and its label, set inside its end or
 // centred on it, reaches back over that line, as does the label of a bar narrower than itself, onto the
 // category names beyond. Each stands past the line instead, on every device: no pixel of a label's ink lies

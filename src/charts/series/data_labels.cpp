@@ -1130,6 +1130,13 @@ Result drawWithinFirst(Pass& p) {
   return E00_OK;
 }
 
+// Whether the items are bars, as a bar chart's are and a Gantt chart's, whose labels give way to the bars
+// as a horizontal bar chart's do: beyond the end of a planned bar thinner than its line, a Gantt label stood
+// over the actual bar under it, which ran on further.
+bool labelsBars(const Graph& g) {
+  return isBarFamily(g.look.type.nGraphType) || g.look.type.nGraphType == KX_TYPE_GANTT;
+}
+
 Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
   const AbsoluteSeries a = AccSeriesCon2Abs(p.acc, s);
   const DataSerDepLook& record = dataRecordOf(p.acc, a);
@@ -1138,7 +1145,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
   const ScopedValue vertical(space.dataTextPlace[0]), horizontal(space.dataTextPlace[1]);
   if (p.lipstick && s.value() == 0) space.dataTextPlace[p.vertical ? 0 : 1] = 4;
   const bool pieBar = p.g.look.pie.bPieBarMode != 0;
-  const bool bar = isBarFamily(p.g.look.type.nGraphType) && riserKind(p, s) == 0;
+  const bool bar = labelsBars(p.g) && riserKind(p, s) == 0;
   const GraphDataInfo& host = hostOf(p.acc);
   const std::optional<AcrossSpan> area = areaAcross(p, space, s);
   for (const VisibleGroup g : upTo<VisibleGroup>(AccGroupsCount(p.acc))) {
@@ -1260,6 +1267,19 @@ void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space) {
   space->dataTextPlace[1] = codeOf(second);
 }
 
+namespace {
+
+// Whether the items' values run up the chart, their labels set beyond their tops and stacked in a group:
+// not a Gantt chart's, whose tasks stand one under another and whose values run across, as a horizontal
+// bar chart's do. Judged as upright bars, a Gantt label a line higher than its bar was thick stood above
+// it, beside the task above, and the label of the second bar of a task stood on the first's, two rows up
+// and over the frame's top.
+bool valuesRunUp(const Graph& g) {
+  return GetGraphOrientation(&g) == 1 && g.look.type.nGraphType != KX_TYPE_GANTT;
+}
+
+}  // namespace
+
 KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTextPosProc position,
                       AxisSpace* const axes[4], uint16_t labelSlot) try {
   if (!graph || !env || !accessor || !position) return E00_INVALID_NULL_ARG;
@@ -1276,7 +1296,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          static_cast<uint16_t>(stackingFlags(flags)),
          GetGraphLCID(graph),
          isStackedLayout(layout),
-         GetGraphOrientation(graph) == 1,
+         valuesRunUp(g),
          IsLipStickGraph(graph) != 0,
          IsOverlappingBarsGraph(graph) != 0,
          layout == KX_LAYOUT_SIDE_BY_SIDE,
@@ -1286,7 +1306,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
   p.groupStored.assign(p.groupBoxes.size(), ShownLabels::kNone);
   p.withinFirst = !p.lipstick && !p.overlapping;
-  if (isBarFamily(g.look.type.nGraphType) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0) {
+  if (labelsBars(g) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0) {
     p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
     // Labels drawn as they are placed meet the bars placed so far only; those charts keep their own rules.
     p.judgesBars = p.withinFirst;
