@@ -337,7 +337,7 @@ struct Fitting {
     if (!fixed()) level();
     t.avail = frame().bottom - w.bottom;
     const int32_t most = allowed.wrap ? 12000 : 15500;
-    const int32_t room = frame().top - 8000 - w.bottom;
+    const int32_t room = frame().top - kLeastFrameUnderTurned - w.bottom;
     t.hlim = room >= 0 && room <= most ? room : most;
     if (tryNamedLabels(t, inset)) return;
     if (!tryPlain(t) && !tryStaggered(t) && !tryTurned45(t) && !tryTurned90(t)) nothingFits(t);
@@ -683,6 +683,83 @@ struct Fitting {
     if (t.avail < h) growBottom(h - t.avail);
   }
 
+  // What keeping the room for labels turned under the frame moves: the frame's foot and left, the free and
+  // committed edges there and the Y1 title beside them, and the labels' step.
+  struct TurnedRoomState {
+    int16_t frameBottom, frameLeft;
+    int32_t freeBottom, freeLeft, committedLeft, titleOffset;
+    LabelLayout layout;
+    int16_t step;
+  };
+  TurnedRoomState turnedRoomState() const {
+    return {frame().bottom,           frame().left,      run.free.bottom, run.free.left, run.committed.left,
+            g.look.titles.y1.offsetX, axis.nLabelLayout, axis.nLabelStep};
+  }
+  void restore(const TurnedRoomState& s) {
+    frame().bottom = s.frameBottom;
+    frame().left = s.frameLeft;
+    run.free.bottom = s.freeBottom;
+    run.free.left = s.freeLeft;
+    run.committed.left = s.committedLeft;
+    g.look.titles.y1.offsetX = s.titleOffset;
+    axis.nLabelLayout = s.layout;
+    axis.nLabelStep = s.step;
+  }
+
+  // Labels turned by 90 degrees where nothing fits, at the step at which they stand apart, with the room
+  // under the frame that they take as the axis draws them.
+  void turnedAnyway(const VerticalTrial& t) {
+    if (allowed.skip) {
+      axis.nLabelLayout = LabelLayout::manualStep;
+      axis.nLabelStep = uprightStep();
+      // Labels fitted to their cells are drawn at the size that fits them at that step, and stand apart at
+      // the step that their lines at that size take.
+      if (axis.labelFit.autofit) {
+        const ScopedValue<int16_t> drawn(font.size, drawnSize(KX_TEXT_TURNED_90));
+        axis.nLabelStep = uprightStep();
+      }
+    }
+    keepTurnedRoom(t, KX_TEXT_TURNED_90, t.h90);
+  }
+
+  // Turned by 90 degrees where nothing fits, the labels take no more room under the frame than leaves the
+  // frame the least height that the trials keep it (kLeastFrameUnderTurned): where cutting is allowed and
+  // they take more, the names are cut to the longest length at which they take no more, no shorter than the
+  // least cut. Kept as long as the turned line, an API's endpoints, two words each, at 320 by 240 took 124
+  // rows under a plot 20 rows high, in which the boxes could not be read. Where even the least cut leaves
+  // them more, they stand as they were; so do labels fitted to their cells, which their font's size fits
+  // already, and which, cut, would be drawn larger in no less room (a Pareto chart's 40 causes at 320 by 240
+  // named 7 cut where they named 12 whole).
+  void turnedWithinTheRoom(const VerticalTrial& t) {
+    const TurnedRoomState before = turnedRoomState();
+    const int32_t floor = int32_t{before.frameBottom} - t.avail;  // where the room under the frame starts
+    const int32_t most = int32_t{frame().top} - kLeastFrameUnderTurned - floor;
+    const auto taken = [&] { return int32_t{frame().bottom} - floor; };
+    turnedAnyway(t);
+    if (!allowed.truncate || axis.labelFit.autofit || !t.low || taken() <= most) return;
+    const uint16_t uncut = run.accessor->groupTruncation.length;
+    const auto takenAt = [&](uint16_t length) {
+      restore(before);
+      setTruncationLength(run, TruncatedLabels::groups, length);
+      turnedAnyway(t);
+      return taken();
+    };
+    // The room that the names take grows with the length they are cut to.
+    uint16_t held = kLeastCut, over = uncut;
+    if (held >= over || takenAt(held) > most) {
+      takenAt(uncut);
+      return;
+    }
+    while (over - held > 1) {
+      const auto mid = static_cast<uint16_t>((held + over) / 2);
+      (takenAt(mid) <= most ? held : over) = mid;
+    }
+    takenAt(held);
+  }
+  static constexpr uint16_t kLeastCut = 3;
+  // The least height that the trials leave the frame over labels that stand under it.
+  static constexpr int32_t kLeastFrameUnderTurned = 8000;
+
   // Nothing fits: turned by 90 degrees with a step, or plain and cut, or skipping with more room; else
   // turned by 45 degrees with a step.
   void nothingFits(const VerticalTrial& t) {
@@ -690,17 +767,7 @@ struct Fitting {
         (t.r4 <= t.r3 && allowed.rotate90)) {
       if ((!fixed() || turnedAs(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270)) && allowed.rotate90) {
         turn(KX_TEXT_TURNED_90);
-        if (allowed.skip) {
-          axis.nLabelLayout = LabelLayout::manualStep;
-          axis.nLabelStep = uprightStep();
-          // Labels fitted to their cells are drawn at the size that fits them at that step, and stand
-          // apart at the step that their lines at that size take.
-          if (axis.labelFit.autofit) {
-            const ScopedValue<int16_t> drawn(font.size, drawnSize(KX_TEXT_TURNED_90));
-            axis.nLabelStep = uprightStep();
-          }
-        }
-        keepTurnedRoom(t, KX_TEXT_TURNED_90, t.h90);
+        turnedWithinTheRoom(t);
       } else if (!allowed.skip) {
         if (!allowed.truncate) {
           growTo(t, std::min(maxOrdLabel(t.slot, true, true).height, 20000));

@@ -22,7 +22,9 @@
 
 extern "C" {
 #include "gallery.h"
+#include "guide_charts.h"
 #include "house_style.h"
+extern int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags);
 }
 
 namespace kx::test {
@@ -443,6 +445,63 @@ TEST_F(BoxPlotLabels, UprightPlotTakesTheRoomUnderItsTable) {
                               << " px high";
     FreeGraphPtr(graph);
   }
+}
+
+// The guide's response times of ten endpoints of a web service, named as their paths in two words that
+// break over two lines, turned upright under a box plot at 320 by 240, under a title of three lines: there
+// is no room for them level, nor for them whole turned, and they took 124 rows under a plot 20 rows high, in
+// which the boxes could not be read. The names are cut to keep the plot at least a fifth of the picture
+// high (near the least that the layout leaves a plot for names that it turns), and each name shown stands
+// in the room under it, over the X title; at 800 by 600 every name stands whole.
+std::string longNameFaults;
+int judgeLongNames(GraphPtr graph, const char*, uint32_t flags) {
+  static const char* const endpoints[10] = {
+      "GET /health",          "GET /v2/orders/{id}",    "GET /v2/catalogue/search",
+      "POST /v2/basket",      "POST /v2/checkout",      "GET /v2/invoices/{id}.pdf",
+      "GET /v2/stock/levels", "PUT /v2/customers/{id}", "GET /v2/reports/monthly",
+      "POST /v2/returns"};
+  // The larger first: a cut that the layout sets stays in the graph for the next layout.
+  for (const Size size : {Size{800, 600}, Size{320, 240}}) {
+    const int pageWidth = (size.width * 2540 + 48) / 96, pageHeight = (size.height * 2540 + 48) / 96;
+    SetGraphDocSize(graph, pageWidth, pageHeight);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+    const std::string at = "\n  at " + std::to_string(size.width) + ": ";
+    Box frame{};
+    EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                           &frame),
+              1);
+    const double edge = KX_VIRTUAL_MAX, toY = size.height / (2 * edge);
+    const double plotTop = (edge - frame.top) * toY, plotBottom = (edge - frame.bottom) * toY;
+    if (plotBottom - plotTop < size.height / 5.0)
+      longNameFaults += at + "the plot is " + std::to_string(plotBottom - plotTop) + " px high";
+    const SvgDocument svg = svgExport(graph, size.width, size.height);
+    Bounds xTitle;
+    std::vector<TextInk> names;
+    for (const TextInk& text : textInks(svg)) {
+      if (text.object == KX_OBJ_X_TITLE) xTitle = text.ink;
+      if (text.object == KX_OBJ_CATEGORY_LABEL) names.push_back(text);
+    }
+    if (names.size() < 5) longNameFaults += at + std::to_string(names.size()) + " names shown";
+    int whole = 0;
+    for (const TextInk& name : names) {
+      std::string text = name.text;
+      std::ranges::replace(text, '\n', ' ');
+      if (!name.turned || name.ink.top < plotBottom || name.ink.bottom > xTitle.top)
+        longNameFaults.append(at).append("\"").append(text).append(
+            "\" stands outside the room under the plot");
+      whole += std::ranges::find(endpoints, text) != std::end(endpoints);
+    }
+    if (size.width == 800 && whole != 10) longNameFaults += at + std::to_string(whole) + " names whole";
+  }
+  return 0;
+}
+
+TEST_F(BoxPlotLabels, LongNamesTurnedUprightLeaveThePlotItsHeight) {
+  longNameFaults.clear();
+  guide_writer = judgeLongNames;
+  EXPECT_EQ(guide_main_api_latency(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(longNameFaults, "");
 }
 
 // A month without data has no mean and no spread: its count reads 0 and its other cells stay empty, where
