@@ -207,6 +207,8 @@ struct LabelCall {
   // (Find3DFloorCorner).
   bool showsCorner = false;
   const FloorCorner* corner = nullptr;
+  // Where set, the only labels of the record that may show (evenlyStepped): the others give way.
+  const Vector<int>* evenOnly = nullptr;
 };
 
 // Whether a label at `position` of a floor record stands at the floor's front corner: the series scale's
@@ -608,6 +610,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
     if (call.standIns) call.standIns->keep(band);
     return labelDone(call);
   }
+  if (call.evenOnly && std::ranges::count(*call.evenOnly, index) == 0) return labelDone(call);
   call.shown.keep(band, owner);
   if (call.found) {
     call.found->bands.keep(band);
@@ -908,10 +911,71 @@ FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, con
 
 namespace {
 
-// One record of scale labels: the scene's list of its axis, or one of its own.
+// Of the labels of a numeric floor scale that show (their indexes), those that read as a scale evenly
+// stepped: all of them where they are, else the longest run of them at one step, of those the one that spans
+// the most of the scale, and of those one that holds the label at the front corner, `corner`. Where a label
+// between two that show gives way, as the well's northing "-100" at 320 by 240, the rest read "-300 100 300",
+// stepped by 400 and then by 200; they read "-300 300".
+Vector<int> evenlyStepped(Vector<int> shown, int corner) {
+  std::ranges::sort(shown);
+  const auto [last, end] = std::ranges::unique(shown);
+  shown.erase(last, end);
+  const size_t m = shown.size();
+  bool even = true;
+  for (size_t i = 2; i < m; ++i) even = even && shown[i] - shown[i - 1] == shown[1] - shown[0];
+  if (even) return shown;
+  Vector<int> best;
+  const auto better = [&](const Vector<int>& run) {
+    if (run.size() != best.size()) return run.size() > best.size();
+    const int span = run.back() - run.front(), bestSpan = best.back() - best.front();
+    if (span != bestSpan) return span > bestSpan;
+    return std::ranges::count(run, corner) > std::ranges::count(best, corner);
+  };
+  for (size_t i = 0; i < m; ++i)
+    for (size_t j = i + 1; j < m; ++j) {
+      Vector<int> run{shown[i], shown[j]};
+      for (int next = shown[j] + (shown[j] - shown[i]); std::ranges::count(shown, next) > 0;
+           next += shown[j] - shown[i])
+        run.push_back(next);
+      if (better(run)) best = std::move(run);
+    }
+  return best;
+}
+
+// Where the floor scale's number at the front corner stands on its step but is left out, as it would not
+// read as its own, beside the other scale's, which labels the corner, or where neither does, the axis titles,
+// placed by the labels found (`call.found`), keep clear of its place all the same: they stand as they would
+// with it, the other's number keeps the room it had beside it, and each title stays under its own scale's end
+// of the floor. Its place is kept only where it would show beside the owner's number, as it gives way to it
+// where the two would cover or crowd one another: a box kept there, under the owner's, made this scale's
+// labels reach across the corner, and the quake swarm's titles at 320 by 240, placed by them, swapped places.
+Result keepCornerPlace(const LabelCall& call, const FloorScale& scale, int16_t position, bool fitEach) {
+  const FloorCorner* corner = call.corner;
+  const int r = call.record;
+  const bool kept = corner && (corner->owner ? *corner->owner != r : corner->kept == r);
+  if (!call.found || !call.floorInNumbers || !call.listed || !cornerOnStep(scale) || !kept) return E00_OK;
+  ShownLabels judged = call.shown;
+  WallLabelsFound alone;
+  LabelCall reserve{call.env, call.graph,          call.acc,         r,         call.numeric, judged, &alone,
+                    nullptr,  call.floorInNumbers, call.countedFrom, call.list, call.listed};
+  reserve.showsCorner = true;
+  reserve.corner = corner;
+  KX_TRY(drawMarkedLabel(reserve, call.list->texts[scale.corner], position, scale.corner, fitEach));
+  if (alone.boxes.shown[r]) {
+    const Rect& box = alone.boxes.united[r];
+    call.found->boxes.unite(r, Box{saturate<int16_t>(box.left), saturate<int16_t>(box.top),
+                                   saturate<int16_t>(box.right), saturate<int16_t>(box.bottom)});
+  }
+  return E00_OK;
+}
+
+// One record of scale labels: the scene's list of its axis, or one of its own. A numeric floor scale shows
+// its labels evenly stepped (evenlyStepped) unless `asTheyFall`, where each label shows that does not give
+// way.
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
                              const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found,
-                             int countedFrom = 0, const FloorCorner* corner = nullptr) {
+                             int countedFrom = 0, const FloorCorner* corner = nullptr,
+                             bool asTheyFall = false) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -976,6 +1040,14 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // it on its step shows: it gives way to its neighbours, and does not stand alone at the end of both rows
   // where that neighbour gave way to another label.
   const int atCorner = call.showsCorner ? scale.corner : -1, neighbour = nearestToCorner(scale);
+  Vector<int> even;
+  if (floor && labelsNumbers && !relative && !asTheyFall) {
+    ShownLabels judged = shown;
+    WallLabelsFound fallen;
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, r, numeric, judged, &fallen, countedFrom, corner, true));
+    even = evenlyStepped(fallen.indexes, scale.corner);
+    if (even.size() != fallen.indexes.size()) call.evenOnly = &even;
+  }
   bool neighbourShown = false;
   for (int i = 0; i < n; ++i) {
     if (!onStep(i) || i == atCorner) continue;
@@ -983,33 +1055,11 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
     KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
     if (i == neighbour) neighbourShown = shown.count() > before;
   }
-  if (atCorner >= 0 && neighbourShown)
+  const bool cornerKept = call.evenOnly ? std::ranges::count(even, atCorner) > 0 : neighbourShown;
+  if (atCorner >= 0 && cornerKept)
     KX_TRY(drawMarkedLabel(call, list->texts[atCorner], positionOf(atCorner), atCorner, fitEach));
-  // Where the number at the corner stands on its step but is left out, as it would not read as its own,
-  // beside the other scale's, which labels the corner, or where neither does, the axis titles, placed by the
-  // labels found, keep clear of its place all the same: they stand as they would with it, the other's number
-  // keeps the room it had beside it, and each title stays under its own scale's end of the floor. Its place
-  // is kept only where it would show beside the owner's number, as it gives way to it where the two would
-  // cover or crowd one another: a box kept there, under the owner's, made this scale's labels reach across
-  // the corner, and the quake swarm's titles at 320 by 240, placed by them, swapped places.
-  const bool kept = corner && (corner->owner ? *corner->owner != r : corner->kept == r);
-  if (found && atCorner < 0 && neighbourShown && floor && floorInNumbers && !relative &&
-      cornerOnStep(scale) && kept) {
-    ShownLabels judged = shown;
-    WallLabelsFound alone;
-    LabelCall reserve{
-        env,  graph,    acc, r, labelsNumbers, judged, &alone, nullptr, floorInNumbers, call.countedFrom,
-        list, !relative};
-    reserve.showsCorner = true;
-    reserve.corner = corner;
-    KX_TRY(
-        drawMarkedLabel(reserve, list->texts[scale.corner], positionOf(scale.corner), scale.corner, fitEach));
-    if (alone.boxes.shown[r]) {
-      const Rect& box = alone.boxes.united[r];
-      found->boxes.unite(r, Box{saturate<int16_t>(box.left), saturate<int16_t>(box.top),
-                                saturate<int16_t>(box.right), saturate<int16_t>(box.bottom)});
-    }
-  }
+  if (atCorner < 0 && neighbourShown && floor)
+    KX_TRY(keepCornerPlace(call, scale, positionOf(scale.corner), fitEach));
   return E00_OK;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
 #include "charts3d/auto_fit.h"
@@ -231,14 +232,21 @@ TEST(WallLabels, DegenerateSlotsAndNumericIndexesStayInTheirBounds) {
   numeric.graph->look.axisX.fMajorStep = 12.5;
   ASSERT_EQ(numeric.draw(0), E00_OK);
   const auto marks = numeric.labels(KX_OBJ_AXIS3D_X_LABEL);
-  // Those that stand clear of the labels before them.
+  // Those that stand clear of the labels before them, evenly stepped: of "0", "12.5" and "37.5", which stand
+  // clear, "12.5" gives way, as the three would read as a scale of two steps.
   const std::string texts[] = {"0", "12.5", "25", "37.5", "50"};
-  ASSERT_GT(marks.size(), 2u);
+  ASSERT_GE(marks.size(), 2u);
+  std::vector<int> indexes;
   for (const auto& mark : marks) {
     ASSERT_GE(mark.series, 0);
     ASSERT_LT(mark.series, 5);
     EXPECT_EQ(mark.text, texts[mark.series]);
+    indexes.push_back(mark.series);
   }
+  std::ranges::sort(indexes);
+  EXPECT_GE(indexes.back(), 2) << "an index past the two series";
+  for (size_t i = 2; i < indexes.size(); ++i)
+    EXPECT_EQ(indexes[i] - indexes[i - 1], indexes[1] - indexes[0]) << "stepped unevenly";
 }
 
 TEST(WallTitles, EachShownTitleInItsBoxInTheirOrder) {

@@ -13154,6 +13154,50 @@ TEST_F(TextOverlap, ThreeDFloorTitlesStandByTheirOwnScales) {
   EXPECT_EQ(floorDrawingFaults(floorTitlesAstray), "");
 }
 
+// The guide's 3D charts whose floor has a numeric scale.
+const std::vector<Row>& xyzGuidePrograms() {
+  static const std::vector<Row> programs = [] {
+    std::vector<Row> all = xyzFloorProgramsAndSurfaces();
+    std::erase_if(all, [](const Row& row) { return !row.guide; });
+    using Program = std::pair<const char*, int (*)(void)>;
+    for (const auto& [name, guide] :
+         {Program{"high_cities", guide_main_high_cities}, Program{"load_curves", guide_main_load_curves},
+          Program{"turbine_power", guide_main_turbine_power},
+          Program{"well_drawdown", guide_main_well_drawdown}, Program{"yield_curve", guide_main_yield_curve}})
+      all.push_back({.name = std::string("guide ") + name, .guide = guide, .pictureSizedPage = true});
+    return all;
+  }();
+  return programs;
+}
+
+// A numeric floor scale whose labels gave way unevenly read as a scale of two steps: the guide's well
+// drawdown at 320 by 240 read "-300 100 300" along its northing on every device, its "-100" given way and the
+// corner's "300" shown. Every floor scale of numbers shown, of each of the guide's 3D programs with one, as
+// it draws itself at 320, 480, 800 and 1600 wide on pages of those sizes, on every device, steps evenly.
+TEST_F(TextOverlap, ThreeDFloorScalesStepEvenly) {
+  std::string all;
+  for (const Row& program : xyzGuidePrograms())
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const PictureDevice device : kPictureDevices) {
+          const std::vector<WallInk> texts = textInks(graph, size, device);
+          for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}) {
+            // A scale of names is not stepped.
+            const bool numbers = std::ranges::all_of(texts, [&](const WallInk& ink) {
+              char* end = nullptr;
+              std::strtod(ink.text.c_str(), &end);
+              return ink.object != object || (end != ink.text.c_str() && *end == '\0');
+            });
+            const std::string uneven = numbers ? unevenSteps(scaleValues(texts, object)) : "";
+            if (!uneven.empty())
+              all += "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) +
+                     ": " + std::to_string(object) + " " + uneven;
+          }
+        }
+      });
+  EXPECT_EQ(all, "");
+}
+
 // The guide's survey of a gravel pit, an XYZ surface over east and north ranges that both start at 0, laid
 // out on a page of the picture's size: where its floor's first label stands clear of the value scale's
 // lowest, more than half its digits' height below "135", the floor shows it, so that a reader sees where its
