@@ -2,8 +2,10 @@
  * Devices: making one, setting it up and exporting a graph through it.
  *
  * The usual order is kx_AllocDevice, kx_SetSize, kx_SetOutputFormat and the options, kx_DrawBegin, an export,
- * kx_DrawEnd and kx_FreeDevice. A function answers 0 or the failure of the device; E00_INVALID_NULL_ARG for a
- * null device; E00_NOT_IMPLEMENTED when the kind of device lacks the operation. */
+ * kx_DrawEnd and kx_FreeDevice. The size, the format and the options may also be set between kx_DrawBegin and
+ * the export, on every kind alike: each export draws with what was set last. A function answers 0 or the
+ * failure of the device; E00_INVALID_NULL_ARG for a null device; E00_NOT_IMPLEMENTED when the kind of device
+ * lacks the operation. */
 #pragma once
 
 #include "kxsdk/base.h"
@@ -48,7 +50,8 @@ KX_API uint32_t kx_GetDefaultDeviceType(uint32_t format);
 
 /**
  * Sets the size in pixels. A width or height below 2 or above KX_DEVICE_MAX_SIZE answers E00_FATAL_ERROR and
- * keeps the old size, as the one-call exports of exports.h refuse it. A device never sized is 17 by 17.
+ * keeps the old size, as the one-call exports of exports.h refuse it. A device never sized is 17 by 17. A
+ * size set between kx_DrawBegin and an export holds for that export.
  */
 KX_API KxResult kx_SetSize(DrawEnv* device, uint32_t width, uint32_t height);
 /** Stores a KX_OUTPUT_ format, which is only judged by an export. */

@@ -563,6 +563,59 @@ TEST(DeviceInterface, SidesBelowTwoAreRefusedOnEveryKindAndTheSizeStays) {
   }
 }
 
+// The size and the options may be set before or after the drawing begins: each export draws at the size set
+// last, and the page's transparency set after the beginning gives the bytes it gives before. The cairo device
+// drew a page sized after its beginning on the 17 by 17 pixels it began with, and answered 0.
+TEST(DeviceInterface, WhatIsSetAfterTheDrawingBeganHoldsForTheNextExportOnEveryKind) {
+  kx::testing::GraphHandle graph = titledPie();
+  const auto exported = [&](DrawEnv* device) {
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToMemory(graph.get(), device, &buffer, &size), E00_OK);
+    const Bytes file(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+    kx_FreeMemory(device, buffer);
+    return file;
+  };
+  const auto sizeOf = [](uint32_t kind, const Bytes& file) {
+    if (kind != KX_DEVICE_SVG) {
+      const Image image = decodeImage(file);
+      return std::pair{image.width, image.height};
+    }
+    int width = 0, height = 0;
+    const std::string text(file.begin(), file.end());
+    const size_t at = text.find("<svg");
+    EXPECT_EQ(std::sscanf(text.c_str() + text.find("width='", at), "width='%d' height='%d'", &width, &height),
+              2);
+    return std::pair{width, height};
+  };
+  for (const FileExport& c : {kFileExports[0], kFileExports[4], kFileExports[7]}) {
+    SCOPED_TRACE(c.name);
+    const auto set = [&](DrawEnv* device, uint32_t width, uint32_t height) {
+      EXPECT_EQ(kx_SetSize(device, width, height), E00_OK);
+      EXPECT_EQ(kx_SetOutputFormat(device, c.format), E00_OK);
+      EXPECT_EQ(kx_SetBackgroundTransparency(device, 3), E00_OK);
+    };
+    DrawEnv* before = kx_AllocDevice(c.kind);
+    set(before, 120, 90);
+    ASSERT_EQ(kx_DrawBegin(before), E00_OK);
+    const Bytes setBefore = exported(before);
+    kx_DrawEnd(before);
+    kx_FreeDevice(before);
+
+    DrawEnv* after = kx_AllocDevice(c.kind);
+    ASSERT_EQ(kx_DrawBegin(after), E00_OK);
+    set(after, 120, 90);
+    const Bytes setAfter = exported(after);
+    EXPECT_EQ(sizeOf(c.kind, setAfter), std::pair(120, 90));
+    EXPECT_TRUE(setAfter == setBefore) << "the options set after the beginning drew otherwise";
+    // Sized again within the same drawing, the next export follows.
+    EXPECT_EQ(kx_SetSize(after, 64, 200), E00_OK);
+    EXPECT_EQ(sizeOf(c.kind, exported(after)), std::pair(64, 200));
+    kx_DrawEnd(after);
+    kx_FreeDevice(after);
+  }
+}
+
 // A BMP of the bitmap device has sides of 32 to 16,383 pixels: another size answers E00_RANGE_ERROR before
 // anything is drawn or written, so a full disk or a file of that name makes no other answer.
 TEST(DeviceInterface, ABmpOfASideBeyondItsRangeIsRefusedBeforeItIsWritten) {

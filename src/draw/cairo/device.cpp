@@ -92,6 +92,26 @@ void CairoDevice::endDrawing() {
   forgetPicture();
 }
 
+Result CairoDevice::beginDrawing(const Rect& page) {
+  endDrawing();
+  surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, page.right - page.left + 1,
+                                           page.bottom - page.top + 1));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return E00_FATAL_ERROR;
+  context.reset(cairo_create(surface.get()));
+  if (cairo_status(cr()) != CAIRO_STATUS_SUCCESS) {
+    endDrawing();
+    return E00_FATAL_ERROR;
+  }
+  return E00_OK;
+}
+
+Result CairoDevice::fitToPage(const Rect& page) {
+  if (cairo_image_surface_get_width(surface.get()) == page.right - page.left + 1 &&
+      cairo_image_surface_get_height(surface.get()) == page.bottom - page.top + 1)
+    return E00_OK;
+  return beginDrawing(page);
+}
+
 CairoDevice* cairoOf(const DrawEnv* env) { return recordOf<CairoDevice>(env); }
 
 }  // namespace kx
@@ -127,19 +147,7 @@ KxResult DevBmc_SetBackgroundTransparency(DrawEnv* env, int32_t transparency) {
 }
 
 KxResult DevBmc_DrawBegin(DrawEnv* env) {
-  return withDevice(env, [&](CairoDevice& device) {
-    device.endDrawing();
-    const Rect& pixels = env->destRect;
-    device.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.right - pixels.left + 1,
-                                                    pixels.bottom - pixels.top + 1));
-    if (cairo_surface_status(device.surface.get()) != CAIRO_STATUS_SUCCESS) return Result{E00_FATAL_ERROR};
-    device.context.reset(cairo_create(device.surface.get()));
-    if (cairo_status(device.cr()) != CAIRO_STATUS_SUCCESS) {
-      device.endDrawing();
-      return Result{E00_FATAL_ERROR};
-    }
-    return Result{E00_OK};
-  });
+  return withDevice(env, [&](CairoDevice& device) { return device.beginDrawing(env->destRect); });
 }
 
 KxResult DevBmc_DrawEnd(DrawEnv* env) {

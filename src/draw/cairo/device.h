@@ -92,6 +92,12 @@ struct CairoDevice final : DeviceRecord {
   bool measuresTexts() const override { return cr() != nullptr; }
   void forgetPicture();
   void endDrawing();
+  // Ends any drawing and begins one on a new, clear surface of the page's size; E00_FATAL_ERROR when cairo
+  // cannot make it.
+  Result beginDrawing(const Rect& page);
+  // Begins anew where the page was sized since the surface was made, so that an export draws the page at
+  // the size the host set last.
+  Result fitToPage(const Rect& page);
 };
 
 // The environment's cairo device, or null for no environment or one of another kind.

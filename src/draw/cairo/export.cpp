@@ -10,8 +10,9 @@ namespace {
 
 // What an export draws onto: what earlier drawings left stays, since the paint is transparent, unless the
 // page must come out opaque (transparency 0) and does not cover the surface itself: then it lies on white, as
-// on the raster device. Pictures are read again, since a graph or a picture file may have changed since the
-// last export.
+// on the raster device. A page sized anew since the drawing began is drawn on a new surface of its size
+// first, as the other devices draw at the size set last. Pictures are read again, since a graph or a picture
+// file may have changed since the last export.
 void prepareSurface(CairoDevice& device, Graph* graph) {
   device.forgetPicture();
   const bool onWhite =
@@ -45,6 +46,7 @@ bool drawsBackground(const CairoDevice& device, const Destination& to) {
 // E00_FILE_WRITE_ERROR, or E00_DISK_FULL or E00_MEM_ERROR where that was why.
 Result exportGraph(DrawEnv* env, Graph* graph, const Destination& to) {
   return withCairo(env, [&](CairoDevice& device) {
+    KX_TRY(device.fitToPage(env->destRect));
     prepareSurface(device, graph);
     const Result drawn =
         drawnAnswer(device, DrawTheGraph(env, graph, 1, drawsBackground(device, to) ? 1 : 0, 1));
