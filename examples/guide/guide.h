@@ -428,13 +428,11 @@ static inline void guide_log_minor_lines(GraphPtr graph) {
   guide_set(graph, KX_OBJ_Y1_MINOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &thin);
 }
 
-/* A device of a kind, sized in pixels, writing one format. Each image needs its own begin and end. */
-static inline KxResult guide_export(GraphPtr graph, uint32_t kind, uint32_t format, int width, int height,
-                                    const char* path) {
-  DrawEnv* device = kx_AllocDevice(kind);
-  if (!device) return E00_MEM_ERROR;
-  KxResult result = kx_SetSize(device, width, height);
-  if (result == E00_OK) result = kx_SetOutputFormat(device, format);
+/* Writes the graph through a device set up for it, `setUp` the answer of its setting up, and frees the
+ * device; one whose setting up failed is freed alone. Each image needs its own begin and end. */
+static inline KxResult guide_export_through(GraphPtr graph, DrawEnv* device, KxResult setUp,
+                                            const char* path) {
+  KxResult result = setUp;
   if (result == E00_OK) result = kx_DrawBegin(device);
   if (result == E00_OK) {
     result = kx_ExportToFile(graph, device, path);
@@ -443,6 +441,16 @@ static inline KxResult guide_export(GraphPtr graph, uint32_t kind, uint32_t form
   }
   kx_FreeDevice(device);
   return result;
+}
+
+/* A device of a kind, sized in pixels, writing one format. */
+static inline KxResult guide_export(GraphPtr graph, uint32_t kind, uint32_t format, int width, int height,
+                                    const char* path) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  if (!device) return E00_MEM_ERROR;
+  KxResult result = kx_SetSize(device, width, height);
+  if (result == E00_OK) result = kx_SetOutputFormat(device, format);
+  return guide_export_through(graph, device, result, path);
 }
 
 #ifdef GUIDE_WRITER

@@ -6,8 +6,9 @@
 
 #include "sizes.h"
 
-/* The pages, the larger first: a layout starts from what the one before it left, so a graph is laid out for
- * a smaller page after a larger one (see sizes.h). */
+/* The pages, the larger first, NAME.png's 640 x 480 in its place between the second and the third: a layout
+ * starts from what the one before it left, so a graph is laid out for a smaller page after a larger one (see
+ * sizes.h). */
 static const int kPagesSizes[3][2] = {{1600, 1200}, {800, 600}, {320, 240}};
 
 /* Writes a picture of a graph laid out for its page with the page left out: transparency 3 leaves the page
@@ -21,14 +22,7 @@ static inline KxResult pages_export_clear(GraphPtr graph, uint32_t kind, uint32_
   if (result == E00_OK && kind == KX_DEVICE_BITMAP) result = kx_SetUseRGBpalette(device, 1);
   if (result == E00_OK && kind == KX_DEVICE_BITMAP) result = kx_SetAntialiasing(device, 1);
   if (result == E00_OK) result = kx_SetBackgroundTransparency(device, 3);
-  if (result == E00_OK) result = kx_DrawBegin(device);
-  if (result == E00_OK) {
-    result = kx_ExportToFile(graph, device, path);
-    const KxResult ended = kx_DrawEnd(device);
-    if (result == E00_OK) result = ended;
-  }
-  kx_FreeDevice(device);
-  return result;
+  return guide_export_through(graph, device, result, path);
 }
 
 /* Writes NAME_WxH_clear.png, NAME_WxH_clear.cairo.png and NAME_WxH_clear.svg of a graph laid out for that

@@ -66,8 +66,12 @@ static inline int sizes_export(GraphPtr graph, const char* name, int width, int 
   return result != E00_OK;
 }
 
-/* The sizes of a report's pages, the larger first. A program draws another size, 1600 x 1200 say, with
- * sizes_lay_out and sizes_export before sizes_finish, as pathogen_removal.c does. */
+/* The sizes of a report's pages, the larger first. A layout starts from what the one before it left, so that
+ * a page laid out after a larger one draws as a graph laid out for it alone, and one laid out after a smaller
+ * one may not (turned category labels keep their alignment). A program that calls guide_write first has laid
+ * out for 640 x 480 before the 800 x 600 page; one that draws more sizes lays them out from the largest down,
+ * as pages.h does. A program draws another size, 1600 x 1200 say, with sizes_lay_out and sizes_export before
+ * sizes_finish, as pathogen_removal.c does. */
 static const int kSizesPages[2][2] = {{800, 600}, {320, 240}};
 
 /* Writes NAME_WxH.png, NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to that size and laid

@@ -177,10 +177,11 @@ typedef struct QualityObjectInfo {
 typedef struct GaugeBandSettings {
   /** Nonzero draws the band. */
   uint16_t shown;
-  /** The low end of the band on the scale. */
+  /** The low end of the band, a value of the scale (KX_ATTR_Y1_RANGE), or from 0 to 1 on a shaded dial with
+   * GaugeSettings::bandsAsFractions. */
   double lower, upper;
   /** @var GaugeBandSettings::upper
-   * The high end of the band on the scale. */
+   * The high end of the band, as GaugeBandSettings::lower. */
 } GaugeBandSettings;
 
 /** The value of KX_ATTR_GAUGE_SETTINGS (144 bytes). */
@@ -199,7 +200,8 @@ typedef struct GaugeSettings {
   int16_t needleStyle;
   /** The five coloured bands of the scale. */
   GaugeBandSettings bands[5];
-  /** Nonzero: on a shaded dial the bands' limits run from 0 to 1. */
+  /** Nonzero: on a shaded dial the bands' limits run from 0 to 1 over the scale. A classic dial and a bar
+   * gauge read the limits as values of the scale whatever it holds. */
   int16_t bandsAsFractions;
 } GaugeSettings;
 

@@ -99,8 +99,9 @@ typedef struct GraphDataInfo {
   /** Kept as it is. */
   void* stored48;
   int16_t nPages;      /**< Layers of data offered. */
-  int16_t groupCount;  /**< Sheet columns offered: values, not items. A graph draws at most KX_MOST_GROUPS
-                          groups (kxsdk/graph_data.h). */
+  int16_t groupCount;  /**< Sheet columns offered: values, not items. KX_MOST_GROUPS (kxsdk/graph_data.h)
+                          counts items, not columns: a scatter chart's point takes two columns, so one
+                          series of 16,000 points offers 32,000. */
   int16_t seriesCount; /**< Sheet rows offered. */
   /** Handed to every callback as `user`. */
   void* userData;
