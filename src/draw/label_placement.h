@@ -604,24 +604,26 @@ inline bool ShownLabels::takeBand(const ScaleBand& b) {
 
 // The step at which the labels of a value scale are shown: the least at which each label kept, every step-th
 // from the first, stands clear of the next one kept, so that where labels must give way those shown stay
-// evenly stepped, where a label giving way to the one before it left steps of one, two and one. `clear`(i,
-// j) tells whether labels i and j stand clear of each other, and `barred`(i) whether label i gives way to
-// what was shown before the scale's own: a barred label is shown at no step, and no step leaves one between
-// two labels it shows, so that where "20" of "0 20 40 60" gives way the scale reads "0 60", not "0 40 60".
-// Barred labels before the first one shown or after the last only start or end the scale farther on, so that
-// a centre "0" under a marker leaves "10 20 30" their steps from it; a step that shows no label at all is not
-// taken while another shows one. The far end, when the scale holds it (`farEnd`), is kept only where the
-// step lands on it: a shorter last step would read as another step of the scale. Where the least step misses
-// it, a coarser step that shows as many labels, or one fewer but three at least, and lands on it is taken
-// (unless `coarser` is false), so that a scale of 0 to 60 by 20 with room for two labels reads "0 60", not
-// "0 40", and one of 10 to 18 by 0.5 that holds every third label reads "10 12 14 16 18", not "10 11.5 13
-// 14.5 16 17.5"; a scale is never left with its two ends alone for its far end's sake. Where the least step
-// shows a single label and a coarser one (unless `coarser` is false) shows more, the first such is taken, so
-// that a radar's "0 14" of 500 groups stands where "14" and "16" stood clear of the markers, not its "0"
-// alone.
-// A label that is `leftOut`(i) is not shown at any step but leaves no gap in the scale: the labels either
-// side of it are judged against each other as though it were not there, and no step is kept from landing on
-// it.
+// evenly stepped, where a label giving way to the one before it left steps of one, two and one. `clear`(i, j)
+// tells whether labels i and j stand clear of each other, and `barred`(i) whether label i gives way to what
+// was shown before the scale's own: a barred label is shown at no step, and no step leaves one between two
+// labels it shows, so that where "20" of "0 20 40 60" gives way the scale reads "0 60", not "0 40 60". Barred
+// labels before the first one shown or after the last only start or end the scale farther on, so that a
+// centre "0" under a marker leaves "10 20 30" their steps from it; a step that shows no label at all is not
+// taken while another shows one. The far end, when the scale holds it (`farEnd`), is kept only where the step
+// lands on it: a shorter last step would read as another step of the scale. A step that lands on it where the
+// far end alone crowds the label before it shows the labels before it, as a step that misses it does, where
+// they are three at least (two are no more than the ends, below): 0 to 1200 by 400, its "1200" a space short
+// of "800" beside twelve regions at 320 by 240, reads "0 400 800", where it read "0 1200". Where the least
+// step misses it, a coarser step that shows as many labels, or one fewer but three at least, and lands on it
+// is taken (unless `coarser` is false), so that a scale of 0 to 60 by 20 with room for two labels reads "0
+// 60", not "0 40", and one of 10 to 18 by 0.5 that holds every third label reads "10 12 14 16 18", not "10
+// 11.5 13 14.5 16 17.5"; a scale is never left with its two ends alone for its far end's sake. Where the
+// least step shows a single label and a coarser one (unless `coarser` is false) shows more, the first such is
+// taken, so that a radar's "0 14" of 500 groups stands where "14" and "16" stood clear of the markers, not
+// its "0" alone. A label that is `leftOut`(i) is not shown at any step but leaves no gap in the scale: the
+// labels either side of it are judged against each other as though it were not there, and no step is kept
+// from landing on it.
 struct EvenStep {
   int step = 1;
   bool farEnd = false;  // the far end is kept
@@ -633,10 +635,10 @@ EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, LeftOut l
   struct Walk {
     int last = -1, shown = 0;
   };
-  const auto walk = [&](int step) {
+  const auto walk = [&](int step, int upTo) {
     Walk w;
     bool gap = false;
-    for (int i = 0; i < n; i += step) {
+    for (int i = 0; i < upTo; i += step) {
       if (leftOut(i)) continue;
       if (barred(i)) {
         gap = w.shown > 0;
@@ -648,22 +650,28 @@ EvenStep evenStepWhere(int n, bool farEnd, Clear clear, Barred barred, LeftOut l
     }
     return w.shown > 0 ? w : Walk{};
   };
+  const auto walkAll = [&](int step) { return walk(step, n); };
   // A step that shows a single label, where a coarser one shows more, gives way to the first such: a scale
   // of its centre "0" alone tells nothing of the values.
   const auto fuller = [&](int step, Walk w) {
     for (int wider = step + 1; coarser && w.shown == 1 && wider < n; ++wider) {
-      const Walk to = walk(wider);
+      const Walk to = walkAll(wider);
       if (to.shown > 1) return std::pair{wider, to};
     }
     return std::pair{step, w};
   };
   for (int least = 1; least < n; ++least) {
-    if (walk(least).last < 0) continue;
-    const auto [step, w] = fuller(least, walk(least));
+    Walk shown = walkAll(least);
+    // The far end alone crowds the label before it, and three labels at least stand before it.
+    if (shown.last < 0 && farEnd && (n - 1) % least == 0) {
+      if (const Walk before = walk(least, n - 1); before.shown >= 3) shown = before;
+    }
+    if (shown.last < 0) continue;
+    const auto [step, w] = fuller(least, shown);
     if (!farEnd || w.last == n - 1) return {step, farEnd};
     for (int wider = step + 1; coarser && wider < n; ++wider) {
       if ((n - 1) % wider != 0) continue;
-      const Walk to = walk(wider);
+      const Walk to = walkAll(wider);
       if (to.last == n - 1 && (to.shown == w.shown || (to.shown + 1 == w.shown && to.shown >= 3)))
         return {wider, true};
     }

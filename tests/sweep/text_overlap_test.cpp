@@ -13614,10 +13614,12 @@ TEST_F(TextOverlap, RoundScalesAndPercentScalesGiveWayEvenly) {
        KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_ABSOLUTE,
        Data::longNames,
        {{KX_OBJ_Y1_LABEL, 2, 60}, {KX_OBJ_Y2_LABEL, 2, 60}}},
+      // The second scale's "0 40 80" stand clear on their ticks, its "120" crowding "80": it read its
+      // two ends alone, "0 120".
       {"stacked bipolar bars",
        KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_STACKED,
        Data::longNames,
-       {{KX_OBJ_Y1_LABEL, 2, 60}, {KX_OBJ_Y2_LABEL, 2, 120}}},
+       {{KX_OBJ_Y1_LABEL, 2, 60}, {KX_OBJ_Y2_LABEL, 3}}},
       {"bipolar bars at 300",
        KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_ABSOLUTE,
        Data::longNames,
