@@ -31,7 +31,10 @@ static const double kSalesOf[kSeries][kSales][5] = {
  * rectangle and its tail the lower right corner, so the tail aims at the bubble's upper left and the body
  * stands above and left of it, in the room that the price scale leaves over the bubbles. The rectangle is 230
  * by 84 pixels on every page, in virtual units of that page, kept within the plot's frame, off its left
- * quarter and its top twelfth. Answers 0, or 1 when the bubble was not found. */
+ * twentieth (clear of the price scale's labels) and its top twelfth. The body is the upper left 65 percent of
+ * the rectangle each way: a rectangle kept off the plot's whole left quarter was 78 pixels wide at 480 x 360,
+ * and its body too narrow for "238 m2, Dec 2025" at six points. Answers 0, or 1 when the bubble was not
+ * found. */
 static int note_box(GraphPtr graph, int width, int height, Rect* box) {
   Rect bubble;
   Box frame;
@@ -39,8 +42,8 @@ static int note_box(GraphPtr graph, int width, int height, Rect* box) {
   const Point aim = {bubble.left + (bubble.right - bubble.left) / 6,
                      bubble.top - (bubble.top - bubble.bottom) / 6};
   const int32_t across = 230 * 2 * KX_VIRTUAL_MAX / width, up = 84 * 2 * KX_VIRTUAL_MAX / height;
-  const int32_t leftmost = frame.left + (frame.right - frame.left) / 4; /* clear of the price scale */
-  const int32_t highest = frame.top - (frame.top - frame.bottom) / 12;  /* clear of the title */
+  const int32_t leftmost = frame.left + (frame.right - frame.left) / 20; /* clear of the price scale */
+  const int32_t highest = frame.top - (frame.top - frame.bottom) / 12;   /* clear of the title */
   const Rect noteBox = {aim.x - across < leftmost ? leftmost : aim.x - across,
                         aim.y + up > highest ? highest : aim.y + up, aim.x, aim.y};
   *box = noteBox;

@@ -194,8 +194,13 @@ bool wholeWords(const std::vector<std::string>& lines, const std::string& note) 
     for (const std::string& word : wordsOf(line)) shown.push_back(word);
   const std::vector<std::string> words = wordsOf(note);
   if (shown == words) return true;
-  if (shown.empty() || shown.size() > words.size() || !shown.back().ends_with("...")) return false;
-  shown.back().resize(shown.back().size() - 3);
+  if (shown.empty() || !shown.back().ends_with("...")) return false;
+  // The mark stands apart after a number, which it would read as part of.
+  if (shown.back() == "...")
+    shown.pop_back();
+  else
+    shown.back().resize(shown.back().size() - 3);
+  if (shown.size() > words.size()) return false;
   return std::equal(shown.begin(), shown.end(), words.begin());
 }
 
@@ -470,6 +475,38 @@ TEST_F(ShapeTexts, ANoteTallerByTheBlankAboveItsFirstLineKeepsItsLettersInItsBal
     const std::string at = "at " + std::to_string(size.width);
     EXPECT_FALSE(expectWholeWordsWithinTheFill(size, balloon, note, 0, kNoteBox, 5, at).empty()) << at;
   }
+}
+
+// A balloon of one, three or five names of 30 characters, ten points high, holds its lines on every device
+// at every size, a page of another shape than 4 by 3 among them, in a balloon that grows with the page and in
+// one of 230 by 84 pixels on every page, as the guide's notes stand: each line's ink stands within the body,
+// every device sets as many lines as the SVG, and the lines read as the names, whole or cut after their last
+// word that fits with "...", never a line left out unsaid.
+TEST_F(ShapeTexts, ABalloonOfNamesHoldsItsLinesAtEverySize) {
+  const Kind& balloon = kKinds[0];
+  const char* notes[] = {"Nordhafen harbour east quay 12",
+                         "Nordhafen harbour east quay 12\nAltmarkt tram depot platform 3\n"
+                         "Lindenau bridge, north pier 7a",
+                         "Nordhafen harbour east quay 12\nAltmarkt tram depot platform 3\n"
+                         "Lindenau bridge, north pier 7a\nKoppelweg primary school, hall\n"
+                         "Weidenstrasse pumping works 4b"};
+  const Size sizes[] = {{320, 240}, {480, 360}, {640, 480}, {800, 600}, {1600, 1200}, {800, 300}};
+  for (const bool pixelSized : {false, true})
+    for (const char* note : notes)
+      for (const Size size : sizes) {
+        const auto across = [&](int pixels) { return int16_t(pixels * 32767 / size.width); };
+        const auto down = [&](int pixels) { return int16_t(pixels * 32767 / size.height); };
+        const Rect box =
+            pixelSized ? Rect{-8000, 9000, int16_t(-8000 + across(230)), int16_t(9000 - down(84))} : kNoteBox;
+        const int16_t tenPoints = int16_t(std::lround(40.0 / 3 * 32767 / size.height));
+        const std::string at = std::string(pixelSized ? "230 by 84 pixels" : "a page's share") + ", " +
+                               std::to_string(std::ranges::count(std::string(note), '\n') + 1) +
+                               " names at " + std::to_string(size.width) + " by " +
+                               std::to_string(size.height);
+        const std::vector<std::string> lines =
+            expectWholeWordsWithinTheFill(size, balloon, note, tenPoints, box, 5, at);
+        EXPECT_FALSE(lines.empty()) << at;
+      }
 }
 
 // A list keeps each entry on its own line within its frame on every device: an entry of one word longer than

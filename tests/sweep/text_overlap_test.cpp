@@ -9065,9 +9065,11 @@ TEST_F(TextOverlap, FunnelNameStandsWholeUnderItsFunnel) {
 
 // The guide's notes that follow their element from page to page, drawn as a host draws each chart, on a page
 // of the picture's size: on a page of 480 pixels across or more the balloon, body and tail, stands within
-// the plot, off every axis label, in the same place on every device; on a smaller page it is left out, as
-// the programs leave it out. The sweep drew the note that ice_out_record placed for 640 by 480 on every
-// page, and at 320 by 240 its body hid the years 2015 to 2019 and its tail ran over 2019 to 2023.
+// the plot, off every axis label, in the same place on every device, and shows its note whole within its
+// body; on a smaller page it is left out, as the programs leave it out. The sweep drew the note that
+// ice_out_record placed for 640 by 480 on every page, and at 320 by 240 its body hid the years 2015 to 2019
+// and its tail ran over 2019 to 2023; flat_sales kept its balloon off the plot's left quarter, 78 pixels
+// wide at 480 by 360, whose body cut its third line to "238 m2, ...".
 TEST_F(TextOverlap, FollowingNotesStandWithinThePlotOnEveryDevice) {
   struct Seen {
     Size size;
@@ -9076,6 +9078,9 @@ TEST_F(TextOverlap, FollowingNotesStandWithinThePlotOnEveryDevice) {
     // Left, top, right and bottom of the balloon's paper, by device: its body and tail, and its body alone.
     std::array<std::optional<std::array<int, 4>>, 3> paper, body;
     std::vector<std::string> covered;
+    // The note's text, and the balloon's lines as each device draws them, with their ink.
+    std::string text;
+    std::array<std::vector<InkedText>, 3> lines;
   };
   static std::vector<Seen> seen;
   static Size page;
@@ -9099,7 +9104,15 @@ TEST_F(TextOverlap, FollowingNotesStandWithinThePlotOnEveryDevice) {
         Seen now{.size = page};
         GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
                      &now.frame);
-        for (uint16_t id = 0; id < 64; ++id) now.note |= ID2AnodeHdl(graph, id) != nullptr;
+        for (uint16_t id = 0; id < 64; ++id)
+          if (ID2AnodeHdl(graph, id)) {
+            now.note = true;
+            uint16_t length = 0;
+            GetAnnotationText(graph, id, nullptr, &length);
+            std::string text(length, '\0');
+            GetAnnotationText(graph, id, text.data(), &length);
+            now.text = text.c_str();
+          }
         // The balloon's paper, by its colour: its body and its tail.
         constexpr Argb kPaper = 0xFFFFF4C8;
         for (size_t d = 0; d < 3; ++d) {
@@ -9128,12 +9141,15 @@ TEST_F(TextOverlap, FollowingNotesStandWithinThePlotOnEveryDevice) {
           if (now.paper[d])
             now.body[d] = std::array<int, 4>{first(inColumn), first(inRow), last(inColumn), last(inRow)};
           // No axis label stands within the balloon's paper.
-          if (now.paper[d])
-            for (const InkedText& text : inkedTexts(graph, page, kPictureDevices[d]))
-              if (text.object != KX_OBJ_ANNOTATION_BALLOON_TEXT && text.left <= (*now.paper[d])[2] &&
-                  (*now.paper[d])[0] <= text.right && text.top <= (*now.paper[d])[3] &&
-                  (*now.paper[d])[1] <= text.bottom)
+          if (now.paper[d]) {
+            for (const InkedText& text : inkedTexts(graph, page, kPictureDevices[d])) {
+              if (text.object == KX_OBJ_ANNOTATION_BALLOON_TEXT)
+                now.lines[d].push_back(text);
+              else if (text.left <= (*now.paper[d])[2] && (*now.paper[d])[0] <= text.right &&
+                       text.top <= (*now.paper[d])[3] && (*now.paper[d])[1] <= text.bottom)
                 now.covered.push_back(std::string(nameOf(kPictureDevices[d])) + ": \"" + text.text + "\"");
+            }
+          }
         }
         seen.push_back(now);
         SetGraphDocSize(graph, pageWidth, pageHeight);
@@ -9164,6 +9180,20 @@ TEST_F(TextOverlap, FollowingNotesStandWithinThePlotOnEveryDevice) {
         EXPECT_LE(b[2], right + 1) << on;
         EXPECT_LE(b[3], bottom + 1) << on;
         for (int e = 0; e < 4; ++e) EXPECT_NEAR((*s.body[d])[e], (*s.body[0])[e], 1) << on << ", edge " << e;
+        // The note's words, all of them, each line's ink within the body.
+        std::string shown;
+        for (const InkedText& line : s.lines[d]) {
+          shown += (shown.empty() ? "" : " ") + line.text;
+          const auto& body = *s.body[d];
+          EXPECT_TRUE(line.left >= body[0] - 1 && line.top >= body[1] - 1 && line.right <= body[2] + 2 &&
+                      line.bottom <= body[3] + 2)
+              << on << ": \"" << line.text << "\" from (" << line.left << ", " << line.top << ") to ("
+              << line.right << ", " << line.bottom << ")";
+        }
+        std::string note = s.text;
+        std::ranges::replace(note, '\n', ' ');
+        std::ranges::replace(shown, '\n', ' ');
+        EXPECT_EQ(shown, note) << on;
       }
       EXPECT_TRUE(s.covered.empty()) << at << ": " << (s.covered.empty() ? "" : s.covered.front());
     }
