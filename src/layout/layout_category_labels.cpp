@@ -1038,8 +1038,8 @@ struct Fitting {
   // their widest word where that still leaves the circle a third of the room across, so that "Comfort" and
   // "Economy" beside a scale of large values stay whole; else no further than the widest of their first
   // words where that does, since a label that does not fit is cut after its first lines anyway, and cut
-  // within its first word it names nothing ("Com..."); and further only where the circle would shrink to a
-  // speck.
+  // within its first word it names nothing ("Com..."); and else as far as leaves the circle half the room,
+  // the names cut within their first words, as a circle kept smaller leaves the values no clear place.
   Size32 narrowedRadarRing(int32_t across, int32_t down) {
     const LabelSize sample = CategorySampleSize(run.env, &font);
     axis.fittedLabelHeight = saturate<int16_t>(std::max(sample.height, down / 4 - kRadarLabelGap));
@@ -1058,25 +1058,37 @@ struct Fitting {
       }
     }
     // The circle is the one that the names leave where the rim places them (radarRoom), not the one a ring
-    // as wide as the widest name on every side would leave: at 320 by 240 beside a legend, names of eight
-    // criteria cut within their first words ("Deliv...", "Susta...") left their circle 119 pixels of 225,
-    // where their first words whole, a ring as wide as "Sustainability" on either side, would have left it
-    // a little under a third and it kept more. Every word is kept whole only for a circle of at least two
-    // ninths of the picture's smaller side as well: beside a narrow legend at 300 by 300 the widest words of
-    // long names left it 65 pixels across, where their first words left it more.
+    // as wide as the widest name on every side would leave, and its third is one of the room the picture
+    // gives the chart across, beside the legend (roomAcross), not of the free room within the margins: at
+    // 320 by 240 beside a legend the first words of a scorecard's eight criteria left the circle 66 pixels,
+    // a third of the free room but 29 in a hundred of the 226 beside the legend, and its rings and markers so
+    // close that its values and all but two ring numbers gave way. Every word is kept whole only for a circle
+    // of at least two ninths of the picture's smaller side as well: beside a narrow legend at 300 by 300 the
+    // widest words of long names left it 65 pixels across, where their first words left it more.
     constexpr int16_t kPage = 32766;  // The virtual page across and up.
     const int32_t smallerSide = std::min(vdScaleWidth(run.env, kPage), vdScaleHeight(run.env, kPage));
     const int32_t leastCircle = dvScaleWidth(run.env, saturate<int16_t>((2 * smallerSide + 8) / 9));
+    const int32_t room = roomAcross();
     for (const RimWords words : {RimWords::every, RimWords::first}) {
       const int32_t word = RimCategoryWordWidth(run.env, &g, run.accessor, words);
       if (best >= word) break;
       const int32_t circle = circleAcross(ringAt(word));
-      if (3 * circle >= across && (words == RimWords::first || circle >= leastCircle)) {
+      if (3 * circle >= room && (words == RimWords::first || circle >= leastCircle)) {
         best = word;
         break;
       }
     }
     return ringAt(best);
+  }
+
+  // The room across that the picture gives the chart: the page less a legend that stands beside the free
+  // room, as a reader sees it beside the legend.
+  int32_t roomAcross() const {
+    constexpr int32_t kPageAcross = 32766;
+    const Box& legend = g.look.legend.boxLegend;
+    const bool level = legend.top > run.free.bottom && legend.bottom < run.free.top;
+    const bool beside = level && (legend.left >= run.free.right || legend.right <= run.free.left);
+    return beside ? kPageAcross - distanceBetween(legend.left, legend.right) : kPageAcross;
   }
 
   // The width across of the circle that the ring of names leaves, each name where the rim places it

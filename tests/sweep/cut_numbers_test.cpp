@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <numeric>
@@ -99,6 +100,21 @@ std::vector<Drawn> textsDrawn(GraphPtr graph, int width, int height, PictureDevi
   }
   if (buffer) kx_FreeMemory(device, buffer);
   kx_FreeDevice(device);
+  return texts;
+}
+
+// The texts drawn, the lines of one text that the SVG writes apart joined as the raster devices hand them
+// over: a radar's "Depot" over "12 ...", cut from "Depot 12 (1,200 sq m)", read as "12 ..." alone.
+std::vector<Drawn> wholeTextsDrawn(GraphPtr graph, int width, int height, PictureDevice kind) {
+  std::vector<Drawn> texts;
+  for (Drawn& d : textsDrawn(graph, width, height, kind)) {
+    const bool sameText = kind == PictureDevice::svg && !texts.empty() && texts.back().object == d.object &&
+                          texts.back().series == d.series && texts.back().group == d.group;
+    if (sameText)
+      texts.back().text += "\n" + d.text;
+    else
+      texts.push_back(std::move(d));
+  }
   return texts;
 }
 
@@ -625,7 +641,7 @@ TEST(CutTexts, NamesOfANewUserAreCutBeforeTheWordOfANumber) {
     for (int variant = 0; variant < KX_VARIANT_COUNT; ++variant) {
       const GraphPtr graph = hostChart(int16_t(variant), names, groups, width, height, {}, values);
       for (const PictureDevice device : kPictureDevices)
-        for (const Drawn& d : textsDrawn(graph, width, height, device)) {
+        for (const Drawn& d : wholeTextsDrawn(graph, width, height, device)) {
           cut += d.text.ends_with("...");
           EXPECT_EQ(misreading(d.text, wholes), "")
               << "variant " << variant << " on " << nameOf(device) << " at " << width << " by " << height;
@@ -676,57 +692,66 @@ TEST(CutTexts, AMarkAfterAWholeNumberInAShapeStandsApart) {
 }
 
 // A new user's radar: three suppliers scored 0 to 100 on eight criteria, lines and markers with their values,
-// beside a legend. At 320 by 240 its names were cut within their first words on every device ("Deliv...",
-// "Susta...", "Innov...") while its circle kept 119 of the 225 pixels beside the legend: a name cut so names
-// nothing. Where the names' first words whole still leave the circle a third of the room across, every cut
-// name keeps its first word, and every spoke shows its name.
-TEST(CutTexts, RadarNamesKeepTheirFirstWordsWhereTheCircleHasRoom) {
-  static const char* const criteria[8] = {
-      "Delivery reliability", "Product quality index", "Price competitiveness", "After-sales support",
-      "Brand awareness",      "Innovation pipeline",   "Digital experience",    "Sustainability rating"};
+// beside a legend unless `legend` is false, laid out for the page as the guide's programs make and lay out a
+// chart (guide_chart): a pushed table, the variant, the fonts in points.
+constexpr const char* kCriteria[8] = {
+    "Delivery reliability", "Product quality index", "Price competitiveness", "After-sales support",
+    "Brand awareness",      "Innovation pipeline",   "Digital experience",    "Sustainability rating"};
+GraphPtr scorecardRadar(int width, int height, bool legend = true) {
   static const char* const suppliers[3] = {"Nordwerk GmbH", "Castellan Ltd", "Market average"};
   static const double scores[3 * 8] = {92.5, 87.0, 61.5, 78.0, 55.5, 83.0, 70.5, 66.0,
                                        74.0, 69.5, 88.0, 52.5, 81.0, 47.5, 90.0, 38.5,
                                        71.0, 72.5, 70.0, 64.0, 60.5, 58.0, 66.5, 57.0};
+  GraphPtr graph = AllocGraphPtr();
+  EXPECT_NE(graph, nullptr);
+  if (!graph) return nullptr;
+  GraphDataInfo info{};
+  info.seriesCount = 3;
+  info.groupCount = 8;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int16_t s = 0; s < 3; ++s) {
+    SetGraphSeriesLabel(graph, s, suppliers[s]);
+    for (int16_t g = 0; g < 8; ++g) SetGraphRowColData(graph, s, g, scores[s * 8 + g]);
+  }
+  for (int16_t g = 0; g < 8; ++g) SetGraphGroupsLabel(graph, g, kCriteria[g]);
+  SetGraphTitle(graph, "Supplier scorecard 2026 (score out of 100)");
+  CreateRisers(graph, 3);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
+  const auto set = [&](uint16_t code, const void* value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                           const_cast<void*>(value)),
+              1)
+        << code;
+  };
+  const uint16_t off = 0, values = 1;
+  const SeriesWordValue both = {-11, 3};
+  const int16_t markerSize = 300;
+  const RangeValue range = {1, {0, 0, 0}, 0.0, 100.0};
+  set(KX_ATTR_AUTOFIT_ALL, &off);
+  set(KX_ATTR_SUBTITLE_SHOWN, &off);
+  set(KX_ATTR_FOOTNOTE_SHOWN, &off);
+  set(KX_ATTR_SERIES_DISPLAY_MODE, &both);
+  set(KX_ATTR_MARKER_SIZE, &markerSize);
+  set(KX_ATTR_Y1_RANGE, &range);
+  set(KX_ATTR_DATA_LABEL_FLAGS, &values);
+  if (!legend) set(KX_ATTR_LEGEND_FLAGS, &off);
+  // Hundredths of a millimetre at 96 pixels an inch, as the guide's programs set it.
+  const int pageWidth = (width * 2540 + 48) / 96, pageHeight = (height * 2540 + 48) / 96;
+  SetGraphDocSize(graph, pageWidth, pageHeight);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
+  return graph;
+}
+
+// At 320 by 240 beside a legend the scorecard's names were cut within their first words on every device
+// ("Deliv...", "Susta...", "Innov...") while its circle kept 119 of the 225 pixels beside the legend: a name
+// cut so names nothing. Where the names' first words whole still leave the circle a third of the room across,
+// as at 480 by 360, every cut name keeps its first word, and every spoke shows its name.
+TEST(CutTexts, RadarNamesKeepTheirFirstWordsWhereTheCircleHasRoom) {
   const auto firstWord = [](const std::string& name) { return name.substr(0, name.find(' ')); };
-  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{480, 360}}) {
-    // As the guide's programs make a chart (guide_chart): a pushed table, the variant, the fonts in points.
-    GraphPtr graph = AllocGraphPtr();
+  for (const auto& [width, height] : {std::pair{480, 360}, std::pair{640, 480}}) {
+    GraphPtr graph = scorecardRadar(width, height);
     ASSERT_NE(graph, nullptr);
-    GraphDataInfo info{};
-    info.seriesCount = 3;
-    info.groupCount = 8;
-    info.sendFlag = 1;
-    SetGraphDataInfo(graph, &info);
-    for (int16_t s = 0; s < 3; ++s) {
-      SetGraphSeriesLabel(graph, s, suppliers[s]);
-      for (int16_t g = 0; g < 8; ++g) SetGraphRowColData(graph, s, g, scores[s * 8 + g]);
-    }
-    for (int16_t g = 0; g < 8; ++g) SetGraphGroupsLabel(graph, g, criteria[g]);
-    SetGraphTitle(graph, "Supplier scorecard 2026 (score out of 100)");
-    CreateRisers(graph, 3);
-    ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
-    const auto set = [&](uint16_t code, const void* value) {
-      EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
-                             const_cast<void*>(value)),
-                1)
-          << code;
-    };
-    const uint16_t off = 0, values = 1;
-    const SeriesWordValue both = {-11, 3};
-    const int16_t markerSize = 300;
-    const RangeValue range = {1, {0, 0, 0}, 0.0, 100.0};
-    set(KX_ATTR_AUTOFIT_ALL, &off);
-    set(KX_ATTR_SUBTITLE_SHOWN, &off);
-    set(KX_ATTR_FOOTNOTE_SHOWN, &off);
-    set(KX_ATTR_SERIES_DISPLAY_MODE, &both);
-    set(KX_ATTR_MARKER_SIZE, &markerSize);
-    set(KX_ATTR_Y1_RANGE, &range);
-    set(KX_ATTR_DATA_LABEL_FLAGS, &values);
-    // Hundredths of a millimetre at 96 pixels an inch, as the guide's programs set it.
-    const int pageWidth = (width * 2540 + 48) / 96, pageHeight = (height * 2540 + 48) / 96;
-    SetGraphDocSize(graph, pageWidth, pageHeight);
-    ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
     for (const PictureDevice device : kPictureDevices) {
       std::vector<std::string> shown;
       for (const Drawn& d : textsDrawn(graph, width, height, device)) {
@@ -735,13 +760,13 @@ TEST(CutTexts, RadarNamesKeepTheirFirstWordsWhereTheCircleHasRoom) {
         shown.push_back(text);
         if (!text.ends_with("...")) continue;
         const std::string kept = text.substr(0, text.size() - 3);
-        for (const std::string name : criteria)
+        for (const std::string name : kCriteria)
           if (name.starts_with(kept)) {
             EXPECT_GE(kept.size(), firstWord(name).size())
                 << "\"" << d.text << "\" on " << nameOf(device) << " at " << width << " by " << height;
           }
       }
-      for (const std::string name : criteria) {
+      for (const std::string name : kCriteria) {
         EXPECT_TRUE(
             std::ranges::any_of(shown, [&](const std::string& t) { return t.starts_with(firstWord(name)); }))
             << name << " on " << nameOf(device) << " at " << width << " by " << height;
@@ -749,6 +774,92 @@ TEST(CutTexts, RadarNamesKeepTheirFirstWordsWhereTheCircleHasRoom) {
     }
     FreeGraphPtr(graph);
   }
+}
+
+// The scorecard's names narrow only as far as leaves its circle a third of the room across that the picture
+// gives it, the page less the legend beside it: at 320 by 240 their first words whole left it 66 pixels of
+// the 226 beside the legend, its rings so close that only "0" and "100" of its scale and "66" of its values
+// showed, where with the names cut further "87", "66", "52.5" and "83" and the scale's "0", "20", "40" and
+// "100" stand clear. Measured from each device's picture, the rings drawn in a colour that nothing else has:
+// the circle is as wide as they are, and the legend begins at the first series colour right of it. The
+// scale's labels below the lowest score, 38.5, stand by no marker, and show wherever their rings stand as far
+// apart as they are high; the values that stood clear at 320 by 240 beside a legend show there.
+TEST(CutTexts, RadarCircleKeepsAThirdOfTheRoomAndItsClearLabelsShow) {
+  const RGB16 magenta = {0xFFFF, 0, 0xFFFF};
+  const auto channels = [](Argb p) {
+    return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+  };
+  const auto isRing = [&](Argb p) {
+    const auto [r, g, b] = channels(p);
+    return r > 180 && b > 180 && g < 150;
+  };
+  // A colour of the series' markers or swatches: no grey, no ring.
+  const auto isSeries = [&](Argb p) {
+    const auto [r, g, b] = channels(p);
+    return std::max({r, g, b}) - std::min({r, g, b}) > 60 && !isRing(p);
+  };
+  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{400, 600}})
+    for (const bool legend : {true, false}) {
+      GraphPtr graph = scorecardRadar(width, height, legend);
+      ASSERT_NE(graph, nullptr);
+      ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
+                             const_cast<RGB16*>(&magenta)),
+                1);
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string where = std::string(nameOf(device)) + " at " + std::to_string(width) + " by " +
+                                  std::to_string(height) + (legend ? " beside a legend" : " with no legend");
+        const Image picture = devicePicture(graph, device, width, height, true, true);
+        ASSERT_EQ(picture.width, width) << where;
+        int left = width, right = -1;
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x)
+            if (isRing(picture.at(x, y))) left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GE(right, left) << where;
+        int room = width;
+        if (legend) {
+          for (int x = right + 2; x < width && room == width; ++x)
+            for (int y = 0; y < height; ++y)
+              if (isSeries(picture.at(x, y))) {
+                room = x;
+                break;
+              }
+          ASSERT_LT(room, width) << where;
+        }
+        const int circle = right - left + 1;
+        EXPECT_GE(3 * circle, room) << "a circle " << circle << " pixels across of " << room << " " << where;
+        // The rings of the scale's steps of 20 stand a fifth of the radius apart.
+        const std::vector<Drawn> texts = textsDrawn(graph, width, height, device);
+        const auto shows = [&](int object, const std::string& text) {
+          return std::ranges::any_of(texts,
+                                     [&](const Drawn& d) { return d.object == object && d.text == text; });
+        };
+        void* svg = nullptr;
+        double labelHeight = 0;
+        {
+          DrawEnv* vector = kx_AllocDevice(KX_DEVICE_SVG);
+          ASSERT_NE(vector, nullptr);
+          kx_SetSize(vector, uint16_t(width), uint16_t(height));
+          kx_SetOutputFormat(vector, KX_OUTPUT_SVG);
+          uint32_t bytes = 0;
+          ASSERT_EQ(kx_ExportToMemory(graph, vector, &svg, &bytes), E00_OK);
+          for (const SvgElement& t :
+               SvgDocument(std::string(static_cast<const char*>(svg), bytes)).texts({KX_OBJ_Y1_LABEL}))
+            labelHeight = std::max(labelHeight, t.number("font-size"));
+          kx_FreeMemory(vector, svg);
+          kx_FreeDevice(vector);
+        }
+        ASSERT_GT(labelHeight, 0) << where;
+        if (circle / 10.0 >= labelHeight) {
+          for (const char* ring : {"0", "20"})
+            EXPECT_TRUE(shows(KX_OBJ_Y1_LABEL, ring)) << ring << " " << where;
+        }
+        if (legend && width == 320) {
+          for (const char* value : {"87", "66", "52.5", "83"})
+            EXPECT_TRUE(shows(KX_OBJ_DATA_LABEL, value)) << value << " " << where;
+        }
+      }
+      FreeGraphPtr(graph);
+    }
 }
 
 // Whether a byte of a text is within a number written in it, judged apart from the library: a digit, or a
