@@ -2,11 +2,13 @@
 // value label, and one tapered needle with its hub for each series.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "charts/gauge/gauge.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "graph/highlights/highlights.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr double kDegree = M_PI / 180;
 constexpr double kNeedleReach = 1.03;  // of the ring's radii
+// How far below the dial's centre its title's top stands, and its value label's where it shows no title.
+constexpr int kTitleGap = 400;
 
 // Equal angles give a full circle, and a start above the stop moves one turn down. Worked in 32 bits: a
 // start that would leave the 16-bit range first has the stop brought into 0..360.
@@ -59,6 +63,9 @@ struct Dial {
             static_cast<int32_t>(cy + ry * std::sin(a * kDegree))};
   }
 };
+
+// The top of the title's place under the dial's centre.
+int titleTop(const Dial& d) { return static_cast<int>(d.cy) - kTitleGap; }
 
 // Fits the circle whose arc from start to stop fills the cell best.
 void fitCircle(DrawEnv* env, const Box& cell, double aspect, int start, int stop, Dial& d) {
@@ -153,8 +160,7 @@ bool oneLineInCell(DrawEnv* env, const FontInst& font, const char* text, const D
   const int32_t dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
   const NominalExtent lines = nominalTextExtent(env, font, text, dialWidth);
   const NominalExtent line = nominalTextExtent(env, font, text);
-  const int32_t top = static_cast<int32_t>(d.cy) - 400,
-                bottom = int32_t{cell.bottom} + static_cast<int32_t>(d.py);
+  const int32_t top = titleTop(d), bottom = int32_t{cell.bottom} + static_cast<int32_t>(d.py);
   const int32_t linesHeight = dvScaleHeight(env, saturate<int16_t>(lines.height));
   const int32_t lineWidth = dvScaleWidth(env, saturate<int16_t>(line.width));
   const int32_t lineHeight = dvScaleHeight(env, saturate<int16_t>(line.height));
@@ -272,86 +278,140 @@ int settleBelow(const DrawEnv* env, const Dial& d, const Box& cell, const Vector
   return int{from} - box.top;
 }
 
-// The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
-// draws it, and adds the band its ink takes on every device to `drawn`.
-int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_t group,
-              char (&text)[KX_TEXT_SIZE], const Vector<Box>& labels, const DialNeedles& needles,
-              Vector<Box>& drawn) {
-  if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
-  FontInst* font =
-      FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
+// A dial's title as it is measured under the centre: its text in its font, the box of the device's measure
+// within the dial's width, the band its line takes, centred and no wider than the dial's hole, and the reach
+// of its line and the dial's width, as every device lays a label out.
+struct DialTitle {
+  const char* text = nullptr;
+  FontInst* font = nullptr;
+  int16_t group = 0;
+  uint16_t height = 0;
+  Box box{}, band{};
+  int32_t reach = 0, dialWidth = 0;
+
+  bool fitsDial() const { return reach <= dialWidth; }
+};
+
+// Where a dial's title is to stand: within its cell, clear of the scale labels and of the needles.
+struct TitleRoom {
+  const Box& cell;
+  const Vector<Box>& labels;
+  const DialNeedles& needles;
+};
+
+DialTitle measureTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, const char* text) {
+  DialTitle t;
+  t.text = text;
+  t.group = group;
+  t.font = FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
   uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(static_cast<int>(2 * d.riX)), 1, &w, &h);
-  const int y = static_cast<int>(d.cy) - 400 - h / 2;
+  Get2DTextSizeVirtual(env, t.font, text, saturate<uint16_t>(static_cast<int>(2 * d.riX)), 1, &w, &h);
+  t.height = h;
+  const int y = titleTop(d) - h / 2;
   const int x = static_cast<int>(d.cx);
   const auto halfWidth = w / 2, halfHeight = h / 2;
-  Box box{saturate<int16_t>(x - halfWidth - d.px), saturate<int16_t>(y + halfHeight),
-          saturate<int16_t>(x + halfWidth + d.px), saturate<int16_t>(y - halfHeight)};
+  t.box = {saturate<int16_t>(x - halfWidth - d.px), saturate<int16_t>(y + halfHeight),
+           saturate<int16_t>(x + halfWidth + d.px), saturate<int16_t>(y - halfHeight)};
   // Where a needle passes, judged by the title's line as every device lays it out, within the dial's width.
-  const int32_t dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
-  const NominalExtent line = nominalTextExtent(env, *font, text);
-  const int half = std::min(dvScaleWidth(env, saturate<int16_t>(std::min(line.width, dialWidth))) / 2,
+  t.dialWidth = vdScaleWidth(env, saturate<int16_t>(static_cast<int>(2 * d.riX)));
+  const NominalExtent line = nominalTextExtent(env, *t.font, text);
+  const int half = std::min(dvScaleWidth(env, saturate<int16_t>(std::min(line.width, t.dialWidth))) / 2,
                             static_cast<int>(d.riX));
-  const Box band{saturate<int16_t>(x - half), box.top, saturate<int16_t>(x + half),
-                 saturate<int16_t>(int{box.top} - dvScaleHeight(env, saturate<int16_t>(line.height)))};
-  // A title that stands whole on one line takes a box as long as that line, centred under the dial. The
-  // device's measure within the dial's width answers a width a third longer than the line, or, for a line
-  // that the shared measure keeps within the dial, that of lines it breaks it into; the line, drawn from the
-  // box's left, stood 10 pixels left of the centre ("Front left") or ran on 67 pixels past it.
-  // A title a host moved keeps the box its move is counted from.
-  const int32_t reach = faceReach(env, *font, text);
-  Box probe = box;
-  const bool whole = reach <= dialWidth && !FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group,
-                                                                 &probe, font, env, text);
-  if (whole) {
-    const int halfLine = dvScaleWidth(env, saturate<int16_t>(reach)) / 2 + static_cast<int>(d.px);
-    box.left = saturate<int16_t>(x - halfLine);
-    box.right = saturate<int16_t>(x + halfLine);
-  }
-  const int drop = settleBelow(env, d, cell, labels, needles, box, band, whole);
-  const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
-  // Whether the title stands whole within the dial, over lines, or cut, is judged on the measures every
-  // device lays a label out by, so that every device draws the same words: judged by each device's own, a
-  // title stood whole on the bitmap and was cut to "T..." in the SVG.
-  if (moved || reach <= dialWidth) {
-    drawn.push_back(ShownLabels::inkedOnScale(env, box, text, font->size));
-    // Each device centres the line it sets in the box, which is as long as the longest any sets.
-    const ScopedValue centred(font->hAlign, whole ? uint16_t{KX_TEXT_CENTER} : font->hAlign);
-    DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
-    return h + drop;
-  }
+  t.band = {saturate<int16_t>(x - half), t.box.top, saturate<int16_t>(x + half),
+            saturate<int16_t>(int{t.box.top} - dvScaleHeight(env, saturate<int16_t>(line.height)))};
+  t.reach = faceReach(env, *t.font, text);
+  return t;
+}
+
+// Whether a host moved the dial's title: its move is an offset from the box the title had.
+bool titleWasMoved(Graph& graph, int16_t group) {
+  const HiLiteItem* record = findHighlight(graph, {kGaugeTitleObject, kNoItem, group});
+  return record && (record->nMode & KX_HILITE_MOVED);
+}
+
+// A title that stands whole on one line takes a box as long as that line, centred under the dial. The
+// device's measure within the dial's width answers a width a third longer than the line, or, for a line that
+// the shared measure keeps within the dial, that of lines it breaks it into; the line, drawn from the box's
+// left, stood 10 pixels left of the centre ("Front left") or ran on 67 pixels past it.
+void centreOnItsLine(const DrawEnv* env, const Dial& d, DialTitle& t) {
+  const int x = static_cast<int>(d.cx);
+  const int halfLine = dvScaleWidth(env, saturate<int16_t>(t.reach)) / 2 + static_cast<int>(d.px);
+  t.box.left = saturate<int16_t>(x - halfLine);
+  t.box.right = saturate<int16_t>(x + halfLine);
+}
+
+// Draws a title in its box as it stands, centred on its line where `centred` says so, and adds the band its
+// ink takes on every device to `drawn`.
+void drawTitleInItsBox(DrawEnv* env, const DialTitle& t, bool centred, Vector<Box>& drawn) {
+  drawn.push_back(ShownLabels::inkedOnScale(env, t.box, t.text, t.font->size));
+  // Each device centres the line it sets in the box, which is as long as the longest any sets.
+  const ScopedValue alignment(t.font->hAlign, centred ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
+  DrawLabel(env, t.font, &t.box, t.text, kGaugeTitleObject, kNoItem, t.group, nullptr, 0);
+}
+
+// A title wider than the dial that stands on one line within its cell, below the scale labels
+// (oneLineInCell); answers how far below the usual top its bottom stands, or nothing where it has no such
+// place.
+std::optional<int> drawLevelTitle(DrawEnv* env, const Dial& d, const TitleRoom& room, const DialTitle& t,
+                                  Vector<Box>& drawn) {
   Box level{};
-  if (oneLineInCell(env, *font, text, d, cell, box, labels, level)) {
-    settleBelow(env, d, cell, labels, needles, level, level, true);
-    drawn.push_back(ShownLabels::inkedOnScale(env, level, text, font->size));
-    DrawLabel(env, font, &level, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
-    return static_cast<int>(d.cy) - 400 - level.bottom;
-  }
-  // A title wider than the dial breaks over lines within the dial's width, rather than run on into the next
-  // cell's title or the legend, where those lines keep within its cell; else it stands on one line cut to
-  // the dial's width. Its box is as wide as the dial and keeps a pixel more than its lines, which a device's
-  // rounding may take.
+  if (!oneLineInCell(env, *t.font, t.text, d, room.cell, t.box, room.labels, level)) return std::nullopt;
+  settleBelow(env, d, room.cell, room.labels, room.needles, level, level, true);
+  drawn.push_back(ShownLabels::inkedOnScale(env, level, t.text, t.font->size));
+  DrawLabel(env, t.font, &level, t.text, kGaugeTitleObject, kNoItem, t.group, nullptr, 0);
+  return titleTop(d) - level.bottom;
+}
+
+// A title wider than the dial breaks over lines within the dial's width, rather than run on into the next
+// cell's title or the legend, where those lines keep within its cell; else it stands on one line cut to the
+// dial's width. Its box is as wide as the dial and keeps a pixel more than its lines, which a device's
+// rounding may take. Answers how far below the usual top its bottom stands.
+int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, DialTitle t,
+                    Vector<Box>& drawn) {
+  Box& box = t.box;
   box.left = saturate<int16_t>(d.cx - d.riX - d.px);
   box.right = saturate<int16_t>(d.cx + d.riX + d.px);
-  const NominalExtent lines = nominalTextExtent(env, *font, text, dialWidth);
+  const NominalExtent lines = nominalTextExtent(env, *t.font, t.text, t.dialWidth);
   const int linesBottom =
       int{box.top} - dvScaleHeight(env, saturate<int16_t>(lines.height)) - static_cast<int>(d.py);
-  if (lines.width <= dialWidth && linesBottom >= cell.bottom + static_cast<int>(d.py)) {
+  if (lines.width <= t.dialWidth && linesBottom >= room.cell.bottom + static_cast<int>(d.py)) {
     box.bottom = saturate<int16_t>(linesBottom);
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
     drawn.push_back(centredOn(env, d, box, lines.width));
-    DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, &placement, sizeof placement);
+    DrawLabel(env, t.font, &box, t.text, kGaugeTitleObject, kNoItem, t.group, &placement, sizeof placement);
   } else {
     box.bottom = saturate<int16_t>(int{box.top} -
-                                   dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *font))) -
+                                   dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *t.font))) -
                                    static_cast<int>(d.py));
     String cut;
-    drawCutTitle(env, graph, *font, box, text, dialWidth, group, &cut);
-    if (!cut.empty()) drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), font->size));
+    drawCutTitle(env, graph, *t.font, box, t.text, t.dialWidth, t.group, &cut);
+    if (!cut.empty()) drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size));
   }
-  return static_cast<int>(d.cy) - 400 - box.bottom;
+  return titleTop(d) - box.bottom;
+}
+
+// The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
+// draws it, and adds the band its ink takes on every device to `drawn`. Whether the title stands whole within
+// the dial, over lines, or cut, is judged on the measures every device lays a label out by, so that every
+// device draws the same words: judged by each device's own, a title stood whole on the bitmap and was cut to
+// "T..." in the SVG. A title a host moved keeps the box its move is counted from.
+int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, int16_t group,
+              const char* text, Vector<Box>& drawn) {
+  if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
+  DialTitle t = measureTitle(env, graph, d, group, text);
+  const bool whole = t.fitsDial() && !titleWasMoved(graph, group);
+  if (whole) centreOnItsLine(env, d, t);
+  const int drop = settleBelow(env, d, room.cell, room.labels, room.needles, t.box, t.band, whole);
+  const bool moved =
+      FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &t.box, t.font, env, text);
+  if (moved || t.fitsDial()) {
+    drawTitleInItsBox(env, t, whole, drawn);
+    return t.height + drop;
+  }
+  if (const std::optional<int> hang = drawLevelTitle(env, d, room, t, drawn)) return *hang;
+  return drawBrokenTitle(env, graph, d, room, t, drawn);
 }
 
 // The hub over the needles' root.
@@ -538,12 +598,12 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
     needles.shortest.push_back(box);
   }
   Vector<Box> ownName;
-  const int titleHeight =
-      drawTitle(env, graph, d, cell, group, title, placed.boxes, needles, names ? *names : ownName);
+  const int titleHeight = drawTitle(env, graph, d, TitleRoom{cell, placed.boxes, needles}, group, title,
+                                    names ? *names : ownName);
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),
-                   static_cast<int>(d.cy - 400 - int{value.height / 2} - titleHeight - d.py), group);
+                   static_cast<int>(d.cy - kTitleGap - int{value.height / 2} - titleHeight - d.py), group);
   // The needles keep off the names drawn so far as off the scale labels: their own, and the name of the dial
   // above, which may hang below its cell where a needle near the scale's middle reaches past its ring.
   drawNeedles(env, graph, acc, scale, d, absolute, aspect, bands, names ? *names : ownName);
