@@ -5967,9 +5967,11 @@ TEST_F(TextOverlap, DialNamesMovedOffTheirNeedlesKeepOffTheirNumbers) {
 // right of it, over the end of the red band, on every device, as the device measured the name over two
 // lines within the dial's width and drew it on one from the left of a box of those lines' width; and a
 // host's tyre pressures, two dials a row, ran "Rear right (spare)" over the ring's end at 800 by 600, and
-// stood "Front left" 10 pixels left of the centre. Each name drawn whole stands centred, within 3 pixels, and
-// no tyre's name inks its ring. The ring is read from the SVG's face, the centre between its ends, which
-// stand at -35 and 215 degrees.
+// stood "Front left" 10 pixels left of the centre. Centred, the plants' "Klaerwerk Nord (Hafenstrasse)" at
+// 800 by 600, whose cell has no room below the ring's ends, stood over both of them, its "K" and its ")".
+// Each name drawn whole stands centred, within 3 pixels, and no name inks its ring, broken or cut where it
+// would. The ring is read from the SVG's face, the centre between its ends, which stand at -35 and 215
+// degrees.
 TEST_F(TextOverlap, ClassicDialNamesStandCentredOffTheirRings) {
   const auto tyres = [](Size size) {
     const GraphPtr graph = hostGraph(
@@ -6023,8 +6025,6 @@ TEST_F(TextOverlap, ClassicDialNamesStandCentredOffTheirRings) {
           const bool whole = name.text.find("...") == std::string::npos;
           if (whole && std::fabs((name.left + name.right) / 2 - ring.cx) > 3)
             all += at + nameOf(device) + ": \"" + name.text + "\"" + where;
-          // The test's waste-water names at 800 by 600 have no room below the ring's ends in their cells.
-          if (waste) continue;
           bool meets = false;
           for (double y = name.top + 0.5; y < name.bottom && !meets; ++y)
             for (double x = name.left + 0.5; x < name.right && !meets; ++x) meets = ring.holds(x, y);

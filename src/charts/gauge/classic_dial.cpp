@@ -221,10 +221,10 @@ int needlesDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& ce
   return drop > 0 ? drop : needleDrop(env, d, box, cell, needles.shortest);
 }
 
-// Whether the box meets the dial's ring, a pixel wide round its outline, judged a pixel at a time.
-bool meetsRing(const Dial& d, const Box& box) {
+// Whether the box meets the dial's ring, `margin` pixels wide round its outline, judged a pixel at a time.
+bool meetsRing(const Dial& d, const Box& box, int margin = 2) {
   const double stepX = std::max(d.px, 1.0), stepY = std::max(d.py, 1.0);
-  const double inner = d.riX / d.rx - 2 * stepX / d.rx, outer = 1 + 2 * stepX / d.rx;
+  const double inner = d.riX / d.rx - margin * stepX / d.rx, outer = 1 + margin * stepX / d.rx;
   for (double y = box.bottom; y <= box.top; y += stepY)
     for (double x = box.left; x <= box.right; x += stepX) {
       const double fx = (x - d.cx) / d.rx, fy = (y - d.cy) / d.ry, q = std::hypot(fx, fy);
@@ -235,6 +235,13 @@ bool meetsRing(const Dial& d, const Box& box) {
       if (a <= d.stop) return true;
     }
   return false;
+}
+
+// Whether the ink of a line in `box` would stand on the dial's ring: the box less the pixel of space over its
+// letters meets the ring itself. "Boiler house A" a pixel under the ends of its ring reads whole.
+bool inkMeetsRing(const Dial& d, const Box& box) {
+  return meetsRing(
+      d, Box{box.left, saturate<int16_t>(box.top - static_cast<int>(d.py)), box.right, box.bottom}, 0);
 }
 
 // How far the title's line in `band` goes down, a pixel at a time, to keep off the dial's ring: moved down
@@ -357,36 +364,85 @@ std::optional<int> drawLevelTitle(DrawEnv* env, const Dial& d, const TitleRoom& 
   Box level{};
   if (!oneLineInCell(env, *t.font, t.text, d, room.cell, t.box, room.labels, level)) return std::nullopt;
   settleBelow(env, d, room.cell, room.labels, room.needles, level, level, true);
+  if (inkMeetsRing(d, level)) return std::nullopt;
   drawn.push_back(ShownLabels::inkedOnScale(env, level, t.text, t.font->size));
   DrawLabel(env, t.font, &level, t.text, kGaugeTitleObject, kNoItem, t.group, nullptr, 0);
   return titleTop(d) - level.bottom;
 }
 
+// The widest half of a line about the dial's centre that keeps off its ring from `top` down to `bottom`
+// (meetsRing), found to a pixel; no wider than the dial's hole.
+int clearHalf(const Dial& d, int top, int bottom) {
+  const int cx = static_cast<int>(d.cx), step = std::max(static_cast<int>(d.px), 1);
+  const auto clear = [&](int half) {
+    return !inkMeetsRing(d, Box{saturate<int16_t>(cx - half), saturate<int16_t>(top),
+                                saturate<int16_t>(cx + half), saturate<int16_t>(bottom)});
+  };
+  int lo = 0, hi = static_cast<int>(d.riX);
+  if (clear(hi)) return hi;
+  while (hi - lo > step) {
+    const int mid = lo + (hi - lo) / 2;
+    (clear(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+// Whether a title's line in `box`, as high as its line in `band`, keeps off the dial's ring.
+bool lineClearsRing(const Dial& d, const Box& box, const Box& band) {
+  return !inkMeetsRing(d, Box{box.left, box.top, box.right, saturate<int16_t>(box.top - height(band))});
+}
+
 // A title wider than the dial breaks over lines within the dial's width, rather than run on into the next
 // cell's title or the legend, where those lines keep within its cell; else it stands on one line cut to the
 // dial's width. Its box is as wide as the dial and keeps a pixel more than its lines, which a device's
-// rounding may take. Answers how far below the usual top its bottom stands.
+// rounding may take. Where the ring's ends reach down beside it, the lines, or the cut line, are as wide as
+// keeps off them, centred: "Klaerwerk Nord (Hafenstrasse)", whole in a cell with no room below the ring's
+// ends, stood over both. Answers how far below the usual top its bottom stands.
 int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, DialTitle t,
                     Vector<Box>& drawn) {
   Box& box = t.box;
-  box.left = saturate<int16_t>(d.cx - d.riX - d.px);
-  box.right = saturate<int16_t>(d.cx + d.riX + d.px);
-  const NominalExtent lines = nominalTextExtent(env, *t.font, t.text, t.dialWidth);
-  const int linesBottom =
-      int{box.top} - dvScaleHeight(env, saturate<int16_t>(lines.height)) - static_cast<int>(d.py);
-  if (lines.width <= t.dialWidth && linesBottom >= room.cell.bottom + static_cast<int>(d.py)) {
-    box.bottom = saturate<int16_t>(linesBottom);
+  const int top = box.top, py = static_cast<int>(d.py);
+  const auto linesBottom = [&](const NominalExtent& lines) {
+    return top - dvScaleHeight(env, saturate<int16_t>(lines.height)) - py;
+  };
+  // The lines' width and the half of the box about the centre, narrowed where the ring meets the lines.
+  int half = static_cast<int>(d.riX);
+  int32_t limit = t.dialWidth;
+  NominalExtent lines = nominalTextExtent(env, *t.font, t.text, limit);
+  for (int tries = 0; tries < 2; ++tries) {
+    const int clear = clearHalf(d, top, linesBottom(lines));
+    if (clear >= dvScaleWidth(env, saturate<int16_t>(lines.width)) / 2) break;
+    half = std::min(half, clear);
+    limit = std::min<int32_t>(limit, vdScaleWidth(env, saturate<int16_t>(2 * half)));
+    lines = nominalTextExtent(env, *t.font, t.text, limit);
+  }
+  const bool narrowed = limit < t.dialWidth;
+  const bool linesClear =
+      clearHalf(d, top, linesBottom(lines)) >=
+      std::min(dvScaleWidth(env, saturate<int16_t>(lines.width)) / 2, static_cast<int>(d.riX));
+  box.left = saturate<int16_t>(d.cx - half - (narrowed ? 0 : d.px));
+  box.right = saturate<int16_t>(d.cx + half + (narrowed ? 0 : d.px));
+  const ScopedValue alignment(t.font->hAlign, narrowed ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
+  if (lines.width <= limit && linesClear && linesBottom(lines) >= room.cell.bottom + py) {
+    box.bottom = saturate<int16_t>(linesBottom(lines));
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
     drawn.push_back(centredOn(env, d, box, lines.width));
     DrawLabel(env, t.font, &box, t.text, kGaugeTitleObject, kNoItem, t.group, &placement, sizeof placement);
   } else {
-    box.bottom = saturate<int16_t>(int{box.top} -
-                                   dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *t.font))) -
-                                   static_cast<int>(d.py));
+    box.bottom =
+        saturate<int16_t>(top - dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *t.font))) - py);
+    const int clear = std::min(clearHalf(d, top, box.bottom), static_cast<int>(d.riX));
+    const bool cutNarrower = clear < static_cast<int>(d.riX);
+    if (cutNarrower) {
+      box.left = saturate<int16_t>(d.cx - clear);
+      box.right = saturate<int16_t>(d.cx + clear);
+    }
+    const ScopedValue cutAlignment(t.font->hAlign, cutNarrower ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
+    const int32_t cutRoom = cutNarrower ? vdScaleWidth(env, saturate<int16_t>(2 * clear)) : t.dialWidth;
     String cut;
-    drawCutTitle(env, graph, *t.font, box, t.text, t.dialWidth, t.group, &cut);
+    drawCutTitle(env, graph, *t.font, box, t.text, cutRoom, t.group, &cut);
     if (!cut.empty()) drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size));
   }
   return titleTop(d) - box.bottom;
@@ -406,11 +462,13 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, 
   const int drop = settleBelow(env, d, room.cell, room.labels, room.needles, t.box, t.band, whole);
   const bool moved =
       FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &t.box, t.font, env, text);
-  if (moved || t.fitsDial()) {
+  // A whole line that finds no place off the ring's ends in its cell breaks or is cut as a wider title is.
+  if (moved || (t.fitsDial() && lineClearsRing(d, t.box, t.band))) {
     drawTitleInItsBox(env, t, whole, drawn);
     return t.height + drop;
   }
-  if (const std::optional<int> hang = drawLevelTitle(env, d, room, t, drawn)) return *hang;
+  if (!t.fitsDial())
+    if (const std::optional<int> hang = drawLevelTitle(env, d, room, t, drawn)) return *hang;
   return drawBrokenTitle(env, graph, d, room, t, drawn);
 }
 
