@@ -38,9 +38,7 @@ class CModuleVersion : public FixedFileInfo {
   CModuleVersion(CModuleVersion&&) = delete;
   CModuleVersion& operator=(CModuleVersion&&) = delete;
   // Releases the version-information block.
-  // clang-format off
-  virtual~CModuleVersion() { Vector<char>().swap(block_); }
-  // clang-format on
+  virtual ~CModuleVersion() { Vector<char>().swap(block_); }
 
   bool HasFixedInfo() const { return dwSignature == kFixedInfoSignature; }
   // Copies the value of the key in the string table of the language and code page, with its terminator;
