@@ -312,8 +312,12 @@ void roomForY1(LayoutRun& run) {
     }
     return;
   }
-  // The top label stands half above the axis's end.
-  if (w.top < s.height / 2 + frame.top) w.top = 2 * w.top - (s.height / 2 + frame.top);
+  // The top label stands half above the axis's end. A spectral map's row names stand each in the middle of
+  // its row, within the grid, however many lines the widest of them was measured to: at 320 by 240 the half
+  // of a name measured broken within the names' share of the page kept 30 rows bare between the title and
+  // the grid, over names that the grid's rows show on one line.
+  if (run.g.type != KX_TYPE_SPECTRAL_MAP && w.top < s.height / 2 + frame.top)
+    w.top = 2 * w.top - (s.height / 2 + frame.top);
   if (w.top < run.committed.top || run.has(PDE_GROW_FRAME)) {
     const int32_t moved = w.top - run.committed.top;
     frame.top = wrap16(frame.top + moved);

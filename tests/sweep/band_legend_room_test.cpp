@@ -232,5 +232,71 @@ TEST(BandLegendRoom, EveryBandMeetsItsNeighbourAndTheLastMeetsTheFootLine) {
   EXPECT_EQ(faults, "");
 }
 
+// The bus routes' seven band colours, from green to a dark red, as the program gives them in 16 bits.
+constexpr Argb kRouteBands[] = {argb(0x1A, 0x98, 0x50), argb(0x91, 0xCF, 0x60), argb(0xD9, 0xEF, 0x8B),
+                                argb(0xFE, 0xE0, 0x8B), argb(0xFC, 0x8D, 0x59), argb(0xD7, 0x30, 0x27),
+                                argb(0x7F, 0x00, 0x00)};
+
+bool isRouteBand(Argb pixel) {
+  return std::find(std::begin(kRouteBands), std::end(kRouteBands), pixel | 0xFF000000u) !=
+         std::end(kRouteBands);
+}
+
+// The rows of page between the title's ink and the grid's first row, in the columns of the grid (its first
+// run of band colours across the picture), where nothing but the title stands above it; -1 when the picture
+// shows no grid or no title over it.
+int bareRowsOverGrid(const Image& image) {
+  Span grid;
+  for (int x = 0; x < image.width && grid.last < 0; ++x) {
+    bool banded = false;
+    for (int y = 0; y < image.height && !banded; ++y) banded = isRouteBand(image.at(x, y));
+    if (banded && grid.first < 0) grid.first = x;
+    if (!banded && grid.first >= 0) grid.last = x - 1;
+  }
+  if (grid.first < 0) return -1;
+  int top = -1;
+  for (int y = 0; y < image.height && top < 0; ++y)
+    for (int x = grid.first; x <= grid.last && top < 0; ++x)
+      if (isRouteBand(image.at(x, y))) top = y;
+  for (int y = top - 1; y >= 0; --y)
+    for (int x = grid.first; x <= grid.last; ++x)
+      if (isInk(image.at(x, y))) return top - 1 - y;
+  return -1;
+}
+
+// The margin unit, the pixels that 400 virtual units take across or down, whichever is fewer, and the room
+// under the title's text is two and a half of them; the title's box reaches below the ink of its descenders
+// by less than a third of its 14-pixel (320 by 240) or 15-pixel (800 by 600) lines. So at 320 by 240 (unit
+// 3) no more than 7 + 5 rows stay bare, at 800 by 600 (unit 7) 17 + 5.
+struct BareBound {
+  int width, height, most;
+};
+constexpr BareBound kTitleGaps[] = {{320, 240, 12}, {800, 600, 22}};
+
+int judgeTitleGap(GraphPtr graph, const char*, uint32_t flags) {
+  for (const BareBound size : kTitleGaps) {
+    SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+    for (const PictureDevice device : kPictureDevices) {
+      const int bare = bareRowsOverGrid(devicePicture(graph, device, size.width, size.height, true, true));
+      if (bare < 0 || bare > size.most)
+        faults += "\n" + std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": " +
+                  std::to_string(bare) + " bare rows over the grid";
+    }
+  }
+  return 0;
+}
+
+// A bus timetable's nine routes named in 29 to 38 characters, which the grid's rows show cut on one line at
+// 320 by 240: the layout kept the half of the widest name, measured broken over several lines, above the
+// grid as for a scale's top label, and 40 rows stood bare between the title and the grid.
+TEST(BandLegendRoom, TheGridStandsUnderTheTitleOverLongRowNames) {
+  guide_writer = judgeTitleGap;
+  faults.clear();
+  EXPECT_EQ(guide_main_bus_delays(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(faults, "");
+}
+
 }  // namespace
 }  // namespace kx::test
