@@ -18,32 +18,16 @@ int main(void) {
   /* The scale is the Y1 axis, from 0 to 1.2 MPa; the relief valves open at 1.0. */
   const RangeValue scale = {1, {0, 0, 0}, 0.0, 1.2};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &scale);
-  /* The style, the bands and the needle travel in one record: read it, change it and write it back. A bar
-   * gauge's bands are a strip of `ringThickness` percent of the track's width. */
-  GaugeSettings settings;
-  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  settings.style = 5;
-  settings.ringThickness = 30;
+  /* Bar gauges with three bands: blue to 0.6 MPa, green to the valves' 1.0, red beyond. */
   const double limits[3][2] = {{0.0, 0.6}, {0.6, 1.0}, {1.0, 1.2}};
   const RGB16 colors[3] = {{0x9E9E, 0xCACA, 0xE1E1}, {0x5E5E, 0x9E9E, 0x6E6E}, {0xD9D9, 0x3333, 0x2A2A}};
-  for (int16_t band = 0; band < 3; ++band) {
-    settings.bands[band].shown = 1;
-    settings.bands[band].lower = limits[band][0];
-    settings.bands[band].upper = limits[band][1];
-    guide_set(graph, KX_OBJ_GAUGE_BAND, band, KX_ATTR_AREA_COLOR, &colors[band]);
-  }
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings) != 1;
+  failed |= guide_bar_gauges(graph, limits, colors);
   /* Each series after the first is a marker on the track, sized as a marker is, so that the set point does
    * not cover the pressure's bar; and one gauge a row, as the pies of a grid are counted. */
   const int16_t markers = 1, markerSize = 400, onePerRow = 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_MARKER_POINTERS, &markers) != 1;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIES_PER_ROW, &onePerRow) != 1;
-  /* The ticks are the Y1 grid lines. */
-  const RGB16 tick = {0x3333, 0x3333, 0x3333};
-  const uint16_t major = 40;
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &tick);
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &major);
   failed |= guide_write(graph, "boiler_pressure.png", 0);
   return failed | sizes_finish(graph, "boiler_pressure", 0);
 }

@@ -17,18 +17,8 @@ int main(void) {
   settings.ringThickness = 1000;
   const double limits[3][2] = {{0, 60}, {60, 85}, {85, 100}};
   const RGB16 colors[3] = {{0x4CCC, 0xAFFF, 0x4CCC}, {0xF5FF, 0xB0FF, 0x1FFF}, {0xD9FF, 0x3333, 0x2AAA}};
-  for (int16_t band = 0; band < 3; ++band) {
-    settings.bands[band].shown = 1;
-    settings.bands[band].lower = limits[band][0];
-    settings.bands[band].upper = limits[band][1];
-    guide_set(graph, KX_OBJ_GAUGE_BAND, band, KX_ATTR_AREA_COLOR, &colors[band]);
-  }
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  /* The ticks are the Y1 grid lines. */
-  const RGB16 tick = {0x3333, 0x3333, 0x3333};
-  const uint16_t major = 40;
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &tick);
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &major);
-  const int failed = guide_write(graph, "gauges.png", 0);
+  /* Green to 60, amber to 85, red to the top; guide_gauge_face of guide.h writes the record back. */
+  int failed = guide_gauge_face(graph, &settings, limits, colors);
+  failed |= guide_write(graph, "gauges.png", 0);
   return failed | sizes_finish(graph, "gauges", 0);
 }

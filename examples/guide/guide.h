@@ -376,6 +376,38 @@ static inline int guide_ring_shares(GraphPtr graph) {
   return failed;
 }
 
+/* A gauge's face: three coloured bands and dark ticks. The bands travel in the gauge settings, which the
+ * caller has read (and changed the style or ring of, as it likes): band b runs from limits[b][0] to
+ * limits[b][1] in the scale's units, and its colour, colors[b], is the area of KX_OBJ_GAUGE_BAND with the
+ * band as the series. The settings are written back. The ticks are the Y1 grid lines. Answers 0, or 1 when
+ * the settings were not taken. */
+static inline int guide_gauge_face(GraphPtr graph, GaugeSettings* settings, const double limits[3][2],
+                                   const RGB16 colors[3]) {
+  for (int16_t band = 0; band < 3; ++band) {
+    settings->bands[band].shown = 1;
+    settings->bands[band].lower = limits[band][0];
+    settings->bands[band].upper = limits[band][1];
+    guide_set(graph, KX_OBJ_GAUGE_BAND, band, KX_ATTR_AREA_COLOR, &colors[band]);
+  }
+  const int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_SETTINGS, settings) != 1;
+  const RGB16 tick = {0x3333, 0x3333, 0x3333};
+  const uint16_t major = 40;
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &tick);
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &major);
+  return failed;
+}
+
+/* Bar gauges (style 5) with the face of guide_gauge_face. A bar gauge's bands are a strip of `ringThickness`
+ * percent of the track's width, 1 in a new graph, under a pixel: here 30. Answers 0, or 1 when the settings
+ * were not taken. */
+static inline int guide_bar_gauges(GraphPtr graph, const double limits[3][2], const RGB16 colors[3]) {
+  GaugeSettings settings;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.style = 5;
+  settings.ringThickness = 30;
+  return guide_gauge_face(graph, &settings, limits, colors);
+}
+
 /* A series line starts white: the lines of line, radar, polar and Pareto charts take the series' colours. */
 static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
   const uint16_t width = 110; /* two pixels at 640 x 480 */
@@ -383,6 +415,25 @@ static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
     guide_set(graph, KX_OBJ_SERIES_LINE, (int16_t)s, KX_ATTR_LINE_COLOR, &kGuideColors[s % 6]);
     guide_set(graph, KX_OBJ_SERIES_LINE, (int16_t)s, KX_ATTR_LINE_WIDTH, &width);
   }
+}
+
+/* A lipstick chart of series 0 and 1 of a table, through the preset of its entry (KX_ENTRY_LIPSTICK upright,
+ * KX_ENTRY_H_LIPSTICK on its side), in the family programs' look. The type is drawn as a line chart until a
+ * series is set to bars: series 0 is set to bars, and the lipstick runs from each bar to series 1's value in
+ * series 0's colour; series 1 shows as markers alone, since the lipstick already joins each one to its bar.
+ * Answers 0, or 1 when a setting was not taken. */
+static inline int guide_lipstick(GraphPtr graph, int16_t entry) {
+  SetGraphPresetType(graph, KX_PRESET_SPECIAL, entry);
+  guide_look(graph, 2);
+  guide_series_lines(graph, 2);
+  const uint16_t asBars = 1;
+  int failed = SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_SERIES_RISER_KIND,
+                            (void*)&asBars) != 1;
+  const SeriesWordValue markersAlone = {1, 1};
+  const int16_t markerSize = 300;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, 1, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone) != 1;
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  return failed;
 }
 
 /* A scatter chart's series line joins the points on either side of an empty cell. Draws the markers of the
@@ -497,12 +548,16 @@ static inline int guide_write(GraphPtr graph, const char* path, int trueDepth) {
   return guide_write_in_view(graph, path, trueDepth, 0);
 }
 
-/* Writes the graph as guide_write does, frees it and stops the library. */
-static inline int guide_finish(GraphPtr graph, const char* path, int trueDepth) {
-  const int failed = guide_write(graph, path, trueDepth);
+/* The end of a program: frees the graph and stops the library. Answers `failed`. */
+static inline int guide_end(GraphPtr graph, int failed) {
   FreeGraphPtr(graph);
   FiniQRVLIB();
   return failed;
+}
+
+/* Writes the graph as guide_write does, frees it and stops the library. */
+static inline int guide_finish(GraphPtr graph, const char* path, int trueDepth) {
+  return guide_end(graph, guide_write(graph, path, trueDepth));
 }
 
 /* Starts the library with the face that the charts are drawn in. */

@@ -68,9 +68,7 @@ static inline int pages_finish_in_view(GraphPtr graph, const char* name, int tru
       failed |= guide_write_in_view(graph, path, trueDepth, preset);
     }
   }
-  FreeGraphPtr(graph);
-  FiniQRVLIB();
-  return failed;
+  return guide_end(graph, failed);
 }
 
 /* Writes the graph as pages_finish_in_view does, a true 3D chart in the default view. */

@@ -17,28 +17,15 @@ int main(void) {
   if (!graph) return 1;
   const RangeValue scale = {1, {0, 0, 0}, 0.0, 1000.0};
   int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &scale) != 1;
-  GaugeSettings settings;
-  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
-  settings.style = 5;
-  settings.ringThickness = 30;
+  /* Red below 200 t, green to 900 t, amber to the top of the scale. */
   const double limits[3][2] = {{0.0, 200.0}, {200.0, 900.0}, {900.0, 1000.0}};
   const RGB16 colors[3] = {{0xD9D9, 0x3333, 0x2A2A}, {0x5E5E, 0x9E9E, 0x6E6E}, {0xE3E3, 0x9B9B, 0x3232}};
-  for (int16_t band = 0; band < 3; ++band) {
-    settings.bands[band].shown = 1;
-    settings.bands[band].lower = limits[band][0];
-    settings.bands[band].upper = limits[band][1];
-    guide_set(graph, KX_OBJ_GAUGE_BAND, band, KX_ATTR_AREA_COLOR, &colors[band]);
-  }
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings) != 1;
+  failed |= guide_bar_gauges(graph, limits, colors);
   /* The reorder level as a marker on the track, so that it does not cover the grain's bar; four gauges a row.
    */
   const int16_t markers = 1, markerSize = 400, fourPerRow = 4;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_MARKER_POINTERS, &markers) != 1;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIES_PER_ROW, &fourPerRow) != 1;
-  const RGB16 tick = {0x3333, 0x3333, 0x3333};
-  const uint16_t major = 40;
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &tick);
-  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &major);
   return failed | pages_finish(graph, "silo_levels", 0);
 }

@@ -218,9 +218,7 @@ static inline int sizes_finish_following(GraphPtr graph, const char* name, const
 #endif
     failed |= sizes_write_following(graph, name, note, noteBox);
   }
-  FreeGraphPtr(graph);
-  FiniQRVLIB();
-  return failed;
+  return guide_end(graph, failed);
 }
 
 /* Writes NAME_WxH.png, NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to that size and laid
@@ -242,10 +240,7 @@ static inline int sizes_write(GraphPtr graph, const char* name, int trueDepth) {
 
 /* Writes the graph at each size as sizes_write_in_view does, frees the graph and stops the library. */
 static inline int sizes_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
-  const int failed = sizes_write_in_view(graph, name, trueDepth, preset);
-  FreeGraphPtr(graph);
-  FiniQRVLIB();
-  return failed;
+  return guide_end(graph, sizes_write_in_view(graph, name, trueDepth, preset));
 }
 
 /* Writes the graph at each size as sizes_finish_in_view does, a true 3D chart in the default view. */

@@ -19,20 +19,9 @@ int main(void) {
                                kLines, kShopNames);
   if (!graph) return 1;
   _SetGraphRowColData(graph, 1, kShops - 1, NULL); /* no target: an empty cell, and no lipstick */
-  /* The lipstick type has no variant: its preset, here the one on its side. It is drawn as a line chart
-   * until a series is set to bars: series 0, the sales, and the lipstick from them to series 1 in series 0's
-   * colour. */
-  SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_H_LIPSTICK);
-  guide_look(graph, 2);
-  guide_series_lines(graph, 2);
-  const uint16_t asBars = 1;
-  int failed = SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_SERIES_RISER_KIND,
-                            (void*)&asBars) != 1;
-  /* The targets as markers alone: the lipstick already joins each one to its shop's bar. */
-  const SeriesWordValue markersAlone = {1, 1};
-  const int16_t markerSize = 300;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, 1, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone) != 1;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  /* The lipstick type has no variant: its preset, here the one on its side, with series 0, the sales, as
+   * bars and the targets as markers alone. */
+  int failed = guide_lipstick(graph, KX_ENTRY_H_LIPSTICK);
   sizes_axis_titles(graph, "Shop", "Thousand EUR");
   failed |= guide_write(graph, "store_targets.png", 0);
   return failed | sizes_finish(graph, "store_targets", 0);

@@ -24,18 +24,10 @@ int main(void) {
                                kMeasures, kSourceNames);
   if (!graph) return 1;
   _SetGraphRowColData(graph, 1, kSources - 1, NULL); /* no licence figure: no lipstick */
-  /* The upright lipstick has no variant: its preset. Series 0 drawn as bars; the lipstick runs from each
-   * bar's top to series 1's value in series 0's colour. */
-  SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK);
-  guide_look(graph, 2);
-  guide_series_lines(graph, 2);
-  const uint16_t asBars = 1;
-  int failed = SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_SERIES_RISER_KIND,
-                            (void*)&asBars) != 1;
-  const SeriesWordValue markersAlone = {1, 1};
-  const int16_t markerSize = 300;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, 1, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone) != 1;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  /* The upright lipstick has no variant: its preset, as guide_lipstick of guide.h sets it. Series 0 drawn as
+   * bars; the lipstick runs from each bar's top to series 1's value in series 0's colour, and the licences
+   * show as markers alone. */
+  int failed = guide_lipstick(graph, KX_ENTRY_LIPSTICK);
   /* The pair's label reads abstraction less licence: a headroom is negative, an excess positive. */
   const uint16_t values = 1, twoDecimals = 4;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values) != 1;

@@ -77,15 +77,6 @@ class OneMarker {
 // side is the size taken at the shorter side's scale. A filled shape covers the edge pixels of its box, so
 // its ink is a circle one pixel wider than the box, on the pixels about the point.
 TEST_F(CircleMarkers, CoverTheirBoxAboutTheirPointOnEveryDevice) {
-  struct Device {
-    PictureDevice device;
-    bool smoothed;
-    const char* name;
-  };
-  const Device devices[] = {{PictureDevice::bitmap, false, "bitmap"},
-                            {PictureDevice::bitmap, true, "smoothed bitmap"},
-                            {PictureDevice::cairo, false, "cairo"},
-                            {PictureDevice::svg, false, "SVG"}};
   constexpr double kSpan = 32766, kHalf = 16383;
   for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
     for (const int16_t size : {int16_t{100}, int16_t{160}, int16_t{220}, int16_t{400}, int16_t{1000}}) {
@@ -93,9 +84,9 @@ TEST_F(CircleMarkers, CoverTheirBoxAboutTheirPointOnEveryDevice) {
       if (side < 1.5) continue;  // below a pixel and a half a marker is a dot or nothing
       OneMarker marker(4, size);
       const double x = (720 + kHalf) / kSpan * width, y = (kHalf - 540) / kSpan * height;
-      for (const Device& d : devices) {
-        const Ink ink = redInk(devicePicture(marker.chart().get(), d.device, width, height, d.smoothed, true,
-                                             PageGround::opaque));
+      for (const DrawingDevice& d : kDrawingDevices) {
+        const Ink ink = redInk(
+            devicePicture(marker.chart().get(), d.kind, width, height, d.smoothed, true, PageGround::opaque));
         const std::string where = std::string(d.name) + ", size " + std::to_string(size) + " at " +
                                   std::to_string(width) + " x " + std::to_string(height);
         EXPECT_NEAR(ink.diameter(), side + 1, 0.8) << where;

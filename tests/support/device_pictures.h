@@ -16,6 +16,18 @@ inline constexpr PictureDevice kPictureDevices[] = {PictureDevice::bitmap, Pictu
                                                     PictureDevice::svg};
 const char* nameOf(PictureDevice device);
 
+// The devices that a host draws on: the bitmap device with its edges smoothed, as the guide's programs draw,
+// and not, cairo and the SVG.
+struct DrawingDevice {
+  PictureDevice kind;
+  bool smoothed;
+  const char* name;
+};
+inline constexpr DrawingDevice kDrawingDevices[] = {{PictureDevice::bitmap, true, "smoothed bitmap"},
+                                                    {PictureDevice::bitmap, false, "bitmap"},
+                                                    {PictureDevice::cairo, false, "cairo"},
+                                                    {PictureDevice::svg, false, "SVG"}};
+
 // The page under the chart: as a new device leaves it, or made opaque or transparent by
 // kx_SetBackgroundTransparency; on a transparent page the page is left out and shows through. A bitmap
 // device's PNG of a transparent page marks a colour transparent, and with `transparentWithAlpha`

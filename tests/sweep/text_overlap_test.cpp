@@ -10607,18 +10607,6 @@ TEST_F(TextOverlap, PieLabelsReadOnEverySliceUnderThem) {
   EXPECT_EQ(all, "");
 }
 
-// The devices that a host draws a pie on: the bitmap device smoothed, as the guide's programs draw, and not,
-// cairo and the SVG.
-struct DrawingDevice {
-  PictureDevice kind;
-  bool smoothed;
-  const char* name;
-};
-constexpr DrawingDevice kDrawingDevices[] = {{PictureDevice::bitmap, true, "smoothed bitmap"},
-                                             {PictureDevice::bitmap, false, "bitmap"},
-                                             {PictureDevice::cairo, false, "cairo"},
-                                             {PictureDevice::svg, false, "SVG"}};
-
 // Lays the graph out on a page of the picture's size, as the guide's programs do.
 void layOutOnPage(GraphPtr graph, Size size) {
   SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
