@@ -2,6 +2,7 @@
 // with an optional neck, gaps, hollow 3D rims and labels beside or on the sections.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,9 +66,21 @@ PathElement curveTo(Point c1, Point c2, Point end) {
 }
 int32_t tr(double v) { return static_cast<int32_t>(v); }
 
-// The outline of a section with both rims as half ellipses: the upper halves (`sign` 1) or the lower ones.
-std::vector<PathElement> sectionPath(const Point16* p, int kind, int a1, int b1, int a2, int b2, int sign) {
+// The half widths of a section at its top and bottom edges (a1, a2) and the half heights of its top and
+// bottom rims (b1, b2).
+struct SectionRims {
+  int a1, b1, a2, b2;
+};
+
+// Which halves of the rims' ellipses a section's outline runs along: the upper ones outline the inner back
+// wall, the lower ones the front.
+enum class RimHalves : int8_t { upper = 1, lower = -1 };
+
+// The outline of a section with both rims as half ellipses.
+std::vector<PathElement> sectionPath(const Point16* p, int kind, const SectionRims& rims, RimHalves halves) {
   const bool six = kind == kSixCorners;
+  const int sign = static_cast<int>(halves);
+  const auto [a1, b1, a2, b2] = rims;
   const Point p0{p[0].x, p[0].y}, p1{p[1].x, p[1].y};
   const Point pR{p[six ? 3 : 2].x, p[six ? 3 : 2].y};
   const Point pL{p[six ? 4 : 3].x, p[six ? 4 : 3].y};
@@ -97,7 +110,8 @@ KxResult DrawFunnelSection3D(PieDrawing& d, int16_t series, int16_t group, int a
   AreaInst* area = GetQDRColor(&graph, series, group);
   LineInst* line = GetQDRBorder(&graph, series, group);
   if (area) resolveSchemeColor(graph, area->color);
-  const std::vector<PathElement> back = sectionPath(points, kind, a1, b1, a2, b2, 1);
+  const SectionRims rims{a1, b1, a2, b2};
+  const std::vector<PathElement> back = sectionPath(points, kind, rims, RimHalves::upper);
   if (area && area->color.kind == KX_COLOR_PLAIN) {
     AreaInst dim = *area;
     ScaleAreaColor(dim, *area, kInnerWallPercent);
@@ -106,7 +120,7 @@ KxResult DrawFunnelSection3D(PieDrawing& d, int16_t series, int16_t group, int a
     DrawPath(d.env, &areaSlot(graph, AreaSlot::funnelInside), line, static_cast<uint16_t>(back.size()),
              back.data(), KX_OBJ_FUNNEL_INSIDE, series, group);
   }
-  const std::vector<PathElement> front = sectionPath(points, kind, a1, b1, a2, b2, -1);
+  const std::vector<PathElement> front = sectionPath(points, kind, rims, RimHalves::lower);
   return DrawPath(d.env, area, line, static_cast<uint16_t>(front.size()), front.data(), kFunnelSectionId,
                   series, group);
 }
@@ -450,13 +464,16 @@ int widestBesideLabel(Funnel& f) {
   return widest;
 }
 
+bool legendShown(const Graph& graph) {
+  return !graph.legend.suppressed && (graph.look.legend.wLegendFlags & kLegendShown);
+}
+
 // How far right a text may reach from `x`, between the heights `top` and `bottom`: to the page's right edge,
 // or short of the legend where the legend stands to the right of `x` at one of those heights.
 int rightOfRoom(const Graph& graph, int x, int top, int bottom) {
   if (top < bottom) std::swap(top, bottom);
   const Box& legend = graph.look.legend.boxLegend;
-  const bool legendShown = !graph.legend.suppressed && (graph.look.legend.wLegendFlags & kLegendShown);
-  if (legendShown && legend.left > x && std::min(legend.top, legend.bottom) < top &&
+  if (legendShown(graph) && legend.left > x && std::min(legend.top, legend.bottom) < top &&
       std::max(legend.top, legend.bottom) > bottom)
     return std::min(kPageRight, legend.left - kBesideGap);
   return kPageRight;
@@ -564,88 +581,118 @@ int titleRoomRight(const Graph& graph, const Box& cell, std::span<const Box> bes
   return right;
 }
 
-// Sets the title's box in its cell, its room across from `roomLeft` to `roomRight`, which are the cell's
-// own edges unless `bounded`, its lines no longer than `longest` where that is given: answers whether the
-// title has room there.
-bool setTitleBox(PieDrawing& d, const Box& cell, const FontInst* font, const char* text, int roomLeft,
-                 int roomRight, bool bounded, Box& box, int longest = 0) {
-  Graph& graph = *d.graph;
+// A funnel's title as it is set: its text in its font, and the width of its widest word, which no line of it
+// may be narrower than (0 without a font).
+struct TitleText {
+  const FontInst* font;
+  const char* text;
+  int widestWord;
+};
+
+// The room across that a title has: from `left` to `right`, which are its cell's own edges unless `bounded`.
+struct TitleRoom {
+  int left, right;
+  bool bounded;
+};
+
+// Where a title stands across its cell: within `within`, its lines reaching `half` either side of the
+// middle.
+struct TitleSpan {
+  Box within;
+  int half;
+};
+
+// The title stands about the middle of its cell, no further to either side than its room reaches; in a
+// bounded room whose part about the middle is narrower than the title's widest word, it takes the whole
+// room, and where even that does not hold the word, it has no place.
+std::optional<TitleSpan> titleSpan(const Box& cell, const TitleText& title, const TitleRoom& room) {
   const int middle = (cell.left + cell.right) / 2;
-  int half = std::min({std::abs(cell.right - cell.left) / 2, roomRight - middle, middle - roomLeft});
-  Box within = cell;
-  const int word = font ? widestWord(d.env, *font, text) : 0;
-  if (font && bounded) {
-    if (2 * half < word) {
-      if (roomRight - roomLeft < word) return false;
-      within = {saturate<int16_t>(roomLeft), cell.top, saturate<int16_t>(roomRight), cell.bottom};
-      half = (roomRight - roomLeft) / 2;
-    }
-  }
-  const uint16_t room = saturate<uint16_t>(longest > 0 ? longest : 2 * std::max(half, 1));
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(d.env, font, text, kOneLineWidth, 0, &w, &h);
-  const uint16_t oneLine = h;
+  const int half = std::min({std::abs(cell.right - cell.left) / 2, room.right - middle, middle - room.left});
+  if (!title.font || !room.bounded || 2 * half >= title.widestWord) return TitleSpan{cell, half};
+  if (room.right - room.left < title.widestWord) return std::nullopt;
+  return TitleSpan{{saturate<int16_t>(room.left), cell.top, saturate<int16_t>(room.right), cell.bottom},
+                   (room.right - room.left) / 2};
+}
+
+// The size of a title set within `room`: on one line, or, where `broken` or where it stands longer than the
+// room, broken over lines no longer than it. `oneLine` is the height of a single line.
+struct TitleSize {
+  uint16_t w = 0, h = 0, oneLine = 0;
+  bool wrapped = false;
+};
+
+TitleSize measureTitle(DrawEnv* env, const TitleText& title, uint16_t room, bool broken) {
+  TitleSize size;
+  Get2DTextSizeVirtual(env, title.font, title.text, kOneLineWidth, 0, &size.w, &size.h);
+  size.oneLine = size.h;
+  if (!title.font) return size;
+  const FontInst& font = *title.font;
   // Whether the title breaks over lines is judged on the length that every device shares, about as long as
   // each sets the line: judged on each device's own, a title about as wide as its room broke on one device
   // and stood on one line on another, which then left out other labels of the grid than the first.
-  // Given the longest its lines may be, the title stood longer on one line than its room.
-  uint16_t wrap = 0;
-  if (font && (longest > 0 || faceWidth(d.env, *font, text) > room)) {
-    wrap = 1;
-    Get2DTextSizeVirtual(d.env, font, text, room, wrap, &w, &h);
-  }
+  size.wrapped = broken || faceWidth(env, font, title.text) > room;
+  if (size.wrapped) Get2DTextSizeVirtual(env, title.font, title.text, room, 1, &size.w, &size.h);
   // Every device breaks the title's lines on the nominal measure that they share: a box as narrow as a raster
   // font on a small picture measures the text would break it there alone.
-  if (font) {
-    const int32_t limit = wrap ? std::abs(int32_t{vdScaleWidth(d.env, saturate<int16_t>(room))}) : 0;
-    const NominalExtent nominal = nominalTextExtent(d.env, *font, text, limit);
-    w = std::max(w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(d.env, nominal.width + 1)))));
-    h = std::max(h, saturate<uint16_t>(std::ceil(std::abs(dvfScaleHeight(d.env, nominal.height)))));
-  }
-  box = within;
+  const int32_t limit = size.wrapped ? std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(room))}) : 0;
+  const NominalExtent nominal = nominalTextExtent(env, font, title.text, limit);
+  size.w = std::max(size.w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(env, nominal.width + 1)))));
+  size.h = std::max(size.h, saturate<uint16_t>(std::ceil(std::abs(dvfScaleHeight(env, nominal.height)))));
+  return size;
+}
+
+// The title's box, cut from `within` by the title margins and fitted to its size.
+Box fitTitleBox(DrawEnv* env, const Graph& graph, const Box& cell, const FontInst* font, const Box& within,
+                const TitleSize& size) {
+  Box box = within;
   ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
   Box firstLine = box;
-  FitRectangleToText(font, &firstLine, w, oneLine);
-  FitRectangleToText(font, &box, w, h);
-  if (wrap) {
-    // The first line stands where the title would stand on one line, and the others under it, down to the
-    // foot of the cell, or of the picture a pixel clear of its edge where the cell reaches beyond it: the
-    // lines do not rise over the funnel where the picture holds them. A funnel whose plot reaches down to the
-    // picture's foot grows its cell past the picture.
-    const int height = box.top - box.bottom;
-    const int pictureFoot =
-        -KX_VIRTUAL_MAX + static_cast<int>(std::ceil(std::abs(dvfScaleHeight(d.env, 1.0))));
-    const int foot = std::max(std::min<int>(cell.top, cell.bottom), pictureFoot);
-    const int top = std::max<int>(firstLine.top, foot + height);
-    box.top = saturate<int16_t>(top);
-    box.bottom = saturate<int16_t>(top - height);
-  }
-  // A title set from the left of its room still ends short of the legend: moved back as far as its room
-  // lets it, and where that does not do, broken over lines no longer than the room it then has, or given way
-  // where that does not hold its widest word. Left to run on, "Call centre and field sales" at 800 by 600
-  // stood on the legend's edge.
-  if (bounded && box.right > roomRight) {
-    const int back = std::clamp(box.right - roomRight, 0, std::max(box.left - roomLeft, 0));
+  FitRectangleToText(font, &firstLine, size.w, size.oneLine);
+  FitRectangleToText(font, &box, size.w, size.h);
+  if (!size.wrapped) return box;
+  // The first line stands where the title would stand on one line, and the others under it, down to the
+  // foot of the cell, or of the picture a pixel clear of its edge where the cell reaches beyond it: the
+  // lines do not rise over the funnel where the picture holds them. A funnel whose plot reaches down to the
+  // picture's foot grows its cell past the picture.
+  const int height = box.top - box.bottom;
+  const int pictureFoot = -KX_VIRTUAL_MAX + static_cast<int>(std::ceil(std::abs(dvfScaleHeight(env, 1.0))));
+  const int foot = std::max(std::min<int>(cell.top, cell.bottom), pictureFoot);
+  const int top = std::max<int>(firstLine.top, foot + height);
+  box.top = saturate<int16_t>(top);
+  box.bottom = saturate<int16_t>(top - height);
+  return box;
+}
+
+// Sets the title's box in its cell: answers whether the title has room there. A title set from the left of
+// a bounded room still ends short of the legend: moved back as far as its room lets it, and where that does
+// not do, broken over lines no longer than the room it then has, and again, or given way where that does not
+// hold its widest word. Left to run on, "Call centre and field sales" at 800 by 600 stood on the legend's
+// edge.
+bool setTitleBox(PieDrawing& d, const Box& cell, const TitleText& title, const TitleRoom& room, Box& box) {
+  const std::optional<TitleSpan> span = titleSpan(cell, title, room);
+  if (!span) return false;
+  for (int longest = 0;;) {
+    const uint16_t width = saturate<uint16_t>(longest > 0 ? longest : 2 * std::max(span->half, 1));
+    const TitleSize size = measureTitle(d.env, title, width, longest > 0);
+    box = fitTitleBox(d.env, *d.graph, cell, title.font, span->within, size);
+    if (!room.bounded || box.right <= room.right) return true;
+    const int back = std::clamp(box.right - room.right, 0, std::max(box.left - room.left, 0));
     box.left = saturate<int16_t>(box.left - back);
     box.right = saturate<int16_t>(box.right - back);
-    if (box.right > roomRight) {
-      const int shorter = roomRight - box.left;
-      if (shorter < word || (longest > 0 && shorter >= longest)) return false;
-      return setTitleBox(d, cell, font, text, roomLeft, roomRight, bounded, box, shorter);
-    }
+    if (box.right <= room.right) return true;
+    const int shorter = room.right - box.left;
+    if (shorter < title.widestWord || (longest > 0 && shorter >= longest)) return false;
+    longest = shorter;
   }
-  return true;
 }
 
 // Whether the box stands on the legend's rectangle, or less than a pixel off it.
 bool onTheLegend(DrawEnv* env, const Graph& graph, const Box& box) {
-  if (graph.legend.suppressed || !(graph.look.legend.wLegendFlags & kLegendShown)) return false;
-  const Box& legend = graph.look.legend.boxLegend;
-  const int px = std::abs(int{dvScaleWidth(env, 1)}), py = std::abs(int{dvScaleHeight(env, 1)});
-  return std::min(box.left, box.right) < std::max(legend.left, legend.right) + px &&
-         std::min(legend.left, legend.right) - px < std::max(box.left, box.right) &&
-         std::min(box.top, box.bottom) < std::max(legend.top, legend.bottom) + py &&
-         std::min(legend.top, legend.bottom) - py < std::max(box.top, box.bottom);
+  if (!legendShown(graph)) return false;
+  Box near = graph.look.legend.boxLegend;
+  xInsetBox(&near, saturate<int16_t>(-std::abs(int{dvScaleWidth(env, 1)})),
+            saturate<int16_t>(-std::abs(int{dvScaleHeight(env, 1)})));
+  return labelsCover(box, near);
 }
 
 bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title,
@@ -672,8 +719,9 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
             cellRight = std::max(cell.left, cell.right);
   const int roomRight = std::min(titleRoomRight(graph, cell, besideLabels), bounds.right);
   const bool bounded = roomRight < cellRight || roomLeft > std::min(cell.left, cell.right);
+  const TitleText set{font, text, font ? widestWord(d.env, *font, text) : 0};
   Box box{};
-  if (!setTitleBox(d, cell, font, text, roomLeft, roomRight, bounded, box)) return false;
+  if (!setTitleBox(d, cell, set, TitleRoom{roomLeft, roomRight, bounded}, box)) return false;
   // A title fitted to its text may reach past its cell, where no funnel stands beside it, but not onto the
   // legend: at 320 by 240 the title of a grid's last funnel, "Mecklenburg-Vorpommern", one word wider than
   // its cell, ran on over the legend's "Paying customers" beyond the empty cell beside it. Where the legend
@@ -682,7 +730,8 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   if (onTheLegend(d.env, graph, box)) {
     const int legendRight = rightOfRoom(graph, roomLeft, box.top, box.bottom);
     if (legendRight >= kPageRight) return false;
-    if (!setTitleBox(d, cell, font, text, roomLeft, legendRight, true, box) || onTheLegend(d.env, graph, box))
+    if (!setTitleBox(d, cell, set, TitleRoom{roomLeft, legendRight, true}, box) ||
+        onTheLegend(d.env, graph, box))
       return false;
   }
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
