@@ -6037,6 +6037,79 @@ TEST_F(TextOverlap, ClassicDialNamesStandCentredOffTheirRings) {
   EXPECT_EQ(all, "");
 }
 
+// The names of a row of classic dials read as one line of text, each standing as low as the lowest of them
+// needs: each dial placing its own, a host's plants at 800 by 600, three dials a row, showed "Pump 3" 21
+// pixels above "Sued-Ost" and "Lindenau rural ...", which went down below the numbers beside their hubs, and
+// "Front left (spare)" 4 pixels below "Boiler house B ..." and "Rear right"; at 480 by 360 "Rear right"
+// stood 2 pixels below the cut names beside it; the waste-water plants at 800 by 600 showed "Sued-Ost" 47
+// pixels above "Klaerwerk Nord (Hafenstra...". A row is the dials whose faces stand at one height. In the
+// SVG the names' first lines share one baseline; on the raster devices the tops of their first lines' ink
+// stand within a pixel of one another, capitals and tall letters alike.
+TEST_F(TextOverlap, ClassicDialNamesOfARowStandOnOneBaseline) {
+  const auto plants = [](Size size) {
+    const std::vector<std::string> names = {"Sued-Ost",
+                                            "Lindenau rural treatment works, old basin",
+                                            "Pump 3",
+                                            "Boiler house B (steam, 12.5 bar)",
+                                            "Front left (spare)",
+                                            "Rear right"};
+    std::vector<double> loads;
+    for (size_t i = 0; i < names.size(); ++i) loads.push_back(20 + 7.3 * double(i));
+    const GraphPtr graph = hostGraph(KX_VARIANT_GAUGE, {loads, std::vector<double>(names.size(), 95)}, names);
+    SetGraphTitle(graph, "Plant load (% of design capacity)");
+    const double bands[3][2] = {{0, 80}, {80, 95}, {95, 110}};
+    setDialScale(graph, size, bands, 1000, 1);
+    return graph;
+  };
+  std::string all;
+  for (const bool waste : {true, false})
+    for (const Size size : {Size{480, 360}, Size{800, 600}}) {
+      const GraphPtr graph = waste ? wastewaterPlants(size) : plants(size);
+      const std::string at =
+          std::string("\n") + (waste ? "waste water" : "plants") + " at " + std::to_string(size.width) + ", ";
+      const SvgDocument svg = svgOf(graph, size);
+      // Each dial's row: the height of its face's first point.
+      std::map<int, long> rowOf;
+      for (const SvgElement& face : svg.shapes({.object = KX_OBJ_GAUGE_FACE})) {
+        double x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(face["d"].c_str(), " M %lf,%lf", &x, &y), 2) << at << face["d"];
+        rowOf[face.group] = std::lround(y);
+      }
+      // By row, each name's line as the device stands it, by its group.
+      const auto sharesOneLine = [&](const std::string& device, const std::map<int, double>& lines,
+                                     double within) {
+        std::map<long, std::vector<std::pair<int, double>>> rows;
+        for (const auto& [group, line] : lines)
+          if (rowOf.contains(group)) rows[rowOf[group]].emplace_back(group, line);
+        for (const auto& [row, names] : rows) {
+          const auto [low, high] = std::ranges::minmax(names, {}, &std::pair<int, double>::second);
+          if (high.second - low.second > within)
+            all += at + device + ": the name of dial " + std::to_string(low.first) + " at " +
+                   std::to_string(low.second) + ", of dial " + std::to_string(high.first) + " at " +
+                   std::to_string(high.second);
+        }
+      };
+      std::map<int, double> baselines;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_GAUGE_TITLE})) {
+        const double y = matrixOf(text)[5];
+        baselines[text.group] = baselines.contains(text.group) ? std::min(baselines[text.group], y) : y;
+      }
+      EXPECT_EQ(baselines.size(), rowOf.size()) << at;
+      sharesOneLine("svg", baselines, 0);
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        std::map<int, double> tops;
+        for (const InkedText& text : inkedTexts(graph, size, device))
+          if (text.object == KX_OBJ_GAUGE_TITLE)
+            tops[text.group] = tops.contains(text.group) ? std::min(tops[text.group], text.top) : text.top;
+        EXPECT_EQ(tops.size(), rowOf.size()) << at << nameOf(device);
+        sharesOneLine(nameOf(device), tops, 1);
+      }
+      all += faultLines(faultsAsLaidOut(graph, size));
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // The dials of one chart share one scale, and show the same numbers on it from its start to its end: a
 // host's steam dials with a ring of 30 at 480 by 360 read "0 60" on the Boiler house and the Cooling tower
 // and nothing on the Turbine hall, whose "60" gave way to its needle's tail, and with a ring of 45 none kept

@@ -180,17 +180,24 @@ bool oneLineInCell(DrawEnv* env, const FontInst& font, const char* text, const D
          x + lineWidth / 2 <= cell.right + px;
 }
 
+// Whether one of the needles runs through `box`.
+bool struckByNeedle(const DrawEnv* env, const Box& box, const Vector<NeedleOutline>& needles) {
+  const Vector<Box> band{box};
+  return std::ranges::any_of(needles, [&](const NeedleOutline& needle) {
+    return needleStrikes(env, needle.span(), band, needle.stroke);
+  });
+}
+
 // How far the title in `box` goes down, a pixel at a time, to stand where no needle reaches: a needle near
 // the scale's ends passes the place under the centre. 0 where no needle strikes it, or where none would leave
 // it clear before its lines reach the cell's bottom.
 int needleDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& cell,
                const Vector<NeedleOutline>& needles) {
   const auto struck = [&](int drop) {
-    const Vector<Box> band{
-        Box{box.left, saturate<int16_t>(box.top - drop), box.right, saturate<int16_t>(box.bottom - drop)}};
-    return std::ranges::any_of(needles, [&](const NeedleOutline& needle) {
-      return needleStrikes(env, needle.span(), band, needle.stroke);
-    });
+    return struckByNeedle(
+        env,
+        Box{box.left, saturate<int16_t>(box.top - drop), box.right, saturate<int16_t>(box.bottom - drop)},
+        needles);
   };
   const int step = std::max(static_cast<int>(d.py), 1);
   if (needles.empty() || !struck(0)) return 0;
@@ -299,12 +306,64 @@ struct DialTitle {
   bool fitsDial() const { return reach <= dialWidth; }
 };
 
-// Where a dial's title is to stand: within its cell, clear of the scale labels and of the needles.
+struct TitleRoom;
+
+// A dial's name among the names of its row (DialScaleShare::rowNameTop), which a reader takes for one line
+// of text: each cell placing its own, a short name beside two that went down below the numbers beside the
+// hub, "Pump 3" at 800 by 600, stood 21 pixels above them. Without a share the dial stands alone.
+struct NameRow {
+  DialScaleShare* share = nullptr;
+  int16_t group = 0;
+  int lowered = 0;  // how far the name went down to the row's
+
+  // Answers whether to draw the name in `box`, set by the device with `wrap`. While the names are measured
+  // it records where the text's top stands, unless the name does not join the row (one a host moved), and
+  // answers false. Else it moves a joining name that stands higher than the row's down to it, where the
+  // place there keeps off the ring, within the cell and clear of the scale labels and the needles.
+  bool settle(DrawEnv* env, const Dial& d, const TitleRoom& room, Box& box, const FontInst& font,
+              const char* text, uint16_t wrap, bool joins = true);
+};
+
+// Where a dial's title is to stand: within its cell, clear of the scale labels and of the needles, on the
+// line of its row's names.
 struct TitleRoom {
   const Box& cell;
   const Vector<Box>& labels;
   const DialNeedles& needles;
+  NameRow* row;
 };
+
+// The top of the text that a device sets in `box` (virtual units, y upward): by its own measure of the
+// text's height within the box's width, broken over lines there where `wrap` says so, and by the font's
+// alignment down the box.
+int textTopIn(DrawEnv* env, const FontInst& font, const Box& box, const char* text, uint16_t wrap) {
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, &font, text, saturate<uint16_t>(width(box)), wrap, &w, &h);
+  const int slack = height(box) - h;
+  if (slack <= 0 || font.vAlign == KX_TEXT_TOP) return box.top;
+  return font.vAlign == KX_TEXT_MIDDLE ? box.top - slack / 2 : box.top - slack;
+}
+
+bool NameRow::settle(DrawEnv* env, const Dial& d, const TitleRoom& room, Box& box, const FontInst& font,
+                     const char* text, uint16_t wrap, bool joins) {
+  if (!share) return true;
+  if (share->measuringNames) {
+    if (joins) share->recordNameTop(group, textTopIn(env, font, box, text, wrap));
+    return false;
+  }
+  const std::optional<int> rowTop = share->rowNameTop(group);
+  if (!joins || !rowTop) return true;
+  const int by = textTopIn(env, font, box, text, wrap) - *rowTop;
+  if (by <= 0) return true;
+  const Box lower{box.left, saturate<int16_t>(box.top - by), box.right, saturate<int16_t>(box.bottom - by)};
+  if (lower.bottom < room.cell.bottom || inkMeetsRing(d, lower) ||
+      titleDrop(lower, room.labels, static_cast<int32_t>(d.py)) != 0 ||
+      struckByNeedle(env, lower, room.needles.clear))
+    return true;
+  box = lower;
+  lowered = by;
+  return true;
+}
 
 DialTitle measureTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, const char* text) {
   DialTitle t;
@@ -347,9 +406,11 @@ void centreOnItsLine(const DrawEnv* env, const Dial& d, DialTitle& t) {
   t.box.right = saturate<int16_t>(x + halfLine);
 }
 
-// Draws a title in its box as it stands, centred on its line where `centred` says so, and adds the band its
-// ink takes on every device to `drawn`.
-void drawTitleInItsBox(DrawEnv* env, const DialTitle& t, bool centred, Vector<Box>& drawn) {
+// Draws a title in its box as it stands, on its row's line unless a host moved it (`moved`), centred on its
+// line where `centred` says so, and adds the band its ink takes on every device to `drawn`.
+void drawTitleInItsBox(DrawEnv* env, const Dial& d, const TitleRoom& room, DialTitle& t, bool centred,
+                       bool moved, Vector<Box>& drawn) {
+  if (!room.row->settle(env, d, room, t.box, *t.font, t.text, 0, !moved)) return;
   drawn.push_back(ShownLabels::inkedOnScale(env, t.box, t.text, t.font->size));
   // Each device centres the line it sets in the box, which is as long as the longest any sets.
   const ScopedValue alignment(t.font->hAlign, centred ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
@@ -365,6 +426,7 @@ std::optional<int> drawLevelTitle(DrawEnv* env, const Dial& d, const TitleRoom& 
   if (!oneLineInCell(env, *t.font, t.text, d, room.cell, t.box, room.labels, level)) return std::nullopt;
   settleBelow(env, d, room.cell, room.labels, room.needles, level, level, true);
   if (inkMeetsRing(d, level)) return std::nullopt;
+  if (!room.row->settle(env, d, room, level, *t.font, t.text, 0)) return titleTop(d) - level.bottom;
   drawn.push_back(ShownLabels::inkedOnScale(env, level, t.text, t.font->size));
   DrawLabel(env, t.font, &level, t.text, kGaugeTitleObject, kNoItem, t.group, nullptr, 0);
   return titleTop(d) - level.bottom;
@@ -425,6 +487,7 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& 
   const ScopedValue alignment(t.font->hAlign, narrowed ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
   if (lines.width <= limit && linesClear && linesBottom(lines) >= room.cell.bottom + py) {
     box.bottom = saturate<int16_t>(linesBottom(lines));
+    if (!room.row->settle(env, d, room, box, *t.font, t.text, 1)) return titleTop(d) - box.bottom;
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
@@ -441,6 +504,7 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& 
     }
     const ScopedValue cutAlignment(t.font->hAlign, cutNarrower ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
     const int32_t cutRoom = cutNarrower ? vdScaleWidth(env, saturate<int16_t>(2 * clear)) : t.dialWidth;
+    if (!room.row->settle(env, d, room, box, *t.font, t.text, 0)) return titleTop(d) - box.bottom;
     String cut;
     drawCutTitle(env, graph, *t.font, box, t.text, cutRoom, t.group, &cut);
     if (!cut.empty()) drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size));
@@ -464,8 +528,8 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, 
       FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &t.box, t.font, env, text);
   // A whole line that finds no place off the ring's ends in its cell breaks or is cut as a wider title is.
   if (moved || (t.fitsDial() && lineClearsRing(d, t.box, t.band))) {
-    drawTitleInItsBox(env, t, whole, drawn);
-    return t.height + drop;
+    drawTitleInItsBox(env, d, room, t, whole, moved, drawn);
+    return t.height + drop + room.row->lowered;
   }
   if (!t.fitsDial())
     if (const std::optional<int> hang = drawLevelTitle(env, d, room, t, drawn)) return *hang;
@@ -628,13 +692,17 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
     return E00_OK;
   }
 
-  DrawCellFrame(env, graph, cell, absolute);
-  const Point startPoint = d.at(gauge.startAngle), stopPoint = d.at(gauge.stopAngle);
-  DrawSlice(env, &gauge.faceArea, &gauge.faceLine, &d.ring, &startPoint, &stopPoint, d.percent, kFaceObject,
-            kNoItem, group, nullptr, 0);
-  drawBands(env, graph, scale, d, group);
-  DrawDialTicks(env, graph, scale,
-                DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
+  // While the names are measured the dial is placed, and its name, but nothing is drawn.
+  const bool measuring = share && share->measuringNames;
+  if (!measuring) {
+    DrawCellFrame(env, graph, cell, absolute);
+    const Point startPoint = d.at(gauge.startAngle), stopPoint = d.at(gauge.stopAngle);
+    DrawSlice(env, &gauge.faceArea, &gauge.faceLine, &d.ring, &startPoint, &stopPoint, d.percent, kFaceObject,
+              kNoItem, group, nullptr, 0);
+    drawBands(env, graph, scale, d, group);
+    DrawDialTicks(env, graph, scale,
+                  DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
+  }
   Vector<Box> bands;
   // A label that a needle runs through however short it stops, crowded round the hub of a small dial with a
   // thick ring, gives way to it.
@@ -645,6 +713,7 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   labels.roots = &needles.shortest;
   labels.shownBoxes = &placed.boxes;
   labels.shownBands = &bands;
+  labels.placeOnly = measuring;
   DrawDialLabels(env, graph, scale, group, placer, labels);
   needles.clear = needleOutlines(env, graph, acc, scale, d, absolute, aspect, &bands);
   // The title keeps clear of the hub too, which reaches below the place under the centre where it stands.
@@ -656,8 +725,10 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
     needles.shortest.push_back(box);
   }
   Vector<Box> ownName;
-  const int titleHeight = drawTitle(env, graph, d, TitleRoom{cell, placed.boxes, needles}, group, title,
+  NameRow row{share, group};
+  const int titleHeight = drawTitle(env, graph, d, TitleRoom{cell, placed.boxes, needles, &row}, group, title,
                                     names ? *names : ownName);
+  if (measuring) return E00_OK;
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),

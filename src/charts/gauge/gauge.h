@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "charts/special/special_frame.h"
@@ -142,6 +143,17 @@ struct DialScaleShare {
   Vector<bool> chosen;              // by the labels' order, the ones to show
   void choose();
   bool shows(int i) const { return i >= 0 && size_t(i) < chosen.size() && chosen[size_t(i)]; }
+
+  // The names of the classic dials, which a row of the grid reads as one line of text. While
+  // `measuringNames`, each dial places its name and records, by its group, the top of the name's text as
+  // the device sets it (virtual units), and draws nothing; a name a host moved, or none shown, records
+  // nothing. Once every dial's is in, a row's names stand as low as the lowest of them (rowNameTop), each
+  // where that keeps it off its ring, within its cell and clear of its scale labels and needles.
+  bool measuringNames = false;
+  int columns = 1;  // of the grid: the dials of groups g / columns alike stand in one row
+  Vector<std::optional<int>> nameTops;
+  void recordNameTop(int group, int top);
+  std::optional<int> rowNameTop(int group) const;
 };
 
 // Places the scale labels of a dial, with no needle, and adds them to `share`, which is gathering; draws
@@ -164,6 +176,8 @@ struct DialLabelDrawing {
   Vector<Box>* shownBoxes = nullptr;
   // Where given, the bands the drawn labels' ink takes on every device (ShownLabels::inkedOnScale).
   Vector<Box>* shownBands = nullptr;
+  // Places the labels and fills the boxes and bands as drawing them does, but draws none.
+  bool placeOnly = false;
 };
 
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick

@@ -197,6 +197,7 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const DialLabel& label, bool
   if (!labels.shown.takeOnScale(env, label.alike, label.text, font.size)) return E00_OK;
   if (labels.drawing.shownBoxes) labels.drawing.shownBoxes->push_back(label.box);
   if (labels.drawing.shownBands) labels.drawing.shownBands->push_back(label.band);
+  if (labels.drawing.placeOnly) return E00_OK;
   LabelExtra extra = labelExtra(env, label.box);
   Box box = label.box;
   const ScopedValue keepAcross(font.hAlign, label.hAlign), keepDown(font.vAlign, label.vAlign);
@@ -337,6 +338,22 @@ void DialScaleShare::choose() {
       return;
     }
   chosen[0] = true;
+}
+
+void DialScaleShare::recordNameTop(int group, int top) {
+  if (group < 0) return;
+  if (nameTops.size() <= size_t(group)) nameTops.resize(size_t(group) + 1);
+  nameTops[size_t(group)] = top;
+}
+
+std::optional<int> DialScaleShare::rowNameTop(int group) const {
+  if (group < 0 || columns < 1) return std::nullopt;
+  std::optional<int> lowest;
+  const int first = group / columns * columns;
+  for (int g = first; g < first + columns && size_t(g) < nameTops.size(); ++g)
+    if (const std::optional<int>& top = nameTops[size_t(g)]; top.has_value())
+      lowest = std::min(lowest.value_or(*top), *top);
+  return lowest;
 }
 
 namespace {
@@ -570,6 +587,13 @@ KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_
     }
     share.choose();
     share.gathering = false;
+  }
+  // The classic dials' names are placed next, every dial's, so that those of a row stand on one line.
+  if (g.gauge.style != GaugeStyle::bar && g.gauge.style != GaugeStyle::shadedDial) {
+    share.columns = c;
+    share.measuringNames = true;
+    for (int i = 0; i < n; ++i) DrawClassicDial(env, g, acc, VisibleGroup(i), cellOf(i), nullptr, &share);
+    share.measuringNames = false;
   }
   // The names of the classic dials drawn so far, which the needles of the next keep off.
   Vector<Box> names;
