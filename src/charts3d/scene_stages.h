@@ -43,6 +43,9 @@ struct FloorCorner {
   std::array<bool, 2> readsAsOwn{true, true};
   std::optional<int> kept;
   std::optional<std::array<int, 2>> from;
+  // Where neither scale labels the corner: the floor scale (floorScaleIndex) whose label nearest to the
+  // corner gives way to the other's, as it would read as that scale's.
+  std::optional<size_t> nearCornerGivesWay;
 };
 FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
                               const ShownLabels& before,

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "axes/numeric_labels.h"
 #include "axes/scale_labels.h"
 #include "charts3d/auto_fit.h"
 #include "charts3d/scene_stages.h"
@@ -107,6 +108,22 @@ Point FitWallLabelFont(DrawEnv& env, WallLabelRec& record, const char* text, Poi
   return MeasureWallLabel(env, text, font);
 }
 
+// Whether a numeric floor scale's step counts from the last label of its list: as a value scale's, a floor
+// scale's step counts from its minimum, or from 0 where the scale ends at 0 (countsLabelsFromFarEnd), and
+// the depth scale, descending, lists its minimum last. Counted from its first label, the depth scale of 0 to
+// 100 by 10, thinned to one label in three on a small chart, read "10 40 70 100": it steps from 100, as
+// though its range did not start at 0. It reads "0 30 60 90".
+bool floorStepFromLast(const Graph& graph, int record) {
+  if (record != kSeriesWallLabels && record != kGroupWallLabels) return false;
+  return countsLabelsFromFarEnd(graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record);
+}
+
+// Label `index` of a numeric floor scale of `n` labels as its step counts it: from the end at which the step
+// starts (floorStepFromLast).
+int countedAlongStep(const Graph& graph, int record, int index, int n) {
+  return floorStepFromLast(graph, record) ? n - 1 - index : index;
+}
+
 // Whether the label step of the record's axis, counted from label `from`, leaves out the label counted
 // `counted`: a value scale's step counts both ways from `from`, a floor scale's on from it.
 bool leftOutByStep(const Graph& graph, int record, int counted, int from) {
@@ -124,15 +141,17 @@ struct LabelIdentity {
   bool skipped = false;
 };
 
-LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int index, bool numeric, int from) {
+// `n` is the count of the record's labels.
+LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int index, bool numeric, int from,
+                       int n) {
   LabelIdentity id;
   int counted = index;
   if (record == kSeriesWallLabels) {
     id.series = numeric ? wrap16(index) : AccSeriesCon2Abs(acc, VisibleSeries(index)).id();
-    counted = id.series;
+    counted = numeric ? countedAlongStep(graph, record, index, n) : id.series;
   } else if (record == kGroupWallLabels) {
     id.group = numeric ? wrap16(index) : AccGroupsCon2Abs(acc, VisibleGroup(index)).id();
-    counted = id.group;
+    counted = numeric ? countedAlongStep(graph, record, index, n) : id.group;
   } else {
     id.series = wrap16(index);
   }
@@ -542,7 +561,8 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const LabelEdge edge = kEdges[call.record];
   WallLabelRec& record = graph.look.aWallLabel[call.record];
 
-  const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric, call.countedFrom);
+  const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric, call.countedFrom,
+                                    call.list ? call.list->count - 1 : 0);
   if (id.skipped || leftOutAtFloorCorner(call, position)) return E00_OK;
 
   FontInst& font = record.font;
@@ -686,7 +706,7 @@ struct FloorScale {
 
   bool stepShows(int i) const {
     if ((i == 0 && off.first) || (i == n - 1 && off.last)) return false;
-    return !leftOutByStep(*graph, record, i, from);
+    return !leftOutByStep(*graph, record, countedAlongStep(*graph, record, i, n), from);
   }
 };
 
@@ -695,7 +715,8 @@ FloorScale floorScaleOf(const Graph& graph, int record, const ScaleLabels& list,
   if (!list.positions || scale.n < 1) return scale;
   scale.off = offStepEnds(list, scale.n);
   scale.step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
-  scale.from = from + int(scale.off.first);
+  // An end off the step is not counted from.
+  scale.from = from + int(floorStepFromLast(graph, record) ? scale.off.last : scale.off.first);
   for (int i = 0; i < scale.n; ++i)
     if (isFloorCorner(record, list.positions[i])) scale.corner = i;
   return scale;
@@ -854,6 +875,34 @@ bool numericFloorScales(const Graph& graph, const NumericAxes3D& numeric, std::a
   return true;
 }
 
+// Where neither scale labels the front corner, the label of each nearest to it ends its row there, and the
+// two may stand so near one another that one reads as the other scale's: the heat sink's floor of 0 to 100 mm
+// by 10 each way, thinned to one label in three at 480 by 360, read "30 60 90" along both edges, the two
+// "90"s side by side under the corner. Of the scale whose label there then gives way, so that every floor
+// label reads as its own (cornerClearness), the depth scale's first, where it keeps two labels at least;
+// none where neither alone does. Judged where both scales are thinned, whose step sets their labels a whole
+// step apart: the labels of a scale shown one by one stand by their neighbours. A 3D scatter's depth scale at
+// 320 by 240, judged so while the layout thinned it to "0 140", lost both, its "0" giving way to the value
+// scale's foot.
+std::optional<size_t> nearCornerGivesWay(const MeasuredScale (&measured)[2]) {
+  if (measured[0].scale.step < 2 || measured[1].scale.step < 2) return std::nullopt;
+  if (cornerClearness(measured, {false, false}) > kReadsAsOwn) return std::nullopt;
+  for (const size_t k : {size_t{1}, size_t{0}}) {
+    const FloorScale& scale = measured[k].scale;
+    const int nearest = nearestToCorner(scale);
+    // The scale keeps two labels at least, from which its step reads.
+    int kept = 0;
+    for (int i = 0; i < scale.n; ++i)
+      kept += int(i != nearest && i != scale.corner && scale.stepShows(i) &&
+                  measured[k].labels[size_t(i)].measured);
+    if (nearest < 0 || kept < 2) continue;
+    MeasuredScale without[2] = {measured[0], measured[1]};
+    without[k].labels[size_t(nearest)].measured = false;
+    if (cornerClearness(without, {false, false}) > kReadsAsOwn) return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // Which floor scale labels the front corner where both are numeric: one whose number there stands on its
@@ -876,9 +925,12 @@ FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, con
   found.from = from;
   FloorScale scales[2];
   if (!numericFloorScales(graph, numeric, from.value_or(std::array{0, 0}), scales)) return found;
-  if (!cornerOnStep(scales[0]) && !cornerOnStep(scales[1])) return found;
   const MeasuredScale measured[2] = {measureFloorScale(env, graph, acc, scales[0], before),
                                      measureFloorScale(env, graph, acc, scales[1], before)};
+  if (!cornerOnStep(scales[0]) && !cornerOnStep(scales[1])) {
+    found.nearCornerGivesWay = nearCornerGivesWay(measured);
+    return found;
+  }
   const auto cornerOf = [&](int k) -> const MeasuredLabel& {
     return measured[k].labels[size_t(scales[k].corner)];
   };
@@ -905,6 +957,7 @@ FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, con
   } else {
     for (int k = 0; k < 2; ++k) found.readsAsOwn[size_t(k)] = clear[k] > kReadsAsOwn;
     if (onStep[0] || onStep[1]) found.kept = scales[clearerOf(onStep, clear)].record;
+    found.nearCornerGivesWay = nearCornerGivesWay(measured);
   }
   return found;
 }
@@ -1008,7 +1061,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
                  found,
                  &standIns,
                  floorInNumbers,
-                 countedFrom + int(off.first),
+                 countedFrom + int(floorStepFromLast(graph, r) ? off.last : off.first),
                  list,
                  !relative};
   const FloorScale scale = floorScaleOf(graph, r, *list, countedFrom);
@@ -1017,8 +1070,9 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   call.corner = corner;
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
+  const int countedFirst = labelsNumbers && floorStepFromLast(graph, r) ? n - 1 : 0;
   if (countedFrom == 0 && r == kGroupWallLabels && n > 1 && step >= n &&
-      leftOutAtFloorCorner(call, positionOf(0)))
+      leftOutAtFloorCorner(call, positionOf(countedFirst)))
     call.countedFrom = std::max(call.countedFrom, 1);
   auto onStep = [&](int i) { return !(i == 0 && off.first) && !(i == n - 1 && off.last); };
   auto textOf = [&](int i) -> const char* {
@@ -1040,6 +1094,8 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   // it on its step shows: it gives way to its neighbours, and does not stand alone at the end of both rows
   // where that neighbour gave way to another label.
   const int atCorner = call.showsCorner ? scale.corner : -1, neighbour = nearestToCorner(scale);
+  const bool neighbourGivesWay =
+      floor && labelsNumbers && !relative && corner && corner->nearCornerGivesWay == floorScaleIndex(r);
   Vector<int> even;
   if (floor && labelsNumbers && !relative && !asTheyFall) {
     ShownLabels judged = shown;
@@ -1050,7 +1106,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   }
   bool neighbourShown = false;
   for (int i = 0; i < n; ++i) {
-    if (!onStep(i) || i == atCorner) continue;
+    if (!onStep(i) || i == atCorner || (neighbourGivesWay && i == neighbour)) continue;
     const size_t before = shown.count();
     KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
     if (i == neighbour) neighbourShown = shown.count() > before;

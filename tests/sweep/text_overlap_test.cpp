@@ -13289,6 +13289,79 @@ TEST_F(TextOverlap, ThreeDFloorScalesStepEvenly) {
   EXPECT_EQ(all, "");
 }
 
+// The labels of a floor scale shown in `texts` that do not stand at whole steps, of the step they show,
+// from the start of the range the host set, `range` (low, high), or from 0 where the range ends at 0, as a
+// value scale's step counts: each such label, with the scale's values. Nothing where the scale shows fewer
+// than two labels or the host set no range.
+std::string offTheRangesStart(const std::vector<WallInk>& texts, int object, std::array<double, 2> range) {
+  const std::vector<double> values = scaleValues(texts, object);
+  if (values.size() < 2 || !std::isfinite(range[0])) return "";
+  const double step = values[1] - values[0], from = std::abs(range[1]) < 1e-9 ? range[1] : range[0];
+  for (const double value : values)
+    if (const double steps = (value - from) / step; std::abs(steps - std::round(steps)) > 1e-6)
+      return std::to_string(object) + " steps from " + numberList({value}) + ", off " + numberList({from}) +
+             ": " + numberList(values);
+  return "";
+}
+
+// A 3D floor scale thinned to one label in so many steps from the start of its range: the depth scale, which
+// runs down from the floor's front corner, counted its step from its far end, so that the guide's aquifer at
+// 320 by 240, over depths of 0 to 100 m by 10, read "10 40 70 100" on every device, as though its range
+// started at 10. Each of the guide's 3D programs whose host sets its floor's ranges, as it draws itself at
+// 320, 800 and 1600 wide on pages of those sizes: on every device each numeric floor scale's labels stand
+// at whole steps from its range's start, every device shows the SVG's floor labels, and each device's labels
+// stand in the order of their values along the scale's edge.
+TEST_F(TextOverlap, ThreeDFloorScalesStepFromTheirRangesStart) {
+  std::vector<Row> programs = xyzGuidePrograms();
+  // Ranges whose start is off the scale's step, from whose first tick the step counts: the lake's months from
+  // 1 by 2, and the slab's east of 0 to 52 m and the vineyard's north of 0 to 121 m, scaled in odd steps.
+  std::erase_if(programs, [](const Row& row) {
+    return row.name == "guide lake_profile" || row.name == "guide slab_settlement" ||
+           row.name == "guide vineyard_moisture";
+  });
+  programs.push_back(
+      {.name = "guide aquifer_salinity", .guide = guide_main_aquifer_salinity, .pictureSizedPage = true});
+  std::string all;
+  for (const Row& program : programs)
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        const FloorEnds ends = floorEndsSet(graph);
+        std::set<std::pair<int, std::string>> onSvg;
+        for (const PictureDevice device : {PictureDevice::svg, PictureDevice::bitmap, PictureDevice::cairo}) {
+          const std::string on =
+              "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
+          const std::vector<WallInk> texts = textInks(graph, size, device);
+          std::set<std::pair<int, std::string>> shown;
+          for (const auto& [object, range] :
+               {std::pair{KX_OBJ_AXIS3D_X_LABEL, ends.x}, std::pair{KX_OBJ_AXIS3D_Z_LABEL, ends.z}}) {
+            if (const std::string off = offTheRangesStart(texts, object, range); !off.empty())
+              all += on + off;
+            std::vector<const WallInk*> labels;
+            for (const WallInk& ink : texts)
+              if (ink.object == object) labels.push_back(&ink), shown.emplace(object, ink.text);
+            std::ranges::sort(labels, {},
+                              [](const WallInk* ink) { return std::strtod(ink->text.c_str(), nullptr); });
+            // Along the edge from the lowest value's ink to the highest's.
+            const auto along = [&](const WallInk* ink) {
+              const WallInk &low = *labels.front(), &high = *labels.back();
+              return ((ink->left + ink->right) - (low.left + low.right)) *
+                         ((high.left + high.right) - (low.left + low.right)) +
+                     ((ink->top + ink->bottom) - (low.top + low.bottom)) *
+                         ((high.top + high.bottom) - (low.top + low.bottom));
+            };
+            for (size_t i = 1; i < labels.size(); ++i)
+              if (along(labels[i]) <= along(labels[i - 1]))
+                all += on + std::to_string(object) + " \"" + labels[i]->text + "\" stands out of order";
+          }
+          if (device == PictureDevice::svg)
+            onSvg = shown;
+          else if (shown != onSvg)
+            all += on + "other floor labels than the SVG's";
+        }
+      });
+  EXPECT_EQ(all, "");
+}
+
 // The guide's survey of a gravel pit, an XYZ surface over east and north ranges that both start at 0, laid
 // out on a page of the picture's size: where its floor's first label stands clear of the value scale's
 // lowest, more than half its digits' height below "135", the floor shows it, so that a reader sees where its
