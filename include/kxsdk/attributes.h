@@ -397,7 +397,8 @@ enum {
    * end, 2 and 3 drawn where they fall; in polar charts nonzero wraps the angle. */
   KX_ATTR_X_OFF_SCALE_MODE = 119,
   /** u16; graph. Values beyond a manual range of the Y1 axis: 0 not drawn, 1 pinned to the axis end, 2 and
-   * 3 drawn where they fall. */
+   * 3 drawn where they fall. A dial gauge's needle reads it; a bar gauge draws its bar where the value falls,
+   * past the track, whatever the mode. */
   KX_ATTR_Y1_OFF_SCALE_MODE = 120,
   /** u16; graph. Values beyond a manual range of the Y2 axis: 0 not drawn, 1 pinned to the axis end, 2 and
    * 3 drawn where they fall. */

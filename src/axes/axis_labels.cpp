@@ -992,20 +992,25 @@ int16_t displayedGroup(GraphPtr graph, int16_t group) {
 }
 
 // Whether a label of a lipstick or overlapping-bars chart sticks out of the device at the start of the axis
-// (first) or at its end.
-bool sticksOut(DrawEnv* env, const LabelPlacement& place, bool vertical, bool first) {
+// (first) or at its end. A turned label takes the room of its text once the device turns it: the box of a
+// name turned by 45 degrees, set before it is turned, reached past the picture's left edge where the turned
+// name stood within it, and the first name was left out.
+bool sticksOut(DrawEnv* env, const FontInst* font, const LabelPlacement& place, bool vertical, bool first) {
   const Rect d = deviceRect(env);
-  if (vertical) return first ? place.box.top < d.top : place.box.bottom > d.bottom;
-  return first ? place.box.left < d.left : place.box.right > d.right;
+  const TurnedExtent e = turnedExtent(font, place.box, place.anchor);
+  // Half a unit of slack, as the devices set a turned text's edges between whole units.
+  constexpr double kSlack = 0.5;
+  if (vertical) return first ? e.top + kSlack < d.top : e.bottom - kSlack > d.bottom;
+  return first ? e.left + kSlack < d.left : e.right - kSlack > d.right;
 }
 
 // Drops the first or last label of such a chart when it sticks out, and says so in the edge words. A lone
 // label is both.
-bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, int i, int n,
-                    uint16_t* edgeLabels) {
+bool keepsEdgeLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& place, bool vertical, int i,
+                    int n, uint16_t* edgeLabels) {
   bool kept = true;
   for (const bool first : {true, false}) {
-    if (i != (first ? 0 : n - 1) || !sticksOut(env, place, vertical, first)) continue;
+    if (i != (first ? 0 : n - 1) || !sticksOut(env, font, place, vertical, first)) continue;
     kept = false;
     if (edgeLabels) edgeLabels[first ? 0 : 1] = 0;
   }
@@ -1435,7 +1440,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     PlaceAxisLabel(env, graph, list->positions[i], p.font, side, cellWide ? w : text.width, text.height, &box,
                    orientation, staggerRow, &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap,
                    categoryLabels, p.text, static_cast<int16_t>(axis->labelsInside));
-    p.visible = !barLike || keepsEdgeLabel(env, p.place, vertical, i, n, edgeLabels);
+    p.visible = !barLike || keepsEdgeLabel(env, p.font, p.place, vertical, i, n, edgeLabels);
     if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, text.width);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     p.textBox = virtualBoxOf(env, p.place.box);

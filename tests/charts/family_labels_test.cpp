@@ -1,8 +1,9 @@
-// The texts of the multi-bar chart, the box plot and the bar gauge as a host lays them out and draws them on
-// the bitmap device with its real fonts, read back from the detection list: labels stay clear of each other,
-// under what they name and off the gauge's bezel. And those texts, which the charts fit to their room as they
-// draw, fitted alike on the bitmap, cairo and SVG devices: the same labels shown, in the same places, at the
-// same size, read back from the detection list that each device's own export records and from the pictures.
+// The texts of the multi-bar chart, the box plot, the bar gauge and the lipstick as a host lays them out and
+// draws them on the bitmap device with its real fonts, read back from the detection list: labels stay clear
+// of each other, under what they name and off the gauge's bezel. And those texts, which the charts fit to
+// their room as they draw, fitted alike on the bitmap, cairo and SVG devices: the same labels shown, in the
+// same places, at the same size, read back from the detection list that each device's own export records and
+// from the pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,21 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
+// The nodes of `objects` that the graph's detection list holds, each with its box in the device's pixels.
+template <class Node>
+std::vector<Node> nodesInPixels(GraphPtr graph, DrawEnv* env, const std::vector<uint16_t>& objects) {
+  std::vector<Node> nodes;
+  DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
+  for (const uint16_t object : objects)
+    for (const DetNode* node = MatchDetNode(list, object, KX_ALL, KX_ALL, 0); node;
+         node = node->next ? MatchNextDetNode(list, node->next, object, KX_ALL, KX_ALL, 0) : nullptr) {
+      Rect box = node->bounds;
+      vdRect(env, &box);
+      nodes.push_back({object, node->seriesID, node->groupID, box});
+    }
+  return nodes;
+}
+
 class FamilyLabels : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,21 +82,118 @@ class FamilyLabels : public ::testing::Test {
     return graph;
   }
 
-  // Three plants' bar gauges, upright or sideways, with a band outside the track as in the gallery or none.
-  static GraphPtr pressureGauges(int width, int height, uint16_t upright, bool band = true) {
-    GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Pressure"}, {"Mill", "Press", "Kiln"}, width, height);
+  // The graph's gauges made upright or sideways bar gauges on a scale of 0 to `top`, their band strips `ring`
+  // percent of the track's width: the settings, to which the caller adds its bands.
+  static GaugeSettings barGauges(GraphPtr graph, uint16_t upright, double top, int16_t ring) {
     EXPECT_EQ(SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_ORIENTATION, &upright), 1);
-    RangeValue range{1, {0, 0, 0}, 0, 100};
+    RangeValue range{1, {0, 0, 0}, 0, top};
     SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y1_RANGE, &range);
     GaugeSettings settings{};
     GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
     settings.style = 5;
-    settings.ringThickness = 25;
+    settings.ringThickness = ring;
+    return settings;
+  }
+
+  // Three plants' bar gauges, upright or sideways, with a band outside the track as in the gallery or none.
+  static GraphPtr pressureGauges(int width, int height, uint16_t upright, bool band = true) {
+    GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Pressure"}, {"Mill", "Press", "Kiln"}, width, height);
+    GaugeSettings settings = barGauges(graph, upright, 100, 25);
     if (band) settings.bands[0] = {1, 0, 60};
     SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
     uint32_t outside = 1;
     if (band) SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_BAND_POSITION, &outside);
     return graph;
+  }
+
+  // Four silos' upright bar gauges in a row (or, `upright` 0, on their sides one under another) on a scale
+  // of 0 to 1,000 t, with three bands along the track and the reorder level as a marker, their bezels green
+  // and their scale's labels red, under a title of two lines at 320 by 240.
+  static GraphPtr siloGauges(int width, int height, uint16_t upright) {
+    GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Grain in store (t)", "Reorder level (t)"},
+                               {"1", "2", "3", "4"}, width, height);
+    SetGraphTitle(graph, "Silos 1 to 4 from the left, tonnes on 3 April 2026");
+    const uint16_t off = 0;
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_AUTOFIT_ALL, const_cast<uint16_t*>(&off));
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_SUBTITLE_SHOWN, const_cast<uint16_t*>(&off));
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_FOOTNOTE_SHOWN, const_cast<uint16_t*>(&off));
+    const double tonnes[2][4] = {{612.5, 188, 1040, 0.8}, {250, 250, 300, 150}};
+    for (int16_t s = 0; s < 2; ++s)
+      for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(graph, s, g, tonnes[s][g]);
+    GaugeSettings settings = barGauges(graph, upright, 1000, 30);
+    settings.bands[0] = {1, 0, 200};
+    settings.bands[1] = {1, 200, 900};
+    settings.bands[2] = {1, 900, 1000};
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+    const int16_t markers = 1, markerSize = 400, perRow = upright ? 4 : 1;
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_MARKER_POINTERS, const_cast<int16_t*>(&markers));
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_MARKER_SIZE, const_cast<int16_t*>(&markerSize));
+    EXPECT_EQ(SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_PIES_PER_ROW, const_cast<int16_t*>(&perRow)), 1);
+    RGB16 green{0, 0xFFFF, 0}, red{0xFFFF, 0, 0};
+    SetGraphAttr(graph, 1, KX_OBJ_GAUGE_BEZEL, -3, -3, KX_ATTR_AREA_COLOR, &green);
+    SetGraphAttr(graph, 1, KX_OBJ_Y1_LABEL, -3, -3, KX_ATTR_FONT_COLOR, &red);
+    return graph;
+  }
+
+  // A water company's seven sources, named in some 30 characters, as an upright lipstick of the mean
+  // abstraction (series 0, drawn as bars, blue) against the licence (series 1, markers alone, green), each
+  // pair's difference written at its end in two decimals. The last source has no licence; the third ran
+  // over its licence, so there the licence is the lower.
+  static GraphPtr abstractionLipstick(int width, int height) {
+    GraphPtr graph =
+        makeGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {"Mean abstraction", "Licensed daily limit"},
+                  {"River Wenning intake at Bentham Mill", "Stainforth boreholes 1 to 4 (chalk)",
+                   "Lower Ribble gravel wells, east bank", "Cow Ark spring (gravity main)",
+                   "Hodder reservoir draw-off tower", "Settle Road emergency borehole",
+                   "Greta river intake, trial licence"},
+                  width, height);
+    const double megalitres[2][7] = {{38.6, 21.4, 14.9, 0.62, 46.3, 3.8, 6.25},
+                                     {45.0, 24.0, 13.5, 0.90, 52.0, 10.0, 0}};
+    for (int16_t s = 0; s < 2; ++s)
+      for (int16_t g = 0; g < 7; ++g) SetGraphRowColData(graph, s, g, megalitres[s][g]);
+    _SetGraphRowColData(graph, 1, 6, nullptr);
+    SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK);
+    const SeriesColorValue blue{0, 0, 0, 0xFFFF}, green{1, 0, 0xFFFF, 0};
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_SERIES_COLOR, const_cast<SeriesColorValue*>(&blue));
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_SERIES_COLOR, const_cast<SeriesColorValue*>(&green));
+    const RGB16 dark{0x4040, 0x4040, 0x4040};
+    const uint16_t pixel = 50, asBars = 1, off = 0, values = 1, twoDecimals = 4;
+    SetGraphAttr(graph, 1, KX_OBJ_Y1_AXIS_LINE, -3, -3, KX_ATTR_LINE_COLOR, const_cast<RGB16*>(&dark));
+    SetGraphAttr(graph, 1, KX_OBJ_Y1_AXIS_LINE, -3, -3, KX_ATTR_LINE_WIDTH, const_cast<uint16_t*>(&pixel));
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_AUTOFIT_ALL, const_cast<uint16_t*>(&off));
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_SERIES_RISER_KIND,
+                           const_cast<uint16_t*>(&asBars)),
+              1);
+    const SeriesWordValue markersAlone = {1, 1};
+    const int16_t markerSize = 300;
+    EXPECT_EQ(SetGraphAttr(graph, 1, 1, 1, -3, KX_ATTR_SERIES_DISPLAY_MODE,
+                           const_cast<SeriesWordValue*>(&markersAlone)),
+              1);
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_MARKER_SIZE, const_cast<int16_t*>(&markerSize));
+    EXPECT_EQ(SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_DATA_LABEL_FLAGS, const_cast<uint16_t*>(&values)), 1);
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_DATA_LABEL_FORMAT_CODE, const_cast<uint16_t*>(&twoDecimals));
+    return graph;
+  }
+
+  // Lays the graph out at the size; the boxes in device pixels (top the smaller y) of the nodes of `object`
+  // that a dry run drew, and the plot frame's.
+  struct InPixels {
+    std::vector<Drawn> nodes;
+    Rect frame;
+  };
+  static InPixels drawnInPixels(GraphPtr graph, int width, int height, std::vector<uint16_t> objects) {
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, static_cast<uint16_t>(width),
+                                      static_cast<uint16_t>(height)),
+              E00_OK);
+    DrawEnv* env =
+        ZR_DryRunTheGraph(graph, 1, 1, 1, static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+    InPixels out{nodesInPixels<Drawn>(graph, env, objects), {}};
+    Box frame{};
+    GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame);
+    out.frame = {frame.left, frame.top, frame.right, frame.bottom};
+    vdRect(env, &out.frame);
+    kx_FreeDevice(env);
+    return out;
   }
 
   // A box plot of four depots sent as their hinges.
@@ -223,6 +336,119 @@ TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
         FreeGraphPtr(graph);
       }
     }
+  }
+}
+
+// Four silos' bar gauges at 320 by 240, where their scale's labels do not fit the faces and stand beside the
+// bezels, and at 800 by 600, upright in a row and on their sides one under another, on every device and on an
+// opaque and a clear page: no label's ink stands on a bezel or touches one. At 320 by 240 the labels of the
+// second to fourth upright gauges stood over the bezel and the track of the gauge to their left, and the
+// neighbour's outline cut a "0" to read ")"; where the first gauge's labels had no room beside the row, the
+// picture's edge pushed them onto its own bezel.
+TEST_F(FamilyLabels, BarGaugeScaleLabelsKeepOffTheGaugesBeside) {
+  const auto green = [](test::Argb p) {
+    return (p >> 24) > 200 && (p >> 8 & 255) > 200 && (p >> 16 & 255) < 60 && (p & 255) < 60;
+  };
+  const auto red = [](test::Argb p) {
+    return (p >> 24) > 200 && (p >> 16 & 255) > 180 && (p >> 8 & 255) < 90 && (p & 255) < 90;
+  };
+  for (const int width : {320, 800})
+    for (const uint16_t upright : {uint16_t{1}, uint16_t{0}}) {
+      const int height = width * 3 / 4;
+      GraphPtr graph = siloGauges(width, height, upright);
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
+      for (const test::PictureDevice device : test::kPictureDevices)
+        for (const test::PageGround ground : test::kPageGrounds) {
+          const std::string where = std::to_string(width) + (upright ? " upright " : " on its side ") +
+                                    test::nameOf(device) + " " + test::pageName(ground);
+          const test::Image image = test::devicePicture(graph, device, width, height, true, true, ground);
+          ASSERT_EQ(image.width, width) << where;
+          int labelPixels = 0, onABezel = 0;
+          for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+              if (!red(image.at(x, y))) continue;
+              ++labelPixels;
+              bool touches = false;
+              for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                  const int u = x + dx, v = y + dy;
+                  touches |= u >= 0 && v >= 0 && u < width && v < height && green(image.at(u, v));
+                }
+              onABezel += touches;
+            }
+          // At 800 by 600 the faces hold them; at 320 by 240 this layout leaves the first gauge too little
+          // room beside the row, and there they give way too rather than stand on its bezel.
+          if (width == 800) {
+            EXPECT_GT(labelPixels, 0) << where;
+          }
+          EXPECT_EQ(onABezel, 0) << where;
+        }
+      FreeGraphPtr(graph);
+    }
+}
+
+// The guide's lipstick of seven water sources at three sizes. On every size the first pair's "-6.40" starts
+// clear of the value axis's line, where its minus sign stood on it at 320 by 240 and read "6.40"; the first
+// source's turned name, which has room under the plot's corner, shows (at 800 by 600 it was left out, judged
+// by its box before it was turned); and the licence's own value does not stand on the pair, on the dark bar,
+// where the licence is the lower ("13.50" at 1600 by 1200).
+TEST_F(FamilyLabels, LipstickLabelsReadAndTheFirstNameShows) {
+  for (const int width : {320, 800, 1600}) {
+    const int height = width * 3 / 4;
+    GraphPtr graph = abstractionLipstick(width, height);
+    const InPixels drawn = drawnInPixels(graph, width, height, {KX_OBJ_DATA_LABEL, KX_OBJ_CATEGORY_LABEL});
+    bool firstNamed = false;
+    int pairLabels = 0;
+    for (const Drawn& d : drawn.nodes) {
+      if (d.object == KX_OBJ_CATEGORY_LABEL) {
+        firstNamed |= d.group == 0;
+        continue;
+      }
+      EXPECT_EQ(d.series, 0) << width << ": a licence's own value in group " << d.group;
+      pairLabels += d.series == 0;
+      // The axis line takes the frame's left pixel; the label's box starts past it.
+      EXPECT_GT(std::min(d.box.left, d.box.right), drawn.frame.left) << width << ": group " << d.group;
+    }
+    EXPECT_TRUE(firstNamed) << width;
+    EXPECT_EQ(pairLabels, 6) << width;  // every pair with a licence
+    FreeGraphPtr(graph);
+  }
+}
+
+// The guide's lipstick at 800 by 600 and 1600 by 1200, on every device and on an opaque and a clear page: no
+// licence marker's pixel stands within a pair's label. The label stood two pixels past the pair's end, the
+// marker's middle, and the marker drawn after it covered its lower rows ("-6.40", "-5.70", "-6.20").
+TEST_F(FamilyLabels, LipstickMarkersLeaveThePairsLabelsWhole) {
+  const auto green = [](test::Argb p) {
+    return (p >> 24) > 200 && (p >> 8 & 255) > 200 && (p >> 16 & 255) < 60 && (p & 255) < 60;
+  };
+  for (const int width : {800, 1600}) {
+    const int height = width * 3 / 4;
+    GraphPtr graph = abstractionLipstick(width, height);
+    const InPixels drawn = drawnInPixels(graph, width, height, {KX_OBJ_DATA_LABEL});
+    EXPECT_EQ(drawn.nodes.size(), 6u) << width;
+    for (const test::PictureDevice device : test::kPictureDevices)
+      for (const test::PageGround ground : test::kPageGrounds) {
+        const test::Image image = test::devicePicture(graph, device, width, height, true, true, ground);
+        ASSERT_EQ(image.width, width);
+        int markerPixels = 0, underLabels = 0;
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x) {
+            if (!green(image.at(x, y))) continue;
+            ++markerPixels;
+            for (const Drawn& d : drawn.nodes) {
+              const Rect& b = d.box;
+              if (x >= std::min(b.left, b.right) && x < std::max(b.left, b.right) &&
+                  y >= std::min(b.top, b.bottom) && y < std::max(b.top, b.bottom)) {
+                ++underLabels;
+                break;
+              }
+            }
+          }
+        EXPECT_GT(markerPixels, 0) << width << " " << test::nameOf(device);
+        EXPECT_EQ(underLabels, 0) << width << " " << test::nameOf(device) << " " << test::pageName(ground);
+      }
+    FreeGraphPtr(graph);
   }
 }
 
@@ -382,15 +608,7 @@ class DeviceFits : public FamilyLabels {
       SwapDetListHandle(graph, KX_LAYER_GRAPH, nullptr);
       EXPECT_EQ(kx_ExportToMemory(graph, env, &buffer, &size), E00_OK);
       kx_FreeMemory(env, buffer);
-      std::vector<DeviceDrawn> drawn;
-      DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
-      for (const uint16_t object : objects)
-        for (const DetNode* node = MatchDetNode(list, object, KX_ALL, KX_ALL, 0); node;
-             node = node->next ? MatchNextDetNode(list, node->next, object, KX_ALL, KX_ALL, 0) : nullptr) {
-          Rect box = node->bounds;
-          vdRect(env, &box);
-          drawn.push_back({object, node->seriesID, node->groupID, box});
-        }
+      std::vector<DeviceDrawn> drawn = nodesInPixels<DeviceDrawn>(graph, env, objects);
       std::sort(drawn.begin(), drawn.end(), [](const DeviceDrawn& a, const DeviceDrawn& b) {
         return std::tie(a.object, a.series, a.group, a.box.left, a.box.top) <
                std::tie(b.object, b.series, b.group, b.box.left, b.box.top);

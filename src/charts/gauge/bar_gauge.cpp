@@ -92,6 +92,8 @@ struct Gauge {
   bool vertical;
   double aspect;
   BarGaugeLayout layout;
+  // The gauge's cell, and the room of its scale's labels (DrawBarGauge).
+  Box cell, room;
 
   Span along(const Box& b) const { return vertical ? Span{b.bottom, b.top} : Span{b.left, b.right}; }
   Span across(const Box& b) const { return vertical ? Span{b.left, b.right} : Span{b.bottom, b.top}; }
@@ -356,6 +358,7 @@ class ScaleLabelsFit {
         font_(*axis_.pFont),
         size_(font_.size),
         step_(axis_.nLabelStep),
+        flags_(axis_.wFlags),
         autofit_(axis_.labelFit.autofit, 0) {
     const AxisDataRecord& data = k.graph.dataLook.dataY1;
     if (!(axis_.wFlags & kShowAxisLabels) || axis_.labelsOff) return;
@@ -406,7 +409,17 @@ class ScaleLabelsFit {
     // their bezel than another's, touching its outline.
     if (low) lowDistance = outsideDistance(k, track, bezel.outer, ticks, false);
     if (high) highDistance = outsideDistance(k, track, bezel.outer, ticks, true);
-    const int tallest = measureScaleLabels(k, *list).along;
+    // Where they would stand on the bezel of another gauge beside it, or reach past the picture's edge, they
+    // give way, and the labels of the gauge beside it, on the same scale, read for both.
+    const LabelExtent outside = measureScaleLabels(k, *list);
+    const Box clear = clearOfTheGaugesBeside(k, bezel);
+    const bool leaveLow = low && lowRoom(clear) < ticks + lowDistance + outside.across;
+    const bool leaveHigh = high && highRoom(clear) < ticks + highDistance + outside.across;
+    if (leaveLow || leaveHigh) {
+      axis_.wFlags &= ~uint32_t{kShowAxisLabels};
+      return;
+    }
+    const int tallest = outside.along;
     if (tallest > pitch && share > 0) axis_.nLabelStep = saturate<int16_t>(std::ceil(tallest / share) - 1);
   }
   ScaleLabelsFit(const ScaleLabelsFit&) = delete;
@@ -414,11 +427,29 @@ class ScaleLabelsFit {
   ~ScaleLabelsFit() {
     font_.size = size_;
     axis_.nLabelStep = step_;
+    axis_.wFlags = flags_;
   }
 
  private:
   static constexpr int16_t kBezelGap = 2;  // device units between a label and the bezel
 
+  // Where the labels may reach across the gauge: short by the gap of the bezels of the gauges beside it,
+  // which are the same as its own a cell away, and on a side where none stands, the edge of its room.
+  static Box clearOfTheGaugesBeside(const Gauge& k, const Bezel& bezel) {
+    Box clear = k.room;
+    const Box& own = bezel.outer;
+    const int gap = across(k, kBezelGap);
+    if (k.vertical) {
+      const int width = k.cell.right - k.cell.left;
+      if (k.room.left == k.cell.left) clear.left = saturate<int16_t>(own.right - width + gap);
+      if (k.room.right == k.cell.right) clear.right = saturate<int16_t>(own.left + width - gap);
+    } else {
+      const int height = std::abs(k.cell.top - k.cell.bottom);
+      if (k.room.bottom == k.cell.bottom) clear.bottom = saturate<int16_t>(own.top - height + gap);
+      if (k.room.top == k.cell.top) clear.top = saturate<int16_t>(own.bottom + height - gap);
+    }
+    return clear;
+  }
   // A length across the gauge of `pixels` device units, in virtual units.
   static int across(const Gauge& k, int pixels) {
     const auto p = saturate<int16_t>(pixels);
@@ -448,6 +479,7 @@ class ScaleLabelsFit {
   AxisRecord& axis_;
   FontInst& font_;
   int16_t size_, step_;
+  uint32_t flags_;
   ScopedValue<int16_t> autofit_;
 };
 
@@ -529,10 +561,11 @@ KxResult DrawBarGaugeValues(const Gauge& k, const GaugeScale& scale, const Box& 
 }  // namespace
 
 KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
-                      uint16_t upright) {
+                      uint16_t upright, Box room) {
   if (AccSetCurGroups(acc, g) != E00_OK) return E00_OK;
   const AbsoluteGroup absolute = AccGroupsCon2Abs(acc, g);
-  const Gauge k{env, graph, acc, g.id(), upright != 0, GetDeviceAspect(env), SetBarGaugeLayout(graph.gauge)};
+  const Gauge k{env,  graph, acc, g.id(), upright != 0, GetDeviceAspect(env), SetBarGaugeLayout(graph.gauge),
+                cell, room};
   DrawCellFrame(env, graph, cell, absolute);
 
   Box track{};

@@ -300,8 +300,10 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
                          Vector<Box>* names = nullptr, DialScaleShare* share = nullptr);
 KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
                         DialScaleShare* share = nullptr);
+// A bar gauge's scale labels stand within `room`: its cell, widened to the picture's edge on a side where no
+// other gauge stands; on a side where one does, they keep off that gauge's bezel.
 KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
-                      uint16_t upright);
+                      uint16_t upright, Box room);
 
 // A rectangular frame path between two rectangles: 11 elements, written only when `count` is at least 11.
 // Answers the number written.

@@ -576,6 +576,24 @@ KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_
     cell.bottom = saturate<int16_t>(cell.top + cellHeight);
     return cell;
   };
+  // A bar gauge's scale labels may stand as far as the picture's edge on a side where no other gauge stands:
+  // across an upright gauge, left of the first column and right of the last; across one on its side, above
+  // the first row and below the last. Elsewhere they keep off the bezel of the gauge beside.
+  const auto roomOf = [&](int i) {
+    const int col = i % c, row = i / c;
+    constexpr int16_t kFar = KX_VIRTUAL_MAX;
+    Box room = cellOf(i);
+    const bool first = upright ? col == 0 : row == 0;
+    const bool last = upright ? col == c - 1 || i == n - 1 : i + c >= n;
+    if (upright) {
+      if (first) room.left = -kFar;
+      if (last) room.right = kFar;
+    } else {
+      if (first) room.top = kFar;
+      if (last) room.bottom = -kFar;
+    }
+    return room;
+  };
   // The dials' scale labels are placed first, every dial's, so that all show them at one step.
   DialScaleShare share;
   if (g.gauge.style != GaugeStyle::bar) {
@@ -602,7 +620,7 @@ KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_
     const VisibleGroup group(i);
     KxResult result = E00_OK;
     switch (g.gauge.style) {
-      case GaugeStyle::bar: result = DrawBarGauge(env, g, acc, group, cell, upright); break;
+      case GaugeStyle::bar: result = DrawBarGauge(env, g, acc, group, cell, upright, roomOf(i)); break;
       case GaugeStyle::shadedDial: result = DrawShadedDial(env, g, acc, group, cell, &share); break;
       default: result = DrawClassicDial(env, g, acc, group, cell, &names, &share);
     }

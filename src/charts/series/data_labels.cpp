@@ -84,6 +84,7 @@ struct Pending {
   int32_t hostColour;
   bool within;  // it stands within its item, and is judged before those that run past theirs
   bool onArea;  // its item is a point of a flat area
+  bool second;  // the second series of a lipstick's pair
 };
 
 struct Pass {
@@ -99,6 +100,8 @@ struct Pass {
   uint16_t objectId;
   bool valueWanted;
   Vector<Box> groupBoxes;
+  // A lipstick's pairs by group: the first series' item, from its base to the pair's far end.
+  Vector<Box> pairs;
   // Which of the placed labels holds each group's box, if one does.
   Vector<size_t> groupStored;
   Rect recent[2]{};
@@ -234,6 +237,37 @@ int16_t itemBox(Pass& p, AxisSpace& space, VisibleSeries s, VisibleGroup g, Abso
 void placeSpan(DrawEnv* env, uint16_t axis, bool rotated, int16_t code, int16_t& lo, int16_t& hi,
                int16_t size) {
   PlaceDTXTSpan(env, axis, rotated ? 1 : 0, static_cast<uint16_t>(code), &lo, &hi, size);
+}
+
+// The marker that ends a lipstick's pair, where a series drawn as a line with markers ends it: the pair's
+// label, set two pixels beyond the pair's end, stood under the upper half of that series' marker there. Its
+// item reaches to the marker's edge on the side where the label is set, past the end for a pair of values
+// at or above 0 and before it below 0.
+void reachPastTheEndsMarker(Pass& p, VisibleGroup g, Box& item) {
+  if (AccSeriesCount(p.acc) < 2) return;
+  double first = 0, second = 0;
+  AccSetCurNode(p.acc, VisibleSeries(1), g);
+  const bool hasSecond = AccQDItemAsReal(p.acc, &second, 0) == E00_OK;
+  AccSetCurNode(p.acc, VisibleSeries(0), g);
+  if (!hasSecond || AccQDItemAsReal(p.acc, &first, 0) != E00_OK) return;
+  const bool below = first < 0;
+  const VisibleSeries end((below ? second < first : second > first) ? 1 : 0);
+  const AbsoluteSeries abs = AccSeriesCon2Abs(p.acc, end);
+  const uint16_t mode = lookRecordOf(p.acc, abs).nSeriesLineMode;
+  if (riserKind(p, end) != 0 || (mode != kSeriesMarkers && mode != kSeriesLineAndMarkers)) return;
+  // The marker's box as the line drawer sets it.
+  const int16_t m = GetQDRMarkerSize(&p.g, static_cast<uint16_t>(abs.value()), &p.acc);
+  Box marker{static_cast<int16_t>(-m), m, m, static_cast<int16_t>(-m)};
+  const MarginRecord none{};
+  ConstrainBoxAspect(&marker, &none, 1 / GetDeviceAspect(p.env));
+  const int half = p.vertical ? marker.top : marker.right;
+  if (half <= 0) return;
+  int16_t& lo = p.vertical ? item.bottom : item.left;
+  int16_t& hi = p.vertical ? item.top : item.right;
+  if (below)
+    lo = saturate<int16_t>(lo - half);
+  else
+    hi = saturate<int16_t>(hi + half);
 }
 
 // The lipstick and overlapping-bars rules that leave an item without a label.
@@ -1024,6 +1058,16 @@ bool colourLabel(const Pass& p, const Pending& label, FontInst& font, const Plac
   return true;
 }
 
+// Whether the label of a lipstick's second series stands over its pair, on the first series' bar or the pair
+// bar in its colour, as the second's value does where it is the lower: "13.50" stood in black on the dark
+// bar. The pair's own label reads for the two.
+bool onThePair(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g) {
+  const size_t k = static_cast<size_t>(g.value());
+  if (k >= p.pairs.size()) return false;
+  const Box& pair = p.pairs[k];
+  return pair.left != pair.right && pair.top != pair.bottom && StandsOver(p.env, judged.band, pair);
+}
+
 // Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
 // by the host, and left out where it would cover one drawn before it, another item's marker, or a neighbour
 // in lipstick and overlapping-bars charts.
@@ -1057,6 +1101,7 @@ Result drawPlaced(Pass& p, size_t index) {
     const auto judge = [&](const Box& x) { return judgedOf(p, font, at, x); };
     judged = judge(b);
     return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
+           !(label.second && onThePair(p, judged, g)) &&
            !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
            !overAnotherGroupsBar(p, font, judged, g, a, item) &&
            !p.labels.crowds(p.env, judged, edgeToEdge) && (!cells || standsInItsCell(p, font, at, b, item));
@@ -1158,6 +1203,10 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     AdvFormatStruct* format = nullptr;
     Box item{};
     const int16_t present = itemBox(p, space, s, g, a, ag, slot, at, code, format, item);
+    if (p.lipstick && s.value() == 0 && present) {
+      reachPastTheEndsMarker(p, g, item);
+      p.pairs[static_cast<size_t>(g.value())] = item;
+    }
     AccSetCurNode(p.acc, s, g);
     int32_t hostColour = -1;
     if (code >= kFirstHostFormat && host.formatValue) {
@@ -1205,8 +1254,8 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     // A label stacked on one drawn after those within their items is drawn after it, as it was set on it.
     const bool within = standsWithin(p, *font, placed, item) &&
                         (placed.stackedOn == ShownLabels::kNone || p.pending[placed.stackedOn].within);
-    p.pending.push_back(
-        {String(p.text), font, placed, item, a, ag, g, negative, red, hostColour, within, area.has_value()});
+    p.pending.push_back({String(p.text), font, placed, item, a, ag, g, negative, red, hostColour, within,
+                         area.has_value(), p.lipstick && s.value() == 1});
     if (!p.withinFirst) {
       p.shownAt.push_back(ShownLabels::kNone);
       p.result = drawPlaced(p, p.pending.size() - 1);
@@ -1305,8 +1354,11 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          {}};
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
   p.groupStored.assign(p.groupBoxes.size(), ShownLabels::kNone);
+  if (p.lipstick) p.pairs.assign(p.groupBoxes.size(), Box{});
   p.withinFirst = !p.lipstick && !p.overlapping;
-  if (labelsBars(g) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0) {
+  // A lipstick's or overlapping bars' pair is a bar too: the first pair's label, wider than its bar, stood
+  // with its minus sign on the value axis's line.
+  if ((labelsBars(g) || p.lipstick || p.overlapping) && !hasDepthLook(g) && g.look.pie.bPieBarMode == 0) {
     p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
     // Labels drawn as they are placed meet the bars placed so far only; those charts keep their own rules.
     p.judgesBars = p.withinFirst;
