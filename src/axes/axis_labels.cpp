@@ -1257,6 +1257,12 @@ int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis) {
   return hasOutsideTicks(axis) && !isBarLikeChart(graph) ? kTickRoom : 0;
 }
 
+int32_t UprightScaleTickRoom(DrawEnv* env, GraphPtr graph, const AxisRecord& axis, bool high) {
+  if (!hasOutsideTicks(axis)) return 0;
+  if (isBarLikeChart(graph)) return high ? 0 : std::abs(int32_t{dvScaleWidth(env, kBarChartTickRoom)});
+  return kTickRoom;
+}
+
 int32_t ScaleLabelOffset(GraphPtr graph, const AxisRecord& axis, bool high) {
   const Rect d = GetLabelsDistance(graph);
   return (high ? d.right : d.left) + OutsideTickRoom(graph, axis);

@@ -183,6 +183,11 @@ class TurnedLabelsReach {
 // not a lipstick or overlapping-bars chart; 0 without such ticks.
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis);
 
+// How far the labels of an upright scale stand out from their box for its outside ticks, on its low (left) or
+// high (right) side, in virtual units: the room that the ticks keep beside most charts, and beside a lipstick
+// or overlapping-bars chart three device units on the left alone; 0 without such ticks.
+int32_t UprightScaleTickRoom(DrawEnv* env, GraphPtr graph, const AxisRecord& axis, bool high);
+
 // How far beyond an upright scale's line its labels start on its low (left) or high (right) side, in virtual
 // units: the room of its outside ticks and the labels' distance on that side. The layout that sizes a
 // spectral map's band legend and the drawer that fits the scale's labels beside the bands both keep it.

@@ -260,6 +260,24 @@ bool labelsBesideFrame(const LayoutRun& run) {
   return (run.g.type != KX_TYPE_POLAR && !run.g.radar) || run.graph->look.polar.bRadialLabelColumn != 0;
 }
 
+// The labels of an upright scale stand out from their room by the room of its outside ticks
+// (UprightScaleTickRoom), into the gap of three halves of a margin unit that its title, turned beside them,
+// keeps from that room. Where the gap does not hold the ticks' room and three pixels, a clear one between the
+// two texts' ink and one for the rounding of each text's place, the labels' room takes what it lacks: at 333
+// by 201 a lipstick's "20", "30" and "40" stood on the descenders of its title "Megalitres a day" in the SVG,
+// and at small sizes bars' labels touched their title's ink on cairo. A title shown without a text keeps its
+// room but draws nothing there.
+int32_t ticksPastTheTitlesGap(const LayoutRun& run, const AxisRecord& axis) {
+  char text[KX_TEXT_SIZE];
+  if (!run.has(PDE_Y1_TITLE) || !run.graph->look.titles.y1.show || run.titleRoom.left <= 0 ||
+      !run.summaryText(kItemY1Title, text))
+    return 0;
+  const int32_t ticks = UprightScaleTickRoom(run.env, run.graph, axis, false);
+  if (ticks <= 0) return 0;
+  const int32_t gap = 3 * run.marginWidth / 2;
+  return std::max(0, ticks + std::abs(int32_t{run.dvW(3)}) - gap);
+}
+
 void roomForY1(LayoutRun& run) {
   Graph& g = *run.graph;
   AxisRecord& axis = g.look.axisY1;
@@ -330,7 +348,7 @@ void roomForY1(LayoutRun& run) {
     takeRoom(run, Side::right, run.labelRoom.right);
   }
   if (onLow(axis.side)) {
-    run.labelRoom.left = s.width + d.left;
+    run.labelRoom.left = s.width + d.left + ticksPastTheTitlesGap(run, axis);
     takeRoom(run, Side::left, run.labelRoom.left);
   }
 }

@@ -7988,6 +7988,50 @@ TEST_F(TextOverlap, FittedScaleLabelsKeepClearOfTheTitleBeyondThem) {
       }
 }
 
+// A value scale whose outside ticks set its labels out from their room keeps a clear pixel from the turned
+// title beyond them, on every device, wherever the title's gap from that room does not hold the ticks: at 333
+// by 201 a lipstick of seven sources, its first name turned and whole, stood "20", "30" and "40" on the
+// descenders of "Megalitres a day" in the SVG, and between 300 and 420 pixels wide bars and lipsticks beside
+// the same title touched its ink, or stood on it, on cairo and in the SVG.
+TEST_F(TextOverlap, ScaleLabelsSetOutByTheirTicksKeepClearOfTheTurnedTitle) {
+  const std::vector<std::string> sources = {
+      "River Wenning intake at Bentham Mill", "Stainforth boreholes 1 to 4 (chalk)",
+      "Lower Ribble gravel wells, east bank", "Cow Ark spring (gravity main)",
+      "Hodder reservoir draw-off tower",      "Settle Road emergency borehole",
+      "Greta river intake, trial licence"};
+  const std::vector<std::vector<double>> megalitres = {{38.6, 21.4, 14.9, 0.62, 46.3, 3.8, 6.25},
+                                                       {45.0, 24.0, 13.5, 0.90, 52.0, 10.0, 0.5}};
+  const uint16_t on = 1, off = 0;
+  // Small pictures, low and less low, where the gap is narrowest and the texts' places round either way, and
+  // larger ones.
+  std::vector<Size> sizes = {{480, 360}, {640, 480}, {800, 600}};
+  for (int width = 300; width <= 420; width += 6)
+    for (const int height : {width * 3 / 5, width * 3 / 4}) sizes.push_back({width, height});
+  for (const bool lipstick : {true, false})
+    for (const Size size : sizes) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, megalitres, sources);
+      if (lipstick) SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK);
+      for (const uint16_t attr : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                     const_cast<uint16_t*>(&on));
+      // Fonts kept at their sizes, as a host's report keeps them.
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AUTOFIT_ALL,
+                   const_cast<uint16_t*>(&off));
+      SetGraphY1AxisTitle(graph, "Megalitres a day");
+      SetGraphGroupsTitle(graph, "Source");
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      for (const PictureDevice device : kPictureDevices) {
+        const double clear = clearBetween(graph, size, device, KX_OBJ_Y1_LABEL, KX_OBJ_Y1_TITLE);
+        EXPECT_TRUE(std::isfinite(clear)) << "no scale labels or no title";
+        EXPECT_GE(clear, 1) << (lipstick ? "lipstick" : "bars") << " at " << size.width << "x" << size.height
+                            << " on " << nameOf(device);
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
 // two rows and broken over two lines each, the layout keeps room for the lines (at 800 by 600 the second row
 // ran off the foot of the picture), and a label turned by 45 degrees that would cover the one before it gives
