@@ -22,6 +22,7 @@
 #include "kxsdk/layout.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/settings.h"
+#include "kxsdk/utf8.h"
 #include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
 #include "legend/legend.h"
@@ -209,38 +210,65 @@ int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
   return wrap;
 }
 
-// The cut lengths of series names to choose between: the shortest and the longest.
+// The cut lengths of series names to choose between: the shortest and the longest, and the length at which
+// every name stands whole.
 struct CutLengths {
-  uint16_t shortest, longest;
+  uint16_t shortest, longest, whole;
 };
+
+// A cut length one character longer than the longest name: no name is cut at it.
+uint16_t wholeLength(const LegendNames& names) {
+  uint32_t longest = 0;
+  for (const std::string& name : names) longest = std::max(longest, CountUtf8Chars(name.c_str()));
+  return saturate<uint16_t>(longest + 1);
+}
+
+// The longest cut length from `lo` to `hi` at which each name stands on at most two lines within `widest`
+// device units, and the least width at which it does (twoLineWidth); 0 and 0 where none does. The lines a
+// name stands on only grow in number as its cut lengthens.
+struct TwoLineCut {
+  uint16_t length = 0;
+  int16_t width = 0;
+};
+KxResult longestTwoLineCut(LayoutState& state, LegendInfo& info, const LegendNames& names, int lo, int hi,
+                           int16_t widest, TwoLineCut& out) {
+  out = {};
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    KX_TRY(cutNamesTo(state, info, names, uint16_t(mid)));
+    if (info.count < 1) return E00_OK;
+    const int16_t two = twoLineWidth(state, info);
+    if (two > 0 && two <= widest) {
+      out = {uint16_t(mid), two};
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return E00_OK;
+}
 
 // Where a name loses words to the cut that wrapping allows ("Rotterdam diesel barge (USD/t)" in a side legend
 // at 320 by 240), the other names need not lose theirs to the shorter cut of names on one line: the names are
 // cut at the longest length from `cuts` at which each stands on at most two lines within the width a side
 // legend is measured in, and wrap there. At 320 by 240 that long name cut them all on one line, to "Brent
 // cru..." and "Freight i...", where "Brent crude" over "spot" and "Freight" over "index" stood whole, with
-// the room below the legend bare. The legend's wrap width stays 0 where no such length holds.
+// the room below the legend bare. The legend's wrap width stays 0 where no such length holds. The cut that
+// wrapping allows counts the characters of a nominal width, not what two lines hold: the names then keep as
+// many more characters, up to whole, as two lines of the width found hold, so that the legend stands no
+// wider for them. At 320 by 240 two cultures read "E. coli K-12, minima..." and "B. subtilis 168, bro...",
+// where those lines held "minimal s..." and "broth...".
 KxResult cutOverTwoLines(LayoutState& state, LegendInfo& info, const LegendNames& names, CutLengths cuts,
                          Measure& m) {
-  uint16_t best = 0;
-  int16_t bestWidth = 0;
-  for (int lo = cuts.shortest + 1, hi = int(cuts.longest) - 1; lo <= hi;) {
-    const int mid = (lo + hi) / 2;
-    KX_TRY(cutNamesTo(state, info, names, uint16_t(mid)));
-    if (info.count < 1) return E00_OK;
-    const int16_t two = twoLineWidth(state, info);
-    if (two > 0 && two <= kSideWidth) {
-      best = uint16_t(mid);
-      bestWidth = two;
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  if (best == 0) return E00_OK;
-  KX_TRY(cutNamesTo(state, info, names, best));
+  TwoLineCut best, longer;
+  KX_TRY(longestTwoLineCut(state, info, names, cuts.shortest + 1, int(cuts.longest) - 1, kSideWidth, best));
+  if (info.count < 1 || best.length == 0) return E00_OK;
+  KX_TRY(longestTwoLineCut(state, info, names, best.length + 1, cuts.whole - 1, best.width, longer));
   if (info.count < 1) return E00_OK;
-  state.graph->legend.wrapWidth = bestWidth;
+  if (longer.length > 0) best.length = longer.length;
+  KX_TRY(cutNamesTo(state, info, names, best.length));
+  if (info.count < 1) return E00_OK;
+  state.graph->legend.wrapWidth = best.width;
   return measureGrid(state, info, kSideWidth, kSideHeight, m);
 }
 
@@ -273,7 +301,7 @@ KxResult narrowSideLegend(LayoutState& state, LegendInfo& info, const LegendName
   uint16_t oneLine = 0;
   GetSeriesLabelTruncation(&graph, &oneLine, nullptr);
   if (!whole) {
-    KX_TRY(cutOverTwoLines(state, info, names, {oneLine, wrapped}, m));
+    KX_TRY(cutOverTwoLines(state, info, names, {oneLine, wrapped, wholeLength(names)}, m));
     if (info.count < 1 || graph.legend.wrapWidth > 0) return E00_OK;
     KX_TRY(cutNamesTo(state, info, names, oneLine));
     if (info.count < 1) return E00_OK;

@@ -278,6 +278,87 @@ TEST(SideLegend, NamesBreakOnTheSameLinesOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// A house's two meters, or two cultures' counts, as lines over twelve months.
+GraphPtr meteredChart(const std::vector<std::string>& names, Size size) {
+  const GraphPtr graph = graphOfSize(int16_t(names.size()), 12);
+  for (int16_t s = 0; s < int16_t(names.size()); ++s) {
+    SetGraphSeriesLabel(graph, s, names[size_t(s)].c_str());
+    for (int16_t k = 0; k < 12; ++k) SetGraphRowColData(graph, s, k, 12 + 9 * std::cos((k - s * 6) * 0.52));
+  }
+  for (int16_t k = 0; k < 12; ++k) SetGraphGroupsLabel(graph, k, std::to_string(k + 1).c_str());
+  SetGraphTitle(graph, "Daily electricity of a heat-pumped house");
+  CreateRisers(graph, uint16_t(names.size()));
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_LINE_ABSOLUTE), 1);
+  const uint16_t off = 0;
+  for (const uint16_t code : {KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, (void*)&off), 1);
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// A side legend narrowed to two lines cuts its names only where those lines cannot hold more: at 320 by 240
+// names that wrap were cut no longer than the characters of a nominal width, and two cultures read "E. coli
+// K-12, minima..." and "B. subtilis 168, bro...", though the lines the legend narrowed to hold "minimal s..."
+// and "broth...". A house's meters, "Air-to-water" over "heat pu...", keep what such lines hold, and two
+// sensors named alike to their last words keep the letters that tell them apart. Laid out on each device, as
+// its SVG writes the lines and as the device inks them: the names stand whole, or keep the start that the
+// lines hold, on at most two lines, in a legend within the picture beside the plot, and no two read alike.
+TEST(SideLegend, NamesAreCutOnlyWhereTwoLinesCannotHoldThem) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> keptAt320;  // Where the names are cut at 320 by 240, the start each keeps.
+  };
+  const Case cases[] = {
+      {{"E. coli K-12, minimal salts", "B. subtilis 168, broth 30 C"},
+       {"E. coli K-12, minimal", "B. subtilis 168, broth"}},
+      {{"Air-to-water heat pump, own meter (kWh)", "Rooftop solar, 5.6 kWp, export meter (kWh)"},
+       {"Air-to-water heat pu", "Rooftop solar, 5.6 k"}},
+      {{"Dark current, sensor A, cooled to -20 C", "Dark current, sensor B, cooled to -20 C"},
+       {"Dark current, sensor A", "Dark current, sensor B"}}};
+  std::string all;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}})
+      for (const PictureDevice device : kPictureDevices) {
+        const GraphPtr graph = meteredChart(c.names, size);
+        layOutOn(deviceKind(device), graph, size);
+        const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+        const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+        const std::vector<SvgElement> texts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+        std::map<int, std::string> shown;
+        std::map<int, int> lines;
+        for (const SvgElement& text : texts) {
+          std::string& name = shown[text.series];
+          name += (name.empty() ? "" : " ") + text.text;
+          ++lines[text.series];
+        }
+        const std::string at =
+            "\n\"" + c.names[0] + "\" at " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
+        const bool cut = size.width == 320 && !c.keptAt320.empty();
+        std::set<std::string> distinct;
+        for (size_t s = 0; s < c.names.size(); ++s) {
+          const std::string& name = shown[int(s)];
+          distinct.insert(name);
+          const bool keeps = cut && name.starts_with(c.keptAt320[s]) && name.ends_with("...");
+          if (cut ? !keeps : name != c.names[s]) all.append(at).append("\"").append(name).append("\"");
+          if (size.width == 320 && lines[int(s)] > 2) all += at + std::to_string(lines[int(s)]) + " lines";
+        }
+        if (distinct.size() != c.names.size()) all += at + "names read alike";
+        const Image picture = devicePicture(graph, device, size.width, size.height);
+        if (const int inked = texts.empty() ? 0 : inkedLines(picture, texts); inked != int(texts.size()))
+          all += at + std::to_string(inked) + " lines inked for " + std::to_string(texts.size());
+        Box legend{}, plot{}, bounds{};
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &plot);
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_BOUNDS,
+                     &bounds);
+        if (plot.right > legend.left) all += at + "the plot runs under the legend";
+        if (legend.right > bounds.right || legend.left < bounds.left)
+          all += at + "the legend leaves the page";
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // Hosts whose side legends name series with numbers or in two words, each laid out as the host lays it out.
 enum class Named { regions, acrossWaterfall, budget, cars, shares, turbines, catalogue };
 
@@ -552,7 +633,9 @@ GraphPtr namedOverLines(bool stock, Size size) {
 }
 
 // The rows from the highest to the lowest that the legend's texts ink in the picture: dark ink right of the
-// texts' left edge, from a font's height above the first baseline to the tails below the last.
+// texts' left edge, from a font's height above the first baseline to the tails below the last. A row of a
+// single dark pixel is the foot of a comma's tail, which each rasteriser draws its own length: at 320 by 240
+// the bitmap's "ambient, sha..." reached two rows below cairo's, on the same baseline.
 std::pair<int, int> inkedRows(const Image& picture, const std::vector<SvgElement>& texts) {
   double left = picture.width, top = picture.height, bottom = 0;
   for (const SvgElement& text : texts) {
@@ -562,15 +645,16 @@ std::pair<int, int> inkedRows(const Image& picture, const std::vector<SvgElement
     bottom = std::max(bottom, text.number("y") + 0.5 * em);
   }
   int first = -1, last = -1;
-  for (int y = std::max(int(top), 0); y < std::min(int(bottom) + 1, picture.height); ++y)
-    for (int x = std::max(int(left) - 1, 0); x < picture.width; ++x) {
+  for (int y = std::max(int(top), 0); y < std::min(int(bottom) + 1, picture.height); ++y) {
+    int dark = 0;
+    for (int x = std::max(int(left) - 1, 0); x < picture.width && dark < 2; ++x) {
       const Argb p = picture.at(x, y);
-      if ((p >> 24) >= 128 && std::max({(p >> 16) & 255, (p >> 8) & 255, p & 255}) < 100) {
-        if (first < 0) first = y;
-        last = y;
-        break;
-      }
+      if ((p >> 24) >= 128 && std::max({(p >> 16) & 255, (p >> 8) & 255, p & 255}) < 100) ++dark;
     }
+    if (dark < 2) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
   return {first, last};
 }
 
