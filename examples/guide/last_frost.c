@@ -7,11 +7,12 @@
 enum { kYears = 2, kStations = 12 };
 
 static const char* const kYearNames[kYears] = {"Last air frost, spring 2025", "Last air frost, spring 2026"};
+/* A no-break space keeps a number with its unit on one line of a broken name ("410 m"). */
 static const char* const kStationNames[kStations] = {
     "Harbour mole, lighthouse enclosure", "Airport synoptic station (runway 27)",
     "University botanic garden",          "Riverside allotments, north bank",
     "Forestry school nursery beds",       "Reservoir dam crest, east abutment",
-    "Upland sheep farm at 410 m",         "Moorland bog observatory (peat)",
+    "Upland sheep farm at 410\xC2\xA0m",  "Moorland bog observatory (peat)",
     "Ski lift valley station, car park",  "Mountain hut weather mast, 1,840 m",
     "Vineyard terrace, south slope",      "Orchard research plots, block C"};
 /* Each last frost as month * 100 + day. Station 6's logger failed in 2025 (0: no value); the mountain
