@@ -36,11 +36,7 @@ int main(void) {
   if (!graph) return 1;
   _SetGraphRowColData(graph, 2, 20, NULL); /* the analyser was recalibrated at hour 40: no reading */
   guide_second_axis(graph);
-  guide_series_lines(graph, kTraces);
-  const SeriesWordValue lineAndMarkers = {-11, 3};
-  const int16_t markerSize = 200;
-  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE, &lineAndMarkers) != 1;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  int failed = guide_lines_and_markers(graph, kTraces, 200);
   /* The temperature alone on Y1, both pressures on Y2. */
   const uint16_t axes[kTraces] = {0, 1, 1};
   for (int16_t s = 0; s < kTraces; ++s)

@@ -417,6 +417,17 @@ static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
   }
 }
 
+/* Draws each series of a line chart as its line, in the series' colour, with markers of the given size on
+ * it. Answers 0, or 1 when the display mode was not taken. */
+static inline int guide_lines_and_markers(GraphPtr graph, int seriesCount, int16_t markerSize) {
+  guide_series_lines(graph, seriesCount);
+  const SeriesWordValue lineAndMarkers = {-11, 3};
+  const int failed =
+      guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE, &lineAndMarkers) != 1;
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  return failed;
+}
+
 /* A lipstick chart of series 0 and 1 of a table, through the preset of its entry (KX_ENTRY_LIPSTICK upright,
  * KX_ENTRY_H_LIPSTICK on its side), in the family programs' look. The type is drawn as a line chart until a
  * series is set to bars: series 0 is set to bars, and the lipstick runs from each bar to series 1's value in

@@ -21,11 +21,7 @@ int main(void) {
                   kMeasureNames, kGuideMonths, KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE);
   if (!graph) return 1;
   guide_second_axis(graph);
-  guide_series_lines(graph, kMeasures);
-  const SeriesWordValue lineAndMarkers = {-11, 3};
-  const int16_t markerSize = 220;
-  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE, &lineAndMarkers) != 1;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  int failed = guide_lines_and_markers(graph, kMeasures, 220);
   for (int16_t s = 0; s < kMeasures; ++s) failed |= _SetGraphRowColData(graph, s, 1, NULL) != 1;
   const uint16_t grouped = 5, shown = 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &grouped) != 1;
