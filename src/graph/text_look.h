@@ -92,6 +92,11 @@ inline constexpr OwnedFont TextFonts::*kNumberedTextFonts[] = {
 struct LabelTruncation {
   uint16_t length = 255;  // Characters kept, 1 to 256.
   char suffix[15] = "...";
+  // Where the layout cut the labels shorter than it sets them for their room on this page alone, to leave
+  // the plot its height: the length it cut them to (0 for none) and the one it cut them from. The next
+  // layout starts from the longer one while the shorter stands, so that a page laid out after a smaller
+  // one does not keep names that page cut for its plot.
+  uint16_t cutForPlot = 0, cutFrom = 0;
 };
 
 }  // namespace kx

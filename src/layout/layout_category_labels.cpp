@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "axes/axis_labels.h"
 #include "axes/category_axis.h"
@@ -280,6 +282,11 @@ struct Fitting {
   }
   double levelShare(int32_t cell) {
     return levelLabelShare(run.env, cell, fitRatio, font.size, holdsWordSpaces());
+  }
+
+  // The step of groups at which the axis labels them.
+  int labelStep() const {
+    return axis.nLabelLayout == LabelLayout::manualStep ? std::max<int>(1, axis.nLabelStep) : 1;
   }
 
   // Every fitting starts from plain labels on one row, whatever an earlier layout chose.
@@ -725,40 +732,94 @@ struct Fitting {
   // Turned by 90 degrees where nothing fits, the labels take no more room under the frame than leaves the
   // frame the least height that the trials keep it (kLeastFrameUnderTurned): where cutting is allowed and
   // they take more, the names are cut to the longest length at which they take no more, no shorter than the
-  // least cut. Kept as long as the turned line, an API's endpoints, two words each, at 320 by 240 took 124
-  // rows under a plot 20 rows high, in which the boxes could not be read. Where even the least cut leaves
-  // them more, they stand as they were; so do labels fitted to their cells, which their font's size fits
-  // already, and which, cut, would be drawn larger in no less room (a Pareto chart's 40 causes at 320 by 240
-  // named 7 cut where they named 12 whole).
+  // least cut, and no shorter than keeps two of the names that the axis labels from reading alike
+  // (lengthKeepingNamesApart).
+  // Kept as long as the turned line, an API's endpoints, two words each, at 320 by 240 took 124 rows under a
+  // plot 20 rows high, in which the boxes could not be read; cut for the plot alone, "Harbour warehouse
+  // east" and "Harbour warehouse west" both read "Harbour w...". Where even the least cut leaves them more,
+  // they stand as they were; so do labels fitted to their cells, which their font's size fits already, and
+  // which, cut, would be drawn larger in no less room (a Pareto chart's 40 causes at 320 by 240 named 7 cut
+  // where they named 12 whole).
   void turnedWithinTheRoom(const VerticalTrial& t) {
     const TurnedRoomState before = turnedRoomState();
     const int32_t floor = int32_t{before.frameBottom} - t.avail;  // where the room under the frame starts
     const int32_t most = int32_t{frame().top} - kLeastFrameUnderTurned - floor;
-    const auto taken = [&] { return int32_t{frame().bottom} - floor; };
+    const auto withinTheRoom = [&] { return int32_t{frame().bottom} - floor <= most; };
     turnedAnyway(t);
-    if (!allowed.truncate || axis.labelFit.autofit || !t.low || taken() <= most) return;
-    const uint16_t uncut = run.accessor->groupTruncation.length;
-    const auto takenAt = [&](uint16_t length) {
+    if (!allowed.truncate || axis.labelFit.autofit || !t.low || withinTheRoom()) return;
+    const uint16_t whole = run.accessor->groupTruncation.length;
+    const TurnedRoomState asWhole = turnedRoomState();
+    // How the names stand turned, cut to `length`: within the room or not.
+    const auto turnedCutTo = [&](uint16_t length) {
       restore(before);
       setTruncationLength(run, TruncatedLabels::groups, length);
       turnedAnyway(t);
-      return taken();
+      return withinTheRoom();
     };
-    // The room that the names take grows with the length they are cut to.
-    uint16_t held = kLeastCut, over = uncut;
-    if (held >= over || takenAt(held) > most) {
-      takenAt(uncut);
+    // The room that the names take grows with the length they are cut to: the longest cut within it, and
+    // how the names then stand, kept so that the cut found is not tried again.
+    uint16_t cut = 0;
+    TurnedRoomState asCut = asWhole;
+    for (int lo = kLeastTruncation, hi = whole - 1; lo <= hi;) {
+      const auto mid = static_cast<uint16_t>((lo + hi) / 2);
+      if (turnedCutTo(mid)) {
+        cut = mid;
+        asCut = turnedRoomState();
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    const auto standAs = [&](const TurnedRoomState& stood, uint16_t length) {
+      restore(stood);
+      setTruncationLength(run, TruncatedLabels::groups, length);
+    };
+    // Where names that the axis labels would read alike, cut so, they are cut longer, by as little as keeps
+    // those that it then labels apart, a longer cut standing at a step of its own; else they stand whole.
+    if (cut != 0) standAs(asCut, cut);
+    while (cut != 0 && !labelledNamesApart(cut)) {
+      cut = cut + 1 < whole ? static_cast<uint16_t>(cut + 1) : 0;
+      if (cut != 0) turnedCutTo(cut);
+    }
+    if (cut == 0) {
+      standAs(asWhole, whole);
       return;
     }
-    while (over - held > 1) {
-      const auto mid = static_cast<uint16_t>((held + over) / 2);
-      (takenAt(mid) <= most ? held : over) = mid;
-    }
-    takenAt(held);
+    g.look.groupTruncation.cutForPlot = cut;
+    g.look.groupTruncation.cutFrom = whole;
   }
-  static constexpr uint16_t kLeastCut = 3;
-  // The least height that the trials leave the frame over labels that stand under it.
+  // Whether the names that the axis labels at its step, as the host names them, read apart cut to `length`.
+  bool labelledNamesApart(uint16_t length) const {
+    return lengthKeepingNamesApart(labelledNames(), length, cutSuffix().c_str()) == length;
+  }
+  // The trials refuse labels under the frame that would leave it less than this high (a quarter of the
+  // picture, near enough, of 32767 units), as the least plot worth reading over them; labels turned where
+  // nothing fits keep it that too, where they can.
   static constexpr int32_t kLeastFrameUnderTurned = 8000;
+
+  // The names of the groups that the axis labels at its step, as the host names them, uncut: those of
+  // every step-th group from the first it labels, which on a Pareto chart are in the order of their totals.
+  std::vector<std::string> labelledNames() const {
+    constexpr uint16_t kUncut = 256;  // the longest that a label is kept
+    const ScopedValue<uint16_t> uncut(run.accessor->groupTruncation.length, kUncut);
+    const int step = labelStep();
+    std::vector<std::string> names;
+    char text[KX_TEXT_SIZE];
+    for (int at = firstLabelledCategory(axis, N); at < N; at += step) {
+      const int group = Is2DPareto(run.g.type) ? ParetoGroupAt(*run.accessor, at) : at;
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid);
+      names.emplace_back(text);
+    }
+    return names;
+  }
+  std::string cutSuffix() const {
+    char suffix[16] = {};
+    uint16_t length = 0;
+    GetGroupLabelTruncation(&g, &length, suffix);
+    return suffix;
+  }
 
   // Nothing fits: turned by 90 degrees with a step, or plain and cut, or skipping with more room; else
   // turned by 45 degrees with a step.
@@ -1223,6 +1284,12 @@ struct Fitting {
 
 void fitCategoryLabels(LayoutRun& run) {
   if (!run.has(PDE_X_LABELS) || run.g.threeD || run.g.pie2D) return;
+  // A cut that an earlier layout made to leave its own plot its height does not hold for this page: the
+  // labels are fitted from the length it cut them from, while the host has not set another.
+  LabelTruncation& cut = run.graph->look.groupTruncation;
+  if (cut.cutForPlot != 0 && cut.length == cut.cutForPlot)
+    setTruncationLength(run, TruncatedLabels::groups, cut.cutFrom);
+  cut.cutForPlot = 0;
   Fitting f(run);
   if (run.g.polar) {
     f.round();

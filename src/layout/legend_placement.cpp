@@ -35,7 +35,6 @@ namespace {
 
 constexpr int16_t kEdge = 16000;
 constexpr uint16_t kResetTruncation = 251;
-constexpr int16_t kLeastTruncation = 3;
 
 // The sizes a legend beside the frame may take: the width it is measured in (a left legend's first measure
 // is narrower) and the width its labels are cut to, twice as wide when they may wrap.
@@ -96,36 +95,6 @@ LegendNames namesOf(const LegendInfo& info) {
   LegendNames names;
   for (int i = 0; i < info.count; ++i) names.emplace_back(info.labels[i] ? info.labels[i] : "");
   return names;
-}
-
-// The characters that two texts begin with alike.
-int sharedLeadingCharacters(std::string_view a, std::string_view b) {
-  int characters = 0;
-  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
-    if ((static_cast<unsigned char>(a[i]) & 0xC0) != 0x80) ++characters;
-  return characters;
-}
-
-// The least length from `length` on at which no two names that differ read alike once cut: a cut keeps the
-// first character in which they differ, or a series could not be told from another by its name ("Dark
-// current, sensor ..." for sensor A and for sensor B).
-uint16_t lengthKeepingNamesApart(const LegendNames& names, uint16_t length, const char* suffix) {
-  std::map<std::string, std::vector<std::string_view>> byCut;
-  for (const std::string& name : names) {
-    char cut[KX_TEXT_SIZE] = {};
-    std::strncpy(cut, name.c_str(), sizeof cut - 1);
-    TruncateString(length, cut, suffix);
-    byCut[cut].push_back(name);
-  }
-  int needed = length;
-  for (auto& [cut, alike] : byCut) {
-    // Of names sorted, each shares the most leading characters with a neighbour.
-    std::sort(alike.begin(), alike.end());
-    for (size_t i = 1; i < alike.size(); ++i)
-      if (alike[i] != alike[i - 1])
-        needed = std::max(needed, sharedLeadingCharacters(alike[i], alike[i - 1]) + 1);
-  }
-  return saturate<uint16_t>(needed);
 }
 
 // Cuts the series labels at `length`, or as much longer as keeps the names apart, and builds the entries
@@ -413,6 +382,35 @@ uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* 
   // characters on the bitmap, 17 on cairo and 26 in the SVG, and the cube stood in another box on each.
   const int32_t width = faceLength(env, *font, "a");
   return width > 0 ? saturate<uint16_t>(length / width) : 255;
+}
+
+namespace {
+// The characters that two texts begin with alike.
+int sharedLeadingCharacters(std::string_view a, std::string_view b) {
+  int characters = 0;
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
+    if ((static_cast<unsigned char>(a[i]) & 0xC0) != 0x80) ++characters;
+  return characters;
+}
+}  // namespace
+
+uint16_t lengthKeepingNamesApart(const std::vector<std::string>& names, uint16_t length, const char* suffix) {
+  std::map<std::string, std::vector<std::string_view>> byCut;
+  for (const std::string& name : names) {
+    char cut[KX_TEXT_SIZE] = {};
+    std::strncpy(cut, name.c_str(), sizeof cut - 1);
+    TruncateString(length, cut, suffix);
+    byCut[cut].push_back(name);
+  }
+  int needed = length;
+  for (auto& [cut, alike] : byCut) {
+    // Of names sorted, each shares the most leading characters with a neighbour.
+    std::sort(alike.begin(), alike.end());
+    for (size_t i = 1; i < alike.size(); ++i)
+      if (alike[i] != alike[i - 1])
+        needed = std::max(needed, sharedLeadingCharacters(alike[i], alike[i - 1]) + 1);
+  }
+  return saturate<uint16_t>(needed);
 }
 
 void setTruncationLength(LayoutState& state, TruncatedLabels which, uint16_t length) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "layout/layout_state.h"
 
@@ -30,6 +32,15 @@ enum class TruncatedLabels { series, groups };
 // the suffix: at least 3 characters. Answers the length set.
 uint16_t applyTruncation(LayoutState& state, TruncatedLabels which, int16_t deviceLength,
                          const FontInst& font);
+// The least length that the layout cuts labels to: where the room alone would leave fewer, a label keeps
+// three characters, the start of a word to read it by, where one or two read as an initial or as nothing.
+constexpr int16_t kLeastTruncation = 3;
+
+// The least length from `length` on at which no two names that differ read alike once cut: a cut keeps the
+// first character in which they differ, or a series or a group could not be told from another by its name
+// ("Dark current, sensor ..." for sensor A and for sensor B).
+uint16_t lengthKeepingNamesApart(const std::vector<std::string>& names, uint16_t length, const char* suffix);
+
 // Sets the length of the labels, for the graph and for the accessor.
 void setTruncationLength(LayoutState& state, TruncatedLabels which, uint16_t length);
 

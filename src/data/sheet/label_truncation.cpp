@@ -18,6 +18,7 @@ constexpr uint16_t kLongestLabel = 256;
 void setTruncation(LabelTruncation& truncation, uint16_t length, const char* suffix) {
   truncation.length = std::clamp(length, kShortestLabel, kLongestLabel);
   if (suffix) copyText(truncation.suffix, suffix);
+  truncation.cutForPlot = 0;  // a length set stands for the next layout too
 }
 
 void getTruncation(const LabelTruncation& truncation, uint16_t* length, char* suffix) {

@@ -4,7 +4,6 @@
 // that every device takes the same size; the size found is then measured by the device.
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "draw/env.h"
 #include "draw/font_fit.h"
@@ -37,9 +36,10 @@ struct FitSearch {
     if (info.setsFitMode) font.fitMode = info.plainFit ? 0 : 2;
   }
   bool fits() const {
-    NominalExtent e = nominalTextExtent(env, font, label);
-    if (measure == FitMeasure::faceReach) e.width = faceReach(env, font, label);
-    if (isQuarterTurned(font)) std::swap(e.width, e.height);
+    NominalExtent e = nominalTurnedExtent(env, font, label);
+    // The label's length, along its lines, by the common faces' reach where that is the measure.
+    if (measure == FitMeasure::faceReach)
+      (isQuarterTurned(font) ? e.height : e.width) = faceReach(env, font, label);
     return e.width <= box.x && e.height <= box.y;
   }
   // The device's own measure of the label at the size found.

@@ -1,0 +1,187 @@
+// Category names that the layout cuts as a host sees them: upright bars whose long names turn, laid out for a
+// small page and then for a larger one, as a report lays out its pages. Judged in the SVG by the texts that
+// it writes, and on every device by its rows of ink.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
+#include "support/pushed_graph.h"
+#include "support/svg_document.h"
+#include "support/svg_ink.h"
+
+namespace kx::test {
+namespace {
+
+struct Size {
+  int width, height;
+};
+
+// A text's ink, and the axes' dark lines: dark in every channel.
+bool isInk(Argb pixel) {
+  return (pixel >> 24) > 128 && ((pixel >> 16) & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 &&
+         (pixel & 0xFF) < 96;
+}
+
+struct InkRun {
+  int first, last;
+};
+
+// The runs of rows that hold ink within the box, joined across a bare row: a dot over an "i" may stand a row
+// clear of its letter.
+std::vector<InkRun> inkRows(const Image& image, int left, int top, int right, int bottom) {
+  std::vector<InkRun> runs;
+  for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y) {
+    bool inked = false;
+    for (int x = std::max(left, 0); x < std::min(right, image.width) && !inked; ++x)
+      inked = isInk(image.at(x, y));
+    if (!inked) continue;
+    if (!runs.empty() && runs.back().last >= y - 2)
+      runs.back().last = y;
+    else
+      runs.push_back({y, y});
+  }
+  return runs;
+}
+
+// The box of the pixels of one colour.
+struct PixelBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
+};
+PixelBox pixelsOf(const Image& image, Argb colour) {
+  PixelBox b;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.at(x, y) == colour) {
+        b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+        ++b.count;
+      }
+  return b;
+}
+
+// One series of bars named by `names`, under `title`, in the look of a host's report: no autofit, no
+// subtitle or footnote, both axis titles shown, and the bars in a colour of their own.
+constexpr uint16_t kBarRed = 0x3A3A, kBarGreen = 0x6B6B, kBarBlue = 0xA8A8;
+const Argb kBars = argb(0x3A, 0x6B, 0xA8);
+GraphPtr barsNamed(const std::vector<const char*>& names, const char* title, int16_t variant) {
+  const auto n = int16_t(names.size());
+  const GraphPtr graph = graphOfSize(1, n);
+  for (int16_t g = 0; g < n; ++g) {
+    SetGraphGroupsLabel(graph, g, names[size_t(g)]);
+    SetGraphRowColData(graph, 0, g, 1000.0 + 450.0 * ((g * 7) % 10));
+  }
+  SetGraphSeriesLabel(graph, 0, "Pallets");
+  SetGraphTitle(graph, title);
+  CreateRisers(graph, 1);
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  SetGraphGroupsTitle(graph, "Site");
+  SetGraphY1AxisTitle(graph, "Pallets");
+  const uint16_t on = 1, off = 0;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
+  for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&on));
+  const SeriesColorValue colour{0, kBarRed, kBarGreen, kBarBlue};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+               const_cast<SeriesColorValue*>(&colour));
+  return graph;
+}
+
+void layOut(GraphPtr graph, Size page) {
+  SetGraphDocSize(graph, (page.width * 2540 + 48) / 96, (page.height * 2540 + 48) / 96);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(page.width), uint16_t(page.height)), E00_OK);
+}
+
+// The category names that the SVG writes, in the order of their groups, the lines of each joined by blanks.
+std::vector<std::string> namesShown(GraphPtr graph, Size page) {
+  std::map<int, std::string> names;
+  for (const SvgElement& text : svgExport(graph, page.width, page.height).texts()) {
+    if (text.object != KX_OBJ_CATEGORY_LABEL) continue;
+    std::string& name = names[text.group];
+    name += (name.empty() ? "" : " ") + text.text;
+  }
+  std::vector<std::string> shown;
+  for (auto& [group, name] : names) {
+    std::ranges::replace(name, '\n', ' ');
+    shown.push_back(name);
+  }
+  return shown;
+}
+
+// Ten sites of a depot network, two of them named alike up to their last word.
+const std::vector<const char*> kSites = {"Northern distribution centre",
+                                         "Southern distribution centre",
+                                         "Harbour warehouse east",
+                                         "Harbour warehouse west",
+                                         "Airport cargo terminal",
+                                         "Rail freight yard",
+                                         "City micro-hub",
+                                         "Cross-dock facility",
+                                         "Cold store",
+                                         "Returns processing"};
+constexpr const char* kThreeLines = "Pallets handled per site, week 14\nall shifts\nprovisional";
+
+// Laid out at 800 by 300 alone, the ten names stand whole, turned, over a plot a quarter of the picture
+// high. Laid out there after 320 by 240, where the names are cut to leave the plot its height, they stood
+// cut to the length of that page, staggered, and "Harbour warehouse east" and "... west" both read
+// "Harbour w...". Each page's cut is its own, so the larger page shows every name whole again, turned: the
+// names reach down by the length of "Cross-dock facility" at the least, 19 characters, each at least a
+// third of the font's 13 pixels. At 320 by 240 no two names shown read alike.
+TEST(CategoryNameCuts, ACutForASmallPageDoesNotHoldForTheNext) {
+  const GraphPtr graph = barsNamed(kSites, kThreeLines, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  std::string faults;
+  for (const Size page : {Size{800, 600}, Size{320, 240}, Size{800, 300}}) {
+    layOut(graph, page);
+    const std::string at = "\nat " + std::to_string(page.width) + " x " + std::to_string(page.height) + ": ";
+    const std::vector<std::string> shown = namesShown(graph, page);
+    std::map<std::string, int> alike;
+    for (const std::string& name : shown)
+      if (++alike[name] == 2) faults += at + "two names read \"" + name + "\"";
+    if (page.width == 320) continue;
+    std::vector<std::string> whole(kSites.begin(), kSites.end());
+    if (shown != whole) faults += at + "the names read " + testing::PrintToString(shown);
+    for (const PictureDevice device : kPictureDevices) {
+      const Image image =
+          devicePicture(graph, device, page.width, page.height, true, true, PageGround::opaque);
+      const PixelBox bars = pixelsOf(image, kBars);
+      ASSERT_GT(bars.count, 0);
+      // Under the plot, left of the legend: the names, then the X title.
+      const std::vector<InkRun> rows = inkRows(image, bars.left, bars.bottom + 3, bars.right, page.height);
+      const int reach = rows.size() >= 2 ? rows[rows.size() - 2].last - rows.front().first + 1 : 0;
+      if (reach < 19 * 13 / 3)
+        faults += at + nameOf(device) + ": the names reach " + std::to_string(reach) + " rows under the plot";
+    }
+  }
+  EXPECT_EQ(faults, "");
+  FreeGraphPtr(graph);
+}
+
+// Cut to leave the plot at 320 by 240 its height, the names of the groups that the axis labels keep apart:
+// with "Harbour warehouse east" and "Harbour warehouse west" two groups apart, both labelled at the step of
+// two that names cut to leave the plot its height stand at, both read "Harbour w...". Every name shown reads
+// as its own, whole or cut after its first characters with "...".
+TEST(CategoryNameCuts, NamesCutForThePlotReadApart) {
+  std::vector<const char*> sites = kSites;
+  std::swap(sites[3], sites[4]);
+  const GraphPtr graph = barsNamed(sites, kThreeLines, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  layOut(graph, {320, 240});
+  const std::vector<std::string> shown = namesShown(graph, {320, 240});
+  EXPECT_GE(shown.size(), 3u) << testing::PrintToString(shown);
+  std::map<std::string, int> alike;
+  for (const std::string& name : shown) {
+    EXPECT_EQ(++alike[name], 1) << "two names read \"" << name << "\"";
+    const std::string start = name.ends_with("...") ? name.substr(0, name.size() - 3) : name;
+    EXPECT_TRUE(std::ranges::any_of(sites, [&](const char* site) {
+      return std::string(site).starts_with(start) && (start == site || start.size() >= 3);
+    })) << name;
+  }
+  FreeGraphPtr(graph);
+}
+
+}  // namespace
+}  // namespace kx::test
