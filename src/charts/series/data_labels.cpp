@@ -886,6 +886,41 @@ bool standsFlush(const Pass& p, const ValueLabels::Judged& judged, const Pending
   return true;
 }
 
+// Moves a level label of a Gantt chart's bar across the bars, a pixel at a time to either side, to the first
+// place where it stands as `standsAtHere` judges, its middle within its own bar's thickness, level with it,
+// into `held` and `box`; answers whether it found one. The caller asks so where at its own place the label
+// crowds one shown before it. Beyond their ends the labels of a task's plan and actual, each bar thinner
+// than a line, stand a line apart less a bar's thickness: at 320 by 240 a house refit's "5" and "6" shared
+// a row of pixels, and the actual's, drawn second, was left out, though a pixel lower it stood clear, level
+// with its bar. A bar chart's values on their side keep their places: between a longer bar and the value of
+// a shorter one, three series to a group, they give way.
+template <class StandsAt>
+bool standsAcross(const Pass& p, const FontInst& font, const Pending& label, const StandsAt& standsAtHere,
+                  Placed& held, Box& box) {
+  if (p.g.look.type.nGraphType != KX_TYPE_GANTT || !p.judgesBars || p.vertical || !p.sideBySide ||
+      p.stacked || !isLevel(font))
+    return false;
+  const int32_t pixel = std::max(1, std::abs(int32_t{dvScaleHeight(p.env, 1)}));
+  const int32_t low = std::min(label.item.bottom, label.item.top),
+                high = std::max(label.item.bottom, label.item.top);
+  for (int32_t by = pixel;; by += pixel) {
+    bool level = false;
+    for (const int32_t step : {-by, by}) {
+      Placed moved = held;
+      moveBox(moved.box, 0, step);
+      const int32_t middle = (int32_t{moved.box.bottom} + moved.box.top) / 2;
+      if (middle < low || middle > high) continue;
+      level = true;
+      Box at = moved.box;
+      if (!standsAtHere(moved, at)) continue;
+      held = moved;
+      box = at;
+      return true;
+    }
+    if (!level) return false;
+  }
+}
+
 // One flat area where it crosses a column of the plot: its extent along the value direction there and the
 // fill it is drawn in.
 struct AreaInColumn {
@@ -1090,7 +1125,9 @@ Result drawPlaced(Pass& p, size_t index) {
   // stacked on may touch it edge to edge. One the user moved stands where it was put.
   // A bar's label that would reach over a value axis's line moves off it, or gives way (ValueScaleSides).
   // One wider than its bar that stands over a taller bar of its group on one side moves off it, within its
-  // own bar's edge, where it stands as all the rest asks (flushBesideTheBars).
+  // own bar's edge, where it stands as all the rest asks (flushBesideTheBars). A Gantt bar's label that
+  // crowds one shown before it moves across the bars, level with its own bar, to where it stands clear
+  // (standsAcross).
   // A label that a line under it runs through (DataLabelsGiveWayTo) moves round its item to the first place
   // where it stands clear of the lines and of all the rest, or gives way.
   const size_t edgeToEdge =
@@ -1107,7 +1144,10 @@ Result drawPlaced(Pass& p, size_t index) {
            !p.labels.crowds(p.env, judged, edgeToEdge) && (!cells || standsInItsCell(p, font, at, b, item));
   };
   if (!moved) {
-    if (!standsAt(held, box) && !standsFlush(p, judged, label, standsAt, held, box)) return E00_OK;
+    if (!standsAt(held, box) && !standsFlush(p, judged, label, standsAt, held, box) &&
+        !(p.labels.crowds(p.env, judgedOf(p, font, held, held.box), edgeToEdge) &&
+          standsAcross(p, font, label, standsAt, held, box)))
+      return E00_OK;
     if (struckByLines(p, judged)) {
       const std::optional<Placed> clear = clearOfTheLines(
           p, font, held, item, [&](Placed& at) { return standsAt(at, at.box) && !struckByLines(p, judged); });

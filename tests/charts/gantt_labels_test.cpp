@@ -1,0 +1,135 @@
+// A house refit as a Gantt chart, planned and actual, each bar labelled by its length in days, built, laid
+// out and drawn as a host does it: every duration shows where it has room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "charts/chart_fixture.h"
+
+namespace kx::test {
+namespace {
+
+const auto* const library = ::testing::AddGlobalTestEnvironment(new Library);
+
+constexpr uint32_t kLayoutFlags = 0x807F7F;
+
+const char* const kTasks[6] = {"Strip out",   "Electrical first fix (lighting, power)",
+                               "Plumbing",    "Plastering and making good",
+                               "Kitchen fit", "Decorating"};
+
+// A task: its name, its planned start and length, and its actual start and length, in days.
+struct Task {
+  const char* name;
+  double planned, plannedDays, actual, actualDays;
+};
+
+// The tasks as a Gantt chart on a page of the size: the durations shown (data-label flags 1), or, laid out
+// with them, drawn without them; no subtitle nor footnote, the fonts at their own sizes, the groups 40
+// percent apart.
+GraphPtr ganttOf(const std::vector<Task>& tasks, int width, int height, bool durations = true) {
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = 2;
+  info.groupCount = int16_t(2 * tasks.size());
+  info.sendFlag = 1;
+  info.nPages = 1;
+  SetGraphDataInfo(graph, &info);
+  for (size_t t = 0; t < tasks.size(); ++t) {
+    const auto g = int16_t(2 * t);
+    SetGraphRowColData(graph, 0, g, tasks[t].planned);
+    SetGraphRowColData(graph, 0, int16_t(g + 1), tasks[t].plannedDays);
+    SetGraphRowColData(graph, 1, g, tasks[t].actual);
+    SetGraphRowColData(graph, 1, int16_t(g + 1), tasks[t].actualDays);
+    SetGraphGroupsLabel(graph, g, tasks[t].name);
+    SetGraphGroupsLabel(graph, int16_t(g + 1), "");
+  }
+  SetGraphSeriesLabel(graph, 0, "Planned");
+  SetGraphSeriesLabel(graph, 1, "Actual");
+  SetGraphTitle(graph, "House refit (days)");
+  CreateRisers(graph, 2);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_GANTT), 1);
+  const auto set = [&](uint16_t code, auto value) {
+    EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, code, &value), 1) << code;
+  };
+  set(KX_ATTR_SUBTITLE_SHOWN, uint16_t{0});
+  set(KX_ATTR_FOOTNOTE_SHOWN, uint16_t{0});
+  set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
+  set(KX_ATTR_GROUP_GAP, uint16_t{40});
+  set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1});
+  SetGraphDocSize(graph, (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kLayoutFlags, 0, uint16_t(width), uint16_t(height)), E00_OK);
+  if (!durations) set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{0});
+  return graph;
+}
+
+// Six tasks of a house refit.
+GraphPtr houseRefit(int width, int height, bool durations = true) {
+  const std::vector<Task> tasks = {{kTasks[0], 0, 5, 0, 6},   {kTasks[1], 5, 8, 6, 9},
+                                   {kTasks[2], 9, 6, 10, 7},  {kTasks[3], 15, 7, 17, 6},
+                                   {kTasks[4], 22, 5, 23, 8}, {kTasks[5], 27, 6, 31, 5}};
+  return ganttOf(tasks, width, height, durations);
+}
+
+// The number of blobs of pixels, each touching the next at a side or a corner, in which the two pictures
+// differ.
+int blobsWhereTheyDiffer(const Image& a, const Image& b) {
+  const auto differs = [&](int x, int y) { return a.at(x, y) != b.at(x, y); };
+  std::vector<bool> seen(a.pixels.size(), false);
+  int blobs = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      if (seen[size_t(y * a.width + x)] || !differs(x, y)) continue;
+      ++blobs;
+      std::vector<std::pair<int, int>> todo{{x, y}};
+      seen[size_t(y * a.width + x)] = true;
+      while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = px + dx, ny = py + dy;
+            if (nx < 0 || ny < 0 || nx >= a.width || ny >= a.height) continue;
+            const size_t at = size_t(ny * a.width + nx);
+            if (seen[at] || !differs(nx, ny)) continue;
+            seen[at] = true;
+            todo.emplace_back(nx, ny);
+          }
+      }
+    }
+  return blobs;
+}
+
+struct Page {
+  int width, height;
+};
+constexpr Page kPages[] = {{320, 240}, {800, 300}};
+
+// Every bar's duration shows, a blob of ink of its own, on every device, at 320 by 240, where the bars are
+// thinner than a line of the labels, and at 800 by 300, where every label stands in its bar: at 320 by 240
+// the first four tasks showed their plan's duration alone ("5", "8", "6", "7"), each beyond its bar's end
+// level with its bar, where the actual's, beyond the longer actual bar under it, would have shared a row of
+// pixels with it, though a pixel lower it stands clear, level with its own bar. The labels' ink is what the
+// labels change in the picture: twelve single digits, none touching another or a bar's other label.
+TEST(GanttLabels, EveryDurationShowsWhereItHasRoom) {
+  for (const Page page : kPages) {
+    const GraphPtr labelled = houseRefit(page.width, page.height);
+    const GraphPtr bare = houseRefit(page.width, page.height, false);
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(std::string(nameOf(device)) + " at " + std::to_string(page.width) + " x " +
+                   std::to_string(page.height));
+      const Image with =
+          devicePicture(labelled, device, page.width, page.height, true, true, PageGround::opaque);
+      const Image without =
+          devicePicture(bare, device, page.width, page.height, true, true, PageGround::opaque);
+      ASSERT_EQ(with.pixels.size(), without.pixels.size());
+      EXPECT_EQ(blobsWhereTheyDiffer(with, without), 12);
+    }
+    FreeGraphPtr(labelled);
+    FreeGraphPtr(bare);
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
