@@ -471,11 +471,18 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
 // How a category label beside a vertical axis is drawn in its cell `w` device units wide and its row, the
 // room's slot high: broken over the lines that stand in the row (linesInTheirRow), else on one line, cut to
 // the cell (cutToCell), its text kept in `kept`. A label on one line is drawn without breaking, so that no
-// device breaks it again by its own measure.
+// device breaks it again by its own measure. A label that its face holds on one line within the cell and
+// the room up to a title beyond the names stays on one line, as a single word of that length does: broken
+// by the splitter's measure, which counts it longer, "Kitchen fit" stood on two lines at 320 by 240 over
+// "Decorating", which is wider and stood whole on one line in the same column.
 using DrawnText = std::pair<const char*, uint16_t>;  // the text, and whether it breaks within the cell
 DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        const LabelRoom& room, String& kept) {
-  if (wrap) {
+  const auto holdsOneLine = [&] {
+    const int32_t length = faceReach(env, font, text);
+    return std::strchr(text, '\n') == nullptr && length <= w && (room.reach <= 0 || length <= room.reach);
+  };
+  if (wrap && !holdsOneLine()) {
     kept = linesInTheirRow(env, font, text, w, wrap, room.slot);
     if (!kept.empty()) return {kept.c_str(), wrap};
   }

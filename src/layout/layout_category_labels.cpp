@@ -964,7 +964,7 @@ struct Fitting {
       axis.nLabelLayout = LabelLayout::manualStep;
       axis.nLabelStep = saturate<int16_t>(std::max(2, h / slotH));
     }
-    if (!bins && !scatter && !levels && allowed.sideWrap) row = firstRowHeight();
+    if (!bins && !scatter && !levels && allowed.sideWrap) row = firstRowHeight(w);
     uint16_t p = 0;
     if (levels && !scatter) {
       w = 7500;
@@ -1018,14 +1018,17 @@ struct Fitting {
   // the column of the names: a word wider than the column keeps it on one line, cut. Judged by the tallest
   // name, the frame of a Gantt chart of 15 tasks at 320 by 240 moved down under a band 60 pixels high for
   // "Electrical first fix (lighting, power, fire alarm)" on five lines, while the name at the top stood on
-  // one line, "Site surv...".
-  int32_t firstRowHeight() const {
+  // one line, "Site surv...". A name that its face holds on one line in the column, `column` wide, stands on
+  // one line, as the axis keeps it.
+  int32_t firstRowHeight(int32_t column) const {
     char text[KX_TEXT_SIZE];
     firstDrawnLabel(text);
     const TextSize broken = measureText(run, font, text, kSideWrapWidth, true);
     const TextSize line = measureText(run, font, text, kNoWidthLimit, false);
     const Size32 one{line.width, line.height};
-    return rowHeight(broken.width > kSideWrapWidth ? one : Size32{broken.width, broken.height}, one);
+    const bool oneLine = broken.width > kSideWrapWidth || (std::strchr(text, '\n') == nullptr &&
+                                                           run.dvW(faceReach(run.env, font, text)) <= column);
+    return rowHeight(oneLine ? one : Size32{broken.width, broken.height}, one);
   }
 
   // The first label stands centred on the top slot; where it is taller than the slot it reaches above the

@@ -1,8 +1,11 @@
 // A house refit as a Gantt chart, planned and actual, each bar labelled by its length in days, built, laid
-// out and drawn as a host does it: every duration shows where it has room.
+// out and drawn as a host does it: every duration shows where it has room, a task's name breaks over lines
+// only where a wider name does not stand on one, and the frame keeps above it the room of the first name as
+// it stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,6 +132,63 @@ TEST(GanttLabels, EveryDurationShowsWhereItHasRoom) {
     FreeGraphPtr(labelled);
     FreeGraphPtr(bare);
   }
+}
+
+// The lines that each task's name stands on, on the device: the height of its label's box over that of
+// "Plumbing", a single word, which stands on one line.
+std::map<std::string, long> linesOfTheNames(GraphPtr graph, uint32_t kind, Page page) {
+  std::map<int, double> heights;
+  for (const DetectedNode& node :
+       detectedOn(graph, kind, uint16_t(page.width), uint16_t(page.height), {KX_OBJ_CATEGORY_LABEL}))
+    heights[node.group] = std::abs(double(node.bounds.top) - node.bounds.bottom);
+  std::map<std::string, long> lines;
+  if (heights.size() != 6 || heights[2] <= 0) {
+    ADD_FAILURE() << heights.size() << " names found";
+    return lines;
+  }
+  for (int t = 0; t < 6; ++t) lines[kTasks[t]] = std::lround(heights[t] / heights[2]);
+  return lines;
+}
+
+// A name breaks over lines only where it does not fit the column that a wider name stands whole in on one
+// line: at 320 by 240 "Kitchen fit" stood on two lines over "Decorating", which is wider, on one. At 320 by
+// 240 the names' column is 7000 units wide (68 pixels); "Kitchen fit" is 4.39 ems of its 13.27 pixels, 58
+// pixels, and "Decorating" 4.84 ems, 64 pixels; the two longest names stand cut on one line, as their rows
+// do not hold their lines. At 800 by 300 the column is 171 pixels wide and "Plastering and making good",
+// 12.4 ems of 13.29 pixels, 165 pixels, stands on one line too; only the electrical work breaks, its name
+// 14.6 ems long, 194 pixels.
+TEST(GanttLabels, ANameBreaksOnlyWhereItDoesNotFitTheColumn) {
+  const std::map<std::string, long> oneLine = {{kTasks[0], 1}, {kTasks[1], 1}, {kTasks[2], 1},
+                                               {kTasks[3], 1}, {kTasks[4], 1}, {kTasks[5], 1}};
+  std::map<std::string, long> wide = oneLine;
+  wide[kTasks[1]] = 2;
+  for (const auto& [page, expected] : {std::pair{Page{320, 240}, oneLine}, std::pair{Page{800, 300}, wide}}) {
+    const GraphPtr graph = houseRefit(page.width, page.height);
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG})
+      EXPECT_EQ(linesOfTheNames(graph, kind, page), expected) << (kind == KX_DEVICE_BITMAP  ? "bitmap"
+                                                                  : kind == KX_DEVICE_CAIRO ? "cairo"
+                                                                                            : "SVG")
+                                                              << " at " << page.width;
+    FreeGraphPtr(graph);
+  }
+}
+
+// The layout keeps room above the frame for the first name as the axis draws it: a name that stands on one
+// line, as "Kitchen fit" does in its column at 320 by 240, keeps the room of one line, as "Plumbing", a
+// single word, does. Fifteen tasks at 320 by 240 leave every row lower than a line; judged as broken over
+// two lines, "Kitchen fit" moved the frame down 8 pixels under a band that nothing stood in.
+TEST(GanttLabels, AFirstNameOnOneLineKeepsTheRoomOfOneLine) {
+  std::vector<int16_t> tops;
+  for (const char* first : {"Kitchen fit", "Plumbing"}) {
+    std::vector<Task> tasks;
+    for (int t = 0; t < 15; ++t) tasks.push_back({t == 0 ? first : "Plumbing", 2.0 * t, 5, 2.0 * t + 1, 6});
+    const GraphPtr graph = ganttOf(tasks, 320, 240);
+    Box frame{};
+    EXPECT_EQ(GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame), 1);
+    tops.push_back(frame.top);
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(tops[0], tops[1]);
 }
 
 }  // namespace
