@@ -739,6 +739,19 @@ GraphPtr sharesOfSales(Size size) {
   return graph;
 }
 
+// Names the groups of a table of `series` rows and `groups` columns by `name` and their numbers from 1,
+// titles it and gives it the variant, the page and the house style.
+void inHouseStyle(GraphPtr graph, const char* title, const std::string& name, int series, int groups,
+                  int16_t variant, Size size) {
+  for (int g = 0; g < groups; ++g)
+    SetGraphGroupsLabel(graph, int16_t(g), (name + std::to_string(g + 1)).c_str());
+  SetGraphTitle(graph, title);
+  CreateRisers(graph, uint16_t(series));
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, series);
+}
+
 // Sales of `groups` product lines by four channels, whole numbers of 50 to 941, in the house style with the
 // labels of `labels`, laid out as the gallery lays a chart out.
 GraphPtr salesByChannel(int16_t variant, int groups, Size size, uint16_t labels) {
@@ -750,13 +763,7 @@ GraphPtr salesByChannel(int16_t variant, int groups, Size size, uint16_t labels)
       SetGraphRowColData(graph, int16_t(s), int16_t(g),
                          std::round((50 + 9 * ((g * 37 + s * 11) % 100)) * (s == 3 ? 0.2 : 1.0)));
   }
-  for (int g = 0; g < groups; ++g)
-    SetGraphGroupsLabel(graph, int16_t(g), ("Line " + std::to_string(g + 1)).c_str());
-  SetGraphTitle(graph, "Share of sales by channel");
-  CreateRisers(graph, 4);
-  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
-  gallery_set_page_size(graph, size.width, size.height);
-  house_style(graph, 4);
+  inHouseStyle(graph, "Share of sales by channel", "Line ", 4, groups, variant, size);
   setLabels(graph, labels);
   EXPECT_EQ(
       ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
@@ -1561,6 +1568,195 @@ TEST(BarLabels, WaterfallValuesStandNearerTheirOwnStepsEndThanAnothers) {
       if (size.width >= 800 && values < 8)
         faults += "\n  " + where + ": " + std::to_string(values) + " values";
       faults += devicesUnlikeTheSvg(graph, size, labels, "cash bridge " + where);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(faults, "");
+}
+
+// The last spring frost of twelve stations in two springs as bars, each a date on a value axis of dates from
+// 1 March to 15 June, or the same as amounts, 12.5 a day from 0 to 1,325: the mountain mast's 21 June lies
+// past the range, drawn where it falls and cut at the plot's edge (off-scale mode 2), and the harbour's
+// 4 March is a bar of four days. Each bar's value is its label, in the axis's pattern.
+GraphPtr frostChart(int16_t variant, bool dates, Size size) {
+  static const int kFrosts[2][12] = {{304, 329, 322, 409, 421, 414, 0, 517, 508, 611, 331, 412},
+                                     {311, 402, 326, 417, 428, 419, 513, 524, 519, 621, 406, 423}};
+  // The day number of a day of the spring of 2000, as the date formats count days.
+  const auto day = [](int monthDay) {
+    static const int kBeforeMonth[7] = {0, 0, 31, 60, 91, 121, 152};
+    const int month = monthDay / 100, dayOfMonth = monthDay % 100;
+    return 36526.0 + double(kBeforeMonth[month] + dayOfMonth - 1);
+  };
+  const double first = day(301), last = day(615);
+  const GraphPtr graph = newTable(2, 12);
+  for (int s = 0; s < 2; ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), s == 0 ? "Spring 2025" : "Spring 2026");
+    for (int g = 0; g < 12; ++g)
+      if (kFrosts[s][g])
+        SetGraphRowColData(graph, int16_t(s), int16_t(g),
+                           dates ? day(kFrosts[s][g]) : 12.5 * (day(kFrosts[s][g]) - first));
+  }
+  inHouseStyle(graph, "Date of the last spring frost by station", "Station ", 2, 12, variant, size);
+  AdvFormatStruct format;
+  InitAdvFormat(&format, 1033);
+  if (dates) {
+    format.category = KX_FORMAT_DATE;
+    std::snprintf(format.datePattern, sizeof format.datePattern, "%s", "d MMM");
+  } else {
+    format.category = KX_FORMAT_NUMBER;
+    format.grouping = 3;
+    format.decimals = 0;
+  }
+  const RangeValue range = {1, {0, 0, 0}, dates ? first : 0.0, dates ? last : 12.5 * (last - first)};
+  const uint16_t clipped = 2;
+  for (const auto& [attribute, value] :
+       std::initializer_list<std::pair<uint16_t, const void*>>{{KX_ATTR_Y1_LABEL_FORMAT, &format},
+                                                               {KX_ATTR_DATA_LABEL_FORMAT, &format},
+                                                               {KX_ATTR_Y1_RANGE, &range},
+                                                               {KX_ATTR_Y1_OFF_SCALE_MODE, &clipped}})
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attribute,
+                           const_cast<void*>(value)),
+              1);
+  setLabels(graph, 1);
+  EXPECT_EQ(
+      ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+  return graph;
+}
+
+// The rectangle that the SVG clips the bars and their labels to, in pixels: the plot's.
+std::optional<InkBounds> plotClip(const SvgDocument& svg) {
+  const std::vector<SvgElement>& all = svg.elements();
+  for (size_t k = 0; k + 1 < all.size(); ++k)
+    if (all[k].name == "clipPath" && all[k + 1].name == "rect") {
+      const SvgElement& r = all[k + 1];
+      return InkBounds{r.number("x"), r.number("y"), r.number("x") + r.number("width"),
+                       r.number("y") + r.number("height")};
+    }
+  return std::nullopt;
+}
+
+// The pixels that the chart's labels change on the device, on the page, smoothed on the bitmap: each with
+// the pixel it covers, as the chart drawn without labels shows it there.
+struct Inked {
+  int x, y;
+  Argb ink, under;
+};
+std::vector<Inked> inkOnPage(GraphPtr graph, PictureDevice device, Size size, PageGround ground) {
+  const Image labelled = devicePicture(graph, device, size.width, size.height, true, true, ground);
+  setLabels(graph, 0);
+  const Image bare = devicePicture(graph, device, size.width, size.height, true, true, ground);
+  setLabels(graph, 1);
+  std::vector<Inked> ink;
+  if (bare.pixels.empty() || labelled.pixels.empty()) return ink;
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < size.width; ++x)
+      if (bare.at(x, y) != labelled.at(x, y)) ink.push_back({x, y, labelled.at(x, y), bare.at(x, y)});
+  return ink;
+}
+
+constexpr Size kFrostSizes[] = {{320, 240}, {800, 600}, {1600, 1200}};
+
+// Every bar variant that sets its values in or beside its bars, up and on their side, with a value past the
+// range cut at the plot's edge, on every device at three sizes, on an opaque and a clear page: no label
+// stands cut by the plot's edge, reading as another value ("21" of "21 Jun", "1,2" of "1,250"). In the SVG
+// each label's ink lies within the plot's clip; on the raster devices no label inks the pixels on the clip's
+// edge, where a cut label's strokes end.
+TEST(BarLabels, ValuesCutAtThePlotsEdgeStandWholeOrGiveWay) {
+  const struct {
+    const char* name;
+    int16_t variant;
+  } variants[] = {{"on their side", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE},
+                  {"stacked on their side", KX_VARIANT_HORIZONTAL_BAR_STACKED},
+                  {"percent on their side", KX_VARIANT_HORIZONTAL_BAR_PERCENT},
+                  {"upright", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
+                  {"stacked upright", KX_VARIANT_VERTICAL_BAR_STACKED},
+                  {"percent upright", KX_VARIANT_VERTICAL_BAR_PERCENT}};
+  std::string faults;
+  for (const auto& variant : variants)
+    for (const bool dates : {true, false})
+      for (const Size size : kFrostSizes) {
+        const GraphPtr graph = frostChart(variant.variant, dates, size);
+        const std::string where = std::string(variant.name) + (dates ? ", dates" : ", amounts") + " at " +
+                                  std::to_string(size.width) + "x" + std::to_string(size.height);
+        const SvgDocument svg = svgExport(graph, size.width, size.height);
+        const std::optional<InkBounds> clip = plotClip(svg);
+        if (!clip) {
+          faults += "\n  " + where + ": no clip";
+          FreeGraphPtr(graph);
+          continue;
+        }
+        for (const SvgLabel& label : svgLabels(svg))
+          if (label.left < clip->left - 0.01 || label.right > clip->right + 0.01 ||
+              label.top < clip->top - 0.01 || label.bottom > clip->bottom + 0.01)
+            faults += "\n  " + where + ", SVG: \"" + label.text + "\" cut at the plot's edge";
+        const int edges[4] = {int(std::floor(clip->left)), int(std::floor(clip->top)),
+                              int(std::ceil(clip->right)) - 1, int(std::ceil(clip->bottom)) - 1};
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+          for (const PageGround ground : kPageGrounds) {
+            int cut = 0;
+            for (const Inked& p : inkOnPage(graph, device, size, ground))
+              if (p.x == edges[0] || p.x == edges[2] || p.y == edges[1] || p.y == edges[3]) ++cut;
+            if (cut > 0)
+              faults += "\n  " + where + ", " + nameOf(device) + " on " + pageName(ground) + ": " +
+                        std::to_string(cut) + " pixels of labels on the plot's edge";
+          }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
+// The luminance of a pixel, 0 to 255, its colour weighted by its opacity over white.
+double luminance(Argb pixel) {
+  const double alpha = (pixel >> 24) / 255.0;
+  const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) * alpha + 255 * (1 - alpha); };
+  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+// Bars on their side side by side whose values, at the three sizes, are longer than the shortest bars: each
+// value stands wholly within its bar or wholly beyond the bar's end, never from inside over its end (in the
+// SVG), and where its ink covers its bar it reads on it: somewhere within the bar its ink differs from the
+// bar by at least half the range of light (on the raster devices, on an opaque and a clear page). "4 Mar" on
+// a bar of four days started on the dark-blue bar, its "4" black on it.
+TEST(BarLabels, ValuesLongerThanTheirBarsOnTheirSideStandBeyondTheirEnds) {
+  std::string faults;
+  for (const bool dates : {true, false})
+    for (const Size size : kFrostSizes) {
+      const GraphPtr graph = frostChart(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, dates, size);
+      const std::string where = std::string(dates ? "dates" : "amounts") + " at " +
+                                std::to_string(size.width) + "x" + std::to_string(size.height);
+      const SvgDocument svg = svgExport(graph, size.width, size.height);
+      std::map<std::pair<int, int>, InkBounds> bars;
+      for (const SvgElement& bar : svg.shapes({.object = KX_OBJ_BAR}))
+        if (bar.name == "rect")
+          bars[{bar.series, bar.group}] = {bar.number("x"), bar.number("y"),
+                                           bar.number("x") + bar.number("width"),
+                                           bar.number("y") + bar.number("height")};
+      const std::vector<SvgLabel> labels = svgLabels(svg);
+      for (const SvgLabel& label : labels) {
+        const auto bar = bars.find({label.series, label.group});
+        if (bar == bars.end()) continue;
+        const bool within = label.left >= bar->second.left && label.right <= bar->second.right;
+        const bool beyond = label.left >= bar->second.right;
+        if (!within && !beyond) faults += "\n  " + where + ": \"" + label.text + "\" runs over its bar's end";
+      }
+      if (labels.empty()) faults += "\n  " + where + ": no labels";
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+        for (const PageGround ground : kPageGrounds) {
+          const std::vector<Inked> ink = inkOnPage(graph, device, size, ground);
+          for (const SvgLabel& label : labels) {
+            const auto bar = bars.find({label.series, label.group});
+            if (bar == bars.end()) continue;
+            const InkBounds& b = bar->second;
+            double most = -1;
+            for (const Inked& p : ink)
+              if (near(label, p.x, p.y, 0) && p.x >= b.left + 1 && p.x + 1 <= b.right - 1 &&
+                  p.y >= b.top + 1 && p.y + 1 <= b.bottom - 1)
+                most = std::max(most, std::abs(luminance(p.ink) - luminance(p.under)));
+            if (most >= 0 && most < 128)
+              faults += "\n  " + where + ", " + nameOf(device) + " on " + pageName(ground) + ": \"" +
+                        label.text + "\" does not read on its bar (" + std::to_string(int(most)) + ")";
+          }
+        }
       FreeGraphPtr(graph);
     }
   EXPECT_EQ(faults, "");

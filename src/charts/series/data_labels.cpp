@@ -488,6 +488,87 @@ void keepWithinItsArea(const Pass& p, const FontInst& font, const AcrossSpan& ar
     moveBox(box, 0, by);
 }
 
+// Whether a bar on its side, side by side, holds its label, set inside it (placement 0 or 3), with no room
+// to spare: the label's line, or the height of a turned one, as every device alike measures it, and a gap of
+// two pixels at each end, run past its bar. Set inside, such a label started within its bar and ran on over
+// the page, or over the axis line, the digits on the bar in the black that reads on the page ("4 Mar" on a
+// bar of four days); it goes beyond the bar's end, as an upright bar's does.
+bool longerThanItsBar(const Pass& p, const FontInst& font, const Box& item, int16_t own) {
+  if (own != 3 && own != 0) return false;
+  const auto pixels = saturate<int16_t>(isQuarterTurned(font) ? nominalLineHeight(p.env, font)
+                                                              : wholePixelLength(p.env, font, p.text));
+  const int32_t length = std::abs(int32_t{dvScaleWidth(p.env, pixels)}),
+                gap = std::abs(int32_t{dvScaleWidth(p.env, 2)});
+  return length + 2 * gap > std::abs(int32_t{item.right} - item.left);
+}
+
+// A box's extent along the value direction and across it (virtual units).
+ValueSpan alongOf(const Pass& p, const Box& b) {
+  return p.vertical ? ValueSpan{std::min(b.bottom, b.top), std::max(b.bottom, b.top)}
+                    : ValueSpan{std::min(b.left, b.right), std::max(b.left, b.right)};
+}
+ValueSpan acrossOf(const Pass& p, const Box& b) {
+  return p.vertical ? ValueSpan{std::min(b.left, b.right), std::max(b.left, b.right)}
+                    : ValueSpan{std::min(b.bottom, b.top), std::max(b.bottom, b.top)};
+}
+
+// The clip that the plot sets where a value beyond the scale is drawn where it falls, cut at the plot's
+// edge (virtual units); none without one.
+std::optional<Box> plotClip(const Pass& p) {
+  if (!p.env->clip) return std::nullopt;
+  const Rect& c = *p.env->clip;
+  return Box{coord(c.left), coord(c.top), coord(c.right), coord(c.bottom)};
+}
+
+// Whether a label, inked in `band`, stands whole within the plot's clip: one cut at the plot's edge reads as
+// another value ("21" of "21 Jun", "1,2" of "1,250").
+bool withinTheClip(const Pass& p, const Box& band) {
+  const std::optional<Box> clip = plotClip(p);
+  if (!clip) return true;
+  const auto within = [](ValueSpan inner, ValueSpan outer) {
+    return inner.lo >= outer.lo && inner.hi <= outer.hi;
+  };
+  return within(alongOf(p, band), alongOf(p, *clip)) && within(acrossOf(p, band), acrossOf(p, *clip));
+}
+
+// Keeps a label, placed `at`, within the plot's clip (plotClip), judged by the band that every device inks
+// alike: along the value direction, a bar's label set beyond its end, or on a bar that the plot's edge cuts,
+// that reaches past the clip moves inside its bar's end where the plot shows it, when the bar holds it there
+// with a gap of two pixels at each end, its placement along the value direction becoming the inside end's;
+// across, it moves in by as much as it reaches past the clip, as the top bar's label, higher than its bar,
+// does at the plot's top. Answers false where it cannot stand whole, and it gives way.
+bool keepWithinTheClip(const Pass& p, const FontInst& font, const Box& item, bool bar, bool negative,
+                       Placed& at) {
+  const std::optional<Box> clipBox = plotClip(p);
+  if (!clipBox) return true;
+  const ValueSpan along = alongOf(p, *clipBox), across = acrossOf(p, *clipBox);
+  const auto band = [&](const Placed& placed) {
+    return ValueLabels::heldAt(p.env, font, placed.box, p.text, heldEdge(placed.xCode),
+                               heldEdge(placed.yCode))
+        .band;
+  };
+  const auto move = [&](Box& b, int32_t byAlong, int32_t byAcross) {
+    moveBox(b, p.vertical ? byAcross : byAlong, p.vertical ? byAlong : byAcross);
+  };
+  const ValueSpan label = alongOf(p, band(at));
+  if (label.lo < along.lo || label.hi > along.hi) {
+    if (!bar || p.stacked || hasDepthLook(p.g)) return false;
+    // The bar's part that the plot shows, and its end there: the value's end, low for a negative value.
+    const ValueSpan whole = alongOf(p, item);
+    const ValueSpan shown{std::max(whole.lo, along.lo), std::min(whole.hi, along.hi)};
+    const int32_t gap = std::abs(int32_t{p.vertical ? dvScaleHeight(p.env, 2) : dvScaleWidth(p.env, 2)});
+    if (label.hi - label.lo + 2 * gap > shown.hi - shown.lo) return false;
+    (p.vertical ? at.yCode : at.xCode) = negative ? int16_t{2} : int16_t{3};
+    const ValueSpan now = alongOf(p, band(at));
+    move(at.box, negative ? shown.lo + gap - now.lo : shown.hi - gap - now.hi, 0);
+  }
+  const ValueSpan sides = acrossOf(p, band(at));
+  if (sides.hi - sides.lo > across.hi - across.lo) return false;
+  if (sides.lo < across.lo) move(at.box, 0, across.lo - sides.lo);
+  if (sides.hi > across.hi) move(at.box, 0, across.hi - sides.hi);
+  return withinTheClip(p, band(at));
+}
+
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool bar,
                   bool negative, int16_t w, int16_t h, VisibleGroup g,
                   const std::optional<AcrossSpan>& area) {
@@ -499,6 +580,8 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     yCode = FlipDTXTPlace(yCode);
     xCode = FlipDTXTPlace(xCode);
   }
+  if (!p.vertical && p.sideBySide && longerThanItsBar(p, font, item, space.dataTextPlace[1]))
+    xCode = negative ? int16_t{1} : int16_t{4};
   placeSpan(p.env, 0, rotated, xCode, box.left, box.right, w);
   if (p.vertical && p.sideBySide) {
     // A label that its bar does not hold goes beyond the bar's end, judged on the length of its line, or the
@@ -535,6 +618,11 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
   const bool clearOfTheEnds =
       keepOffThePlotEnds(p, space, font, item, bar, area.has_value(), p.vertical ? yCode : xCode, box) &&
       (!rotated || turnedWithinThePage(p, font, box));
+  Placed clipped{box, xCode, yCode};
+  const bool whole = !clearOfTheEnds || keepWithinTheClip(p, font, item, bar, negative, clipped);
+  box = clipped.box;
+  xCode = clipped.xCode;
+  yCode = clipped.yCode;
   if (hasDepthLook(p.g) && p.sideBySide && (yCode == 4 || space.dataTextPlace[1] == 4)) {
     const Point16 shear = p.g.look.depth.ptDepthOffset;
     moveBox(box, shear.x, shear.y);
@@ -563,7 +651,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     stored = box;
     storedLabel = p.pending.size();
   }
-  return {box, xCode, yCode, stacks, stackedOn, !clearOfTheEnds};
+  return {box, xCode, yCode, stacks, stackedOn, !clearOfTheEnds || !whole};
 }
 
 // The device box of a label and its centre: the detection record that a drawn data label carries.
@@ -1139,6 +1227,7 @@ Result drawPlaced(Pass& p, size_t index) {
     judged = judge(b);
     return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
            !(label.second && onThePair(p, judged, g)) &&
+           withinTheClip(p, judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band) &&
            !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
            !overAnotherGroupsBar(p, font, judged, g, a, item) &&
            !p.labels.crowds(p.env, judged, edgeToEdge) && (!cells || standsInItsCell(p, font, at, b, item));
