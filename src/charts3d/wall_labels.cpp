@@ -135,30 +135,6 @@ bool leftOutByStep(const Graph& graph, int record, int counted, int from) {
   return apart < 0 || apart % step != 0;
 }
 
-// The label's identity, and whether the axis's label step, counted from label `from`, leaves it out.
-struct LabelIdentity {
-  int16_t series = KX_ALL, group = KX_ALL;
-  bool skipped = false;
-};
-
-// `n` is the count of the record's labels.
-LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int index, bool numeric, int from,
-                       int n) {
-  LabelIdentity id;
-  int counted = index;
-  if (record == kSeriesWallLabels) {
-    id.series = numeric ? wrap16(index) : AccSeriesCon2Abs(acc, VisibleSeries(index)).id();
-    counted = numeric ? countedAlongStep(graph, record, index, n) : id.series;
-  } else if (record == kGroupWallLabels) {
-    id.group = numeric ? wrap16(index) : AccGroupsCon2Abs(acc, VisibleGroup(index)).id();
-    counted = numeric ? countedAlongStep(graph, record, index, n) : id.group;
-  } else {
-    id.series = wrap16(index);
-  }
-  id.skipped = leftOutByStep(graph, record, counted, from);
-  return id;
-}
-
 // Where along the projected slot the label stands (0 at s1, 1 at s2), how it sits to it, and which corner
 // of its box touches the anchor.
 struct Placement {
@@ -221,6 +197,8 @@ struct LabelCall {
   // indexes: a name broken over lines keeps clear of its neighbours' slots.
   const ScaleLabels* list = nullptr;
   bool listed = false;
+  // The labels of the list, which holds a slot more than the labels it writes.
+  int labelCount() const { return list ? list->count - 1 : 0; }
   // The record's number at the floor's front corner may show: it stands on its step (cornerOnStep) and reads
   // as its own scale's; and the scale that labels that corner, for which it gives way there
   // (Find3DFloorCorner).
@@ -549,6 +527,32 @@ bool givesWayAtFloorCorner(const LabelCall& call, int16_t position, const Box& b
   return owners.covers(band) || owners.crowds(band, ownerOf(call), [&](int, bool) { return line; });
 }
 
+// A label's identity, and whether the axis's label step leaves it out.
+struct LabelIdentity {
+  int16_t series = KX_ALL, group = KX_ALL;
+  bool skipped = false;
+};
+
+// Label `index` of the call's record: its identity, and whether the axis's label step, counted from label
+// `countedFrom`, leaves it out.
+LabelIdentity identify(const LabelCall& call, int index) {
+  const Graph& graph = call.graph;
+  const int record = call.record;
+  LabelIdentity id;
+  int counted = index;
+  if (record == kSeriesWallLabels) {
+    id.series = call.numeric ? wrap16(index) : AccSeriesCon2Abs(call.acc, VisibleSeries(index)).id();
+    counted = call.numeric ? countedAlongStep(graph, record, index, call.labelCount()) : id.series;
+  } else if (record == kGroupWallLabels) {
+    id.group = call.numeric ? wrap16(index) : AccGroupsCon2Abs(call.acc, VisibleGroup(index)).id();
+    counted = call.numeric ? countedAlongStep(graph, record, index, call.labelCount()) : id.group;
+  } else {
+    id.series = wrap16(index);
+  }
+  id.skipped = leftOutByStep(graph, record, counted, call.countedFrom);
+  return id;
+}
+
 // After each label that a drawing draws or measures the host may cancel; finding the labels asks nothing, as
 // it draws nothing and a layout is not cancelled.
 Result labelDone(const LabelCall& call) { return call.found ? Result{E00_OK} : checkCancelled(call.env); }
@@ -561,8 +565,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const LabelEdge edge = kEdges[call.record];
   WallLabelRec& record = graph.look.aWallLabel[call.record];
 
-  const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric, call.countedFrom,
-                                    call.list ? call.list->count - 1 : 0);
+  const LabelIdentity id = identify(call, index);
   if (id.skipped || leftOutAtFloorCorner(call, position)) return E00_OK;
 
   FontInst& font = record.font;

@@ -302,11 +302,20 @@ struct DialTitle {
   uint16_t height = 0;
   Box box{}, band{};
   int32_t reach = 0, dialWidth = 0;
+  bool moved = false;  // a host moved it: its box is counted from its move
 
   bool fitsDial() const { return reach <= dialWidth; }
 };
 
 struct TitleRoom;
+
+// A text as a device sets it: in `box`, in `font`, broken over lines there where `wrap` says so.
+struct SetText {
+  Box& box;
+  const FontInst& font;
+  const char* text;
+  uint16_t wrap;
+};
 
 // A dial's name among the names of its row (DialScaleShare::rowNameTop), which a reader takes for one line
 // of text: each cell placing its own, a short name beside two that went down below the numbers beside the
@@ -316,44 +325,44 @@ struct NameRow {
   int16_t group = 0;
   int lowered = 0;  // how far the name went down to the row's
 
-  // Answers whether to draw the name in `box`, set by the device with `wrap`. While the names are measured
-  // it records where the text's top stands, unless the name does not join the row (one a host moved), and
-  // answers false. Else it moves a joining name that stands higher than the row's down to it, where the
-  // place there keeps off the ring, within the cell and clear of the scale labels and the needles.
-  bool settle(DrawEnv* env, const Dial& d, const TitleRoom& room, Box& box, const FontInst& font,
-              const char* text, uint16_t wrap, bool joins = true);
+  // Answers whether to draw the name as it is set in its box. While the names are measured it records where
+  // the text's top stands, unless the name does not join the row (one a host moved), and answers false. Else
+  // it moves the box of a joining name that stands higher than the row's down to it, where the place there
+  // keeps off the ring, within the cell and clear of the scale labels and the needles.
+  bool settle(DrawEnv* env, const Dial& d, const TitleRoom& room, const SetText& name, bool joins = true);
 };
 
 // Where a dial's title is to stand: within its cell, clear of the scale labels and of the needles, on the
-// line of its row's names.
+// line of its row's names; and the names drawn, to which the band its ink takes on every device is added.
 struct TitleRoom {
   const Box& cell;
   const Vector<Box>& labels;
   const DialNeedles& needles;
   NameRow* row;
+  Vector<Box>& drawn;
 };
 
-// The top of the text that a device sets in `box` (virtual units, y upward): by its own measure of the
-// text's height within the box's width, broken over lines there where `wrap` says so, and by the font's
-// alignment down the box.
-int textTopIn(DrawEnv* env, const FontInst& font, const Box& box, const char* text, uint16_t wrap) {
+// The top of the text that a device sets (virtual units, y upward): by its own measure of the text's height
+// within the box's width, and by the font's alignment down the box.
+int textTopIn(DrawEnv* env, const SetText& set) {
+  const Box& box = set.box;
   uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, &font, text, saturate<uint16_t>(width(box)), wrap, &w, &h);
+  Get2DTextSizeVirtual(env, &set.font, set.text, saturate<uint16_t>(width(box)), set.wrap, &w, &h);
   const int slack = height(box) - h;
-  if (slack <= 0 || font.vAlign == KX_TEXT_TOP) return box.top;
-  return font.vAlign == KX_TEXT_MIDDLE ? box.top - slack / 2 : box.top - slack;
+  if (slack <= 0 || set.font.vAlign == KX_TEXT_TOP) return box.top;
+  return set.font.vAlign == KX_TEXT_MIDDLE ? box.top - slack / 2 : box.top - slack;
 }
 
-bool NameRow::settle(DrawEnv* env, const Dial& d, const TitleRoom& room, Box& box, const FontInst& font,
-                     const char* text, uint16_t wrap, bool joins) {
+bool NameRow::settle(DrawEnv* env, const Dial& d, const TitleRoom& room, const SetText& name, bool joins) {
   if (!share) return true;
   if (share->measuringNames) {
-    if (joins) share->recordNameTop(group, textTopIn(env, font, box, text, wrap));
+    if (joins) share->recordNameTop(group, textTopIn(env, name));
     return false;
   }
   const std::optional<int> rowTop = share->rowNameTop(group);
   if (!joins || !rowTop) return true;
-  const int by = textTopIn(env, font, box, text, wrap) - *rowTop;
+  Box& box = name.box;
+  const int by = textTopIn(env, name) - *rowTop;
   if (by <= 0) return true;
   const Box lower{box.left, saturate<int16_t>(box.top - by), box.right, saturate<int16_t>(box.bottom - by)};
   if (lower.bottom < room.cell.bottom || inkMeetsRing(d, lower) ||
@@ -406,12 +415,11 @@ void centreOnItsLine(const DrawEnv* env, const Dial& d, DialTitle& t) {
   t.box.right = saturate<int16_t>(x + halfLine);
 }
 
-// Draws a title in its box as it stands, on its row's line unless a host moved it (`moved`), centred on its
-// line where `centred` says so, and adds the band its ink takes on every device to `drawn`.
-void drawTitleInItsBox(DrawEnv* env, const Dial& d, const TitleRoom& room, DialTitle& t, bool centred,
-                       bool moved, Vector<Box>& drawn) {
-  if (!room.row->settle(env, d, room, t.box, *t.font, t.text, 0, !moved)) return;
-  drawn.push_back(ShownLabels::inkedOnScale(env, t.box, t.text, t.font->size));
+// Draws a title in its box as it stands, on its row's line unless a host moved it, centred on its line where
+// `centred` says so, and adds the band its ink takes on every device to the names drawn.
+void drawTitleInItsBox(DrawEnv* env, const Dial& d, const TitleRoom& room, DialTitle& t, bool centred) {
+  if (!room.row->settle(env, d, room, SetText{t.box, *t.font, t.text, 0}, !t.moved)) return;
+  room.drawn.push_back(ShownLabels::inkedOnScale(env, t.box, t.text, t.font->size));
   // Each device centres the line it sets in the box, which is as long as the longest any sets.
   const ScopedValue alignment(t.font->hAlign, centred ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
   DrawLabel(env, t.font, &t.box, t.text, kGaugeTitleObject, kNoItem, t.group, nullptr, 0);
@@ -420,14 +428,13 @@ void drawTitleInItsBox(DrawEnv* env, const Dial& d, const TitleRoom& room, DialT
 // A title wider than the dial that stands on one line within its cell, below the scale labels
 // (oneLineInCell); answers how far below the usual top its bottom stands, or nothing where it has no such
 // place.
-std::optional<int> drawLevelTitle(DrawEnv* env, const Dial& d, const TitleRoom& room, const DialTitle& t,
-                                  Vector<Box>& drawn) {
+std::optional<int> drawLevelTitle(DrawEnv* env, const Dial& d, const TitleRoom& room, const DialTitle& t) {
   Box level{};
   if (!oneLineInCell(env, *t.font, t.text, d, room.cell, t.box, room.labels, level)) return std::nullopt;
   settleBelow(env, d, room.cell, room.labels, room.needles, level, level, true);
   if (inkMeetsRing(d, level)) return std::nullopt;
-  if (!room.row->settle(env, d, room, level, *t.font, t.text, 0)) return titleTop(d) - level.bottom;
-  drawn.push_back(ShownLabels::inkedOnScale(env, level, t.text, t.font->size));
+  if (!room.row->settle(env, d, room, SetText{level, *t.font, t.text, 0})) return titleTop(d) - level.bottom;
+  room.drawn.push_back(ShownLabels::inkedOnScale(env, level, t.text, t.font->size));
   DrawLabel(env, t.font, &level, t.text, kGaugeTitleObject, kNoItem, t.group, nullptr, 0);
   return titleTop(d) - level.bottom;
 }
@@ -460,8 +467,7 @@ bool lineClearsRing(const Dial& d, const Box& box, const Box& band) {
 // rounding may take. Where the ring's ends reach down beside it, the lines, or the cut line, are as wide as
 // keeps off them, centred: "Klaerwerk Nord (Hafenstrasse)", whole in a cell with no room below the ring's
 // ends, stood over both. Answers how far below the usual top its bottom stands.
-int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, DialTitle t,
-                    Vector<Box>& drawn) {
+int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, DialTitle t) {
   Box& box = t.box;
   const int top = box.top, py = static_cast<int>(d.py);
   const auto linesBottom = [&](const NominalExtent& lines) {
@@ -487,11 +493,11 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& 
   const ScopedValue alignment(t.font->hAlign, narrowed ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
   if (lines.width <= limit && linesClear && linesBottom(lines) >= room.cell.bottom + py) {
     box.bottom = saturate<int16_t>(linesBottom(lines));
-    if (!room.row->settle(env, d, room, box, *t.font, t.text, 1)) return titleTop(d) - box.bottom;
+    if (!room.row->settle(env, d, room, SetText{box, *t.font, t.text, 1})) return titleTop(d) - box.bottom;
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
-    drawn.push_back(centredOn(env, d, box, lines.width));
+    room.drawn.push_back(centredOn(env, d, box, lines.width));
     DrawLabel(env, t.font, &box, t.text, kGaugeTitleObject, kNoItem, t.group, &placement, sizeof placement);
   } else {
     box.bottom =
@@ -504,36 +510,35 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& 
     }
     const ScopedValue cutAlignment(t.font->hAlign, cutNarrower ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
     const int32_t cutRoom = cutNarrower ? vdScaleWidth(env, saturate<int16_t>(2 * clear)) : t.dialWidth;
-    if (!room.row->settle(env, d, room, box, *t.font, t.text, 0)) return titleTop(d) - box.bottom;
+    if (!room.row->settle(env, d, room, SetText{box, *t.font, t.text, 0})) return titleTop(d) - box.bottom;
     String cut;
     drawCutTitle(env, graph, *t.font, box, t.text, cutRoom, t.group, &cut);
-    if (!cut.empty()) drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size));
+    if (!cut.empty()) room.drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size));
   }
   return titleTop(d) - box.bottom;
 }
 
 // The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
-// draws it, and adds the band its ink takes on every device to `drawn`. Whether the title stands whole within
-// the dial, over lines, or cut, is judged on the measures every device lays a label out by, so that every
-// device draws the same words: judged by each device's own, a title stood whole on the bitmap and was cut to
-// "T..." in the SVG. A title a host moved keeps the box its move is counted from.
+// draws it, and adds the band its ink takes on every device to the names drawn. Whether the title stands
+// whole within the dial, over lines, or cut, is judged on the measures every device lays a label out by, so
+// that every device draws the same words: judged by each device's own, a title stood whole on the bitmap and
+// was cut to "T..." in the SVG. A title a host moved keeps the box its move is counted from.
 int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, int16_t group,
-              const char* text, Vector<Box>& drawn) {
+              const char* text) {
   if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
   DialTitle t = measureTitle(env, graph, d, group, text);
   const bool whole = t.fitsDial() && !titleWasMoved(graph, group);
   if (whole) centreOnItsLine(env, d, t);
   const int drop = settleBelow(env, d, room.cell, room.labels, room.needles, t.box, t.band, whole);
-  const bool moved =
-      FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &t.box, t.font, env, text);
+  t.moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &t.box, t.font, env, text);
   // A whole line that finds no place off the ring's ends in its cell breaks or is cut as a wider title is.
-  if (moved || (t.fitsDial() && lineClearsRing(d, t.box, t.band))) {
-    drawTitleInItsBox(env, d, room, t, whole, moved, drawn);
+  if (t.moved || (t.fitsDial() && lineClearsRing(d, t.box, t.band))) {
+    drawTitleInItsBox(env, d, room, t, whole);
     return t.height + drop + room.row->lowered;
   }
   if (!t.fitsDial())
-    if (const std::optional<int> hang = drawLevelTitle(env, d, room, t, drawn)) return *hang;
-  return drawBrokenTitle(env, graph, d, room, t, drawn);
+    if (const std::optional<int> hang = drawLevelTitle(env, d, room, t)) return *hang;
+  return drawBrokenTitle(env, graph, d, room, t);
 }
 
 // The hub over the needles' root.
@@ -639,6 +644,17 @@ Vector<NeedleOutline> needleOutlines(DrawEnv* env, Graph& graph, DataAccessor& a
   return outlines;
 }
 
+// Where there are needles, the title keeps clear of the hub over their root too, which reaches below the
+// place under the centre where the title stands.
+void keepTitleOffHub(DrawEnv* env, const Dial& d, DialNeedles& needles) {
+  if (needles.clear.empty()) return;
+  const Box hub = hubBox(env, d);
+  const NeedleOutline box{
+      {{hub.left, hub.top}, {hub.right, hub.top}, {hub.right, hub.bottom}, {hub.left, hub.bottom}}, 4, 0};
+  needles.clear.push_back(box);
+  needles.shortest.push_back(box);
+}
+
 }  // namespace
 
 KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
@@ -716,18 +732,11 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   labels.placeOnly = measuring;
   DrawDialLabels(env, graph, scale, group, placer, labels);
   needles.clear = needleOutlines(env, graph, acc, scale, d, absolute, aspect, &bands);
-  // The title keeps clear of the hub too, which reaches below the place under the centre where it stands.
-  if (!needles.clear.empty()) {
-    const Box hub = hubBox(env, d);
-    const NeedleOutline box{
-        {{hub.left, hub.top}, {hub.right, hub.top}, {hub.right, hub.bottom}, {hub.left, hub.bottom}}, 4, 0};
-    needles.clear.push_back(box);
-    needles.shortest.push_back(box);
-  }
+  keepTitleOffHub(env, d, needles);
   Vector<Box> ownName;
   NameRow row{share, group};
-  const int titleHeight = drawTitle(env, graph, d, TitleRoom{cell, placed.boxes, needles, &row}, group, title,
-                                    names ? *names : ownName);
+  const TitleRoom room{cell, placed.boxes, needles, &row, names ? *names : ownName};
+  const int titleHeight = drawTitle(env, graph, d, room, group, title);
   if (measuring) return E00_OK;
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))

@@ -295,7 +295,9 @@ void DrawShadedDialBezel(DrawEnv* env, Graph& graph, const Rect& dial, int16_t r
 // The classic dial adds the box of its name to `names`, where given, and its needles keep off the names in
 // it: a needle reaching up past its ring met the name of the dial above, which hangs below that dial's cell.
 // Each dial shows its scale labels at the step of `share` (DrawDialLabels); while it is gathering, the dial
-// only adds its labels to it (GatherDialLabels) and draws nothing.
+// only adds its labels to it (GatherDialLabels) and draws nothing. While the share is measuring names, the
+// dial places its scale labels and its name, records where the name stands (DialScaleShare::measuringNames)
+// and draws nothing; once every dial's is in, it draws its name on its row's line.
 KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
                          Vector<Box>* names = nullptr, DialScaleShare* share = nullptr);
 KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,

@@ -537,6 +537,87 @@ KxResult setUpScale(Graph& g, int gauges) {
   return E00_OK;
 }
 
+// The cells the gauges stand in, one to a visible group, row by row from the top left: `columns` to a row.
+struct GaugeGrid {
+  int left = 0, top = 0, columns = 1, count = 0, cellWidth = 0, cellHeight = 0;
+  bool upright = false;
+
+  Box cell(int i) const {
+    const int col = i % columns, row = i / columns;
+    Box cell;
+    cell.left = saturate<int16_t>(left + col * cellWidth);
+    cell.top = saturate<int16_t>(top + row * cellHeight);
+    cell.right = saturate<int16_t>(cell.left + cellWidth);
+    cell.bottom = saturate<int16_t>(cell.top + cellHeight);
+    return cell;
+  }
+
+  // A bar gauge's scale labels may stand as far as the picture's edge on a side where no other gauge stands:
+  // across an upright gauge, left of the first column and right of the last; across one on its side, above
+  // the first row and below the last. Elsewhere they keep off the bezel of the gauge beside.
+  Box room(int i) const {
+    const int col = i % columns, row = i / columns;
+    // The farthest a virtual coordinate reaches, beyond every picture's edge: on that side only the picture
+    // bounds the labels.
+    constexpr int16_t kFar = KX_VIRTUAL_MAX;
+    Box room = cell(i);
+    const bool first = upright ? col == 0 : row == 0;
+    const bool last = upright ? col == columns - 1 || i == count - 1 : i + columns >= count;
+    if (upright) {
+      if (first) room.left = -kFar;
+      if (last) room.right = kFar;
+    } else {
+      if (first) room.top = kFar;
+      if (last) room.bottom = -kFar;
+    }
+    return room;
+  }
+};
+
+// The grid for `n` gauges in `area`: as many to a row as the chart asks, or, where it asks none, the whole
+// of the root of `n` and one more, which the chart then keeps; but no more than cells 2000 virtual units
+// wide fit across the area.
+GaugeGrid gridOf(Graph& g, int n, const Rect& area, uint16_t upright) {
+  int16_t& columns = g.look.pie.nPiesPerRow;
+  if (columns == 0) columns = static_cast<int16_t>(std::sqrt(double(n)) + 1.0);
+  int c = 1;
+  if (n > 1) {
+    c = std::min<int>(n, columns);
+    if (c > 1) c = std::min(c, std::abs(area.right - area.left) / 2000);
+    if (c < 2) c = 1;
+  }
+  const int rows = (n + c - 1) / c;
+  return GaugeGrid{.left = area.left,
+                   .top = area.top,
+                   .columns = c,
+                   .count = n,
+                   .cellWidth = (area.right - area.left) / c,
+                   .cellHeight = (area.bottom - area.top) / rows,
+                   .upright = upright != 0};
+}
+
+// Places what every dial must know of the others before any is drawn, drawing nothing: first every dial's
+// scale labels, so that all show them at one step; then every classic dial's name, so that the names of a
+// row stand on one line.
+void placeDialsFirst(DrawEnv* env, Graph& g, DataAccessor& acc, const GaugeGrid& grid,
+                     DialScaleShare& share) {
+  if (g.gauge.style == GaugeStyle::bar) return;
+  for (int i = 0; i < grid.count; ++i) {
+    if (g.gauge.style == GaugeStyle::shadedDial)
+      DrawShadedDial(env, g, acc, VisibleGroup(i), grid.cell(i), &share);
+    else
+      DrawClassicDial(env, g, acc, VisibleGroup(i), grid.cell(i), nullptr, &share);
+  }
+  share.choose();
+  share.gathering = false;
+  if (g.gauge.style == GaugeStyle::shadedDial) return;
+  share.columns = grid.columns;
+  share.measuringNames = true;
+  for (int i = 0; i < grid.count; ++i)
+    DrawClassicDial(env, g, acc, VisibleGroup(i), grid.cell(i), nullptr, &share);
+  share.measuringNames = false;
+}
+
 }  // namespace
 
 }  // namespace kx
@@ -555,72 +636,17 @@ KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_
   KX_TRY(setUpScale(g, n));
   g.look.nHighlightCursor = 0;
 
-  int16_t& columns = g.look.pie.nPiesPerRow;
-  if (columns == 0) columns = static_cast<int16_t>(std::sqrt(double(n)) + 1.0);
-  int c = 1;
-  if (n > 1) {
-    c = std::min<int>(n, columns);
-    if (c > 1) c = std::min(c, std::abs(int(right) - int(left)) / 2000);
-    if (c < 2) c = 1;
-  }
-  const int rows = (n + c - 1) / c;
-  const int cellWidth = (int(right) - int(left)) / c;
-  const int cellHeight = (int(bottom) - int(top)) / rows;
-
-  const auto cellOf = [&](int i) {
-    const int col = i % c, row = i / c;
-    Box cell;
-    cell.left = saturate<int16_t>(left + col * cellWidth);
-    cell.top = saturate<int16_t>(top + row * cellHeight);
-    cell.right = saturate<int16_t>(cell.left + cellWidth);
-    cell.bottom = saturate<int16_t>(cell.top + cellHeight);
-    return cell;
-  };
-  // A bar gauge's scale labels may stand as far as the picture's edge on a side where no other gauge stands:
-  // across an upright gauge, left of the first column and right of the last; across one on its side, above
-  // the first row and below the last. Elsewhere they keep off the bezel of the gauge beside.
-  const auto roomOf = [&](int i) {
-    const int col = i % c, row = i / c;
-    constexpr int16_t kFar = KX_VIRTUAL_MAX;
-    Box room = cellOf(i);
-    const bool first = upright ? col == 0 : row == 0;
-    const bool last = upright ? col == c - 1 || i == n - 1 : i + c >= n;
-    if (upright) {
-      if (first) room.left = -kFar;
-      if (last) room.right = kFar;
-    } else {
-      if (first) room.top = kFar;
-      if (last) room.bottom = -kFar;
-    }
-    return room;
-  };
-  // The dials' scale labels are placed first, every dial's, so that all show them at one step.
+  const GaugeGrid grid = gridOf(g, n, Rect{left, top, right, bottom}, upright);
   DialScaleShare share;
-  if (g.gauge.style != GaugeStyle::bar) {
-    for (int i = 0; i < n; ++i) {
-      if (g.gauge.style == GaugeStyle::shadedDial)
-        DrawShadedDial(env, g, acc, VisibleGroup(i), cellOf(i), &share);
-      else
-        DrawClassicDial(env, g, acc, VisibleGroup(i), cellOf(i), nullptr, &share);
-    }
-    share.choose();
-    share.gathering = false;
-  }
-  // The classic dials' names are placed next, every dial's, so that those of a row stand on one line.
-  if (g.gauge.style != GaugeStyle::bar && g.gauge.style != GaugeStyle::shadedDial) {
-    share.columns = c;
-    share.measuringNames = true;
-    for (int i = 0; i < n; ++i) DrawClassicDial(env, g, acc, VisibleGroup(i), cellOf(i), nullptr, &share);
-    share.measuringNames = false;
-  }
+  placeDialsFirst(env, g, acc, grid, share);
   // The names of the classic dials drawn so far, which the needles of the next keep off.
   Vector<Box> names;
   for (int i = 0; i < n; ++i) {
-    const Box cell = cellOf(i);
+    const Box cell = grid.cell(i);
     const VisibleGroup group(i);
     KxResult result = E00_OK;
     switch (g.gauge.style) {
-      case GaugeStyle::bar: result = DrawBarGauge(env, g, acc, group, cell, upright, roomOf(i)); break;
+      case GaugeStyle::bar: result = DrawBarGauge(env, g, acc, group, cell, upright, grid.room(i)); break;
       case GaugeStyle::shadedDial: result = DrawShadedDial(env, g, acc, group, cell, &share); break;
       default: result = DrawClassicDial(env, g, acc, group, cell, &names, &share);
     }
