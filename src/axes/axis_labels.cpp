@@ -443,7 +443,10 @@ TextExtent labelExtent(DrawEnv* env, const FontInst* font, const char* text, int
 // widest, names that fitted every device were cut, "Very urgent" to "Very urg...". Judged by the advances
 // each rounded to a whole pixel, as the raster devices set them, names of hours and tariffs cut to a cell
 // 165 pixels wide at 800 by 600 ran 2 pixels past the picture's left edge in the SVG, which sets them as
-// they are.
+// they are. And at the height at which the raster devices set the font, a whole number of pixels
+// (wholePixelFaceReach): a chart laid out for 640 by 480 and drawn at 320 by 240 set its row names at 6.6
+// pixels, which the bitmap and cairo set at 7, and a name cut to its cell of 68 pixels stood 72 long there,
+// 2 pixels into the turned axis title beyond the names.
 //
 // A cut that keeps a word and drops the number after it keeps that number with the word where the room up to
 // the picture's edge or the title beyond the names, `reach`, holds them and the mark: ten feeders' rows at
@@ -451,7 +454,7 @@ TextExtent labelExtent(DrawEnv* env, const FontInst* font, const char* text, int
 // row; it reads "Feeder 10 ...".
 const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int16_t w, int32_t reach,
                       String& cut) {
-  const auto fits = [&](const char* start) { return faceReach(env, font, start) <= w; };
+  const auto fits = [&](const char* start) { return wholePixelFaceReach(env, font, start) <= w; };
   if (w <= 0 || fits(text)) return text;
   cut = longestFittingStart(text, kCutMark, fits);
   const std::string_view whole(text);
@@ -464,7 +467,7 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
   size_t end = from;
   while (end < whole.size() && inNumber[end]) ++end;
   String withNumber = end < whole.size() ? withCutMark(whole.substr(0, end), kCutMark) : String(whole);
-  if (faceReach(env, font, withNumber.c_str()) <= reach) cut = std::move(withNumber);
+  if (wholePixelFaceReach(env, font, withNumber.c_str()) <= reach) cut = std::move(withNumber);
   return cut.c_str();
 }
 

@@ -222,6 +222,14 @@ int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text) {
   return static_cast<int32_t>(std::ceil(faceReachUnrounded(env, font, text) - 1e-9));
 }
 
+int32_t wholePixelFaceReach(const DrawEnv* env, const FontInst& font, const char* text) {
+  const bool bold = (font.style & KX_FONT_BOLD) != 0;
+  const double em = nominalEm(env, font);
+  return std::max(faceReach(env, font, text),
+                  longestRoundedLine(std::max(em, std::round(em)), text,
+                                     [bold](unsigned char c) { return faceAdvance(c, bold); }));
+}
+
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {
   const NominalExtent level = nominalTextExtent(env, font, text);
   if (!isQuarterTurned(font)) return level;

@@ -100,6 +100,12 @@ int32_t faceReach(const DrawEnv* env, const FontInst& font, const char* text);
 // The same before it is rounded up: where the lowest ink of a turned line may stand between whole units.
 double faceReachUnrounded(const DrawEnv* env, const FontInst& font, const char* text);
 
+// The longer of faceReach and the faces' advances, each rounded to a whole device unit, at the font's height
+// rounded to whole pixels where that is taller, as the raster devices set a font: at 6.6 pixels they set it
+// at 7, and a name that keeps within its room by faceReach at 6.6 may stand 4 pixels past it on the bitmap
+// and on cairo at 7.
+int32_t wholePixelFaceReach(const DrawEnv* env, const FontInst& font, const char* text);
+
 // The same as it reads on the page: a text turned by a quarter is as wide as its lines are high together.
 NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text);
 
