@@ -197,7 +197,8 @@ struct LabelCall {
   // indexes: a name broken over lines keeps clear of its neighbours' slots.
   const ScaleLabels* list = nullptr;
   bool listed = false;
-  // The labels of the list, which holds a slot more than the labels it writes.
+  // How many labels the list holds: one fewer than its slots (ScaleLabels::count), as every builder makes a
+  // slot more than the labels it writes.
   int labelCount() const { return list ? list->count - 1 : 0; }
   // The record's number at the floor's front corner may show: it stands on its step (cornerOnStep) and reads
   // as its own scale's; and the scale that labels that corner, for which it gives way there

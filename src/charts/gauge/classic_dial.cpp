@@ -329,12 +329,14 @@ struct NameRow {
   // the text's top stands, unless the name does not join the row (one a host moved), and answers false. Else
   // it moves the box of a joining name that stands higher than the row's down to it, where the place there
   // keeps off the ring, within the cell and clear of the scale labels and the needles.
-  bool settle(DrawEnv* env, const Dial& d, const TitleRoom& room, const SetText& name, bool joins = true);
+  bool settle(DrawEnv* env, const TitleRoom& room, const SetText& name, bool joins = true);
 };
 
-// Where a dial's title is to stand: within its cell, clear of the scale labels and of the needles, on the
-// line of its row's names; and the names drawn, to which the band its ink takes on every device is added.
+// Where a dial's title is to stand: under the dial's centre, off its ring, within its cell, clear of the
+// scale labels and of the needles, on the line of its row's names; and the names drawn, to which the band
+// its ink takes on every device is added.
 struct TitleRoom {
+  const Dial& dial;
   const Box& cell;
   const Vector<Box>& labels;
   const DialNeedles& needles;
@@ -353,7 +355,7 @@ int textTopIn(DrawEnv* env, const SetText& set) {
   return set.font.vAlign == KX_TEXT_MIDDLE ? box.top - slack / 2 : box.top - slack;
 }
 
-bool NameRow::settle(DrawEnv* env, const Dial& d, const TitleRoom& room, const SetText& name, bool joins) {
+bool NameRow::settle(DrawEnv* env, const TitleRoom& room, const SetText& name, bool joins) {
   if (!share) return true;
   if (share->measuringNames) {
     if (joins) share->recordNameTop(group, textTopIn(env, name));
@@ -361,6 +363,7 @@ bool NameRow::settle(DrawEnv* env, const Dial& d, const TitleRoom& room, const S
   }
   const std::optional<int> rowTop = share->rowNameTop(group);
   if (!joins || !rowTop) return true;
+  const Dial& d = room.dial;
   Box& box = name.box;
   const int by = textTopIn(env, name) - *rowTop;
   if (by <= 0) return true;
@@ -417,8 +420,8 @@ void centreOnItsLine(const DrawEnv* env, const Dial& d, DialTitle& t) {
 
 // Draws a title in its box as it stands, on its row's line unless a host moved it, centred on its line where
 // `centred` says so, and adds the band its ink takes on every device to the names drawn.
-void drawTitleInItsBox(DrawEnv* env, const Dial& d, const TitleRoom& room, DialTitle& t, bool centred) {
-  if (!room.row->settle(env, d, room, SetText{t.box, *t.font, t.text, 0}, !t.moved)) return;
+void drawTitleInItsBox(DrawEnv* env, const TitleRoom& room, DialTitle& t, bool centred) {
+  if (!room.row->settle(env, room, SetText{t.box, *t.font, t.text, 0}, !t.moved)) return;
   room.drawn.push_back(ShownLabels::inkedOnScale(env, t.box, t.text, t.font->size));
   // Each device centres the line it sets in the box, which is as long as the longest any sets.
   const ScopedValue alignment(t.font->hAlign, centred ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
@@ -428,12 +431,13 @@ void drawTitleInItsBox(DrawEnv* env, const Dial& d, const TitleRoom& room, DialT
 // A title wider than the dial that stands on one line within its cell, below the scale labels
 // (oneLineInCell); answers how far below the usual top its bottom stands, or nothing where it has no such
 // place.
-std::optional<int> drawLevelTitle(DrawEnv* env, const Dial& d, const TitleRoom& room, const DialTitle& t) {
+std::optional<int> drawLevelTitle(DrawEnv* env, const TitleRoom& room, const DialTitle& t) {
+  const Dial& d = room.dial;
   Box level{};
   if (!oneLineInCell(env, *t.font, t.text, d, room.cell, t.box, room.labels, level)) return std::nullopt;
   settleBelow(env, d, room.cell, room.labels, room.needles, level, level, true);
   if (inkMeetsRing(d, level)) return std::nullopt;
-  if (!room.row->settle(env, d, room, SetText{level, *t.font, t.text, 0})) return titleTop(d) - level.bottom;
+  if (!room.row->settle(env, room, SetText{level, *t.font, t.text, 0})) return titleTop(d) - level.bottom;
   room.drawn.push_back(ShownLabels::inkedOnScale(env, level, t.text, t.font->size));
   DrawLabel(env, t.font, &level, t.text, kGaugeTitleObject, kNoItem, t.group, nullptr, 0);
   return titleTop(d) - level.bottom;
@@ -467,7 +471,8 @@ bool lineClearsRing(const Dial& d, const Box& box, const Box& band) {
 // rounding may take. Where the ring's ends reach down beside it, the lines, or the cut line, are as wide as
 // keeps off them, centred: "Klaerwerk Nord (Hafenstrasse)", whole in a cell with no room below the ring's
 // ends, stood over both. Answers how far below the usual top its bottom stands.
-int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, DialTitle t) {
+int drawBrokenTitle(DrawEnv* env, Graph& graph, const TitleRoom& room, DialTitle t) {
+  const Dial& d = room.dial;
   Box& box = t.box;
   const int top = box.top, py = static_cast<int>(d.py);
   const auto linesBottom = [&](const NominalExtent& lines) {
@@ -493,7 +498,7 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& 
   const ScopedValue alignment(t.font->hAlign, narrowed ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
   if (lines.width <= limit && linesClear && linesBottom(lines) >= room.cell.bottom + py) {
     box.bottom = saturate<int16_t>(linesBottom(lines));
-    if (!room.row->settle(env, d, room, SetText{box, *t.font, t.text, 1})) return titleTop(d) - box.bottom;
+    if (!room.row->settle(env, room, SetText{box, *t.font, t.text, 1})) return titleTop(d) - box.bottom;
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
@@ -510,7 +515,7 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& 
     }
     const ScopedValue cutAlignment(t.font->hAlign, cutNarrower ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
     const int32_t cutRoom = cutNarrower ? vdScaleWidth(env, saturate<int16_t>(2 * clear)) : t.dialWidth;
-    if (!room.row->settle(env, d, room, SetText{box, *t.font, t.text, 0})) return titleTop(d) - box.bottom;
+    if (!room.row->settle(env, room, SetText{box, *t.font, t.text, 0})) return titleTop(d) - box.bottom;
     String cut;
     drawCutTitle(env, graph, *t.font, box, t.text, cutRoom, t.group, &cut);
     if (!cut.empty()) room.drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size));
@@ -523,9 +528,9 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& 
 // whole within the dial, over lines, or cut, is judged on the measures every device lays a label out by, so
 // that every device draws the same words: judged by each device's own, a title stood whole on the bitmap and
 // was cut to "T..." in the SVG. A title a host moved keeps the box its move is counted from.
-int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, int16_t group,
-              const char* text) {
+int drawTitle(DrawEnv* env, Graph& graph, const TitleRoom& room, int16_t group, const char* text) {
   if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
+  const Dial& d = room.dial;
   DialTitle t = measureTitle(env, graph, d, group, text);
   const bool whole = t.fitsDial() && !titleWasMoved(graph, group);
   if (whole) centreOnItsLine(env, d, t);
@@ -533,12 +538,12 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const TitleRoom& room, 
   t.moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &t.box, t.font, env, text);
   // A whole line that finds no place off the ring's ends in its cell breaks or is cut as a wider title is.
   if (t.moved || (t.fitsDial() && lineClearsRing(d, t.box, t.band))) {
-    drawTitleInItsBox(env, d, room, t, whole);
+    drawTitleInItsBox(env, room, t, whole);
     return t.height + drop + room.row->lowered;
   }
   if (!t.fitsDial())
-    if (const std::optional<int> hang = drawLevelTitle(env, d, room, t)) return *hang;
-  return drawBrokenTitle(env, graph, d, room, t);
+    if (const std::optional<int> hang = drawLevelTitle(env, room, t)) return *hang;
+  return drawBrokenTitle(env, graph, room, t);
 }
 
 // The hub over the needles' root.
@@ -655,6 +660,67 @@ void keepTitleOffHub(DrawEnv* env, const Dial& d, DialNeedles& needles) {
   needles.shortest.push_back(box);
 }
 
+// Scale labels set outside the ring take their room from the dial: its radii shrink by a quarter of the
+// larger of the width and height of the label at the maximum, the upright one by as much on the device,
+// and a radius that comes to 1000 virtual units or less is 1000.
+void makeRoomForOutsideLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group,
+                              double aspect, Dial& d) {
+  char text[KX_TEXT_SIZE] = {};
+  AxisDataRecord& data = graph.dataLook.dataY1;
+  FormatLabelValue(&graph, scale.shown(scale.max), text, sizeof text, 0, data.nLabelFormat, &data.labelFormat,
+                   graph.look.axisY1.idLabels, 0, group, static_cast<uint32_t>(kNoItem), &graph.storage.info,
+                   nullptr);
+  FontInst* font = FixupIfLabelWasHilited(
+      &graph, graph.look.axisY1.idLabels, 0, group,
+      graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont);
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
+  const int l = std::max(w, h) / 4;
+  d.rx -= l;
+  d.ry -= l / aspect;
+  if (d.rx <= 1000) d.rx = 1000;
+  if (d.ry <= 1000) d.ry = 1000;
+}
+
+// The ring `thickness` virtual units wide inside the dial's radii: its inner radii, where the major ticks
+// start, its middle radii, where the minor ticks end, the percent of the radius it takes, which the face's
+// slice fills, and its box.
+void fitRing(double thickness, Dial& d) {
+  // A cell too small for a dial leaves no radius to take the ring's share of.
+  const double f1 = d.rx > 0 ? thickness / d.rx : 0, f2 = f1 / 2;
+  d.riX = std::max(d.rx * (1 - f1), 1.0), d.riY = std::max(d.ry * (1 - f1), 1.0);
+  d.rmX = std::max(d.rx * (1 - f2), 1.0), d.rmY = std::max(d.ry * (1 - f2), 1.0);
+  d.percent = saturate<int16_t>(std::round(thickness * 100 / d.rx));
+  d.ring = {static_cast<int32_t>(d.cx - d.rx), static_cast<int32_t>(d.cy + d.ry),
+            static_cast<int32_t>(d.cx + d.rx), static_cast<int32_t>(d.cy - d.ry)};
+}
+
+// The dial of group `group` in its cell: the circle its arc fills best, less the room of scale labels set
+// outside the ring, and the ring. The angles are those settleAngles left.
+Dial dialIn(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Box& cell, int16_t group) {
+  const GaugeLook& gauge = graph.gauge;
+  const double aspect = GetDeviceAspect(env);
+  Dial d;
+  fitCircle(env, cell, aspect, gauge.startAngle, gauge.stopAngle, d);
+  d.px = dvScaleWidth(env, 1), d.py = dvScaleHeight(env, 1);
+  d.outside = gauge.labelsOutside != 0;
+  d.start = gauge.startAngle, d.stop = gauge.stopAngle;
+  if (d.outside) makeRoomForOutsideLabels(env, graph, scale, group, aspect, d);
+  fitRing(gauge.ringThickness, d);
+  return d;
+}
+
+// The face and its ring, the bands on the ring and the ticks across it.
+void drawFace(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& d, int16_t group) {
+  GaugeLook& gauge = graph.gauge;
+  const Point startPoint = d.at(gauge.startAngle), stopPoint = d.at(gauge.stopAngle);
+  DrawSlice(env, &gauge.faceArea, &gauge.faceLine, &d.ring, &startPoint, &stopPoint, d.percent, kFaceObject,
+            kNoItem, group, nullptr, 0);
+  drawBands(env, graph, scale, d, group);
+  DrawDialTicks(env, graph, scale,
+                DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
+}
+
 }  // namespace
 
 KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
@@ -669,38 +735,7 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   const int16_t group = g.id();
 
   const double aspect = GetDeviceAspect(env);
-  Dial d;
-  fitCircle(env, cell, aspect, gauge.startAngle, gauge.stopAngle, d);
-  d.px = dvScaleWidth(env, 1), d.py = dvScaleHeight(env, 1);
-  d.outside = gauge.labelsOutside != 0;
-  d.start = gauge.startAngle, d.stop = gauge.stopAngle;
-
-  if (d.outside) {
-    char text[KX_TEXT_SIZE] = {};
-    AxisDataRecord& data = graph.dataLook.dataY1;
-    FormatLabelValue(&graph, scale.shown(scale.max), text, sizeof text, 0, data.nLabelFormat,
-                     &data.labelFormat, graph.look.axisY1.idLabels, 0, group, static_cast<uint32_t>(kNoItem),
-                     &graph.storage.info, nullptr);
-    FontInst* font = FixupIfLabelWasHilited(
-        &graph, graph.look.axisY1.idLabels, 0, group,
-        graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont);
-    uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
-    const int l = std::max(w, h) / 4;
-    d.rx -= l;
-    d.ry -= l / aspect;
-    if (d.rx <= 1000) d.rx = 1000;
-    if (d.ry <= 1000) d.ry = 1000;
-  }
-
-  const double t = gauge.ringThickness;
-  // A cell too small for a dial leaves no radius to take the ring's share of.
-  const double f1 = d.rx > 0 ? t / d.rx : 0, f2 = f1 / 2;
-  d.riX = std::max(d.rx * (1 - f1), 1.0), d.riY = std::max(d.ry * (1 - f1), 1.0);
-  d.rmX = std::max(d.rx * (1 - f2), 1.0), d.rmY = std::max(d.ry * (1 - f2), 1.0);
-  d.percent = saturate<int16_t>(std::round(t * 100 / d.rx));
-  d.ring = {static_cast<int32_t>(d.cx - d.rx), static_cast<int32_t>(d.cy + d.ry),
-            static_cast<int32_t>(d.cx + d.rx), static_cast<int32_t>(d.cy - d.ry)};
+  const Dial d = dialIn(env, graph, scale, cell, group);
   PlacedLabels placed{d, {}};
   const DialLabelPlacer placer{placeLabel, &placed};
   if (share && share->gathering) {
@@ -712,12 +747,7 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   const bool measuring = share && share->measuringNames;
   if (!measuring) {
     DrawCellFrame(env, graph, cell, absolute);
-    const Point startPoint = d.at(gauge.startAngle), stopPoint = d.at(gauge.stopAngle);
-    DrawSlice(env, &gauge.faceArea, &gauge.faceLine, &d.ring, &startPoint, &stopPoint, d.percent, kFaceObject,
-              kNoItem, group, nullptr, 0);
-    drawBands(env, graph, scale, d, group);
-    DrawDialTicks(env, graph, scale,
-                  DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
+    drawFace(env, graph, scale, d, group);
   }
   Vector<Box> bands;
   // A label that a needle runs through however short it stops, crowded round the hub of a small dial with a
@@ -735,8 +765,8 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   keepTitleOffHub(env, d, needles);
   Vector<Box> ownName;
   NameRow row{share, group};
-  const TitleRoom room{cell, placed.boxes, needles, &row, names ? *names : ownName};
-  const int titleHeight = drawTitle(env, graph, d, room, group, title);
+  const TitleRoom room{d, cell, placed.boxes, needles, &row, names ? *names : ownName};
+  const int titleHeight = drawTitle(env, graph, room, group, title);
   if (measuring) return E00_OK;
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))

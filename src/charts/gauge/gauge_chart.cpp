@@ -557,8 +557,10 @@ struct GaugeGrid {
   // the first row and below the last. Elsewhere they keep off the bezel of the gauge beside.
   Box room(int i) const {
     const int col = i % columns, row = i / columns;
-    // The farthest a virtual coordinate reaches, beyond every picture's edge: on that side only the picture
-    // bounds the labels.
+    // On that side the room has no edge of its own: the farthest a virtual coordinate reaches lies past every
+    // picture's edge, so the labels never give way there for want of room. The picture's edge is kept where
+    // the scale is drawn: its labels, drawn as any value scale's (DoNumAxis), take no more room than there is
+    // up to it.
     constexpr int16_t kFar = KX_VIRTUAL_MAX;
     Box room = cell(i);
     const bool first = upright ? col == 0 : row == 0;
