@@ -578,5 +578,83 @@ TEST_F(BoxPlotLabels, LinesCoverTheRasterDevicesPixelsInTheSvg) {
   EXPECT_EQ(faults, "");
 }
 
+// The box plot's table on its side, one column a cell, of two trains' proof tests in five years, values of
+// 0.00061 to 0.012 and train B's 2023 test missing, laid out as a new graph is at the size.
+GraphPtr proofTests(Size size) {
+  static const double demand[2][5] = {{0.0042, 0.0031, 0.0027, 0.00088, 0.00061},
+                                      {0.012, 0.0095, NAN, 0.0044, 0.0019}};
+  static const char* const years[5] = {"2021", "2022", "2023", "2024", "2025"};
+  const GraphPtr graph = graphOfSize(2, 5);
+  SetGraphSeriesLabel(graph, 0, "Train A high-high level trip (LZA-101)");
+  SetGraphSeriesLabel(graph, 1, "Train B overfill shutdown valve (XV-204)");
+  for (int16_t g = 0; g < 5; ++g) {
+    SetGraphGroupsLabel(graph, g, years[g]);
+    for (int16_t s = 0; s < 2; ++s)
+      if (!std::isnan(demand[s][g])) SetGraphRowColData(graph, s, g, demand[s][g]);
+  }
+  SetGraphTitle(graph, "Probability of failure on demand at each proof test");
+  SetGraphType(graph, KX_TYPE_H_BOX_PLOT_TABLE, "HBoxPlotTC");
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// Why a cell of the box plot's table, laid out for `size`, shows nothing on a device: within every data cell,
+// ink of another colour than the cell's fill; empty when each shows some.
+std::string blankCells(GraphPtr graph, Size size) {
+  std::string faults;
+  const SvgDocument svg = svgExport(graph, size.width, size.height);
+  const std::vector<SvgElement> cells = svg.shapes({.object = KX_OBJ_TABLE_CELL});
+  const std::string at = "\n  at " + std::to_string(size.width) + ": ";
+  if (cells.size() != 30U) return at + std::to_string(cells.size()) + " cells, not three rows of ten";
+  for (const PictureDevice device : kPictureDevices) {
+    const Image picture = devicePicture(graph, device, size.width, size.height);
+    for (const SvgElement& cell : cells) {
+      const int left = int(cell.number("x")), top = int(cell.number("y"));
+      const int right = left + int(cell.number("width")), bottom = top + int(cell.number("height"));
+      const Argb fill = picture.at(left + 1, top + 1);
+      int inked = 0;
+      for (int y = top + 1; y < bottom - 1; ++y)
+        for (int x = left + 1; x < right - 1; ++x) inked += channelChange(picture.at(x, y), fill) > 96;
+      if (inked == 0)
+        faults += at + nameOf(device) + ": the cell of column " + std::to_string(cell.group + 1) + ", row " +
+                  std::to_string(cell.series + 1) + ", " + std::to_string(right - left) +
+                  " pixels wide, shows nothing";
+    }
+  }
+  return faults;
+}
+
+// The guide's proof tests as its program lays them out, from the larger page down.
+std::string guideTableFaults;
+int judgeGuideTable(GraphPtr graph, const char*, uint32_t flags) {
+  for (const Size size : {Size{800, 600}, Size{320, 240}}) {
+    const int pageWidth = (size.width * 2540 + 48) / 96, pageHeight = (size.height * 2540 + 48) / 96;
+    SetGraphDocSize(graph, pageWidth, pageHeight);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+    guideTableFaults += blankCells(graph, size);
+  }
+  return 0;
+}
+
+// Shared out by the estimated widths of their texts, the columns of single digits, the missing cell's among
+// them ("8", "2", "3", "0"), got 6 pixels in the guide's look at 320 by 240 (13 in a new graph's at 800 by
+// 600) beside columns of 0.00088 and the like, too narrow for any of their texts, and the whole column was
+// left out between "7" and "9". Every column's cells show their texts on every device, in a new graph's
+// look and in the guide's program.
+TEST_F(BoxPlotLabels, SidewaysTableShowsEveryColumnsTexts) {
+  std::string faults;
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = proofTests(size);
+    faults += blankCells(graph, size);
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(faults, "") << "in a new graph's look";
+  guideTableFaults.clear();
+  guide_writer = judgeGuideTable;
+  EXPECT_EQ(guide_main_safety_demand_table(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(guideTableFaults, "") << "in the guide's program";
+}
+
 }  // namespace
 }  // namespace kx::test

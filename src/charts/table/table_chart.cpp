@@ -78,7 +78,20 @@ bool cellText(DataAccessor& acc, const TCVarParams& p, uint32_t lcid, int row, i
 // would weigh less than nothing in its column's share.
 struct CellExtents {
   double measuredWidth = 0, measuredHeight = 0, estimatedWidth = 0, estimatedHeight = 0;
+  // The width that shows the text, and the width that shows a digit, at the least readable size with the
+  // cell's margins: the least that a cell sharing the frame needs to show its text whole, or to show
+  // anything of it (readableColumns).
+  double readableWidth = 0, readableDigit = 0;
 };
+
+// The width that a cell with the margins of `fit` needs to hold `text` in `font` at the least readable size,
+// a pixel spare for the roundings of the cells' edges, in virtual units.
+double readableWidthOf(const DrawEnv* env, const FontInst& font, const MarginRecord& fit, const char* text) {
+  const FontInst least = fontAtLeastReadableSize(font);
+  double width = dvScaleWidth(env, saturate<int16_t>(faceReach(env, least, text) + 1)), height = 0;
+  unConstrainSizes(width, height, fit, 1);
+  return width;
+}
 
 CellExtents cellExtents(DrawEnv* env, Graph& graph, DataAccessor& acc, const TCVarParams& params, int row,
                         int column) {
@@ -103,6 +116,11 @@ CellExtents cellExtents(DrawEnv* env, Graph& graph, DataAccessor& acc, const TCV
   }
   unConstrainSizes(out.measuredWidth, out.measuredHeight, *fit, 1);
   unConstrainSizes(out.estimatedWidth, out.estimatedHeight, *fit, 1);
+  // A font of no known point size has no least readable size, and its text asks its column for no width.
+  if (env->exactTextMeasuring && font->pointSize != 0) {
+    out.readableWidth = readableWidthOf(env, *font, *fit, text);
+    out.readableDigit = readableWidthOf(env, *font, *fit, "0");
+  }
   return out;
 }
 
@@ -139,6 +157,22 @@ enum class Fitted { yes, restart };
 struct Dimension {
   Vector<double> weight, minimum;
 };
+
+// Columns that share the frame by their estimated widths alone, with no least width, keep at least the width
+// that shows their widest text at the least readable size where every column's fits the table's width; else
+// the width that shows a digit, where those fit. Shared by estimate, a box plot's table of single digits and
+// an empty cell's 0 beside columns of 0.00061 and the like got 6 pixels at 320 by 240, too narrow for any
+// of its texts, and left its whole column out between its neighbours.
+void readableColumns(Dimension& cols, const Vector<double>& text, const Vector<double>& digit,
+                     double length) {
+  for (const Vector<double>* least : {&text, &digit}) {
+    double total = 0;
+    for (size_t c = 0; c < cols.minimum.size(); ++c) total += std::max(cols.minimum[c], (*least)[c]);
+    if (total > length) continue;
+    for (size_t c = 0; c < cols.minimum.size(); ++c) cols.minimum[c] = std::max(cols.minimum[c], (*least)[c]);
+    return;
+  }
+}
 
 // How one dimension lies in the table box: rows run down from the top, columns right from the left.
 struct Direction {
@@ -203,6 +237,7 @@ Result sizeTable(Sizing& t) {
     t.changed = 0;
     Dimension rows{Vector<double>(size_t(t.n) + 1, 0.0), Vector<double>(size_t(t.n) + 1, 0.0)};
     Dimension cols{Vector<double>(size_t(t.m) + 1, 0.0), Vector<double>(size_t(t.m) + 1, 0.0)};
+    Vector<double> readableText(size_t(t.m) + 1, 0.0), readableDigit(size_t(t.m) + 1, 0.0);
     for (int column = 0; column <= t.m; ++column)
       for (int row = 0; row <= t.n; ++row) {
         const CellExtents e = cellExtents(t.env, graph, t.acc, t.p, row, column);
@@ -210,8 +245,12 @@ Result sizeTable(Sizing& t) {
         cols.weight[column] = std::max(cols.weight[column], e.estimatedWidth);
         rows.minimum[row] = std::max(rows.minimum[row], e.measuredHeight);
         rows.weight[row] = std::max(rows.weight[row], e.estimatedHeight);
+        readableText[size_t(column)] = std::max(readableText[size_t(column)], e.readableWidth);
+        readableDigit[size_t(column)] = std::max(readableDigit[size_t(column)], e.readableDigit);
       }
     const TCLook& table = graph.tableLook;
+    if (table.colSizing != TableSizing::stored && table.cellFit.autofit != 0)
+      readableColumns(cols, readableText, readableDigit, double(t.box.right) - t.box.left);
     if (table.colSizing == TableSizing::stored)
       for (int c = 0; c <= t.m; ++c) cols.weight[c] = stored[size_t(c)], cols.minimum[c] = 0;
     if (table.rowSizing == TableSizing::stored)
