@@ -49,6 +49,7 @@ int16_t setLegendBox(Graph& graph, const Target&, const void* value) {
   graph.legend.nLegendLayout = LegendSide::none;
   graph.legend.wrapWidth = 0;
   graph.legend.closeEntries = false;
+  graph.legend.inkedWidth = 0;
   old = box;
   return kDone;
 }

@@ -64,6 +64,12 @@ struct LegendState {
   // Whether the placement found no room for the space it keeps between entries whose texts break over lines,
   // and gave it up before cutting the texts further. Not kept in documents; cleared as wrapWidth is.
   bool closeEntries = false;
+  // Where a legend narrowed to two lines cuts its names, the width its texts take in its cells as the
+  // nominal lines at wrapWidth took it (virtual units; 0 where the names stand on those lines): the names
+  // stand on the lines within it as far as the raster devices ink them (inkedNameLines) and are drawn on
+  // those lines, not broken again by the nominal measure, which runs about a fifth wider than the devices
+  // draw small text. Not kept in documents; cleared as wrapWidth is.
+  int16_t inkedWidth = 0;
 
   uint16_t listStatisticLines = 0;  // Rows for trend, statistic and user lines, named by the host.
   uint16_t moreEntriesHints = 0;

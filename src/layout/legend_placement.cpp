@@ -1,5 +1,6 @@
 // Placing the legend beside the plot frame for the automatic layout, and fitting it again when a host asks.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -217,6 +218,56 @@ KxResult longestTwoLineCut(LayoutState& state, LegendInfo& info, const LegendNam
   return E00_OK;
 }
 
+// Whether a line of a cut name reads as a number alone: no letter before the cut mark ("21700 ..." under
+// "Terminal voltage,"), which reads as another number.
+bool numberBeforeTheMark(std::string_view line, std::string_view suffix) {
+  if (suffix.empty() || !line.ends_with(suffix)) return false;
+  line.remove_suffix(suffix.size());
+  return std::ranges::none_of(
+      line, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+}
+
+// Whether each entry text stands on at most two lines within `width` virtual units as far as the raster
+// devices ink them (inkedNameLines), none of them a number alone before the cut mark.
+bool inkedOnTwoLines(LayoutState& state, const LegendInfo& info, int16_t width) {
+  Graph& graph = *state.graph;
+  char suffix[16] = {};
+  GetSeriesLabelTruncation(&graph, nullptr, suffix);
+  const int32_t room = std::abs(int32_t{vdScaleWidth(state.env, width)});
+  for (int i = 0; i < info.count; ++i) {
+    const LegendEntry& entry = info.entries[i];
+    const FontInst& font =
+        *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+    const char* text = info.labels[i] ? info.labels[i] : "";
+    const NominalLines lines = inkedNameLines(state.env, font, text, room);
+    if (lines.count > 2 || lines.widest() > room) return false;
+    const NominalLine& last = lines.line[std::max(lines.count, 1u) - 1];
+    if (lines.count > 1 && numberBeforeTheMark(std::string_view(text + last.offset, last.length), suffix))
+      return false;
+  }
+  return true;
+}
+
+// The longest cut length from `lo` to `hi` at which each name stands on two lines of `width` virtual units
+// as the devices ink them (inkedOnTwoLines); 0 where none does. The lines hold more as the cut shortens, but
+// for a line of a number alone, which a longer cut may pass.
+KxResult longestInkedCut(LayoutState& state, LegendInfo& info, const LegendNames& names, int lo, int hi,
+                         int16_t width, uint16_t& out) {
+  out = 0;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    KX_TRY(cutNamesTo(state, info, names, uint16_t(mid)));
+    if (info.count < 1) return E00_OK;
+    if (inkedOnTwoLines(state, info, width)) {
+      out = uint16_t(mid);
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return E00_OK;
+}
+
 // Where a name loses words to the cut that wrapping allows ("Rotterdam diesel barge (USD/t)" in a side legend
 // at 320 by 240), the other names need not lose theirs to the shorter cut of names on one line: the names are
 // cut at the longest length from `cuts` at which each stands on at most two lines within the width a side
@@ -227,6 +278,13 @@ KxResult longestTwoLineCut(LayoutState& state, LegendInfo& info, const LegendNam
 // many more characters, up to whole, as two lines of the width found hold, so that the legend stands no
 // wider for them. At 320 by 240 two cultures read "E. coli K-12, minima..." and "B. subtilis 168, bro...",
 // where those lines held "minimal s..." and "broth...".
+//
+// Those lines are still broken by the nominal measure, which counts small text about a fifth wider than the
+// devices draw it: at 320 by 240 a house's meters read "Air-to-water" over "heat pu..." and "Rooftop" over
+// "solar, 5.6 k...", with a band of bare cell right of the names. The names then keep as many more
+// characters again as two lines of that width hold as far as the raster devices ink them (inkedNameLines),
+// and stand on those lines, in cells as wide as the nominal lines took: the legend and the plot keep their
+// sizes.
 KxResult cutOverTwoLines(LayoutState& state, LegendInfo& info, const LegendNames& names, CutLengths cuts,
                          Measure& m) {
   TwoLineCut best, longer;
@@ -235,9 +293,18 @@ KxResult cutOverTwoLines(LayoutState& state, LegendInfo& info, const LegendNames
   KX_TRY(longestTwoLineCut(state, info, names, best.length + 1, cuts.whole - 1, best.width, longer));
   if (info.count < 1) return E00_OK;
   if (longer.length > 0) best.length = longer.length;
+  Graph& graph = *state.graph;
   KX_TRY(cutNamesTo(state, info, names, best.length));
   if (info.count < 1) return E00_OK;
-  state.graph->legend.wrapWidth = best.width;
+  graph.legend.wrapWidth = best.width;
+  int16_t textWidth = 0;
+  KX_TRY(legendTextWidth(state.env, graph, info, textWidth));
+  uint16_t inked = 0;
+  KX_TRY(longestInkedCut(state, info, names, best.length + 1, cuts.whole - 1, textWidth, inked));
+  if (info.count < 1) return E00_OK;
+  graph.legend.inkedWidth = inked > 0 ? textWidth : int16_t{0};
+  KX_TRY(cutNamesTo(state, info, names, inked > 0 ? inked : best.length));
+  if (info.count < 1) return E00_OK;
   return measureGrid(state, info, kSideWidth, kSideHeight, m);
 }
 
@@ -297,6 +364,7 @@ KxResult narrowWithinRoom(LayoutState& state, LegendInfo& info, const LegendName
   if (info.count < 1 || !room || withinSideRoom(m, *room) || !withinSideRoom(unnarrowed, *room))
     return E00_OK;
   graph.legend.wrapWidth = 0;
+  graph.legend.inkedWidth = 0;
   KX_TRY(cutNamesTo(state, info, names, unnarrowedCut));
   if (info.count < 1) return E00_OK;
   return measureGrid(state, info, kSideWidth, kSideHeight, m);
@@ -439,6 +507,7 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
   DataAccessor& acc = *state.accessor;
   graph.legend.wrapWidth = 0;
   graph.legend.closeEntries = false;
+  graph.legend.inkedWidth = 0;
   if (legendMayTruncate()) {
     SetSeriesLabelTruncation(&graph, kResetTruncation, nullptr);
     acc.seriesTruncation.length = graph.look.seriesTruncation.length;

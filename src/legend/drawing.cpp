@@ -308,6 +308,13 @@ Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, con
   Vector<String> shown;
   for (int i = 0; i < info.count; ++i) {
     const char* text = info.labels[i] ? info.labels[i] : "";
+    // On the lines the placement chose as far as the devices ink them, which the nominal measure would
+    // break again in the box: drawn on those lines, not wrapped.
+    if (const int16_t inked = inkedTextWidth(pass.graph); inked > 0) {
+      shown.emplace_back(joinedLines(
+          text, inkedNameLines(env, *fontOf(i), text, std::abs(int32_t{vdScaleWidth(env, inked)}))));
+      continue;
+    }
     shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth, width + 1,
                                                    pass.graph.legend.wrapWidth > 0)
                                  : String(text));
@@ -390,7 +397,12 @@ KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
   const int W = grid.cellWidth, H = grid.cellHeight, padX = grid.padX, padY = grid.padY;
   const int sw = info.swatchWidth, sh = info.swatchHeight;
   const CellLayout cell = cellLayout(p, W, H, sw, sh, padX);
-  const CellPass pass{env, graph, acc, info, uint16_t(legendMayWrap() ? 1 : 0), kTextAlignment[uint16_t(p)]};
+  const CellPass pass{env,
+                      graph,
+                      acc,
+                      info,
+                      uint16_t(legendMayWrap() && inkedTextWidth(graph) == 0 ? 1 : 0),
+                      kTextAlignment[uint16_t(p)]};
   const uint16_t layout = graph.look.type.nRiserLayout;
   const bool backwards = (layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT) &&
                          GetGraphOrientation(&graph) == KX_VERTICAL && grid.columns <= grid.rows;

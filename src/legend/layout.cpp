@@ -58,6 +58,15 @@ TextSize measure(DrawEnv* env, const Graph& graph, const FontInst* font, const c
   // not break the text into themselves: it is measured on those lines.
   String lines;
   const int32_t deviceLimit = vdScaleWidth(env, saturate<int16_t>(limit));
+  // Where its names stand on the lines the devices ink within the width its nominal lines took, the text
+  // keeps that width, and is as high as those lines, which no device breaks again.
+  if (const int16_t inkedWidth = inkedTextWidth(graph); wrap && inkedWidth > 0) {
+    lines =
+        joinedLines(text, inkedNameLines(env, *font, text, std::abs(int32_t{vdScaleWidth(env, inkedWidth)})));
+    TextSize size = measure(env, graph, font, lines.c_str(), limit, 0);
+    size.width = inkedWidth;
+    return size;
+  }
   if (wrap && graph.legend.wrapWidth > 0) {
     lines = joinedLines(text, nameLines(env, *font, text, deviceLimit));
     text = lines.c_str();
@@ -235,6 +244,17 @@ int16_t legendWrapWidth(DrawEnv* env, const Graph& /*graph*/, const LegendInfo& 
 
 int16_t entryWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info) {
   return graph.legend.wrapWidth > 0 ? graph.legend.wrapWidth : legendWrapWidth(env, graph, info);
+}
+
+int16_t inkedTextWidth(const Graph& graph) {
+  return legendMayWrap() && graph.legend.wrapWidth > 0 ? graph.legend.inkedWidth : int16_t{0};
+}
+
+KxResult legendTextWidth(DrawEnv* env, Graph& graph, LegendInfo& info, int16_t& width) {
+  TextSize size;
+  KX_TRY(measureEntries(graph, env, info, entryWrapWidth(env, graph, info), wrapFlag(info), true, size));
+  width = size.width;
+  return E00_OK;
 }
 
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,

@@ -63,6 +63,11 @@ int16_t legendWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info
 // The width at which the entry texts wrap: the sample text's, or the narrower one that the placement of a
 // legend beside the frame chose (LegendState::wrapWidth). Virtual units.
 int16_t entryWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info);
+// The width the entry texts take where they stand on the lines the devices ink (LegendState::inkedWidth,
+// virtual units), or 0 where they stand on the lines the nominal measure breaks.
+int16_t inkedTextWidth(const Graph& graph);
+// The width the entry texts take in their cells as they wrap now (virtual units); or the cancellation.
+KxResult legendTextWidth(DrawEnv* env, Graph& graph, LegendInfo& info, int16_t& width);
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
                            int16_t* cellHeight);
 KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,

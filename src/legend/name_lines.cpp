@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/nominal_text.h"
+
 namespace kx {
 namespace {
 
@@ -72,14 +74,24 @@ bool partsANumber(const char* text, const NominalLines& lines) {
   return lines.count == 2 && partsANumber(lineOf(text, lines.line[0]), lineOf(text, lines.line[1]));
 }
 
+// How long a part of a name stands on one line: by the measure every device breaks it on, or as far as the
+// raster devices ink it.
+using LineMeasure = int32_t (*)(const DrawEnv*, const FontInst&, std::string_view);
+
 int32_t widthOf(const DrawEnv* env, const FontInst& font, std::string_view part) {
   const std::string copy(part);
   return nominalLabelLines(env, font, copy.c_str(), 0, 0).widest();
 }
 
+int32_t reachOf(const DrawEnv* env, const FontInst& font, std::string_view part) {
+  const std::string copy(part);
+  return wholePixelFaceReach(env, font, copy.c_str());
+}
+
 // Each break of the name into two lines at a run of blanks, from the shortest first line on, that keeps
 // its numbers with their words.
-std::vector<NominalLines> soundBreaks(const DrawEnv* env, const FontInst& font, const char* text) {
+std::vector<NominalLines> soundBreaks(const DrawEnv* env, const FontInst& font, const char* text,
+                                      LineMeasure measure = widthOf) {
   std::vector<NominalLines> breaks;
   const std::string_view name(text);
   if (name.find('\n') != std::string_view::npos) return breaks;
@@ -95,8 +107,8 @@ std::vector<NominalLines> soundBreaks(const DrawEnv* env, const FontInst& font, 
     if (partsANumber(first, second)) continue;
     NominalLines lines;
     lines.count = 2;
-    lines.line[0] = {uint32_t(start), uint32_t(first.size()), widthOf(env, font, first)};
-    lines.line[1] = {uint32_t(next), uint32_t(second.size()), widthOf(env, font, second)};
+    lines.line[0] = {uint32_t(start), uint32_t(first.size()), measure(env, font, first)};
+    lines.line[1] = {uint32_t(next), uint32_t(second.size()), measure(env, font, second)};
     breaks.push_back(lines);
   }
   return breaks;
@@ -111,6 +123,42 @@ NominalLines nameLines(const DrawEnv* env, const FontInst& font, const char* tex
   for (auto sound = breaks.rbegin(); sound != breaks.rend(); ++sound)
     if (sound->widest() <= std::abs(width)) return *sound;
   return greedy;
+}
+
+NominalLines inkedNameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
+  NominalLines lines;
+  if (!text) return lines;
+  const std::string_view name(text);
+  const int32_t room = std::abs(width);
+  const auto skipBlanks = [&](size_t at) {
+    while (at < name.size() && isBlank(name[at])) ++at;
+    return at;
+  };
+  const auto wordEnd = [&](size_t at) {
+    while (at < name.size() && !isBlank(name[at]) && name[at] != '\n') ++at;
+    return at;
+  };
+  for (size_t at = skipBlanks(0); at < name.size() && lines.count < kNominalLineCapacity;) {
+    if (name[at] == '\n') {
+      at = skipBlanks(at + 1);
+      continue;
+    }
+    // A line takes its first word whatever its length, and each next one that keeps it within the room.
+    size_t end = wordEnd(at);
+    for (size_t next = skipBlanks(end); next < name.size() && name[next] != '\n'; next = skipBlanks(end)) {
+      const size_t after = wordEnd(next);
+      if (reachOf(env, font, name.substr(at, after - at)) > room) break;
+      end = after;
+    }
+    lines.line[lines.count++] = {uint32_t(at), uint32_t(end - at),
+                                 reachOf(env, font, name.substr(at, end - at))};
+    at = skipBlanks(end);
+  }
+  if (!partsANumber(text, lines)) return lines;
+  const std::vector<NominalLines> breaks = soundBreaks(env, font, text, reachOf);
+  for (auto sound = breaks.rbegin(); sound != breaks.rend(); ++sound)
+    if (sound->widest() <= room) return *sound;
+  return lines;
 }
 
 int32_t soundTwoLineWidth(const DrawEnv* env, const FontInst& font, const char* text) {

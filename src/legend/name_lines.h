@@ -15,6 +15,12 @@ namespace kx {
 // else as every device breaks the text.
 NominalLines nameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
 
+// The lines of a legend name at `width` device units as far as the raster devices ink them
+// (wholePixelFaceReach), broken after blanks, and keeping its numbers with their words as nameLines does: a
+// device that draws the name on these lines, not breaking them again, inks each within the width. The width
+// of each line is that reach.
+NominalLines inkedNameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
+
 // The least width, in device units, at which a name stands on two lines that keep its numbers with their
 // words (nameLines); 0 for a name of a line feed, or of no such break.
 int32_t soundTwoLineWidth(const DrawEnv* env, const FontInst& font, const char* text);

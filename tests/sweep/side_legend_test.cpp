@@ -278,17 +278,27 @@ TEST(SideLegend, NamesBreakOnTheSameLinesOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
-// A house's two meters, or two cultures' counts, as lines over twelve months.
-GraphPtr meteredChart(const std::vector<std::string>& names, Size size) {
-  const GraphPtr graph = graphOfSize(int16_t(names.size()), 12);
+// What the named series are drawn as: lines over twelve months (a house's two meters, two cultures'
+// counts), a radar's ratings on eight spokes, or four pies of their shares.
+enum class Metered { lines, radar, pieGrid };
+
+GraphPtr meteredChart(Metered kind, const std::vector<std::string>& names, Size size) {
+  const int16_t groups = int16_t(kind == Metered::lines ? 12 : kind == Metered::radar ? 8 : 4);
+  const GraphPtr graph = graphOfSize(int16_t(names.size()), groups);
   for (int16_t s = 0; s < int16_t(names.size()); ++s) {
     SetGraphSeriesLabel(graph, s, names[size_t(s)].c_str());
-    for (int16_t k = 0; k < 12; ++k) SetGraphRowColData(graph, s, k, 12 + 9 * std::cos((k - s * 6) * 0.52));
+    for (int16_t k = 0; k < groups; ++k)
+      SetGraphRowColData(graph, s, k, 12 + 9 * std::cos((k - s * 6) * 0.52));
   }
-  for (int16_t k = 0; k < 12; ++k) SetGraphGroupsLabel(graph, k, std::to_string(k + 1).c_str());
-  SetGraphTitle(graph, "Daily electricity of a heat-pumped house");
+  for (int16_t k = 0; k < groups; ++k) SetGraphGroupsLabel(graph, k, std::to_string(k + 1).c_str());
+  SetGraphTitle(graph, kind == Metered::lines   ? "Daily electricity of a heat-pumped house"
+                       : kind == Metered::radar ? "Test drive ratings"
+                                                : "Electricity used by quarter");
   CreateRisers(graph, uint16_t(names.size()));
-  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_LINE_ABSOLUTE), 1);
+  EXPECT_EQ(ChangeGraphType(graph, kind == Metered::lines   ? KX_VARIANT_VERTICAL_LINE_ABSOLUTE
+                                   : kind == Metered::radar ? KX_VARIANT_RADAR_LINE
+                                                            : KX_VARIANT_MULTIPLE_PIES),
+            1);
   const uint16_t off = 0;
   for (const uint16_t code : {KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
     EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, (void*)&off), 1);
@@ -299,27 +309,45 @@ GraphPtr meteredChart(const std::vector<std::string>& names, Size size) {
 // A side legend narrowed to two lines cuts its names only where those lines cannot hold more: at 320 by 240
 // names that wrap were cut no longer than the characters of a nominal width, and two cultures read "E. coli
 // K-12, minima..." and "B. subtilis 168, bro...", though the lines the legend narrowed to hold "minimal s..."
-// and "broth...". A house's meters, "Air-to-water" over "heat pu...", keep what such lines hold, and two
-// sensors named alike to their last words keep the letters that tell them apart. Laid out on each device, as
-// its SVG writes the lines and as the device inks them: the names stand whole, or keep the start that the
-// lines hold, on at most two lines, in a legend within the picture beside the plot, and no two read alike.
+// and "broth...". Those lines were broken by the nominal measure, which counts small text about a fifth wider
+// than the devices draw it: a house's meters read "Air-to-water" over "heat pu..." and "Rooftop" over
+// "solar, 5.6 k...", where those lines hold "heat pump,..." and "5.6 kWp,..." as the devices ink them, and a
+// radar's cars read "Hatchback, petrol,..." and a pie grid's uses "Households and smal...". Two sensors named
+// alike to their last words keep the letters that tell them apart. Laid out on each device, as its SVG writes
+// the lines and as the device inks them: the names stand whole, or keep the start that the lines hold, on at
+// most two lines that no device breaks again, in a legend within the picture beside the plot, and no two read
+// alike.
 TEST(SideLegend, NamesAreCutOnlyWhereTwoLinesCannotHoldThem) {
   struct Case {
+    Metered kind;
     std::vector<std::string> names;
-    std::vector<std::string> keptAt320;  // Where the names are cut at 320 by 240, the start each keeps.
+    // Where the names are cut at 320 by 240, the start each keeps, or the name itself where it stands whole.
+    std::vector<std::string> keptAt320;
   };
   const Case cases[] = {
-      {{"E. coli K-12, minimal salts", "B. subtilis 168, broth 30 C"},
+      {Metered::lines,
+       {"E. coli K-12, minimal salts", "B. subtilis 168, broth 30 C"},
        {"E. coli K-12, minimal", "B. subtilis 168, broth"}},
-      {{"Air-to-water heat pump, own meter (kWh)", "Rooftop solar, 5.6 kWp, export meter (kWh)"},
-       {"Air-to-water heat pu", "Rooftop solar, 5.6 k"}},
-      {{"Dark current, sensor A, cooled to -20 C", "Dark current, sensor B, cooled to -20 C"},
-       {"Dark current, sensor A", "Dark current, sensor B"}}};
+      {Metered::lines,
+       {"Air-to-water heat pump, own meter (kWh)", "Rooftop solar, 5.6 kWp, export meter (kWh)"},
+       {"Air-to-water heat pump,", "Rooftop solar, 5.6 kWp,"}},
+      {Metered::lines,
+       {"Dark current, sensor A, cooled to -20 C", "Dark current, sensor B, cooled to -20 C"},
+       {"Dark current, sensor A", "Dark current, sensor B"}},
+      {Metered::radar,
+       {"Hatchback, petrol, 1.2 litres, manual", "Estate, diesel, 2.0 litres, four-wheel drive",
+        "City car, electric, long range battery"},
+       {"Hatchback, petrol, 1.2", "Estate, diesel, 2.0 lit", "City car, electric, lon"}},
+      {Metered::pieGrid,
+       {"Households and small businesses", "Heavy industry and mining works", "Transport, road and rail",
+        "Public services and street lighting"},
+       {"Households and small bus", "Heavy industry and minin", "Transport, road and rail",
+        "Public services and stre"}}};
   std::string all;
   for (const Case& c : cases)
     for (const Size size : {Size{320, 240}, Size{800, 600}})
       for (const PictureDevice device : kPictureDevices) {
-        const GraphPtr graph = meteredChart(c.names, size);
+        const GraphPtr graph = meteredChart(c.kind, c.names, size);
         layOutOn(deviceKind(device), graph, size);
         const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
         const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
@@ -338,7 +366,9 @@ TEST(SideLegend, NamesAreCutOnlyWhereTwoLinesCannotHoldThem) {
         for (size_t s = 0; s < c.names.size(); ++s) {
           const std::string& name = shown[int(s)];
           distinct.insert(name);
-          const bool keeps = cut && name.starts_with(c.keptAt320[s]) && name.ends_with("...");
+          const bool keeps = cut && (c.keptAt320[s] == c.names[s]
+                                         ? name == c.names[s]
+                                         : name.starts_with(c.keptAt320[s]) && name.ends_with("..."));
           if (cut ? !keeps : name != c.names[s]) all.append(at).append("\"").append(name).append("\"");
           if (size.width == 320 && lines[int(s)] > 2) all += at + std::to_string(lines[int(s)]) + " lines";
         }
