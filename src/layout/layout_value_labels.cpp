@@ -260,14 +260,23 @@ bool labelsBesideFrame(const LayoutRun& run) {
   return (run.g.type != KX_TYPE_POLAR && !run.g.radar) || run.graph->look.polar.bRadialLabelColumn != 0;
 }
 
+// A sample label as long as any device sets it, to the nearest pixel (faceReachUnrounded): the vector device
+// sets a label of many digits longer than the bitmap device that the layout measures on, by five pixels for
+// "1,000,000" at 440 by 330.
+TextSize asFarAsAnyDeviceSetsIt(LayoutRun& run, const FontInst& font, const char* text) {
+  return {run.dvW(int32_t(std::lround(faceReachUnrounded(run.env, font, text)))), 0};
+}
+
 // The labels of an upright scale stand out from their room by the room of its outside ticks
 // (UprightScaleTickRoom), into the gap of three halves of a margin unit that its title, turned beside them,
 // keeps from that room. Where the gap does not hold the ticks' room and three pixels, a clear one between the
 // two texts' ink and one for the rounding of each text's place, the labels' room takes what it lacks: at 333
 // by 201 a lipstick's "20", "30" and "40" stood on the descenders of its title "Megalitres a day" in the SVG,
-// and at small sizes bars' labels touched their title's ink on cairo. A title shown without a text keeps its
-// room but draws nothing there.
-int32_t ticksPastTheTitlesGap(const LayoutRun& run, const AxisRecord& axis) {
+// and at small sizes bars' labels touched their title's ink on cairo. The labels, set flush with their ticks,
+// reach out as far as the widest of them is set (`reach`, beyond the `measured` width that the room holds):
+// at 440 by 330 the SVG's "1,000,000" stood on the "y" of "Megalitres a day", and at 416 by 249 its
+// "0.000125" on the same title. A title shown without a text keeps its room but draws nothing there.
+int32_t ticksPastTheTitlesGap(const LayoutRun& run, const AxisRecord& axis, int32_t measured, int32_t reach) {
   char text[KX_TEXT_SIZE];
   if (!run.has(PDE_Y1_TITLE) || !run.graph->look.titles.y1.show || run.titleRoom.left <= 0 ||
       !run.summaryText(kItemY1Title, text))
@@ -275,7 +284,10 @@ int32_t ticksPastTheTitlesGap(const LayoutRun& run, const AxisRecord& axis) {
   const int32_t ticks = UprightScaleTickRoom(run.env, run.graph, axis, false);
   if (ticks <= 0) return 0;
   const int32_t gap = 3 * run.marginWidth / 2;
-  return std::max(0, ticks + std::abs(int32_t{run.dvW(3)}) - gap);
+  // A clear pixel and one for the rounding of the title's place; the labels' place rounds by a pixel, or
+  // they reach out further still.
+  const int32_t pixel = std::abs(int32_t{run.dvW(1)});
+  return std::max(0, ticks + 2 * pixel + std::max(pixel, reach - measured) - gap);
 }
 
 void roomForY1(LayoutRun& run) {
@@ -290,9 +302,16 @@ void roomForY1(LayoutRun& run) {
   const double top = paretoWithDual(run) ? 10 * data.fRawMax : shown(data, axis.fScaleMax);
   const double bottom = shown(data, axis.fScaleMin);
   const double middle = shown(data, middleOfScale(data, axis));
-  Sample s = measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL,
-                            {top, bottom, middle, firstStepValue(data, axis)});
+  const std::initializer_list<double> samples = {top, bottom, middle, firstStepValue(data, axis)};
+  Sample s = measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL, samples);
   const uint16_t o = g.look.fonts.y1LabelFont.orientation;
+  // How far level labels beside the frame reach on any device.
+  int32_t setOut = s.width;
+  if (run.g.vertical && o == 0 && onLow(axis.side) && axis.labelsInside == InsideLabels::off &&
+      run.g.type != KX_TYPE_SPECTRAL_MAP)
+    setOut = measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL, samples,
+                            asFarAsAnyDeviceSetsIt)
+                 .width;
   if (o == KX_TEXT_TURNED_270 || o == KX_TEXT_TURNED_90 || (!run.g.vertical && o == KX_TEXT_TURNED_45))
     s = {run.dvW(run.vdH(s.height)), run.dvH(run.vdW(s.width))};
   if (axis.labelsInside != InsideLabels::off) s.width = 0;
@@ -348,7 +367,7 @@ void roomForY1(LayoutRun& run) {
     takeRoom(run, Side::right, run.labelRoom.right);
   }
   if (onLow(axis.side)) {
-    run.labelRoom.left = s.width + d.left + ticksPastTheTitlesGap(run, axis);
+    run.labelRoom.left = s.width + d.left + ticksPastTheTitlesGap(run, axis, s.width, setOut);
     takeRoom(run, Side::left, run.labelRoom.left);
   }
 }

@@ -8032,6 +8032,77 @@ TEST_F(TextOverlap, ScaleLabelsSetOutByTheirTicksKeepClearOfTheTurnedTitle) {
     }
 }
 
+// Wide labels set out by their ticks keep a clear pixel from the turned title beyond them on every device:
+// the vector device sets a label of many digits wider than the layout measures it, so that at 440 by 330,
+// their outer ticks setting them out, the SVG's "1,000,000" of a dual-axis chart stood on the "y" of
+// "Megalitres a day", and at 416 by 249 a scatter's "0.000125" on the same title.
+TEST_F(TextOverlap, WideScaleLabelsSetOutByTheirTicksKeepClearOfTheTurnedTitle) {
+  const std::vector<std::string> sites = {"Bentham Mill", "Stainforth",  "Lower Ribble", "Cow Ark",
+                                          "Hodder",       "Settle Road", "Greta"};
+  const std::vector<std::vector<double>> millions = {{1.0e6, 2.5e5, 7.5e5, 1.2e5, 9.0e5, 4.0e5, 6.0e5},
+                                                     {8.0e5, 3.5e5, 5.5e5, 2.0e5, 9.5e5, 1.5e5, 7.0e5}};
+  // A scatter's points in pairs (x, y) along each row.
+  const std::vector<std::vector<double>> fractions = {
+      {1.25e-4, 1.25e-4, 5.0e-5, 5.0e-5, 8.75e-5, 8.75e-5, 2.5e-5, 2.5e-5, 1.0e-4, 1.0e-4, 6.25e-5, 6.25e-5,
+       3.75e-5, 3.75e-5},
+      {1.25e-4, 1.0e-4, 5.0e-5, 7.5e-5, 8.75e-5, 2.5e-5, 2.5e-5, 1.125e-4, 1.0e-4, 5.0e-5, 6.25e-5, 8.75e-5,
+       3.75e-5, 6.25e-5}};
+  const uint16_t on = 1, off = 0, grouped = 5;
+  const int16_t high = 1;
+  const auto set = [](GraphPtr graph, uint16_t attr, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr, const_cast<void*>(value));
+  };
+  struct Host {
+    const char* name;
+    int16_t variant;
+    const std::vector<std::vector<double>>& rows;
+    std::vector<std::string> groups;
+  };
+  const Host hosts[] = {
+      {"dual-axis lines of millions", KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE, millions, sites},
+      {"dual-axis bars of millions", KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, millions, sites},
+      {"scatter of ten-thousandths", KX_VARIANT_XY_SCATTER, fractions, std::vector<std::string>(14, "")},
+  };
+  std::vector<Size> sizes = {{800, 600}, {1024, 768}, {1600, 1200}};
+  for (int width = 320; width <= 440; width += 6)
+    for (const int height : {width * 3 / 5, width * 3 / 4}) sizes.push_back({width, height});
+  for (const Host& host : hosts)
+    for (const Size size : sizes) {
+      const GraphPtr graph = hostGraph(host.variant, host.rows, host.groups);
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_SERIES_AXIS,
+                   const_cast<uint16_t*>(&on));
+      // The second scale at the right, under its own title.
+      set(graph, KX_ATTR_Y2_SIDE, &high);
+      for (const uint16_t attr : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_Y2_TITLE_SHOWN})
+        set(graph, attr, &on);
+      // Fonts kept at their sizes, as a host's report keeps them.
+      set(graph, KX_ATTR_AUTOFIT_ALL, &off);
+      for (const uint16_t attr :
+           {KX_ATTR_Y1_LABEL_FORMAT_CODE, KX_ATTR_Y2_LABEL_FORMAT_CODE, KX_ATTR_X_LABEL_FORMAT_CODE})
+        set(graph, attr, &grouped);
+      // Outer ticks on every scale.
+      for (const uint16_t attr : {KX_ATTR_Y1_DIVISIONS, KX_ATTR_Y2_DIVISIONS, KX_ATTR_X_DIVISIONS}) {
+        DivisionsValue divisions{};
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr, &divisions);
+        divisions.majorStyle = divisions.minorStyle = 4;
+        set(graph, attr, &divisions);
+      }
+      SetGraphY1AxisTitle(graph, "Megalitres a day");
+      SetGraphY2AxisTitle(graph, "Pumping cost a day");
+      SetGraphGroupsTitle(graph, host.variant == KX_VARIANT_XY_SCATTER ? "Licensed megalitres" : "Source");
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      for (const PictureDevice device : kPictureDevices) {
+        const double clear = clearBetween(graph, size, device, KX_OBJ_Y1_LABEL, KX_OBJ_Y1_TITLE);
+        EXPECT_TRUE(std::isfinite(clear)) << host.name << ": no scale labels or no title";
+        EXPECT_GE(clear, 1) << host.name << " at " << size.width << "x" << size.height << " on "
+                            << nameOf(device);
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
 // two rows and broken over two lines each, the layout keeps room for the lines (at 800 by 600 the second row
 // ran off the foot of the picture), and a label turned by 45 degrees that would cover the one before it gives
