@@ -130,21 +130,26 @@ int scientificDecimals(double largest, double step, int given) {
 // The plain format chooses by the scale, also when the layout has given it the decimals of the step: the
 // chosen format then keeps them, two fewer for a share, whose step is counted in hundredths. Labels that the
 // formatter writes in scientific form, chosen for a scale of billions or beyond its plain range, show as
-// many decimals as the step needs there.
-uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double step, uint16_t code) {
+// many decimals as the step needs there. `nearestZero` is the smallest magnitude of a label other than 0.
+uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double step, double nearestZero,
+                         uint16_t code) {
   const CodeParts parts = partsOf(code);
   const bool ownDecimals = parts.ownDecimals;
   if (parts.index != kPlainCode) return code;
   uint16_t chosen = automaticFormatCode(graph, span);
   if (chosen != kPercentScaleCode && needsPower(largest)) chosen = kBillionsScaleCode;
   int decimals = parts.decimals;
-  // A step finer than the most decimals a code carries can show is written in scientific form.
-  if (chosen == kPlainCode && ownDecimals && decimals == kMostCodeDecimals &&
-      std::fabs(step) * std::pow(10.0, kMostCodeDecimals) < 0.5) {
-    chosen = kBillionsScaleCode;
+  // A step finer than the most decimals a code carries can show is written in scientific form. So is a
+  // scale with a label other than 0 below the plain range, with a small "e" as the general format and the
+  // data labels beside it write such a value: 1e-14 read "0.00000000000001" beside a bar's "1e-14".
+  const bool finerThanCodes = ownDecimals && decimals == kMostCodeDecimals &&
+                              std::fabs(step) * std::pow(10.0, kMostCodeDecimals) < 0.5;
+  const bool belowPlain = writtenWithPower(nearestZero) && !needsPower(nearestZero);
+  if (chosen == kPlainCode && (finerThanCodes || belowPlain)) {
+    chosen = belowPlain ? kPowerCode : kBillionsScaleCode;
     decimals = kScientificScaleDecimals;
   }
-  if (chosen == kBillionsScaleCode) {
+  if (chosen == kBillionsScaleCode || chosen == kPowerCode) {
     decimals = scientificDecimals(largest, step, ownDecimals ? decimals : kScientificScaleDecimals);
   } else if (!ownDecimals) {
     return chosen;
@@ -375,6 +380,20 @@ void fillTickPositions(ScaleLabels& list, const Walk& walk, int ticks, double le
   if (list.tickPositions[ticks - 1] > length) list.tickPositions[ticks - 1] = truncate16(length);
 }
 
+// The smallest magnitude of the regular scale's ticks other than 0, as they are shown; 0 where every tick
+// shows 0.
+double nearestToZero(const Walk& walk, const AxisRecord& axis) {
+  double nearest = 0;
+  const auto take = [&](double x) {
+    const double m = std::fabs(shownAtTick(x, walk.step, 0));
+    if (m > 0 && (nearest == 0 || m < nearest)) nearest = m;
+  };
+  take(walk.lo);
+  take(walk.hi);
+  for (int i = 1; i <= std::max<int>(axis.nMajor, 0); ++i) take(walk.interior(i));
+  return nearest;
+}
+
 ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16_t log, uint16_t formatCode,
                          const AdvFormatStruct* format, bool odd) {
   if (!graph || !axis) return nullptr;
@@ -406,7 +425,7 @@ uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint1
   const Walk walk = walkOf(axis, false);
   if (log) return logScaleFormatCode(std::min(walk.lo, walk.hi), std::max(walk.lo, walk.hi), code);
   return scaleFormatCode(graph, walk.hi - walk.lo, std::max(std::fabs(walk.lo), std::fabs(walk.hi)),
-                         walk.step, code);
+                         walk.step, nearestToZero(walk, axis), code);
 }
 
 std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log,

@@ -943,6 +943,37 @@ TEST(ValueScale, PlainLabelsShowTheDecimalsOfTheirStep) {
     }
 }
 
+// A scale with a label other than 0 below 1e-13, where the general format writes a value with a power of
+// ten, writes every label so, with the decimals that the step needs of the largest: 0 to 1e-13 by 1e-14 read
+// "0.00000000000001" to "0.00000000000010" where the general format writes 5e-14 "5e-14". A scale stepped by
+// 2e-13 keeps its digits.
+TEST(ValueScale, LabelsBelowThePlainRangeTakeAPowerOfTen) {
+  char general[256] = {};
+  StdFormat(5e-14, nullptr, 0, general, 1033);
+  EXPECT_STREQ(general, "5e-14");
+  const struct {
+    double high, step;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {1e-13,
+       1e-14,
+       {"0.0e+00", "1.0e-14", "2.0e-14", "3.0e-14", "4.0e-14", "5.0e-14", "6.0e-14", "7.0e-14", "8.0e-14",
+        "9.0e-14", "1.0e-13"}},
+      {1e-12,
+       2e-13,
+       {"0", "0.0000000000002", "0.0000000000004", "0.0000000000006", "0.0000000000008", "0.0000000000010"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.high);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{c.high / 2, c.high / 4}});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_RANGE, RangeValue{1, {0, 0, 0}, 0, c.high}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_MAJOR_STEP, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
+    layOut(chart, 800, 600);
+    EXPECT_EQ(svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL), c.labels);
+  }
+}
+
 // Day numbers past 31 December 9999 have no date to read: on an axis of dates that runs past it, each tick
 // beyond is written as the number it is, the first of a year that counts on from 9999, where every one of
 // them read "12/31/9999". The ticks before it stay dates, and no two labels read alike.
