@@ -20,6 +20,7 @@
 #include "support/device_pictures.h"
 #include "support/image_files.h"
 #include "support/scratch_folder.h"
+#include "support/svg_document.h"
 
 namespace kx {
 namespace {
@@ -107,9 +108,9 @@ class FamilyLabels : public ::testing::Test {
   }
 
   // Four silos' upright bar gauges in a row (or, `upright` 0, on their sides one under another) on a scale
-  // of 0 to 1,000 t, with three bands along the track and the reorder level as a marker, their bezels green
-  // and their scale's labels red, under a title of two lines at 320 by 240.
-  static GraphPtr siloGauges(int width, int height, uint16_t upright) {
+  // of 0 to 1,000 t (in units of `unit` t), with three bands along the track and the reorder level as a
+  // marker, their bezels green and their scale's labels red, under a title of two lines at 320 by 240.
+  static GraphPtr siloGauges(int width, int height, uint16_t upright, double unit = 1) {
     GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Grain in store (t)", "Reorder level (t)"},
                                {"1", "2", "3", "4"}, width, height);
     SetGraphTitle(graph, "Silos 1 to 4 from the left, tonnes on 3 April 2026");
@@ -119,11 +120,11 @@ class FamilyLabels : public ::testing::Test {
     SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_FOOTNOTE_SHOWN, const_cast<uint16_t*>(&off));
     const double tonnes[2][4] = {{612.5, 188, 1040, 0.8}, {250, 250, 300, 150}};
     for (int16_t s = 0; s < 2; ++s)
-      for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(graph, s, g, tonnes[s][g]);
-    GaugeSettings settings = barGauges(graph, upright, 1000, 30);
-    settings.bands[0] = {1, 0, 200};
-    settings.bands[1] = {1, 200, 900};
-    settings.bands[2] = {1, 900, 1000};
+      for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(graph, s, g, tonnes[s][g] * unit);
+    GaugeSettings settings = barGauges(graph, upright, 1000 * unit, 30);
+    settings.bands[0] = {1, 0, 200 * unit};
+    settings.bands[1] = {1, 200 * unit, 900 * unit};
+    settings.bands[2] = {1, 900 * unit, 1000 * unit};
     SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
     const int16_t markers = 1, markerSize = 400, perRow = upright ? 4 : 1;
     SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_MARKER_POINTERS, const_cast<int16_t*>(&markers));
@@ -133,6 +134,35 @@ class FamilyLabels : public ::testing::Test {
     SetGraphAttr(graph, 1, KX_OBJ_GAUGE_BEZEL, -3, -3, KX_ATTR_AREA_COLOR, &green);
     SetGraphAttr(graph, 1, KX_OBJ_Y1_LABEL, -3, -3, KX_ATTR_FONT_COLOR, &red);
     return graph;
+  }
+
+  // The red ink of the silo gauges' scale labels: how many pixels, how many of them touch a green bezel, and
+  // how many stand on the picture's left or right edge.
+  struct LabelInk {
+    int pixels = 0, onABezel = 0, atTheEdge = 0;
+  };
+  static LabelInk labelInkOf(const test::Image& image) {
+    const auto green = [](test::Argb p) {
+      return (p >> 24) > 200 && (p >> 8 & 255) > 200 && (p >> 16 & 255) < 60 && (p & 255) < 60;
+    };
+    const auto red = [](test::Argb p) {
+      return (p >> 24) > 200 && (p >> 16 & 255) > 180 && (p >> 8 & 255) < 90 && (p & 255) < 90;
+    };
+    LabelInk ink;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        if (!red(image.at(x, y))) continue;
+        ++ink.pixels;
+        ink.atTheEdge += x == 0 || x == image.width - 1;
+        bool touches = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int u = x + dx, v = y + dy;
+            touches |= u >= 0 && v >= 0 && u < image.width && v < image.height && green(image.at(u, v));
+          }
+        ink.onABezel += touches;
+      }
+    return ink;
   }
 
   // A water company's seven sources, named in some 30 characters, as an upright lipstick of the mean
@@ -346,12 +376,6 @@ TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
 // neighbour's outline cut a "0" to read ")"; where the first gauge's labels had no room beside the row, the
 // picture's edge pushed them onto its own bezel.
 TEST_F(FamilyLabels, BarGaugeScaleLabelsKeepOffTheGaugesBeside) {
-  const auto green = [](test::Argb p) {
-    return (p >> 24) > 200 && (p >> 8 & 255) > 200 && (p >> 16 & 255) < 60 && (p & 255) < 60;
-  };
-  const auto red = [](test::Argb p) {
-    return (p >> 24) > 200 && (p >> 16 & 255) > 180 && (p >> 8 & 255) < 90 && (p & 255) < 90;
-  };
   for (const int width : {320, 800})
     for (const uint16_t upright : {uint16_t{1}, uint16_t{0}}) {
       const int height = width * 3 / 4;
@@ -363,28 +387,152 @@ TEST_F(FamilyLabels, BarGaugeScaleLabelsKeepOffTheGaugesBeside) {
                                     test::nameOf(device) + " " + test::pageName(ground);
           const test::Image image = test::devicePicture(graph, device, width, height, true, true, ground);
           ASSERT_EQ(image.width, width) << where;
-          int labelPixels = 0, onABezel = 0;
-          for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-              if (!red(image.at(x, y))) continue;
-              ++labelPixels;
-              bool touches = false;
-              for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                  const int u = x + dx, v = y + dy;
-                  touches |= u >= 0 && v >= 0 && u < width && v < height && green(image.at(u, v));
-                }
-              onABezel += touches;
-            }
+          const LabelInk ink = labelInkOf(image);
           // At 800 by 600 the faces hold them; at 320 by 240 this layout leaves the first gauge too little
           // room beside the row, and there they give way too rather than stand on its bezel.
           if (width == 800) {
-            EXPECT_GT(labelPixels, 0) << where;
+            EXPECT_GT(ink.pixels, 0) << where;
           }
-          EXPECT_EQ(onABezel, 0) << where;
+          EXPECT_EQ(ink.onABezel, 0) << where;
         }
       FreeGraphPtr(graph);
     }
+}
+
+// Four upright bar gauges in a row on scales of tiny values, at three sizes, on every device. A scale of 0 to
+// 1e-10 t steps by 1e-11, and its labels show the step's eleven decimals, "0.00000000001" to "0.00000000010",
+// and "0"; one of 0 to 1e-13 t steps by 1e-14, whose labels but 0 lie below 1e-13, where the general format
+// writes a value with a power of ten, and reads "0.0e+00", "1.0e-14", ... "1.0e-13": one decimal, as the
+// step is a tenth of the largest. Every label drawn is one of those, the first gauge, which reads for the
+// row, shows the scale's start at least, and no label stands on a bezel or at the picture's edge. Each scale
+// showed no label at all: the first gauge's labels, too wide at their size, gave way with the rest, and the
+// second scale read "0.00000000000001".
+TEST_F(FamilyLabels, BarGaugeScalesOfTinyValuesShowTheLabelsThatStand) {
+  struct Scale {
+    double unit;
+    std::vector<int> shownAt;        // the widths at which the first gauge shows labels
+    std::vector<std::string> texts;  // from the start
+  };
+  // At 320 and 480 wide "0.0e+00" and its like, as wide as each other, do not stand beside the row even at
+  // 6 points.
+  const Scale scales[] = {
+      {1e-13,
+       {320, 480, 800},
+       {"0", "0.00000000001", "0.00000000002", "0.00000000003", "0.00000000004", "0.00000000005",
+        "0.00000000006", "0.00000000007", "0.00000000008", "0.00000000009", "0.00000000010"}},
+      {1e-16,
+       {800},
+       {"0.0e+00", "1.0e-14", "2.0e-14", "3.0e-14", "4.0e-14", "5.0e-14", "6.0e-14", "7.0e-14", "8.0e-14",
+        "9.0e-14", "1.0e-13"}}};
+  for (const Scale& scale : scales)
+    for (const int width : {320, 480, 800}) {
+      const int height = width * 3 / 4;
+      GraphPtr graph = siloGauges(width, height, 1, scale.unit);
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
+      const std::string at = std::to_string(width) + " on 0 to " + scale.texts.back();
+      // The texts as the SVG writes them, and which gauge each stands beside: the first gauge's cell is the
+      // left quarter of the plot, its labels left of its track.
+      const test::Bytes svg = test::deviceFile(graph, test::PictureDevice::svg, width, height);
+      const test::SvgDocument document(
+          std::string_view(reinterpret_cast<const char*>(svg.data()), svg.size()));
+      ASSERT_TRUE(document.wellFormed()) << at;
+      std::vector<std::string> shown;
+      for (const test::SvgElement& text : document.texts({KX_OBJ_Y1_LABEL, {}, {}})) {
+        EXPECT_NE(std::find(scale.texts.begin(), scale.texts.end(), text.text), scale.texts.end())
+            << at << ": \"" << text.text << "\"";
+        shown.push_back(text.text);
+      }
+      const bool shows = std::find(scale.shownAt.begin(), scale.shownAt.end(), width) != scale.shownAt.end();
+      EXPECT_EQ(std::find(shown.begin(), shown.end(), scale.texts.front()) != shown.end(), shows) << at;
+      for (const test::PictureDevice device : test::kPictureDevices) {
+        const std::string where = at + " " + test::nameOf(device);
+        const test::Image image =
+            test::devicePicture(graph, device, width, height, true, true, test::PageGround::opaque);
+        ASSERT_EQ(image.width, width) << where;
+        const LabelInk ink = labelInkOf(image);
+        EXPECT_EQ(ink.pixels > 0, shows) << where;
+        EXPECT_EQ(ink.onABezel, 0) << where;
+        EXPECT_EQ(ink.atTheEdge, 0) << where;
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
+// Four silos' gauges on their sides one under another, at three sizes, on every device: each scale's labels
+// stand under their gauge where their ink keeps a row of pixels clear of the next gauge's bezel, and do keep
+// it. At 480 by 360 the scales of the first three gave way, judged by their boxes, whose leading under the
+// digits reached the next bezel, where the digits' ink stood two pixels clear of it.
+TEST_F(FamilyLabels, BarGaugesOnTheirSidesKeepTheScalesWhoseInkStandsClear) {
+  // The labels' ink, antialiased edges too, and the bezels' fill and outlines.
+  const auto ink = [](test::Argb p) {
+    const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+    return (p >> 24) > 100 && r - std::max(g, b) > 40;
+  };
+  const auto bezel = [](test::Argb p) {
+    const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+    return (p >> 24) > 200 && ((g > 200 && r < 60 && b < 60) || (r < 90 && g < 90 && b < 90));
+  };
+  // The gauges that show their scales, by size: at 320 by 240 the gaps between the gauges are narrower than
+  // the ink of a line at the least readable size, and only the last gauge's scale stands, under the row; at
+  // 480 by 360 each stands in the gap under its gauge, and at 800 by 600 each within its gauge's face.
+  const std::map<int, size_t> scales = {{320, 1}, {480, 4}, {800, 4}};
+  for (const auto& [width, expected] : scales) {
+    const int height = width * 3 / 4;
+    GraphPtr graph = siloGauges(width, height, 0);
+    // A legend of a longer name leaves the gauges shorter, and so less high, than their scale's labels
+    // need within their faces at 480 by 360: they stand under them.
+    SetGraphSeriesLabel(graph, 0, "Grain in store at the morning count (t)");
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
+    // A gauge's labels stand on one line: one baseline of the SVG's texts a scale.
+    const test::Bytes svg = test::deviceFile(graph, test::PictureDevice::svg, width, height);
+    const test::SvgDocument document(std::string_view(reinterpret_cast<const char*>(svg.data()), svg.size()));
+    std::vector<double> baselines;
+    for (const test::SvgElement& text : document.texts({KX_OBJ_Y1_LABEL, {}, {}}))
+      if (std::find(baselines.begin(), baselines.end(), text.number("y")) == baselines.end())
+        baselines.push_back(text.number("y"));
+    EXPECT_EQ(baselines.size(), expected) << width;
+    for (const test::PictureDevice device : test::kPictureDevices) {
+      const std::string where = std::to_string(width) + " " + test::nameOf(device);
+      const test::Image image =
+          test::devicePicture(graph, device, width, height, true, true, test::PageGround::opaque);
+      ASSERT_EQ(image.width, width) << where;
+      // The gauges' columns: from the first to the last green pixel, short of the legend.
+      int left = width, right = -1;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          if (((image.at(x, y) >> 8 & 255) > 200) && bezel(image.at(x, y)))
+            left = std::min(left, x), right = std::max(right, x);
+      ASSERT_LT(left, right) << where;
+      std::vector<bool> gaugeRow(height), inkRow(height);
+      for (int y = 0; y < height; ++y)
+        for (int x = left; x <= right; ++x) {
+          gaugeRow[y] = gaugeRow[y] || bezel(image.at(x, y));
+          inkRow[y] = inkRow[y] || ink(image.at(x, y));
+        }
+      // Under each gauge, the rows up to the next one (or the picture's foot): its labels' ink, if any, and
+      // the clear rows above and below it.
+      int y = 0;
+      while (y < height && !gaugeRow[y]) ++y;
+      while (y < height) {
+        while (y < height && gaugeRow[y]) ++y;
+        const int gapTop = y;
+        while (y < height && !gaugeRow[y]) ++y;
+        int first = -1, last = -1;
+        for (int r = gapTop; r < y; ++r)
+          if (inkRow[r]) {
+            if (first < 0) first = r;
+            last = r;
+          }
+        if (first < 0) continue;
+        EXPECT_GE(first - gapTop, 1) << where << ": ink at row " << first << " under a bezel ending at "
+                                     << gapTop - 1;
+        if (y < height) {
+          EXPECT_GE(y - last - 1, 1) << where << ": ink at row " << last << " over a bezel at " << y;
+        }
+      }
+    }
+    FreeGraphPtr(graph);
+  }
 }
 
 // The guide's lipstick of seven water sources at three sizes. On every size the first pair's "-6.40" starts

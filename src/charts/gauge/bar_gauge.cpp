@@ -326,31 +326,48 @@ KxResult DrawBarGaugeBands(const Gauge& k, const GaugeScale& scale, const Box& t
   return result;
 }
 
-// The most that the scale's labels take across the gauge and along it, in virtual units.
+// The most that the scale's labels take across the gauge and along it, in virtual units, and how far across
+// their ink reaches from the edge of their boxes nearest the track.
 struct LabelExtent {
-  int across = 0, along = 0;
+  int across = 0, along = 0, inkAcross = 0;
 };
 // The scale labels' largest extent in virtual units, by the nominal measure, so that every device fits them
-// alike.
+// alike. Across an upright gauge a label's ink is as wide as its advances; across one on its side it stands
+// about the middle of the label's line, the band that digits ink, three quarters of the font's height, and
+// the tails of a letter below it, which leaves the leading below the line clear.
 LabelExtent measureScaleLabels(const Gauge& k, const ScaleLabels& list) {
   const FontInst& font = *k.graph.look.axisY1.pFont;
+  const double em = nominalEm(k.env, font);
   LabelExtent most;
   for (int i = 0; i + 1 < list.count; ++i) {
     if (!list.texts[i]) continue;
     const NominalExtent e = nominalTextExtent(k.env, font, list.texts[i]);
     const int w = dvScaleWidth(k.env, saturate<int16_t>(e.width));
     const int h = dvScaleHeight(k.env, saturate<int16_t>(e.height));
+    const double inkHeight = e.height / 2.0 + halfInkedHeight(em) + tailsBelow(list.texts[i], em);
+    const int ink = dvScaleHeight(k.env, saturate<int16_t>(std::ceil(std::min<double>(inkHeight, e.height))));
     most.across = std::max<int>(most.across, k.vertical ? w : h);
     most.along = std::max<int>(most.along, k.vertical ? h : w);
+    most.inkAcross = std::max<int>(most.inkAcross, k.vertical ? w : ink);
   }
   return most;
+}
+
+// The nearest two of the list's labels along the scale, in virtual units; a lone label has the scale to
+// itself.
+int nearestLabels(const ScaleLabels& list, int length) {
+  int nearest = std::max(length, 1);
+  for (int i = 0; i + 2 < list.count; ++i)
+    nearest = std::min(nearest, std::abs(list.positions[i + 1] - list.positions[i]));
+  return nearest;
 }
 
 // The scale's font, while the scale is drawn, takes the largest size at which its labels keep off the
 // bezel, between the track, less the labels' distance from it, and the bezel's inner edge on each side that
 // shows labels, and off each other along the scale. A fitted font may grow as far as that; any other only
 // shrinks, as far as the least readable size. Labels that do not fit even so stand outside the bezel at their
-// size, at every so many ticks when they do not fit the step between two.
+// size, at every so many ticks when they do not fit the step between two; beside the gauge that reads for its
+// row they may shrink there too, and where even so not all of them stand, those that do show.
 class ScaleLabelsFit {
  public:
   ScaleLabelsFit(const Gauge& k, const Box& track, const Bezel& bezel, Rect& distances)
@@ -358,17 +375,22 @@ class ScaleLabelsFit {
         font_(*axis_.pFont),
         size_(font_.size),
         step_(axis_.nLabelStep),
+        endLabels_(axis_.nEndLabels),
         flags_(axis_.wFlags),
         autofit_(axis_.labelFit.autofit, 0) {
     const AxisDataRecord& data = k.graph.dataLook.dataY1;
     if (!(axis_.wFlags & kShowAxisLabels) || axis_.labelsOff) return;
     const Span along = k.along(track);
+    // The labels that the axis shows as its settings stand.
+    const auto shown = [&] {
+      return (axis_.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
+          &k.graph, &k.acc, &axis_, along.size(), data.bLogScale, data.nLabelFormat, &data.labelFormat);
+    };
     ScaleLabels* list = nullptr;
     {
       // Every tick's label, to measure the step between two ticks.
       const ScopedValue everyTick(axis_.nLabelStep, int16_t{0});
-      list = (axis_.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
-          &k.graph, &k.acc, &axis_, along.size(), data.bLogScale, data.nLabelFormat, &data.labelFormat);
+      list = shown();
     }
     if (!list) return;
     const ScopeExit destroy([&] { DestroyScaleLabels(list); });
@@ -403,42 +425,91 @@ class ScaleLabelsFit {
     const int16_t most = autofit_.saved() ? saturate<int16_t>(GloGetMaxAutofitSize()) : size;
     const int16_t least = leastReadableSize(font_, size);
     if (fitFontSize(font_, least, most, size_, fits)) return;
-    // Beside the gauge the labels keep their size, and only every so many ticks has one when they do not
-    // fit the step between two. They stand the gap off the bezel as the device sets both on whole pixels:
-    // measured from the track in virtual units, the labels of one gauge at 320 by 240 stood a pixel nearer
-    // their bezel than another's, touching its outline.
+    // Beside the gauge the labels keep their size, unless the gauge reads for its row (below), and only every
+    // so many ticks has one when they do not fit the step between two. They stand the gap off the bezel as
+    // the device sets both on whole pixels: measured from the track in virtual units, the labels of one gauge
+    // at 320 by 240 stood a pixel nearer their bezel than another's, touching its outline.
     if (low) lowDistance = outsideDistance(k, track, bezel.outer, ticks, false);
     if (high) highDistance = outsideDistance(k, track, bezel.outer, ticks, true);
-    // Where they would stand on the bezel of another gauge beside it, or reach past the picture's edge, they
-    // give way, and the labels of the gauge beside it, on the same scale, read for both.
-    const LabelExtent outside = measureScaleLabels(k, *list);
-    const Box clear = clearOfTheGaugesBeside(k, bezel);
-    const bool leaveLow = low && lowRoom(clear) < ticks + lowDistance + outside.across;
-    const bool leaveHigh = high && highRoom(clear) < ticks + highDistance + outside.across;
-    if (leaveLow || leaveHigh) {
-      axis_.wFlags &= ~uint32_t{kShowAxisLabels};
+    // Where their ink would stand on the bezel of another gauge beside it, or reach past the picture's edge,
+    // they give way, and the labels of the gauge beside it, on the same scale, read for both. Their ink keeps
+    // a pixel clear of it: judged by their boxes, the leading under a line of digits, the scale of each
+    // gauge but the last of four one under another at 480 by 360 gave way where two pixels stood clear.
+    const Box clear = clearOfTheGaugesBeside(k, bezel, k.vertical ? kBezelGap : kInkGap);
+    const auto standBeside = [&](const LabelExtent& e) {
+      return (!low || lowRoom(clear) >= ticks + lowDistance + e.inkAcross) &&
+             (!high || highRoom(clear) >= ticks + highDistance + e.inkAcross);
+    };
+    const auto everyTickStands = [&] { return standBeside(measureScaleLabels(k, *list)); };
+    // A gauge with no other beside it on the side of its labels reads for its row: its labels take a smaller
+    // size, as far as the least readable, where they would not stand at their own.
+    const bool readsForTheRow =
+        (!low || lowRoom(k.room) != lowRoom(k.cell)) && (!high || highRoom(k.room) != highRoom(k.cell));
+    if (everyTickStands() || (readsForTheRow && fitFontSize(font_, least, size, size_, everyTickStands))) {
+      const int tallest = measureScaleLabels(k, *list).along;
+      if (tallest > pitch && share > 0) axis_.nLabelStep = saturate<int16_t>(std::ceil(tallest / share) - 1);
       return;
     }
-    const int tallest = outside.along;
-    if (tallest > pitch && share > 0) axis_.nLabelStep = saturate<int16_t>(std::ceil(tallest / share) - 1);
+    // Even so, the labels that stand show, at the least readable size: at every so many ticks, or at one end
+    // alone. Four gauges in a row on a scale of 0 to 1e-10 showed no label at 800 by 600, where "0" stands
+    // beside the first but "0.00000000001" stands beside none.
+    font_.size = least;
+    if (readsForTheRow && showTheLabelsThatStand(shown, [&](const ScaleLabels& l) {
+          const LabelExtent e = measureScaleLabels(k, l);
+          return standBeside(e) && e.along <= labelFitRatio() * nearestLabels(l, along.size());
+        }))
+      return;
+    axis_.wFlags &= ~uint32_t{kShowAxisLabels};
   }
   ScaleLabelsFit(const ScaleLabelsFit&) = delete;
   ScaleLabelsFit& operator=(const ScaleLabelsFit&) = delete;
   ~ScaleLabelsFit() {
     font_.size = size_;
     axis_.nLabelStep = step_;
+    axis_.nEndLabels = endLabels_;
     axis_.wFlags = flags_;
   }
 
  private:
   static constexpr int16_t kBezelGap = 2;  // device units between a label and the bezel
+  static constexpr int16_t kInkGap = 1;    // device units clear between a label's ink and another's bezel
 
-  // Where the labels may reach across the gauge: short by the gap of the bezels of the gauges beside it,
+  // Of every label step from the axis's own and every end-label choice, the axis's own first, the one that
+  // shows the most labels of which each `stands`, set in the axis: false where there is none. A step as long
+  // as the scale keeps one label, and an end-label choice then names which end.
+  template <class Shown, class Stands>
+  bool showTheLabelsThatStand(const Shown& shown, const Stands& stands) {
+    const EndLabels kChoices[] = {endLabels_, EndLabels::minimumOnly, EndLabels::maximumOnly,
+                                  EndLabels::neither};
+    const int ticks = std::max<int>(axis_.nMajor, 0) + 2;
+    int best = 0;
+    int16_t bestStep = step_;
+    EndLabels bestEnds = endLabels_;
+    for (int step = std::max<int>(step_, 0); step < ticks; ++step)
+      for (const EndLabels ends : kChoices) {
+        axis_.nLabelStep = static_cast<int16_t>(step);
+        axis_.nEndLabels = ends;
+        ScaleLabels* list = shown();
+        if (!list) continue;
+        const int count = list->count - 1;
+        if (count > best && stands(*list)) {
+          best = count;
+          bestStep = axis_.nLabelStep;
+          bestEnds = ends;
+        }
+        DestroyScaleLabels(list);
+      }
+    axis_.nLabelStep = bestStep;
+    axis_.nEndLabels = bestEnds;
+    return best > 0;
+  }
+
+  // Where the labels may reach across the gauge: short by `gapPixels` of the bezels of the gauges beside it,
   // which are the same as its own a cell away, and on a side where none stands, the edge of its room.
-  static Box clearOfTheGaugesBeside(const Gauge& k, const Bezel& bezel) {
+  static Box clearOfTheGaugesBeside(const Gauge& k, const Bezel& bezel, int gapPixels) {
     Box clear = k.room;
     const Box& own = bezel.outer;
-    const int gap = across(k, kBezelGap);
+    const int gap = across(k, gapPixels);
     if (k.vertical) {
       const int width = k.cell.right - k.cell.left;
       if (k.room.left == k.cell.left) clear.left = saturate<int16_t>(own.right - width + gap);
@@ -479,6 +550,7 @@ class ScaleLabelsFit {
   AxisRecord& axis_;
   FontInst& font_;
   int16_t size_, step_;
+  EndLabels endLabels_;
   uint32_t flags_;
   ScopedValue<int16_t> autofit_;
 };
