@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails unless every C code block of docs/guide.md stands verbatim in one of the programs of examples/guide/,
-so that the guide shows only code that CI compiles and runs, and unless the README shows examples/hello.c whole."""
+so that the guide shows only code that CI compiles and runs, unless the README shows examples/hello.c whole, and
+unless the guide's table of variants lists every variant that the programs name, each with programs that name it."""
 import pathlib
 import re
 import sys
@@ -21,6 +22,25 @@ hello = (root / "examples" / "hello.c").read_text(encoding="utf-8")
 if readme != [hello]:
     print("check-guide: the README's C code block is not examples/hello.c as it stands", file=sys.stderr)
     missing.append("README")
+# The table of Chart families lists every variant that a program of examples/guide/ names, with programs that
+# name it.
+programs = {name: text for name, text in examples.items() if name.endswith(".c")}
+named = {v for text in examples.values() for v in re.findall(r"\bKX_VARIANT_\w+", text)} - {"KX_VARIANT_COUNT"}
+listed = dict(re.findall(r"^\| `(KX_VARIANT_\w+)` \| (.*) \|$", guide, flags=re.M))
+for variant in sorted(named - listed.keys()):
+    print(f"check-guide: {variant} is named in examples/guide/ but not in the guide's table of variants",
+          file=sys.stderr)
+    missing.append(variant)
+for variant, cell in sorted(listed.items()):
+    drawers = re.findall(r"`([\w.]+)`", cell)
+    if variant not in named or not drawers:
+        print(f"check-guide: the guide's table of variants lists {variant}, which no program names", file=sys.stderr)
+        missing.append(variant)
+    for program in drawers:
+        if not re.search(rf"\b{variant}\b", programs.get(program, "")):
+            print(f"check-guide: the guide's table of variants lists {program} for {variant}, which it does not name",
+                  file=sys.stderr)
+            missing.append(variant)
 if not blocks:
     print("check-guide: docs/guide.md has no C code block", file=sys.stderr)
 sys.exit(1 if missing or not blocks else 0)
