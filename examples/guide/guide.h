@@ -292,8 +292,10 @@ static inline void guide_shade_rows(GraphPtr graph, int rows, int columns, const
 }
 
 /* A spectral map's bands: the Y1 range from `low` to `high` cut into `bands`, band k in colors[k], which is
- * set on the series of its number, so the graph needs a look for each band (as many rows, or CreateRisers).
- * Answers 1 when every setting was taken. */
+ * set on the series of its number, so the graph needs a look for each band. guide_chart and guide_table make
+ * one for each row; a map of more bands than rows calls CreateRisers(graph, bands) first, which keeps the
+ * rows' values and looks and adds a look for each further band. Answers 1 when every setting was taken, 0
+ * when one was not, as a band's colour is not without a look for it. */
 static inline int guide_bands(GraphPtr graph, int16_t bands, const RGB16* colors, double low, double high) {
   const RangeValue range = {1, {0, 0, 0}, low, high};
   int taken = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &bands) == 1;
