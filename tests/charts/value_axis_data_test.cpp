@@ -437,6 +437,43 @@ TEST(OffScaleMode, BarsBeyondAGivenRange) {
   }
 }
 
+// A split chart's second band, whose series stand on Y2, under each off-scale mode of Y2, on every device and
+// page. No range is given, so no value is off the scale and every mode draws the second band's lines or bars
+// as mode 0 does. Modes 2 and 3 cut what they draw at the plot's edge, and that edge was the first band's
+// alone: the second band's series were left out altogether, or left as a flat line along the split.
+TEST(OffScaleMode, SecondBandOfASplitChartShowsUnderEveryMode) {
+  for (const int16_t variant :
+       {KX_VARIANT_VERTICAL_LINE_BIPOLAR_ABSOLUTE, KX_VARIANT_HORIZONTAL_LINE_BIPOLAR_ABSOLUTE,
+        KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE}) {
+    Chart chart(variant, {{10, 12, 15, 14, 18, 20}, {5, 8, 30, 2, 12, 25}});
+    chart.hideLegend();
+    chart.color(0, kBlue);
+    chart.color(1, kRed);
+    chart.seriesLine(0, kBlue);
+    chart.seriesLine(1, kRed);
+    EXPECT_EQ(chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40}), 1);
+    layOut(chart, kWidth, kHeight);
+    for (const PictureDevice device : kPictureDevices) {
+      for (const PageGround ground : kPageGrounds) {
+        long asMode0 = 0;
+        for (const uint16_t mode : {0, 1, 2, 3}) {
+          SCOPED_TRACE(testing::Message() << "variant " << variant << " on " << nameOf(device) << ", "
+                                          << pageName(ground) << ", mode " << mode);
+          EXPECT_EQ(chart.set(KX_ATTR_Y2_OFF_SCALE_MODE, mode), 1);
+          const Image image = devicePicture(chart.get(), device, kWidth, kHeight, true, true, ground);
+          const long red = std::count(image.pixels.begin(), image.pixels.end(), kRed.argb());
+          if (mode == 0) {
+            asMode0 = red;
+            ASSERT_GT(red, 300) << "the second band's series under mode 0";
+          } else {
+            EXPECT_NEAR(red, asMode0, static_cast<double>(asMode0) / 20) << "the second band's series";
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
 

@@ -418,9 +418,16 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
     g.work.pieBar.labels = before;
     for (const Box& frame : g.work.pieBar.frames) frames.push_back(frame);
   }
-  // Lines and areas drawn to where an off-scale value falls are cut at the plot's edge.
+  // Lines and areas drawn to where an off-scale value falls are cut at the plot's edge: the edge of the whole
+  // plot, every band of a split chart within it, so that the series of the second band are drawn as well.
   if (drawsBeyondTheScale(g)) {
-    const Box& plot = d.spaces[0].plotBox;
+    Box plot = d.spaces[0].plotBox;
+    for (const AxisSpace& s : d.spaces) {
+      plot.left = std::min(plot.left, s.plotBox.left);
+      plot.right = std::max(plot.right, s.plotBox.right);
+      plot.bottom = std::min(plot.bottom, s.plotBox.bottom);
+      plot.top = std::max(plot.top, s.plotBox.top);
+    }
     Rect clip{plot.left, plot.top, plot.right, plot.bottom};
     SetClipRect(env, &clip);
   }
