@@ -656,5 +656,60 @@ TEST_F(BoxPlotLabels, SidewaysTableShowsEveryColumnsTexts) {
   EXPECT_EQ(guideTableFaults, "") << "in the guide's program";
 }
 
+// A table of four rows and forty columns of batches at 480 by 360, its fonts kept at their sizes, its rows
+// named at some length and every third column's header a letter, every other one a long name. Its widest
+// texts cannot all stand at 6 points in its width, so the columns share it by their texts' lengths as ever; a
+// least width of a digit for each of the forty took the row names' room, and the four names were left out but
+// "X" on every device.
+TEST_F(BoxPlotLabels, AWideTableKeepsItsRowNames) {
+  static const char* const rows[4] = {"Untested year (count)", "Sample mean, grams per litre",
+                                      "Standard deviation of the batch means", "X"};
+  constexpr int16_t kColumns = 40;
+  const GraphPtr graph = graphOfSize(4, kColumns);
+  for (int16_t r = 0; r < 4; ++r) SetGraphSeriesLabel(graph, r, rows[r]);
+  for (int16_t c = 0; c < kColumns; ++c) {
+    char name[48];
+    if (c % 3 == 0)
+      std::snprintf(name, sizeof name, "%c", 'A' + c % 26);
+    else if (c % 3 == 1)
+      std::snprintf(name, sizeof name, "Batch %02d, Lindenau works, 4 March 2026", c);
+    else
+      std::snprintf(name, sizeof name, "B%d", c);
+    SetGraphGroupsLabel(graph, c, name);
+    for (int16_t r = 0; r < 4; ++r)
+      SetGraphRowColData(graph, r, c,
+                         r == 0   ? (c * 7) % 10
+                         : r == 1 ? 0.00088 * (c + 1)
+                         : r == 2 ? 3.2e-13 * (c + 1)
+                                  : 12345.678 * c);
+  }
+  SetGraphTitle(graph, "Assay of the summer batches (g/l)");
+  SetGraphType(graph, KX_TYPE_TABLE, "TableChart");
+  const uint16_t off = 0;
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_AUTOFIT_ALL, &off);
+  const Size size{480, 360};
+  SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  std::vector<TextInk> names;
+  std::string shown;
+  for (const TextInk& text : textInks(svgExport(graph, size.width, size.height)))
+    if (text.object == KX_OBJ_TABLE_SERIES_LABEL) names.push_back(text), shown += " \"" + text.text + "\"";
+  EXPECT_EQ(names.size(), 4U) << "row names shown:" << shown;
+  // Each name as each device inks it: pixels of another colour than the ground just left of it.
+  for (const PictureDevice device : kPictureDevices) {
+    const Image picture = devicePicture(graph, device, size.width, size.height);
+    for (const TextInk& name : names) {
+      const int left = int(name.ink.left), right = int(name.ink.right), top = int(name.ink.top);
+      const int bottom = int(name.ink.bottom);
+      const Argb ground = picture.at(std::max(0, left - 2), (top + bottom) / 2);
+      int inked = 0;
+      for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) inked += channelChange(picture.at(x, y), ground) > 96;
+      EXPECT_GT(inked, 4) << nameOf(device) << ": the row name \"" << name.text << "\" shows no ink";
+    }
+  }
+  FreeGraphPtr(graph);
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -78,10 +78,10 @@ bool cellText(DataAccessor& acc, const TCVarParams& p, uint32_t lcid, int row, i
 // would weigh less than nothing in its column's share.
 struct CellExtents {
   double measuredWidth = 0, measuredHeight = 0, estimatedWidth = 0, estimatedHeight = 0;
-  // The width that shows the text, and the width that shows a digit, at the least readable size with the
-  // cell's margins: the least that a cell sharing the frame needs to show its text whole, or to show
-  // anything of it (readableColumns).
-  double readableWidth = 0, readableDigit = 0;
+  // The width that shows the text, and the width that shows the least of it (leastShown), at the least
+  // readable size with the cell's margins: the least that a cell sharing the frame needs to show its text
+  // whole, or to show anything of it (readableColumns).
+  double readableWidth = 0, readableLeast = 0;
 };
 
 // The width that a cell with the margins of `fit` needs to hold `text` in `font` at the least readable size,
@@ -91,6 +91,15 @@ double readableWidthOf(const DrawEnv* env, const FontInst& font, const MarginRec
   double width = dvScaleWidth(env, saturate<int16_t>(faceReach(env, least, text) + 1)), height = 0;
   unConstrainSizes(width, height, fit, 1);
   return width;
+}
+
+// The least of a text that a cell shows: the text itself where it is one character, else its first character
+// and the cut mark (a value's marks take no more).
+String leastShown(const char* text) {
+  size_t first = text[0] == 0 ? 0 : 1;
+  while ((uint8_t(text[first]) & 0xC0) == 0x80) ++first;
+  if (text[first] == 0) return String(text);
+  return withCutMark(std::string_view(text, first), kCutMark);
 }
 
 CellExtents cellExtents(DrawEnv* env, Graph& graph, DataAccessor& acc, const TCVarParams& params, int row,
@@ -119,7 +128,7 @@ CellExtents cellExtents(DrawEnv* env, Graph& graph, DataAccessor& acc, const TCV
   // A font of no known point size has no least readable size, and its text asks its column for no width.
   if (env->exactTextMeasuring && font->pointSize != 0) {
     out.readableWidth = readableWidthOf(env, *font, *fit, text);
-    out.readableDigit = readableWidthOf(env, *font, *fit, "0");
+    out.readableLeast = readableWidthOf(env, *font, *fit, leastShown(text).c_str());
   }
   return out;
 }
@@ -160,9 +169,11 @@ struct Dimension {
 
 // Columns that share the frame by their estimated widths alone, with no least width, keep at least the width
 // that shows their widest text at the least readable size where every column's fits the table's width; else
-// the width that shows a digit, where those fit. Shared by estimate, a box plot's table of single digits and
-// an empty cell's 0 beside columns of 0.00061 and the like got 6 pixels at 320 by 240, too narrow for any
-// of its texts, and left its whole column out between its neighbours.
+// the width that shows the least of each of their texts (leastShown: a digit, or a letter and the cut mark),
+// where those fit. Shared by estimate, a box plot's table of single digits and an empty cell's 0 beside
+// columns of 0.00061 and the like got 6 pixels at 320 by 240, too narrow for any of its texts, and left its
+// whole column out between its neighbours. A digit's width for every column where the texts do not fit would
+// take the room of the names beside them: forty columns at 480 by 360 left their row names out.
 void readableColumns(Dimension& cols, const Vector<double>& text, const Vector<double>& digit,
                      double length) {
   for (const Vector<double>* least : {&text, &digit}) {
@@ -237,7 +248,7 @@ Result sizeTable(Sizing& t) {
     t.changed = 0;
     Dimension rows{Vector<double>(size_t(t.n) + 1, 0.0), Vector<double>(size_t(t.n) + 1, 0.0)};
     Dimension cols{Vector<double>(size_t(t.m) + 1, 0.0), Vector<double>(size_t(t.m) + 1, 0.0)};
-    Vector<double> readableText(size_t(t.m) + 1, 0.0), readableDigit(size_t(t.m) + 1, 0.0);
+    Vector<double> readableText(size_t(t.m) + 1, 0.0), readableLeast(size_t(t.m) + 1, 0.0);
     for (int column = 0; column <= t.m; ++column)
       for (int row = 0; row <= t.n; ++row) {
         const CellExtents e = cellExtents(t.env, graph, t.acc, t.p, row, column);
@@ -246,11 +257,11 @@ Result sizeTable(Sizing& t) {
         rows.minimum[row] = std::max(rows.minimum[row], e.measuredHeight);
         rows.weight[row] = std::max(rows.weight[row], e.estimatedHeight);
         readableText[size_t(column)] = std::max(readableText[size_t(column)], e.readableWidth);
-        readableDigit[size_t(column)] = std::max(readableDigit[size_t(column)], e.readableDigit);
+        readableLeast[size_t(column)] = std::max(readableLeast[size_t(column)], e.readableLeast);
       }
     const TCLook& table = graph.tableLook;
     if (table.colSizing != TableSizing::stored && table.cellFit.autofit != 0)
-      readableColumns(cols, readableText, readableDigit, double(t.box.right) - t.box.left);
+      readableColumns(cols, readableText, readableLeast, double(t.box.right) - t.box.left);
     if (table.colSizing == TableSizing::stored)
       for (int c = 0; c <= t.m; ++c) cols.weight[c] = stored[size_t(c)], cols.minimum[c] = 0;
     if (table.rowSizing == TableSizing::stored)
