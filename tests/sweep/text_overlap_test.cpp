@@ -6762,6 +6762,34 @@ std::vector<BarValueHost> barValueHosts() {
                       KX_ATTR_Y1_DATA_LABEL_PLACEMENT, const_cast<int16_t*>(&beyond));
          return faultsAsLaidOut(graph, size);
        }});
+  // Research income of twelve faculties near a billion, with decimals, three series to a faculty, upright
+  // and on their side, the values beyond the bars' ends, where bars of a group end within a pixel or two of
+  // one another.
+  hosts.push_back({"grants",
+                   {{0x2E2E, 0x5C5C, 0x9A9A}, {0xE0E0, 0x9090, 0x2020}, {0x5A5A, 0xA8A8, 0x4E4E}},
+                   {{1005432198.45, 530123456.78, 887001234.5, 412345678.9, 998877665.44, 250000000.5,
+                     730450123.25, 640001000.01, 1200345678.9, 301234567.12, 555555555.55, 870600400.3},
+                    {512700000.07, 530123457.0, 860000000.25, 420000000.1, 1010000000.5, 248765432.1,
+                     712000000.0, 655432100.9, 1187654321.0, 315000000.0, 540123456.7, 880000000.0},
+                    {498000000.0, 529000000.33, 901234567.8, 405000000.0, 990000000.0, 260000000.0,
+                     745000000.5, 630000000.0, 1210000000.75, 298000000.2, 560000000.0, 860000000.0}},
+                   {"Arts and Humanities", "Engineering", "Medicine and Dentistry", "Law", "Natural Sciences",
+                    "Education", "Business School", "Social Sciences", "Life Sciences", "Music", "Computing",
+                    "Earth and Environment"},
+                   {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
+                   [](GraphPtr graph, Size size) {
+                     const uint16_t grouped = 5;
+                     const int16_t beyond = 4;
+                     SetGraphTitle(graph, "Research income by faculty, GBP");
+                     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                                  KX_ATTR_DATA_LABEL_FORMAT_CODE, const_cast<uint16_t*>(&grouped));
+                     EXPECT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT,
+                                                       uint16_t(size.width), uint16_t(size.height)),
+                               E00_OK);
+                     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                                  KX_ATTR_Y1_DATA_LABEL_PLACEMENT, const_cast<int16_t*>(&beyond));
+                     return faultsAsLaidOut(graph, size);
+                   }});
   return hosts;
 }
 
@@ -6863,9 +6891,10 @@ TEST_F(TextOverlap, BarValuesStandOnNoBarButTheirOwn) {
 // A value is read as the value of the bar that it stands level with, among the bars whose ends it stands
 // about as near as its own's: at 320 by 240 the teams' third series' "31", wider across than its bar, moved
 // off the longer fourth bar to stand flush within its bar's edge, the middle of its ink nearer the middle of
-// the first series' bar, which ends a value short of its own, and read as that bar's. Among the bars no
-// farther from a value's ink along the bars than its own by the ink's height, its own stands nearest the
-// ink's middle across them.
+// the first series' bar, which ends a value short of its own, and read as that bar's; at 320 by 240 the
+// faculties' "555,555,556", turned above bars 2 pixels thick, was inked about the edge between its bar and
+// the next, a pixel off the middle of each. Among the bars no farther from a value's ink along the bars than
+// its own by the ink's height, its own stands nearest the ink's middle across them, by half a pixel at least.
 TEST_F(TextOverlap, BarValuesStandByTheirOwnBars) {
   std::string faults;
   forEveryBarValue([&](const BarValue& value) {
@@ -6873,7 +6902,7 @@ TEST_F(TextOverlap, BarValuesStandByTheirOwnBars) {
     const double height = value.label.bottom - value.label.top;
     for (const Piece& bar : value.bars)
       if (const Apart apart = apartFrom(value.label, bar, value.across);
-          &bar != &value.own && apart.along <= own.along + height && apart.across <= own.across) {
+          &bar != &value.own && apart.along <= own.along + height && apart.across < own.across + 0.5) {
         char line[200];
         std::snprintf(line, sizeof line,
                       "stands %.1f px off the middle of a bar of series %d, %.1f px off its end, and %.1f px "

@@ -917,13 +917,18 @@ bool overAnotherGroupsBar(const Pass& p, const FontInst& font, const ValueLabels
       ReachesPastItsPiece(p.env, inked, item, pieces, p.vertical))
     return true;
   // By its own bar the reader tells whose value it is: judged by the band of its line, above the tails of
-  // its commas.
+  // its commas. Beside bars on their side a level line's digits stand up to a fifth of its font's height
+  // higher than the band's middle, as the devices set them in its box: at 480 by 360 "530,123,457", whose
+  // band stood a pixel off its own bar's middle, was inked 2 pixels higher, between its bar and the next.
   if (beside.empty()) return false;
   for (const Box& bar : others) beside.push_back(bar);
   Box line = inked;
-  if (isLevel(font))
+  double raised = 0;
+  if (isLevel(font)) {
     line.bottom = saturate<int16_t>(int32_t{line.bottom} + tailsBelow(p.text, std::abs(int32_t{font.size})));
-  return ReadsAsAnotherBars(p.env, line, item, beside, p.vertical);
+    if (!p.vertical) raised = nominalEm(p.env, font) / 5;
+  }
+  return ReadsAsAnotherBars(p.env, line, item, beside, p.vertical, raised);
 }
 
 // How far across the bars a bar's label, inked in `band` and wider than its bar `item`, moves to stand a

@@ -517,19 +517,31 @@ bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const
 }
 
 bool ReadsAsAnotherBars(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
-                        bool vertical) {
+                        bool vertical, double raised) {
   const Pixels inked = deviceBandOf(env, band, vertical), mine = pixelsOf(env, own, vertical);
   const auto along = [&](const Pixels& p) {
     return std::max({inked.alongFrom - p.alongTo, p.alongFrom - inked.alongTo, 0.0});
   };
-  const auto across = [&](const Pixels& p) {
-    return std::abs(inked.acrossFrom + inked.acrossTo - p.acrossFrom - p.acrossTo) / 2;
-  };
+  const auto middleOf = [](const Pixels& p) { return (p.acrossFrom + p.acrossTo) / 2; };
+  // Where the middle of the line may stand across the bars as a device inks it: half a pixel either way of
+  // the band's middle, as the ink and the bars' edges round to whole pixels and a bar's edge pixel is the
+  // next bar's, and up to `raised` before it.
+  const double middle = middleOf(inked), first = middle - std::abs(raised) - 0.5, last = middle + 0.5;
+  Vector<Pixels> near;
   const double height = vertical ? inked.alongTo - inked.alongFrom : inked.acrossTo - inked.acrossFrom;
-  const double reach = along(mine) + height, off = across(mine) + 1;
-  return std::ranges::any_of(shapes, [&](const Box& shape) {
-    const Pixels p = pixelsOf(env, shape, vertical);
-    return along(p) <= reach && across(p) < off;
+  const double reach = along(mine) + height;
+  for (const Box& shape : shapes)
+    if (const Pixels p = pixelsOf(env, shape, vertical); along(p) <= reach) near.push_back(p);
+  if (near.empty()) return false;
+  // The nearness of a bar's middle to a place of the line's middle changes course only at the bars' own
+  // middles: judged at the ends of its places and at every middle between them.
+  Vector<double> places{first, last};
+  for (const Pixels& p : near)
+    if (const double m = middleOf(p); m > first && m < last) places.push_back(m);
+  if (const double m = middleOf(mine); m > first && m < last) places.push_back(m);
+  return std::ranges::any_of(places, [&](double at) {
+    const double off = std::abs(at - middleOf(mine)) + 1;
+    return std::ranges::any_of(near, [&](const Pixels& p) { return std::abs(at - middleOf(p)) < off; });
   });
 }
 

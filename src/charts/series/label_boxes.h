@@ -239,9 +239,14 @@ bool NearerAnotherBar(const DrawEnv* env, const Box& band, const Box& own, const
 // own's. So it does where one of them, no farther from the band along the bars than its own bar by the
 // band's height, stands with its middle across within a pixel of as near the band's middle as its own bar's:
 // a value wider across than its bar, moved off a longer bar beside it, stood level with the bar on its other
-// side, which ended a value short of its own.
+// side, which ended a value short of its own. The band's middle is judged wherever a device may ink it:
+// half a pixel either way, and up to `raised` device units before it across the bars, toward the page's top
+// or left, where the devices set the line's digits higher in its box than the band's middle. Where its own
+// bar is not nearer by a pixel at every such place, the value reads as the bar beside it as much as its
+// own: "530,123,457" beside bars 5 pixels thick at 480 by 360, judged 1 pixel off its own bar's middle and
+// 4 off the next, stood 2 and 3 pixels off them in cairo's ink, and 2.5 and 2.5 in the bitmap's.
 bool ReadsAsAnotherBars(const DrawEnv* env, const Box& band, const Box& own, const Vector<Box>& shapes,
-                        bool vertical);
+                        bool vertical, double raised = 0);
 
 // Whether a label inked in `band`, set on its piece `own` of a stack, stands along the stack over the other
 // `pieces` of that stack (`vertical`: the stack runs up), one of them or a run of them together, by more than
