@@ -1387,6 +1387,10 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
   applyMove(env, graph, font, *place, objectId, series, group, text);
 }
 
+bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, double row) {
+  return !linesInTheirRow(env, font, text, w, 1, row).empty();
+}
+
 }  // namespace kx
 
 namespace kx {

@@ -232,6 +232,11 @@ double turnedLabelPitch(const DrawEnv* env, const FontInst& font, const TurnedTh
 uint16_t turnedLabelWraps(const DrawEnv* env, const FontInst& font, const char* text, int32_t length,
                           uint16_t wrap);
 
+// Whether a category label beside a vertical axis, where it may wrap, is drawn broken over lines in its cell
+// `w` device units wide and its row `row` high: where its lines fit the cell and ink within the row, by the
+// measure that every device shares; else it stands on one line, cut to the cell.
+bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, double row);
+
 // Fills the placement of one label of `width` by `height` device units at `position` (virtual units along
 // the axis) beside the label box `box` (device units).
 void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontInst* font, int16_t side,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -960,11 +961,13 @@ struct Fitting {
       h = s.height;
       row = s.height;
     }
+    const bool names = !bins && !scatter && !levels;
+    if (names && allowed.sideWrap) h = steppingHeight(h);
     if (!levels && 4 * slotH / 3 < h && N > 12) {
       axis.nLabelLayout = LabelLayout::manualStep;
       axis.nLabelStep = saturate<int16_t>(std::max(2, h / slotH));
     }
-    if (!bins && !scatter && !levels && allowed.sideWrap) row = firstRowHeight(w);
+    if (names && allowed.sideWrap) row = firstRowHeight(w, across);
     uint16_t p = 0;
     if (levels && !scatter) {
       w = 7500;
@@ -1014,20 +1017,48 @@ struct Fitting {
     roomAboveFirstLabel(row);
   }
 
-  // The height of the first label that the axis draws beside its row, broken as the axis breaks it within
-  // the column of the names: a word wider than the column keeps it on one line, cut. Judged by the tallest
-  // name, the frame of a Gantt chart of 15 tasks at 320 by 240 moved down under a band 60 pixels high for
-  // "Electrical first fix (lighting, power, fire alarm)" on five lines, while the name at the top stood on
-  // one line, "Site surv...". A name that its face holds on one line in the column, `column` wide, stands on
-  // one line, as the axis keeps it.
-  int32_t firstRowHeight(int32_t column) const {
+  // The height by which names that may break beside the rows are stepped: that of the middle one of them,
+  // broken within the width of their column, not that of the tallest: a name taller than its row at that
+  // step stands on one line, cut, and a name that would cover another gives way to it as the axis draws
+  // them. Stepped by the tallest, a Gantt chart's 15 tasks at 320 by 240 showed every eighth name beside
+  // "Electrical first fix (lighting, power, fire alarm)" on five lines, where every second stands on one.
+  int32_t steppingHeight(int32_t tallest) const {
+    std::vector<int32_t> heights;
+    char text[KX_TEXT_SIZE];
+    for (int group = 0; group < run.g.groups; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      if (AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid) != E00_OK) continue;
+      heights.push_back(measureText(run, font, text, kSideWrapWidth, true).height);
+    }
+    if (heights.empty()) return tallest;
+    const auto middle = heights.begin() + std::ptrdiff_t(heights.size() / 2);
+    std::nth_element(heights.begin(), middle, heights.end());
+    return *middle;
+  }
+
+  // The height of the first label that the axis draws beside its row, `across` the rows' height, as the axis
+  // draws it: broken within the column of the names, `column` wide, where its lines stand in its row at the
+  // axis's step (brokenBesideItsRow), else on one line, cut; a name that its face holds on one line in the
+  // column stands on one line, as the axis keeps it. Judged by the tallest name, the frame of a Gantt chart
+  // of 15 tasks at 320 by 240 moved down under a band 60 pixels high for "Electrical first fix (lighting,
+  // power, fire alarm)" on five lines, while the name at the top stood on one line, "Site surv..."; judged by
+  // the first name broken within the column, it stood 32 rows lower, for "Site survey and setting out" on
+  // five lines, drawn on one in its row.
+  int32_t firstRowHeight(int32_t column, int32_t across) const {
     char text[KX_TEXT_SIZE];
     firstDrawnLabel(text);
     const TextSize broken = measureText(run, font, text, kSideWrapWidth, true);
     const TextSize line = measureText(run, font, text, kNoWidthLimit, false);
     const Size32 one{line.width, line.height};
-    const bool oneLine = broken.width > kSideWrapWidth || (std::strchr(text, '\n') == nullptr &&
-                                                           run.dvW(faceReach(run.env, font, text)) <= column);
+    const int step = labelStep();
+    const int first = firstLabelledCategory(axis, N);
+    const int labels = std::max(1, (N - first + step - 1) / step);
+    const double rowOnDevice = std::abs(double(run.vdH(across))) / labels;
+    const bool oneLine =
+        broken.width > kSideWrapWidth ||
+        (std::strchr(text, '\n') == nullptr && run.dvW(faceReach(run.env, font, text)) <= column) ||
+        !brokenBesideItsRow(run.env, font, text, saturate<int16_t>(run.vdW(kSideWrapWidth)), rowOnDevice);
     return rowHeight(oneLine ? one : Size32{broken.width, broken.height}, one);
   }
 

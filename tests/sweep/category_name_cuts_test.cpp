@@ -1,6 +1,7 @@
-// Category names that the layout cuts as a host sees them: upright bars whose long names turn, laid out for a
-// small page and then for a larger one, as a report lays out its pages. Judged in the SVG by the texts that
-// it writes, and on every device by its rows of ink.
+// Category names that the layout cuts or thins as a host sees them: upright bars whose long names turn,
+// laid out for a small page and then for a larger one, as a report lays out its pages, and bars on their side
+// with one name far longer than the others. Judged in the SVG by the texts that it writes, and on every
+// device by its rows of ink.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ bool isInk(Argb pixel) {
 struct InkRun {
   int first, last;
 };
+void PrintTo(const InkRun& run, std::ostream* out) { *out << run.first << "-" << run.last; }
 
 // The runs of rows that hold ink within the box, joined across a bare row: a dot over an "i" may stand a row
 // clear of its letter.
@@ -181,6 +183,56 @@ TEST(CategoryNameCuts, NamesCutForThePlotReadApart) {
     })) << name;
   }
   FreeGraphPtr(graph);
+}
+
+// Fifteen tasks of a build programme as bars on their side at 320 by 240, one named "Electrical first fix
+// (lighting, power, fire alarm)", which breaks over five lines in the names' column. Every second name
+// fits its row on one line, as when the tasks are named shortly; stepped by the long name's five lines, the
+// axis named every eighth task, "Site surv..." and "Plaster", and the plot stood 32 rows lower, 46 rows
+// under the title, kept for the first name on five lines, which stood on one. Eight names show on every
+// device, whichever the names, and the plot's top stands as near the title as with short names.
+TEST(CategoryNameCuts, OneLongNameBesideTheRowsThinsNoOtherName) {
+  std::vector<const char*> tasks = {"Site survey and setting out",
+                                    "Groundworks",
+                                    "Foundations",
+                                    "Frame",
+                                    "Electrical first fix (lighting, power, fire alarm)",
+                                    "Roof",
+                                    "Windows",
+                                    "Plumbing",
+                                    "Plaster",
+                                    "Floors",
+                                    "Kitchen",
+                                    "Painting",
+                                    "Snagging",
+                                    "Cleaning",
+                                    "Handover"};
+  std::vector<const char*> shortly = tasks;
+  shortly[0] = "Survey";
+  shortly[4] = "Electrics";
+  const Size page{320, 240};
+  std::map<PictureDevice, int> plotTop;
+  for (const auto* names : {&shortly, &tasks}) {
+    const GraphPtr graph = barsNamed(*names, "Build programme", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
+    layOut(graph, page);
+    const bool longNamed = names == &tasks;
+    EXPECT_EQ(namesShown(graph, page).size(), 8u) << (longNamed ? "long" : "short") << " names";
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(std::string(nameOf(device)) + (longNamed ? ", long names" : ", short names"));
+      const Image image =
+          devicePicture(graph, device, page.width, page.height, true, true, PageGround::opaque);
+      const PixelBox bars = pixelsOf(image, kBars);
+      ASSERT_GT(bars.count, 0);
+      // Left of the bars, clear of the axis's ticks, each name shown ends in a run of rows of ink.
+      const std::vector<InkRun> runs = inkRows(image, bars.left - 30, 0, bars.left - 6, bars.bottom + 2);
+      EXPECT_EQ(runs.size(), 8u) << testing::PrintToString(runs);
+      if (!longNamed)
+        plotTop[device] = bars.top;
+      else
+        EXPECT_LE(bars.top - plotTop[device], 3);
+    }
+    FreeGraphPtr(graph);
+  }
 }
 
 }  // namespace
