@@ -759,6 +759,7 @@ struct MeasuredLabel {
   bool measured = false;
   Box band{};
   std::array<double, 2> at{};
+  std::array<double, 4> ink{};  // the band in device units: left, bottom, right, top
 };
 struct MeasuredScale {
   FloorScale scale;
@@ -790,6 +791,10 @@ MeasuredScale measureFloorScale(DrawEnv& env, Graph& graph, DataAccessor& acc, c
       label.measured = i == scale.corner || !before.covers(label.band);
       label.at = {vdfScaleWidth(&env, saturate<int16_t>((int32_t{label.band.left} + label.band.right) / 2)),
                   vdfScaleHeight(&env, saturate<int16_t>((int32_t{label.band.top} + label.band.bottom) / 2))};
+      label.ink = {vdfScaleWidth(&env, std::min(label.band.left, label.band.right)),
+                   vdfScaleHeight(&env, std::min(label.band.top, label.band.bottom)),
+                   vdfScaleWidth(&env, std::max(label.band.left, label.band.right)),
+                   vdfScaleHeight(&env, std::max(label.band.top, label.band.bottom))};
     }
     measured.labels.push_back(label);
   }
@@ -802,12 +807,23 @@ MeasuredScale measureFloorScale(DrawEnv& env, Graph& graph, DataAccessor& acc, c
 // its font; 0 where a corner's label would stand alone on its scale. A label that stands on the line of its
 // own row, two lines clearer of the other row's line, reads as its own however near the other's end: the
 // chord's "0.8" in the row "0 0.4 0.8", nearer the span's "3" than its own "0.4", beside the span's row
-// "0 1 2 3" that runs another way.
-double cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 2>& corners) {
+// "0 1 2 3" that runs another way. And a label nearer to the nearest of its own than to any of the other's,
+// by however little, reads as its own where its ink stands more than a line of its font clear of every label
+// of the other scale (standsApart): there the two neither touch nor read as one text. The yield curve at 320
+// by 240 lost its maturity scale's "30" at the front corner, two pixels nearer its own "20" than the month
+// scale's "2023", though the two stood 21 pixels apart. Such a label still counts in how clearly the floor
+// reads, by which the scale that labels the corner is chosen where both may.
+struct Clearness {
+  double least = 0;  // the least of how much nearer each label stands to its own, in lines
+  bool readsAsOwn =
+      false;  // every label judged reads as its own: by more than kReadsAsOwn, or standing apart
+};
+Clearness cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 2>& corners) {
   struct Middle {
     int scale;
     std::array<double, 2> at;
     bool corner;
+    std::array<double, 4> ink;
   };
   Vector<Middle> middles;
   for (int k = 0; k < 2; ++k) {
@@ -816,7 +832,7 @@ double cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 
       const bool corner = i == scale.corner;
       if (corner ? !corners[size_t(k)] : !scale.stepShows(i)) continue;
       const MeasuredLabel& label = scales[k].labels[size_t(i)];
-      if (label.measured) middles.push_back({k, label.at, corner});
+      if (label.measured) middles.push_back({k, label.at, corner, label.ink});
     }
   }
   const auto apart = [](const Middle& a, const Middle& b) {
@@ -842,16 +858,26 @@ double cornerClearness(const MeasuredScale (&scales)[2], const std::array<bool, 
                     (c->at[1] - b->at[1]) * (a.at[0] - b->at[0])) /
            apart(*b, *c);
   };
-  double least = INFINITY;
+  // Whether `a`'s ink stands more than `line` clear of the ink of every label of the other scale.
+  const auto standsApart = [&](const Middle& a, double line) {
+    return std::ranges::all_of(middles, [&](const Middle& b) {
+      const double across = std::max(a.ink[0] - b.ink[2], b.ink[0] - a.ink[2]);
+      const double up = std::max(a.ink[1] - b.ink[3], b.ink[1] - a.ink[3]);
+      return b.scale == a.scale || std::max(across, up) > line;
+    });
+  };
+  double least = INFINITY, judged = INFINITY;
   for (const Middle& a : middles) {
     const Middle *own = nearestOf(a, a.scale, nullptr), *other = nearestOf(a, 1 - a.scale, nullptr);
-    if (a.corner && !own) return 0;
+    if (a.corner && !own) return {};
     if (!own || !other) continue;
-    const double em = scales[a.scale].em;
+    const double em = std::abs(scales[a.scale].em);
     if (offRow(a, 1 - a.scale) > offRow(a, a.scale) + 2 * em) continue;
-    least = std::min(least, (apart(a, *other) - apart(a, *own)) / em);
+    const double nearer = (apart(a, *other) - apart(a, *own)) / em;
+    least = std::min(least, nearer);
+    if (nearer <= 0 || !standsApart(a, em)) judged = std::min(judged, nearer);
   }
-  return least;
+  return {least, judged > kReadsAsOwn};
 }
 
 // Of the floor's two scales, the one that `able` allows, and where it allows both the one with which the
@@ -890,7 +916,7 @@ bool numericFloorScales(const Graph& graph, const NumericAxes3D& numeric, std::a
 // scale's foot.
 std::optional<size_t> nearCornerGivesWay(const MeasuredScale (&measured)[2]) {
   if (measured[0].scale.step < 2 || measured[1].scale.step < 2) return std::nullopt;
-  if (cornerClearness(measured, {false, false}) > kReadsAsOwn) return std::nullopt;
+  if (cornerClearness(measured, {false, false}).readsAsOwn) return std::nullopt;
   for (const size_t k : {size_t{1}, size_t{0}}) {
     const FloorScale& scale = measured[k].scale;
     const int nearest = nearestToCorner(scale);
@@ -902,7 +928,7 @@ std::optional<size_t> nearCornerGivesWay(const MeasuredScale (&measured)[2]) {
     if (nearest < 0 || kept < 2) continue;
     MeasuredScale without[2] = {measured[0], measured[1]};
     without[k].labels[size_t(nearest)].measured = false;
-    if (cornerClearness(without, {false, false}) > kReadsAsOwn) return k;
+    if (cornerClearness(without, {false, false}).readsAsOwn) return k;
   }
   return std::nullopt;
 }
@@ -948,18 +974,19 @@ FloorCorner Find3DFloorCorner(DrawEnv& env, Graph& graph, DataAccessor& acc, con
                           cornerOnStep(scales[1]) && cornerOf(1).measured};
   // How clearly the floor reads where scale k alone labels the corner, 0 where its number there is off its
   // step.
-  const double clear[2] = {onStep[0] ? cornerClearness(measured, {true, false}) : 0.0,
-                           onStep[1] ? cornerClearness(measured, {false, true}) : 0.0};
-  const bool candidate[2] = {clear[0] > kReadsAsOwn && finds(0), clear[1] > kReadsAsOwn && finds(1)};
+  const Clearness reading[2] = {onStep[0] ? cornerClearness(measured, {true, false}) : Clearness{},
+                                onStep[1] ? cornerClearness(measured, {false, true}) : Clearness{}};
+  const double clear[2] = {reading[0].least, reading[1].least};
+  const bool candidate[2] = {reading[0].readsAsOwn && finds(0), reading[1].readsAsOwn && finds(1)};
   if (candidate[0] || candidate[1]) {
     const int owner = clearerOf(candidate, clear);
     found.owner = scales[owner].record;
     found.band = cornerOf(owner).band;
     // The other scale's number there shows beside it only where both then read as their own scales'.
     found.readsAsOwn[size_t(1 - owner)] =
-        onStep[1 - owner] && cornerClearness(measured, {true, true}) > kReadsAsOwn;
+        onStep[1 - owner] && cornerClearness(measured, {true, true}).readsAsOwn;
   } else {
-    for (int k = 0; k < 2; ++k) found.readsAsOwn[size_t(k)] = clear[k] > kReadsAsOwn;
+    for (int k = 0; k < 2; ++k) found.readsAsOwn[size_t(k)] = reading[k].readsAsOwn;
     if (onStep[0] || onStep[1]) found.kept = scales[clearerOf(onStep, clear)].record;
     found.nearCornerGivesWay = nearCornerGivesWay(measured);
   }

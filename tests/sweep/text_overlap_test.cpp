@@ -12917,19 +12917,23 @@ std::optional<WallInk> inkShownAlone(GraphPtr graph, Size size, PictureDevice de
 // again as the digits' ink. Each row is read in order along the scale's edge, from its lowest number's
 // end. Where a row holds a label of the other scale, or its numbers are not that scale's steps in order,
 // the rows read so, else nothing. A label that its scale shows alone has no row of its own and reads with
-// the other scale's where it stands within one of that scale's steps of it.
-std::string floorScalesMisread(const std::vector<WallInk>& texts, double doubt = 0) {
+// the other scale's where it stands within one of that scale's steps of it. With `apartReadsAsOwn`, a label
+// nearer to its own than to any of the other's, by however little, whose ink stands more than a line clear of
+// every ink of the other scale's, neither touches nor reads as one with any of them: it reads as its own.
+std::string floorScalesMisread(const std::vector<WallInk>& texts, double doubt = 0,
+                               bool apartReadsAsOwn = false) {
   struct Label {
     int object;
     std::string text;
     double value, x, y, height;
+    const WallInk* ink;
   };
   constexpr int kFloor[2] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL};
   std::vector<Label> labels;
   for (const WallInk& ink : texts)
     if (std::ranges::count(kFloor, ink.object) > 0)
       labels.push_back({ink.object, ink.text, std::strtod(ink.text.c_str(), nullptr),
-                        (ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2, ink.bottom - ink.top});
+                        (ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2, ink.bottom - ink.top, &ink});
   const auto apart = [](const Label& a, const Label& b) { return std::hypot(a.x - b.x, a.y - b.y); };
   // The label of scale `object` nearest to `label`, `label` and `besides` aside; none where there is none.
   const auto nearest = [&](const Label& label, int object, const Label* besides = nullptr) {
@@ -12966,6 +12970,12 @@ std::string floorScalesMisread(const std::vector<WallInk>& texts, double doubt =
     if (!across) return false;
     if (!own) return apart(label, *across) <= spacing(other);
     const double line = 1.5 * label.height;
+    const bool standsApart = std::ranges::all_of(labels, [&](const Label& b) {
+      const WallInk &p = *label.ink, &q = *b.ink;
+      return b.object != other ||
+             std::max({p.left - q.right, q.left - p.right, p.top - q.bottom, q.top - p.bottom}) > line;
+    });
+    if (apartReadsAsOwn && apart(label, *across) > apart(label, *own) && standsApart) return false;
     return apart(label, *across) < apart(label, *own) + doubt * line &&
            offRow(label, other) <= offRow(label, label.object) + 2 * line;
   };
@@ -13326,12 +13336,55 @@ TEST_F(TextOverlap, ThreeDFloorScalesReadInOrderAsTheirOwn) {
   // A floor label reads as its own scale's only where it stands clearly nearer to its own than to the other
   // scale's: the snow piste's "280" at the front corner, at 320 by 240 as near the across scale's "250" (56
   // pixels) as its own "160" (55), read as either. The layout asks a quarter of a line; a fifth here, for the
-  // inks the devices draw.
+  // inks the devices draw. Unless its ink stands more than a line clear of every label of the other scale,
+  // as the snow piste's "400" at 480 by 360, 25 pixels from the "240" down the slope.
   constexpr double kClearly = 0.2;  // lines
   EXPECT_EQ(floorDrawingFaults([](GraphPtr, const std::vector<WallInk>& texts) {
-              return floorScalesMisread(texts, kClearly);
+              return floorScalesMisread(texts, kClearly, true);
             }),
             "");
+}
+
+// A floor scale's number at the front corner gives way to the other scale's labels only where the two would
+// touch or read as one text: the guide's yield curve at 320 by 240 read "0 10 20" along its maturities on
+// every device, its "30" at the corner given way though the month scale's nearest label, "2023", stood 21
+// pixels from it and its own "20" nearer; the heat sink at 480 by 360, whose two "90"s stood side by side
+// under the corner, keeps one scale's only. Each chart as its program draws it on a page of the picture's
+// size, on every device, with the labels each floor scale shows, read off the pictures by eye.
+TEST_F(TextOverlap, ThreeDFloorCornerNumbersGiveWayOnlyToLabelsTheyWouldReadAsOneWith) {
+  struct Case {
+    Row program;
+    Size size;
+    std::string across, depth;  // the labels of the series and the groups floor scale, lowest first
+  };
+  const Row yield{.name = "guide yield_curve", .guide = guide_main_yield_curve, .pictureSizedPage = true};
+  const Row sink{.name = "guide heat_sink", .guide = guide_main_heat_sink, .pictureSizedPage = true};
+  // At 800 by 600 the month scale's "2024" labels the corner, and the maturity's "30" there gives way to it.
+  const Case cases[] = {{yield, {320, 240}, "10 20 30", "2023"},
+                        {yield, {800, 600}, "0 10 20", "2021 2022 2023 2024"},
+                        {sink, {320, 240}, "40 80", "40 80"},
+                        {sink, {480, 360}, "30 60 90", "30 60"},
+                        {sink, {800, 600}, "0 20 40 60 80 100", "0 20 40 60 80"}};
+  // The texts of a scale's labels, lowest value first.
+  const auto row = [](const std::vector<WallInk>& texts, int object) {
+    std::vector<const WallInk*> labels;
+    for (const WallInk& ink : texts)
+      if (ink.object == object) labels.push_back(&ink);
+    std::ranges::sort(labels, {}, [](const WallInk* ink) { return std::strtod(ink->text.c_str(), nullptr); });
+    std::string shown;
+    for (const WallInk* ink : labels) shown += (shown.empty() ? "" : " ") + ink->text;
+    return shown;
+  };
+  for (const Case& c : cases)
+    withProgramChart(c.program, c.size, [&](GraphPtr graph) {
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<WallInk> texts = textInks(graph, c.size, device);
+        const std::string at =
+            c.program.name + " at " + std::to_string(c.size.width) + " on " + nameOf(device);
+        EXPECT_EQ(row(texts, KX_OBJ_AXIS3D_X_LABEL), c.across) << at;
+        EXPECT_EQ(row(texts, KX_OBJ_AXIS3D_Z_LABEL), c.depth) << at;
+      }
+    });
 }
 
 // The floor titles, each of which a reader takes for the scale whose labels stand nearest to its ink's
