@@ -477,12 +477,15 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
 // device breaks it again by its own measure. A label that its face holds on one line within the cell and
 // the room up to a title beyond the names stays on one line, as a single word of that length does: broken
 // by the splitter's measure, which counts it longer, "Kitchen fit" stood on two lines at 320 by 240 over
-// "Decorating", which is wider and stood whole on one line in the same column.
+// "Decorating", which is wider and stood whole on one line in the same column. It is judged by the length by
+// which the cut is (wholePixelFaceReach): kept on one line by the faces' advances at 6.6 pixels, a name laid
+// out for 640 by 480 and drawn at 320 by 240 was then cut as the raster devices set it at 7, "Plastering the
+// land...", where "Plastering and sanding", longer, stood whole on two lines in a row as high.
 using DrawnText = std::pair<const char*, uint16_t>;  // the text, and whether it breaks within the cell
 DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        const LabelRoom& room, String& kept) {
   const auto holdsOneLine = [&] {
-    const int32_t length = faceReach(env, font, text);
+    const int32_t length = wholePixelFaceReach(env, font, text);
     return std::strchr(text, '\n') == nullptr && length <= w && (room.reach <= 0 || length <= room.reach);
   };
   if (wrap && !holdsOneLine()) {

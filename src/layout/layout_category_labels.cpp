@@ -1040,7 +1040,8 @@ struct Fitting {
   // The height of the first label that the axis draws beside its row, `across` the rows' height, as the axis
   // draws it: broken within the column of the names, `column` wide, where its lines stand in its row at the
   // axis's step (brokenBesideItsRow), else on one line, cut; a name that its face holds on one line in the
-  // column stands on one line, as the axis keeps it. Judged by the tallest name, the frame of a Gantt chart
+  // column at the height at which the raster devices set it (wholePixelFaceReach) stands on one line, as the
+  // axis keeps it. Judged by the tallest name, the frame of a Gantt chart
   // of 15 tasks at 320 by 240 moved down under a band 60 pixels high for "Electrical first fix (lighting,
   // power, fire alarm)" on five lines, while the name at the top stood on one line, "Site surv..."; judged by
   // the first name broken within the column, it stood 32 rows lower, for "Site survey and setting out" on
@@ -1057,7 +1058,7 @@ struct Fitting {
     const double rowOnDevice = std::abs(double(run.vdH(across))) / labels;
     const bool oneLine =
         broken.width > kSideWrapWidth ||
-        (std::strchr(text, '\n') == nullptr && run.dvW(faceReach(run.env, font, text)) <= column) ||
+        (std::strchr(text, '\n') == nullptr && run.dvW(wholePixelFaceReach(run.env, font, text)) <= column) ||
         !brokenBesideItsRow(run.env, font, text, saturate<int16_t>(run.vdW(kSideWrapWidth)), rowOnDevice);
     return rowHeight(oneLine ? one : Size32{broken.width, broken.height}, one);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "charts/chart_fixture.h"
+#include "support/svg_ink.h"
 
 namespace kx::test {
 namespace {
@@ -189,6 +190,46 @@ TEST(GanttLabels, AFirstNameOnOneLineKeepsTheRoomOfOneLine) {
     FreeGraphPtr(graph);
   }
   EXPECT_EQ(tops[0], tops[1]);
+}
+
+// A name that stands on one line is cut to its column by its length as the raster devices set it, its font
+// on whole pixels (a chart laid out for 640 by 480 and drawn at 320 by 240 sets its names at 6.6 pixels,
+// which they set at 7), and it is kept on one line, unbroken, by that same length: kept on one line by the
+// faces' advances at 6.6 pixels, which held it, "Plastering the landing" was then cut to "Plastering the
+// land..." on every device, while "Plastering and sanding", longer, stood whole on two lines in a row as
+// high. Each name as every device draws it: its lines by the height of its box over that of "Plumbing", a
+// single word on one line, and its text as the SVG writes it; "Plastering and fixing" and "Plastering the
+// hall" fit the column on one line either way.
+TEST(GanttLabels, ANameTooLongForOneLineOnWholePixelsBreaksAsALongerOneDoes) {
+  const std::vector<Task> tasks = {{"Plastering and sanding", 0, 5, 0, 6},
+                                   {"Plastering and fixing", 5, 8, 6, 9},
+                                   {"Plumbing", 9, 6, 10, 7},
+                                   {"Plastering the landing", 15, 7, 17, 6},
+                                   {"Plastering the hall", 22, 5, 23, 8}};
+  struct Expected {
+    std::string lines;  // as the SVG writes them, joined by "/"
+    long count;
+  };
+  const std::map<int, Expected> expected = {{0, {"Plastering and/sanding", 2}},
+                                            {1, {"Plastering and fixing", 1}},
+                                            {2, {"Plumbing", 1}},
+                                            {3, {"Plastering the/landing", 2}},
+                                            {4, {"Plastering the hall", 1}}};
+  const GraphPtr graph = ganttOf(tasks, 640, 480);
+  std::map<int, std::string> written;
+  for (const SvgElement& text : svgExport(graph, 320, 240).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+    written[text.group] += (written[text.group].empty() ? "" : "/") + text.text;
+  for (const auto& [group, want] : expected)
+    EXPECT_EQ(written[group], want.lines) << tasks[size_t(group)].name;
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+    std::map<int, double> heights;
+    for (const DetectedNode& node : detectedOn(graph, kind, 320, 240, {KX_OBJ_CATEGORY_LABEL}))
+      heights[node.group] = std::abs(double(node.bounds.top) - node.bounds.bottom);
+    for (const auto& [group, want] : expected)
+      EXPECT_EQ(heights[2] > 0 ? std::lround(heights[group] / heights[2]) : 0, want.count)
+          << tasks[size_t(group)].name << " on " << kind;
+  }
+  FreeGraphPtr(graph);
 }
 
 }  // namespace
