@@ -150,6 +150,7 @@ struct Titles {
       if (onHigh(side(kY1))) {
         const int32_t beside = frameWidth() - t.width / 2 - t.height / 2;
         p.offsetX = wrap16(int32_t(beside + t.height * aspect + 2 * mw));
+        if (!onLow(side(kY1))) run.y1TitleOnTheRight = p.offsetX;
       }
       // The title's middle stands half its height out from the frame, whatever its length: the placement
       // adds half the length back.
@@ -284,6 +285,9 @@ struct Titles {
       p.offsetY = -(ch / 2 - t.height) / 2 - (fh - ch) / 2;
     }
     keepWithinItsRoom(kY1, t);
+    // The category labels move the frame's left edge in and the title on the left with it; a title on the
+    // right keeps its place by the free rectangle's edges, as the second scale's title does.
+    if (run.y1TitleOnTheRight) p.offsetX = *run.y1TitleOnTheRight;
     p.offsetX += s.left - f.left;
   }
 

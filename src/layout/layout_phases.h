@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "charts3d/cube_fitting.h"
 #include "draw/env.h"
@@ -43,6 +44,9 @@ struct LayoutRun : LayoutState {
   int32_t xTitleWidth = 0, xTitleHeight = 0;
   // The Y3 title as measured for its room.
   int32_t y3TitleWidth = 0, y3TitleHeight = 0;
+  // A Y1 title that stands on the right only: its offset as its room was taken, from the frame's left then.
+  // The frame's left edge moving in for the category labels leaves it where it is, beside the legend.
+  std::optional<int32_t> y1TitleOnTheRight;
   bool leftTaken = false, rightTaken = false;
   // The band between the lowest chart title and the footnote that print a text, where a side legend
   // keeps its texts off theirs.

@@ -8132,6 +8132,85 @@ TEST_F(TextOverlap, WideScaleLabelsSetOutByTheirTicksKeepClearOfTheTurnedTitle) 
     }
 }
 
+// The least distance in pixels between the ink boxes of a value axis's title and the legend's names; a
+// negative distance is how far they cover one another.
+double titleClearOfLegend(GraphPtr graph, Size size, PictureDevice device, int title) {
+  const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+  double least = INFINITY;
+  for (const InkedText& t : texts) {
+    if (t.object != title) continue;
+    for (const InkedText& name : texts)
+      if (name.object == KX_OBJ_LEGEND_TEXT)
+        least = std::min(least, std::max({name.left - t.right, t.left - name.right, name.top - t.bottom,
+                                          t.top - name.bottom}));
+  }
+  return least;
+}
+
+// A value axis's title keeps clear of the legend's names wherever the two stand: with the Y1 scale put on
+// the right of an upright chart beside the legend on the right, "Megalitres a day" stood across "Series 1"
+// and "Series 2" at 320 by 240 and 800 by 600 on every device, while the labels kept 14 to 19 pixels from
+// it. Each title's ink stands at least a pixel from each name's, for either scale on the right and for the
+// legend on the right, left or below, upright and lying, at four sizes, on every device.
+TEST_F(TextOverlap, ValueAxisTitlesKeepClearOfTheLegend) {
+  const std::vector<std::string> sites = {"Bentham Mill", "Stainforth",  "Lower Ribble", "Cow Ark",
+                                          "Hodder",       "Settle Road", "Greta"};
+  const std::vector<std::vector<double>> millions = {{1.0e6, 2.5e5, 7.5e5, 1.2e5, 9.0e5, 4.0e5, 6.0e5},
+                                                     {8.0e5, 3.5e5, 5.5e5, 2.0e5, 9.5e5, 1.5e5, 7.0e5}};
+  const uint16_t on = 1, grouped = 5;
+  const auto set = [](GraphPtr graph, uint16_t attr, const void* value) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr, const_cast<void*>(value));
+  };
+  struct Host {
+    const char* name;
+    int16_t variant, y1Side, y2Side;  // -1: as a new graph has it
+  };
+  const Host hosts[] = {
+      {"upright bars, Y1 on the right", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1, -1},
+      {"upright lines, Y1 on the right", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 1, -1},
+      {"upright dual-axis bars, Y2 on the right", KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, -1, 1},
+      {"upright dual-axis bars, both on the right", KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, 1, 1},
+      {"lying bars, Y1 over", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 1, -1},
+      {"lying dual-axis bars", KX_VARIANT_HORIZONTAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, -1, -1},
+  };
+  const Size sizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+  const int16_t legendSides[] = {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM};
+  std::string faults;
+  for (const Host& host : hosts)
+    for (const int16_t legendSide : legendSides)
+      for (const Size size : sizes) {
+        const GraphPtr graph = hostGraph(host.variant, millions, sites);
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_SERIES_AXIS,
+                     const_cast<uint16_t*>(&on));
+        if (host.y1Side >= 0) set(graph, KX_ATTR_Y1_SIDE, &host.y1Side);
+        if (host.y2Side >= 0) set(graph, KX_ATTR_Y2_SIDE, &host.y2Side);
+        for (const uint16_t attr : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_Y2_TITLE_SHOWN})
+          set(graph, attr, &on);
+        for (const uint16_t attr : {KX_ATTR_Y1_LABEL_FORMAT_CODE, KX_ATTR_Y2_LABEL_FORMAT_CODE})
+          set(graph, attr, &grouped);
+        SetGraphY1AxisTitle(graph, "Megalitres a day");
+        SetGraphY2AxisTitle(graph, "Pumping cost a day");
+        SetGraphGroupsTitle(graph, "Source");
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, legendSide, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        for (const PictureDevice device : kPictureDevices)
+          for (const int title : {KX_OBJ_Y1_TITLE, KX_OBJ_Y2_TITLE}) {
+            const double clear = titleClearOfLegend(graph, size, device, title);
+            // Every host draws its Y1 title and its legend's names.
+            if (title == KX_OBJ_Y1_TITLE && !std::isfinite(clear))
+              faults += "\n  no Y1 title or no legend names";
+            if (clear < 1)
+              faults += "\n  " + std::string(host.name) + ", legend side " + std::to_string(legendSide) +
+                        ", " + (title == KX_OBJ_Y1_TITLE ? "Y1" : "Y2") + " title at " +
+                        std::to_string(size.width) + "x" + std::to_string(size.height) + " on " +
+                        nameOf(device) + ": " + std::to_string(clear) + " px clear";
+          }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
 // Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
 // two rows and broken over two lines each, the layout keeps room for the lines (at 800 by 600 the second row
 // ran off the foot of the picture), and a label turned by 45 degrees that would cover the one before it gives
