@@ -42,10 +42,6 @@ String definedFill(SvgContext& context, const VectorFill& fill, Result& written)
   return value;
 }
 
-void writeClipReference(const SvgContext& context, SvgLine& out) {
-  if (!context.clipId.empty()) out << " clip-path='url(#" << context.clipId << ")'";
-}
-
 // A translucent colour's alpha, as the raster devices blend it; an opaque one needs none.
 void writeOpacity(SvgLine& out, std::string_view attribute, double alpha) {
   if (!(alpha > 0.0 && alpha < 1.0)) return;
@@ -54,6 +50,10 @@ void writeOpacity(SvgLine& out, std::string_view attribute, double alpha) {
 }
 
 }  // namespace
+
+void SvgClipReference(const SvgContext& context, SvgLine& out) {
+  if (!context.clipId.empty()) out << " clip-path='url(#" << context.clipId << ")'";
+}
 
 Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorColor* line,
                                const VectorFill* fill) {
@@ -84,7 +84,7 @@ Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorCo
       out.integer(context.dashOffset) << '\'';
     }
   }
-  writeClipReference(context, out);
+  SvgClipReference(context, out);
   if (!fill) return E00_OK;
   Result written = E00_OK;
   double opacity = fill->opacity;
@@ -110,7 +110,6 @@ Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorCo
 
 void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double fontSize, const double* stroke,
                             const double* fill) {
-  writeClipReference(context, out);
   const SvgFontState& font = context.font;
   if (fontSize != 0.0) {
     out << " font-size='";

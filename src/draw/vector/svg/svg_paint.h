@@ -10,8 +10,13 @@ namespace kx {
 Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorColor* line,
                                const VectorFill* fill);
 
-// Appends the font and colour attributes of a text element; the colours hold red, green and blue, or are
-// null.
+// Appends the reference to the clip of what is drawn now, if anything clips. A viewer reads the clip in the
+// user space of the element that refers to it, after the element's own transform, so an element with a
+// transform leaves it to a group around it.
+void SvgClipReference(const SvgContext& context, SvgLine& out);
+
+// Appends the font and colour attributes of a text element, without its clip; the colours hold red, green and
+// blue, or are null.
 void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double fontSize, const double* stroke,
                             const double* fill);
 

@@ -206,6 +206,16 @@ KxResult svg_drawString(void* handle, const void* text, double x, double y, doub
   const double radians = angle * kPi / 180;
   const double height = context->font.lineHeight;
   const double anchorX = x + height * std::sin(radians), anchorY = y + height * std::cos(radians);
+  // A turned text's clip is on a group around it, whose user space is the page's, as the clip rectangle's is.
+  const bool grouped = angle != 0 && !context->clipId.empty();
+  String block;
+  if (grouped) {
+    SvgLine group;
+    group << "<g";
+    SvgClipReference(*context, group);
+    appendIndented(block, *context, group);
+    appendIndented(block, *context, ">\n", 1);
+  }
   SvgLine start;
   start << "<text";
   if (angle == 0) {
@@ -218,15 +228,20 @@ KxResult svg_drawString(void* handle, const void* text, double x, double y, doub
     for (const double entry : {m.a, m.b, m.c, m.d, anchorX}) start.fixed(entry) << ' ';
     start.fixed(anchorY) << ")'";
   }
+  if (!grouped) SvgClipReference(*context, start);
   SvgTextStyleAttributes(*context, start, context->font.size, strokeColor, fillColor);
-  String block;
   appendIndented(block, *context, start);
   appendIndented(block, *context, ">\n", 1);
   if (const Result failed = writeTextContent(*context, block, cleaned, anchorX)) {
+    context->indentation -= grouped ? 2 : 1;
+    return failed;
+  }
+  if (!grouped) return SvgWriteIndented(context, "</text>\n", -1);
+  if (const Result failed = SvgWriteIndented(context, "</text>\n", -1)) {
     --context->indentation;
     return failed;
   }
-  return SvgWriteIndented(context, "</text>\n", -1);
+  return SvgWriteIndented(context, "</g>\n", -1);
 }
 
 }  // namespace kx
