@@ -39,6 +39,9 @@ struct AxisSpace {
   uint32_t sumsStartMode = 0;    // 1 starts the group sums and the riser base at the axis minimum.
   uint16_t riserLayout = 0;      // 0 absolute, 1 stacked, 2 side by side, 3 percent.
   Box plotBox{};                 // Of this space, in virtual units with y upwards.
+  // Where the drawer cuts what it draws beyond a scale (a value drawn where it falls past a host's range):
+  // the whole plot of a split chart, across its bands. Empty: the plot box.
+  Box cutBox{};
 
   AxisRecord* valueAxis = nullptr;
   AxisDataRecord* valueData = nullptr;  // Its limits and log-scale flag.

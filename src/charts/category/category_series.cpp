@@ -320,6 +320,18 @@ Result placeCategoryLabels(Driver& d, const AxisSpace& tmpl, DrawnAxisLabels& ke
                         boxes);
 }
 
+// The plot that the spaces' boxes share out among the bands, as the series are drawn in it.
+Box plotOfAllBands(const Driver& d) {
+  Box plot = d.spaces[0].plotBox;
+  for (const AxisSpace& s : d.spaces) {
+    plot.left = std::min(plot.left, s.plotBox.left);
+    plot.right = std::max(plot.right, s.plotBox.right);
+    plot.bottom = std::min(plot.bottom, s.plotBox.bottom);
+    plot.top = std::max(plot.top, s.plotBox.top);
+  }
+  return plot;
+}
+
 // Points the spaces at the graph's group sums and working arrays for this drawing.
 void lockSums(Driver& d) { LockGraphSums(d.g, d.acc, d.axes, true); }
 
@@ -419,15 +431,11 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
     for (const Box& frame : g.work.pieBar.frames) frames.push_back(frame);
   }
   // Lines and areas drawn to where an off-scale value falls are cut at the plot's edge: the edge of the whole
-  // plot, every band of a split chart within it, so that the series of the second band are drawn as well.
+  // plot, so that a split chart keeps every band's series, and a band's value past its range reaches on
+  // across the divider to where it falls.
   if (drawsBeyondTheScale(g)) {
-    Box plot = d.spaces[0].plotBox;
-    for (const AxisSpace& s : d.spaces) {
-      plot.left = std::min(plot.left, s.plotBox.left);
-      plot.right = std::max(plot.right, s.plotBox.right);
-      plot.bottom = std::min(plot.bottom, s.plotBox.bottom);
-      plot.top = std::max(plot.top, s.plotBox.top);
-    }
+    const Box plot = plotOfAllBands(d);
+    for (AxisSpace& s : d.spaces) s.cutBox = plot;
     Rect clip{plot.left, plot.top, plot.right, plot.bottom};
     SetClipRect(env, &clip);
   }

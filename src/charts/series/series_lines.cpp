@@ -252,8 +252,10 @@ bool drawsBeyondTheRange(const AxisSpace& space) {
 }
 
 bool hiddenBeyondThePlot(const Box& box, const AxisSpace& space) {
-  if (!drawsBeyondTheRange(space)) return false;
-  const Box& plot = space.plotBox;
+  const Box& cut = space.cutBox;
+  const bool cutByDrawer = cut.left != cut.right && cut.top != cut.bottom;
+  if (!cutByDrawer && !drawsBeyondTheRange(space)) return false;
+  const Box& plot = cutByDrawer ? cut : space.plotBox;
   return box.right < plot.left || box.left > plot.right || box.bottom > plot.top || box.top < plot.bottom;
 }
 

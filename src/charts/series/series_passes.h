@@ -41,9 +41,9 @@ KxResult PlotLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t se
 // falls (off-scale modes 2 and 3): the chart's lines and markers are then cut at the plot's edge. A category
 // axis has no data record, so that the value axis alone counts there.
 bool drawsBeyondTheRange(const AxisSpace& space);
-// Whether a marker's box (y upwards) lies wholly beyond the plot of such a space: the plot's cut shows
-// nothing of it, so that it is neither drawn nor recorded for hit tests, on a point chart and a line chart
-// alike.
+// Whether a marker's box (y upwards) lies wholly beyond the plot of such a space, or beyond the space's cut
+// box where its drawer gives one: the plot's cut shows nothing of it, so that it is neither drawn nor
+// recorded for hit tests, on a point chart and a line chart alike.
 bool hiddenBeyondThePlot(const Box& box, const AxisSpace& space);
 
 // The series lines that the scatter, bubble and polar drawers draw.

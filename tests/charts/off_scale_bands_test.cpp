@@ -1,0 +1,177 @@
+// Split and dual-axis category charts with a value axis that draws an off-scale value where it falls (or
+// pins it, or leaves it out), as a host exports them on the bitmap, cairo and SVG devices: every band keeps
+// its series, and a value past a given range reaches across the divider only where the mode says so.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "charts/chart_fixture.h"
+
+namespace kx::test {
+namespace {
+
+constexpr int kPageWidth = 400, kPageHeight = 300;
+// Virtual units run from -16384 to 16384 across the page, y upwards.
+int column(int x) { return (x + 16384) * kPageWidth / 32768; }
+int row(int y) { return (16384 - y) * kPageHeight / 32768; }
+
+// Y1's series, upper (or right) band; Y2's, lower (or left).
+constexpr Rgb kFirst{0xC000, 0x2000, 0x2000}, kSecond{0x2000, 0x4000, 0xC000};
+
+struct Kind {
+  int16_t variant;
+  const char* name;
+  bool vertical, split, reachesOn;  // reachesOn: a line or an area, which a bar's cut does not stop
+  bool line = false;
+};
+constexpr Kind kKinds[] = {
+    {KX_VARIANT_VERTICAL_LINE_BIPOLAR_ABSOLUTE, "split lines", true, true, true, true},
+    {KX_VARIANT_HORIZONTAL_LINE_BIPOLAR_ABSOLUTE, "split lines on their side", false, true, true, true},
+    {KX_VARIANT_VERTICAL_AREA_BIPOLAR_ABSOLUTE, "split areas", true, true, true},
+    {KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_ABSOLUTE, "split areas on their side", false, true, true},
+    {KX_VARIANT_VERTICAL_BAR_BIPOLAR_ABSOLUTE, "split bars", true, true, false},
+    {KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_ABSOLUTE, "split bars on their side", false, true, false},
+    {KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE, "dual lines", true, false, true, true},
+    {KX_VARIANT_HORIZONTAL_LINE_DUAL_AXIS_ABSOLUTE, "dual lines on their side", false, false, true, true},
+    {KX_VARIANT_VERTICAL_AREA_DUAL_AXIS_ABSOLUTE, "dual areas", true, false, true},
+    {KX_VARIANT_HORIZONTAL_AREA_DUAL_AXIS_ABSOLUTE, "dual areas on their side", false, false, true},
+    {KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_ABSOLUTE, "dual bars", true, false, false},
+    {KX_VARIANT_HORIZONTAL_BAR_DUAL_AXIS_ABSOLUTE, "dual bars on their side", false, false, false},
+};
+
+// Pixels of about the colour, mostly opaque, whose position along the value direction lies in [from, to).
+int pixelsAlong(const Image& image, Rgb c, bool vertical, int from, int to) {
+  const Argb want = c.argb();
+  const auto near = [](Argb p, Argb q, int shift) {
+    return std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) <= 40;
+  };
+  int count = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const Argb p = image.at(x, y);
+      const int along = vertical ? y : x;
+      if (along >= from && along < to && (p >> 24) >= 200 && near(p, want, 16) && near(p, want, 8) &&
+          near(p, want, 0))
+        ++count;
+    }
+  return count;
+}
+
+class OffScaleBands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  void TearDown() override { FiniQRVLIB(); }
+};
+
+// A series on Y1 and one on Y2, values 15 to 30 that cross; the axis under test (`onY2` says which) in
+// `mode`, running `descending` or not, with the range 10 to 40 given (`manual`) and one value 10 past the end
+// of it that lies toward the divider (a dual chart: past its start, beyond the frame), or left automatic.
+// Split charts put Y1 in the upper band from 40 % up (vertical) or right of the middle (on their side).
+//
+// Hand-worked places: the frame runs from -9000 to 9000 up and -12000 to 12000 across (rows 67 to 232 of 300,
+// columns 53 to 346 of 400); a vertical split divides it at 40 %, -1800 (row 166), one on its side at half
+// its width, 0 (column 200). Band edges are taken 4 pixels in, past the half width of the lines.
+TEST_F(OffScaleBands, EveryBandKeepsItsSeriesAndAValuePastTheRangeFallsWhereTheModeSays) {
+  constexpr int kIn = 4;
+  const struct {
+    PictureDevice device;
+    PageGround ground;
+  } pages[] = {{PictureDevice::bitmap, PageGround::opaque},
+               {PictureDevice::cairo, PageGround::transparent},
+               {PictureDevice::svg, PageGround::opaque}};
+  for (const Kind& kind : kKinds)
+    for (const bool onY2 : {false, true})
+      for (const bool descending : {false, true})
+        for (const bool manual : {false, true})
+          for (const uint16_t mode : {0, 1, 2, 3})
+            for (const bool markers : {false, true}) {
+              // A line chart's markers alone: each stands where its value falls, as the line would reach it.
+              if (markers && (!kind.line || !manual)) continue;
+              // Toward the divider: Y1's start, Y2's end; a dual chart's start, for both axes.
+              const bool pastStart = !kind.split || !onY2;
+              const double past = pastStart == descending ? 50 : 0;
+              // The two cross, so that an area over the other leaves some of it in sight, and the second is
+              // low where the first's value past the range falls, so that its area leaves that in sight too.
+              std::vector<double> first{15, 20, 30, 25, 20, 15}, second{30, 25, 2, 20, 25, 30};
+              if (manual) (onY2 ? second : first)[2] = past;
+              Chart chart(kind.variant, {first, second});
+              chart.hideLegend();
+              chart.set(KX_ATTR_SERIES_AXIS, uint16_t{0}, KX_OBJ_DATA_ITEM, 0);
+              chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, KX_OBJ_DATA_ITEM, 1);
+              if (kind.vertical) chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40});
+              chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{-11, uint16_t(markers ? 1 : 2)});
+              chart.set(KX_ATTR_MARKER_SIZE, int16_t{400});
+              for (const auto& [s, c] : {std::pair{int16_t{0}, kFirst}, std::pair{int16_t{1}, kSecond}}) {
+                chart.color(s, c);
+                chart.seriesLine(s, c, 400);
+              }
+              chart.set(onY2 ? KX_ATTR_Y2_DESCENDING : KX_ATTR_Y1_DESCENDING, uint16_t{descending});
+              // A dual chart's two axes run opposite ways, so that its bars and areas do not stand one over
+              // the other.
+              if (!kind.split)
+                chart.set(onY2 ? KX_ATTR_Y1_DESCENDING : KX_ATTR_Y2_DESCENDING, uint16_t{!descending});
+              chart.set(onY2 ? KX_ATTR_Y2_OFF_SCALE_MODE : KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+              if (manual) {
+                RangeValue range{};
+                range.mode = 1;
+                range.first = 10;
+                range.second = 40;
+                chart.set(onY2 ? KX_ATTR_Y2_RANGE : KX_ATTR_Y1_RANGE, range);
+              }
+              // Along the value direction, from the start of the pixels: [first band), [second band).
+              const int low = kind.vertical ? row(9000) : column(-12000),
+                        high = kind.vertical ? row(-9000) : column(12000);
+              const int divider = !kind.split ? -1 : kind.vertical ? row(-1800) : column(0);
+              // The Y1 band is the upper one, which comes first down the rows, or the right one, last across.
+              struct Span {
+                int from, to;
+              };
+              Span own[2], other[2];
+              if (!kind.split) {
+                own[0] = own[1] = {low + kIn, high - kIn};
+                // Beyond the frame on the side where the past value falls: below it, or left of it.
+                other[0] = other[1] = kind.vertical ? Span{high + kIn, kPageHeight} : Span{0, low - kIn};
+              } else if (kind.vertical) {
+                own[0] = {low + kIn, divider - kIn};
+                own[1] = {divider + kIn, high - kIn};
+                other[0] = own[1];
+                other[1] = own[0];
+              } else {
+                own[0] = {divider + kIn, high - kIn};
+                own[1] = {low + kIn, divider - kIn};
+                other[0] = own[1];
+                other[1] = own[0];
+              }
+              const int tested = onY2 ? 1 : 0;
+              const bool reaches = kind.split && kind.reachesOn && manual && mode >= 2;
+              for (const auto& page : pages) {
+                const Image image = devicePicture(chart.get(), page.device, kPageWidth, kPageHeight, false,
+                                                  false, page.ground);
+                ASSERT_EQ(image.width, kPageWidth);
+                const std::string what =
+                    std::string(kind.name) + (onY2 ? " Y2" : " Y1") + (descending ? " descending" : "") +
+                    (manual ? " manual" : " automatic") + (markers ? " markers" : "") + " mode " +
+                    std::to_string(mode) + " on " + nameOf(page.device) + " " + pageName(page.ground);
+                for (const int s : {0, 1}) {
+                  const Rgb c = s == 0 ? kFirst : kSecond;
+                  EXPECT_GT(pixelsAlong(image, c, kind.vertical, own[s].from, own[s].to), 20)
+                      << what << ": series " << s << " in its band";
+                }
+                const Rgb c = tested == 0 ? kFirst : kSecond;
+                const int beyond = pixelsAlong(image, c, kind.vertical, other[tested].from, other[tested].to);
+                if (reaches)
+                  EXPECT_GT(beyond, 5) << what << ": past the band's edge";
+                else
+                  EXPECT_EQ(beyond, 0) << what << ": past the band's edge";
+              }
+            }
+}
+
+}  // namespace
+}  // namespace kx::test
