@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails unless every C code block of docs/guide.md stands verbatim in one of the programs of examples/guide/,
 so that the guide shows only code that CI compiles and runs, unless the README shows examples/hello.c whole, and
-unless the guide's table of variants lists every variant that the programs name, each with programs that name it."""
+unless the guide's table of variants lists every variant that the programs name, each with programs that name it.
+With --undrawn it prints instead the variants of kxsdk/presets.h that no program of examples/guide/ names."""
 import pathlib
 import re
 import sys
@@ -26,6 +27,12 @@ if readme != [hello]:
 # name it.
 programs = {name: text for name, text in examples.items() if name.endswith(".c")}
 named = {v for text in examples.values() for v in re.findall(r"\bKX_VARIANT_\w+", text)} - {"KX_VARIANT_COUNT"}
+if sys.argv[1:] == ["--undrawn"]:
+    header = (root / "include" / "kxsdk" / "presets.h").read_text(encoding="utf-8")
+    for variant in re.findall(r"^\s*(KX_VARIANT_\w+) = \d+,", header, flags=re.M):
+        if variant not in named:
+            print(variant)
+    sys.exit(0)
 listed = dict(re.findall(r"^\| `(KX_VARIANT_\w+)` \| (.*) \|$", guide, flags=re.M))
 for variant in sorted(named - listed.keys()):
     print(f"check-guide: {variant} is named in examples/guide/ but not in the guide's table of variants",
