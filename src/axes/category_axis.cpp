@@ -198,6 +198,15 @@ KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, D
   return r;
 }
 
+bool drawsCategoryLabels(const AxisRecord& axis, const ScaleLabels& list) {
+  if (hasFewEnoughLabels(axis)) return true;
+  if (axis.nMajor < 1 || !list.texts) return false;
+  int names = 0;
+  for (int i = 0; i < axis.nMajor && i < list.count - 1; ++i)
+    if (list.texts[i] && list.texts[i][0] && ++names > kMostCategoryLabels) return false;
+  return names > 0;
+}
+
 }  // namespace kx
 
 namespace kx {
@@ -227,7 +236,7 @@ Result ordLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv* env, G
   if (!list) return E00_MEM_ERROR;
   const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
   Result r = E00_OK;
-  if (!hasFewEnoughLabels(*axis) || !(axis->wFlags & kShowAxisLabels)) return r;
+  if (!drawsCategoryLabels(*axis, *list) || !(axis->wFlags & kShowAxisLabels)) return r;
   if (drawsLow(axis->side))
     r = axisLabelsInPass(pass, edgeLabels, env, graph, axis->pFont, axis, 0, plotBox, list, orientation, 1,
                          accessor, 1);

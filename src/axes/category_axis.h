@@ -12,8 +12,13 @@
 
 namespace kx {
 
-// The most labels that a category axis shows; with more it draws neither labels nor grid lines.
+// The most labels that a category axis shows; with more it draws no grid lines, and no labels unless no more
+// than these have a name (drawsCategoryLabels).
 inline constexpr int kMostCategoryLabels = 255;
+
+// Whether the category axis draws the labels of its list: no more than kMostCategoryLabels of them, or on an
+// axis of more, as a year of days named on each month's first, no more than so many that have a name.
+bool drawsCategoryLabels(const AxisRecord& axis, const ScaleLabels& list);
 
 // Lines across the plot at (or between) the categories of `list`, whose positions run from `start`
 // (mirrored on a vertical axis). `low` and `high` are the plot's edges across the axis. Answers the first

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "axes/axis_space.h"
+#include "axes/category_axis.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
 #include "graph/axis_identity.h"
@@ -28,7 +29,7 @@
 namespace kx {
 namespace {
 
-// A category axis with so many labels or more draws none of them.
+// A category axis with so many labels or more draws none of them, unless few enough have a name.
 constexpr int kDrawnLabelLimit = 256;
 // Each label claims its extent and this share more.
 constexpr double kLabelSpacing = 1.05;
@@ -153,6 +154,19 @@ GroupPositions exactPositions(DrawEnv* env, GraphPtr graph, DataAccessor* access
   return {0, n < 2 ? 0 : length / (n - 1)};
 }
 
+// Whether no more of the groups (or series) of the range than an axis draws labels of have a name, so that an
+// axis draws the list's labels though it holds more entries (drawsCategoryLabels). Reads the labels up to the
+// first name past that count.
+bool fewNamed(DataAccessor& accessor, int32_t which, const ExactRange& range, uint32_t localeId) {
+  char text[KX_TEXT_SIZE];
+  int names = 0;
+  for (int g = range.start; g < range.end; g += range.step) {
+    readLabel(accessor, which, g, localeId, text);
+    if (text[0] && ++names > kMostCategoryLabels) return false;
+  }
+  return true;
+}
+
 ScaleLabels* buildExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t spacingMode,
                         double length, int32_t which, ExactRange range, int16_t splitWords, uint32_t localeId,
                         bool textsOfUndrawnLists) {
@@ -168,7 +182,7 @@ ScaleLabels* buildExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, ui
     AccSetCurSeries(*accessor, VisibleSeries(0));
     AccSetCurGroups(*accessor, VisibleGroup(0));
     char text[KX_TEXT_SIZE];
-    if (entries >= kDrawnLabelLimit && !textsOfUndrawnLists) {
+    if (entries >= kDrawnLabelLimit && !textsOfUndrawnLists && !fewNamed(*accessor, which, range, localeId)) {
       shareEmptyText(out, entries);
     } else {
       size_t maxChars = kLongestText;

@@ -41,7 +41,8 @@ enum class OtherLayouts { plain, everyLabel };
 int firstLabelledCategory(const AxisRecord& axis, int n);
 
 // The labels of a category axis as its label layout asks; an automatic skip and its start are stored in the
-// record. A list of 256 labels or more, which no axis draws, holds empty texts.
+// record. A list of 256 labels or more, which no axis draws, holds empty texts, unless no more than 255 of
+// them have a name: an axis draws those.
 ScaleLabels* buildCategoryAxisLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord& axis,
                                      double length, int32_t which, int32_t orientation, OtherLayouts others);
 

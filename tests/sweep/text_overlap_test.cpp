@@ -1831,8 +1831,10 @@ std::string everySecondWord(const std::string& words) {
 // days of candles named on each month's first showed "Jan" alone, turned, at 320 by 240, 640 by 480 and
 // 800 by 600, where "Feb" and "Mar" had room to stand level; the labels gave way by the slots of every day,
 // as though each were named, and were thinned by a step of days that missed the months' first days. Bars
-// and lines of a year of trading days named likewise lost months in the same way. Every month's name shows
-// on every device, and no text covers another or leaves the picture.
+// and lines of a year of trading days named likewise lost months in the same way, and on an axis of 256 days
+// or more, 365 trading days of 17 months, the months showed only where the step fell on a first day, fewer at
+// 800 by 600 than at 320 by 240. Every month's name shows on every device, and no text covers another or
+// leaves the picture.
 TEST_F(TextOverlap, LabelsOfTheFewNamedGroupsShowWhereTheyHaveRoom) {
   static std::vector<std::pair<Size, std::string>> quarter;
   quarter.clear();
@@ -1858,20 +1860,20 @@ TEST_F(TextOverlap, LabelsOfTheFewNamedGroupsShowWhereTheyHaveRoom) {
   }
 
   for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_VERTICAL_LINE_ABSOLUTE})
-    for (const int days : {63, 252}) {
+    for (const int days : {63, 252, 365}) {
       const std::vector<std::string> labels = namedOnEachMonthsFirst(days);
       std::string named;
       for (const std::string& label : labels)
         if (!label.empty()) named += label + " ";
       std::vector<std::vector<double>> rows(1);
       for (int d = 0; d < days; ++d) rows[0].push_back(180 + 12 * std::sin(d / 9.0) + (d * 7 % 5));
-      // A year's months at 320 by 240, turned, stand less than a space apart: every second shows.
+      // The months of 252 days at 320 by 240, turned, stand less than a space apart: every second shows.
       for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
         const GraphPtr graph = hostGraph(variant, rows, labels);
         gallery_set_page_size(graph, size.width, size.height);
         EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F)), "")
             << days << " days at " << size.width << ", variant " << variant;
-        const std::string expected = days > 63 && size.width == 320 ? everySecondWord(named) : named;
+        const std::string expected = days == 252 && size.width == 320 ? everySecondWord(named) : named;
         for (const PictureDevice device : kPictureDevices)
           EXPECT_EQ(categoryLabelsDrawn(graph, size, device), expected)
               << days << " days at " << size.width << " on " << nameOf(device) << ", variant " << variant;
