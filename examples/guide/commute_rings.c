@@ -1,8 +1,8 @@
 /* How the staff of three sites came to work, from the spring travel survey: respondents by their main mode of
  * travel, a ring for each site with its number of respondents in the hole and each mode's share on its slice,
- * at the sizes of a report. Writes commute_rings.png, and commute_rings_800x600 and commute_rings_320x240 on
- * each device. */
-#include "sizes.h"
+ * for a screen, a report and a poster. Writes commute_rings.png, and commute_rings_1600x1200, _800x600 and
+ * _320x240 on each device, on a white page and on a clear one. */
+#include "pages.h"
 
 enum { kModes = 5, kSites = 3 };
 static const char* const kModeNames[kModes] = {"Car alone", "Car share", "Bus or tram", "Bicycle", "On foot"};
@@ -31,9 +31,5 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_TOTAL_SHOWN, &total) != 1;
   /* PDE_PIE lays the grid of rings out for the page: pies a row, and each pie's margins from its labels. */
   const uint32_t flags = 0x807F7F | PDE_PIE;
-  failed |= guide_write_with(graph, "commute_rings.png", flags);
-  failed |= sizes_write_with(graph, "commute_rings", flags);
-  FreeGraphPtr(graph);
-  FiniQRVLIB();
-  return failed;
+  return failed | pages_finish_with(graph, "commute_rings", flags);
 }

@@ -52,23 +52,38 @@ static inline int pages_export_clear_all(GraphPtr graph, const char* name, int w
   return failed;
 }
 
-/* Writes NAME.png at 640 x 480 as guide_write does, and NAME_WxH on each device, on the chart's page and on a
- * clear one, for each page of kPagesSizes, a true 3D chart seen from the preset view (0 for the default
- * view), then frees the graph and stops the library. Answers 0, or 1 when a layout or an export failed. */
-static inline int pages_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
+/* Writes NAME.png at 640 x 480 and NAME_WxH on each device, on the chart's page and on a clear one, for each
+ * page of kPagesSizes, each laid out with `flags`, or, where `flags` is 0, with those of guide_view for a
+ * true 3D chart seen from the preset view (0 for the default view); then frees the graph and stops the
+ * library. Answers 0, or 1 when a layout or an export failed. */
+static inline int pages_finish_laid_out(GraphPtr graph, const char* name, uint32_t flags, int trueDepth,
+                                        uint16_t preset) {
   int failed = graph == NULL;
   for (int i = 0; graph && i < 3; ++i) {
     const int width = kPagesSizes[i][0], height = kPagesSizes[i][1];
-    if (sizes_lay_out(graph, width, height, trueDepth, preset) || sizes_export(graph, name, width, height) ||
+    const uint32_t pageFlags = flags ? flags : guide_view(graph, trueDepth, preset);
+    if (sizes_lay_out_with(graph, width, height, pageFlags) || sizes_export(graph, name, width, height) ||
         pages_export_clear_all(graph, name, width, height))
       failed = 1;
     if (i == 1) { /* the guide's own page, between the report's two */
       char path[256];
       snprintf(path, sizeof path, "%s.png", name);
-      failed |= guide_write_in_view(graph, path, trueDepth, preset);
+      failed |= guide_write_with(graph, path, flags ? flags : guide_view(graph, trueDepth, preset));
     }
   }
   return guide_end(graph, failed);
+}
+
+/* Writes the graph as pages_finish_laid_out does, a true 3D chart seen from the preset view (0 for the
+ * default view), laid out with the guide's flags. */
+static inline int pages_finish_in_view(GraphPtr graph, const char* name, int trueDepth, uint16_t preset) {
+  return pages_finish_laid_out(graph, name, 0, trueDepth, preset);
+}
+
+/* Writes the graph as pages_finish_laid_out does, each page laid out with these layout flags, such as
+ * 0x807F7F | PDE_PIE for a grid of pies (see the guide's Pies). */
+static inline int pages_finish_with(GraphPtr graph, const char* name, uint32_t flags) {
+  return pages_finish_laid_out(graph, name, flags, 0, 0);
 }
 
 /* Writes the graph as pages_finish_in_view does, a true 3D chart in the default view. */
