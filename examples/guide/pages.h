@@ -65,7 +65,8 @@ static inline int pages_finish_laid_out(GraphPtr graph, const char* name, uint32
     if (sizes_lay_out_with(graph, width, height, pageFlags) || sizes_export(graph, name, width, height) ||
         pages_export_clear_all(graph, name, width, height))
       failed = 1;
-    if (i == 1) { /* the guide's own page, between the report's two */
+    if (i == 1) { /* the guide's own page, between the report's two, at its own size */
+      SetGraphDocSize(graph, 16933, 12700); /* 640 x 480 pixels at 96 an inch, in 1/100 mm */
       char path[256];
       snprintf(path, sizeof path, "%s.png", name);
       failed |= guide_write_with(graph, path, flags ? flags : guide_view(graph, trueDepth, preset));
