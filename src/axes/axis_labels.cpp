@@ -200,6 +200,9 @@ struct LabelRoom {
   // Beside a vertical category axis whose names keep within a share of the page, the room across up to the
   // picture's edge or the title beyond them, where a cut name may reach to keep its number (cutToCell).
   int32_t reach = 0;
+  // There, the room across up to the title beyond the names less a clear pixel, or 0 with no title there:
+  // a name cut on one line reaches no further (besideItsRow).
+  int32_t upToTitle = 0;
   double slot = 0;
   int32_t halfGap = 0;
 };
@@ -296,6 +299,7 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
       if (categoryLabels && groupLabelPermissions().sideWrap) {
         const std::optional<int32_t> edge = titleEdgeBeyond(env, graph, acc, side, vertical, r, r.left - gap);
         room.reach = edge ? std::min(cross, std::abs(r.left - gap - *edge) - gap) : cross;
+        if (edge) room.upToTitle = std::max(std::abs(r.left - gap - *edge) - std::abs(vdW(env, 1)), 1);
         cross = std::min<int32_t>(vdW(env, kSideWrapWidth), cross);
       }
     } else {
@@ -492,7 +496,11 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
     kept = linesInTheirRow(env, font, text, w, wrap, room.slot);
     if (!kept.empty()) return {kept.c_str(), wrap};
   }
-  return {cutToCell(env, font, text, w, room.reach, kept), 0};
+  // On one line it is cut no further out than the title beyond the names: names too many for their rows
+  // to break in, which the layout kept the width of the widest of them broken over lines, ran over the
+  // turned title beside them, cut only within the whole share of the page that they break within.
+  const int16_t cut = room.upToTitle > 0 ? saturate<int16_t>(std::min<int32_t>(w, room.upToTitle)) : w;
+  return {cutToCell(env, font, text, cut, room.reach, kept), 0};
 }
 
 // How a category label is drawn in its cell `w` device units wide: beside a vertical axis (`vertical`) as

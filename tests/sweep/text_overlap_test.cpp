@@ -11852,6 +11852,36 @@ TEST_F(TextOverlap, SpectralRowNamesKeepWithinTheirShareOfThePage) {
   }
 }
 
+// A host's spectral map of 40 bus routes over 30 days, each route named "17 Harbour Front - University
+// Hospital", with both axis titles. The names, too many for their rows to break in, stand on one line cut,
+// and the layout had kept them the width of the widest name broken over lines: the cut names ran as far as
+// the share of the page they may break within, over the turned title "Route" beside them ("19" and "21"
+// struck through at 480 by 360 and 800 by 600 on every device). A cut name now keeps clear of the title.
+TEST_F(TextOverlap, SpectralRowNamesCutOnOneLineKeepClearOfTheTitleBesideThem) {
+  std::vector<std::string> names, days;
+  for (int r = 1; r <= 40; ++r)
+    names.push_back(std::to_string(r) + " Harbour Front - University Hospital" +
+                    (r % 3 == 1 ? " (night)" : ""));
+  for (int d = 1; d <= 30; ++d) days.push_back((d < 10 ? "0" : "") + std::to_string(d) + " Mar");
+  std::vector<std::vector<double>> delays(names.size());
+  for (size_t r = 0; r < names.size(); ++r)
+    for (size_t d = 0; d < days.size(); ++d)
+      delays[r].push_back(std::fmod(0.37 * double(r) + 0.91 * double(d), 14.0));
+  for (const Size size : kSizes) {
+    const GraphPtr graph = spectralMap(delays, days, names, 0.0, 14.0);
+    SetGraphTitle(graph, "Mean delay by route and day, March 2026 (minutes)");
+    SetGraphGroupsTitle(graph, "Day of the month");
+    SetGraphY1AxisTitle(graph, "Route");
+    const uint16_t on = 1;
+    for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                   const_cast<uint16_t*>(&on));
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A host's spectral map of ten glaciers' mass balance over fourteen years in seven bands of half a metre from
 // -3 to 0.5, its values shown with two decimals, its page the picture's size: band k takes the colour of
 // series k, light ones here, and the three rows beyond the band count keep dark colours of the host's look
