@@ -8063,6 +8063,72 @@ TEST_F(TextOverlap, ScaleLabelsSetOutByTheirTicksKeepClearOfTheTurnedTitle) {
     }
 }
 
+// A host's lipstick on its side of nine works and sources, their daily throughput against the contract, the
+// values shown with two decimals, one contract value missing. A value is left out where its box overlaps
+// one of the two shown before it; the boxes were each device's own measure, which the raster devices set a
+// whole pixel a line high: at 333 by 201 the "22.20" under "-17.50" reached less than half a pixel into it
+// on the bitmap and on cairo and was left out there, while the SVG showed it clear of it. Now every device
+// shows the same values, and none of them over another.
+TEST_F(TextOverlap, LipstickValuesGiveWayAlikeOnEveryDevice) {
+  const std::vector<std::string> works = {"Wastewater works Klaerwerk Nord (Hafenstrasse)",
+                                          "Pumping station Sued-Ost, old shaft",
+                                          "Lindenau rural treatment works, old basin",
+                                          "Cow Ark spring (gravity main)",
+                                          "Hodder reservoir draw-off tower",
+                                          "Settle Road emergency borehole",
+                                          "Greta river intake, trial licence",
+                                          "X",
+                                          "Lower Ribble gravel wells, east bank"};
+  std::vector<std::vector<double>> megalitres(2);
+  for (int i = 0; i < 9; ++i) {
+    megalitres[0].push_back(12.5 + 9.3 * ((i * 4) % 9) - (i == 3 ? 12 : 0));
+    megalitres[1].push_back(30 - 2.5 * i);
+  }
+  megalitres[1][2] = megalitres[0][2] - 6.4;
+  megalitres[1][6] = NAN;
+  std::vector<Size> sizes = {{333, 201}, {480, 360}, {800, 600}};
+  for (int width = 300; width <= 420; width += 12)
+    for (const int height : {width * 3 / 5, width * 3 / 4}) sizes.push_back({width, height});
+  const auto values = [](const std::string& texts) {
+    std::multiset<std::string> shown;
+    std::istringstream in(texts);
+    for (std::string word; in >> word;)
+      if (word.size() > 3 && word[word.size() - 3] == '.' &&
+          std::isdigit(static_cast<unsigned char>(word.back())))
+        shown.insert(word);
+    return shown;
+  };
+  for (const Size size : sizes) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, megalitres, works);
+    ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_H_LIPSTICK), 1);
+    SetGraphSeriesLabel(graph, 0, "Measured throughput of the plant, daily mean");
+    SetGraphSeriesLabel(graph, 1, "Contract minimum for the season");
+    SetGraphTitle(graph, "Throughput against contract, summer 2025");
+    SetGraphGroupsTitle(graph, "Works and sources of the northern district");
+    SetGraphY1AxisTitle(graph, "Megalitres a day");
+    const uint16_t on = 1, twoDecimals = 4;
+    const SeriesWordValue markersAlone = {1, 1};
+    const auto set = [&](int16_t object, int16_t series, uint16_t attr, const void* value) {
+      EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, attr, const_cast<void*>(value)),
+                1)
+          << attr;
+    };
+    set(KX_OBJ_DATA_ITEM, 0, KX_ATTR_SERIES_RISER_KIND, &on);
+    set(KX_OBJ_BACKGROUND, 1, KX_ATTR_SERIES_DISPLAY_MODE, &markersAlone);
+    for (const uint16_t attr : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_DATA_LABEL_FLAGS})
+      set(KX_OBJ_BACKGROUND, KX_ALL, attr, &on);
+    set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FORMAT_CODE, &twoDecimals);
+    gallery_set_page_size(graph, size.width, size.height);
+    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
+    const std::multiset<std::string> onSvg = values(drawnTexts(graph, size, PictureDevice::svg));
+    EXPECT_GE(onSvg.size(), 3u) << at;
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo})
+      EXPECT_EQ(values(drawnTexts(graph, size, device)), onSvg) << at << " on " << nameOf(device);
+    FreeGraphPtr(graph);
+  }
+}
+
 // Wide labels set out by their ticks keep a clear pixel from the turned title beyond them on every device:
 // the vector device sets a label of many digits wider than the layout measures it, so that at 440 by 330,
 // their outer ticks setting them out, the SVG's "1,000,000" of a dual-axis chart stood on the "y" of

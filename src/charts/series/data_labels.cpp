@@ -1261,9 +1261,14 @@ Result drawPlaced(Pass& p, size_t index) {
                         static_cast<uint16_t>(ag.value())));
   LabelDetection extra = detectionOf(p.env, box);
   if (p.lipstick || p.overlapping) {
-    // The neighbours are compared in virtual units, their edges ordered as on the device.
+    // The neighbours are compared in virtual units, their edges ordered as on the device, each by its band
+    // as every device inks it from the edges its placement holds: by the box of each device's own measure,
+    // a lipstick's "22.20" at 333 by 201 reached less than half a pixel into the "-17.50" above it on the
+    // raster devices, which set a line a whole pixel higher, and was left out there, where the SVG drew it.
+    const ValueLabels::Judged shared = judgedOf(p, font, held, box);
+    const Box band = shared.diagonal ? DiagonalLabels::bounds(p.env, shared.slanted) : shared.band;
     Rect own{};
-    dSetRect(p.env, &own, box.left, box.top, box.right, box.bottom);
+    dSetRect(p.env, &own, band.left, band.top, band.right, band.bottom);
     const Rect virt{box.left, box.top, box.right, box.bottom};
     if (!IsLegalVirtRect(&virt)) return E00_OK;
     const uint16_t kept = static_cast<uint16_t>(std::min(p.recentCount, 2u));
@@ -1279,7 +1284,7 @@ Result drawPlaced(Pass& p, size_t index) {
     }
     p.recent[p.recentCount % 2] = own;
     ++p.recentCount;
-    if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = box;
+    if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = band;
   }
   // A turned label is judged by its own band by the labels turned like it, by the box that holds it by the
   // rest.
