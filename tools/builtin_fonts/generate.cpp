@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
   for (const Cell& cell : kCells) writeCell(face, cell, out);
   std::fputs("}  // namespace\n\nconst pxFont kBuiltinFonts[kBuiltinFontCount] = {\n", out);
   for (const Cell& cell : kCells)
-    std::fprintf(out, "    {256, 0, %d, %d, %sData},\n", cell.width, cell.height, cell.name);
+    std::fprintf(out, "    {256, 0, %d, %d, %sData, %d},\n", cell.width, cell.height, cell.name,
+                 fittingSize(face, cell));
   std::fputs("};\n\n}  // namespace kx\n", out);
   FT_Done_Face(face);
   FT_Done_FreeType(library);

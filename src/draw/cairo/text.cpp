@@ -1,4 +1,5 @@
 // Fonts, text measures and labels, through cairo's text functions.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -37,9 +38,10 @@ cairo_antialias_t antialiasOf(const DrawEnv& env) {
   }
 }
 
-double fontSizeOf(const DrawEnv& env, const FontInst& font) {
+// Never smaller than the raster device sets the look in its built-in font.
+double fontSizeOf(const DrawEnv& env, CairoDevice& device, const FontInst& font) {
   const int16_t size = saturate<int16_t>(std::abs(int32_t{font.size}));
-  return std::max(std::trunc(vdfScaleHeight(&env, size) + 0.5), 1.0);
+  return std::max({std::trunc(vdfScaleHeight(&env, size) + 0.5), double(device.face.builtinEm(font)), 1.0});
 }
 
 // The face that the raster device draws the look in, which cairo finds by its family, with the antialiasing
@@ -338,7 +340,7 @@ KxResult DevBmc_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
     cairo_t* cr = device.cr();
     DevBmc_SetSourceColour(cr, &font->color);
     selectFace(device, *font, antialiasOf(*env), GetFontAngle(font));
-    cairo_set_font_size(cr, fontSizeOf(*env, *font));
+    cairo_set_font_size(cr, fontSizeOf(*env, device, *font));
     cairo_font_extents_t extents{};
     cairo_font_extents(cr, &extents);
     device.lineHeight = roundedUp(extents.height);

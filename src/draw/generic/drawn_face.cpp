@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "draw/bitmap/text/builtin_fonts.h"
 #include "draw/bitmap/text/face_family.h"
 #include "draw/generic/strict_utf8.h"
 #include "kxsdk/settings.h"
@@ -17,6 +18,13 @@ constexpr const char* kFallbackFace = "Arial";
 const char* usableFaceName(const char* name) {
   const std::string_view given = textOrEmpty(name);
   return !given.empty() && strictUtf8(given, TextReader::cairo) == given ? name : kFallbackFace;
+}
+
+// Whether the raster device sets the look in its built-in font: TrueType is off, the look asks for it, or
+// no face file that opens is found for it.
+bool drawnBuiltin(const FontInst& font) {
+  const char* file = fontFileOf(font);
+  return !file || fontFileFamily(file).empty();
 }
 
 String findDrawnFace(const FontInst& font) {
@@ -35,6 +43,7 @@ const String& DrawnFace::of(const FontInst& font) {
   if (!valid_ || generation_ != generation || trueTypeMode_ != trueTypeMode || lookFace_ != face ||
       style_ != font.style || family_ != font.family || charSet_ != font.charSet) {
     drawn_ = findDrawnFace(font);
+    builtin_ = drawnBuiltin(font);
     valid_ = true;
     generation_ = generation;
     lookFace_.assign(face);
@@ -44,6 +53,11 @@ const String& DrawnFace::of(const FontInst& font) {
     trueTypeMode_ = trueTypeMode;
   }
   return drawn_;
+}
+
+int32_t DrawnFace::builtinEm(const FontInst& font) {
+  of(font);
+  return builtin_ ? builtinFontForSize(font.size)->em : 0;
 }
 
 }  // namespace kx

@@ -15,6 +15,10 @@ namespace kx {
 class DrawnFace {
  public:
   const String& of(const FontInst& font);
+  // The pixel size that the raster device sets the look at in its built-in font, where it finds no face file
+  // for the look; else 0. A device that names its faces sets such a look no smaller, so that what the raster
+  // device draws legibly does not vanish on it.
+  int32_t builtinEm(const FontInst& font);
 
  private:
   bool valid_ = false;
@@ -22,6 +26,7 @@ class DrawnFace {
   String lookFace_;  // As the look names it, empty for none.
   uint16_t style_ = 0, family_ = 0, charSet_ = 0, trueTypeMode_ = 0;
   String drawn_;
+  bool builtin_ = false;
 };
 
 }  // namespace kx

@@ -121,7 +121,9 @@ using namespace kx;
 KxResult DevVec_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) {
   return withVector(env, [&](VectorDevice& device) {
     if (!font) return Result{E00_INVALID_NULL_ARG};
-    device.fontSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font->size})));
+    // Never smaller than the raster device sets the look in its built-in font.
+    device.fontSize = std::max(vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font->size}))),
+                               double(device.drawnFace.builtinEm(*font)));
     device.fontAngle = GetFontAngle(font);
     const String& drawn = device.drawnFace.of(*font);
     VectorDevice::SentFont& sent = device.sentFont;

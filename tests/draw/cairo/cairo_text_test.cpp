@@ -5,7 +5,9 @@
 #include "graph/graph.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/font_aliases.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/library.h"
 
 namespace kx::test {
 namespace {
@@ -128,10 +130,16 @@ TEST_F(CairoText, MeasuresTakeTheWidestLineAndOneLineHeight) {
     EXPECT_EQ(DrawLabel(canvas.env(), font_, &box_, r.text, 1, 0, 0, nullptr, 0), E00_OK);
   }
   EXPECT_EQ(DevBmc_Get2DTextSize(canvas.env(), font_, nullptr, 0, 0, 1, &wide, &tall), E00_NO_DATA);
-  // A size below a pixel is drawn at one.
+  // A size below a pixel is drawn at one in a face that the raster device finds too; where it finds none and
+  // draws its built-in font, as large as that font.
   font_->size = 1;
   EXPECT_EQ(SetFont(canvas.env(), font_, 0, 0), E00_OK);
+  EXPECT_GE(GetFontMetricHeight(canvas.env()), 7);
+  InitQRVLIB();
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  EXPECT_EQ(SetFont(canvas.env(), font_, 0, 0), E00_OK);
   EXPECT_LE(GetFontMetricHeight(canvas.env()), 3);
+  FiniQRVLIB();
   EXPECT_EQ(canvas.status(), CAIRO_STATUS_SUCCESS);
 }
 

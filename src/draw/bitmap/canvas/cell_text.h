@@ -11,6 +11,7 @@ struct pxFont {
   int32_t offset;       // the code of the first character
   int32_t w, h;         // the cell
   const uint8_t* data;  // w * h bytes for each character, row by row; non-zero is ink
+  int32_t em = 0;       // the pixel size its glyphs were drawn at, 0 where not known
 };
 
 void pxImageChar(pxImage& im, const pxFont& font, int x, int y, int code, pxColor color);
