@@ -85,9 +85,12 @@ Rect deviceRect(DrawEnv* env) {
   return d;
 }
 
-// The text box's left and top by the angle, in the band (L, T, R, B) about the anchor.
+// The text box's left and top by the angle, in the band (L, T, R, B) about the anchor. Level labels under or
+// over the frame on staggered rows stand `rowPitch` apart from row to row, or, where that is 0, as far apart
+// as the label is high.
 Point textCorner(int a, bool vertical, int16_t side, const Rect& band, Point anchor, int32_t w, int32_t h,
-                 int16_t staggerRow, int16_t insideMode, int32_t halfGap, bool lockedCategories) {
+                 int16_t staggerRow, int16_t insideMode, int32_t halfGap, bool lockedCategories,
+                 int32_t rowPitch) {
   const int32_t L = band.left, T = band.top, R = band.right, B = band.bottom;
   const int32_t x = anchor.x, y = anchor.y;
   const bool low = side == 0;
@@ -98,7 +101,8 @@ Point textCorner(int a, bool vertical, int16_t side, const Rect& band, Point anc
       return {R - (staggerRow + 1) * w, top};
     }
     const int32_t left = lockedCategories ? x - halfGap : x - w / 2;
-    return low ? Point{left, T + staggerRow * (h + 1)} : Point{left, B - (staggerRow + 1) * h};
+    const int32_t pitch = rowPitch > 0 ? rowPitch : h;
+    return low ? Point{left, T + staggerRow * (pitch + 1)} : Point{left, B - staggerRow * pitch - h};
   }
   // The corner lies so many half widths and half heights before the anchor's reference (R or L and y on a
   // vertical axis, x and T or B on a horizontal one); -1 half lies after it. One place for each side of
@@ -1203,6 +1207,8 @@ struct LabelCell {
   LabelRoom room;
   int16_t width = 0, height = 0;
   bool level = false;  // category labels standing level under or over the plot
+  // How far each staggered row stands beyond the one before it; 0: as far as each label is high.
+  int32_t rowPitch = 0;
 };
 LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontInst* font, AxisRecord& axis,
                           int16_t side, const Box& labelBox, const ScaleLabels& list, int32_t orientation,
@@ -1240,6 +1246,18 @@ LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontI
     if (categoryLabels && !vertical && GetFontAngle(font) != 0 && fitMode) cell.width = across;
   }
   return cell;
+}
+
+// Level labels on staggered rows: each row stands out beyond the tallest label, as `place` places each on the
+// first row, as the layout keeps the rows as high as the tallest label. Each a row further out by its own
+// height, a name broken over two lines on the first row stood its second line on the names of the second row.
+template <class Place>
+int32_t staggeredRowPitch(const AxisRecord& axis, const FontInst& font, bool vertical, int n,
+                          const Place& place) {
+  int32_t pitch = 0;
+  if (!vertical && axis.staggerRows >= 2 && GetFontAngle(&font) == 0)
+    for (int i = 0; i < n; ++i) pitch = std::max(pitch, heightOf(place(i, int16_t{0}).place.box));
+  return pitch;
 }
 
 }  // namespace
@@ -1363,7 +1381,7 @@ int32_t turnedLineLength(DrawEnv* env, bool wrap) {
 void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontInst* font, int16_t side,
                     int32_t width, int32_t height, Rect* box, int32_t orientation, int16_t staggerRow,
                     LabelPlacement* place, uint16_t objectId, int16_t series, int16_t group, int32_t halfGap,
-                    int16_t categoryLabels, const char* text, int16_t insideMode) {
+                    int16_t categoryLabels, const char* text, int16_t insideMode, int32_t rowPitch) {
   int a = normalisedAngle(font);
   SetFont(env, font, 0, 0);
   if (!IsFontScalable(env) && a != 0 && a != 90) a = 0;
@@ -1391,8 +1409,8 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
     anchor = {x, low ? band.top : band.bottom};
   }
   const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
-  const Point corner =
-      textCorner(a, vertical, side, band, anchor, width, height, staggerRow, insideMode, halfGap, locked);
+  const Point corner = textCorner(a, vertical, side, band, anchor, width, height, staggerRow, insideMode,
+                                  halfGap, locked, rowPitch);
   place->anchor = anchor;
   place->box = {corner.x, corner.y, corner.x + width, corner.y + height};
   applyMove(env, graph, font, *place, objectId, series, group, text);
@@ -1429,7 +1447,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   const bool vertical = orientation == 1;
   const int n = list->count - 1;
   const int lines = std::max<int>(linesPerLabel, 1);
-  const LabelCell cell =
+  LabelCell cell =
       fittedLabelCell(env, graph, acc, font, *axis, side, *labelBox, *list, orientation, categoryLabels != 0);
   const Rect& r = cell.band;
   const LabelRoom& room = cell.room;
@@ -1470,7 +1488,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     Rect box = r;
     PlaceAxisLabel(env, graph, list->positions[i], p.font, side, cellWide ? w : text.width, text.height, &box,
                    orientation, staggerRow, &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap,
-                   categoryLabels, p.text, static_cast<int16_t>(axis->labelsInside));
+                   categoryLabels, p.text, static_cast<int16_t>(axis->labelsInside), cell.rowPitch);
     p.visible = !barLike || keepsEdgeLabel(env, p.font, p.place, vertical, i, n, edgeLabels);
     if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, text.width);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
@@ -1479,6 +1497,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     if (categoryLabels && vertical && thinned(p)) p.judged = nominalBoxOfLines(env, p, w, text.width);
     return p;
   };
+  cell.rowPitch = staggeredRowPitch(*axis, *font, vertical, n, placeLabel);
   const auto rowOf = [&](int i) {
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
   };

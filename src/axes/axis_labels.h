@@ -238,10 +238,12 @@ uint16_t turnedLabelWraps(const DrawEnv* env, const FontInst& font, const char* 
 bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, double row);
 
 // Fills the placement of one label of `width` by `height` device units at `position` (virtual units along
-// the axis) beside the label box `box` (device units).
+// the axis) beside the label box `box` (device units). A level label under or over the frame on the
+// staggered row `staggerRow` stands `rowPitch` device units further out for each row before it, or its own
+// height further where that is 0.
 void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontInst* font, int16_t side,
                     int32_t width, int32_t height, Rect* box, int32_t orientation, int16_t staggerRow,
                     LabelPlacement* place, uint16_t objectId, int16_t series, int16_t group, int32_t halfGap,
-                    int16_t categoryLabels, const char* text, int16_t insideMode);
+                    int16_t categoryLabels, const char* text, int16_t insideMode, int32_t rowPitch = 0);
 
 }  // namespace kx

@@ -471,7 +471,26 @@ struct Fitting {
       if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= over / 2;
     }
     firstStaggeredOverhang(t.slot, staggered.width);
+    keepStaggeredRowsInNarrowedSlots(t, staggered, row);
     return true;
+  }
+
+  // The frame narrowed for the last and first labels narrows each name's two slots, in which the axis breaks
+  // it over lines: the rows keep the room that the names take broken there, a pixel narrower for the
+  // rounding of the slots to whole pixels, where it is more than the `row` that they were judged by. Judged
+  // by the slots before the frame narrowed, ten farms' names at 1600 by 1200 kept the room of one line for
+  // each row, and the second line of "College demonstration farm, field 4", broken before its "4" in slots
+  // 13 pixels narrower, ran into the row under it.
+  void keepStaggeredRowsInNarrowedSlots(const VerticalTrial& t, const Size32& line, int32_t row) {
+    const Box inset = frameInsetBox(g);
+    const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
+    const int32_t pair = std::max<int32_t>(1, 2 * slot - std::abs(int32_t{run.dvW(1)}));
+    const int32_t narrowed = rowHeight(maxOrdLabel(pair, true, true), line);
+    if (narrowed <= row) return;
+    const int32_t h2s = 2 * narrowed + 100, avail = frame().bottom - run.free.bottom;
+    if (avail >= h2s) return;
+    if (t.low) growBottom(h2s - avail);
+    if (t.high) growTop(h2s - avail);
   }
 
   // Whether every two neighbours on a row of staggered labels, whose middles stand `pair` apart, keep the gap

@@ -15150,6 +15150,43 @@ TEST_F(TextOverlap, StaggeredCategoryLabelsKeepEveryNameWhereNeighboursStandApar
   }
 }
 
+// Staggered names that break over two lines keep the rows apart: ten farms' names of 25 to 37 characters
+// under upright bars at 1600 by 1200 stood on two rows, and "College demonstration farm, field 4", broken
+// before its "4", stood that "4" on "Hill End organic farm (clover leys)" in the row under it, on every
+// device, the second row placed a line under the first as though every name stood on one.
+TEST_F(TextOverlap, StaggeredNamesBrokenOverLinesKeepTheRowsApart) {
+  static const char* const kFarms[] = {
+      "Low Meadows dairy, river terrace",     "Hill End organic farm (clover leys)",
+      "College demonstration farm, field 4",  "Brackenridge upland beef unit",
+      "Saltmarsh grazing cooperative",        "Ashcombe estate home farm",
+      "Glebe Farm, heavy clay paddocks",      "Windy Ridge sheep and suckler herd",
+      "Moss Side peat meadows (drained)",     "Northfield contract silage group",
+      "Upper Ashby grass and arable, plot 7", "Kings Lynn road rented grazing"};
+  struct Case {
+    size_t farms, longest;  // how many names, each cut to at most this many characters
+    Size size;
+  };
+  for (const Case c : {Case{10, 37, {1600, 1200}}, Case{12, 37, {1600, 1200}}, Case{8, 37, {1600, 1200}},
+                       Case{10, 30, {1600, 1200}}, Case{6, 37, {800, 600}}, Case{5, 37, {800, 600}},
+                       Case{10, 37, {1366, 768}}, Case{12, 37, {1366, 768}}}) {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> rows(2);
+    for (size_t f = 0; f < c.farms; ++f) {
+      names.push_back(std::string(kFarms[f]).substr(0, c.longest));
+      rows[0].push_back(double(6 + (f * 7) % 30));
+      rows[1].push_back(double(19 + (f * 5) % 25));
+    }
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+    gallery_set_page_size(graph, c.size.width, c.size.height);
+    house_style(graph, int(rows.size()));
+    SetGraphTitle(graph, "Date of the first silage cut by farm");
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size)), "")
+        << c.farms << " names of up to " << c.longest << " characters at " << c.size.width << " by "
+        << c.size.height;
+    FreeGraphPtr(graph);
+  }
+}
+
 // What a spectral map shows of its band legend, drawn on one device: the legend box and the grid, in
 // pixels, whether the legend stands upright (taller than wide in the graph's units, as the drawer judges it),
 // and the band scale's labels with their inks.
