@@ -1031,7 +1031,7 @@ struct Fitting {
         }
         w = lw;
       }
-      frame().left = saturate<int16_t>(run.free.left + w + mw);
+      frame().left = saturate<int16_t>(run.free.left + w + mw + (names ? namesPastTheTitlesGap(w) : 0));
       run.committed.left = run.free.left;
     }
     if (onHigh(side)) {
@@ -1039,6 +1039,32 @@ struct Fitting {
       run.committed.right = run.free.right;
     }
     roomAboveFirstLabel(row);
+  }
+
+  // The names left of a chart on its side stand out from the frame by the room of the axis's outside ticks
+  // (UprightScaleTickRoom) and the labels' distance, and reach as far as the widest of them is set on any
+  // device (wholePixelFaceReach), beyond the `column` measured on this one; the X title, turned beside them,
+  // keeps a margin unit from their room. Where that gap does not hold how far they stand out past the column
+  // and two pixels, a clear one between the two texts' ink and one for the rounding of each text's place,
+  // the room takes what it lacks: at 333 by 201 depths of 41 rows, "100" and "110", stood on the ink of the
+  // title "Depth (m)" in the SVG, and touched it on the bitmap. A title shown without a text keeps its room
+  // but draws nothing there.
+  int32_t namesPastTheTitlesGap(int32_t column) const {
+    char text[KX_TEXT_SIZE];
+    if (!run.has(PDE_X_TITLE) || !g.look.titles.x.show || !run.summaryText(kItemXTitle, text)) return 0;
+    // Names that break keep within the column as they break.
+    int32_t widest = column;
+    for (int group = 0; group < run.g.groups; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      if (AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid) != E00_OK) continue;
+      const int32_t reach = std::abs(int32_t{run.dvW(wholePixelFaceReach(run.env, font, text))});
+      if (!allowed.sideWrap || reach <= kSideWrapWidth) widest = std::max(widest, reach);
+    }
+    const int32_t pixel = std::abs(int32_t{run.dvW(1)});
+    const int32_t out =
+        UprightScaleTickRoom(run.env, run.graph, axis, false) + GetLabelsDistance(run.graph).left;
+    return std::max(0, out + widest + 2 * pixel - (column + 2 * mw));
   }
 
   // The height by which names that may break beside the rows are stepped: that of the middle one of them,

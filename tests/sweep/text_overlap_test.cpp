@@ -15187,6 +15187,46 @@ TEST_F(TextOverlap, StaggeredNamesBrokenOverLinesKeepTheRowsApart) {
   }
 }
 
+// Names left of a chart on its side keep clear of the X title turned beside them, on every device: the
+// depths of a plankton profile, 41 rows from "0" to "200", laid out on a page of 640 by 480 and drawn at 333
+// by 201, stood "100" and "110" on the ink of "Depth (m)" in the SVG and touched it on the bitmap, the room
+// beside the frame holding the names as this device measured them but not the outside ticks' room and the
+// labels' distance that they stand out by.
+TEST_F(TextOverlap, NamesBesideAChartOnItsSideKeepClearOfTheTurnedTitle) {
+  struct Case {
+    int16_t variant;
+    int rows, step;  // rows named by depths `step` apart
+    Size size;
+  };
+  for (const Case c : {Case{KX_VARIANT_HORIZONTAL_AREA_STACKED, 41, 5, {333, 201}},
+                       Case{KX_VARIANT_HORIZONTAL_AREA_STACKED, 41, 5, {320, 240}},
+                       Case{KX_VARIANT_HORIZONTAL_AREA_STACKED, 21, 50, {333, 201}},
+                       Case{KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 41, 5, {333, 201}},
+                       Case{KX_VARIANT_HORIZONTAL_LINE_ABSOLUTE, 41, 5, {300, 300}},
+                       Case{KX_VARIANT_HORIZONTAL_AREA_STACKED, 41, 5, {800, 600}}}) {
+    std::vector<std::string> depths;
+    std::vector<std::vector<double>> rows(3);
+    for (int d = 0; d < c.rows; ++d) {
+      depths.push_back(std::to_string(c.step * d));
+      for (size_t s = 0; s < rows.size(); ++s) rows[s].push_back(double(3 + (d * 7 + int(s) * 11) % 17));
+    }
+    const GraphPtr graph = hostGraph(c.variant, rows, depths);
+    gallery_set_page_size(graph, 640, 480);
+    house_style(graph, int(rows.size()));
+    SetGraphTitle(graph, "Plankton carbon by depth");
+    SetGraphGroupsTitle(graph, "Depth (m)");
+    SetGraphY1AxisTitle(graph, "Carbon (micrograms a litre)");
+    const uint16_t on = 1;
+    for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                   const_cast<uint16_t*>(&on));
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size, 0x807F7F)), "")
+        << "variant " << c.variant << ", " << c.rows << " rows at " << c.size.width << " by "
+        << c.size.height;
+    FreeGraphPtr(graph);
+  }
+}
+
 // What a spectral map shows of its band legend, drawn on one device: the legend box and the grid, in
 // pixels, whether the legend stands upright (taller than wide in the graph's units, as the drawer judges it),
 // and the band scale's labels with their inks.
