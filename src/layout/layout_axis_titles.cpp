@@ -175,16 +175,75 @@ struct Titles {
     return run.has(PDE_Y2_TITLE) && shown(row) && !run.g.polar && (dualOrBipolar() || run.g.stock);
   }
 
+  // A split plot's two scales stand on one side, each beside its own band, and so do their titles: where
+  // the two, each centred on its band, would meet along the side, as two long titles do in a small picture,
+  // the Y2 title stands a column further out with room of its own.
+  bool splitPlot() const { return look.type.bDualAxes != 0 && look.type.bipolar != 0 && !run.g.stock; }
+  bool sharesTheFirstTitlesSide(const TitleRow& row) const {
+    return &row == &kY2 && splitPlot() && run.has(PDE_Y1_TITLE) && shown(kY1) && side(kY1) == side(row) &&
+           side(row) != AxisSide::both;
+  }
+  // Half a turned title's length along its axis, in the units of the axis.
+  int32_t halfAlong(const TextSize& t) const { return std::abs(int32_t{run.dvH(run.vdW(t.width))}) / 2; }
+  // Where a title centred on its band would stand its middle along an axis `along` long, from its start.
+  static int32_t bandMiddle(const AxisRecord& axis, int32_t along) {
+    return axis.bandStart * along / 100 + (axis.bandEnd - axis.bandStart) * along / 200;
+  }
+  bool meetAlong(const TextSize& first, const TextSize& second, int32_t along) const {
+    const int32_t apart = std::abs(bandMiddle(look.axisY1, along) - bandMiddle(look.axisY2, along));
+    return apart < halfAlong(first) + halfAlong(second) + mh;
+  }
+  // Takes the Y2 title a column of its own beyond the Y1 title's room, a margin apart, where the two would
+  // meet along their side in the free rectangle that their room is taken from; the frame only shrinks
+  // from here, and they would meet beside it too.
+  bool roomOutwardOfTheFirstTitle(const TitleRow& row, const TextSize& t) {
+    if (!sharesTheFirstTitlesSide(row)) return false;
+    const TextSize first = measureTurnedNow(kY1);
+    if (!meetAlong(first, t, alongOf(row))) return false;
+    const int32_t across = run.dvW(run.vdH(t.height));
+    if (onLow(side(row))) {
+      run.y2TitleOutward = run.titleRoom.left - mw;
+      takeExtra(Side::left, run.titleRoom.left + across + mw, run.titleRoom.left);
+      run.leftTaken = true;
+    } else {
+      run.y2TitleOutward = run.titleRoom.right + mw / 2;
+      takeExtra(Side::right, run.titleRoom.right + across + 2 * mw, run.titleRoom.right);
+      run.rightTaken = true;
+    }
+    return true;
+  }
+
+  // On a split plot on its side the two titles stand in a row under (or over) the scales, the Y1 title
+  // centred on the frame's right half and the Y2 title on its left half: where the two would meet there,
+  // the Y2 title stands a row further out with room of its own, a margin apart. The names of the groups
+  // beside the frame take their room later, and may take much of the width that the frame has now: the
+  // titles are taken to meet where they would over half of it: taken over all of it, "Water level (m above
+  // datum)" stood over "Rainfall (mm a day)" under split bars beside names of months at every size.
+  bool rowOutwardOfTheFirstTitle(const TitleRow& row, const TextSize& t) {
+    if (!sharesTheFirstTitlesSide(row)) return false;
+    const TextSize first = measure(kY1);
+    if ((first.width + t.width) / 2 + mw < frameWidth() / 4) return false;
+    if (onLow(side(row))) {
+      run.y2TitleOutward = run.titleRoom.bottom + mh;
+      takeExtra(Side::bottom, run.titleRoom.bottom + mh + t.height, run.titleRoom.bottom);
+    } else {
+      run.y2TitleOutward = run.titleRoom.top;
+      takeExtra(Side::top, run.titleRoom.top + t.height + mh, run.titleRoom.top);
+    }
+    return true;
+  }
+
   void roomForY2(const TitleRow& row) {
     if (!secondAxisTitle(row)) return;
     TitlePlace& p = place(row);
     if (run.g.vertical) {
       const TextSize t = measureTurned(row);
-      if (onHigh(side(row))) {
+      const bool outward = roomOutwardOfTheFirstTitle(row, t);
+      if (!outward && onHigh(side(row))) {
         takeExtra(Side::right, run.dvW(run.vdH(t.height)) + 3 * mw / 2, run.titleRoom.right);
         run.rightTaken = true;
       }
-      if (onLow(side(row))) {
+      if (!outward && onLow(side(row))) {
         takeExtra(Side::left, across(t.height), run.titleRoom.left);
         run.leftTaken = true;
       }
@@ -194,12 +253,13 @@ struct Titles {
     } else {
       font(row).orientation = 0;
       const TextSize t = measure(row);
+      const bool outward = rowOutwardOfTheFirstTitle(row, t);
       if (onHigh(side(row))) {
-        takeExtra(Side::top, t.height + mh, run.titleRoom.top);
+        if (!outward) takeExtra(Side::top, t.height + mh, run.titleRoom.top);
         p.offsetY = t.height + mh;
       }
       if (onLow(side(row))) {
-        takeExtra(Side::bottom, t.height, run.titleRoom.bottom);
+        if (!outward) takeExtra(Side::bottom, t.height, run.titleRoom.bottom);
         p.offsetY = -frameHeight();
       }
     }
@@ -314,13 +374,20 @@ struct Titles {
     const int32_t fw = frameWidth(), fh = frameHeight();
     if (!run.g.vertical) {
       if (onHigh(side(row))) p.offsetY += s.top - f.top;
-      if (onLow(side(row))) p.offsetY += (s.top - f.top) - (s.bottom - f.bottom);
+      // Under the labels, where the Y1 title stands: the room under the frame down to the free rectangle
+      // that the titles left is the labels', and a title placed by the room above the frame and that below
+      // it stood over the labels.
+      if (onLow(side(row))) p.offsetY = -fh + (s.bottom - f.bottom);
+      if (&row == &kY2 && run.y2TitleOutward)
+        p.offsetY += onLow(side(row)) ? -*run.y2TitleOutward : *run.y2TitleOutward;
       p.offsetX = look.type.bipolar ? (fw / 2 - t.width) / 2 : (fw - t.width) / 2;
       return;
     }
     p.offsetY = look.type.bipolar ? -fh / 2 - (fh / 2 - t.height) / 2 : -(fh - t.height) / 2;
     if (splitAxes()) p.offsetY = splitCentre(look.*row.axis, t.height);
     keepWithinItsRoom(row, t);
+    if (&row == &kY2 && run.y2TitleOutward)
+      p.offsetX += onLow(side(row)) ? -*run.y2TitleOutward : *run.y2TitleOutward;
     p.offsetX += s.left - f.left;
     if (onHigh(side(row)) && look.depth.bDepthLook && GraphCanDoFake3D(run.graph)) {
       p.offsetY += look.depth.ptDepthOffset.y;

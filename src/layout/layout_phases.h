@@ -47,6 +47,9 @@ struct LayoutRun : LayoutState {
   // A Y1 title that stands on the right only: its offset as its room was taken, from the frame's left then.
   // The frame's left edge moving in for the category labels leaves it where it is, beside the legend.
   std::optional<int32_t> y1TitleOnTheRight;
+  // The Y2 title of a split plot that stands a column (or, on its side, a row) further out than the Y1 title
+  // on their shared side, as the two would meet there: how much further from the frame than beside it.
+  std::optional<int32_t> y2TitleOutward;
   bool leftTaken = false, rightTaken = false;
   // The band between the lowest chart title and the footnote that print a text, where a side legend
   // keeps its texts off theirs.

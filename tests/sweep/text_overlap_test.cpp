@@ -8279,6 +8279,109 @@ TEST_F(TextOverlap, ValueAxisTitlesKeepClearOfTheLegend) {
   EXPECT_EQ(faults, "");
 }
 
+// The ink of every line that the device draws of one object, united, and the text of those lines without
+// their spaces and breaks; an empty box where the device draws none.
+struct ObjectInk {
+  std::string text;
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  bool drawn() const { return left < right; }
+};
+ObjectInk objectInk(const std::vector<InkedText>& texts, int object) {
+  ObjectInk ink;
+  for (const InkedText& t : texts) {
+    if (t.object != object) continue;
+    for (const char c : t.text)
+      if (!std::isspace(static_cast<unsigned char>(c))) ink.text += c;
+    ink.left = std::min(ink.left, t.left), ink.right = std::max(ink.right, t.right);
+    ink.top = std::min(ink.top, t.top), ink.bottom = std::max(ink.bottom, t.bottom);
+  }
+  return ink;
+}
+
+// The two value scales of a split plot stand on one side, each beside its own band, and so do their titles:
+// at 320 by 240 a split line chart's "Water level (m above datum)" and "Rainfall (mm a day)" stood in one
+// column over one another on every device (by 74 pixels on the bitmap), each centred on its band, and by 22
+// pixels at 480 by 360. Each title is drawn whole, clear of every other text and within the picture, on the
+// outer side of its own scale's labels, with its middle along the scale within the reach of those labels;
+// for split lines, bars and areas, upright and on their side, with short and long titles, at four sizes, on
+// every device.
+TEST_F(TextOverlap, SplitPlotTitlesStandApartBesideTheirBands) {
+  const std::vector<std::string> months = {"Oct 2024", "Nov 2024", "Dec 2024", "Jan 2025",
+                                           "Feb 2025", "Mar 2025", "Apr 2025", "May 2025"};
+  const std::vector<std::vector<double>> levels = {{61.2, 63.5, 66.1, 70.4, 74.8, 72.3, 68.0, 64.7},
+                                                   {39.1, 40.2, 42.6, 45.3, 47.9, 46.1, 43.4, 41.0},
+                                                   {48.2, 71.5, 88.0, 93.6, 64.1, 52.7, 40.3, 35.8}};
+  struct Host {
+    const char* name;
+    int16_t variant;
+    bool upright;
+  };
+  const Host hosts[] = {
+      {"split lines", KX_VARIANT_VERTICAL_LINE_BIPOLAR_ABSOLUTE, true},
+      {"split bars", KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE, true},
+      {"split areas", KX_VARIANT_VERTICAL_AREA_BIPOLAR_ABSOLUTE, true},
+      {"split lines on their side", KX_VARIANT_HORIZONTAL_LINE_BIPOLAR_ABSOLUTE, false},
+      {"split bars on their side", KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_SIDE_BY_SIDE, false},
+      {"split areas on their side", KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_ABSOLUTE, false},
+  };
+  struct Titles {
+    const char *y1, *y2;
+  };
+  const Titles titles[] = {{"Level (m)", "Rain (mm)"},
+                           {"Water level (m above datum)", "Rainfall (mm a day)"}};
+  const uint16_t on = 1, firstAxis = 0;
+  const int16_t split = 35;
+  std::string faults;
+  for (const Host& host : hosts)
+    for (const Titles& named : titles)
+      for (const Size size : kSizes) {
+        const GraphPtr graph = hostGraph(host.variant, levels, months);
+        // The two levels on Y1, the rain on Y2.
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_SERIES_AXIS,
+                     const_cast<uint16_t*>(&firstAxis));
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y_SPLIT_POSITION,
+                     const_cast<int16_t*>(&split));
+        for (const uint16_t attr : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_Y2_TITLE_SHOWN})
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr,
+                       const_cast<uint16_t*>(&on));
+        SetGraphY1AxisTitle(graph, named.y1);
+        SetGraphY2AxisTitle(graph, named.y2);
+        SetGraphGroupsTitle(graph, "Month");
+        const std::string where = "\n  " + std::string(host.name) + " titled \"" + named.y1 + "\" at " +
+                                  std::to_string(size.width) + "x" + std::to_string(size.height);
+        for (const std::string& fault : faultsOnEveryDevice(graph, size)) faults += where + ", " + fault;
+        for (const PictureDevice device : kPictureDevices) {
+          const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+          const struct {
+            int title, labels;
+            const char* text;
+          } axes[] = {{KX_OBJ_Y1_TITLE, KX_OBJ_Y1_LABEL, named.y1},
+                      {KX_OBJ_Y2_TITLE, KX_OBJ_Y2_LABEL, named.y2}};
+          for (const auto& axis : axes) {
+            const ObjectInk title = objectInk(texts, axis.title), labels = objectInk(texts, axis.labels);
+            std::string whole;
+            for (const char c : std::string(axis.text))
+              if (c != ' ') whole += c;
+            const std::string at = where + " on " + nameOf(device) + ", \"" + axis.text + "\" ";
+            if (!title.drawn() || !labels.drawn()) {
+              faults += at + "or its scale not drawn";
+              continue;
+            }
+            if (title.text != whole) faults += at + "drawn as \"" + title.text + "\"";
+            // Beside its scale, outside the labels: left of them on an upright chart, under them on its side;
+            // and along it, beside some of them.
+            const bool outside = host.upright ? title.right <= labels.left : title.top >= labels.bottom;
+            const bool alongItsScale = host.upright ? title.top < labels.bottom && labels.top < title.bottom
+                                                    : title.left < labels.right && labels.left < title.right;
+            if (!outside) faults += at + "not outside its scale's labels";
+            if (!alongItsScale) faults += at + "not beside its own scale";
+          }
+        }
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
 // Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
 // two rows and broken over two lines each, the layout keeps room for the lines (at 800 by 600 the second row
 // ran off the foot of the picture), and a label turned by 45 degrees that would cover the one before it gives
