@@ -267,16 +267,23 @@ TextSize asFarAsAnyDeviceSetsIt(LayoutRun& run, const FontInst& font, const char
   return {run.dvW(int32_t(std::lround(faceReachUnrounded(run.env, font, text)))), 0};
 }
 
+// How wide a scale's widest sample label is: as the layout measures it, which its room holds, and as far as
+// the labels are set out on any device, which may be further (asFarAsAnyDeviceSetsIt).
+struct LabelReach {
+  int32_t measured = 0;
+  int32_t setOut = 0;
+};
+
 // The labels of an upright scale stand out from their room by the room of its outside ticks
 // (UprightScaleTickRoom), into the gap of three halves of a margin unit that its title, turned beside them,
 // keeps from that room. Where the gap does not hold the ticks' room and three pixels, a clear one between the
 // two texts' ink and one for the rounding of each text's place, the labels' room takes what it lacks: at 333
 // by 201 a lipstick's "20", "30" and "40" stood on the descenders of its title "Megalitres a day" in the SVG,
 // and at small sizes bars' labels touched their title's ink on cairo. The labels, set flush with their ticks,
-// reach out as far as the widest of them is set (`reach`, beyond the `measured` width that the room holds):
-// at 440 by 330 the SVG's "1,000,000" stood on the "y" of "Megalitres a day", and at 416 by 249 its
-// "0.000125" on the same title. A title shown without a text keeps its room but draws nothing there.
-int32_t ticksPastTheTitlesGap(const LayoutRun& run, const AxisRecord& axis, int32_t measured, int32_t reach) {
+// reach out as far as the widest of them is set (`reach.setOut`, beyond the `reach.measured` width that the
+// room holds): at 440 by 330 the SVG's "1,000,000" stood on the "y" of "Megalitres a day", and at 416 by 249
+// its "0.000125" on the same title. A title shown without a text keeps its room but draws nothing there.
+int32_t ticksPastTheTitlesGap(const LayoutRun& run, const AxisRecord& axis, const LabelReach& reach) {
   char text[KX_TEXT_SIZE];
   if (!run.has(PDE_Y1_TITLE) || !run.graph->look.titles.y1.show || run.titleRoom.left <= 0 ||
       !run.summaryText(kItemY1Title, text))
@@ -287,7 +294,16 @@ int32_t ticksPastTheTitlesGap(const LayoutRun& run, const AxisRecord& axis, int3
   // A clear pixel and one for the rounding of the title's place; the labels' place rounds by a pixel, or
   // they reach out further still.
   const int32_t pixel = std::abs(int32_t{run.dvW(1)});
-  return std::max(0, ticks + 2 * pixel + std::max(pixel, reach - measured) - gap);
+  return std::max(0, ticks + 2 * pixel + std::max(pixel, reach.setOut - reach.measured) - gap);
+}
+
+// Whether the Y1 labels stand level beside an upright frame, on its left, where its title's gap meets them
+// (ticksPastTheTitlesGap): not turned, not inside the frame, and naming the scale's values. A spectral map
+// names its rows there instead (widestRowName), which the scale's sample values do not measure.
+bool levelValuesLeftOfTheFrame(const LayoutRun& run, const AxisRecord& axis, uint16_t orientation) {
+  const bool upright = run.g.vertical && orientation == 0;
+  const bool beside = onLow(axis.side) && axis.labelsInside == InsideLabels::off;
+  return upright && beside && run.g.type != KX_TYPE_SPECTRAL_MAP;
 }
 
 void roomForY1(LayoutRun& run) {
@@ -307,8 +323,7 @@ void roomForY1(LayoutRun& run) {
   const uint16_t o = g.look.fonts.y1LabelFont.orientation;
   // How far level labels beside the frame reach on any device.
   int32_t setOut = s.width;
-  if (run.g.vertical && o == 0 && onLow(axis.side) && axis.labelsInside == InsideLabels::off &&
-      run.g.type != KX_TYPE_SPECTRAL_MAP)
+  if (levelValuesLeftOfTheFrame(run, axis, o))
     setOut = measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL, samples,
                             asFarAsAnyDeviceSetsIt)
                  .width;
@@ -367,7 +382,8 @@ void roomForY1(LayoutRun& run) {
     takeRoom(run, Side::right, run.labelRoom.right);
   }
   if (onLow(axis.side)) {
-    run.labelRoom.left = s.width + d.left + ticksPastTheTitlesGap(run, axis, s.width, setOut);
+    const LabelReach reach{.measured = s.width, .setOut = setOut};
+    run.labelRoom.left = s.width + d.left + ticksPastTheTitlesGap(run, axis, reach);
     takeRoom(run, Side::left, run.labelRoom.left);
   }
 }
