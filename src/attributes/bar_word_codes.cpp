@@ -47,9 +47,7 @@ int16_t setLegendBox(Graph& graph, const Target&, const void* value) {
       std::abs(xHeightOfBox(&old) - xHeightOfBox(&box)) > kLegendKeepHeight)
     graph.legend.laidOut = 0;
   graph.legend.nLegendLayout = LegendSide::none;
-  graph.legend.wrapWidth = 0;
-  graph.legend.closeEntries = false;
-  graph.legend.inkedWidth = 0;
+  graph.legend.clearPlacedLines();
   old = box;
   return kDone;
 }

@@ -74,9 +74,7 @@ void CopyUnstoredLayout(const Graph& from, Graph& to) {
   to.look.groupTruncation = from.look.groupTruncation;
   to.look.seriesTruncation = from.look.seriesTruncation;
   // The lines a side legend's names stand on, which the cuts above were chosen for.
-  to.legend.wrapWidth = from.legend.wrapWidth;
-  to.legend.closeEntries = from.legend.closeEntries;
-  to.legend.inkedWidth = from.legend.inkedWidth;
+  to.legend.placed = from.legend.placed;
   for (const AxisIdentity& axis : axisIdentities()) {
     const AxisRecord& source = from.look.*axis.record;
     AxisRecord& target = to.look.*axis.record;

@@ -57,19 +57,24 @@ struct LegendState {
   int16_t marginX = 0, marginY = 0;
   int16_t cellWidth = 0, cellHeight = 0;
   int16_t titleHeight = 0;
-  // The width at which a legend placed beside the frame wraps its entry texts, where the placement narrowed
-  // it from the sample text's (virtual units; 0 where it did not). Not kept in documents; a legend box the
-  // host sets, and each placement, clear it.
-  int16_t wrapWidth = 0;
-  // Whether the placement found no room for the space it keeps between entries whose texts break over lines,
-  // and gave it up before cutting the texts further. Not kept in documents; cleared as wrapWidth is.
-  bool closeEntries = false;
-  // Where a legend narrowed to two lines cuts its names, the width its texts take in its cells as the
-  // nominal lines at wrapWidth took it (virtual units; 0 where the names stand on those lines): the names
-  // stand on the lines within it as far as the raster devices ink them (inkedNameLines) and are drawn on
-  // those lines, not broken again by the nominal measure, which runs about a fifth wider than the devices
-  // draw small text. Not kept in documents; cleared as wrapWidth is.
-  int16_t inkedWidth = 0;
+  // How the last placement set the entry texts on lines. Not kept in documents: a legend box the host sets,
+  // and each placement, clear it (clearPlacedLines), and a clone copies it whole.
+  struct PlacedLines {
+    // The width at which a legend placed beside the frame wraps its entry texts, where the placement
+    // narrowed it from the sample text's (virtual units; 0 where it did not).
+    int16_t wrapWidth = 0;
+    // Whether the placement found no room for the space it keeps between entries whose texts break over
+    // lines, and gave it up before cutting the texts further.
+    bool closeEntries = false;
+    // Where a legend narrowed to two lines cuts its names, the width its texts take in its cells as the
+    // nominal lines at wrapWidth took it (virtual units; 0 where the names stand on those lines): the names
+    // stand on the lines within it as far as the raster devices ink them (inkedNameLines) and are drawn on
+    // those lines, not broken again by the nominal measure, which runs about a fifth wider than the
+    // devices draw small text.
+    int16_t inkedWidth = 0;
+  };
+  PlacedLines placed;
+  void clearPlacedLines() { placed = {}; }
 
   uint16_t listStatisticLines = 0;  // Rows for trend, statistic and user lines, named by the host.
   uint16_t moreEntriesHints = 0;

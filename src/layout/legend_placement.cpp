@@ -12,6 +12,7 @@
 #include "draw/env.h"
 #include "draw/generic/wrap.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "graph/drawing_guard.h"
 #include "kxsdk/draw_env.h"
@@ -193,9 +194,65 @@ uint16_t wholeLength(const LegendNames& names) {
   return saturate<uint16_t>(longest + 1);
 }
 
+// Whether a line of a cut name reads as a number alone: no letter before the cut mark ("21700 ..." under
+// "Terminal voltage,"), which reads as another number. Any character past ASCII counts as a letter
+// (isLetter), so a line of digits of another script is not taken for a number.
+bool numberBeforeTheMark(std::string_view line, std::string_view suffix) {
+  if (suffix.empty() || !line.ends_with(suffix)) return false;
+  line.remove_suffix(suffix.size());
+  return std::ranges::none_of(line, isLetter);
+}
+
+// How the entry texts, cut to a length, stand on the lines a narrowed legend gives them.
+enum class CutFit {
+  holds,        // Each on at most two lines within the width.
+  numberAlone,  // So, but a line of a name reads as a number alone before the cut mark.
+  fails,        // A name takes more lines, or more than the width.
+};
+
+// Whether the last of the lines of a name is a number alone before the cut mark.
+bool endsInANumberAlone(Graph& graph, const char* text, const NominalLines& lines) {
+  if (lines.count < 2) return false;
+  char suffix[16] = {};
+  GetSeriesLabelTruncation(&graph, nullptr, suffix);
+  const NominalLine& last = lines.line[lines.count - 1];
+  return numberBeforeTheMark(std::string_view(text + last.offset, last.length), suffix);
+}
+
+// The longest cut length from `lo` to `hi` at which `fit` (a CutFit of the names as cut) holds; 0 where none
+// does. The lines hold more as the cut shortens, so the longest length at which they hold is found by
+// halving; a number alone is not so ordered (a longer cut may pass it), so from that length down each is
+// tried in turn.
+template <class Fit>
+KxResult longestCut(LayoutState& state, LegendInfo& info, const LegendNames& names, int lo, int hi,
+                    const Fit& fit, uint16_t& out) {
+  out = 0;
+  int longest = lo - 1;
+  for (int a = lo, b = hi; a <= b;) {
+    const int mid = (a + b) / 2;
+    KX_TRY(cutNamesTo(state, info, names, uint16_t(mid)));
+    if (info.count < 1) return E00_OK;
+    if (fit() != CutFit::fails) {
+      longest = mid;
+      a = mid + 1;
+    } else {
+      b = mid - 1;
+    }
+  }
+  for (int length = longest; length >= lo; --length) {
+    KX_TRY(cutNamesTo(state, info, names, uint16_t(length)));
+    if (info.count < 1) return E00_OK;
+    if (fit() == CutFit::holds) {
+      out = uint16_t(length);
+      return E00_OK;
+    }
+  }
+  return E00_OK;
+}
+
 // The longest cut length from `lo` to `hi` at which each name stands on at most two lines within `widest`
-// device units, and the least width at which it does (twoLineWidth); 0 and 0 where none does. The lines a
-// name stands on only grow in number as its cut lengthens.
+// virtual units, none of them a number alone before the cut mark, and the least width at which it does
+// (twoLineWidth); 0 and 0 where none does.
 struct TwoLineCut {
   uint16_t length = 0;
   int16_t width = 0;
@@ -203,69 +260,51 @@ struct TwoLineCut {
 KxResult longestTwoLineCut(LayoutState& state, LegendInfo& info, const LegendNames& names, int lo, int hi,
                            int16_t widest, TwoLineCut& out) {
   out = {};
-  while (lo <= hi) {
-    const int mid = (lo + hi) / 2;
-    KX_TRY(cutNamesTo(state, info, names, uint16_t(mid)));
-    if (info.count < 1) return E00_OK;
+  Graph& graph = *state.graph;
+  const auto fit = [&] {
     const int16_t two = twoLineWidth(state, info);
-    if (two > 0 && two <= widest) {
-      out = {uint16_t(mid), two};
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
+    if (two <= 0 || two > widest) return CutFit::fails;
+    const int32_t room = std::abs(int32_t{vdScaleWidth(state.env, two)});
+    for (int i = 0; i < info.count; ++i) {
+      const LegendEntry& entry = info.entries[i];
+      const FontInst& font =
+          *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+      const char* text = info.labels[i] ? info.labels[i] : "";
+      if (endsInANumberAlone(graph, text, nameLines(state.env, font, text, room))) return CutFit::numberAlone;
     }
-  }
+    return CutFit::holds;
+  };
+  uint16_t length = 0;
+  KX_TRY(longestCut(state, info, names, lo, hi, fit, length));
+  if (info.count < 1 || length == 0) return E00_OK;
+  out = {length, twoLineWidth(state, info)};
   return E00_OK;
 }
 
-// Whether a line of a cut name reads as a number alone: no letter before the cut mark ("21700 ..." under
-// "Terminal voltage,"), which reads as another number.
-bool numberBeforeTheMark(std::string_view line, std::string_view suffix) {
-  if (suffix.empty() || !line.ends_with(suffix)) return false;
-  line.remove_suffix(suffix.size());
-  return std::ranges::none_of(
-      line, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
-}
-
-// Whether each entry text stands on at most two lines within `width` virtual units as far as the raster
-// devices ink them (inkedNameLines), none of them a number alone before the cut mark.
-bool inkedOnTwoLines(LayoutState& state, const LegendInfo& info, int16_t width) {
+// How each entry text stands within `width` virtual units as far as the raster devices ink them
+// (inkedNameLines).
+CutFit inkedFit(LayoutState& state, const LegendInfo& info, int16_t width) {
   Graph& graph = *state.graph;
-  char suffix[16] = {};
-  GetSeriesLabelTruncation(&graph, nullptr, suffix);
-  const int32_t room = std::abs(int32_t{vdScaleWidth(state.env, width)});
+  const int32_t room = inkedRoom(state.env, width);
+  CutFit fit = CutFit::holds;
   for (int i = 0; i < info.count; ++i) {
     const LegendEntry& entry = info.entries[i];
     const FontInst& font =
         *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
     const char* text = info.labels[i] ? info.labels[i] : "";
     const NominalLines lines = inkedNameLines(state.env, font, text, room);
-    if (lines.count > 2 || lines.widest() > room) return false;
-    const NominalLine& last = lines.line[std::max(lines.count, 1u) - 1];
-    if (lines.count > 1 && numberBeforeTheMark(std::string_view(text + last.offset, last.length), suffix))
-      return false;
+    if (lines.count > 2 || lines.widest() > room) return CutFit::fails;
+    if (endsInANumberAlone(graph, text, lines)) fit = CutFit::numberAlone;
   }
-  return true;
+  return fit;
 }
 
 // The longest cut length from `lo` to `hi` at which each name stands on two lines of `width` virtual units
-// as the devices ink them (inkedOnTwoLines); 0 where none does. The lines hold more as the cut shortens, but
-// for a line of a number alone, which a longer cut may pass.
+// as the devices ink them, none of them a number alone before the cut mark; 0 where none does.
 KxResult longestInkedCut(LayoutState& state, LegendInfo& info, const LegendNames& names, int lo, int hi,
                          int16_t width, uint16_t& out) {
-  out = 0;
-  while (lo <= hi) {
-    const int mid = (lo + hi) / 2;
-    KX_TRY(cutNamesTo(state, info, names, uint16_t(mid)));
-    if (info.count < 1) return E00_OK;
-    if (inkedOnTwoLines(state, info, width)) {
-      out = uint16_t(mid);
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return E00_OK;
+  return longestCut(
+      state, info, names, lo, hi, [&] { return inkedFit(state, info, width); }, out);
 }
 
 // Where a name loses words to the cut that wrapping allows ("Rotterdam diesel barge (USD/t)" in a side legend
@@ -296,13 +335,13 @@ KxResult cutOverTwoLines(LayoutState& state, LegendInfo& info, const LegendNames
   Graph& graph = *state.graph;
   KX_TRY(cutNamesTo(state, info, names, best.length));
   if (info.count < 1) return E00_OK;
-  graph.legend.wrapWidth = best.width;
+  graph.legend.placed.wrapWidth = best.width;
   int16_t textWidth = 0;
   KX_TRY(legendTextWidth(state.env, graph, info, textWidth));
   uint16_t inked = 0;
   KX_TRY(longestInkedCut(state, info, names, best.length + 1, cuts.whole - 1, textWidth, inked));
   if (info.count < 1) return E00_OK;
-  graph.legend.inkedWidth = inked > 0 ? textWidth : int16_t{0};
+  graph.legend.placed.inkedWidth = inked > 0 ? textWidth : int16_t{0};
   KX_TRY(cutNamesTo(state, info, names, inked > 0 ? inked : best.length));
   if (info.count < 1) return E00_OK;
   return measureGrid(state, info, kSideWidth, kSideHeight, m);
@@ -325,7 +364,7 @@ KxResult narrowSideLegend(LayoutState& state, LegendInfo& info, const LegendName
     whole = names[size_t(i)] == (info.labels[i] ? info.labels[i] : "");
   const int16_t two = whole ? twoLineWidth(state, info) : int16_t{0};
   if (two > 0 && two <= kSideWidth) {
-    state.graph->legend.wrapWidth = two;
+    state.graph->legend.placed.wrapWidth = two;
     return measureGrid(state, info, kSideWidth, kSideHeight, m);
   }
   Graph& graph = *state.graph;
@@ -338,7 +377,7 @@ KxResult narrowSideLegend(LayoutState& state, LegendInfo& info, const LegendName
   GetSeriesLabelTruncation(&graph, &oneLine, nullptr);
   if (!whole) {
     KX_TRY(cutOverTwoLines(state, info, names, {oneLine, wrapped, wholeLength(names)}, m));
-    if (info.count < 1 || graph.legend.wrapWidth > 0) return E00_OK;
+    if (info.count < 1 || graph.legend.placed.wrapWidth > 0) return E00_OK;
     KX_TRY(cutNamesTo(state, info, names, oneLine));
     if (info.count < 1) return E00_OK;
   }
@@ -363,8 +402,7 @@ KxResult narrowWithinRoom(LayoutState& state, LegendInfo& info, const LegendName
   KX_TRY(narrowSideLegend(state, info, names, m));
   if (info.count < 1 || !room || withinSideRoom(m, *room) || !withinSideRoom(unnarrowed, *room))
     return E00_OK;
-  graph.legend.wrapWidth = 0;
-  graph.legend.inkedWidth = 0;
+  graph.legend.clearPlacedLines();
   KX_TRY(cutNamesTo(state, info, names, unnarrowedCut));
   if (info.count < 1) return E00_OK;
   return measureGrid(state, info, kSideWidth, kSideHeight, m);
@@ -407,7 +445,7 @@ KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendNames& 
   Graph& graph = *state.graph;
   // The space between entries whose texts break over lines gives way first: the texts are cut no shorter
   // for it than a legend without it cuts them.
-  graph.legend.closeEntries = true;
+  graph.legend.placed.closeEntries = true;
   KX_TRY(measureFor(state, info, fit, m));
   if (fits()) return E00_OK;
   if (legendMayTruncate()) {
@@ -505,9 +543,7 @@ uint16_t applyTruncation(LayoutState& state, TruncatedLabels which, int16_t devi
 KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> sideRoom) {
   Graph& graph = *state.graph;
   DataAccessor& acc = *state.accessor;
-  graph.legend.wrapWidth = 0;
-  graph.legend.closeEntries = false;
-  graph.legend.inkedWidth = 0;
+  graph.legend.clearPlacedLines();
   if (legendMayTruncate()) {
     SetSeriesLabelTruncation(&graph, kResetTruncation, nullptr);
     acc.seriesTruncation.length = graph.look.seriesTruncation.length;

@@ -272,12 +272,9 @@ int32_t entryInkHeight(DrawEnv* env, const FontInst& font, const char* text, int
 // The text on the lines it breaks into at `measured` device units, where a box `box` wide would break it on
 // others: every device breaks it in its box, whose width each device measures a little apart, and a line as
 // wide as the box stood whole on cairo and broke on the bitmap ("Set point" of a gauge's legend at 320 by
-// 240), or where a legend narrowed to two lines keeps a number with its word (nameLines). Else the text as it
-// stands.
-String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int32_t measured, int32_t box,
-                       bool narrowed) {
-  const NominalLines lines =
-      narrowed ? nameLines(env, font, text, measured) : nominalLabelLines(env, font, text, measured, 1);
+// 240), or where a name keeps a number with its word (nameLines). Else the text as it stands.
+String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int32_t measured, int32_t box) {
+  const NominalLines lines = nameLines(env, font, text, measured);
   const NominalLines inBox = nominalLabelLines(env, font, text, box, 1);
   bool same = lines.count == inBox.count;
   for (uint32_t i = 0; same && i < lines.count; ++i)
@@ -311,12 +308,10 @@ Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, con
     // On the lines the placement chose as far as the devices ink them, which the nominal measure would
     // break again in the box: drawn on those lines, not wrapped.
     if (const int16_t inked = inkedTextWidth(pass.graph); inked > 0) {
-      shown.emplace_back(joinedLines(
-          text, inkedNameLines(env, *fontOf(i), text, std::abs(int32_t{vdScaleWidth(env, inked)}))));
+      shown.emplace_back(onInkedLines(env, *fontOf(i), text, inked));
       continue;
     }
-    shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth, width + 1,
-                                                   pass.graph.legend.wrapWidth > 0)
+    shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth, width + 1)
                                  : String(text));
   }
   // Texts set at the top or the bottom of their cells stand apart by the cells themselves.

@@ -54,20 +54,19 @@ bool measuredAlike(const Graph& graph) { return graph.look.type.engineClass == K
 TextSize measure(DrawEnv* env, const Graph& graph, const FontInst* font, const char* text, int limit,
                  uint16_t wrap) {
   if (!text) text = "";
-  // A legend narrowed to two lines keeps a name's numbers with their words, on lines that the devices would
-  // not break the text into themselves: it is measured on those lines.
+  // A name that breaks keeps its numbers with their words, on lines that the devices would not break the
+  // text into themselves: it is measured on those lines.
   String lines;
   const int32_t deviceLimit = vdScaleWidth(env, saturate<int16_t>(limit));
   // Where its names stand on the lines the devices ink within the width its nominal lines took, the text
   // keeps that width, and is as high as those lines, which no device breaks again.
   if (const int16_t inkedWidth = inkedTextWidth(graph); wrap && inkedWidth > 0) {
-    lines =
-        joinedLines(text, inkedNameLines(env, *font, text, std::abs(int32_t{vdScaleWidth(env, inkedWidth)})));
+    lines = onInkedLines(env, *font, text, inkedWidth);
     TextSize size = measure(env, graph, font, lines.c_str(), limit, 0);
     size.width = inkedWidth;
     return size;
   }
-  if (wrap && graph.legend.wrapWidth > 0) {
+  if (wrap) {
     lines = joinedLines(text, nameLines(env, *font, text, deviceLimit));
     text = lines.c_str();
   }
@@ -186,13 +185,13 @@ int nominalLineHeightOf(DrawEnv* env, const LegendInfo& info) {
 // legend where at most one text stands on the most lines keeps its cells, as does one of names on one line,
 // or of a swatch above or below each text, which stands between the texts, and a spectral map's, which shows
 // its bands and none of these texts. A placement that finds no room for the space gives it up before it cuts
-// the texts further (LegendState::closeEntries).
+// the texts further (LegendState::PlacedLines::closeEntries).
 int entryGap(DrawEnv* env, const Graph& graph, const LegendInfo& info, const TextSize& texts) {
   const SwatchPosition p = swatchPositionOf(graph);
   const bool besideOrBehind =
       p == SwatchPosition::left || p == SwatchPosition::right || p == SwatchPosition::behind;
   const bool shown = !IsGraphSpecMap(graph.look.type.nGraphType);
-  const bool apart = texts.lines > 1 && texts.texts > 1 && !graph.legend.closeEntries;
+  const bool apart = texts.lines > 1 && texts.texts > 1 && !graph.legend.placed.closeEntries;
   return apart && besideOrBehind && shown ? nominalLineHeightOf(env, info) / 2 : 0;
 }
 
@@ -243,11 +242,18 @@ int16_t legendWrapWidth(DrawEnv* env, const Graph& /*graph*/, const LegendInfo& 
 }
 
 int16_t entryWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info) {
-  return graph.legend.wrapWidth > 0 ? graph.legend.wrapWidth : legendWrapWidth(env, graph, info);
+  return graph.legend.placed.wrapWidth > 0 ? graph.legend.placed.wrapWidth
+                                           : legendWrapWidth(env, graph, info);
 }
 
 int16_t inkedTextWidth(const Graph& graph) {
-  return legendMayWrap() && graph.legend.wrapWidth > 0 ? graph.legend.inkedWidth : int16_t{0};
+  return legendMayWrap() && graph.legend.placed.wrapWidth > 0 ? graph.legend.placed.inkedWidth : int16_t{0};
+}
+
+int32_t inkedRoom(const DrawEnv* env, int16_t width) { return std::abs(int32_t{vdScaleWidth(env, width)}); }
+
+String onInkedLines(const DrawEnv* env, const FontInst& font, const char* text, int16_t width) {
+  return joinedLines(text, inkedNameLines(env, font, text, inkedRoom(env, width)));
 }
 
 KxResult legendTextWidth(DrawEnv* env, Graph& graph, LegendInfo& info, int16_t& width) {

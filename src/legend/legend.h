@@ -61,11 +61,17 @@ int32_t entryLinePitch(const DrawEnv* env, const FontInst& font);
 // the same lines.
 int16_t legendWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info);
 // The width at which the entry texts wrap: the sample text's, or the narrower one that the placement of a
-// legend beside the frame chose (LegendState::wrapWidth). Virtual units.
+// legend beside the frame chose (LegendState::PlacedLines::wrapWidth). Virtual units.
 int16_t entryWrapWidth(DrawEnv* env, const Graph& graph, const LegendInfo& info);
-// The width the entry texts take where they stand on the lines the devices ink (LegendState::inkedWidth,
-// virtual units), or 0 where they stand on the lines the nominal measure breaks.
+// The width the entry texts take where they stand on the lines the devices ink
+// (LegendState::PlacedLines::inkedWidth, virtual units), or 0 where they stand on the lines the nominal
+// measure breaks.
 int16_t inkedTextWidth(const Graph& graph);
+// `width` virtual units as the device units that an entry text's inked lines stand within.
+int32_t inkedRoom(const DrawEnv* env, int16_t width);
+// An entry text on the lines it inks within `width` virtual units (inkedNameLines, at inkedRoom), joined by
+// line feeds: as the legend measures and draws it, where no device breaks it again.
+String onInkedLines(const DrawEnv* env, const FontInst& font, const char* text, int16_t width);
 // The width the entry texts take in their cells as they wrap now (virtual units); or the cancellation.
 KxResult legendTextWidth(DrawEnv* env, Graph& graph, LegendInfo& info, int16_t& width);
 KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,

@@ -1,7 +1,11 @@
 // A side legend of long names at a small picture: it leaves the plot its room, and its names stay apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -11,6 +15,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/long_names.h"
+#include "support/scratch_folder.h"
 #include "support/svg_document.h"
 
 extern "C" {
@@ -190,8 +195,9 @@ uint32_t deviceKind(PictureDevice device) {
 // The lines the legend's entries ink in the picture: runs of rows with dark ink in each column of the
 // legend, from its texts' left edge to short of the next column's swatches, between the top of the highest
 // text and the foot of the lowest. Every entry text is black; swatches stand left of the texts. A run lower
-// than a third of the font's height is the tail of a comma or a descender, of the line above it.
-int inkedLines(const Image& picture, const std::vector<SvgElement>& names) {
+// than a third of the font's height is the tail of a comma or a descender, of the line above it. The last
+// column ends at `right` pixels, where the plot stands right of the legend.
+int inkedLines(const Image& picture, const std::vector<SvgElement>& names, int right = INT32_MAX) {
   std::set<int> columns;
   double top = 1e9, bottom = -1e9, em = 0;
   for (const SvgElement& name : names) {
@@ -204,12 +210,11 @@ int inkedLines(const Image& picture, const std::vector<SvgElement>& names) {
   for (auto column = columns.begin(); column != columns.end(); ++column) {
     const int left = *column - 1;
     const auto next = std::next(column);
-    const int right = next == columns.end() ? picture.width : *next - int(2 * em);
+    const int end = next == columns.end() ? right : *next - int(2 * em);
     int runStart = -1;
     for (int y = std::max(int(top), 0); y <= std::min(int(bottom) + 1, picture.height); ++y) {
       bool dark = false;
-      for (int x = std::max(left, 0); y < picture.height && x < std::min(right, picture.width) && !dark;
-           ++x) {
+      for (int x = std::max(left, 0); y < picture.height && x < std::min(end, picture.width) && !dark; ++x) {
         const Argb p = picture.at(x, y);
         dark = (p >> 24) >= 128 && std::max({(p >> 16) & 255, (p >> 8) & 255, p & 255}) < 100;
       }
@@ -280,10 +285,15 @@ TEST(SideLegend, NamesBreakOnTheSameLinesOnEveryDevice) {
 
 // What the named series are drawn as: lines over twelve months (a house's two meters, two cultures'
 // counts), a radar's ratings on eight spokes, or four pies of their shares.
-enum class Metered { lines, radar, pieGrid };
+enum class Metered { lines, radar, pieGrid, bars };
+
+const char* nameOf(Metered kind) {
+  constexpr const char* kNames[] = {"lines", "radar", "pie grid", "bars"};
+  return kNames[int(kind)];
+}
 
 GraphPtr meteredChart(Metered kind, const std::vector<std::string>& names, Size size) {
-  const int16_t groups = int16_t(kind == Metered::lines ? 12 : kind == Metered::radar ? 8 : 4);
+  const int16_t groups = int16_t(kind == Metered::radar ? 8 : kind == Metered::pieGrid ? 4 : 12);
   const GraphPtr graph = graphOfSize(int16_t(names.size()), groups);
   for (int16_t s = 0; s < int16_t(names.size()); ++s) {
     SetGraphSeriesLabel(graph, s, names[size_t(s)].c_str());
@@ -295,9 +305,10 @@ GraphPtr meteredChart(Metered kind, const std::vector<std::string>& names, Size 
                        : kind == Metered::radar ? "Test drive ratings"
                                                 : "Electricity used by quarter");
   CreateRisers(graph, uint16_t(names.size()));
-  EXPECT_EQ(ChangeGraphType(graph, kind == Metered::lines   ? KX_VARIANT_VERTICAL_LINE_ABSOLUTE
-                                   : kind == Metered::radar ? KX_VARIANT_RADAR_LINE
-                                                            : KX_VARIANT_MULTIPLE_PIES),
+  EXPECT_EQ(ChangeGraphType(graph, kind == Metered::lines     ? KX_VARIANT_VERTICAL_LINE_ABSOLUTE
+                                   : kind == Metered::radar   ? KX_VARIANT_RADAR_LINE
+                                   : kind == Metered::pieGrid ? KX_VARIANT_MULTIPLE_PIES
+                                                              : KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE),
             1);
   const uint16_t off = 0;
   for (const uint16_t code : {KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
@@ -384,6 +395,189 @@ TEST(SideLegend, NamesAreCutOnlyWhereTwoLinesCannotHoldThem) {
         if (plot.right > legend.left) all += at + "the plot runs under the legend";
         if (legend.right > bounds.right || legend.left < bounds.left)
           all += at + "the legend leaves the page";
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
+// Names that a side legend narrowed to two lines cuts at small sizes: a cell's two traces, whose cut once
+// left "21700 ..." and "0.5 ..." as a line of their own, and a house's meters.
+const std::vector<std::string> kTraceNames = {"Terminal voltage, 21700 NMC cell at 0.5 C (V)",
+                                              "Surface temperature beside the positive tab (deg C)"};
+const std::vector<std::string> kMeterNames = {"Air-to-water heat pump, 8 kW, north annexe (kWh)",
+                                              "Rooftop solar, 5.6 kWp, south slope",
+                                              "Gas condensing boiler 24 kW (back-up only)",
+                                              "Battery store 13.5 kWh, 21700 cells",
+                                              "EV charger, 11 kW three-phase, garage",
+                                              "Immersion heater 3 kW"};
+
+// The words of a line of text.
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at < line.size();) {
+    const size_t end = std::min(line.find(' ', at), line.size());
+    if (end > at) words.push_back(line.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+// Whether a word is a number as these names write them: digits with a point or a comma between them.
+bool isNumber(const std::string& word) {
+  return !word.empty() && std::isdigit(static_cast<unsigned char>(word.front())) &&
+         std::isdigit(static_cast<unsigned char>(word.back())) &&
+         word.find_first_not_of("0123456789.,") == std::string::npos;
+}
+
+// A house's meters named with their sizes and units, on charts of every kind its host draws, with the legend
+// beside the plot on either side or below it. At 800 by 600, where the names stand whole and break at the
+// legend's own width, "Battery store 13.5 kWh, 21700 cells" broke into "Battery store 13.5" over "kWh, 21700
+// cells", "Rooftop solar, 5.6" over "kWp, south slope" and "Immersion heater 3" over "kW" on every device:
+// only a legend narrowed for a small plot kept a number with its unit. Laid out and drawn on each device, no
+// line ends in a number whose unit starts the next, no line is a number alone, and the device inks as many
+// lines as its SVG writes.
+TEST(SideLegend, EveryLegendKeepsANumberWithItsUnit) {
+  const std::vector<std::string>& names = kMeterNames;
+  std::string all;
+  for (const Metered kind : {Metered::lines, Metered::bars, Metered::radar, Metered::pieGrid})
+    for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
+      for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
+        for (const PictureDevice device : kPictureDevices) {
+          const GraphPtr graph = meteredChart(kind, names, size);
+          layOutOn(deviceKind(device), graph, size, side);
+          const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+          const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+          const std::vector<SvgElement> texts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+          const std::string at = "\n" + std::string(nameOf(kind)) + " legend " +
+                                 (side == PDE_SIDE_RIGHT  ? "right"
+                                  : side == PDE_SIDE_LEFT ? "left"
+                                                          : "below") +
+                                 " at " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
+          if (texts.empty()) all += at + "no legend";
+          for (size_t i = 0; i < texts.size(); ++i) {
+            const std::vector<std::string> words = wordsOf(texts[i].text);
+            const bool follows = i > 0 && texts[i - 1].series == texts[i].series;
+            if (!follows || words.empty()) continue;
+            const std::vector<std::string> before = wordsOf(texts[i - 1].text);
+            const bool alone = words.size() == 1 && isNumber(words.front());
+            const bool parted = !before.empty() && isNumber(before.back()) &&
+                                std::isalpha(static_cast<unsigned char>(words.front().front()));
+            if (alone || parted) all += at + "\"" + texts[i - 1].text + "\" over \"" + texts[i].text + "\"";
+          }
+          Box legend{};
+          GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+          const int right = int((legend.right + 16384.0) * size.width / 32768) + 1;
+          const Image picture = devicePicture(graph, device, size.width, size.height);
+          if (const int inked = texts.empty() ? 0 : inkedLines(picture, texts, right);
+              inked != int(texts.size()))
+            all += at + std::to_string(inked) + " lines inked for " + std::to_string(texts.size());
+          FreeGraphPtr(graph);
+        }
+  EXPECT_EQ(all, "");
+}
+
+// Whether a line of a legend's text is a number alone before the cut mark: no letter before it.
+bool numberBeforeTheMark(const std::string& line) {
+  if (!line.ends_with("...")) return false;
+  return std::none_of(line.begin(), line.end() - 3, [](char c) { return std::isalpha((unsigned char)c); });
+}
+
+// A cut that leaves a line of a name a number alone before the mark reads as another number beside the plot
+// ("Terminal voltage," over "21700 ..." at 360 by 270): the legend keeps a shorter cut. Laid out on each
+// device where the names are cut over two lines, no line of the legend is a number before the mark.
+TEST(SideLegend, ACutLeavesNoNumberAloneBeforeItsMark) {
+  std::string all;
+  for (const Metered kind : {Metered::lines, Metered::radar})
+    for (const Size size : {Size{320, 240}, Size{360, 270}, Size{480, 360}})
+      for (const PictureDevice device : kPictureDevices) {
+        const GraphPtr graph = meteredChart(kind, kTraceNames, size);
+        layOutOn(deviceKind(device), graph, size);
+        const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+        const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+        const std::string at = "\n" + std::string(nameOf(kind)) + " at " + std::to_string(size.width) +
+                               " on " + nameOf(device) + ": ";
+        std::map<int, int> lines;
+        for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
+          ++lines[text.series];
+          if (numberBeforeTheMark(text.text)) all += at + "\"" + text.text + "\"";
+        }
+        if (lines.size() != kTraceNames.size()) all += at + std::to_string(lines.size()) + " names";
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
+// A graph laid out, then copied as a host copies it: cloned, or saved as a document and loaded into a new
+// graph. Neither a clone nor a document takes a new layout.
+enum class Copy { clone, loaded };
+
+GraphPtr copyOf(GraphPtr graph, Copy copy, const std::string& path) {
+  if (copy == Copy::clone) return Clone_TIFFGraph(graph);
+  EXPECT_EQ(Save_TIFFGraph(graph, KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+  const GraphPtr loaded = AllocGraphPtr();
+  GraphDataInfo info{};
+  GetGraphDataInfo(graph, &info);
+  SetGraphDataInfo(loaded, &info);
+  EXPECT_EQ(Load_TIFFGraph(loaded, KX_LOAD_WHOLE, path.c_str()), E00_OK);
+  return loaded;
+}
+
+// The legend's texts as the SVG writes them, a line each, and the pixels inside its box on the device.
+struct DrawnLegend {
+  std::vector<std::string> lines;
+  std::vector<Argb> ink;
+  bool operator==(const DrawnLegend&) const = default;
+};
+
+DrawnLegend drawnLegend(GraphPtr graph, PictureDevice device, Size size) {
+  DrawnLegend drawn;
+  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+  const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) drawn.lines.push_back(text.text);
+  Box legend{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+  const Image picture = devicePicture(graph, device, size.width, size.height);
+  const int left = std::max(int((legend.left + 16384.0) * size.width / 32768), 0),
+            right = std::min(int((legend.right + 16384.0) * size.width / 32768), picture.width),
+            top = std::max(int((16384.0 - legend.top) * size.height / 32768), 0),
+            bottom = std::min(int((16384.0 - legend.bottom) * size.height / 32768), picture.height);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) drawn.ink.push_back(picture.at(x, y));
+  return drawn;
+}
+
+// A laid-out graph that a host clones draws its legend as the graph it came from: the clone takes the cuts
+// of the names and the lines they stand on, which no document record carries. On each device, the clone's
+// legend texts are the original's and its legend box holds the same pixels.
+TEST(SideLegend, ACopyDrawsItsLegendAsTheGraphLaidOut) {
+  struct Case {
+    Metered kind;
+    const std::vector<std::string>* names;
+  };
+  const Case cases[] = {{Metered::lines, &kMeterNames},
+                        {Metered::bars, &kMeterNames},
+                        {Metered::radar, &kMeterNames},
+                        {Metered::pieGrid, &kMeterNames},
+                        {Metered::lines, &kTraceNames}};
+  const ScratchFolder folder;
+  const std::string path = folder.path("meters.kx");
+  std::string all;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}})
+      for (const PictureDevice device : kPictureDevices) {
+        const GraphPtr graph = meteredChart(c.kind, *c.names, size);
+        layOutOn(deviceKind(device), graph, size);
+        const DrawnLegend original = drawnLegend(graph, device, size);
+        for (const Copy copy : {Copy::clone}) {
+          const GraphPtr copied = copyOf(graph, copy, path);
+          const DrawnLegend drawn = drawnLegend(copied, device, size);
+          FreeGraphPtr(copied);
+          if (drawn == original) continue;
+          all += "\n\"" + c.names->front() + "\" " + nameOf(c.kind) + " at " + std::to_string(size.width) +
+                 " on " + nameOf(device) + (copy == Copy::clone ? ", cloned:" : ", loaded:");
+          if (drawn.lines == original.lines) all += " other pixels";
+          for (const std::string& line : drawn.lines) all += " \"" + line + "\"";
+        }
         FreeGraphPtr(graph);
       }
   EXPECT_EQ(all, "");
