@@ -261,6 +261,9 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   if (shadow && !ownWriter) shadow->color.colorIndex = KX_COLOR_INDEX_NONE;
   if (graph.document.dpi == 0) graph.document.dpi = kDefaultDpi;
   moveLoneSeriesTitle(graph);
+  // This writer's legend cells are those of the names as the layout cut them and set them on lines, neither
+  // of which the document keeps: the first drawing finds them again from the cells.
+  if (full && ownWriter && graph.legend.laidOut) graph.legend.placed.unknown = true;
   if (writerVersion(context) < kLabelFormatsPerSeriesFrom) takeGraphWideLabelFormat(graph);
   return E00_OK;
 }

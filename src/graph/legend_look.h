@@ -72,6 +72,9 @@ struct LegendState {
     // those lines, not broken again by the nominal measure, which runs about a fifth wider than the
     // devices draw small text.
     int16_t inkedWidth = 0;
+    // Whether the lines are not known: a loaded document's legend was laid out, but the document keeps
+    // neither its names' cut nor these lines. Its first drawing finds them again (recoverPlacedLines).
+    bool unknown = false;
   };
   PlacedLines placed;
   void clearPlacedLines() { placed = {}; }

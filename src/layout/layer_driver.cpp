@@ -15,6 +15,7 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/settings.h"
 #include "layout/driver.h"
+#include "layout/legend_placement.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/refusals.h"
 
@@ -60,7 +61,10 @@ Result drawLayers(DrawEnv* env, Graph& graph, bool drawGraph, bool drawBackgroun
   const TextSizeScope textSizes(env);
   Result result = E00_OK;
   if (drawBackground) result = DrawBackgroundLayer(env, &graph);
-  if (drawGraph && result == E00_OK) result = DrawGraphLayer(env, &graph);
+  if (drawGraph && result == E00_OK) {
+    recoverLegendLines(env, graph);
+    result = DrawGraphLayer(env, &graph);
+  }
   if (drawAnnotations && result == E00_OK) result = DrawAnnotationLayer(env, &graph);
   if (!drawGraph && DEIsDetecting(env) && resetsGraphList(graph)) {
     FreeDetListHandle(layerSlot(graph, KX_LAYER_GRAPH));

@@ -648,6 +648,90 @@ LayoutState placementState(DrawEnv* env, Graph& graph, DataAccessor* accessor) {
   return state;
 }
 
+// The cut of the names and the lines they stand on at which the cells measure on `env` as the layout stored
+// them (recoverLegendLines).
+KxResult recoverPlacedLines(DrawEnv* env, Graph& graph, DataAccessor& accessor, LegendInfo& info) {
+  LegendState& legend = graph.legend;
+  const int16_t cellWidth = legend.cellWidth, cellHeight = legend.cellHeight;
+  if (!legend.laidOut || cellWidth == 0 || cellHeight == 0 || info.count < 1 || info.pieTotal ||
+      !legendMayWrap())
+    return E00_OK;
+  LayoutState state = placementState(env, graph, &accessor);
+  int16_t w = 0, h = 0;
+  const auto measure = [&](const LegendState::PlacedLines& placed) -> KxResult {
+    legend.placed = placed;
+    for (LegendInfo::Measured& m : info.measured) m.valid = false;
+    return MeasureLegendCell(graph, env, info, &w, &h);
+  };
+  KX_TRY(measure({}));  // Which also sizes the swatches.
+  if (w == cellWidth && h == cellHeight) return E00_OK;
+  const LegendNames names = namesOf(info);
+  uint16_t uncut = 0;
+  GetSeriesLabelTruncation(&graph, &uncut, nullptr);
+  // A legend beside the frame may have been narrowed to two lines, and its names then set on the lines the
+  // devices ink within its cells' text width.
+  const SwatchPosition p = swatchPositionOf(graph);
+  const bool narrows = legend.nLegendLayout == LegendSide::right || legend.nLegendLayout == LegendSide::left;
+  const bool beside = p == SwatchPosition::left || p == SwatchPosition::right;
+  const int16_t inked =
+      narrows && beside ? saturate<int16_t>(cellWidth - 8 * info.swatchWidth / 3) : int16_t{0};
+  // The longest cut at which the cells measure as stored on lines the nominal measure breaks, and the
+  // longest at which they do on the lines the devices ink. Cells of inked lines are as wide as stored
+  // whatever the cut, so those lines count only where a shorter cut narrowed to two lines measured as
+  // wide, as the placement measured the width it set them in.
+  struct Found {
+    int length = 0;
+    LegendState::PlacedLines placed;
+  } nominal, onInk;
+  bool narrowedAsWide = false;
+  for (int length = wholeLength(names); length >= kLeastTruncation; --length) {
+    KX_TRY(cutNamesTo(state, info, names, uint16_t(length)));
+    if (info.count < 1) return E00_OK;
+    const int16_t two = narrows ? twoLineWidth(state, info) : int16_t{0};
+    for (const bool close : {false, true}) {
+      KX_TRY(measure({0, close, 0}));
+      if (w == cellWidth && h == cellHeight && nominal.length == 0) nominal = {length, legend.placed};
+      if (two > 0) {
+        KX_TRY(measure({two, close, 0}));
+        if (w == cellWidth && onInk.length > length) narrowedAsWide = true;
+        if (w == cellWidth && h == cellHeight && nominal.length == 0) nominal = {length, legend.placed};
+      }
+      if (inked > 0 && onInk.length == 0) {
+        KX_TRY(measure({two > 0 ? two : inked, close, inked}));
+        if (w == cellWidth && h == cellHeight) onInk = {length, legend.placed};
+      }
+    }
+    // A cut measured as stored on nominal lines before any on inked lines is the placement's; inked lines
+    // with a shorter cut narrowed as wide are.
+    if ((nominal.length > 0 && onInk.length == 0) || narrowedAsWide) break;
+  }
+  const Found found = onInk.length > 0 && narrowedAsWide ? onInk : nominal;
+  if (found.length == 0) {
+    legend.clearPlacedLines();
+    return cutNamesTo(state, info, names, uncut);
+  }
+  legend.placed = found.placed;
+  return cutNamesTo(state, info, names, uint16_t(found.length));
+}
+
+void recoverLegendLines(DrawEnv* env, Graph& graph) {
+  if (!graph.legend.placed.unknown) return;
+  graph.legend.clearPlacedLines();
+  if (!graph.legend.laidOut || !(graph.look.legend.wLegendFlags & kLegendShown) || graph.legend.suppressed)
+    return;
+  const Owned<DataAccessor> acc = makeOwned<DataAccessor>();
+  if (AccBindPath(graph.look.type.nGraphType, &graph.look, &graph.dataLook, acc.get(), &graph.storage) !=
+      E00_OK)
+    return;
+  LegendInfo info;
+  const ScopeExit release([&] {
+    FreeLegendEntries(graph, info);
+    AccUnBindPath(&graph.look, &graph.dataLook, acc.get(), &graph.storage);
+  });
+  if (BuildLegendEntries(env, graph, *acc, info, 1) == E00_OK && info.count > 0)
+    recoverPlacedLines(env, graph, *acc, info);
+}
+
 }  // namespace kx
 
 using namespace kx;

@@ -21,6 +21,12 @@ constexpr uint32_t kSideWidest = 7500;
 // when the entries cannot be built, or E00_USER_BREAK with the box left alone.
 KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> sideRoom = std::nullopt);
 
+// Where the graph's legend was laid out but the lines its names stand on are not known
+// (LegendState::PlacedLines::unknown, as in a loaded document, which keeps the legend's cells but not the
+// cut of its names nor their lines), finds the cut and the lines at which the cells measure on `env` as the
+// layout stored them, the longest cut first, and keeps them; where none does, the names stand as they are.
+void recoverLegendLines(DrawEnv* env, Graph& graph);
+
 // How many characters of the font fit `length` device units, judged by the width of "a" as the common faces
 // advance it (faceLength), the same on every device, so that a label is cut at the same character whichever
 // device lays it out; 255 when that has no width.

@@ -15,6 +15,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/long_names.h"
+#include "support/pushed_graph.h"
 #include "support/scratch_folder.h"
 #include "support/svg_document.h"
 
@@ -512,14 +513,7 @@ TEST(SideLegend, ACutLeavesNoNumberAloneBeforeItsMark) {
 enum class Copy { clone, loaded };
 
 GraphPtr copyOf(GraphPtr graph, Copy copy, const std::string& path) {
-  if (copy == Copy::clone) return Clone_TIFFGraph(graph);
-  EXPECT_EQ(Save_TIFFGraph(graph, KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
-  const GraphPtr loaded = AllocGraphPtr();
-  GraphDataInfo info{};
-  GetGraphDataInfo(graph, &info);
-  SetGraphDataInfo(loaded, &info);
-  EXPECT_EQ(Load_TIFFGraph(loaded, KX_LOAD_WHOLE, path.c_str()), E00_OK);
-  return loaded;
+  return copy == Copy::clone ? Clone_TIFFGraph(graph) : reloadedGraph(graph, path.c_str());
 }
 
 // The legend's texts as the SVG writes them, a line each, and the pixels inside its box on the device.
@@ -531,12 +525,12 @@ struct DrawnLegend {
 
 DrawnLegend drawnLegend(GraphPtr graph, PictureDevice device, Size size) {
   DrawnLegend drawn;
+  const Image picture = devicePicture(graph, device, size.width, size.height);
   const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
   const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
   for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) drawn.lines.push_back(text.text);
   Box legend{};
   GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
-  const Image picture = devicePicture(graph, device, size.width, size.height);
   const int left = std::max(int((legend.left + 16384.0) * size.width / 32768), 0),
             right = std::min(int((legend.right + 16384.0) * size.width / 32768), picture.width),
             top = std::max(int((16384.0 - legend.top) * size.height / 32768), 0),
@@ -546,9 +540,12 @@ DrawnLegend drawnLegend(GraphPtr graph, PictureDevice device, Size size) {
   return drawn;
 }
 
-// A laid-out graph that a host clones draws its legend as the graph it came from: the clone takes the cuts
-// of the names and the lines they stand on, which no document record carries. On each device, the clone's
-// legend texts are the original's and its legend box holds the same pixels.
+// A laid-out graph that a host clones, or saves and loads, draws its legend as the graph it came from: the
+// copy takes the cuts of the names and the lines they stand on, which no document record carries. A
+// document loaded and drawn without a new layout broke the names in cells sized for other lines, and cut
+// them over each other ("Immersion heater 3 kW...", "Air-to-water heat pump, 8 ...", "EV charger, 11" over
+// "kW three-pha..."). On each device, the copy's legend texts are the original's and its legend box holds
+// the same pixels.
 TEST(SideLegend, ACopyDrawsItsLegendAsTheGraphLaidOut) {
   struct Case {
     Metered kind;
@@ -568,8 +565,9 @@ TEST(SideLegend, ACopyDrawsItsLegendAsTheGraphLaidOut) {
         const GraphPtr graph = meteredChart(c.kind, *c.names, size);
         layOutOn(deviceKind(device), graph, size);
         const DrawnLegend original = drawnLegend(graph, device, size);
-        for (const Copy copy : {Copy::clone}) {
+        for (const Copy copy : {Copy::clone, Copy::loaded}) {
           const GraphPtr copied = copyOf(graph, copy, path);
+          if (!copied) continue;
           const DrawnLegend drawn = drawnLegend(copied, device, size);
           FreeGraphPtr(copied);
           if (drawn == original) continue;

@@ -38,6 +38,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
 #include "support/long_names.h"
+#include "support/pushed_graph.h"
 #include "support/scratch_folder.h"
 #include "support/svg_document.h"
 #include "support/svg_ink.h"
@@ -16033,12 +16034,8 @@ TEST_F(TextOverlap, AReloadedDocumentKeepsItsTextsApart) {
     for (const Size size : {Size{320, 240}, Size{800, 600}}) {
       const GraphPtr graph = laidOutCatalogue(c.variant, c.data, size);
       ASSERT_NE(graph, nullptr);
-      ASSERT_EQ(Save_TIFFGraph(graph, KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
-      const GraphPtr loaded = AllocGraphPtr();
-      GraphDataInfo info{};
-      GetGraphDataInfo(graph, &info);
-      SetGraphDataInfo(loaded, &info);
-      ASSERT_EQ(Load_TIFFGraph(loaded, KX_LOAD_WHOLE, path.c_str()), E00_OK);
+      const GraphPtr loaded = reloadedGraph(graph, path.c_str());
+      ASSERT_NE(loaded, nullptr);
       if (const Faults faults = faultsAsLaidOut(loaded, size); !faults.empty()) {
         char where[160];
         std::snprintf(where, sizeof where, "\n%03d%s at %d by %d:", c.variant, kDataNames[int(c.data)],
