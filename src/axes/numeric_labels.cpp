@@ -91,14 +91,19 @@ LabelFlags labelFlags(AxisRecord& axis) {
 }
 
 // 0 stands where a computed value is only rounding residue of the step, also of a step so large that its
-// residue is large. A logarithmic axis shows powers of ten, which are never residue and never 0.
+// residue is large, and a whole number of steps where the value is that number's sum less its residue:
+// walked down from 1e-12 by 1e-13, the tick of 1e-13 computes as 9.99999999999999e-14, which the general
+// format writes with a power of ten, and beside which the depth scale of a 3D floor took the power of ten for
+// all of its labels, where the same scale beside a bar chart, walked up, keeps its digits. A logarithmic axis
+// shows powers of ten, which are never residue and never 0.
 double shownAtTick(double x, double step, uint16_t log) {
   if (log) return std::pow(10.0, x);
   const double residue = std::fabs(step) * kStepResidue;
-  return (std::fabs(x) < kZeroResidue && std::fabs(x) < std::fabs(step) / kZeroStepShare) ||
-                 std::fabs(x) < residue
-             ? 0
-             : x;
+  if ((std::fabs(x) < kZeroResidue && std::fabs(x) < std::fabs(step) / kZeroStepShare) ||
+      std::fabs(x) < residue)
+    return 0;
+  const double steps = std::round(x / step) * step;
+  return std::isfinite(steps) && std::fabs(steps - x) <= residue ? steps : x;
 }
 
 constexpr int kPercentDecimals = 2;  // A share shows two digits more before the separator.

@@ -982,32 +982,80 @@ TEST(ValueScale, PlainLabelsShowTheDecimalsOfTheirStep) {
 
 // A scale with a label other than 0 below 1e-13, where the general format writes a value with a power of
 // ten, writes every label so, with the decimals that the step needs of the largest: 0 to 1e-13 by 1e-14 read
-// "0.00000000000001" to "0.00000000000010" where the general format writes 5e-14 "5e-14". A scale stepped by
-// 2e-13 keeps its digits.
+// "0.00000000000001" to "0.00000000000010" where the general format writes 5e-14 "5e-14". A scale whose
+// labels stay at 1e-13 and above keeps its digits, beside a bar chart and on the depth axis of a 3D floor
+// alike, which counts its ticks down from its far end: there the tick that shows 1e-13 computed as a hair
+// below it, and the depth scale of 0 to 1e-12 read "0.0e+00", "2.0e-13", ... where the bar chart's reads "0",
+// "0.0000000000002", ...
 TEST(ValueScale, LabelsBelowThePlainRangeTakeAPowerOfTen) {
   char general[256] = {};
   StdFormat(5e-14, nullptr, 0, general, 1033);
   EXPECT_STREQ(general, "5e-14");
+  // Multiples of 1e-13 as the bar chart's scale writes them, with the step's 13 decimals, and as the floor's
+  // writes them, in the general format's shortest digits.
+  const auto digits = [](std::initializer_list<int> tenths) {
+    std::vector<std::string> texts;
+    for (const int n : tenths) {
+      char text[32];
+      std::snprintf(text, sizeof text, "0.00000000000%02d", n);
+      texts.emplace_back(n == 0 ? "0" : text);
+    }
+    return texts;
+  };
+  const auto shortest = [](std::initializer_list<int> tenths) {
+    std::vector<std::string> texts;
+    for (const int n : tenths) {
+      char text[32];
+      std::snprintf(text, sizeof text, "0.000000000000%d", n);
+      texts.emplace_back(n == 0 ? "0" : n == 10 ? "0.000000000001" : text);
+    }
+    return texts;
+  };
+  const std::vector<std::string> powers = {"0.0e+00", "1.0e-14", "2.0e-14", "3.0e-14", "4.0e-14", "5.0e-14",
+                                           "6.0e-14", "7.0e-14", "8.0e-14", "9.0e-14", "1.0e-13"};
   const struct {
     double high, step;
-    std::vector<std::string> labels;
+    std::vector<std::string> bars, floor;
   } cases[] = {
-      {1e-13,
-       1e-14,
-       {"0.0e+00", "1.0e-14", "2.0e-14", "3.0e-14", "4.0e-14", "5.0e-14", "6.0e-14", "7.0e-14", "8.0e-14",
-        "9.0e-14", "1.0e-13"}},
-      {1e-12,
-       2e-13,
-       {"0", "0.0000000000002", "0.0000000000004", "0.0000000000006", "0.0000000000008", "0.0000000000010"}},
+      {1e-13, 1e-14, powers, powers},
+      {1e-12, 2e-13, digits({0, 2, 4, 6, 8, 10}), shortest({0, 2, 4, 6, 8, 10})},
+      {1e-12, 1e-13, digits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+       shortest({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+      {8e-13, 2e-13, digits({0, 2, 4, 6, 8}), shortest({0, 2, 4, 6, 8})},
+      {3e-13, 1e-13, digits({0, 1, 2, 3}), shortest({0, 1, 2, 3})},
+      {9e-13, 3e-13, digits({0, 3, 6, 9}), shortest({0, 3, 6, 9})},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.high);
-    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{c.high / 2, c.high / 4}});
-    chart.hideLegend();
-    EXPECT_EQ(chart.set(KX_ATTR_Y1_RANGE, RangeValue{1, {0, 0, 0}, 0, c.high}), 1);
-    EXPECT_EQ(chart.set(KX_ATTR_Y1_MAJOR_STEP, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
-    layOut(chart, 800, 600);
-    EXPECT_EQ(svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL), c.labels);
+    SCOPED_TRACE(testing::Message() << c.high << " by " << c.step);
+    {
+      SCOPED_TRACE("bar chart");
+      Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{c.high / 2, c.high / 4}});
+      chart.hideLegend();
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_RANGE, RangeValue{1, {0, 0, 0}, 0, c.high}), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_MAJOR_STEP, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
+      layOut(chart, 800, 600);
+      EXPECT_EQ(svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL), c.bars);
+    }
+    SCOPED_TRACE("3D floor");
+    // Three rows of three points (z, x, y) over the depth scale; the floor shows so many of its labels as
+    // stand apart, each of them one of the scale's.
+    std::vector<std::vector<double>> rows;
+    for (int r = 0; r < 3; ++r) {
+      rows.emplace_back();
+      for (int p = 0; p < 3; ++p)
+        rows.back().insert(rows.back().end(), {c.high * r / 2, p * 4.0, r + p + 1.0});
+    }
+    Chart chart(KX_VARIANT_3D_XYZ_SCATTER, rows);
+    ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_DATA_FORMAT, uint16_t{2}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Z_RANGE, RangeValue{1, {0, 0, 0}, 0, c.high}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Z_MAJOR_STEP, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
+    SetGraphDocSize(chart.get(), 800 * 2540.0 / 96, 600 * 2540.0 / 96);
+    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0, 800, 600),
+              E00_OK);
+    const std::vector<std::string> shown = svgTextsOf(chart.get(), KX_OBJ_AXIS3D_Z_LABEL);
+    EXPECT_GE(shown.size(), 2U);
+    for (const std::string& text : shown) EXPECT_THAT(c.floor, testing::Contains(text));
   }
 }
 
