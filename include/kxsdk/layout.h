@@ -104,7 +104,11 @@ KX_API uint16_t Toggle4DFlag(void);
  * its ticks read alike or a tick other than 0 read 0 (then up to 15; a finer step is written in scientific
  * form), unless its label format is a host's (60 and above): replaces bits 8 to 11 of the format word and
  * sets bit 15. A share (codes 11 to 16) is judged, and given its further decimals, as the hundredfold value
- * that it writes: a step of 0.00004 reads "0.004%". */
+ * that it writes: a step of 0.00004 reads "0.004%". A number in thousands or millions (codes 23 to 30 and 35
+ * to 42) is judged as the part of a thousand or a million that it writes, with more decimals wherever the
+ * step's own make two ticks alike: a step of 0.25 reads "0.00025K". A scientific code (17 to 22) counts its
+ * decimals from each label's leading digit: it keeps the step's own, at most 3, where they tell the ticks
+ * apart, else takes as many as do: a step of 1e-11 reads "1.000e-11". */
 KX_API void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data);
 
 /** The plot frame less its insets, as the drawers fill it. */

@@ -3,7 +3,9 @@
 // a margin, is taken from the side where they will stand. Charts with a numeric X axis build its labels
 // to see how many there are and whether they fit unturned.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "axes/axis_labels.h"
@@ -39,6 +41,15 @@ constexpr double kNumericXLength = 20000;
 constexpr int kFirstShareCode = 11;
 constexpr int kLastShareCode = 16;
 constexpr double kShareScale = 100;  // a share's label writes its value in hundredths
+constexpr int kFirstScientificCode = 17;
+constexpr int kLastScientificCode = 22;
+// Numbers written in thousands ("K" before or after) and in millions ("M"); the amounts in thousands and
+// millions that follow each range write a part of a thousand or a million as 0, whatever their decimals.
+constexpr int kFirstThousandsCode = 23;
+constexpr int kLastThousandsCode = 30;
+constexpr int kFirstMillionsCode = 35;
+constexpr int kLastMillionsCode = 42;
+constexpr double kThousandsScale = 1e-3, kMillionsScale = 1e-6;
 
 bool stackedLayout(const Graph& g) {
   return g.look.type.nRiserLayout == KX_LAYOUT_STACKED || g.look.type.nRiserLayout == KX_LAYOUT_PERCENT;
@@ -121,43 +132,86 @@ void scaleAxis(LayoutRun& run, AxisRecord& axis, AxisDataRecord& data, AxisId id
   }
 }
 
-// Whether the scale's ticks, written with n decimals of `scale` times their value, read apart: no two alike
-// and no tick but 0 as 0.
-bool ticksReadApart(const AxisRecord& axis, int n, double scale) {
+// Whether the scale's ticks read apart as `reads` writes each (a tick within rounding residue of 0 as 0):
+// `reads(value, &written)` sets what the label shows and answers false where a tick other than 0 shows 0;
+// no two ticks in a row may show alike. The interior ticks run from the first one, a whole step from the
+// minimum unless an odd scale's end gap says otherwise; the maximum ends the list.
+template <class Written, class Reads>
+bool ticksShowApart(const AxisRecord& axis, const Reads& reads) {
   const double step = std::fabs(axis.fMajorStep);
   if (!(step > 0) || !std::isfinite(step) || !(axis.fScaleMax > axis.fScaleMin)) return true;
-  const double unit = std::pow(10.0, n) * scale;
-  // The interior ticks run from the first one, a whole step from the minimum unless an odd scale's end gap
-  // says otherwise; the maximum ends the list.
+  const double residue = step * 1e-9;
+  const auto shown = [&](double value) { return std::fabs(value) > residue ? value : 0.0; };
   const double first =
       axis.fScaleMin + (axis.bOddSteps != 0 && axis.fFirstStep != 0 ? axis.fFirstStep : step);
   const int interior = std::max<int>(axis.nMajor, 0);
-  double previous = std::round(axis.fScaleMin * unit);
+  Written previous{}, written{};
+  reads(shown(axis.fScaleMin), previous);
   for (int i = 0; i <= interior; ++i) {
-    const double value = i < interior ? first + i * step : axis.fScaleMax;
-    const double written = std::round(value * unit);
-    if (written == previous || (written == 0 && std::fabs(value) > step * 1e-9)) return false;
+    if (!reads(shown(i < interior ? first + i * step : axis.fScaleMax), written) || written == previous)
+      return false;
     previous = written;
   }
   return true;
 }
 
+// Whether the scale's ticks, written with n decimals of `scale` times their value, read apart: no two alike
+// and no tick but 0 as 0.
+bool ticksReadApart(const AxisRecord& axis, int n, double scale) {
+  const double unit = std::pow(10.0, n) * scale;
+  return ticksShowApart<double>(axis, [&](double value, double& written) {
+    written = std::round(value * unit);
+    return written != 0 || value == 0;
+  });
+}
+
+// Whether the scale's ticks written in scientific form, with n decimals to each one's leading digit, read
+// apart: no two alike. The ticks of a logarithmic scale are the powers of ten of its values.
+bool mantissasReadApart(const AxisRecord& axis, int n, bool log) {
+  using Text = std::array<char, 40>;
+  return ticksShowApart<Text>(axis, [&](double value, Text& written) {
+    written = {};
+    std::snprintf(written.data(), written.size(), "%.*e", n, log ? std::pow(10.0, value) : value);
+    return true;
+  });
+}
+
+bool codeIn(uint16_t word, int first, int last) {
+  const int index = partsOf(word).index;
+  return index >= first && index <= last;
+}
+
 // The codes of shares (11 to 16), which write a hundredfold value, alone or carrying their decimals. A host's
 // own code (from 60) is never asked about.
-bool shareCode(uint16_t word) {
-  const int index = partsOf(word).index;
-  return index >= kFirstShareCode && index <= kLastShareCode;
+bool shareCode(uint16_t word) { return codeIn(word, kFirstShareCode, kLastShareCode); }
+
+// What a code's label writes of a value, as a share of it: a hundredfold for a share, a thousandth in
+// thousands and a millionth in millions.
+double writtenScale(uint16_t word) {
+  if (shareCode(word)) return kShareScale;
+  if (codeIn(word, kFirstThousandsCode, kLastThousandsCode)) return kThousandsScale;
+  if (codeIn(word, kFirstMillionsCode, kLastMillionsCode)) return kMillionsScale;
+  return 1;
 }
 
 // Three decimals, or fewer where the step has fewer; more only where three would make two ticks read alike
 // or a tick other than 0 read 0, and then as many as the step needs, up to what a format word carries. A
-// share reads apart, and needs its further decimals, as the hundredfold value that its label writes. A
-// scale stepped by months has its ticks on whole days, however uneven their steps.
-int labelDecimals(const AxisRecord& axis, bool share) {
+// share reads apart, and needs its further decimals, as the hundredfold value that its label writes; a number
+// in thousands or millions as the part of a thousand or a million that it writes, which may want more than
+// the step's own: a step of 0.25 read "0.00K" at every tick. A scientific code's decimals follow the leading
+// digit of each label, and the step's own, up to three, are kept where they tell the ticks apart: the step's
+// decimals counted from the units made a step of 1e-11 read "1.00000000000e-11". A scale stepped by months
+// has its ticks on whole days, however uneven their steps.
+int labelDecimals(const AxisRecord& axis, uint16_t word, bool log) {
   if (axis.calendarMonths != 0) return 0;
   const int n = decimalsOf(axis.fMajorStep, kMostDecimals);
-  const double scale = share ? kShareScale : 1;
-  if (n < kMostDecimals || ticksReadApart(axis, n, scale)) return n;
+  if (codeIn(word, kFirstScientificCode, kLastScientificCode)) {
+    int m = n;
+    while (m < kMostFormatDecimals && !mantissasReadApart(axis, m, log)) ++m;
+    return m;
+  }
+  const double scale = writtenScale(word);
+  if ((n < kMostDecimals && scale >= 1) || ticksReadApart(axis, n, scale)) return n;
   return std::max(n, decimalsOf(axis.fMajorStep * scale, kMostFormatDecimals));
 }
 
@@ -699,7 +753,7 @@ using namespace kx;
 
 void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data) {
   if (!axis || !data || int16_t(data->nLabelFormat) >= kFirstHostFormat) return;
-  const int n = labelDecimals(*axis, shareCode(data->nLabelFormat));
+  const int n = labelDecimals(*axis, data->nLabelFormat, data->bLogScale != 0);
   if (data->labelFormat.category == 1) data->labelFormat.decimals = uint32_t(n);
   constexpr int kShift = CodeParts::kDecimalsShift;
   constexpr uint16_t kDecimalsMask = CodeParts::kDecimalsBits << kShift;

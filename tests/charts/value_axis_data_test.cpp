@@ -1059,6 +1059,63 @@ TEST(ValueScale, LabelsBelowThePlainRangeTakeAPowerOfTen) {
   }
 }
 
+// A format code below 60 takes the decimals that the scale's step needs, as the code writes the ticks: a
+// scientific code counts them from each label's leading digit and keeps the step's own, up to three, where
+// they tell the ticks apart, where it counted the step's from the units and read "1.00000000000e-11"; a
+// number in thousands or millions counts them in the thousands or millions it writes, where every tick of a
+// step of 0.25 read "0.00K" and of 1000 "0M". The other codes keep the step's decimals. (A step of 2e-13 in
+// thousands or millions, and 1e-11 in millions, would want more decimals than a code carries.)
+TEST(ValueScale, EachCodeTakesTheDecimalsItsTicksNeed) {
+  const struct {
+    uint16_t code;
+    double step;
+    std::vector<std::string> labels;  // of 0 to four steps
+  } cases[] = {
+      {1, 1e-11, {"0", "0.00000000001", "0.00000000002", "0.00000000003", "0.00000000004"}},
+      {1, 0.25, {"0", "0.25", "0.50", "0.75", "1"}},
+      {1, 2e-13, {"0", "0.0000000000002", "0.0000000000004", "0.0000000000006", "0.0000000000008"}},
+      {1, 1000, {"0", "1000", "2000", "3000", "4000"}},
+      {2, 1e-11, {"0.00000000000", "0.00000000001", "0.00000000002", "0.00000000003", "0.00000000004"}},
+      {2, 0.25, {"0.00", "0.25", "0.50", "0.75", "1.00"}},
+      {2,
+       2e-13,
+       {"0.0000000000000", "0.0000000000002", "0.0000000000004", "0.0000000000006", "0.0000000000008"}},
+      {2, 1000, {"0", "1000", "2000", "3000", "4000"}},
+      {7, 1e-11, {"$0.00000000000", "$0.00000000001", "$0.00000000002", "$0.00000000003", "$0.00000000004"}},
+      {7, 0.25, {"$0.00", "$0.25", "$0.50", "$0.75", "$1.00"}},
+      {7,
+       2e-13,
+       {"$0.0000000000000", "$0.0000000000002", "$0.0000000000004", "$0.0000000000006", "$0.0000000000008"}},
+      {7, 1000, {"$0", "$1000", "$2000", "$3000", "$4000"}},
+      {11, 1e-11, {"0.000000000%", "0.000000001%", "0.000000002%", "0.000000003%", "0.000000004%"}},
+      {11, 0.25, {"0.00%", "25.00%", "50.00%", "75.00%", "100.00%"}},
+      {11, 2e-13, {"0.00000000000%", "0.00000000002%", "0.00000000004%", "0.00000000006%", "0.00000000008%"}},
+      {11, 1000, {"0%", "100,000%", "200,000%", "300,000%", "400,000%"}},
+      {20, 1e-11, {"0.000e+00", "1.000e-11", "2.000e-11", "3.000e-11", "4.000e-11"}},
+      {20, 0.25, {"0.00e+00", "2.50e-01", "5.00e-01", "7.50e-01", "1.00e+00"}},
+      {20, 2e-13, {"0.000e+00", "2.000e-13", "4.000e-13", "6.000e-13", "8.000e-13"}},
+      {20, 1000, {"0e+00", "1e+03", "2e+03", "3e+03", "4e+03"}},
+      {23,
+       1e-11,
+       {"0.00000000000000K", "0.00000000000001K", "0.00000000000002K", "0.00000000000003K",
+        "0.00000000000004K"}},
+      {23, 0.25, {"0.00000K", "0.00025K", "0.00050K", "0.00075K", "0.00100K"}},
+      {23, 1000, {"0K", "1K", "2K", "3K", "4K"}},
+      {35, 0.25, {"0.00000000M", "0.00000025M", "0.00000050M", "0.00000075M", "0.00000100M"}},
+      {35, 1000, {"0.000M", "0.001M", "0.002M", "0.003M", "0.004M"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << ", step " << c.step);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{c.step * 2, c.step * 3}});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_RANGE, RangeValue{1, {0, 0, 0}, 0, c.step * 4}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_MAJOR_STEP, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, c.code), 1);
+    layOut(chart, 800, 600);
+    EXPECT_EQ(svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL), c.labels);
+  }
+}
+
 // Day numbers past 31 December 9999 have no date to read: on an axis of dates that runs past it, each tick
 // beyond is written as the number it is, the first of a year that counts on from 9999, where every one of
 // them read "12/31/9999". The ticks before it stay dates, and no two labels read alike.

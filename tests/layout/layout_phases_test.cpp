@@ -1,4 +1,6 @@
 // Single phases of the automatic layout on a device of one virtual unit to a device unit.
+#include <cmath>
+
 #include "kxsdk/library.h"
 #include "legend/legend_fixture.h"
 
@@ -119,6 +121,32 @@ TEST(SetAxisLabelDecimals, TheStepGivesTheDecimalsInPlaceOfTheLastOnes) {
     if (c.before < 60) {
       EXPECT_EQ(data.labelFormat.decimals, uint32_t((c.after >> 8) & 0xF)) << c.step;
     }
+  }
+}
+
+// A scientific code counts its decimals from each label's leading digit: the ticks of a logarithmic scale
+// are powers of ten and need none, where its exponents -13 to 3 judged as values ("-1e+01" four times)
+// took one; a linear scale of 0 to 1e-10 by 1e-11 keeps the step's three, and 1000 to 1000.004 by 0.001
+// takes the six that tell "1.000001e+03" from "1.000002e+03".
+TEST(SetAxisLabelDecimals, AScientificCodeCountsFromTheLeadingDigit) {
+  struct Case {
+    double low, high, step;
+    bool log;
+    uint16_t after;
+  };
+  const Case cases[] = {
+      {-13, 3, 1, true, 0x8011}, {0, 1e-10, 1e-11, false, 0x8311}, {1000, 1000.004, 0.001, false, 0x8611}};
+  for (const Case& c : cases) {
+    AxisRecord axis;
+    AxisDataRecord data;
+    axis.fScaleMin = c.low;
+    axis.fScaleMax = c.high;
+    axis.fMajorStep = c.step;
+    axis.nMajor = static_cast<int16_t>(std::lround((c.high - c.low) / c.step) - 1);
+    data.bLogScale = c.log ? 1 : 0;
+    data.nLabelFormat = 17;
+    SetAxisLabelDecimals(&axis, &data);
+    EXPECT_EQ(data.nLabelFormat, c.after) << c.low << " to " << c.high;
   }
 }
 
