@@ -25,6 +25,10 @@ struct ScaleLabels {
   int16_t groupStep = 1;
 };
 
+// The labels that a built list holds: its slots less the one after the last label, which the builders add.
+// Label i of them is in slot i.
+inline int labelsIn(const ScaleLabels& list) { return list.count - 1; }
+
 // CreateScaleLabels(n) gives n slots with null texts, positions 0 and tags -1.
 using ::CreateScaleLabels;
 using ::DestroyScaleLabels;

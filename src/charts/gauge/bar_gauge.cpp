@@ -339,7 +339,7 @@ LabelExtent measureScaleLabels(const Gauge& k, const ScaleLabels& list) {
   const FontInst& font = *k.graph.look.axisY1.pFont;
   const double em = nominalEm(k.env, font);
   LabelExtent most;
-  for (int i = 0; i + 1 < list.count; ++i) {
+  for (int i = 0; i < labelsIn(list); ++i) {
     if (!list.texts[i]) continue;
     const NominalExtent e = nominalTextExtent(k.env, font, list.texts[i]);
     const int w = dvScaleWidth(k.env, saturate<int16_t>(e.width));
@@ -357,7 +357,7 @@ LabelExtent measureScaleLabels(const Gauge& k, const ScaleLabels& list) {
 // itself.
 int nearestLabels(const ScaleLabels& list, int length) {
   int nearest = std::max(length, 1);
-  for (int i = 0; i + 2 < list.count; ++i)
+  for (int i = 0; i + 1 < labelsIn(list); ++i)
     nearest = std::min(nearest, std::abs(list.positions[i + 1] - list.positions[i]));
   return nearest;
 }
@@ -371,94 +371,42 @@ int nearestLabels(const ScaleLabels& list, int length) {
 class ScaleLabelsFit {
  public:
   ScaleLabelsFit(const Gauge& k, const Box& track, const Bezel& bezel, Rect& distances)
-      : axis_(k.graph.look.axisY1),
+      : k_(k),
+        track_(track),
+        bezel_(bezel),
+        along_(k.along(track)),
+        axis_(k.graph.look.axisY1),
         font_(*axis_.pFont),
         size_(font_.size),
         step_(axis_.nLabelStep),
         endLabels_(axis_.nEndLabels),
         flags_(axis_.wFlags),
-        autofit_(axis_.labelFit.autofit, 0) {
-    const AxisDataRecord& data = k.graph.dataLook.dataY1;
+        autofit_(axis_.labelFit.autofit, 0),
+        low_(axis_.side == AxisSide::low || axis_.side == AxisSide::both),
+        high_(axis_.side == AxisSide::high || axis_.side == AxisSide::both),
+        lowDistance_(k.vertical ? distances.left : distances.bottom),
+        highDistance_(k.vertical ? distances.right : distances.top) {
     if (!(axis_.wFlags & kShowAxisLabels) || axis_.labelsOff) return;
-    const Span along = k.along(track);
-    // The labels that the axis shows as its settings stand.
-    const auto shown = [&] {
-      return (axis_.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
-          &k.graph, &k.acc, &axis_, along.size(), data.bLogScale, data.nLabelFormat, &data.labelFormat);
-    };
     ScaleLabels* list = nullptr;
     {
       // Every tick's label, to measure the step between two ticks.
       const ScopedValue everyTick(axis_.nLabelStep, int16_t{0});
-      list = shown();
+      list = shownLabels();
     }
     if (!list) return;
     const ScopeExit destroy([&] { DestroyScaleLabels(list); });
-    const int labels = list->count - 1;
+    const int labels = labelsIn(*list);
     if (labels < 1) return;
-    const bool low = axis_.side == AxisSide::low || axis_.side == AxisSide::both;
-    const bool high = axis_.side == AxisSide::high || axis_.side == AxisSide::both;
-    const int gap = across(k, kBezelGap);
-    const int ticks = OutsideTickRoom(&k.graph, axis_);
-    // The room from the track to an edge on the low side (left or bottom) and on the high side.
-    const Box& t = track;
-    const auto lowRoom = [&](const Box& edge) {
-      return k.vertical ? t.left - edge.left : t.bottom - edge.bottom;
-    };
-    const auto highRoom = [&](const Box& edge) {
-      return k.vertical ? edge.right - t.right : edge.top - t.top;
-    };
-    int32_t& lowDistance = k.vertical ? distances.left : distances.bottom;
-    int32_t& highDistance = k.vertical ? distances.right : distances.top;
-    int room = INT32_MAX;
-    if (low) room = std::min(room, lowRoom(bezel.inner) - ticks - lowDistance - gap);
-    if (high) room = std::min(room, highRoom(bezel.inner) - ticks - highDistance - gap);
+    ticks_ = OutsideTickRoom(&k.graph, axis_);
     // Along the scale, a label keeps to its share of the step between its tick and the next labelled one.
-    const double share = labelFitRatio() * along.size() / std::max(1, labels - 1);
-    const double pitch = share * (std::max<int>(step_, 0) + 1);
-    const auto fits = [&] {
-      const LabelExtent e = measureScaleLabels(k, *list);
-      return e.across <= room && e.along <= pitch;
-    };
-    const int16_t size = static_cast<int16_t>(std::abs(size_));
-    if (!autofit_.saved() && fits()) return;
-    const int16_t most = autofit_.saved() ? saturate<int16_t>(GloGetMaxAutofitSize()) : size;
-    const int16_t least = leastReadableSize(font_, size);
-    if (fitFontSize(font_, least, most, size_, fits)) return;
-    // Beside the gauge the labels keep their size, unless the gauge reads for its row (below), and only every
-    // so many ticks has one when they do not fit the step between two. They stand the gap off the bezel as
-    // the device sets both on whole pixels: measured from the track in virtual units, the labels of one gauge
-    // at 320 by 240 stood a pixel nearer their bezel than another's, touching its outline.
-    if (low) lowDistance = outsideDistance(k, track, bezel.outer, ticks, false);
-    if (high) highDistance = outsideDistance(k, track, bezel.outer, ticks, true);
-    // Where their ink would stand on the bezel of another gauge beside it, or reach past the picture's edge,
-    // they give way, and the labels of the gauge beside it, on the same scale, read for both. Their ink keeps
-    // a pixel clear of it: judged by their boxes, the leading under a line of digits, the scale of each
-    // gauge but the last of four one under another at 480 by 360 gave way where two pixels stood clear.
-    const Box clear = clearOfTheGaugesBeside(k, bezel, k.vertical ? kBezelGap : kInkGap);
-    const auto standBeside = [&](const LabelExtent& e) {
-      return (!low || lowRoom(clear) >= ticks + lowDistance + e.inkAcross) &&
-             (!high || highRoom(clear) >= ticks + highDistance + e.inkAcross);
-    };
-    const auto everyTickStands = [&] { return standBeside(measureScaleLabels(k, *list)); };
-    // A gauge with no other beside it on the side of its labels reads for its row: its labels take a smaller
-    // size, as far as the least readable, where they would not stand at their own.
-    const bool readsForTheRow =
-        (!low || lowRoom(k.room) != lowRoom(k.cell)) && (!high || highRoom(k.room) != highRoom(k.cell));
-    if (everyTickStands() || (readsForTheRow && fitFontSize(font_, least, size, size_, everyTickStands))) {
-      const int tallest = measureScaleLabels(k, *list).along;
-      if (tallest > pitch && share > 0) axis_.nLabelStep = saturate<int16_t>(std::ceil(tallest / share) - 1);
-      return;
-    }
-    // Even so, the labels that stand show, at the least readable size: at every so many ticks, or at one end
-    // alone. Four gauges in a row on a scale of 0 to 1e-10 showed no label at 800 by 600, where "0" stands
-    // beside the first but "0.00000000001" stands beside none.
-    font_.size = least;
-    if (readsForTheRow && showTheLabelsThatStand(shown, [&](const ScaleLabels& l) {
-          const LabelExtent e = measureScaleLabels(k, l);
-          return standBeside(e) && e.along <= labelFitRatio() * nearestLabels(l, along.size());
-        }))
-      return;
+    share_ = labelFitRatio() * along_.size() / std::max(1, labels - 1);
+    pitch_ = share_ * (std::max<int>(step_, 0) + 1);
+    ownSize_ = static_cast<int16_t>(std::abs(size_));
+    leastSize_ = leastReadableSize(font_, ownSize_);
+    if (fitWithinTheBezel(*list)) return;
+    standOutsideTheBezel();
+    if (standBesideEverySoMany(*list)) return;
+    if (showTheLabelsThatStand()) return;
     axis_.wFlags &= ~uint32_t{kShowAxisLabels};
   }
   ScaleLabelsFit(const ScaleLabelsFit&) = delete;
@@ -474,11 +422,86 @@ class ScaleLabelsFit {
   static constexpr int16_t kBezelGap = 2;  // device units between a label and the bezel
   static constexpr int16_t kInkGap = 1;    // device units clear between a label's ink and another's bezel
 
-  // Of every label step from the axis's own and every end-label choice, the axis's own first, the one that
-  // shows the most labels of which each `stands`, set in the axis: false where there is none. A step as long
-  // as the scale keeps one label, and an end-label choice then names which end.
-  template <class Shown, class Stands>
-  bool showTheLabelsThatStand(const Shown& shown, const Stands& stands) {
+  // The labels that the axis shows as its settings stand.
+  ScaleLabels* shownLabels() const {
+    const AxisDataRecord& data = k_.graph.dataLook.dataY1;
+    return (axis_.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
+        &k_.graph, &k_.acc, &axis_, along_.size(), data.bLogScale, data.nLabelFormat, &data.labelFormat);
+  }
+
+  // The room from the track to an edge on the low side (left or bottom) and on the high side.
+  int lowRoom(const Box& edge) const {
+    return k_.vertical ? track_.left - edge.left : track_.bottom - edge.bottom;
+  }
+  int highRoom(const Box& edge) const {
+    return k_.vertical ? edge.right - track_.right : edge.top - track_.top;
+  }
+
+  // First, within the bezel: every tick's label at its own size, or else at the largest size, between the
+  // least readable and its own (or the most a fitted font takes), at which they all stand clear of the
+  // bezel's inner edge and of each other.
+  bool fitWithinTheBezel(const ScaleLabels& list) {
+    const int gap = across(k_, kBezelGap);
+    int room = INT32_MAX;
+    if (low_) room = std::min(room, lowRoom(bezel_.inner) - ticks_ - lowDistance_ - gap);
+    if (high_) room = std::min(room, highRoom(bezel_.inner) - ticks_ - highDistance_ - gap);
+    const auto fits = [&] {
+      const LabelExtent e = measureScaleLabels(k_, list);
+      return e.across <= room && e.along <= pitch_;
+    };
+    if (!autofit_.saved() && fits()) return true;
+    const int16_t most = autofit_.saved() ? saturate<int16_t>(GloGetMaxAutofitSize()) : ownSize_;
+    return fitFontSize(font_, leastSize_, most, size_, fits);
+  }
+
+  // Beside the gauge the labels keep their size, unless the gauge reads for its row (below), and only every
+  // so many ticks has one when they do not fit the step between two. They stand the gap off the bezel as
+  // the device sets both on whole pixels: measured from the track in virtual units, the labels of one gauge
+  // at 320 by 240 stood a pixel nearer their bezel than another's, touching its outline.
+  void standOutsideTheBezel() {
+    if (low_) lowDistance_ = outsideDistance(k_, track_, bezel_.outer, ticks_, false);
+    if (high_) highDistance_ = outsideDistance(k_, track_, bezel_.outer, ticks_, true);
+  }
+
+  // Where their ink would stand on the bezel of another gauge beside it, or reach past the picture's edge,
+  // they give way, and the labels of the gauge beside it, on the same scale, read for both. Their ink keeps
+  // a pixel clear of it: judged by their boxes, the leading under a line of digits, the scale of each
+  // gauge but the last of four one under another at 480 by 360 gave way where two pixels stood clear.
+  bool standBeside(const LabelExtent& e) const {
+    const Box clear = clearOfTheGaugesBeside(k_, bezel_, k_.vertical ? kBezelGap : kInkGap);
+    return (!low_ || lowRoom(clear) >= ticks_ + lowDistance_ + e.inkAcross) &&
+           (!high_ || highRoom(clear) >= ticks_ + highDistance_ + e.inkAcross);
+  }
+
+  // A gauge with no other beside it on the side of its labels reads for its row: its labels take a smaller
+  // size, as far as the least readable, where they would not stand at their own.
+  bool readsForTheRow() const {
+    return (!low_ || lowRoom(k_.room) != lowRoom(k_.cell)) &&
+           (!high_ || highRoom(k_.room) != highRoom(k_.cell));
+  }
+
+  // Then, outside the bezel: every tick's label stands beside the gauge at its size, or, beside the gauge
+  // that reads for its row, at the largest smaller one that stands; labels taller than the step between two
+  // ticks are shown at every so many.
+  bool standBesideEverySoMany(const ScaleLabels& list) {
+    const auto everyTickStands = [&] { return standBeside(measureScaleLabels(k_, list)); };
+    if (!everyTickStands() &&
+        !(readsForTheRow() && fitFontSize(font_, leastSize_, ownSize_, size_, everyTickStands)))
+      return false;
+    const int tallest = measureScaleLabels(k_, list).along;
+    if (tallest > pitch_ && share_ > 0) axis_.nLabelStep = saturate<int16_t>(std::ceil(tallest / share_) - 1);
+    return true;
+  }
+
+  // Last, the labels that stand show, at the least readable size, beside the gauge that reads for its row: at
+  // every so many ticks, or at one end alone. Four gauges in a row on a scale of 0 to 1e-10 showed no label
+  // at 800 by 600, where "0" stands beside the first but "0.00000000001" stands beside none. Of every label
+  // step from the axis's own and every end-label choice, the axis's own first, the one that shows the most
+  // labels, each standing beside the gauge and apart from the next, is set in the axis: false where there is
+  // none. A step as long as the scale keeps one label, and an end-label choice then names which end.
+  bool showTheLabelsThatStand() {
+    font_.size = leastSize_;
+    if (!readsForTheRow()) return false;
     const EndLabels kChoices[] = {endLabels_, EndLabels::minimumOnly, EndLabels::maximumOnly,
                                   EndLabels::neither};
     const int ticks = std::max<int>(axis_.nMajor, 0) + 2;
@@ -489,9 +512,9 @@ class ScaleLabelsFit {
       for (const EndLabels ends : kChoices) {
         axis_.nLabelStep = static_cast<int16_t>(step);
         axis_.nEndLabels = ends;
-        ScaleLabels* list = shown();
+        ScaleLabels* list = shownLabels();
         if (!list) continue;
-        const int count = list->count - 1;
+        const int count = labelsIn(*list);
         if (count > best && stands(*list)) {
           best = count;
           bestStep = axis_.nLabelStep;
@@ -502,6 +525,11 @@ class ScaleLabelsFit {
     axis_.nLabelStep = bestStep;
     axis_.nEndLabels = bestEnds;
     return best > 0;
+  }
+  // Whether each of the list's labels stands beside the gauge and apart from the next along the scale.
+  bool stands(const ScaleLabels& list) const {
+    const LabelExtent e = measureScaleLabels(k_, list);
+    return standBeside(e) && e.along <= labelFitRatio() * nearestLabels(list, along_.size());
   }
 
   // Where the labels may reach across the gauge: short by `gapPixels` of the bezels of the gauges beside it,
@@ -547,12 +575,22 @@ class ScaleLabelsFit {
     return distance;
   }
 
+  const Gauge& k_;
+  const Box& track_;
+  const Bezel& bezel_;
+  const Span along_;
   AxisRecord& axis_;
   FontInst& font_;
   int16_t size_, step_;
   EndLabels endLabels_;
   uint32_t flags_;
   ScopedValue<int16_t> autofit_;
+  const bool low_, high_;  // the sides that show labels
+  int32_t& lowDistance_;   // the labels' distance from the track on each side
+  int32_t& highDistance_;
+  int ticks_ = 0;                        // the room of the ticks beside the track
+  double share_ = 0, pitch_ = 0;         // of the scale's length, each tick's and each labelled tick's
+  int16_t ownSize_ = 0, leastSize_ = 0;  // the font's size, and the least readable
 };
 
 KxResult DrawBarGaugeScale(const Gauge& k, const Box& track, const Bezel& bezel, uint16_t upright) {

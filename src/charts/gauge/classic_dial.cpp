@@ -660,11 +660,18 @@ void keepTitleOffHub(DrawEnv* env, const Dial& d, DialNeedles& needles) {
   needles.shortest.push_back(box);
 }
 
-// Scale labels set outside the ring take their room from the dial: its radii shrink by a quarter of the
-// larger of the width and height of the label at the maximum, the upright one by as much on the device,
-// and a radius that comes to 1000 virtual units or less is 1000.
-void makeRoomForOutsideLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group,
-                              double aspect, Dial& d) {
+// Scale labels set outside the ring stand centred beyond it, half their extent along the radius and a little
+// more past it (placeLabel). The dial gives them a share of that reach from its radii: a quarter of the
+// larger side of the label at the maximum, so that short labels leave the dial nearly its whole circle; the
+// rest of their reach takes the inset that the cell keeps around the circle (kCellInset).
+constexpr int kOutsideLabelShare = 4;
+// However long the labels, a dial keeps radii of this many virtual units: less their room, the radii of a
+// dial in a small cell would come to nothing or below, leaving the ring and its ticks no circle to stand on.
+constexpr double kLeastOutsideRadius = 1000;
+
+// The room that scale labels set outside the ring take across the dial, in virtual units: the share above
+// of the label at the maximum as the group's highlighted scale font sets it.
+int outsideLabelRoom(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group) {
   char text[KX_TEXT_SIZE] = {};
   AxisDataRecord& data = graph.dataLook.dataY1;
   FormatLabelValue(&graph, scale.shown(scale.max), text, sizeof text, 0, data.nLabelFormat, &data.labelFormat,
@@ -675,11 +682,15 @@ void makeRoomForOutsideLabels(DrawEnv* env, Graph& graph, const GaugeScale& scal
       graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont);
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
-  const int l = std::max(w, h) / 4;
-  d.rx -= l;
-  d.ry -= l / aspect;
-  if (d.rx <= 1000) d.rx = 1000;
-  if (d.ry <= 1000) d.ry = 1000;
+  return std::max(w, h) / kOutsideLabelShare;
+}
+
+// Takes `room` from the dial's radii, the upright one by as much on the device, down to the least radius.
+void makeRoomForOutsideLabels(int room, double aspect, Dial& d) {
+  d.rx -= room;
+  d.ry -= room / aspect;
+  if (d.rx <= kLeastOutsideRadius) d.rx = kLeastOutsideRadius;
+  if (d.ry <= kLeastOutsideRadius) d.ry = kLeastOutsideRadius;
 }
 
 // The ring `thickness` virtual units wide inside the dial's radii: its inner radii, where the major ticks
@@ -705,7 +716,7 @@ Dial dialIn(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Box& cell
   d.px = dvScaleWidth(env, 1), d.py = dvScaleHeight(env, 1);
   d.outside = gauge.labelsOutside != 0;
   d.start = gauge.startAngle, d.stop = gauge.stopAngle;
-  if (d.outside) makeRoomForOutsideLabels(env, graph, scale, group, aspect, d);
+  if (d.outside) makeRoomForOutsideLabels(outsideLabelRoom(env, graph, scale, group), aspect, d);
   fitRing(gauge.ringThickness, d);
   return d;
 }
