@@ -848,12 +848,13 @@ Box keptBox(DrawEnv* env, const Placed& p, bool thinned) {
 }
 
 // Leaves with TurnedLabelsReach how far a label turned under a horizontal axis, `under` it, inks down and to
-// the left (turnedLabelInk), and how far down its box reaches.
+// either side (turnedLabelInk), and how far down its box reaches.
 void leaveTurnedReach(DrawEnv* env, const Placed& p, bool under) {
   if (!under || GetFontAngle(p.font) == 0) return;
   const TurnedExtent ink = turnedLabelInk(env, *p.font, p.place, p.text);
   if (ink.left <= ink.right)
-    TurnedLabelsReach::reach(ink.left, ink.bottom, turnedExtent(p.font, p.place.box, p.place.anchor).bottom);
+    TurnedLabelsReach::reach(ink.left, ink.right, ink.bottom,
+                             turnedExtent(p.font, p.place.box, p.place.anchor).bottom);
 }
 
 // The box by which a label of `measured` width (device units) on the device gives way, the box that its text

@@ -144,9 +144,9 @@ class DrawnAxisLabels {
   static thread_local DrawnAxisLabels* current_;
 };
 
-// While one stands, DrawAxisLabels leaves here how far down and to the left the category labels that it
-// shows turned under a horizontal axis on this thread ink, in either pass, in device units (y down), by the
-// measure that every device shares, and how far down their boxes reach, within which the devices break
+// While one stands, DrawAxisLabels leaves here how far down, to the left and to the right the category labels
+// that it shows turned under a horizontal axis on this thread ink, in either pass, in device units (y down),
+// by the measure that every device shares, and how far down their boxes reach, within which the devices break
 // them. So the layout keeps for the labels the room that they take as the axis draws them: cut, broken and
 // thinned as they stand there.
 class TurnedLabelsReach {
@@ -156,17 +156,19 @@ class TurnedLabelsReach {
   TurnedLabelsReach(const TurnedLabelsReach&) = delete;
   TurnedLabelsReach& operator=(const TurnedLabelsReach&) = delete;
 
-  // Whether any label was left here; the lowest foot and the leftmost ink among them, and the lowest foot
-  // of their boxes.
+  // Whether any label was left here; the lowest foot, the leftmost and the rightmost ink among them, and
+  // the lowest foot of their boxes.
   bool any() const { return any_; }
   double foot() const { return foot_; }
   double left() const { return left_; }
+  double right() const { return right_; }
   double boxFoot() const { return boxFoot_; }
   // Left with the innermost scope, if any.
-  static void reach(double left, double foot, double boxFoot) {
+  static void reach(double left, double right, double foot, double boxFoot) {
     if (!current_) return;
     TurnedLabelsReach& r = *current_;
     r.left_ = r.any_ ? std::min(r.left_, left) : left;
+    r.right_ = r.any_ ? std::max(r.right_, right) : right;
     r.foot_ = r.any_ ? std::max(r.foot_, foot) : foot;
     r.boxFoot_ = r.any_ ? std::max(r.boxFoot_, boxFoot) : boxFoot;
     r.any_ = true;
@@ -174,7 +176,7 @@ class TurnedLabelsReach {
 
  private:
   bool any_ = false;
-  double foot_ = 0, left_ = 0, boxFoot_ = 0;
+  double foot_ = 0, left_ = 0, right_ = 0, boxFoot_ = 0;
   TurnedLabelsReach* outer_;
   static thread_local TurnedLabelsReach* current_;
 };

@@ -283,9 +283,14 @@ std::optional<TurnedInkReach> TurnedOrdLabelsReach(DrawEnv* env, GraphPtr graph,
   Point corner{saturate<int32_t>(std::floor(reach.left())), saturate<int32_t>(under)};
   Point below{0, saturate<int32_t>(under) + 1};
   Point boxFoot{0, saturate<int32_t>(std::ceil(reach.boxFoot()))}, foot{0, picture.bottom};
-  for (Point* p : {&corner, &below, &boxFoot, &foot}) dvPoint(env, p);
+  // The rightmost ink as far as the picture's right, and what reaches past it as a width, which a point past
+  // the picture would not keep.
+  const auto inkRight = saturate<int32_t>(std::ceil(reach.right()));
+  Point rightmost{std::min(inkRight, picture.right), 0};
+  for (Point* p : {&corner, &below, &boxFoot, &foot, &rightmost}) dvPoint(env, p);
   const auto inkY = saturate<int32_t>(std::floor(corner.y + (inkFoot - under) * (below.y - corner.y)));
-  return TurnedInkReach{corner.x, inkY, boxFoot.y, foot.y};
+  const int32_t past = dvScaleWidth(env, saturate<int16_t>(std::max(0, inkRight - picture.right)));
+  return TurnedInkReach{corner.x, rightmost.x + past, inkY, boxFoot.y, foot.y};
 }
 
 }  // namespace kx

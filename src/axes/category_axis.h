@@ -43,15 +43,15 @@ KxResult PlaceOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Data
                         AxisRecord* axis, Box* labelBox, int32_t orientation, DrawnAxisLabels& kept,
                         Vector<Box>& boxes);
 
-// How far down and to the left the category labels of a vertical chart's axis ink, turned in `font` under
+// How far down and to either side the category labels of a vertical chart's axis ink, turned in `font` under
 // the frame, where the axis draws them about `labelBox` as it stands (virtual units): each label cut, broken
 // and fitted as it is drawn there, and only those that it shows (TurnedLabelsReach); how far down their
 // boxes reach, and where the picture's foot stands. Nothing where it shows none turned there. The axis
 // record and the font are left as they are.
 struct TurnedInkReach {
-  int32_t left = 0, foot = 0;  // the leftmost x and the lowest y that the labels ink
-  int32_t boxFoot = 0;         // the lowest y of their boxes, within which the devices break them
-  int32_t pictureFoot = 0;     // the y of the picture's foot
+  int32_t left = 0, right = 0, foot = 0;  // the leftmost and rightmost x and the lowest y that the labels ink
+  int32_t boxFoot = 0;                    // the lowest y of their boxes, within which the devices break them
+  int32_t pictureFoot = 0;                // the y of the picture's foot
 };
 std::optional<TurnedInkReach> TurnedOrdLabelsReach(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                                                    const AxisRecord& axis, const FontInst& font,

@@ -608,20 +608,31 @@ struct Fitting {
     return true;
   }
 
-  // Moves the frame in until the labels, as the axis draws them, keep within the page's left: the first that
-  // the axis shows is not always the one that reaches furthest, and at 320 by 240 "After coagulation and
-  // settling", the second stage of the water works, ran a pixel off the picture past a short first name. The
-  // first label's slot narrows by a half of 1 / N of the move.
+  // Moves the frame in until the labels, as the axis draws them, keep within the page's left and right: the
+  // first that the axis shows is not always the one that reaches furthest, and at 320 by 240 "After
+  // coagulation and settling", the second stage of the water works, ran a pixel off the picture past a short
+  // first name. A name turned upright over three lines is thicker than its slot, and at 320 by 240 the third
+  // line of "Spotted flycatcher (Muscicapa striata)", the last of ten birds, ran 7 pixels off the picture's
+  // right. The end label's slot narrows by a half of 1 / N of the move.
   void keepDrawnWithinPage() {
-    const int32_t superLeft = g.layout.superFrame.left;
+    const int32_t superLeft = g.layout.superFrame.left, superRight = g.layout.superFrame.right;
     for (int placing = 0; placing < 2; ++placing) {
       const std::optional<TurnedInkReach> reach = drawnReach(false);
-      if (!reach || reach->left >= superLeft) return;
-      const auto d = int32_t((int64_t{superLeft} - reach->left) * 2 * N / (2 * N - 1) + 1);
-      frame().left = wrap16(frame().left + d);
-      run.free.left += d;
-      run.committed.left = run.free.left;
-      if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
+      if (!reach || (reach->left >= superLeft && reach->right <= superRight)) return;
+      const auto moved = [&](int64_t over) { return int32_t(over * 2 * N / (2 * N - 1) + 1); };
+      if (reach->left < superLeft) {
+        const int32_t d = moved(int64_t{superLeft} - reach->left);
+        frame().left = wrap16(frame().left + d);
+        run.free.left += d;
+        run.committed.left = run.free.left;
+        if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
+      }
+      if (reach->right > superRight) {
+        const int32_t d = moved(int64_t{reach->right} - superRight);
+        frame().right = wrap16(frame().right - d);
+        run.free.right -= d;
+        run.committed.right = run.free.right;
+      }
     }
   }
 
@@ -715,24 +726,29 @@ struct Fitting {
     if (t.avail < h) growBottom(h - t.avail);
   }
 
-  // What keeping the room for labels turned under the frame moves: the frame's foot and left, the free and
-  // committed edges there and the Y1 title beside them, and the labels' step.
+  // What keeping the room for labels turned under the frame moves: the frame's foot, left and right, the free
+  // and committed edges there and the Y1 title beside them, and the labels' step.
   struct TurnedRoomState {
-    int16_t frameBottom, frameLeft;
-    int32_t freeBottom, freeLeft, committedLeft, titleOffset;
+    int16_t frameBottom, frameLeft, frameRight;
+    int32_t freeBottom, freeLeft, committedLeft, freeRight, committedRight, titleOffset;
     LabelLayout layout;
     int16_t step;
   };
   TurnedRoomState turnedRoomState() const {
-    return {frame().bottom,           frame().left,      run.free.bottom, run.free.left, run.committed.left,
-            g.look.titles.y1.offsetX, axis.nLabelLayout, axis.nLabelStep};
+    return {frame().bottom,    frame().left,        frame().right,
+            run.free.bottom,   run.free.left,       run.committed.left,
+            run.free.right,    run.committed.right, g.look.titles.y1.offsetX,
+            axis.nLabelLayout, axis.nLabelStep};
   }
   void restore(const TurnedRoomState& s) {
     frame().bottom = s.frameBottom;
     frame().left = s.frameLeft;
+    frame().right = s.frameRight;
     run.free.bottom = s.freeBottom;
     run.free.left = s.freeLeft;
     run.committed.left = s.committedLeft;
+    run.free.right = s.freeRight;
+    run.committed.right = s.committedRight;
     g.look.titles.y1.offsetX = s.titleOffset;
     axis.nLabelLayout = s.layout;
     axis.nLabelStep = s.step;

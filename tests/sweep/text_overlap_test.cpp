@@ -18669,6 +18669,71 @@ TEST_F(TextOverlap, TurnedNamesKeepClearOfTheXTitleAndOnThePicture) {
     }
 }
 
+// Names turned upright stand within the picture to its right as well as its left, whatever the number of
+// lines that the last of them breaks over, and clear of the X title: at 320 by 240 the last of ten birds,
+// "Spotted flycatcher (Muscicapa striata)" turned over three lines, thicker than its slot, ran its third
+// line 7 pixels off the picture's right on every device.
+TEST_F(TextOverlap, TurnedNamesKeepWithinThePictureAtEitherEnd) {
+  std::vector<std::string> birds = {
+      "Northern wheatear (Oenanthe oenanthe)",           "Sand martin (Riparia riparia)",
+      "Common chiffchaff (Phylloscopus collybita)",      "Barn swallow (Hirundo rustica)",
+      "Willow warbler (Phylloscopus trochilus)",         "Common cuckoo (Cuculus canorus)",
+      "Common redstart (Phoenicurus phoenicurus)",       "Eurasian hobby (Falco subbuteo)",
+      "Common swift (Apus apus), first screaming party", ""};
+  std::vector<std::vector<double>> hinges(5), bars(3);
+  for (size_t g = 0; g < birds.size(); ++g) {
+    for (size_t s = 0; s < hinges.size(); ++s) hinges[s].push_back(70 + 8 * double(s) + double(g % 4));
+    for (size_t s = 0; s < bars.size(); ++s) bars[s].push_back(20 + double((g * 7 + s * 5) % 40));
+  }
+  struct Family {
+    const char* name;
+    int16_t variant;
+    const std::vector<std::vector<double>>* rows;
+  };
+  const Family families[] = {{"box plot", KX_VARIANT_BOX_PLOT, &hinges},
+                             {"bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, &bars},
+                             {"lines", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, &bars},
+                             {"areas", KX_VARIANT_VERTICAL_AREA_STACKED, &bars}};
+  // The last name on one, two and three turned lines.
+  const char* const lastNames[] = {"Spotted flycatcher", "Spotted flycatcher (M. striata)",
+                                   "Spotted flycatcher (Muscicapa striata)"};
+  std::string faults;
+  for (const Family& f : families)
+    for (const char* last : lastNames)
+      for (const int16_t legendSide : {PDE_SIDE_RIGHT, PDE_SIDE_BOTTOM})
+        for (const bool pageOfItsSize : {false, true})
+          for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+            // The 640 by 480 page drawn at 320 by 240 is left out: there the raster devices ink
+            // "(Phylloscopus trochilus)" 79 pixels long where every device's shared measure, and the SVG,
+            // give 70, and it reaches into the groups title under it; that fault is not mended here.
+            if (!pageOfItsSize && size.width == 320) continue;
+            birds.back() = last;
+            const GraphPtr graph = hostGraph(f.variant, *f.rows, birds);
+            SetGraphTitle(graph, "First spring sighting at the observatory, 1990 to 2025");
+            SetGraphGroupsTitle(graph, "Species");
+            SetGraphY1AxisTitle(graph, "First sighting");
+            const uint16_t on = 1, off = 0;
+            for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+              setOnGraph(graph, code, &on);
+            for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN,
+                                        KX_ATTR_BOX_PLOT_TABLE_SHOWN})  // the table names the boxes itself
+              setOnGraph(graph, code, &off);
+            // A page of the picture's size at 96 pixels an inch, or one of 640 by 480 pixels.
+            if (pageOfItsSize)
+              SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+            else
+              SetGraphDocSize(graph, 16933, 12700);
+            const std::string seen =
+                faultLines(faultsOnEveryDevice(graph, size, kGalleryLayoutFlags, legendSide));
+            if (!seen.empty())
+              faults += std::string("\n") + f.name + ", the last name \"" + last + "\"" +
+                        (legendSide == PDE_SIDE_RIGHT ? ", the legend on the right" : ", the legend below") +
+                        (pageOfItsSize ? ", on a page of its size" : ", on a page of 640 by 480") + seen;
+            FreeGraphPtr(graph);
+          }
+  EXPECT_EQ(faults, "");
+}
+
 // Any text cut so that it misreads: behind no letter or digit ("..." alone, "$..." of "$8,000.00"), which
 // says nothing, or within a number, which reads as another number: a value cut to its first digits
 // ("11130000..." of "1113000000.5", "(8,0..." of "(8,000)"), or a number cut behind its point, a separator
