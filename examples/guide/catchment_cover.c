@@ -36,16 +36,7 @@ int main(void) {
   int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat) != 1;
   failed |= guide_set(graph, KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &shares) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FORMAT, &percent) != 1;
-  /* A grid of pies is laid out with PDE_PIE, which sets the pies a row and their margins from their labels:
-   * the pages of pages.h, each laid out with it, and NAME.png between the second and the third. */
-  const uint32_t flags = 0x807F7F | PDE_PIE;
-  for (int i = 0; i < 3; ++i) {
-    const int width = kPagesSizes[i][0], height = kPagesSizes[i][1];
-    if (sizes_lay_out_with(graph, width, height, flags) ||
-        sizes_export(graph, "catchment_cover", width, height) ||
-        pages_export_clear_all(graph, "catchment_cover", width, height))
-      failed = 1;
-    if (i == 1) failed |= guide_write_with(graph, "catchment_cover.png", flags);
-  }
-  return guide_end(graph, failed);
+  /* A grid of pies is laid out with PDE_PIE, which sets the pies a row and their margins from their
+   * labels. */
+  return failed | pages_finish_with(graph, "catchment_cover", 0x807F7F | PDE_PIE);
 }
