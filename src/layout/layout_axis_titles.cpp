@@ -186,12 +186,14 @@ struct Titles {
   // Half a turned title's length along its axis, in the units of the axis.
   int32_t halfAlong(const TextSize& t) const { return std::abs(int32_t{run.dvH(run.vdW(t.width))}) / 2; }
   // Where a title centred on its band would stand its middle along an axis `along` long, from its start.
-  static int32_t bandMiddle(const AxisRecord& axis, int32_t along) {
-    return axis.bandStart * along / 100 + (axis.bandEnd - axis.bandStart) * along / 200;
+  // Wide, as a document's band ends may stand far outside 0 to 100.
+  static int64_t bandMiddle(const AxisRecord& axis, int32_t along) {
+    const int64_t start = axis.bandStart, end = axis.bandEnd;
+    return start * along / 100 + (end - start) * along / 200;
   }
   bool meetAlong(const TextSize& first, const TextSize& second, int32_t along) const {
-    const int32_t apart = std::abs(bandMiddle(look.axisY1, along) - bandMiddle(look.axisY2, along));
-    return apart < halfAlong(first) + halfAlong(second) + mh;
+    const int64_t apart = std::abs(bandMiddle(look.axisY1, along) - bandMiddle(look.axisY2, along));
+    return apart < int64_t{halfAlong(first)} + halfAlong(second) + mh;
   }
   // Takes the Y2 title a column of its own beyond the Y1 title's room, a margin apart, where the two would
   // meet along their side in the free rectangle that their room is taken from; the frame only shrinks
