@@ -481,6 +481,8 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
       // The frame made its own colours cairo's source.
       KX_TRY(selectFont(env, font));
     }
+    // A text with no colour shows only its frame, as on the other devices.
+    if (!isVisible(&font->color)) return Result{E00_OK};
     const double angle = GetFontAngle(font) / kDegreesPerRadian;
     const int32_t pitch = lineStep(placement, device.lineHeight);
     if (const std::optional<Point> offset = shadowOffsetOf(*env, *font)) {

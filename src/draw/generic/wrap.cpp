@@ -178,10 +178,16 @@ int32_t characterAdvance(const char* p) {
   return lead < 0x80 ? nominalAdvance(lead) : nominalAdvance(0xC0);
 }
 
+// The least height that the nominal advances are taken at. A font whose size scales to nothing, as a size
+// word of 0 does, is still drawn, at each device's least size: its characters keep a width, far too small to
+// count in a line's size, so that a line of them is still a line and its blanks are not taken for those that
+// open it.
+constexpr double kLeastNominalEm = 1e-9;
+
 // Each character's nominal advance, and nothing else: the breaking looks at widths only.
 void nominalMetrics(const DrawEnv* env, const FontInst& font, const char* text, uint32_t count,
                     CharMetrics* metrics) {
-  const double em = nominalEm(env, font);
+  const double em = std::max(nominalEm(env, font), kLeastNominalEm);
   const char* p = text;
   for (uint32_t i = 0; i < count; ++i, p += std::max<size_t>(GetUtf8CharLength(p), 1))
     metrics[i] = {em * characterAdvance(p) / 1000, 0, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -47,12 +48,15 @@ struct Text {
   }
 };
 
+// Shows a text of the chart, or leaves it out.
+using Shows = std::function<void(GraphPtr, bool)>;
+
 // The pixels of the text: those that change when it is shown.
-std::vector<Pixel> textInk(GraphPtr graph, const Text& text, PictureDevice device, int width, int height,
+std::vector<Pixel> textInk(GraphPtr graph, const Shows& show, PictureDevice device, int width, int height,
                            PageGround ground) {
-  text.show(graph, false);
+  show(graph, false);
   const Image bare = devicePicture(graph, device, width, height, false, true, ground);
-  text.show(graph, true);
+  show(graph, true);
   const Image inked = devicePicture(graph, device, width, height, false, true, ground);
   std::vector<Pixel> ink;
   if (bare.pixels.size() != size_t(width) * size_t(height) || inked.pixels.size() != bare.pixels.size())
@@ -140,14 +144,15 @@ TEST_F(BuiltinFontText, VectorDevicesSetTheTextsNoSmallerThanTheBitmapDeviceDraw
           SCOPED_TRACE(testing::Message()
                        << text.name << ", orientation " << orientation << ", size " << size.word << ", "
                        << size.width << " by " << size.height << ", " << pageName(ground));
+          const Shows shows = [&](GraphPtr graph, bool shown) { text.show(graph, shown); };
           const double bitmap =
-              thickness(textInk(chart.get(), text, PictureDevice::bitmap, size.width, size.height, ground));
+              thickness(textInk(chart.get(), shows, PictureDevice::bitmap, size.width, size.height, ground));
           ASSERT_GE(bitmap, 4) << "the bitmap device's text is not in its built-in font";
           // Stacked letters are as thick as one is wide, which differs between the faces by more.
           const double slack = orientation == 1 ? 2.5 : 1.5;
           for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
             const std::vector<Pixel> ink =
-                textInk(chart.get(), text, device, size.width, size.height, ground);
+                textInk(chart.get(), shows, device, size.width, size.height, ground);
             EXPECT_GE(thickness(ink), bitmap - slack)
                 << nameOf(device) << " inks " << ink.size() << " pixels";
             if (size.scalesSmaller) {
@@ -159,6 +164,58 @@ TEST_F(BuiltinFontText, VectorDevicesSetTheTextsNoSmallerThanTheBitmapDeviceDraw
           EXPECT_FALSE(fontSizes.empty()) << "the SVG writes no text for it";
           for (const double fontSize : fontSizes)
             EXPECT_GE(fontSize, bitmap) << "the SVG's font size is smaller than the bitmap device's ink";
+        }
+}
+
+// How many rows of pixels the ink spans.
+int rowsOf(const std::vector<Pixel>& ink) {
+  if (ink.empty()) return 0;
+  const auto [low, high] =
+      std::minmax_element(ink.begin(), ink.end(), [](Pixel a, Pixel b) { return a.y < b.y; });
+  return high->y - low->y + 1;
+}
+
+// A text that one device shows, another shows too, and one that has no colour none shows: a new graph's value
+// title, whose size word is 0 and which every device draws at its least size, on one line and on two, and a
+// group's name with and without colour.
+TEST_F(BuiltinFontText, EveryDeviceShowsTheSameTexts) {
+  const auto title = [](const char* text) {
+    return [text](GraphPtr graph, bool shown) { SetGraphY1AxisTitle(graph, shown ? text : ""); };
+  };
+  const Shows groupName = [](GraphPtr graph, bool shown) {
+    SetGraphGroupsLabel(graph, 0, shown ? "North" : "");
+  };
+  struct Case {
+    const char* name;
+    Shows show;
+    uint16_t noColour;  // on the group names
+    int leastRows;      // of ink, on every device; 0: no ink at all
+  };
+  // The least size draws letters 5 pixels high or more, and a second line a line height (8 or more) lower.
+  const Case cases[] = {{"value title", title("Sales"), 0, 5},
+                        {"value title on two lines", title("Sales\nEast"), 0, 8 + 5},
+                        {"group name", groupName, 0, 5},
+                        {"group name with no colour", groupName, 1, 0}};
+  const std::pair<int, int> pictures[] = {{320, 240}, {800, 600}};
+  for (const Case& c : cases)
+    for (const auto& [width, height] : pictures)
+      for (const PageGround ground : kPageGrounds)
+        for (const PictureDevice device : kPictureDevices) {
+          Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{4538}});
+          chart.hideLegend();
+          chart.set(KX_ATTR_Y1_TITLE_SHOWN, uint16_t{1});
+          ASSERT_EQ(chart.set(KX_ATTR_FONT_NO_COLOR, c.noColour, KX_OBJ_CATEGORY_LABEL), 1);
+          int16_t titleSize = -1;
+          ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_Y1_TITLE, -3, -3, KX_ATTR_FONT_SIZE, &titleSize), 1);
+          ASSERT_EQ(titleSize, 0);
+          SCOPED_TRACE(testing::Message() << c.name << ", " << width << " by " << height << ", "
+                                          << pageName(ground) << ", " << nameOf(device));
+          const std::vector<Pixel> ink = textInk(chart.get(), c.show, device, width, height, ground);
+          if (c.leastRows == 0) {
+            EXPECT_TRUE(ink.empty()) << ink.size() << " pixels inked";
+          } else {
+            EXPECT_GE(rowsOf(ink), c.leastRows) << ink.size() << " pixels inked";
+          }
         }
 }
 
