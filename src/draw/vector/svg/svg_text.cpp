@@ -208,6 +208,7 @@ KxResult svg_drawString(void* handle, const void* text, double x, double y, doub
   const double anchorX = x + height * std::sin(radians), anchorY = y + height * std::cos(radians);
   // A turned text's clip is on a group around it, whose user space is the page's, as the clip rectangle's is.
   const bool grouped = angle != 0 && !context->clipId.empty();
+  const int16_t level = context->indentation;
   String block;
   if (grouped) {
     SvgLine group;
@@ -232,16 +233,16 @@ KxResult svg_drawString(void* handle, const void* text, double x, double y, doub
   SvgTextStyleAttributes(*context, start, context->font.size, strokeColor, fillColor);
   appendIndented(block, *context, start);
   appendIndented(block, *context, ">\n", 1);
-  if (const Result failed = writeTextContent(*context, block, cleaned, anchorX)) {
-    context->indentation -= grouped ? 2 : 1;
+  // A failed write leaves the level where it stood before the text, however many elements were open.
+  const auto unwound = [context, level](Result failed) {
+    context->indentation = level;
     return failed;
-  }
-  if (!grouped) return SvgWriteIndented(context, "</text>\n", -1);
-  if (const Result failed = SvgWriteIndented(context, "</text>\n", -1)) {
-    --context->indentation;
-    return failed;
-  }
-  return SvgWriteIndented(context, "</g>\n", -1);
+  };
+  if (const Result failed = writeTextContent(*context, block, cleaned, anchorX)) return unwound(failed);
+  if (const Result failed = SvgWriteIndented(context, "</text>\n", -1)) return unwound(failed);
+  if (!grouped) return E00_OK;
+  if (const Result failed = SvgWriteIndented(context, "</g>\n", -1)) return unwound(failed);
+  return E00_OK;
 }
 
 }  // namespace kx
