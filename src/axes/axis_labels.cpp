@@ -204,8 +204,11 @@ struct LabelRoom {
   // Beside a vertical category axis whose names keep within a share of the page, the room across up to the
   // picture's edge or the title beyond them, where a cut name may reach to keep its number (cutToCell).
   int32_t reach = 0;
-  // There, the room across up to the title beyond the names less a clear pixel, or 0 with no title there:
-  // a name cut on one line reaches no further (besideItsRow).
+  // There, the room across from the names' end at the axis up to the box that the title beyond them is placed
+  // in, at least 1, or 0 with no title there: a name cut on one line reaches no further (besideItsRow). It
+  // gives up one virtual unit as the device scales it, which rounds to nothing on a picture of fewer than
+  // some 16,000 pixels across. Cut after a whole character and its mark, a name ends short of that room, and
+  // the title's box reaches past its ink, so some pixels stay clear between the two.
   int32_t upToTitle = 0;
   double slot = 0;
   int32_t halfGap = 0;
