@@ -201,10 +201,10 @@ KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, D
 bool drawsCategoryLabels(const AxisRecord& axis, const ScaleLabels& list) {
   if (hasFewEnoughLabels(axis)) return true;
   if (axis.nMajor < 1 || !list.texts) return false;
-  int names = 0;
-  for (int i = 0; i < axis.nMajor && i < list.count - 1; ++i)
-    if (list.texts[i] && list.texts[i][0] && ++names > kMostCategoryLabels) return false;
-  return names > 0;
+  CategoryNames names;
+  for (int i = 0; i < axis.nMajor && i < labelsIn(list); ++i)
+    if (!names.fewEnoughWith(list.texts[i])) return false;
+  return names.count() > 0;
 }
 
 }  // namespace kx

@@ -12,12 +12,30 @@
 
 namespace kx {
 
-// The most labels that a category axis shows; with more it draws no grid lines, and no labels unless no more
-// than these have a name (drawsCategoryLabels).
+// The most labels that a category axis shows. An axis of more groups draws no grid lines, and draws its
+// labels only where no more than these of its groups have a name, as a year of days named on each month's
+// first: a few names have room among however many groups, where a name on every one of them would not.
 inline constexpr int kMostCategoryLabels = 255;
 
+// The count of names among the labels of an axis of more groups than kMostCategoryLabels, which the drawing,
+// the list the labels are built into and the layout that fits them each take, so that the three agree on
+// whether the names are drawn. Each reads the labels one at a time and may stop once there are too many.
+class CategoryNames {
+ public:
+  // Counts `text` where it names its group (a null or empty text names none); answers whether no more than
+  // kMostCategoryLabels have a name so far.
+  bool fewEnoughWith(const char* text) {
+    if (text && text[0]) ++names_;
+    return names_ <= kMostCategoryLabels;
+  }
+  int count() const { return names_; }
+
+ private:
+  int names_ = 0;
+};
+
 // Whether the category axis draws the labels of its list: no more than kMostCategoryLabels of them, or on an
-// axis of more, as a year of days named on each month's first, no more than so many that have a name.
+// axis of more, no more than so many that have a name (CategoryNames), and at least one.
 bool drawsCategoryLabels(const AxisRecord& axis, const ScaleLabels& list);
 
 // Lines across the plot at (or between) the categories of `list`, whose positions run from `start`

@@ -29,8 +29,6 @@
 namespace kx {
 namespace {
 
-// A category axis with so many labels or more draws none of them, unless few enough have a name.
-constexpr int kDrawnLabelLimit = 256;
 // Each label claims its extent and this share more.
 constexpr double kLabelSpacing = 1.05;
 constexpr int kLongestText = KX_TEXT_SIZE - 1;
@@ -154,15 +152,15 @@ GroupPositions exactPositions(DrawEnv* env, GraphPtr graph, DataAccessor* access
   return {0, n < 2 ? 0 : length / (n - 1)};
 }
 
-// Whether no more of the groups (or series) of the range than an axis draws labels of have a name, so that an
-// axis draws the list's labels though it holds more entries (drawsCategoryLabels). Reads the labels up to the
-// first name past that count.
+// Whether few enough of the groups (or series) of the range have a name for an axis of more labels than it
+// shows to draw them (CategoryNames), so that the list keeps their texts for it (drawsCategoryLabels). Reads
+// the labels up to the first name past that count.
 bool fewNamed(DataAccessor& accessor, int32_t which, const ExactRange& range, uint32_t localeId) {
   char text[KX_TEXT_SIZE];
-  int names = 0;
+  CategoryNames names;
   for (int g = range.start; g < range.end; g += range.step) {
     readLabel(accessor, which, g, localeId, text);
-    if (text[0] && ++names > kMostCategoryLabels) return false;
+    if (!names.fewEnoughWith(text)) return false;
   }
   return true;
 }
@@ -182,7 +180,8 @@ ScaleLabels* buildExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, ui
     AccSetCurSeries(*accessor, VisibleSeries(0));
     AccSetCurGroups(*accessor, VisibleGroup(0));
     char text[KX_TEXT_SIZE];
-    if (entries >= kDrawnLabelLimit && !textsOfUndrawnLists && !fewNamed(*accessor, which, range, localeId)) {
+    if (entries > kMostCategoryLabels && !textsOfUndrawnLists &&
+        !fewNamed(*accessor, which, range, localeId)) {
       shareEmptyText(out, entries);
     } else {
       size_t maxChars = kLongestText;
@@ -218,13 +217,17 @@ ScaleLabels* buildExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, ui
   });
 }
 
+// Every label, each at its item's place. A list of more labels than an axis shows keeps no texts where they
+// will not be drawn, whatever their names: the category axes build their lists by buildExact, which keeps the
+// texts of a few names among many groups, and this list is drawn only by the round charts' axes, which show
+// fewer labels still and count no names.
 ScaleLabels* plainLabels(DataAccessor* accessor, uint16_t spacingMode, double length, int32_t which,
                          uint32_t localeId, bool textsOfUndrawnLists) {
   if (!accessor) return nullptr;
   const int n = itemCount(*accessor, which);
   if (n < 1) return nullptr;
   return built(CreateScaleLabelsFor(n), [&](ScaleLabels& list) {
-    if (n >= kDrawnLabelLimit && !textsOfUndrawnLists) {
+    if (n > kMostCategoryLabels && !textsOfUndrawnLists) {
       shareEmptyText(list, n);
     } else {
       readNames(list, *accessor, which, n, localeId);

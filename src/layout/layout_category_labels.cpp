@@ -357,20 +357,19 @@ struct Fitting {
   // next. Judged by the slots of every group, as though each were named, and thinned by a step of groups, a
   // quarter of 63 trading days named on each month's first showed "Jan" alone, turned, where "Feb" and "Mar"
   // had room to stand level. Where the labels may not turn so either, they are fitted as before.
-  // An axis of more groups than it shows labels draws every group's label where no more than that many are
-  // named (drawsCategoryLabels), so a year of days named on each month's first is judged so too; thinned by a
-  // step of groups, its months showed only where the step fell on a first day, "Jan" alone at 800 by 600 and
-  // "Jan Apr May" at 320 by 240.
+  // An axis of more groups than it shows labels draws them where few enough have a name (CategoryNames), a
+  // year of days named on each month's first, so it is fitted here too, by the room between its names: a
+  // step of groups would show a name only where it fell on a named group.
   bool tryNamedLabels(const VerticalTrial& t, const Box& inset) {
     Vector<String> texts;
     char text[KX_TEXT_SIZE];
-    int names = 0;
+    CategoryNames names;
     for (int group = 0; group < N; ++group) {
       text[0] = '\0';
       AccSetCurGroups(*run.accessor, VisibleGroup(group));
       AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid);
       texts.emplace_back(text);
-      if (text[0] && ++names > kMostCategoryLabels) return false;
+      if (!names.fewEnoughWith(text)) return false;
     }
     const auto named = [&](int group) { return !texts[size_t(group)].empty(); };
     const int step = namedLabelStep(N, named);
