@@ -1196,96 +1196,110 @@ bool onThePair(const Pass& p, const ValueLabels::Judged& judged, VisibleGroup g)
   return pair.left != pair.right && pair.top != pair.bottom && StandsOver(p.env, judged.band, pair);
 }
 
-// Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
-// by the host, and left out where it would cover one drawn before it, another item's marker, or a neighbour
-// in lipstick and overlapping-bars charts.
-Result drawPlaced(Pass& p, size_t index) {
-  const Pending& label = p.pending[index];
-  FontInst& font = *label.font;
-  Placed held = label.held;
+// Where the label that the user did not move stands, into `held`, `box` and `judged`; answers false where it
+// gives way. A label that would cover one drawn before it, as those of points that lie close together do,
+// gives way, as the labels of a crowded value axis do, and so does one less than a pixel off another, whose
+// ink would share a row with it, or a level one on the line of another with less than a space of its font
+// between them, which would read as one number with it ("5%21%"); only the label of its group that it was
+// just stacked on may touch it edge to edge.
+// A bar's label that would reach over a value axis's line moves off it, or gives way (ValueScaleSides).
+// One wider than its bar that stands over a taller bar of its group on one side moves off it, within its
+// own bar's edge, where it stands as all the rest asks (flushBesideTheBars). A Gantt bar's label that
+// crowds one shown before it moves across the bars, level with its own bar, to where it stands clear
+// (standsAcross).
+// A label that a line under it runs through (DataLabelsGiveWayTo) moves round its item to the first place
+// where it stands clear of the lines and of all the rest, or gives way.
+bool findsItsPlace(const Pass& p, const Pending& label, Placed& held, Box& box, ValueLabels::Judged& judged) {
+  const FontInst& font = *label.font;
   const Box& item = label.item;
-  const AbsoluteSeries a = label.a;
-  const AbsoluteGroup ag = label.ag;
-  const VisibleGroup g = label.g;
-  copyText(p.text, label.text);
-  Box box = held.box;
-  const bool moved = FixupIfLabelWasMoved(&p.g, p.objectId, a.id(), ag.id(), &box,
-                                          &p.g.look.fonts.fntDataText, p.env, p.text);
-  // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
-  // as the labels of a crowded value axis do, and so does one less than a pixel off another, whose ink would
-  // share a row with it, or a level one on the line of another with less than a space of its font between
-  // them, which would read as one number with it ("5%21%"); only the label of its group that it was just
-  // stacked on may touch it edge to edge. One the user moved stands where it was put.
-  // A bar's label that would reach over a value axis's line moves off it, or gives way (ValueScaleSides).
-  // One wider than its bar that stands over a taller bar of its group on one side moves off it, within its
-  // own bar's edge, where it stands as all the rest asks (flushBesideTheBars). A Gantt bar's label that
-  // crowds one shown before it moves across the bars, level with its own bar, to where it stands clear
-  // (standsAcross).
-  // A label that a line under it runs through (DataLabelsGiveWayTo) moves round its item to the first place
-  // where it stands clear of the lines and of all the rest, or gives way.
   const size_t edgeToEdge =
       held.stackedOn == ShownLabels::kNone ? ShownLabels::kNone : p.shownAt[held.stackedOn];
-  ValueLabels::Judged judged{};
   const DataLabelsStandInCells* cells = DataLabelsStandInCells::current();
   const auto standsAt = [&](const Placed& at, Box& b) {
     const auto judge = [&](const Box& x) { return judgedOf(p, font, at, x); };
     judged = judge(b);
     return !at.givesWay && p.scaleSides.keepOff(p.env, item, judge, b, judged) &&
-           !(label.second && onThePair(p, judged, g)) &&
+           !(label.second && onThePair(p, judged, label.g)) &&
            withinTheClip(p, judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band) &&
-           !coversAnotherMarker(p, font, judged, b, at.yCode, a, g) &&
-           !overAnotherGroupsBar(p, font, judged, g, a, item) &&
+           !coversAnotherMarker(p, font, judged, b, at.yCode, label.a, label.g) &&
+           !overAnotherGroupsBar(p, font, judged, label.g, label.a, item) &&
            !p.labels.crowds(p.env, judged, edgeToEdge) && (!cells || standsInItsCell(p, font, at, b, item));
   };
-  if (!moved) {
-    if (!standsAt(held, box) && !standsFlush(p, judged, label, standsAt, held, box) &&
-        !(p.labels.crowds(p.env, judgedOf(p, font, held, held.box), edgeToEdge) &&
-          standsAcross(p, font, label, standsAt, held, box)))
-      return E00_OK;
-    if (struckByLines(p, judged)) {
-      const std::optional<Placed> clear = clearOfTheLines(
-          p, font, held, item, [&](Placed& at) { return standsAt(at, at.box) && !struckByLines(p, judged); });
-      if (!clear) return E00_OK;
-      held = *clear;
-      box = held.box;
-      judged = judgedOf(p, font, held, box);
+  if (!standsAt(held, box) && !standsFlush(p, judged, label, standsAt, held, box) &&
+      !(p.labels.crowds(p.env, judgedOf(p, font, held, held.box), edgeToEdge) &&
+        standsAcross(p, font, label, standsAt, held, box)))
+    return false;
+  if (!struckByLines(p, judged)) return true;
+  const std::optional<Placed> clear = clearOfTheLines(
+      p, font, held, item, [&](Placed& at) { return standsAt(at, at.box) && !struckByLines(p, judged); });
+  if (!clear) return false;
+  held = *clear;
+  box = held.box;
+  judged = judgedOf(p, font, held, box);
+  return true;
+}
+
+// Whether the label of a lipstick or overlapping-bars chart, placed at `held` in `box`, stands apart from
+// its neighbours; where it does, it is kept as the latest of them. It gives way where it would cover either
+// of the last two labels drawn, and, in overlapping bars, the last label drawn in its group or in either of
+// the two groups before it; a label of the first group is compared with none. Each label is judged by the
+// band its digits ink as every device inks them from the edges its placement holds (judgedOf), in device
+// units ordered as on the device, so that every device keeps or leaves out the same labels: by each device's
+// own measure of its text, which the raster devices take a whole pixel a line high, a value reached less than
+// half a pixel into its neighbour there and was left out, where the vector device drew it.
+bool standsApartFromItsNeighbours(Pass& p, const FontInst& font, const Placed& held, const Box& box,
+                                  VisibleGroup g) {
+  const ValueLabels::Judged shared = judgedOf(p, font, held, box);
+  const Box band = shared.diagonal ? DiagonalLabels::bounds(p.env, shared.slanted) : shared.band;
+  Rect own{};
+  dSetRect(p.env, &own, band.left, band.top, band.right, band.bottom);
+  const Rect virt{box.left, box.top, box.right, box.bottom};
+  if (!IsLegalVirtRect(&virt)) return false;
+  const uint16_t kept = static_cast<uint16_t>(std::min(p.recentCount, 2u));
+  if (g.value() > 0 && DoesRectOverlapAny(&own, p.recent, kept)) return false;
+  if (p.overlapping && g.value() > 0) {
+    Rect previous[3];
+    uint16_t n = 0;
+    for (int k = std::max(0, g.value() - 2); k <= g.value(); ++k) {
+      const Box& b = p.groupBoxes[static_cast<size_t>(k)];
+      dSetRect(p.env, &previous[n++], b.left, b.top, b.right, b.bottom);
     }
-  } else {
-    judged = judgedOf(p, font, held, box);
+    if (DoesRectOverlapAny(&own, previous, n)) return false;
   }
+  p.recent[p.recentCount % 2] = own;
+  ++p.recentCount;
+  if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = band;
+  return true;
+}
+
+// Draws the placed label `index`: moved by the user, with its leader line, coloured for a negative value or
+// by the host, and left out where it finds no place (findsItsPlace), where no colour reads on all it stands
+// on, or where it covers a neighbour in lipstick and overlapping-bars charts (standsApartFromItsNeighbours).
+// One the user moved stands where it was put.
+Result drawPlaced(Pass& p, size_t index) {
+  const Pending& label = p.pending[index];
+  FontInst& font = *label.font;
+  Placed held = label.held;
+  const AbsoluteSeries a = label.a;
+  const AbsoluteGroup ag = label.ag;
+  copyText(p.text, label.text);
+  Box box = held.box;
+  const bool moved = FixupIfLabelWasMoved(&p.g, p.objectId, a.id(), ag.id(), &box,
+                                          &p.g.look.fonts.fntDataText, p.env, p.text);
+  ValueLabels::Judged judged{};
+  if (moved)
+    judged = judgedOf(p, font, held, box);
+  else if (!findsItsPlace(p, label, held, box, judged))
+    return E00_OK;
   // A label that no colour reads in on all it stands on gives way, as one that finds no room does; one the
   // user moved stands, in the colour that reads on more of it.
   const ScopedValue colour(font.color);
   if (!colourLabel(p, label, font, held, judged) && !moved) return E00_OK;
-  KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
+  KX_TRY(DrawLeaderLine(&p.g, p.env, label.item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   LabelDetection extra = detectionOf(p.env, box);
-  if (p.lipstick || p.overlapping) {
-    // The neighbours are compared in virtual units, their edges ordered as on the device, each by its band
-    // as every device inks it from the edges its placement holds: by the box of each device's own measure,
-    // a lipstick's "22.20" at 333 by 201 reached less than half a pixel into the "-17.50" above it on the
-    // raster devices, which set a line a whole pixel higher, and was left out there, where the SVG drew it.
-    const ValueLabels::Judged shared = judgedOf(p, font, held, box);
-    const Box band = shared.diagonal ? DiagonalLabels::bounds(p.env, shared.slanted) : shared.band;
-    Rect own{};
-    dSetRect(p.env, &own, band.left, band.top, band.right, band.bottom);
-    const Rect virt{box.left, box.top, box.right, box.bottom};
-    if (!IsLegalVirtRect(&virt)) return E00_OK;
-    const uint16_t kept = static_cast<uint16_t>(std::min(p.recentCount, 2u));
-    if (g.value() > 0 && DoesRectOverlapAny(&own, p.recent, kept)) return E00_OK;
-    if (p.overlapping && g.value() > 0) {
-      Rect previous[3];
-      uint16_t n = 0;
-      for (int k = std::max(0, g.value() - 2); k <= g.value(); ++k) {
-        const Box& b = p.groupBoxes[static_cast<size_t>(k)];
-        dSetRect(p.env, &previous[n++], b.left, b.top, b.right, b.bottom);
-      }
-      if (DoesRectOverlapAny(&own, previous, n)) return E00_OK;
-    }
-    p.recent[p.recentCount % 2] = own;
-    ++p.recentCount;
-    if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = band;
-  }
+  if ((p.lipstick || p.overlapping) && !standsApartFromItsNeighbours(p, font, held, box, label.g))
+    return E00_OK;
   // A turned label is judged by its own band by the labels turned like it, by the box that holds it by the
   // rest.
   // A label without a text, as each piece's is where only the stacks' totals are asked for (flags 4 and 8
@@ -1296,7 +1310,7 @@ Result drawPlaced(Pass& p, size_t index) {
   }
   KX_TRY(DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra));
   if (a.value() == 1 && p.g.look.type.nGraphType == KX_TYPE_PRODUCT_POSITION)
-    return DrawPositionGroupLabel(&p.g, p.env, &p.acc, item, static_cast<uint16_t>(g.value()),
+    return DrawPositionGroupLabel(&p.g, p.env, &p.acc, label.item, static_cast<uint16_t>(label.g.value()),
                                   static_cast<uint16_t>(a.value()), static_cast<uint16_t>(ag.value()));
   return E00_OK;
 }
