@@ -40,12 +40,7 @@ int main(void) {
   /* Each depth's strip shaded by its mean over the stations, from the pale water of the deep rows to the
    * green of the bloom: its highest point alone would paint every row near the surface as the bloom. */
   const RGB16 clear = {0xDCDC, 0xE4E4, 0xC8C8}, bloom = {0x1E1E, 0x6E6E, 0x2A2A};
-  for (int r = 0; r < kDepths; ++r) {
-    double mean = 0;
-    for (int c = 0; c < kStations; ++c) mean += heights[r * kStations + c] / kStations;
-    const double t = mean / 12.0;
-    guide_shade(graph, (int16_t)r, clear, bloom, t > 1.0 ? 1.0 : t);
-  }
+  guide_shade_rows_by_mean(graph, kDepths, kStations, heights, clear, bloom, 0.0, 12.0);
   /* The walls' value lines in grey, where a new graph draws them white. */
   const RGB16 grey = {0xB4B4, 0xB4B4, 0xB4B4};
   guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);

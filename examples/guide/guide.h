@@ -272,7 +272,7 @@ static inline void guide_shade(GraphPtr graph, int16_t series, RGB16 from, RGB16
 /* Shades each row of a grid of heights, a series each, by its highest point, or by its lowest where
  * `byLowest` is nonzero: from `from` at `low` or below to `to` at `high` or above, as guide_shade shades one
  * series. A strip is one colour from end to end, so a row's one high point colours the whole strip; a row
- * that rises only in places reads truer shaded by its mean, given to guide_shade. */
+ * that rises only in places reads truer shaded by its mean (guide_shade_rows_by_mean). */
 static inline void guide_shade_rows_by(GraphPtr graph, int rows, int columns, const double* heights,
                                        RGB16 from, RGB16 to, double low, double high, int byLowest) {
   for (int r = 0; r < rows; ++r) {
@@ -282,6 +282,18 @@ static inline void guide_shade_rows_by(GraphPtr graph, int rows, int columns, co
       if (byLowest ? h < point : h > point) point = h;
     }
     const double t = (point - low) / (high - low);
+    guide_shade(graph, (int16_t)r, from, to, t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t);
+  }
+}
+
+/* Shades each row of a grid of heights by its mean, from `from` at `low` or below to `to` at `high` or above,
+ * as guide_shade_rows_by shades it by its highest point. */
+static inline void guide_shade_rows_by_mean(GraphPtr graph, int rows, int columns, const double* heights,
+                                            RGB16 from, RGB16 to, double low, double high) {
+  for (int r = 0; r < rows; ++r) {
+    double sum = 0.0;
+    for (int c = 0; c < columns; ++c) sum += heights[r * columns + c];
+    const double t = (sum / columns - low) / (high - low);
     guide_shade(graph, (int16_t)r, from, to, t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t);
   }
 }

@@ -41,12 +41,7 @@ int main(void) {
   /* Each line shaded by its mean speed, from a pale grey-blue for still air to a deep teal: a line's strip
    * takes one colour, and its fastest point alone would paint the door's whole line as a draught. */
   const RGB16 still = {0xD6D6, 0xE4E4, 0xEAEA}, fast = {0x0F0F, 0x5A5A, 0x6464};
-  for (int r = 0; r < kLines; ++r) {
-    double sum = 0.0;
-    for (int c = 0; c < kPoints; ++c) sum += heights[r * kPoints + c];
-    const double t = (sum / kPoints - 0.04) / 0.16;
-    guide_shade(graph, (int16_t)r, still, fast, t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t);
-  }
+  guide_shade_rows_by_mean(graph, kLines, kPoints, heights, still, fast, 0.04, 0.2);
   /* The walls' speed lines in a light grey, the lines of the floor's two scales in a paler one. */
   const RGB16 grid = {0xC0C0, 0xC0C0, 0xC0C0}, floorGrid = {0xE0E0, 0xE0E0, 0xE0E0};
   guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
