@@ -29,10 +29,7 @@ int main(void) {
   const SeriesWordValue shares = {-11, 1 | 32}; /* each slice's share of its pie in place of its value */
   /* The share is a fraction of its pie: a percent record of one decimal writes the Teme's quarry "0.1%",
    * where the percent code's whole numbers would write "0%" beside a slice that is there. */
-  AdvFormatStruct percent;
-  InitAdvFormat(&percent, 1033);
-  percent.category = KX_FORMAT_PERCENT;
-  percent.decimals = 1;
+  const AdvFormatStruct percent = guide_format(KX_FORMAT_PERCENT, 1);
   int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat) != 1;
   failed |= guide_set(graph, KX_OBJ_PIE_SLICE, KX_ALL, KX_ATTR_SLICE_LABEL_FLAGS, &shares) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FORMAT, &percent) != 1;

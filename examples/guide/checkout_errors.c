@@ -50,10 +50,7 @@ int main(void) {
   /* The scale steps at the bands' edges, written as percentages of one decimal. */
   const MajorStepValue step = {1, {0, 0, 0}, 0.001};
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &step) != 1;
-  AdvFormatStruct percent;
-  InitAdvFormat(&percent, 1033);
-  percent.category = KX_FORMAT_PERCENT;
-  percent.decimals = 1;
+  const AdvFormatStruct percent = guide_format(KX_FORMAT_PERCENT, 1);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &percent) != 1;
   SetGraphY1AxisTitle(graph, "Hour of the day (UTC)");
   return failed | pages_finish(graph, "checkout_errors", 0);

@@ -86,6 +86,16 @@ static inline AdvFormatStruct guide_date_format(const char* pattern) {
   return format;
 }
 
+/* A format record of one category (KX_FORMAT_PERCENT, KX_FORMAT_SCIENTIFIC, ...) with `decimals` digits after
+ * the separator, the rest as InitAdvFormat fills it, for a label format such as KX_ATTR_Y1_LABEL_FORMAT. */
+static inline AdvFormatStruct guide_format(uint32_t category, uint32_t decimals) {
+  AdvFormatStruct format;
+  InitAdvFormat(&format, 1033);
+  format.category = category;
+  format.decimals = decimals;
+  return format;
+}
+
 /* A number record for a label format (KX_ATTR_DATA_LABEL_FORMAT, KX_ATTR_PIE_TOTAL_FORMAT and their kin):
  * `decimals` digits after the separator, the whole digits in groups of `grouping` (3 for thousands, 0 for no
  * groups). */

@@ -27,10 +27,7 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIES_PER_ROW, &fourPerRow) != 1;
   /* In full, "0.00000000001" is too wide to stand beside a gauge of the row below 1600 x 1200; with a power
    * of ten and no decimals the labels read "1e-11" and stand at every size. */
-  AdvFormatStruct powers;
-  InitAdvFormat(&powers, 1033);
-  powers.category = KX_FORMAT_SCIENTIFIC;
-  powers.decimals = 0;
+  const AdvFormatStruct powers = guide_format(KX_FORMAT_SCIENTIFIC, 0);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &powers) != 1;
   return failed | pages_finish(graph, "leak_rates", 0);
 }
