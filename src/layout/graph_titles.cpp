@@ -10,6 +10,7 @@
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
+#include "draw/title_text.h"
 #include "graph/instances.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -26,8 +27,6 @@ namespace {
 
 // A title is kept this far inside the virtual page.
 constexpr int kPageLimit = 16382;
-// A chart title takes at most this share of the page's height; a longer one ends in the mark.
-constexpr int kTitleRoomShare = 4;
 // The strip above the frame where the bands of a time series are named.
 constexpr int kBandLabelStrip = 1000;
 
@@ -60,6 +59,32 @@ Box drawnTitleBox(DrawEnv* env, const TitlePlace& place, const FontInst* font, c
   box.left = to16(left + shift);
   box.right = to16(left + width + shift);
   return box;
+}
+
+// A title that its font turns hangs from its box's top, turned, and stands across the box by the font's
+// alignment; the devices turn it about the middle of its lines. Turned about the top left corner of its
+// box, as a level title is placed, a title turned upright stood above the picture, and a layout that took
+// the level height of its lines left it no room.
+Result drawTurnedTitle(DrawEnv* env, FontInst* font, Box* box, const char* lines, uint16_t object,
+                       int16_t series, int16_t group) {
+  SetFont(env, font, 0, 0);
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, lines, saturate<uint16_t>(titleBreakWidth(*font)), 1, &w, &h);
+  const TitleExtent turned = turnedTitleExtent(env, *font, w, h);
+  const int32_t left = box->left, right = box->right, top = box->top;
+  const int32_t cx = font->hAlign == KX_TEXT_CENTER  ? (left + right) / 2
+                     : font->hAlign == KX_TEXT_RIGHT ? right - turned.width / 2
+                                                     : left + turned.width / 2;
+  const int32_t cy = top - turned.height / 2;
+  box->bottom = to16(std::max(-kPageLimit, top - turned.height));
+  Box level{to16(cx - w / 2), to16(cy + h / 2), to16(cx - w / 2 + w), to16(cy + h / 2 - h)};
+  LabelPlacement placement = labelPlacementFor(env, level, 1);
+  // A pixel more on each side, so that the device's own measure of a line keeps it whole.
+  placement.box.left -= 1;
+  placement.box.right += 1;
+  placement.anchor = {placement.box.left + (placement.box.right - placement.box.left) / 2,
+                      placement.box.top + (placement.box.bottom - placement.box.top) / 2};
+  return DrawLabel(env, font, &level, lines, object, series, group, &placement, sizeof placement);
 }
 
 }  // namespace
@@ -116,9 +141,8 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env) {
 }
 
 bool titleFitsItsRoom(const DrawEnv* env, const FontInst& font, const char* text) {
-  const int32_t width = std::abs(vdScaleWidth(env, kChartTitleWidthLimit));
   const int32_t room = std::abs(vdScaleHeight(env, to16(2 * kPageEdge / kTitleRoomShare)));
-  return nominalTextExtent(env, font, text, width, true).height <= room;
+  return nominalTitleLinesHeight(env, font, text) <= room;
 }
 
 String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* text) {
@@ -138,7 +162,8 @@ Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, cons
   const TitlePlace* place = graph ? chartTitlePlace(*graph, object) : nullptr;
   // Cut to its room as the layout cut it, broken as the layout broke it, then within the box it is drawn in.
   const String within = titleWithinItsRoom(env, font, text ? text : "");
-  const String laidOut = chartTitleLines(env, font, within.c_str(), kChartTitleWidthLimit);
+  const String laidOut = chartTitleLines(env, font, within.c_str(), titleBreakWidth(*font));
+  if (titleTurned(*font)) return drawTurnedTitle(env, font, box, laidOut.c_str(), object, series, group);
   Box drawn = place && &place->box == box ? drawnTitleBox(env, *place, font, laidOut.c_str()) : *box;
   const String shown = chartTitleLines(env, font, laidOut.c_str(), int32_t{drawn.right} - drawn.left);
   FitBoxHeightToText(env, font, shown.c_str(), &drawn);

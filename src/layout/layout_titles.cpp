@@ -7,6 +7,7 @@
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "draw/nominal_text.h"
+#include "draw/title_text.h"
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
@@ -78,7 +79,8 @@ void bandUnderTitleText(LayoutRun& run, const TitlePlace& place, bool hasText, b
 // line height, as the rest of its layout measures its texts on the device that lays it out.
 int32_t titleHeight(const LayoutRun& run, const FontInst& font, const char* lines, const TextSize& drawn) {
   if (!run.g.threeD) return drawn.height;
-  return run.dvH(nominalTextExtent(run.env, font, lines, run.vdW(kChartTitleWidthLimit)).height);
+  return run.dvH(
+      nominalTextExtent(run.env, font, lines, run.vdW(saturate<int16_t>(titleBreakWidth(font)))).height);
 }
 
 // The chart title, the subtitle and the footnote together take at most a third of the page's height
@@ -96,9 +98,10 @@ TitlesRoom titlesRoomOf(const LayoutRun& run) {
 }
 
 // The title's text broken as every device breaks it within the title width, in device units.
+// The title's text broken as every device breaks it within the title width, and turned by its font, in
+// device units.
 int32_t sharedTitleHeight(const LayoutRun& run, const FontInst& font, const char* text) {
-  const int32_t width = std::abs(int32_t{run.vdW(kChartTitleWidthLimit)});
-  return nominalTextExtent(run.env, font, text, width, true).height;
+  return nominalTitleHeight(run.env, font, text);
 }
 
 // A title too long for its own room, or for what the titles above it left of theirs, shrinks, as far as the
@@ -143,14 +146,16 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
     shrinkTitleToItsRoom(run, font, text, room);
     const String within = titleWithinItsRoom(run.env, &font, text);
     takeTitlesRoom(run, place, font, within.c_str(), room);
-    const String lines = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
-    const TextSize t = measureText(run, font, lines.c_str(), kChartTitleWidthLimit, true);
+    const String lines = chartTitleLines(run.env, &font, within.c_str(), titleBreakWidth(font));
+    const TextSize t = measureText(run, font, lines.c_str(), titleBreakWidth(font), true);
+    const TitleExtent taken =
+        turnedTitleExtent(run.env, font, t.width, titleHeight(run, font, lines.c_str(), t));
     if (fit) {
       const int32_t gap = run.dvW(spacing.pixels);
-      box.left = saturate<int16_t>(mid - t.width / 2 - gap);
-      box.right = saturate<int16_t>(mid + t.width / 2 + gap);
+      box.left = saturate<int16_t>(mid - taken.width / 2 - gap);
+      box.right = saturate<int16_t>(mid + taken.width / 2 + gap);
     }
-    box.bottom = saturate<int16_t>(int32_t{box.top} - titleHeight(run, font, lines.c_str(), t));
+    box.bottom = saturate<int16_t>(int32_t{box.top} - taken.height);
   }
   place.fitted = fit && hasText ? box : Box{};
   place.fittedGapPixels = fit && hasText ? int16_t(spacing.pixels) : int16_t{0};
@@ -178,7 +183,7 @@ void placeFootnote(LayoutRun& run, TitlesRoom& room) {
     shrinkTitleToItsRoom(run, font, text, room);
     const String within = titleWithinItsRoom(run.env, &font, text);
     takeTitlesRoom(run, place, font, within.c_str(), room);
-    const String laidOut = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
+    const String laidOut = chartTitleLines(run.env, &font, within.c_str(), titleBreakWidth(font));
     const int32_t across = int32_t{box.right} - box.left;
     const String lines = chartTitleLines(run.env, &font, laidOut.c_str(), across);
     // One line keeps the height of the font, as a footnote always took; more lines take as much more as the
@@ -187,6 +192,10 @@ void placeFootnote(LayoutRun& run, TitlesRoom& room) {
     const TextSize t = measureText(run, font, lines.c_str(), limit, true);
     const TextSize one = measureText(run, font, "X", limit, true);
     height += std::max(0, titleHeight(run, font, lines.c_str(), t) - titleHeight(run, font, "X", one));
+    // A turned footnote hangs from its box's top as it stands turned.
+    if (titleTurned(font))
+      height = std::max(
+          height, turnedTitleExtent(run.env, font, t.width, titleHeight(run, font, lines.c_str(), t)).height);
   }
   box.top = saturate<int16_t>(int32_t{box.bottom} + height);
   if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);

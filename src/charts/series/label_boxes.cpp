@@ -17,6 +17,7 @@
 #include "draw/label_placement.h"
 #include "draw/label_size.h"
 #include "draw/nominal_text.h"
+#include "draw/title_text.h"
 #include "graph/instances.h"
 #include "graph/text_look.h"
 #include "kxsdk/axes.h"
@@ -315,8 +316,7 @@ void KeepChartTitleFrames(const DrawEnv* env, Graph& graph, DataAccessor& access
     if (!place->show || AccSummaryItemAsString(accessor, title, item, GetGraphLCID(&graph)) != E00_OK ||
         !title[0])
       continue;
-    const int32_t limit = std::abs(vdScaleWidth(env, kChartTitleWidthLimit));
-    const int32_t lines = nominalTextExtent(env, *font, title, limit, true).height;
+    const int32_t lines = nominalTitleHeight(env, *font, title);
     Box frame = place->box;
     frame.bottom = saturate<int16_t>(int32_t{frame.top} -
                                      std::abs(int32_t{dvScaleHeight(env, saturate<int16_t>(lines))}));

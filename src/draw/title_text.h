@@ -1,0 +1,34 @@
+// How a chart title's text stands as its font turns it, and how high it stands by the measure that every
+// device takes alike.
+#pragma once
+
+#include <cstdint>
+
+#include "kxsdk/instances.h"
+
+namespace kx {
+
+// A chart title takes at most this share of the page's height; a longer one ends in the mark.
+inline constexpr int kTitleRoomShare = 4;
+
+// Whether a chart title's font turns it (a stacked title stands level).
+bool titleTurned(const FontInst& font);
+
+// The width within which a chart title's lines are broken, in virtual units: a turned title's so that each
+// line, turned, rises no higher than a title's room.
+int32_t titleBreakWidth(const FontInst& font);
+
+// The width and height, in virtual units, that a title of the level size `width` by `height` (virtual
+// units) takes as its font turns it; turned on the device, whose pixels may be of another aspect.
+struct TitleExtent {
+  int32_t width = 0, height = 0;
+};
+TitleExtent turnedTitleExtent(const DrawEnv* env, const FontInst& font, int32_t width, int32_t height);
+
+// The height in device units of a chart title's lines broken within its width limit, level.
+int32_t nominalTitleLinesHeight(const DrawEnv* env, const FontInst& font, const char* text);
+// The height in device units of a chart title's text broken within its width limit and turned by its font,
+// by the nominal measure of the text that every device takes alike.
+int32_t nominalTitleHeight(const DrawEnv* env, const FontInst& font, const char* text);
+
+}  // namespace kx
