@@ -18,6 +18,7 @@
 #include "draw/font_fit.h"
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/line_breaks.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "draw/text_limits.h"
@@ -352,6 +353,12 @@ double inkedLinesHeight(const DrawEnv* env, const FontInst& font, uint32_t count
          tailsBelow(last, em);
 }
 
+// How long a part of a label stands on one line by the splitter's measure, as every device breaks it.
+int32_t splitterWidth(const DrawEnv* env, const FontInst& font, std::string_view part) {
+  const String copy(part.data(), part.size());
+  return nominalLabelLines(env, font, copy.c_str(), 0, 0).widest();
+}
+
 // A category label beside a vertical axis broken within its cell `w` device units wide, its lines joined by
 // line feeds, where every line fits the cell and the lines' ink stands within the label's own row, `row`
 // high: from the band that the capitals of its first line ink down to the band of its last line, and to its
@@ -365,9 +372,12 @@ double inkedLinesHeight(const DrawEnv* env, const FontInst& font, uint32_t count
 // one line is judged (cutToCell). So only a word wider than the cell keeps the label on one line: judged
 // again by the length with each character on whole pixels, a line a pixel longer than the cell that way
 // kept "MMMMM WWWWW MM" on one line, cut, in cells wider than those where it stood whole on two.
+// A last line of a number alone takes the word before it where the cell holds them (keepingTheLastNumber).
 String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        double row) {
-  const NominalLines lines = nominalLabelLines(env, font, text, std::max<int16_t>(w, 0), wrap);
+  const int32_t room = std::max<int16_t>(w, 0);
+  const NominalLines lines = keepingTheLastNumber(
+      env, font, text, nominalLabelLines(env, font, text, room, wrap), room, splitterWidth);
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
     if (lines.line[i].width > w && faceReach(env, font, line.c_str()) > w) return {};
@@ -515,14 +525,18 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
 // every device breaks it into within the cell, kept in `kept`, so that no device breaks it again within its
 // box by a width of its own (the raster devices count the box's right edge in, the vector device does not,
 // and "Planned dates from the baseline" under a pie-bar's bar at 500 by 375 stood on four lines on the
-// raster devices and on five in the SVG); turned, whole on one line where it stands so within its cell at
-// the length at which the layout measured it (turnedLabelWraps).
+// raster devices and on five in the SVG), a last line of a number alone taking the word before it
+// (keepingTheLastNumber: "Brackenbottom organic dairy, field" over "7" at 1600 by 1200); turned, whole on
+// one line where it stands so within its cell at the length at which the layout measured it
+// (turnedLabelWraps).
 DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                             bool vertical, const LabelRoom& room, String& kept) {
   if (vertical) return besideItsRow(env, font, text, w, wrap, room, kept);
   if (GetFontAngle(&font) == 0) {
     if (!wrap || w <= 0) return {text, wrap};
-    kept = joinedLines(text, nominalLabelLines(env, font, text, w, wrap));
+    kept = joinedLines(
+        text,
+        keepingTheLastNumber(env, font, text, nominalLabelLines(env, font, text, w, wrap), w, splitterWidth));
     return {kept.c_str(), wrap};
   }
   return {text, turnedLabelWraps(env, font, text, std::min<int32_t>(w, turnedLineLength(env, true)), wrap)};

@@ -99,14 +99,44 @@ LegendNames namesOf(const LegendInfo& info) {
   return names;
 }
 
-// Cuts the series labels at `length`, or as much longer as keeps the names apart, and builds the entries
-// again with them.
+// Whether a name cut to `length` characters with `suffix` ends in a piece of the unit after a number
+// (cutsAUnit).
+bool cutEndsInAUnitPiece(const std::string& name, uint16_t length, const char* suffix) {
+  char cut[KX_TEXT_SIZE] = {};
+  std::strncpy(cut, name.c_str(), sizeof cut - 1);
+  TruncateString(length, cut, suffix);
+  const std::string_view shown(cut), ending(suffix);
+  if (shown == name || !shown.ends_with(ending)) return false;
+  std::string_view kept = shown.substr(0, shown.size() - ending.size());
+  while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  return cutsAUnit(name, kept.size());
+}
+
+// The cut length for `length` that keeps the names apart (lengthKeepingNamesApart) and cuts no name within
+// the unit after a number: at 320 by 240 a house's meters read "EV charger," over "11 k...", eleven
+// thousand, where "kW" was cut. Such a cut takes the longest shorter length that cuts no unit and keeps the
+// names apart; where none does, the length stands.
+uint16_t lengthKeepingUnits(const LegendNames& names, uint16_t length, const char* suffix) {
+  const uint16_t apart = lengthKeepingNamesApart(names, length, suffix);
+  const auto cutsOne = [&](uint16_t at) {
+    return std::ranges::any_of(
+        names, [&](const std::string& name) { return cutEndsInAUnitPiece(name, at, suffix); });
+  };
+  if (!cutsOne(apart)) return apart;
+  for (int shorter = int{apart} - 1; shorter >= kLeastTruncation; --shorter)
+    if (!cutsOne(uint16_t(shorter)) && lengthKeepingNamesApart(names, uint16_t(shorter), suffix) == shorter)
+      return uint16_t(shorter);
+  return apart;
+}
+
+// Cuts the series labels at `length`, or as much longer as keeps the names apart, or shorter where it would
+// cut a unit (lengthKeepingUnits), and builds the entries again with them.
 KxResult cutNamesTo(LayoutState& state, LegendInfo& info, const LegendNames& names, uint16_t length) {
   Graph& graph = *state.graph;
   char suffix[16] = {};
   uint16_t old = 0;
   GetSeriesLabelTruncation(&graph, &old, suffix);
-  setTruncationLength(state, TruncatedLabels::series, lengthKeepingNamesApart(names, length, suffix));
+  setTruncationLength(state, TruncatedLabels::series, lengthKeepingUnits(names, length, suffix));
   FreeLegendEntries(graph, info);
   return BuildLegendEntries(state.env, graph, *state.accessor, info, 1);
 }

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/line_breaks.h"
 #include "draw/nominal_text.h"
+#include "kxsdk/utf8.h"
 
 namespace kx {
 namespace {
@@ -76,7 +78,6 @@ bool partsANumber(const char* text, const NominalLines& lines) {
 
 // How long a part of a name stands on one line: by the measure every device breaks it on, or as far as the
 // raster devices ink it.
-using LineMeasure = int32_t (*)(const DrawEnv*, const FontInst&, std::string_view);
 
 int32_t widthOf(const DrawEnv* env, const FontInst& font, std::string_view part) {
   const std::string copy(part);
@@ -114,51 +115,59 @@ std::vector<NominalLines> soundBreaks(const DrawEnv* env, const FontInst& font, 
   return breaks;
 }
 
+// A name over lines keeps its numbers with their words where the width holds the lines: a last line of a
+// number alone takes the word before it (keepingTheLastNumber), as "Terminal voltage," "21700 NMC cell at"
+// over "0.5 ..." did not; and over three lines or more, a line that ends in a number whose unit starts the
+// next gives the number to that line ("21700 NMC cell at 0.5" over "C (V)" becomes "21700 NMC cell at" over
+// "0.5 C (V)"), as a break into two lines that parts them is not taken (partsANumber).
+NominalLines numbersKept(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
+                         int32_t room, LineMeasure measure) {
+  for (uint32_t i = 0; lines.count > 2 && i + 1 < lines.count; ++i) {
+    const auto before = wordsOf(lineOf(text, lines.line[i])),
+               after = wordsOf(lineOf(text, lines.line[i + 1]));
+    if (!before.empty() && !after.empty() && takesAUnit(before.back(), after.front()))
+      movedTheLastWordDown(env, font, text, lines, i, room, measure);
+  }
+  return keepingTheLastNumber(env, font, text, lines, room, measure);
+}
+
 }  // namespace
 
 NominalLines nameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
   const NominalLines greedy = nominalLabelLines(env, font, text, width, 1);
-  if (!text || !partsANumber(text, greedy)) return greedy;
-  const std::vector<NominalLines> breaks = soundBreaks(env, font, text);
-  for (auto sound = breaks.rbegin(); sound != breaks.rend(); ++sound)
-    if (sound->widest() <= std::abs(width)) return *sound;
-  return greedy;
+  if (!text) return greedy;
+  if (partsANumber(text, greedy)) {
+    const std::vector<NominalLines> breaks = soundBreaks(env, font, text);
+    for (auto sound = breaks.rbegin(); sound != breaks.rend(); ++sound)
+      if (sound->widest() <= std::abs(width)) return *sound;
+  }
+  return numbersKept(env, font, text, greedy, std::abs(width), widthOf);
 }
 
 NominalLines inkedNameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
-  NominalLines lines;
-  if (!text) return lines;
-  const std::string_view name(text);
   const int32_t room = std::abs(width);
-  const auto skipBlanks = [&](size_t at) {
-    while (at < name.size() && isBlank(name[at])) ++at;
-    return at;
-  };
-  const auto wordEnd = [&](size_t at) {
-    while (at < name.size() && !isBlank(name[at]) && name[at] != '\n') ++at;
-    return at;
-  };
-  for (size_t at = skipBlanks(0); at < name.size() && lines.count < kNominalLineCapacity;) {
-    if (name[at] == '\n') {
-      at = skipBlanks(at + 1);
-      continue;
-    }
-    // A line takes its first word whatever its length, and each next one that keeps it within the room.
-    size_t end = wordEnd(at);
-    for (size_t next = skipBlanks(end); next < name.size() && name[next] != '\n'; next = skipBlanks(end)) {
-      const size_t after = wordEnd(next);
-      if (reachOf(env, font, name.substr(at, after - at)) > room) break;
-      end = after;
-    }
-    lines.line[lines.count++] = {uint32_t(at), uint32_t(end - at),
-                                 reachOf(env, font, name.substr(at, end - at))};
-    at = skipBlanks(end);
+  const NominalLines lines = linesWithin(env, font, text, room, reachOf);
+  if (!text) return lines;
+  if (partsANumber(text, lines)) {
+    const std::vector<NominalLines> breaks = soundBreaks(env, font, text, reachOf);
+    for (auto sound = breaks.rbegin(); sound != breaks.rend(); ++sound)
+      if (sound->widest() <= room) return *sound;
   }
-  if (!partsANumber(text, lines)) return lines;
-  const std::vector<NominalLines> breaks = soundBreaks(env, font, text, reachOf);
-  for (auto sound = breaks.rbegin(); sound != breaks.rend(); ++sound)
-    if (sound->widest() <= room) return *sound;
-  return lines;
+  return numbersKept(env, font, text, lines, room, reachOf);
+}
+
+bool cutsAUnit(std::string_view name, size_t kept) {
+  if (kept == 0 || kept >= name.size() || isBlank(name[kept]) || isBlank(name[kept - 1])) return false;
+  size_t start = kept;
+  while (start > 0 && !isBlank(name[start - 1])) --start;
+  size_t end = kept;
+  while (end < name.size() && !isBlank(name[end])) ++end;
+  // A piece of one or two characters reads as a unit of its own ("k" as thousands, "kW" of "kWh"); a longer
+  // one as the word it starts ("2.0 lit..." of "2.0 litres").
+  constexpr size_t kLongestUnitPiece = 2;
+  if (CountUtf8Chars(std::string(name.substr(start, kept - start)).c_str()) > kLongestUnitPiece) return false;
+  const std::vector<std::string_view> before = wordsOf(name.substr(0, start));
+  return !before.empty() && takesAUnit(before.back(), name.substr(start, end - start));
 }
 
 int32_t soundTwoLineWidth(const DrawEnv* env, const FontInst& font, const char* text) {

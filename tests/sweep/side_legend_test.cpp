@@ -430,13 +430,28 @@ bool isNumber(const std::string& word) {
          word.find_first_not_of("0123456789.,") == std::string::npos;
 }
 
+// Whether a name as a legend shows it, its lines joined, ends before the cut mark in a piece of one or two
+// letters of the word after a number, which reads as a unit of its own: "EV charger, 11 k..." of "EV
+// charger, 11 kW three-phase, garage" reads as eleven thousand.
+bool cutsTheUnit(const std::string& shown, const std::string& whole) {
+  if (!shown.ends_with("...")) return false;
+  std::string kept = shown.substr(0, shown.size() - 3);
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  if (!whole.starts_with(kept) || kept.size() >= whole.size() ||
+      !std::isalpha((unsigned char)whole[kept.size()]))
+    return false;
+  const std::vector<std::string> words = wordsOf(kept);
+  return words.size() >= 2 && words.back().size() <= 2 && isNumber(words[words.size() - 2]);
+}
+
 // A house's meters named with their sizes and units, on charts of every kind its host draws, with the legend
 // beside the plot on either side or below it. At 800 by 600, where the names stand whole and break at the
 // legend's own width, "Battery store 13.5 kWh, 21700 cells" broke into "Battery store 13.5" over "kWh, 21700
 // cells", "Rooftop solar, 5.6" over "kWp, south slope" and "Immersion heater 3" over "kW" on every device:
-// only a legend narrowed for a small plot kept a number with its unit. Laid out and drawn on each device, no
-// line ends in a number whose unit starts the next, no line is a number alone, and the device inks as many
-// lines as its SVG writes.
+// only a legend narrowed for a small plot kept a number with its unit. At 320 by 240 the cut of the names
+// stood "EV charger," over "11 k...", a piece of "kW" read as eleven thousand. Laid out and drawn on each
+// device, no line ends in a number whose unit starts the next, no line is a number alone, no cut falls
+// within the word after a number, and the device inks as many lines as its SVG writes.
 TEST(SideLegend, EveryLegendKeepsANumberWithItsUnit) {
   const std::vector<std::string>& names = kMeterNames;
   std::string all;
@@ -455,6 +470,14 @@ TEST(SideLegend, EveryLegendKeepsANumberWithItsUnit) {
                                                           : "below") +
                                  " at " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
           if (texts.empty()) all += at + "no legend";
+          std::map<int, std::string> shown;
+          for (const SvgElement& text : texts) {
+            std::string& name = shown[text.series];
+            name += (name.empty() ? "" : " ") + text.text;
+          }
+          for (const auto& [series, name] : shown)
+            if (series >= 0 && size_t(series) < names.size() && cutsTheUnit(name, names[size_t(series)]))
+              all += at + "\"" + name + "\"";
           for (size_t i = 0; i < texts.size(); ++i) {
             const std::vector<std::string> words = wordsOf(texts[i].text);
             const bool follows = i > 0 && texts[i - 1].series == texts[i].series;
@@ -484,12 +507,14 @@ bool numberBeforeTheMark(const std::string& line) {
 }
 
 // A cut that leaves a line of a name a number alone before the mark reads as another number beside the plot
-// ("Terminal voltage," over "21700 ..." at 360 by 270): the legend keeps a shorter cut. Laid out on each
-// device where the names are cut over two lines, no line of the legend is a number before the mark.
+// ("Terminal voltage," over "21700 ..." at 360 by 270): the legend keeps a shorter cut. A name over three
+// lines read so too, "21700 NMC cell at" over "0.5 ..." at 560 by 420. Laid out on each device where the
+// names are cut over two lines or more, no line of the legend is a number before the mark, and none ends in
+// a number whose unit starts the next.
 TEST(SideLegend, ACutLeavesNoNumberAloneBeforeItsMark) {
   std::string all;
   for (const Metered kind : {Metered::lines, Metered::radar})
-    for (const Size size : {Size{320, 240}, Size{360, 270}, Size{480, 360}})
+    for (const Size size : {Size{320, 240}, Size{360, 270}, Size{480, 360}, Size{560, 420}, Size{640, 480}})
       for (const PictureDevice device : kPictureDevices) {
         const GraphPtr graph = meteredChart(kind, kTraceNames, size);
         layOutOn(deviceKind(device), graph, size);
@@ -498,9 +523,16 @@ TEST(SideLegend, ACutLeavesNoNumberAloneBeforeItsMark) {
         const std::string at = "\n" + std::string(nameOf(kind)) + " at " + std::to_string(size.width) +
                                " on " + nameOf(device) + ": ";
         std::map<int, int> lines;
-        for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
-          ++lines[text.series];
-          if (numberBeforeTheMark(text.text)) all += at + "\"" + text.text + "\"";
+        const std::vector<SvgElement> texts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+        for (size_t i = 0; i < texts.size(); ++i) {
+          ++lines[texts[i].series];
+          if (numberBeforeTheMark(texts[i].text)) all += at + "\"" + texts[i].text + "\"";
+          // Nor does a line end in a number whose unit starts the next.
+          if (i == 0 || texts[i - 1].series != texts[i].series) continue;
+          const std::vector<std::string> before = wordsOf(texts[i - 1].text), words = wordsOf(texts[i].text);
+          if (!before.empty() && !words.empty() && isNumber(before.back()) &&
+              std::isalpha(static_cast<unsigned char>(words.front().front())))
+            all += at + "\"" + texts[i - 1].text + "\" over \"" + texts[i].text + "\"";
         }
         if (lines.size() != kTraceNames.size()) all += at + std::to_string(lines.size()) + " names";
         FreeGraphPtr(graph);

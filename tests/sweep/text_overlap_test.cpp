@@ -15291,6 +15291,64 @@ TEST_F(TextOverlap, StaggeredNamesBrokenOverLinesKeepTheRowsApart) {
   }
 }
 
+// A category name broken over lines leaves no number alone on its last line, which reads as a number of the
+// chart: under upright bars at 1480 by 1110 "Brackenbottom organic dairy, field 7" stood "Brackenbottom
+// organic dairy, field" over "7", and at 1680 by 1260 "Brackenbottom" "organic dairy, field" over "7", on
+// every device. Where the line before it keeps a word, its last word goes
+// down with the number ("Brackenbottom organic dairy," over "field 7"). Names beside bars on their side as
+// well, and a name whose own line feed stands before its number keeps it there.
+TEST_F(TextOverlap, ANameBrokenOverLinesLeavesNoNumberAloneOnItsLastLine) {
+  const std::vector<std::string> farms = {"Hollins Farm, upper meadow by the beck",
+                                          "Low Moor, reseeded ley (2024)",
+                                          "X",
+                                          "Brackenbottom organic dairy, field 7",
+                                          "Nether Hesleden",
+                                          "Cam Houses, hay meadow SSSI",
+                                          "Foxup",
+                                          "Halton Gill, riverside pasture north",
+                                          "Arncliffe Cote",
+                                          "Litton, the long field behind the inn"};
+  const std::vector<std::string> wards = {
+      "Cardiology outpatients, ward 12", "Orthopaedics (hip and knee) 4",  "ENT",
+      "Dermatology clinic room 3",       "General surgery day cases 2026", "Ophthalmology\n21"};
+  struct Case {
+    int16_t variant;
+    const std::vector<std::string>& names;
+    Size size;
+  };
+  for (const Case& c : {Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {1480, 1110}},
+                        Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {1680, 1260}},
+                        Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {1600, 1200}},
+                        Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {800, 600}},
+                        Case{KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, wards, {480, 360}},
+                        Case{KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, wards, {800, 600}}}) {
+    std::vector<std::vector<double>> rows(1);
+    for (size_t n = 0; n < c.names.size(); ++n) rows[0].push_back(double(5 + (n * 7) % 11));
+    const GraphPtr graph = hostGraph(c.variant, rows, c.names);
+    gallery_set_page_size(graph, c.size.width, c.size.height);
+    house_style(graph, int(rows.size()));
+    SetGraphTitle(graph, "First silage cut by farm, 2026");
+    const std::string at = "variant " + std::to_string(c.variant) + " at " + std::to_string(c.size.width);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size)), "") << at;
+    std::map<int, std::vector<std::string>> lines;
+    for (const SvgElement& line : svgOf(graph, c.size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+      lines[line.group].push_back(line.text);
+    std::string alone;
+    for (const auto& [group, name] : lines) {
+      const std::string& last = name.back();
+      const bool number =
+          std::ranges::any_of(last, [](char ch) { return std::isdigit((unsigned char)ch); }) &&
+          std::ranges::none_of(last, [](char ch) { return std::isalpha((unsigned char)ch); });
+      const bool ownFeed = group >= 0 && size_t(group) < c.names.size() &&
+                           c.names[size_t(group)].find('\n') != std::string::npos;
+      if (name.size() >= 2 && number && !ownFeed)
+        alone += " \"" + name[name.size() - 2] + "\" over \"" + last + "\"";
+    }
+    EXPECT_EQ(alone, "") << at;
+    FreeGraphPtr(graph);
+  }
+}
+
 // Names left of a chart on its side keep clear of the X title turned beside them, on every device: the
 // depths of a plankton profile, 41 rows from "0" to "200", laid out on a page of 640 by 480 and drawn at 333
 // by 201, stood "100" and "110" on the ink of "Depth (m)" in the SVG and touched it on the bitmap, the room
@@ -15324,9 +15382,50 @@ TEST_F(TextOverlap, NamesBesideAChartOnItsSideKeepClearOfTheTurnedTitle) {
     for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
                    const_cast<uint16_t*>(&on));
-    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size, 0x807F7F)), "")
-        << "variant " << c.variant << ", " << c.rows << " rows at " << c.size.width << " by "
-        << c.size.height;
+    const std::string at = "variant " + std::to_string(c.variant) + ", " + std::to_string(c.rows) +
+                           " rows at " + std::to_string(c.size.width) + " by " +
+                           std::to_string(c.size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size, 0x807F7F)), "") << at;
+    // A name with room beside the frame stands whole: it keeps clear of the title by the room it is given,
+    // not by a cut ("1..." for "100").
+    const std::set<std::string> whole(depths.begin(), depths.end());
+    std::string cut;
+    for (const SvgElement& name : svgOf(graph, c.size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+      if (!whole.contains(name.text)) cut += " \"" + name.text + "\"";
+    EXPECT_EQ(cut, "") << at;
+    FreeGraphPtr(graph);
+  }
+  // Wards' waiting lists on bars on their side, with their values shown: at 800 by 300 the names stood whole
+  // and clear of "Ward", and a cut that kept them a pixel short of it cut them instead, "Orthopaedics (hip
+  // and kn..." and "Gastroenterology endosc...", 7 to 11 pixels short of the title's ink.
+  static const char* const kWards[] = {
+      "Cardiology outpatients",    "Orthopaedics (hip and knee)", "ENT",     "Dermatology",
+      "General surgery day cases", "Ophthalmology cataract list", "Urology", "Gastroenterology endoscopy"};
+  for (const Size size : {Size{800, 300}, Size{800, 600}, Size{1600, 1200}}) {
+    const std::vector<std::string> wards(std::begin(kWards), std::end(kWards));
+    std::vector<std::vector<double>> rows(2);
+    for (size_t w = 0; w < wards.size(); ++w) {
+      rows[0].push_back(double(300 + (w * 1370) % 3900));
+      rows[1].push_back(double(450 + (w * 910) % 3500));
+    }
+    const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, rows, wards);
+    gallery_set_page_size(graph, size.width, size.height);
+    house_style(graph, int(rows.size()));
+    SetGraphTitle(graph, "Waiting list by ward");
+    SetGraphGroupsTitle(graph, "Ward");
+    SetGraphY1AxisTitle(graph, "Patients waiting");
+    const uint16_t on = 1;
+    for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_DATA_LABEL_FLAGS})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                   const_cast<uint16_t*>(&on));
+    const std::string at = "wards at " + std::to_string(size.width) + " by " + std::to_string(size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
+    std::string shown;
+    for (const SvgElement& name : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+      shown += (shown.empty() ? "" : " ") + name.text;
+    std::string all;
+    for (const std::string& ward : wards) all += (all.empty() ? "" : " ") + ward;
+    EXPECT_EQ(shown, all) << at;
     FreeGraphPtr(graph);
   }
 }
