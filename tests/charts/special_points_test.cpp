@@ -157,21 +157,22 @@ TEST(Scatter, SeriesOnTheSecondAxisFollowsItsDescendingScale) {
   EXPECT_NEAR(y2[2].y, y1[0].y + (y1[1].y - y1[0].y) * 0.75, 1.0);
 }
 
-TEST(Bubble, HalfSizesFollowTheSizeAxis) {
-  // Sizes at the ends and the middle of a manual size axis of 0 to 100: half-sizes 250, 1000 and 625.
-  Chart chart(KX_VARIANT_BUBBLE, {{20, 50, 0, 50, 50, 100, 80, 50, 50}});
+TEST(Bubble, HalfSizesFollowTheSizeAxisBeyondItsEnds) {
+  // Sizes at the ends and the middle of a manual size axis of 0 to 100: half-sizes 250, 1000 and 625. The
+  // axis's ends hold no bubble in: 150 goes on in proportion to 1375, past the largest, and -20 to 100, under
+  // the smallest.
+  Chart chart(KX_VARIANT_BUBBLE, {{20, 50, 0, 50, 50, 100, 80, 50, 50, 35, 20, 150, 65, 20, -20}});
   setRange(chart, KX_ATTR_X_RANGE, 0, 100);
   chart.valueRange(0, 100);
   setRange(chart, KX_ATTR_Z_RANGE, 0, 100);
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
   const std::vector<Centre> c = shapesOf(drawing, kItem);
-  ASSERT_EQ(c.size(), 3u);
+  ASSERT_EQ(c.size(), 5u);
   // Device units for each virtual unit of the diameters, from the largest and smallest bubble.
   const double k = (c[1].width - c[0].width) / (2 * (1000 - 250));
-  EXPECT_NEAR(c[0].width, 2 * 250 * k, 1.5);
-  EXPECT_NEAR(c[1].width, 2 * 1000 * k, 1.5);
-  EXPECT_NEAR(c[2].width, 2 * 625 * k, 1.5);
+  for (const auto& [i, half] : {std::pair{0, 250}, {1, 1000}, {2, 625}, {3, 1375}, {4, 100}})
+    EXPECT_NEAR(c[i].width, 2 * half * k, 1.5) << "bubble " << i;
 }
 
 TEST(Bubble, OnALogarithmicSizeAxisEachDecadeAddsOneStepAndSizesAtOrBelowZeroDrawNothing) {
