@@ -488,6 +488,23 @@ struct Titles {
     box.top = saturate<int16_t>(int32_t{box.bottom} + h);
   }
 
+  // A title placed beside the labels' bounds that stands level with them, as one that the room under the
+  // cube pushed up beside the labels, stands half a line of the labels' font clear of them, as far as the
+  // free rectangle lets it move: a margin off them, it read as one text with the label beside it ("20North
+  // of"). `rightOf` the bounds, or left of them.
+  void keepHalfALineBeside(Box& box, const Rect& bounds, const FontInst& labelFont, bool rightOf) {
+    const int32_t em = std::abs(int32_t{labelFont.size});
+    const int32_t up = em / 2, across = run.dvW(run.vdH(em)) / 2;
+    const bool level = box.top > bounds.bottom - up && box.bottom < bounds.top + up;
+    if (!level) return;
+    const int32_t lacking =
+        rightOf ? bounds.right + across - box.left : int32_t{box.right} - (bounds.left - across);
+    const int32_t room = rightOf ? run.free.right - box.right : box.left - run.free.left;
+    const int32_t by = std::clamp(lacking, 0, std::max(room, 0)) * (rightOf ? 1 : -1);
+    box.left = saturate<int16_t>(int32_t{box.left} + by);
+    box.right = saturate<int16_t>(int32_t{box.right} + by);
+  }
+
   // The boxes of the titles under the cube that are drawn.
   std::vector<const Box*> titlesUnder3D() const {
     std::vector<const Box*> boxes;
@@ -600,6 +617,7 @@ struct Titles {
       groupBox.right = saturate<int16_t>(std::min<int32_t>(run.free.right, groupBounds.right + mw + a.width));
       groupBox.left = saturate<int16_t>(groupBox.right - mw - a.width);
       boxBelow(groupBox, groupBounds, wall(kGroupWallLabels), a.height);
+      keepHalfALineBeside(groupBox, groupBounds, wall(kGroupWallLabels), true);
     } else {
       seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, groupBounds.left - a.width / 2));
       seriesBox.right = saturate<int16_t>(seriesBox.left + mw + a.width);
@@ -612,6 +630,7 @@ struct Titles {
       seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));
       seriesBox.right = saturate<int16_t>(seriesBox.left + mw + b.width);
       boxBelow(seriesBox, seriesBounds, wall(kSeriesWallLabels), b.height);
+      keepHalfALineBeside(seriesBox, seriesBounds, wall(kSeriesWallLabels), false);
     } else {
       groupBox.right =
           saturate<int16_t>(std::min<int32_t>(run.free.right, seriesBounds.right + mw + b.width / 2));

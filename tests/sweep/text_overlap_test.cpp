@@ -13723,6 +13723,51 @@ TEST_F(TextOverlap, ThreeDFloorTitlesStandByTheirOwnScales) {
   EXPECT_EQ(floorDrawingFaults(floorTitlesAstray), "");
 }
 
+// The floor labels that stand nearer to an axis title of the cube than half their digits' height, each with
+// how far apart the two inks stand, in pixels; nothing where every floor label keeps clear of the titles.
+std::string floorLabelsOnTitles(GraphPtr, const std::vector<WallInk>& texts) {
+  constexpr int kLabels[] = {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL};
+  constexpr int kTitles[] = {KX_OBJ_AXIS3D_X_TITLE, KX_OBJ_AXIS3D_Z_TITLE, KX_OBJ_AXIS3D_Y_LEFT_TITLE,
+                             KX_OBJ_AXIS3D_Y_RIGHT_TITLE};
+  std::string crowded;
+  for (const WallInk& label : texts) {
+    if (std::ranges::count(kLabels, label.object) == 0) continue;
+    for (const WallInk& title : texts) {
+      if (std::ranges::count(kTitles, title.object) == 0) continue;
+      const double across = std::max(title.left - label.right, label.left - title.right);
+      const double down = std::max(title.top - label.bottom, label.top - title.bottom);
+      if (const double apart = std::max(across, down); apart < (label.bottom - label.top) / 2)
+        crowded += "\n    \"" + label.text + "\" stands " + std::to_string(int(std::floor(apart))) +
+                   " px from \"" + title.text + "\"";
+    }
+  }
+  return crowded;
+}
+
+// A floor label and an axis title of a 3D chart read as one text where they stand a pixel or two apart: the
+// guide's transformer field at 320 by 240, whose depth title was pushed up level with the depth scale for
+// want of room under it, read "20North of" on every device, its "20" 1 to 2 pixels from the title, and the
+// heat sink's "40" stood 2 pixels from "From the inlet edge (mm)". A title under the cube stands half a line
+// clear of the labels it is placed beside. The charts with two numeric floor scales and the transformer
+// field, each as its program draws it at 320, 480, 800 and 1600 wide on a page of the picture's size, on
+// every device.
+TEST_F(TextOverlap, ThreeDFloorLabelsKeepClearOfTheAxisTitles) {
+  std::vector<Row> programs = xyzFloorProgramsAndSurfaces();
+  programs.push_back(
+      {.name = "guide transformer_field", .guide = guide_main_transformer_field, .pictureSizedPage = true});
+  std::string all;
+  for (const Row& program : programs)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const PictureDevice device : kPictureDevices)
+          if (const std::string faults = floorLabelsOnTitles(graph, textInks(graph, size, device));
+              !faults.empty())
+            all +=
+                "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + faults;
+      });
+  EXPECT_EQ(all, "");
+}
+
 // The guide's 3D charts whose floor has a numeric scale.
 const std::vector<Row>& xyzGuidePrograms() {
   static const std::vector<Row> programs = [] {
