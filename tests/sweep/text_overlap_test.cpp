@@ -12266,6 +12266,10 @@ TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
   // A 3D scatter point's name, a pixel from the right wall's "0" at the foot of its scale, gave way to it
   // only where their nominal bands met, and the rasters inked "Kathmandu" a pixel into the "0".
   EXPECT_EQ(guideFaults(guide_main_high_cities, {600, 800}), "");
+  // The ring's slice name "Organic (composted)" at 1920 by 1080, on the program's page of 640 by 480, was
+  // measured on one line in a box as wide as that line, which the bitmap and the SVG count a pixel narrower:
+  // they broke it over two lines, and the second stood over the slice's value "58.3" by 17 pixels.
+  EXPECT_EQ(guideFaults(guide_main_city_waste, {1920, 1080}), "");
 }
 
 // Whether the object is one of the four scales along a 3D chart's walls.

@@ -16,6 +16,7 @@
 #include "data/access/item_at.h"
 #include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/label_size.h"
 #include "draw/nominal_text.h"
 #include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
@@ -343,6 +344,7 @@ class SliceLabels {
       FixupIfLabelWasMoved(&graph_, name_.object, id(), group(), &name_.box, name_.plainFont, pie_.env(),
                            name_.text);
       LabelPlacement placement = labelPlacementFor(pie_.env(), name_.box, 1);
+      holdNameLines(placement);
       result = DrawLabel(pie_.env(), fontOn(name_, contrasted), &name_.box, name_.text, name_.object, id(),
                          group(), &placement, sizeof placement);
     }
@@ -595,6 +597,18 @@ class SliceLabels {
     if (namePoints < 850) trimmed -= trimmed / 10;
     if (namePoints < 550) trimmed -= trimmed / 10;
     return height - trimmed;
+  }
+
+  // Widens the name's box as the device gets it to hold the lines that every device breaks the name into at
+  // the names' width: a box as wide as the name measures on one device, which another counts a unit narrower,
+  // broke "Organic (composted)" over two lines on the bitmap and in the SVG at 1920 by 1080, the second line
+  // over its value, which stood under the one line measured. The box grows on the right, so that a line,
+  // which the devices start at the box's left, keeps its place.
+  void holdNameLines(LabelPlacement& placement) const {
+    const int32_t wrapAt = std::abs(vdScaleWidth(env(), saturate<int16_t>(kNameWidth)));
+    const int32_t need = brokenLabelExtent(env(), *name_.font, name_.text, wrapAt, 1).width + 1;
+    if (int64_t{placement.box.right} - placement.box.left >= need) return;
+    placement.box.right = saturate<int32_t>(int64_t{placement.box.left} + need);
   }
 
   void prepareName() {
