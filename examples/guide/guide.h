@@ -249,7 +249,9 @@ static inline GraphPtr guide_xyz_surface(const char* title, int16_t rows, int16_
 }
 
 /* A 3D XYZ surface of the heights `at` gives on a grid, as guide_grid fills `heights` and
- * guide_xyz_surface draws them. */
+ * guide_xyz_surface draws them. rowsAt and columnsAt each rise but need not be evenly spaced: each point
+ * stands where its own z and x fall on the floor's scales, so that a grid may be finer where the heights
+ * change fast (engine_map.c, vineyard_moisture.c). */
 static inline GraphPtr guide_grid_surface(const char* title, int16_t rows, int16_t columns,
                                           const double* rowsAt, const double* columnsAt,
                                           double (*at)(double rowAt, double columnAt), double* heights) {
