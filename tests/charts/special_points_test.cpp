@@ -807,7 +807,7 @@ TEST(PointLabels, XAndSizeKeepTheirAxesFormatsWhenLabelsArePerSeries) {
 // Y, for the markers of a scatter, a bubble and the line of an XY chart, on every device and page size; and
 // the value label of a point wholly beyond the plot, whose marker is not drawn, is left out with it.
 struct BeyondTheRange {
-  const char* name;
+  std::string name;
   int16_t variant;
   std::vector<double> row;
   std::function<void(Chart&)> setUp;
@@ -829,7 +829,7 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
     setRange(c, KX_ATTR_X_RANGE, 0, 10);
     c.valueRange(1e-12, 1e-6);
   };
-  const std::vector<BeyondTheRange> charts = {
+  std::vector<BeyondTheRange> charts = {
       // Particle sizes to 3,000 on a sizer's scale to 1,000.
       {"log X markers", KX_VARIANT_XY_SCATTER, pairs({{0.1, 2}, {10, 5}, {1500, 6}, {2900, 8}, {1010, 3}}),
        [&](Chart& c) { logX(c), markersOnly(c, 0); }},
@@ -847,6 +847,19 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
        }},
       {"log X bubbles", KX_VARIANT_BUBBLE, {0.1, 2, 5, 10, 5, 8, 1500, 6, 3, 2900, 8, 9, 2000, 3, 1}, logX},
   };
+  // Markers alone with a series line joining them, drawn before the markers or after them: a peak of 30 on a
+  // scale to 10 ran the line on up through the title, and a dip below 0 down over the X scale.
+  const std::vector<double> peaks = pairs({{1, 2}, {3, 5}, {4, 30}, {6, 8}, {7, -12}, {9, 4}});
+  for (const uint16_t code :
+       {KX_ATTR_SERIES_LINE_BEHIND, KX_ATTR_SERIES_LINE_BEHIND_BROKEN, KX_ATTR_SERIES_STEP_LINE,
+        KX_ATTR_SERIES_STEP_LINE_BROKEN, KX_ATTR_SERIES_CONNECTED_LINE})
+    charts.push_back(
+        {"series line of code " + std::to_string(code), KX_VARIANT_XY_SCATTER, peaks, [&, code](Chart& c) {
+           linearX(c);
+           markersOnly(c, 0);
+           ASSERT_EQ(c.set(code, uint16_t{1}, KX_OBJ_DATA_ITEM, 0), 1);
+           c.seriesLine(0, kRed, 80);
+         }});
   for (const BeyondTheRange& c : charts)
     for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
       Chart chart(c.variant, {c.row});

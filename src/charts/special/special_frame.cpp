@@ -343,11 +343,16 @@ Result shadowPass(PointDrawing& d, const PointChart& chart) {
   return result;
 }
 
-// The shadow and data passes; lines and markers drawn to where an off-scale value falls are cut at the
-// plot's edge.
-Result cutDataPasses(PointDrawing& d, const PointChart& chart) {
-  const bool cut = std::ranges::any_of(
-      d.spaces.axes, [](const AxisSpace* space) { return space && drawsBeyondTheRange(*space); });
+// Whether lines and markers drawn to where an off-scale value falls are cut at the plot's edge.
+bool cutsAtThePlot(const PointDrawing& d) {
+  return std::ranges::any_of(d.spaces.axes,
+                             [](const AxisSpace* space) { return space && drawsBeyondTheRange(*space); });
+}
+
+// Runs a pass cut at the plot's edge where the chart draws off-scale values where they fall.
+template <class Pass>
+Result cutAtThePlot(PointDrawing& d, Pass pass) {
+  const bool cut = cutsAtThePlot(d);
   if (cut) {
     Rect clip{d.plot.left, d.plot.top, d.plot.right, d.plot.bottom};
     SetClipRect(d.env, &clip);
@@ -355,8 +360,17 @@ Result cutDataPasses(PointDrawing& d, const PointChart& chart) {
   const ScopeExit unclip([&] {
     if (cut) SetClipRect(d.env, nullptr);
   });
-  if (d.graph.look.shadow.bDropShadow && !hasDepthLook(d.graph)) KX_TRY(shadowPass(d, chart));
-  return chart.dataPass(d, false);
+  return pass();
+}
+
+// The series lines drawn before the data, the shadow and the data passes, cut at the plot's edge: a line
+// behind markers, as the markers, runs no further than the plot, where it ran on up through the title.
+Result cutDataPasses(PointDrawing& d, const PointChart& chart, ItemPosProc position, uint32_t orientation) {
+  return cutAtThePlot(d, [&]() -> Result {
+    KX_TRY(DoPreSeriesLines(&d.graph, d.env, d.accessor, position, d.spaces.axes, orientation));
+    if (d.graph.look.shadow.bDropShadow && !hasDepthLook(d.graph)) KX_TRY(shadowPass(d, chart));
+    return chart.dataPass(d, false);
+  });
 }
 
 }  // namespace
@@ -389,13 +403,12 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   if (!linesInFront) KX_TRY(drawBodyLines(d, chart, dual));
 
   KX_TRY(DoErrorBars(&g, env, acc, position, axes, orientation, chart.errorBarFamily));
-  KX_TRY(DoPreSeriesLines(&g, env, acc, position, axes, orientation));
-  KX_TRY(cutDataPasses(d, chart));
+  KX_TRY(cutDataPasses(d, chart, position, orientation));
   if (axesInFront) KX_TRY(drawAxes(d, chart, dual));
   if (linesInFront) KX_TRY(drawBodyLines(d, chart, dual));
 
   KX_TRY(DoColorLegend(env, &g, acc, 1));
-  KX_TRY(DoSeriesLines(&g, env, acc, position, axes, orientation));
+  KX_TRY(cutAtThePlot(d, [&] { return DoSeriesLines(&g, env, acc, position, axes, orientation); }));
   KX_TRY(DoLinRLines(&g, env, acc, cb.value, axes, orientation));
   KX_TRY(DoUserLines(&g, env, acc, axes, orientation));
   Vector<Box> before = axisLabels.boxes(), frames;
