@@ -914,5 +914,70 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
     }
 }
 
+// A point's text stands centred over its marker; one of a point near the value axis, moved in from the
+// picture's edge, ran on over the axis's line, its scale and its turned title. It keeps to the plot's side
+// of the line, or gives way: left of the plot a chart with its points' texts draws just what it draws
+// without them. Lakes' areas (km2) and depths (m), the small lakes' names long, as a survey's are.
+TEST(ScatterLabels, PointTextsKeepOffTheValueAxisAndItsTitle) {
+  const Rgb kFill{226 * 257, 238 * 257, 65535};
+  const std::vector<std::tuple<double, double, const char*>> lakes = {
+      {0.31, 14.0, "Pennock Tarn (smallest surveyed)"},
+      {0.72, 22.5, "Little Merrow kettle hole lake"},
+      {3.6, 41.0, "Black Loch above Kilbride village"},
+      {8.9, 64.5, "Tarn Moss, lower glacial basin"},
+      {0.08, 6.2, "Bramblebeck compensation pond"},
+      {56.2, 197.0, "Lough Beg"},
+      {96.5, 236.0, "Loch nan Eilean Mor"}};
+  const GraphPtr graph = AllocGraphPtr();
+  ASSERT_NE(graph, nullptr);
+  GraphDataInfo info{};
+  info.seriesCount = 1;
+  info.groupCount = int16_t(3 * lakes.size());
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  SetGraphSeriesLabel(graph, 0, "Lakes");
+  for (size_t i = 0; i < lakes.size(); ++i) {
+    const auto& [area, depth, name] = lakes[i];
+    SetGraphRowColData(graph, 0, int16_t(3 * i), area);
+    SetGraphRowColData(graph, 0, int16_t(3 * i + 1), depth);
+    SetGraphRowColString(graph, 0, int16_t(3 * i + 2), name);
+  }
+  SetGraphTitle(graph, "Area and greatest depth of surveyed lakes");
+  SetGraphGroupsTitle(graph, "Surface area (km2)");
+  SetGraphY1AxisTitle(graph, "Greatest depth (m)");
+  CreateRisers(graph, 1);
+  ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_XY_SCATTER_WITH_LABELS), 1);
+  const auto set = [&](uint16_t code, auto value, uint16_t object = KX_OBJ_BACKGROUND) {
+    return SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, &value);
+  };
+  for (const uint16_t shown : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+    ASSERT_EQ(set(shown, uint16_t{1}), 1);
+  ASSERT_EQ(set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{-11, 1}), 1);
+  ASSERT_EQ(set(KX_ATTR_MARKER_SIZE, int16_t{260}), 1);
+  ASSERT_EQ(set(KX_ATTR_X_RANGE, RangeValue{1, {0, 0, 0}, 0.0, 120.0}), 1);
+  ASSERT_EQ(set(KX_ATTR_Y1_RANGE, RangeValue{1, {0, 0, 0}, 0.0, 250.0}), 1);
+  ASSERT_EQ(set(KX_ATTR_AREA_COLOR, kFill, KX_OBJ_PLOT_FRAME), 1);
+  for (const auto& [width, height] : {std::pair{320, 240}, {800, 600}, {1600, 1200}}) {
+    ASSERT_EQ(set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{2}), 1);
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(std::to_string(width) + " on " + nameOf(device));
+      ASSERT_EQ(set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{2}), 1);
+      const Image named = devicePicture(graph, device, width, height, true, true);
+      ASSERT_EQ(set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{0}), 1);
+      const Image bare = devicePicture(graph, device, width, height, true, true);
+      const PixelBox plot = pixelsOf(bare, kFill.argb());
+      ASSERT_GT(plot.count, 0);
+      int besideThePlot = 0, overThePlot = 0;
+      for (int y = 0; y < bare.height; ++y)
+        for (int x = 0; x < bare.width; ++x)
+          if (named.at(x, y) != bare.at(x, y)) ++(x < plot.left - 1 ? besideThePlot : overThePlot);
+      EXPECT_GT(overThePlot, 0) << "no point's text drawn";
+      EXPECT_EQ(besideThePlot, 0) << "pixels changed left of the plot, which starts at " << plot.left;
+    }
+  }
+  FreeGraphPtr(graph);
+}
+
 }  // namespace
 }  // namespace kx::test

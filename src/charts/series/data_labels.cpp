@@ -1335,6 +1335,10 @@ bool labelsBars(const Graph& g) {
   return isBarFamily(g.look.type.nGraphType) || g.look.type.nGraphType == KX_TYPE_GANTT;
 }
 
+bool labelsPoints(const Graph& g) {
+  return g.look.type.nGraphType == KX_TYPE_SCATTER || g.look.type.nGraphType == KX_TYPE_BUBBLE;
+}
+
 Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
   const AbsoluteSeries a = AccSeriesCon2Abs(p.acc, s);
   const DataSerDepLook& record = dataRecordOf(p.acc, a);
@@ -1515,7 +1519,12 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
     p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
     // Labels drawn as they are placed meet the bars placed so far only; those charts keep their own rules.
     p.judgesBars = p.withinFirst;
-  }
+  }  // A point's text, centred over its marker, keeps off the value axis's line alike: a lake's name at an
+     // area
+  // near 0, moved in from the picture's edge, ran on over the line, the scale and the axis's turned title. It
+  // moves into the plot, where it still meets its marker, or gives way.
+  if (labelsPoints(g)) p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
+
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
     for (const Box& box : *before) p.labels.shown().keep(box);
   if (const Vector<Box>* frames = DataLabelsGiveWayTo::currentFrames())
