@@ -1,4 +1,6 @@
-/* What the guide's programs share: a new graph for a 640 x 480 image, whose values the host pushes. */
+/* What the guide's programs share: a new graph for a 640 x 480 image, whose values the host pushes. It brings
+ * the library's headers, <stdio.h>, <stdlib.h> and <string.h> with it, and no others: a program that calls
+ * the C library's mathematics includes <math.h> and links with -lm. */
 #ifndef KX_EXAMPLES_GUIDE_H
 #define KX_EXAMPLES_GUIDE_H
 
