@@ -204,7 +204,12 @@ double writtenScale(uint16_t word) {
 // has its ticks on whole days, however uneven their steps.
 int labelDecimals(const AxisRecord& axis, uint16_t word, bool log) {
   if (axis.calendarMonths != 0) return 0;
-  const int n = decimalsOf(axis.fMajorStep, kMostDecimals);
+  int n = decimalsOf(axis.fMajorStep, kMostDecimals);
+  // The ends of a range that the host gave are labelled, and the ticks between may count from its start: they
+  // take the decimals of the ends too, up to three, where the step's alone wrote a top end of 0.96 as "1.0"
+  // and the ticks 0.05, 0.15, 0.25 of a range from 0.05 by 0.1 as "0.1", "0.2", "0.2".
+  if (!log)
+    n = std::max({n, decimalsOf(axis.fScaleMin, kMostDecimals), decimalsOf(axis.fScaleMax, kMostDecimals)});
   if (codeIn(word, kFirstScientificCode, kLastScientificCode)) {
     int m = n;
     while (m < kMostFormatDecimals && !mantissasReadApart(axis, m, log)) ++m;

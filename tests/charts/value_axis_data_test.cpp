@@ -951,6 +951,42 @@ TEST(ValueScale, PlainLabelsShowTheDecimalsOfTheirStep) {
        KX_OBJ_Y1_LABEL,
        2,
        {"0", "0.25", "0.50", "0.75", "1"}},
+      // The ends of a host's range read as themselves, and so do the ticks that count from its start: the
+      // step's one decimal wrote 0.05 to 0.95 by 0.1 as "0.1", "0.2", "0.2", "0.4", ... "0.9", "0.9", and
+      // the automatic step's none the top end of 0 to 9.96 as "10".
+      {"tenths from 0.05",
+       KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+       {0.2, 0.9, 0.6},
+       KX_ATTR_Y1_RANGE,
+       KX_ATTR_Y1_MAJOR_STEP,
+       0.05,
+       0.95,
+       0.1,
+       KX_OBJ_Y1_LABEL,
+       2,
+       {"0.05", "0.15", "0.25", "0.35", "0.45", "0.55", "0.65", "0.75", "0.85", "0.95"}},
+      {"fifths to 0.96",
+       KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+       {0.2, 0.9, 0.6},
+       KX_ATTR_Y1_RANGE,
+       0,
+       0.04,
+       0.96,
+       0,
+       KX_OBJ_Y1_LABEL,
+       2,
+       {"0.04", "0.20", "0.40", "0.60", "0.80", "0.96"}},
+      {"to 9.96",
+       KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+       {2, 9, 6},
+       KX_ATTR_Y1_RANGE,
+       0,
+       0,
+       9.96,
+       0,
+       KX_OBJ_Y1_LABEL,
+       2,
+       {"0", "2", "4", "6", "8", "9.96"}},
   };
   for (const Case& c : cases)
     for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}}) {
@@ -959,7 +995,9 @@ TEST(ValueScale, PlainLabelsShowTheDecimalsOfTheirStep) {
       chart.hideLegend();
       if (c.rangeCode) {
         EXPECT_EQ(chart.set(c.rangeCode, RangeValue{1, {0, 0, 0}, c.low, c.high}), 1);
-        EXPECT_EQ(chart.set(c.stepCode, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
+        if (c.stepCode) {
+          EXPECT_EQ(chart.set(c.stepCode, MajorStepValue{1, {0, 0, 0}, c.step}), 1);
+        }
       }
       layOut(chart, uint16_t(width), uint16_t(height));
       const SvgDocument svg = svgExport(chart.get(), width, height);
