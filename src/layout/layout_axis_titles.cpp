@@ -202,17 +202,50 @@ struct Titles {
     if (!sharesTheFirstTitlesSide(row)) return false;
     const TextSize first = measureTurnedNow(kY1);
     if (!meetAlong(first, t, alongOf(row))) return false;
+    takeTheOuterColumn(row, t);
+    return true;
+  }
+  // Gives the Y2 title its column beyond the Y1 title's room, as far from it as the room the labels take.
+  // Answers how far the free rectangle's edge moved in.
+  int32_t takeTheOuterColumn(const TitleRow& row, const TextSize& t) {
     const int32_t across = run.dvW(run.vdH(t.height));
+    const LayoutEdges before = run.titleRoom;
     if (onLow(side(row))) {
       run.y2TitleOutward = run.titleRoom.left - mw;
       takeExtra(Side::left, run.titleRoom.left + across + mw, run.titleRoom.left);
       run.leftTaken = true;
-    } else {
-      run.y2TitleOutward = run.titleRoom.right + mw / 2;
-      takeExtra(Side::right, run.titleRoom.right + across + 2 * mw, run.titleRoom.right);
-      run.rightTaken = true;
+      return run.titleRoom.left - before.left;
     }
-    return true;
+    run.y2TitleOutward = run.titleRoom.right + mw / 2;
+    takeExtra(Side::right, run.titleRoom.right + across + 2 * mw, run.titleRoom.right);
+    run.rightTaken = true;
+    return run.titleRoom.right - before.right;
+  }
+
+  // Where a turned title of a split plot stands its middle along its axis beside the frame as it stands, as
+  // the offsets place it: on its band's middle, kept within its room.
+  int32_t middleBesideTheFrame(const TitleRow& row, const TextSize& t) const {
+    const Box& f = run.frame();
+    const int32_t middle = f.top + splitCentre(look.*row.axis, t.height) - t.height / 2;
+    const LayoutRun::TurnedTitle* turned = turnedOf(row);
+    const int32_t half = halfAlong(t);
+    if (!turned || 2 * half > turned->top - turned->bottom) return middle;
+    return std::clamp(middle, turned->bottom + half, turned->top - half);
+  }
+
+  // The names under an upright frame take their room after the titles, and the frame comes out lower than
+  // the free rectangle that the titles chose their columns by: two titles that would stand clear of one
+  // another beside that, as a split chart's long titles over two years of dates at 480 by 360 did, met
+  // beside the final frame. Where they would meet there, the Y2 title takes its column on the left now; the
+  // frame's left edge moves in by it, with the labels beside it.
+  void keepSplitTitlesApartBesideTheFinalFrame() {
+    if (!run.g.vertical || run.y2TitleOutward || !secondAxisTitle(kY2) || !sharesTheFirstTitlesSide(kY2) ||
+        !onLow(side(kY2)))
+      return;
+    const TextSize first = measureTurnedNow(kY1), second = measureTurnedNow(kY2);
+    const int32_t apart = std::abs(middleBesideTheFrame(kY1, first) - middleBesideTheFrame(kY2, second));
+    if (apart >= halfAlong(first) + halfAlong(second) + mh) return;
+    run.afterTitles.left += takeTheOuterColumn(kY2, second);
   }
 
   // On a split plot on its side the two titles stand in a row under (or over) the scales, the Y1 title
@@ -790,6 +823,11 @@ Result makeRoomForAxisTitles(LayoutRun& run) {
     t.roomBesideFirst(kY4Again, false);
   t.roomForX();
   return E00_OK;
+}
+
+void keepSplitTitlesApart(LayoutRun& run) {
+  if (run.g.threeD || run.g.pie2D || run.g.boxTable) return;
+  Titles(run).keepSplitTitlesApartBesideTheFinalFrame();
 }
 
 void placeAxisTitleOffsets(LayoutRun& run) {

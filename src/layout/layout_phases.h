@@ -116,6 +116,9 @@ void capBarWidth(LayoutRun& run);
 
 // Axis titles; 8 when memory runs out while the labels beside a 3D cube are found.
 Result makeRoomForAxisTitles(LayoutRun& run);
+// A split plot's Y2 title that would meet the Y1 title beside the frame as the labels leave it takes a
+// column of its own.
+void keepSplitTitlesApart(LayoutRun& run);
 void placeAxisTitleOffsets(LayoutRun& run);
 
 // Value axes.

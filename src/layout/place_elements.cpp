@@ -253,6 +253,7 @@ Result runPhases(LayoutRun& run, int16_t legendSide) {
   makeRoomForValueLabels(run);
   fitCategoryLabels(run);
   KX_TRY(makeRoomForNumericXLabels(run));
+  keepSplitTitlesApart(run);
   centreLegend(run);
   placeDataText(run);
   if (!run.g.threeD) {

@@ -8383,6 +8383,70 @@ TEST_F(TextOverlap, SplitPlotTitlesStandApartBesideTheirBands) {
   EXPECT_EQ(faults, "");
 }
 
+// How a value scale reads down the picture, its labels' values in the order they stand, where they stand
+// out of order (neither rising nor falling all the way): empty where they read in order.
+std::string scaleOutOfOrder(const std::vector<InkedText>& texts, int object) {
+  std::vector<std::pair<double, double>> labels;  // middle down the picture, value
+  for (const InkedText& t : texts)
+    if (t.object == object) labels.emplace_back((t.top + t.bottom) / 2, std::stod(t.text));
+  std::ranges::sort(labels);
+  bool rises = true, falls = true;
+  std::string read;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    read += (i ? " " : "") + std::to_string(int(labels[i].second));
+    if (i == 0) continue;
+    rises = rises && labels[i].second > labels[i - 1].second;
+    falls = falls && labels[i].second < labels[i - 1].second;
+  }
+  return rises || falls ? "" : "\"" + read + "\"";
+}
+
+// A split line chart of two years of days, each day named by its date, two boreholes' levels above the
+// split and the rain hanging from it, with long titles: at 480 by 360 on a page of that size the two
+// titles covered one another by 22 pixels on the bitmap (27 on cairo, 9.9 on the SVG), as the column that
+// each title takes was chosen by the plot's height before the dates under it took theirs; at 320 by 240 the
+// Y2 scale read "30 20 40" down from the split, under the Y1 scale's "30". No text covers another or leaves
+// the picture, and each scale reads in order, at four sizes, on the program's page and on one of the
+// picture's size, on every device.
+TEST_F(TextOverlap, SplitChartOfTwoYearsOfDaysKeepsItsTitlesApartAndItsScalesInOrder) {
+  static std::vector<std::string> faults;
+  faults.clear();
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    if (std::string(path) != "chalk_boreholes.png") return 0;
+    double pageWidth = 0, pageHeight = 0;
+    GetGraphDocSize(graph, &pageWidth, &pageHeight);
+    for (const bool pageOfItsSize : {false, true})
+      for (const Size size : kSizes) {
+        if (pageOfItsSize)
+          SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+        else
+          SetGraphDocSize(graph, pageWidth, pageHeight);
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                  E00_OK);
+        const std::string where =
+            std::string(pageOfItsSize ? "on a page of its size" : "on its own page") + ", ";
+        for (const std::string& fault : faultsAsLaidOut(graph, size)) faults.push_back(where + fault);
+        for (const PictureDevice device : kPictureDevices) {
+          const std::vector<InkedText> texts = inkedTexts(graph, size, device);
+          for (const auto& [object, name] :
+               {std::pair{KX_OBJ_Y1_LABEL, "Y1"}, std::pair{KX_OBJ_Y2_LABEL, "Y2"}}) {
+            const std::string out = scaleOutOfOrder(texts, object);
+            if (!out.empty())
+              faults.push_back(where + nameOf(device) + " at " + std::to_string(size.width) + ": " + name +
+                               " reads " + out);
+          }
+        }
+      }
+    SetGraphDocSize(graph, pageWidth, pageHeight);
+    return 0;
+  };
+  EXPECT_EQ(guide_main_chalk_boreholes(), 0);
+  guide_writer = nullptr;
+  std::string all;
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  EXPECT_EQ(all, "");
+}
+
 // Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
 // two rows and broken over two lines each, the layout keeps room for the lines (at 800 by 600 the second row
 // ran off the foot of the picture), and a label turned by 45 degrees that would cover the one before it gives
