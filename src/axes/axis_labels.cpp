@@ -934,6 +934,17 @@ bool takeScaleLabel(const DrawEnv* env, ShownLabels& shown, const Placed& p, int
   return shown.takeOnScaleOf(env, p.judged, keptBand(env, p), p.text, p.font->size, owner);
 }
 
+// Whether the end `end` of an axis stands where the bands of a split plot meet and their scales read
+// different numbers (SharedAxisLabels::splitReadsTwoNumbersAt): such an end is not held, and so gives way.
+// The start of an axis stands at the bottom (the left) of its box, whichever way its values run.
+bool endAtDisagreeingSplit(const Box& labelBox, bool vertical, bool categoryLabels, int end) {
+  const std::optional<int16_t> split = SharedAxisLabels::disagreeingSplit();
+  if (!split || categoryLabels || end < 0) return false;
+  const int16_t at =
+      vertical ? (end == 0 ? labelBox.bottom : labelBox.top) : (end == 0 ? labelBox.left : labelBox.right);
+  return at == *split;
+}
+
 // The two ends of a value scale, held before the labels between them, so that the labels show the whole
 // range it spans: a label between gives way to an end it would cover, and on an axis of odd steps, where the
 // first or last step can stand nearer its end than a whole step, also to such an end that it would crowd,
@@ -941,12 +952,15 @@ bool takeScaleLabel(const DrawEnv* env, ShownLabels& shown, const Placed& p, int
 // no more than any two labels a step apart.
 class ScaleEnds {
  public:
-  ScaleEnds(const ScaleLabels& list, const AxisRecord& axis, int n, bool categoryLabels, bool vertical)
+  ScaleEnds(const ScaleLabels& list, const AxisRecord& axis, int n, bool categoryLabels, bool vertical,
+            const Box& box)
       : list_(list),
         n_(n),
         ticks_(axis.nMajor + 2),
         vertical_(vertical),
-        numeric_(!categoryLabels && n >= 3 && list.tickPositions) {
+        numeric_(!categoryLabels && n >= 3 && list.tickPositions),
+        atTwoNumbersSplit_{endAtDisagreeingSplit(box, vertical, categoryLabels, 0),
+                           endAtDisagreeingSplit(box, vertical, categoryLabels, 1)} {
     if (axis.bOddSteps != 0 && numeric_) short_ = {shortStep(0), shortStep(ticks_ - 2)};
   }
 
@@ -957,9 +971,10 @@ class ScaleEnds {
     if (i == n_ - 1 && list_.positions[i] == list_.tickPositions[ticks_ - 1]) return 1;
     return -1;
   }
-  // Shows the end's label from now on, unless it covers one shown already.
+  // Shows the end's label from now on, unless it covers one shown already or stands at a split where two
+  // scales read different numbers.
   void hold(int end, const DrawEnv* env, ShownLabels& shown, const Placed& p, int owner) {
-    held_[size_t(end)] = takeScaleLabel(env, shown, p, owner);
+    held_[size_t(end)] = !atTwoNumbersSplit_[size_t(end)] && takeScaleLabel(env, shown, p, owner);
     band_[size_t(end)] = ShownLabels::inkedOnScale(env, p.judged, p.text, p.font->size);
   }
   bool held(int end) const { return held_[size_t(end)]; }
@@ -992,7 +1007,8 @@ class ScaleEnds {
   const ScaleLabels& list_;
   int n_, ticks_;
   bool vertical_, numeric_;
-  std::array<bool, 2> short_{};  // the start's step, the far end's step
+  std::array<bool, 2> short_{};            // the start's step, the far end's step
+  std::array<bool, 2> atTwoNumbersSplit_;  // the start, the far end
   std::array<bool, 2> held_{};
   std::array<Box, 2> band_{};
 };
@@ -1442,6 +1458,7 @@ bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, in
 
 namespace kx {
 thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
+thread_local SharedAxisLabels* SharedAxisLabels::currentScope_ = nullptr;
 thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
 thread_local TurnedLabelsReach* TurnedLabelsReach::current_ = nullptr;
 thread_local ScaleLabelRoom* ScaleLabelRoom::current_ = nullptr;
@@ -1519,7 +1536,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   const auto rowOf = [&](int i) {
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
   };
-  ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
+  ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical, *labelBox);
   const LabelWalk walk{n, !categoryLabels && countsLabelsFromFarEnd(*axis)};
   const EvenStep even = labelStep(
       env, categoryLabels != 0, vertical, n, ends.endOf(walk.last()) == walk.scaleEnd(),

@@ -40,18 +40,38 @@ KxResult axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv* env
 // later one gives way.
 class SharedAxisLabels {
  public:
-  SharedAxisLabels() : outer_(current_) { current_ = &shown_; }
-  ~SharedAxisLabels() { current_ = outer_; }
+  SharedAxisLabels() : outer_(current_), outerScope_(currentScope_) {
+    current_ = &shown_;
+    currentScope_ = this;
+  }
+  ~SharedAxisLabels() {
+    current_ = outer_;
+    currentScope_ = outerScope_;
+  }
   SharedAxisLabels(const SharedAxisLabels&) = delete;
   SharedAxisLabels& operator=(const SharedAxisLabels&) = delete;
 
   // Those of the innermost scope, or null outside every scope.
   static ShownLabels* current() { return current_; }
 
+  // Where two bands of a split plot meet, along their axes in virtual units (a height on an upright plot, a
+  // place across on one on its side), the scales that end there read different numbers: the label at the
+  // split stands for both bands, and whichever of the two it were, the other band would read it as its own
+  // end, as a scale of rain from 0 down read "30 20 40" under the levels' "30". Neither end label shows
+  // there.
+  void splitReadsTwoNumbersAt(int16_t along) { disagreeingSplit_ = along; }
+  // That place in the innermost scope, if any.
+  static std::optional<int16_t> disagreeingSplit() {
+    return currentScope_ ? currentScope_->disagreeingSplit_ : std::nullopt;
+  }
+
  private:
   ShownLabels shown_;
   ShownLabels* outer_;
+  SharedAxisLabels* outerScope_;
+  std::optional<int16_t> disagreeingSplit_;
   static thread_local ShownLabels* current_;
+  static thread_local SharedAxisLabels* currentScope_;
 };
 
 // While one stands, the scale labels beside a vertical value axis drawn on this thread take from `room`

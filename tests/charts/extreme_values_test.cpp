@@ -501,7 +501,9 @@ TEST(GetAxisScaleMinMax, AnswersTheScaleThatTheDrawingLabels) {
       // The layout measures its labels for 0 to 8 by 4 here; the upright axis is drawn by ones.
       {KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, {{7, 3}, {1, 2}}, 1, 0, 7},
       {KX_VARIANT_VERTICAL_BAR_PERCENT, {{35, -20}, {-10, 30}}, -1, -1, 1},
-      // Split axes, each with its own range.
+      // Split axes, each with its own range, the second turned to rise from 0 as the first does, since the
+      // two bands start together at the foot of a plot without a split position: where two scales read
+      // different numbers where their bands meet, neither end there is labelled.
       {KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE, {{35, 20}, {3, 70}}, 1, 0, 40},
   };
   for (const auto& c : cases) {
@@ -510,6 +512,9 @@ TEST(GetAxisScaleMinMax, AnswersTheScaleThatTheDrawingLabels) {
     chart.hideLegend();
     if (c.secondSeriesAxis >= 0) {
       ASSERT_EQ(chart.set(KX_ATTR_SERIES_AXIS, uint16_t(c.secondSeriesAxis), KX_OBJ_DATA_ITEM, 1), 1);
+    }
+    if (c.variant == KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE) {
+      ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{0}), 1);
     }
     layOut(chart, kWidth, kHeight);
     struct Answer {

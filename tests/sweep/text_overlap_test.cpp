@@ -8383,31 +8383,78 @@ TEST_F(TextOverlap, SplitPlotTitlesStandApartBesideTheirBands) {
   EXPECT_EQ(faults, "");
 }
 
-// How a value scale reads down the picture, its labels' values in the order they stand, where they stand
-// out of order (neither rising nor falling all the way): empty where they read in order.
-std::string scaleOutOfOrder(const std::vector<InkedText>& texts, int object) {
-  std::vector<std::pair<double, double>> labels;  // middle down the picture, value
-  for (const InkedText& t : texts)
-    if (t.object == object) labels.emplace_back((t.top + t.bottom) / 2, std::stod(t.text));
-  std::ranges::sort(labels);
-  bool rises = true, falls = true;
-  std::string read;
-  for (size_t i = 0; i < labels.size(); ++i) {
-    read += (i ? " " : "") + std::to_string(int(labels[i].second));
-    if (i == 0) continue;
-    rises = rises && labels[i].second > labels[i - 1].second;
-    falls = falls && labels[i].second < labels[i - 1].second;
+// The labels of a value scale beside an upright plot: each one's middle down the picture and its value.
+struct ScaleReading {
+  std::vector<std::pair<double, double>> labels;  // sorted down the picture
+  double halfHeight = 0;                          // half the tallest label's ink
+  bool readable() const { return labels.size() >= 2; }
+  // The value that the scale reads at a place down the picture, on the line through its outermost labels.
+  double at(double y) const {
+    const auto& [y0, v0] = labels.front();
+    const auto& [y1, v1] = labels.back();
+    return v0 + (y - y0) * (v1 - v0) / (y1 - y0);
   }
-  return rises || falls ? "" : "\"" + read + "\"";
+  // Where it reads a value.
+  double placeOf(double v) const {
+    const auto& [y0, v0] = labels.front();
+    const auto& [y1, v1] = labels.back();
+    return y0 + (v - v0) * (y1 - y0) / (v1 - v0);
+  }
+};
+ScaleReading scaleReading(const std::vector<InkedText>& texts, int object) {
+  ScaleReading r;
+  for (const InkedText& t : texts)
+    if (t.object == object) {
+      r.labels.emplace_back((t.top + t.bottom) / 2, std::stod(t.text));
+      r.halfHeight = std::max(r.halfHeight, (t.bottom - t.top) / 2);
+    }
+  std::ranges::sort(r.labels);
+  return r;
+}
+
+// Where a split plot's upper scale, which starts at `upperStart` at the split, and its lower scale read out
+// of order or read a number wrongly, one a line: a scale's labels, read down the picture, rise or fall all
+// the way, and a label of either scale that stands at the split, where it is read with both bands, reads
+// the number of each there.
+std::string splitScalesMisread(const std::vector<InkedText>& texts, double upperStart) {
+  const ScaleReading upper = scaleReading(texts, KX_OBJ_Y1_LABEL),
+                     lower = scaleReading(texts, KX_OBJ_Y2_LABEL);
+  std::string faults;
+  for (const ScaleReading* scale : {&upper, &lower}) {
+    bool rises = true, falls = true;
+    std::string read;
+    for (size_t i = 0; i < scale->labels.size(); ++i) {
+      read += (i ? " " : "") + std::to_string(int(scale->labels[i].second));
+      if (i == 0) continue;
+      rises = rises && scale->labels[i].second > scale->labels[i - 1].second;
+      falls = falls && scale->labels[i].second < scale->labels[i - 1].second;
+    }
+    if (!rises && !falls)
+      faults += std::string(" ") + (scale == &upper ? "Y1" : "Y2") + " reads \"" + read + "\";";
+  }
+  if (!upper.readable() || !lower.readable()) return faults;
+  const double split = upper.placeOf(upperStart);
+  for (const auto& [scale, other] : {std::pair{&upper, &lower}, std::pair{&lower, &upper}})
+    for (const auto& [y, v] : scale->labels) {
+      if (std::abs(y - split) > scale->halfHeight) continue;
+      const double step = std::abs(other->labels.back().second - other->labels.front().second) /
+                          double(other->labels.size() - 1);
+      if (std::abs(other->at(y) - v) > step / 4)
+        faults += " \"" + std::to_string(int(v)) + "\" at the split, where " +
+                  (other == &upper ? "Y1" : "Y2") + " reads " +
+                  std::to_string(int(std::lround(other->at(y)))) + ";";
+    }
+  return faults;
 }
 
 // A split line chart of two years of days, each day named by its date, two boreholes' levels above the
 // split and the rain hanging from it, with long titles: at 480 by 360 on a page of that size the two
 // titles covered one another by 22 pixels on the bitmap (27 on cairo, 9.9 on the SVG), as the column that
-// each title takes was chosen by the plot's height before the dates under it took theirs; at 320 by 240 the
-// Y2 scale read "30 20 40" down from the split, under the Y1 scale's "30". No text covers another or leaves
-// the picture, and each scale reads in order, at four sizes, on the program's page and on one of the
-// picture's size, on every device.
+// each title takes was chosen by the plot's height before the dates under it took theirs; and the
+// rain's scale read "30 20 40" down from the split at every size, the "30" the levels' end at the split,
+// where the rain's "0" had given way to it. No text covers another or leaves the picture, each scale reads
+// in order, and no label at the split reads another number than either scale has there, at four sizes, on
+// the program's page and on one of the picture's size, on every device.
 TEST_F(TextOverlap, SplitChartOfTwoYearsOfDaysKeepsItsTitlesApartAndItsScalesInOrder) {
   static std::vector<std::string> faults;
   faults.clear();
@@ -8426,15 +8473,11 @@ TEST_F(TextOverlap, SplitChartOfTwoYearsOfDaysKeepsItsTitlesApartAndItsScalesInO
         const std::string where =
             std::string(pageOfItsSize ? "on a page of its size" : "on its own page") + ", ";
         for (const std::string& fault : faultsAsLaidOut(graph, size)) faults.push_back(where + fault);
+        // The levels' scale starts at 30 m at the split.
         for (const PictureDevice device : kPictureDevices) {
-          const std::vector<InkedText> texts = inkedTexts(graph, size, device);
-          for (const auto& [object, name] :
-               {std::pair{KX_OBJ_Y1_LABEL, "Y1"}, std::pair{KX_OBJ_Y2_LABEL, "Y2"}}) {
-            const std::string out = scaleOutOfOrder(texts, object);
-            if (!out.empty())
-              faults.push_back(where + nameOf(device) + " at " + std::to_string(size.width) + ": " + name +
-                               " reads " + out);
-          }
+          const std::string misread = splitScalesMisread(inkedTexts(graph, size, device), 30);
+          if (!misread.empty())
+            faults.push_back(where + nameOf(device) + " at " + std::to_string(size.width) + ":" + misread);
         }
       }
     SetGraphDocSize(graph, pageWidth, pageHeight);

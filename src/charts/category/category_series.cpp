@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <array>
+#include <optional>
 
 #include "axes/axis_labels.h"
 #include "axes/category_axis.h"
@@ -246,6 +247,32 @@ Result singleAxis(AxisSetup& s) {
   return E00_OK;
 }
 
+// Where the bands of a split plot meet, when scales that end there on one side of the plot read different
+// numbers there: each scale's number at the edge of its band, the minimum at its start (its bottom, or its
+// left) unless it runs the other way. Scales on either side of the plot each read beside their own band.
+std::optional<int16_t> splitReadingTwoNumbers(const Driver& d, const AxisSetup& s) {
+  if (!d.split()) return std::nullopt;
+  struct Read {
+    AxisSide side;
+    double at;
+  };
+  std::array<Read, 4> reads{};
+  int count = 0;
+  for (int i = 0; i < s.drawnCount; ++i) {
+    const Box& box = d.spaces[s.drawn[i].space].plotBox;
+    const int16_t start = d.vertical() ? box.bottom : box.left, end = d.vertical() ? box.top : box.right;
+    if (start != d.dividerPos && end != d.dividerPos) continue;
+    const AxisRecord& axis = valueAxis(d.g, s.drawn[i].axis);
+    const AxisDataRecord& data = valueData(d.g, s.drawn[i].axis);
+    const bool maximumFirst = axis.bDescending != 0;
+    const double at = (start == d.dividerPos) != maximumFirst ? data.fManualMin : data.fManualMax;
+    for (int k = 0; k < count; ++k)
+      if (reads[k].side == axis.side && reads[k].at != at) return d.dividerPos;
+    reads[count++] = {axis.side, at};
+  }
+  return std::nullopt;
+}
+
 // Steps 7 and 13: the value axes and the frame. `front` is the repeat after the risers.
 Result setUpAxes(Driver& d, bool front) {
   Graph& g = d.g;
@@ -262,7 +289,9 @@ Result setUpAxes(Driver& d, bool front) {
     return front ? PostImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation)
                  : ImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation);
   if (!front && d.inFront()) return E00_OK;
-  const SharedAxisLabels together;
+  SharedAxisLabels together;
+  if (const std::optional<int16_t> meet = splitReadingTwoNumbers(d, s))
+    together.splitReadsTwoNumbersAt(*meet);
   for (int i = 0; i < s.drawnCount; ++i) {
     const AxisSetup::Drawn& axis = s.drawn[i];
     KX_TRY(DoNumAxis(d.acc, d.env, &g, &valueAxis(g, axis.axis), &valueData(g, axis.axis),
