@@ -470,8 +470,32 @@ struct Fitting {
       if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= over / 2;
     }
     firstStaggeredOverhang(t.slot, staggered.width);
+    lastStaggeredOverhang(last);
     keepStaggeredRowsInNarrowedSlots(t, staggered, row);
     return true;
+  }
+
+  // The last of the staggered labels, centred on the last slot and broken within its row's two slots as the
+  // axis breaks it, keeps within the page's right: the frame moves in until it does. The frame had moved in
+  // by how far a label two slots wide would reach past a line beyond the page's edge, and at 1600 by 1200
+  // "Chloride from road de-icing salt, total", the last of ten substances, inked the picture's last column
+  // and ran 2.8 pixels off it in the SVG. Moving the frame's right in by d moves the last slot's middle in by
+  // d less d / 2N.
+  void lastStaggeredOverhang(const char* last) {
+    const int32_t superRight = g.layout.superFrame.right;
+    for (int placing = 0; placing < 2 && N > 0; ++placing) {
+      const Box inset = frameInsetBox(g);
+      const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
+      const int32_t pair = std::max<int32_t>(1, 2 * slot - std::abs(int32_t{run.dvW(1)}));
+      const int32_t width = measureText(run, font, last, pair, true).width;
+      const int32_t reach = int32_t{inset.left} + slot * (N - 1) + slot / 2 + (width + 1) / 2;
+      if (reach <= superRight) return;
+      const int32_t d = int32_t((int64_t{reach} - superRight) * 2 * N / (2 * N - 1) + 1);
+      frame().right = wrap16(frame().right - d);
+      run.free.right -= d;
+      run.committed.right = run.free.right;
+      if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= d / 2;
+    }
   }
 
   // The frame narrowed for the last and first labels narrows each name's two slots, in which the axis breaks

@@ -18989,6 +18989,68 @@ TEST_F(TextOverlap, TurnedNamesKeepWithinThePictureAtEitherEnd) {
   EXPECT_EQ(faults, "");
 }
 
+// The last of the staggered names keeps within the picture's right: ten substances found in a landfill's
+// groundwater, high-low bars on a logarithmic axis at 1600 by 1200 on a page of its size, stood their names
+// on two rows, and the last, "Chloride from road de-icing salt, total", inked the picture's last column and
+// ran 2.8 pixels off it in the SVG, the frame moved in as though a name two slots wide ended past the
+// page's edge. The same names under bars, at three sizes, with the last name long and short.
+TEST_F(TextOverlap, StaggeredNamesKeepWithinThePictureAtTheRight) {
+  std::vector<std::string> names = {
+      "2,3,7,8-Tetrachlorodibenzo-p-dioxin (TCDD)", "Benzo[a]pyrene and other PAH, sum of 16",
+      "Perfluorooctanesulfonic acid (PFOS)",        "Mercury, total, by cold vapour AAS",
+      "Vinyl chloride monomer (breakdown product)", "Trichloroethylene (TCE), dissolved phase",
+      "Arsenic, total, in the unfiltered sample",   "Ammonium as nitrogen, filtered sample",
+      "Nitrate as nitrogen (NO3-N), filtered",      ""};
+  std::vector<std::vector<double>> bars(2);
+  for (size_t g = 0; g < names.size(); ++g) {
+    bars[0].push_back(double(5 + (g * 7) % 30));
+    bars[1].push_back(double(12 + (g * 5) % 25));
+  }
+  struct Family {
+    const char* name;
+    int16_t variant;
+  };
+  std::string faults;
+  for (const Family f :
+       {Family{"high-low bars", KX_VARIANT_HILO_STOCK}, Family{"bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE}})
+    for (const char* last : {"Chloride from road de-icing salt, total", "Chloride, total"})
+      for (const Size size : {Size{1600, 1200}, Size{1366, 768}, Size{800, 600}}) {
+        names.back() = last;
+        GraphPtr graph = nullptr;
+        if (f.variant == KX_VARIANT_HILO_STOCK) {
+          // High then low, two columns a substance named by the first, as a high-low chart reads them.
+          std::vector<std::string> columns;
+          std::vector<std::vector<double>> highLow(1);
+          for (size_t g = 0; g < names.size(); ++g) {
+            columns.push_back(names[g]);
+            columns.push_back("");
+            highLow[0].push_back(std::pow(10.0, double(g) * 1.6 - 12));
+            highLow[0].push_back(std::pow(10.0, double(g) * 1.6 - 13.5));
+          }
+          graph = hostGraph(f.variant, highLow, columns);
+          const uint16_t logarithmic = 1;
+          const RangeValue span = {1, {0, 0, 0}, 1e-14, 1e3};
+          setOnGraph(graph, KX_ATTR_Y1_LOGARITHMIC, &logarithmic);
+          setOnGraph(graph, KX_ATTR_Y1_RANGE, &span);
+        } else {
+          graph = hostGraph(f.variant, bars, names);
+        }
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 1);
+        SetGraphTitle(graph, "Groundwater around the landfill, 14 wells, 2026");
+        SetGraphGroupsTitle(graph, "Substance");
+        const uint16_t on = 1, off = 0;
+        setOnGraph(graph, KX_ATTR_X_TITLE_SHOWN, &on);
+        setOnGraph(graph, KX_ATTR_LEGEND_FLAGS, &off);
+        const std::string seen = faultLines(faultsOnEveryDevice(graph, size));
+        if (!seen.empty())
+          faults += std::string("\n") + f.name + ", the last name \"" + last + "\" at " +
+                    std::to_string(size.width) + " by " + std::to_string(size.height) + seen;
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(faults, "");
+}
+
 // Any text cut so that it misreads: behind no letter or digit ("..." alone, "$..." of "$8,000.00"), which
 // says nothing, or within a number, which reads as another number: a value cut to its first digits
 // ("11130000..." of "1113000000.5", "(8,0..." of "(8,000)"), or a number cut behind its point, a separator
