@@ -649,23 +649,30 @@ bool turnedApart(DrawEnv* env, const FontInst* font, const TurnedInk& a, const T
 
 // How far a category label turned under a horizontal axis, placed as `place`, inks on the device down and to
 // the left (device units, y down), by the measure that every device shares: each of its lines as the device
-// breaks them within its box, no longer than any device draws it (faceReach), inking from the capitals, an
-// eighth of a height below the line's top, down to the band of its digits and to the tails of its first
-// character, which stands lowest once the line turns; set against the box's right end where the lines stand
-// right-aligned, as turned labels stand against the axis, else anywhere along the box, and turned with it
-// about the anchor. Measured by the device's box, a name broken over two lines counted as long as the whole
-// box, 13 pixels longer than its longest line, and the layout kept that much bare under the names.
+// breaks them within its box, no shorter than any device draws it (faceReach, and for a label turned upright
+// wholePixelFaceReach, as the raster devices set its font, a whole number of pixels high), inking from the
+// capitals, an eighth of a height below the line's top, down to the band of its digits and to the tails of
+// its first character, which stands lowest once the line turns; set against the box's right end where the
+// lines stand right-aligned, as turned labels stand against the axis, else anywhere along the box, and turned
+// with it about the anchor. Measured by the device's box, a name broken over two lines counted as long as the
+// whole box, 13 pixels longer than its longest line, and the layout kept that much bare under the names.
+// Measured by the faces' advances alone, "(Phylloscopus trochilus)" turned upright at 6.6 pixels counted 70
+// pixels long, where the bitmap and cairo set it at 7 and ink it 79 long, and it ran 2 pixels into the groups
+// title under it.
 TurnedExtent turnedLabelInk(DrawEnv* env, const FontInst& font, const LabelPlacement& place,
                             const char* text) {
   const Rect& box = place.box;
   const int32_t width = std::max<int32_t>(box.right - box.left, 0);
   const NominalLines lines = nominalLabelLines(env, font, text, place.wrap ? width : 0, place.wrap);
   const double em = nominalEm(env, font), advance = nominalLineAdvance(env, font);
+  const bool upright = rightAngle(normalisedAngle(&font));
   constexpr double kFar = std::numeric_limits<double>::max();
   TurnedExtent reach{kFar, kFar, -kFar, -kFar};
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
-    const double length = faceReachUnrounded(env, font, line.c_str());
+    const double faces = faceReachUnrounded(env, font, line.c_str());
+    const double length =
+        upright ? std::max(faces, double(wholePixelFaceReach(env, font, line.c_str()))) : faces;
     const double top = box.top + em / 8 + i * advance;
     const double bottom = top + 2 * halfInkedHeight(em) + tailsBelow(line.substr(0, 1).c_str(), em);
     TurnedExtent ink{box.right - length, top, double(box.right), bottom};

@@ -18958,10 +18958,6 @@ TEST_F(TextOverlap, TurnedNamesKeepWithinThePictureAtEitherEnd) {
       for (const int16_t legendSide : {PDE_SIDE_RIGHT, PDE_SIDE_BOTTOM})
         for (const bool pageOfItsSize : {false, true})
           for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
-            // The 640 by 480 page drawn at 320 by 240 is left out: there the raster devices ink
-            // "(Phylloscopus trochilus)" 79 pixels long where every device's shared measure, and the SVG,
-            // give 70, and it reaches into the groups title under it; that fault is not mended here.
-            if (!pageOfItsSize && size.width == 320) continue;
             birds.back() = last;
             const GraphPtr graph = hostGraph(f.variant, *f.rows, birds);
             SetGraphTitle(graph, "First spring sighting at the observatory, 1990 to 2025");
