@@ -5,7 +5,6 @@
  * report. Writes api_latency.png, and api_latency_1600x1200, api_latency_800x600 and api_latency_320x240 on
  * each device. */
 #include <math.h>
-#include <stdlib.h>
 
 #include "sizes.h"
 
@@ -26,19 +25,6 @@ static double uniform(unsigned* state) {
   return ((*state >> 8) + 0.5) / 16777216.0;
 }
 
-static int by_value(const void* a, const void* b) {
-  const double x = *(const double*)a, y = *(const double*)b;
-  return (x > y) - (x < y);
-}
-
-/* The quantile q of sorted values, between the two nearest ranks. */
-static double quantile(const double* sorted, int count, double q) {
-  const double at = q * (count - 1);
-  const int below = (int)at;
-  return below + 1 < count ? sorted[below] + (at - below) * (sorted[below + 1] - sorted[below])
-                           : sorted[below];
-}
-
 int main(void) {
   if (!guide_start()) return 1;
   static const char* const kParts[5] = {"5th percentile", "First quartile", "Median", "Third quartile",
@@ -57,9 +43,9 @@ int main(void) {
       const double seconds = kMedian[e] * exp(kSpread[e] * normal);
       if (seconds < 10.0 && (i + e) % 97 != 0) sorted[count++] = seconds; /* timed out or not recorded */
     }
-    qsort(sorted, (size_t)count, sizeof sorted[0], by_value);
+    guide_sort(sorted, count);
     for (int part = 0; part < 5; ++part)
-      hinges[part * kEndpoints + e] = quantile(sorted, count, kShares[part]);
+      hinges[part * kEndpoints + e] = guide_quantile(sorted, count, kShares[part]);
   }
   GraphPtr graph = guide_chart("Response times by endpoint, Monday 2 March 2026, 09:00 to 10:00", 5,
                                kEndpoints, hinges, kParts, kEndpointNames, KX_VARIANT_BOX_PLOT);

@@ -1,7 +1,6 @@
 /* Commute times measured over twelve weeks, one box a weekday, the five numbers worked out by the host, at
  * the sizes of a report. Writes commute_box.png, and commute_box_800x600 and commute_box_320x240 on each
  * device. */
-#include <stdlib.h>
 
 #include "sizes.h"
 
@@ -12,19 +11,6 @@ static const double kMinutes[5][12] = {{38, 42, 35, 51, 40, 44, 37, 47, 39, 62, 
                                        {36, 39, 34, 42, 37, 48, 35, 40, 38, 44, 36, 41},
                                        {29, 31, 27, 35, 30, 33, 26, 38, 28, 32, 30, 55}};
 
-static int by_value(const void* a, const void* b) {
-  const double x = *(const double*)a, y = *(const double*)b;
-  return (x > y) - (x < y);
-}
-
-/* The quantile q of sorted values, between the two nearest ranks. */
-static double quantile(const double* sorted, int count, double q) {
-  const double at = q * (count - 1);
-  const int below = (int)at;
-  return below + 1 < count ? sorted[below] + (at - below) * (sorted[below + 1] - sorted[below])
-                           : sorted[below];
-}
-
 int main(void) {
   if (!guide_start()) return 1;
   static const char* const kParts[] = {"Minimum", "First quartile", "Median", "Third quartile", "Maximum"};
@@ -34,9 +20,9 @@ int main(void) {
   for (int day = 0; day < 5; ++day) {
     double sorted[12];
     for (int week = 0; week < 12; ++week) sorted[week] = kMinutes[day][week];
-    qsort(sorted, 12, sizeof sorted[0], by_value);
+    guide_sort(sorted, 12);
     static const double kShares[5] = {0, 0.25, 0.5, 0.75, 1};
-    for (int part = 0; part < 5; ++part) hinges[part * 5 + day] = quantile(sorted, 12, kShares[part]);
+    for (int part = 0; part < 5; ++part) hinges[part * 5 + day] = guide_quantile(sorted, 12, kShares[part]);
   }
   GraphPtr graph =
       guide_chart("Commute by weekday, 12 weeks (minutes)", 5, 5, hinges, kParts, kDays, KX_VARIANT_BOX_PLOT);

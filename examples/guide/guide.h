@@ -114,6 +114,25 @@ static inline AdvFormatStruct guide_number_format(uint32_t decimals, uint32_t gr
  * day 1 is a Sunday, and from 1 March 1900 on each day number's weekday is the calendar's. */
 static inline int guide_weekday(double dayNumber) { return (int)(((long)dayNumber - 1) % 7); }
 
+static inline int guide_by_value(const void* a, const void* b) {
+  const double x = *(const double*)a, y = *(const double*)b;
+  return (x > y) - (x < y);
+}
+
+/* Sorts the values upward, for guide_quantile. */
+static inline void guide_sort(double* values, int count) {
+  qsort(values, (size_t)count, sizeof values[0], guide_by_value);
+}
+
+/* The quantile q of sorted values, between the two nearest ranks: the five numbers of a box plot, worked out
+ * from a host's samples. */
+static inline double guide_quantile(const double* sorted, int count, double q) {
+  const double at = q * (count - 1);
+  const int below = (int)at;
+  return below + 1 < count ? sorted[below] + (at - below) * (sorted[below + 1] - sorted[below])
+                           : sorted[below];
+}
+
 /* One attribute and its value, for a list of settings of one object. */
 typedef struct {
   uint16_t code;

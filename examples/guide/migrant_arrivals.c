@@ -2,7 +2,6 @@
  * box a species from its earliest to its latest year, on a value axis of dates, at the sizes of a report, a
  * poster and a screen. Writes migrant_arrivals.png, and migrant_arrivals_1600x1200, _800x600 and _320x240 on
  * each device, on a white page and on a clear one. */
-#include <stdlib.h>
 
 #include "pages.h"
 
@@ -18,19 +17,6 @@ static const char* const kNames[kSpecies] = {
 static const double kMeanDay[kSpecies] = {77, 84, 80, 96, 99, 109, 106, 0, 123, 130};
 static const double kSpread[kSpecies] = {6, 7, 9, 6, 5, 6, 7, 0, 4, 7};
 static const double kDrift[kSpecies] = {8, 11, 14, 9, 7, 5, 6, 0, 3, 2};
-
-static int by_value(const void* a, const void* b) {
-  const double x = *(const double*)a, y = *(const double*)b;
-  return (x > y) - (x < y);
-}
-
-/* The quantile q of sorted values, between the two nearest ranks. */
-static double quantile(const double* sorted, int count, double q) {
-  const double at = q * (count - 1);
-  const int below = (int)at;
-  return below + 1 < count ? sorted[below] + (at - below) * (sorted[below + 1] - sorted[below])
-                           : sorted[below];
-}
 
 int main(void) {
   if (!guide_start()) return 1;
@@ -48,10 +34,10 @@ int main(void) {
       const double noise = ((double)((seed >> 8) % 2001) / 1000.0 - 1.0) * 1.7;
       sorted[y] = kMeanDay[sp] + kDrift[sp] * (0.5 - (double)y / (kYears - 1)) + noise * kSpread[sp];
     }
-    qsort(sorted, kYears, sizeof sorted[0], by_value);
+    guide_sort(sorted, kYears);
     for (int part = 0; part < 5; ++part)
       hinges[part * kSpecies + sp] =
-          yearStart + (double)(long)(quantile(sorted, kYears, kShares[part]) + 0.5);
+          yearStart + (double)(long)(guide_quantile(sorted, kYears, kShares[part]) + 0.5);
   }
   /* The cuckoo of 1991, a bird that lingered on the moor until 9 June, lies past the axis's end. */
   hinges[4 * kSpecies + 5] = guide_day_number(2000, 6, 9);
