@@ -1519,10 +1519,10 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
     p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
     // Labels drawn as they are placed meet the bars placed so far only; those charts keep their own rules.
     p.judgesBars = p.withinFirst;
-  }  // A point's text, centred over its marker, keeps off the value axis's line alike: a lake's name at an
-     // area
-  // near 0, moved in from the picture's edge, ran on over the line, the scale and the axis's turned title. It
-  // moves into the plot, where it still meets its marker, or gives way.
+  }
+  // A point's text, centred over its marker, keeps off the value axis's line alike: moved in from the
+  // picture's edge, it would run on over the line, the scale and the axis's turned title. It moves into the
+  // plot, where it still meets its marker, or gives way.
   if (labelsPoints(g)) p.scaleSides = ValueScaleSides(axes, 4, p.vertical);
 
   if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
