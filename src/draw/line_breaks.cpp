@@ -79,8 +79,15 @@ bool movedTheLastWordDown(const DrawEnv* env, const FontInst& font, const char* 
 
 NominalLines keepingTheLastNumber(const DrawEnv* env, const FontInst& font, const char* text,
                                   NominalLines lines, int32_t room, LineMeasure measure) {
-  if (text && lines.count >= 2 && numberAlone(lineOf(text, lines.line[lines.count - 1])))
-    movedTheLastWordDown(env, font, text, lines, lines.count - 2, room, measure);
+  if (!text || lines.count < 2 || !numberAlone(lineOf(text, lines.line[lines.count - 1]))) return lines;
+  // A number taken down before the last reads as one with it: "Wk 12" over "2026" stays, where "Wk" over
+  // "12 2026" reads as one long number.
+  std::string_view before = lineOf(text, lines.line[lines.count - 2]);
+  while (!before.empty() && isBlank(before.back())) before.remove_suffix(1);
+  size_t word = before.size();
+  while (word > 0 && !isBlank(before[word - 1])) --word;
+  if (numberAlone(before.substr(word))) return lines;
+  movedTheLastWordDown(env, font, text, lines, lines.count - 2, room, measure);
   return lines;
 }
 

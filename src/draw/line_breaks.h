@@ -30,7 +30,8 @@ bool movedTheLastWordDown(const DrawEnv* env, const FontInst& font, const char* 
 // The lines with a last line of a number alone given the last word of the line before, where that line
 // keeps a word and the last one then stands within `room` by `measure`: "Brackenbottom organic dairy,
 // field" over "7" reads as a farm and a number, "Brackenbottom organic dairy," over "field 7" as a field.
-// A line feed of the label's own stays where it is.
+// A number on the line before stays there ("Wk 12" over "2026"), and a line feed of the label's own stays
+// where it is.
 NominalLines keepingTheLastNumber(const DrawEnv* env, const FontInst& font, const char* text,
                                   NominalLines lines, int32_t room, LineMeasure measure);
 

@@ -52,20 +52,40 @@ bool joinsWords(std::string_view word) {
   return std::ranges::find(kJoining, std::string_view(lower)) != std::end(kJoining);
 }
 
-// Whether a number is followed by its unit: a word, where the number closes no phrase of its own with a
-// comma or the like ("168, broth") and the word is no joining word.
-bool takesAUnit(std::string_view number, std::string_view next) {
-  return readsAsNumber(number) && !std::strchr(",;:)", number.back()) && !readsAsNumber(next) &&
-         !joinsWords(next);
+// Whether a word standing after another reads as a year: four digits, as a date writes it ("4 March
+// 2026", "Wk 12 2026"), with the sign that closes a phrase after it where there is one ("2003)").
+bool readsAsYear(std::string_view word) {
+  if (!word.empty() && std::strchr(",;:).", word.back())) word.remove_suffix(1);
+  return word.size() == 4 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether `first` over `second` leaves a number alone on the second line ("Region" over "1"), or parts a
-// number from its unit ("2.0 MW, 90" over "m rotor").
+// Whether a number is followed by its unit: a word, where the number closes no phrase of its own with a
+// comma or the like ("168, broth") and the word is no joining word. A year after a word names no quantity:
+// "4 March 2026 (mg/l)" reads as a date and a unit, not as 2026 mg/l. `previous` is the word before the
+// number, empty where it starts the name.
+bool takesAUnit(std::string_view previous, std::string_view number, std::string_view next) {
+  return readsAsNumber(number) && !std::strchr(",;:)", number.back()) && !readsAsNumber(next) &&
+         !joinsWords(next) && (previous.empty() || !readsAsYear(number));
+}
+
+// The word before the last of `words`, or where there is one word only the last of `earlier`.
+std::string_view wordBefore(const std::vector<std::string_view>& words,
+                            const std::vector<std::string_view>& earlier = {}) {
+  if (words.size() >= 2) return words[words.size() - 2];
+  return earlier.empty() ? std::string_view() : earlier.back();
+}
+
+// Whether `first` over `second` leaves a number alone on the second line ("Region" over "1"), parts a
+// number from its unit ("2.0 MW, 90" over "m rotor"), or parts a year from the date it closes, where it reads
+// as one with the words after it ("water, 4 March" over "2026 (mg/l)") or with a number before it ("Wk" over
+// "12 2026").
 bool partsANumber(std::string_view first, std::string_view second) {
   const auto before = wordsOf(first), after = wordsOf(second);
   if (before.empty() || after.empty()) return false;
   if (after.size() == 1 && readsAsNumber(after.front())) return true;
-  return takesAUnit(before.back(), after.front());
+  if (readsAsYear(after.front())) return true;
+  if (after.size() >= 2 && readsAsNumber(after[0]) && readsAsYear(after[1])) return true;
+  return takesAUnit(wordBefore(before), before.back(), after.front());
 }
 
 std::string_view lineOf(const char* text, const NominalLine& line) {
@@ -76,9 +96,8 @@ bool partsANumber(const char* text, const NominalLines& lines) {
   return lines.count == 2 && partsANumber(lineOf(text, lines.line[0]), lineOf(text, lines.line[1]));
 }
 
-// How long a part of a name stands on one line: by the measure every device breaks it on, or as far as the
-// raster devices ink it.
-
+// How long a part of a name stands on one line: by the measure every device breaks it on (widthOf), or as
+// far as the raster devices ink it (reachOf).
 int32_t widthOf(const DrawEnv* env, const FontInst& font, std::string_view part) {
   const std::string copy(part);
   return nominalLabelLines(env, font, copy.c_str(), 0, 0).widest();
@@ -125,7 +144,9 @@ NominalLines numbersKept(const DrawEnv* env, const FontInst& font, const char* t
   for (uint32_t i = 0; lines.count > 2 && i + 1 < lines.count; ++i) {
     const auto before = wordsOf(lineOf(text, lines.line[i])),
                after = wordsOf(lineOf(text, lines.line[i + 1]));
-    if (!before.empty() && !after.empty() && takesAUnit(before.back(), after.front()))
+    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
+    if (!before.empty() && !after.empty() &&
+        takesAUnit(wordBefore(before, earlier), before.back(), after.front()))
       movedTheLastWordDown(env, font, text, lines, i, room, measure);
   }
   return keepingTheLastNumber(env, font, text, lines, room, measure);
@@ -167,7 +188,7 @@ bool cutsAUnit(std::string_view name, size_t kept) {
   constexpr size_t kLongestUnitPiece = 2;
   if (CountUtf8Chars(std::string(name.substr(start, kept - start)).c_str()) > kLongestUnitPiece) return false;
   const std::vector<std::string_view> before = wordsOf(name.substr(0, start));
-  return !before.empty() && takesAUnit(before.back(), name.substr(start, end - start));
+  return !before.empty() && takesAUnit(wordBefore(before), before.back(), name.substr(start, end - start));
 }
 
 int32_t soundTwoLineWidth(const DrawEnv* env, const FontInst& font, const char* text) {

@@ -412,6 +412,16 @@ const std::vector<std::string> kMeterNames = {"Air-to-water heat pump, 8 kW, nor
                                               "EV charger, 11 kW three-phase, garage",
                                               "Immersion heater 3 kW"};
 
+// A quantity measured on a day, named with its date before its unit ("4 March 2026 (mg/l)").
+const std::vector<std::string> kDatedNames = {
+    "Abstraction from the Greta river intake, trial licence (l/day)",
+    "Nitrate in the raw water, 4 March 2026 (mg/l)"};
+
+// Whether a word is a year: four digits.
+bool isYear(const std::string& word) {
+  return word.size() == 4 && word.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // The words of a line of text.
 std::vector<std::string> wordsOf(const std::string& line) {
   std::vector<std::string> words;
@@ -449,54 +459,67 @@ bool cutsTheUnit(const std::string& shown, const std::string& whole) {
 // legend's own width, "Battery store 13.5 kWh, 21700 cells" broke into "Battery store 13.5" over "kWh, 21700
 // cells", "Rooftop solar, 5.6" over "kWp, south slope" and "Immersion heater 3" over "kW" on every device:
 // only a legend narrowed for a small plot kept a number with its unit. At 320 by 240 the cut of the names
-// stood "EV charger," over "11 k...", a piece of "kW" read as eleven thousand. Laid out and drawn on each
-// device, no line ends in a number whose unit starts the next, no line is a number alone, no cut falls
+// stood "EV charger," over "11 k...", a piece of "kW" read as eleven thousand. A name with its date, "Nitrate
+// in the raw water, 4 March 2026 (mg/l)", broke into "water, 4 March" over "2026 (mg/l)", 2026 mg/l, the
+// year taken for a number with its unit. Laid out and drawn on each device, no line ends in a number whose
+// unit starts the next, no line is a number alone or starts with a year that more words follow, no cut falls
 // within the word after a number, and the device inks as many lines as its SVG writes.
 TEST(SideLegend, EveryLegendKeepsANumberWithItsUnit) {
-  const std::vector<std::string>& names = kMeterNames;
+  struct Named {
+    const std::vector<std::string>& names;
+    std::vector<Size> sizes;
+  };
   std::string all;
-  for (const Metered kind : {Metered::lines, Metered::bars, Metered::radar, Metered::pieGrid})
-    for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
-      for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
-        for (const PictureDevice device : kPictureDevices) {
-          const GraphPtr graph = meteredChart(kind, names, size);
-          layOutOn(deviceKind(device), graph, size, side);
-          const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
-          const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-          const std::vector<SvgElement> texts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
-          const std::string at = "\n" + std::string(nameOf(kind)) + " legend " +
-                                 (side == PDE_SIDE_RIGHT  ? "right"
-                                  : side == PDE_SIDE_LEFT ? "left"
-                                                          : "below") +
-                                 " at " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
-          if (texts.empty()) all += at + "no legend";
-          std::map<int, std::string> shown;
-          for (const SvgElement& text : texts) {
-            std::string& name = shown[text.series];
-            name += (name.empty() ? "" : " ") + text.text;
+  for (const Named& set : {Named{kMeterNames, {{320, 240}, {800, 600}, {1600, 1200}}},
+                           Named{kDatedNames, {{440, 330}, {800, 600}, {1600, 1200}}}})
+    for (const Metered kind : {Metered::lines, Metered::bars, Metered::radar, Metered::pieGrid})
+      for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
+        for (const Size size : set.sizes)
+          for (const PictureDevice device : kPictureDevices) {
+            const std::vector<std::string>& names = set.names;
+            const GraphPtr graph = meteredChart(kind, names, size);
+            layOutOn(deviceKind(device), graph, size, side);
+            const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+            const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+            const std::vector<SvgElement> texts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+            const std::string at = "\n" + std::string(nameOf(kind)) + " legend " +
+                                   (side == PDE_SIDE_RIGHT  ? "right"
+                                    : side == PDE_SIDE_LEFT ? "left"
+                                                            : "below") +
+                                   " at " + std::to_string(size.width) + " on " + nameOf(device) + ": ";
+            if (texts.empty()) all += at + "no legend";
+            std::map<int, std::string> shown;
+            for (const SvgElement& text : texts) {
+              std::string& name = shown[text.series];
+              name += (name.empty() ? "" : " ") + text.text;
+            }
+            for (const auto& [series, name] : shown)
+              if (series >= 0 && size_t(series) < names.size() && cutsTheUnit(name, names[size_t(series)]))
+                all += at + "\"" + name + "\"";
+            for (size_t i = 0; i < texts.size(); ++i) {
+              const std::vector<std::string> words = wordsOf(texts[i].text);
+              const bool follows = i > 0 && texts[i - 1].series == texts[i].series;
+              if (!follows || words.empty()) continue;
+              const std::vector<std::string> before = wordsOf(texts[i - 1].text);
+              const bool alone = words.size() == 1 && isNumber(words.front());
+              const bool parted = !before.empty() && isNumber(before.back()) &&
+                                  std::isalpha(static_cast<unsigned char>(words.front().front()));
+              // A year that starts a line after its date reads as a number of what follows ("4 March" over
+              // "2026 (mg/l)" as 2026 mg/l).
+              const bool year = words.size() >= 2 && isYear(words.front());
+              if (alone || parted || year)
+                all += at + "\"" + texts[i - 1].text + "\" over \"" + texts[i].text + "\"";
+            }
+            Box legend{};
+            GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX,
+                         &legend);
+            const int right = int((legend.right + 16384.0) * size.width / 32768) + 1;
+            const Image picture = devicePicture(graph, device, size.width, size.height);
+            if (const int inked = texts.empty() ? 0 : inkedLines(picture, texts, right);
+                inked != int(texts.size()))
+              all += at + std::to_string(inked) + " lines inked for " + std::to_string(texts.size());
+            FreeGraphPtr(graph);
           }
-          for (const auto& [series, name] : shown)
-            if (series >= 0 && size_t(series) < names.size() && cutsTheUnit(name, names[size_t(series)]))
-              all += at + "\"" + name + "\"";
-          for (size_t i = 0; i < texts.size(); ++i) {
-            const std::vector<std::string> words = wordsOf(texts[i].text);
-            const bool follows = i > 0 && texts[i - 1].series == texts[i].series;
-            if (!follows || words.empty()) continue;
-            const std::vector<std::string> before = wordsOf(texts[i - 1].text);
-            const bool alone = words.size() == 1 && isNumber(words.front());
-            const bool parted = !before.empty() && isNumber(before.back()) &&
-                                std::isalpha(static_cast<unsigned char>(words.front().front()));
-            if (alone || parted) all += at + "\"" + texts[i - 1].text + "\" over \"" + texts[i].text + "\"";
-          }
-          Box legend{};
-          GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
-          const int right = int((legend.right + 16384.0) * size.width / 32768) + 1;
-          const Image picture = devicePicture(graph, device, size.width, size.height);
-          if (const int inked = texts.empty() ? 0 : inkedLines(picture, texts, right);
-              inked != int(texts.size()))
-            all += at + std::to_string(inked) + " lines inked for " + std::to_string(texts.size());
-          FreeGraphPtr(graph);
-        }
   EXPECT_EQ(all, "");
 }
 

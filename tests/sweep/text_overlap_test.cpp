@@ -15451,8 +15451,10 @@ TEST_F(TextOverlap, StaggeredNamesBrokenOverLinesKeepTheRowsApart) {
 // chart: under upright bars at 1480 by 1110 "Brackenbottom organic dairy, field 7" stood "Brackenbottom
 // organic dairy, field" over "7", and at 1680 by 1260 "Brackenbottom" "organic dairy, field" over "7", on
 // every device. Where the line before it keeps a word, its last word goes
-// down with the number ("Brackenbottom organic dairy," over "field 7"). Names beside bars on their side as
-// well, and a name whose own line feed stands before its number keeps it there.
+// down with the number ("Brackenbottom organic dairy," over "field 7"), but not a number, which reads as one
+// with it: 24 weeks under lines at 1600 by 1200 stood "Wk" over "12 2026" where "Wk 12" over "2026" dates the
+// week. Names beside bars on their side as well, and a name whose own line feed stands before its number
+// keeps it there.
 TEST_F(TextOverlap, ANameBrokenOverLinesLeavesNoNumberAloneOnItsLastLine) {
   const std::vector<std::string> farms = {"Hollins Farm, upper meadow by the beck",
                                           "Low Moor, reseeded ley (2024)",
@@ -15467,19 +15469,26 @@ TEST_F(TextOverlap, ANameBrokenOverLinesLeavesNoNumberAloneOnItsLastLine) {
   const std::vector<std::string> wards = {
       "Cardiology outpatients, ward 12", "Orthopaedics (hip and knee) 4",  "ENT",
       "Dermatology clinic room 3",       "General surgery day cases 2026", "Ophthalmology\n21"};
+  std::vector<std::string> weeks;
+  for (int week = 1; week <= 24; ++week) weeks.push_back("Wk " + std::to_string(week) + " 2026");
   struct Case {
     int16_t variant;
     const std::vector<std::string>& names;
     Size size;
   };
-  for (const Case& c : {Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {1480, 1110}},
+  for (const Case& c : {Case{KX_VARIANT_VERTICAL_LINE_BIPOLAR_ABSOLUTE, weeks, {1600, 1200}},
+                        Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, weeks, {1600, 1200}},
+                        Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, weeks, {800, 600}},
+                        Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {1480, 1110}},
                         Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {1680, 1260}},
                         Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {1600, 1200}},
                         Case{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, farms, {800, 600}},
                         Case{KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, wards, {480, 360}},
                         Case{KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, wards, {800, 600}}}) {
-    std::vector<std::vector<double>> rows(1);
-    for (size_t n = 0; n < c.names.size(); ++n) rows[0].push_back(double(5 + (n * 7) % 11));
+    // A split chart draws a series in each band.
+    std::vector<std::vector<double>> rows(c.variant == KX_VARIANT_VERTICAL_LINE_BIPOLAR_ABSOLUTE ? 2 : 1);
+    for (size_t n = 0; n < c.names.size(); ++n)
+      for (size_t s = 0; s < rows.size(); ++s) rows[s].push_back(double(5 + (n * 7 + s * 3) % 11));
     const GraphPtr graph = hostGraph(c.variant, rows, c.names);
     gallery_set_page_size(graph, c.size.width, c.size.height);
     house_style(graph, int(rows.size()));
@@ -15497,7 +15506,12 @@ TEST_F(TextOverlap, ANameBrokenOverLinesLeavesNoNumberAloneOnItsLastLine) {
           std::ranges::none_of(last, [](char ch) { return std::isalpha((unsigned char)ch); });
       const bool ownFeed = group >= 0 && size_t(group) < c.names.size() &&
                            c.names[size_t(group)].find('\n') != std::string::npos;
-      if (name.size() >= 2 && number && !ownFeed)
+      // A year alone under the number it dates stays so ("Wk 12" over "2026"), where "Wk" over "12 2026"
+      // reads as one long number.
+      const std::string& before = name.size() >= 2 ? name[name.size() - 2] : last;
+      const bool dated =
+          last.size() == 4 && number && !before.empty() && std::isdigit((unsigned char)before.back());
+      if (name.size() >= 2 && number && !ownFeed && !dated)
         alone += " \"" + name[name.size() - 2] + "\" over \"" + last + "\"";
     }
     EXPECT_EQ(alone, "") << at;
