@@ -50,9 +50,10 @@ TitleExtent turnedTitleExtent(const DrawEnv* env, const FontInst& font, int32_t 
           std::abs(int32_t{dvScaleHeight(env, to16(turned.height))})};
 }
 
-int32_t nominalTitleLinesHeight(const DrawEnv* env, const FontInst& font, const char* text) {
-  const int32_t width = std::abs(vdScaleWidth(env, to16(titleBreakWidth(font))));
-  return nominalTextExtent(env, font, text, width, true).height;
+FontInst footnoteLayoutFont(const FontInst& font) {
+  FontInst level = font;
+  level.orientation = KX_TEXT_LEVEL;
+  return level;
 }
 
 int32_t nominalTitleHeight(const DrawEnv* env, const FontInst& font, const char* text) {

@@ -25,8 +25,11 @@ struct TitleExtent {
 };
 TitleExtent turnedTitleExtent(const DrawEnv* env, const FontInst& font, int32_t width, int32_t height);
 
-// The height in device units of a chart title's lines broken within its width limit, level.
-int32_t nominalTitleLinesHeight(const DrawEnv* env, const FontInst& font, const char* text);
+// The font by which a footnote is laid out, cut and broken: level, for a footnote stands along the picture's
+// foot, and turned upright within that band it took half the height of the plot at 800 by 600 and, at 320 by
+// 240, was laid over the value scale. Its drawing turns it about its box's top left corner.
+FontInst footnoteLayoutFont(const FontInst& font);
+
 // The height in device units of a chart title's text broken within its width limit and turned by its font,
 // by the nominal measure of the text that every device takes alike.
 int32_t nominalTitleHeight(const DrawEnv* env, const FontInst& font, const char* text);

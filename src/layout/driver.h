@@ -28,9 +28,9 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env);
 // A chart title's text as it is laid out within `width` virtual units on the device: a word too wide for a
 // line broken where it must be, so that the title stays on the page. Throws std::bad_alloc.
 String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width);
-// Whether a chart title's lines, broken within the title's width limit, are together, level, no higher than
-// a chart title's share of the page's height, by the nominal measure of the text that every device takes
-// alike.
+// Whether a chart title's lines, broken within the title's width limit and turned by its font, are together
+// no higher than a chart title's share of the page's height, by the nominal measure of the text that every
+// device takes alike.
 bool titleFitsItsRoom(const DrawEnv* env, const FontInst& font, const char* text);
 // The text, or, when it does not fit that room, its longest start that does with "..." after it.
 String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* text);

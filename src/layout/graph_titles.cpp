@@ -7,6 +7,7 @@
 #include "axes/axis_titles.h"
 #include "axes/numeric_scale.h"
 #include "draw/generic/word_breaks.h"
+#include "draw/ids.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
@@ -65,18 +66,17 @@ Box drawnTitleBox(DrawEnv* env, const TitlePlace& place, const FontInst* font, c
 // alignment; the devices turn it about the middle of its lines. Turned about the top left corner of its
 // box, as a level title is placed, a title turned upright stood above the picture, and a layout that took
 // the level height of its lines left it no room.
-Result drawTurnedTitle(DrawEnv* env, FontInst* font, Box* box, const char* lines, uint16_t object,
-                       int16_t series, int16_t group) {
+Result drawTurnedTitle(DrawEnv* env, FontInst* font, Box& box, const char* lines, const DrawIds& ids) {
   SetFont(env, font, 0, 0);
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, lines, saturate<uint16_t>(titleBreakWidth(*font)), 1, &w, &h);
   const TitleExtent turned = turnedTitleExtent(env, *font, w, h);
-  const int32_t left = box->left, right = box->right, top = box->top;
+  const int32_t left = box.left, right = box.right, top = box.top;
   const int32_t cx = font->hAlign == KX_TEXT_CENTER  ? (left + right) / 2
                      : font->hAlign == KX_TEXT_RIGHT ? right - turned.width / 2
                                                      : left + turned.width / 2;
   const int32_t cy = top - turned.height / 2;
-  box->bottom = to16(std::max(-kPageLimit, top - turned.height));
+  box.bottom = to16(std::max(-kPageLimit, top - turned.height));
   Box level{to16(cx - w / 2), to16(cy + h / 2), to16(cx - w / 2 + w), to16(cy + h / 2 - h)};
   LabelPlacement placement = labelPlacementFor(env, level, 1);
   // A pixel more on each side, so that the device's own measure of a line keeps it whole.
@@ -84,7 +84,7 @@ Result drawTurnedTitle(DrawEnv* env, FontInst* font, Box* box, const char* lines
   placement.box.right += 1;
   placement.anchor = {placement.box.left + (placement.box.right - placement.box.left) / 2,
                       placement.box.top + (placement.box.bottom - placement.box.top) / 2};
-  return DrawLabel(env, font, &level, lines, object, series, group, &placement, sizeof placement);
+  return DrawLabel(env, font, &level, lines, ids.object, ids.series, ids.group, &placement, sizeof placement);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env) {
 
 bool titleFitsItsRoom(const DrawEnv* env, const FontInst& font, const char* text) {
   const int32_t room = std::abs(vdScaleHeight(env, to16(2 * kPageEdge / kTitleRoomShare)));
-  return nominalTitleLinesHeight(env, font, text) <= room;
+  return nominalTitleHeight(env, font, text) <= room;
 }
 
 String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* text) {
@@ -161,9 +161,11 @@ Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, cons
                       int16_t series, int16_t group) {
   const TitlePlace* place = graph ? chartTitlePlace(*graph, object) : nullptr;
   // Cut to its room as the layout cut it, broken as the layout broke it, then within the box it is drawn in.
-  const String within = titleWithinItsRoom(env, font, text ? text : "");
-  const String laidOut = chartTitleLines(env, font, within.c_str(), titleBreakWidth(*font));
-  if (titleTurned(*font)) return drawTurnedTitle(env, font, box, laidOut.c_str(), object, series, group);
+  const FontInst laidOutBy = object == KX_OBJ_FOOTNOTE ? footnoteLayoutFont(*font) : *font;
+  const String within = titleWithinItsRoom(env, &laidOutBy, text ? text : "");
+  const String laidOut = chartTitleLines(env, font, within.c_str(), titleBreakWidth(laidOutBy));
+  if (titleTurned(laidOutBy))
+    return drawTurnedTitle(env, font, *box, laidOut.c_str(), {object, series, group});
   Box drawn = place && &place->box == box ? drawnTitleBox(env, *place, font, laidOut.c_str()) : *box;
   const String shown = chartTitleLines(env, font, laidOut.c_str(), int32_t{drawn.right} - drawn.left);
   FitBoxHeightToText(env, font, shown.c_str(), &drawn);

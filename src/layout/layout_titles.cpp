@@ -97,7 +97,6 @@ TitlesRoom titlesRoomOf(const LayoutRun& run) {
   return {std::abs(int32_t{run.vdH(saturate<int16_t>(2 * kPageEdge / kTitlesRoomShare))})};
 }
 
-// The title's text broken as every device breaks it within the title width, in device units.
 // The title's text broken as every device breaks it within the title width, and turned by its font, in
 // device units.
 int32_t sharedTitleHeight(const LayoutRun& run, const FontInst& font, const char* text) {
@@ -146,8 +145,9 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
     shrinkTitleToItsRoom(run, font, text, room);
     const String within = titleWithinItsRoom(run.env, &font, text);
     takeTitlesRoom(run, place, font, within.c_str(), room);
-    const String lines = chartTitleLines(run.env, &font, within.c_str(), titleBreakWidth(font));
-    const TextSize t = measureText(run, font, lines.c_str(), titleBreakWidth(font), true);
+    const int32_t breakWidth = titleBreakWidth(font);
+    const String lines = chartTitleLines(run.env, &font, within.c_str(), breakWidth);
+    const TextSize t = measureText(run, font, lines.c_str(), breakWidth, true);
     const TitleExtent taken =
         turnedTitleExtent(run.env, font, t.width, titleHeight(run, font, lines.c_str(), t));
     if (fit) {
@@ -167,10 +167,12 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
 
 // The footnote stands on the free rectangle's foot, one line of its font high, or as high as its lines where
 // its text takes more: a footnote of 80 characters broke over two lines at 320 by 240, and the drawing, which
-// sets the lines down from the box's top, left the second below the picture's foot.
+// sets the lines down from the box's top, left the second below the picture's foot. A footnote that its font
+// turns is laid out level all the same.
 void placeFootnote(LayoutRun& run, TitlesRoom& room) {
   TitlePlace& place = run.graph->look.titles.footnote;
-  FontInst& font = run.graph->look.fonts.footnoteFont;
+  FontInst& drawn = run.graph->look.fonts.footnoteFont;
+  FontInst font = footnoteLayoutFont(drawn);
   Box& box = place.box;
   box.bottom = saturate<int16_t>(run.free.bottom);
   char text[KX_TEXT_SIZE];
@@ -183,7 +185,7 @@ void placeFootnote(LayoutRun& run, TitlesRoom& room) {
     shrinkTitleToItsRoom(run, font, text, room);
     const String within = titleWithinItsRoom(run.env, &font, text);
     takeTitlesRoom(run, place, font, within.c_str(), room);
-    const String laidOut = chartTitleLines(run.env, &font, within.c_str(), titleBreakWidth(font));
+    const String laidOut = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
     const int32_t across = int32_t{box.right} - box.left;
     const String lines = chartTitleLines(run.env, &font, laidOut.c_str(), across);
     // One line keeps the height of the font, as a footnote always took; more lines take as much more as the
@@ -192,11 +194,9 @@ void placeFootnote(LayoutRun& run, TitlesRoom& room) {
     const TextSize t = measureText(run, font, lines.c_str(), limit, true);
     const TextSize one = measureText(run, font, "X", limit, true);
     height += std::max(0, titleHeight(run, font, lines.c_str(), t) - titleHeight(run, font, "X", one));
-    // A turned footnote hangs from its box's top as it stands turned.
-    if (titleTurned(font))
-      height = std::max(
-          height, turnedTitleExtent(run.env, font, t.width, titleHeight(run, font, lines.c_str(), t)).height);
   }
+  font.orientation = drawn.orientation;
+  drawn = font;
   box.top = saturate<int16_t>(int32_t{box.bottom} + height);
   if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);
   bandUnderTitleText(run, place, hasText, true);
