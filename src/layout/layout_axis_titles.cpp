@@ -387,16 +387,20 @@ struct Titles {
   }
 
   // A turned title longer than the frame is high stands within the height of the free rectangle that its
-  // room was taken from, clear of the titles above and below the chart.
+  // room was taken from, clear of the titles above and below the chart. One that its lines make longer than
+  // the room, as a line that the room holds to the pixel it was broken by but not to the virtual unit, stands
+  // on the room's middle: centred on a frame lower down, "Pressure measured at the sensor (Pa)" on one line
+  // rose 4 pixels above the top of a picture 320 by 240.
   void keepWithinItsRoom(const TitleRow& row, const TextSize& t) {
     const LayoutRun::TurnedTitle* turned = turnedOf(row);
     if (!turned) return;
     TitlePlace& p = place(row);
     const int32_t half = std::abs(int32_t{run.dvH(run.vdW(t.width))}) / 2;
-    if (2 * half > turned->top - turned->bottom) return;
     // The middle of the title along its axis, as the placement stands it.
     const int32_t middle = run.frame().top + p.offsetY - t.height / 2;
-    const int32_t kept = std::clamp(middle, turned->bottom + half, turned->top - half);
+    const int32_t kept = 2 * half > turned->top - turned->bottom
+                             ? turned->bottom + (turned->top - turned->bottom) / 2
+                             : std::clamp(middle, turned->bottom + half, turned->top - half);
     p.offsetY += kept - middle;
   }
 

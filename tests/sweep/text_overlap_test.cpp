@@ -12618,6 +12618,40 @@ TEST_F(TextOverlap, TurnedY1TitlesStandAsFarFromTheFrameWhateverTheirLength) {
     }
 }
 
+// A long turned value title beside a line of many points with its values shown, in a small picture: at 320
+// by 240, "Pressure measured at the sensor (Pa)" stayed on one line, a fraction of a pixel longer than the
+// height beside the frame that it was broken within, and, centred on the frame, rose 4 pixels above the
+// picture's top on the rasters (7 with 5,000 points) and 1.4 in the SVG.
+TEST_F(TextOverlap, LongTurnedValueTitleKeepsWithinASmallPicture) {
+  for (const int points : {1000, 5000})
+    for (const Size size : {Size{320, 240}, Size{333, 201}, Size{400, 300}}) {
+      std::vector<std::vector<double>> rows(2);
+      std::vector<std::string> groups;
+      for (int i = 0; i < points; ++i) {
+        rows[0].push_back(1e9 * (50 + 40 * std::sin(i * 0.37)) + 0.5);
+        rows[1].push_back(1e9 * (50 + 40 * std::sin(i * 0.37)) + 0.25);
+        groups.push_back("Sample " + std::to_string(i + 1));
+      }
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, rows, groups);
+      const uint16_t off = 0, on = 1;
+      for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                     const_cast<uint16_t*>(&off));
+      for (const uint16_t code : {KX_ATTR_DATA_LABEL_FLAGS, KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                     const_cast<uint16_t*>(&on));
+      SetGraphGroupsTitle(graph, "Distance along the pipeline from the pumping station (m)");
+      SetGraphY1AxisTitle(graph, "Pressure measured at the sensor (Pa)");
+      SetGraphTitle(graph, "Pipeline pressure survey");
+      gallery_set_page_size(graph, size.width, size.height);
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << points << " points at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // The SVG export of the graph at the size on the page, its texts where they stand, one a line.
 std::string svgTextsOnPage(GraphPtr graph, Size size, PageGround page) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
