@@ -680,6 +680,19 @@ ValueLabels::Judged judgedOf(const Pass& p, const FontInst& font, const Placed& 
   return ValueLabels::heldAt(p.env, font, box, p.text, heldEdge(held.xCode), heldEdge(held.yCode));
 }
 
+// Whether a level label, by its line as high as its font about its band (againstMarks), covers one of the
+// labels that the chart drew before it (DataLabelsGiveWayTo), as a scale's, or stands less than a pixel off
+// one. Judged by its band alone, a line's value held at the top edge of its box stood a pixel clear of the
+// scale's "8.0E+10" above it, yet the raster devices set its digits two pixels higher than that band, and
+// on the bitmap, which set the scale's label a pixel lower than cairo, the two inked one row (a line of
+// 1,000 values at 320 by 240). Every device judges by the same line, so each gives way alike.
+bool coversALabelDrawnBefore(const Pass& p, const FontInst& font, const ValueLabels::Judged& label) {
+  const Vector<Box>* before = DataLabelsGiveWayTo::current();
+  if (!before || before->empty() || label.diagonal || !isLevel(font)) return false;
+  const Box line = ShownLabels::withClearance(p.env, againstMarks(font, label.band));
+  return std::ranges::any_of(*before, [&](const Box& drawn) { return labelsCover(line, drawn); });
+}
+
 // Whether the label would cover the marker of another item drawn before it (DataLabelsGiveWayTo), or stand
 // within the clearance that a mark keeps (ShownLabels::markBand): on a radar's spoke of boot space an
 // estate's "80" stood under the city car's marker, the car's "70" over it. A level label is judged by its
@@ -1222,6 +1235,7 @@ bool findsItsPlace(const Pass& p, const Pending& label, Placed& held, Box& box, 
            !(label.second && onThePair(p, judged, label.g)) &&
            withinTheClip(p, judged.diagonal ? DiagonalLabels::bounds(p.env, judged.slanted) : judged.band) &&
            !coversAnotherMarker(p, font, judged, b, at.yCode, label.a, label.g) &&
+           !coversALabelDrawnBefore(p, font, judged) &&
            !overAnotherGroupsBar(p, font, judged, label.g, label.a, item) &&
            !p.labels.crowds(p.env, judged, edgeToEdge) && (!cells || standsInItsCell(p, font, at, b, item));
   };
