@@ -341,6 +341,7 @@ DrawnScaling drawnScaling(const Graph& graph, int index) {
         categoryScaling(graph, kDriverAxis[index], vertical, vertical ? plot.top - plot.bottom : 0);
     s.splitRange = c.scaled && c.splitRange;
     s.unitClamp = c.unitClamp;
+    s.linear = index == 0 && type.nRiserLayout == KX_LAYOUT_PERCENT;
     s.stacked = c.stacked;
     s.coarse = c.coarse;
     return s;
@@ -426,8 +427,10 @@ KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, doub
   const AxisEntry entry = axisEntry(*graph, kNumericAxes[i]);
   AxisRecord axis = *entry.record;
   AxisDataRecord data = *entry.data;
-  // Scaled by the rule that its drawer reads, from the graph as it is now.
+  // Scaled by the rule that its drawer reads, from the graph as it is now: a percent chart's axis answers
+  // the linear scale it draws before its first drawing as after it, while the graph keeps its log word.
   const DrawnScaling s = drawnScaling(*graph, i);
+  if (s.linear) data.bLogScale = 0;
   if (s.splitRange)
     SetRawRangeSplit(&axis, &graph->dataLook.dataY1, &graph->dataLook.dataY2, 0);
   else

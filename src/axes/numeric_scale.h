@@ -51,9 +51,10 @@ bool drawnByCategoryDriver(uint16_t type);
 
 // How the drawer of the graph's type scales numeric axis `index` (0 Y1, 1 Y2, 2 X, 3 auxiliary, 4 Y3, 5 Y4):
 // the words it hands InitNumAxis, from the graph as it is now. The category driver, the stock, candlestick
-// and waterfall drawers read it, and GetAxisScaleMinMax answers by it.
+// and waterfall drawers read it, and GetAxisScaleMinMax answers by it. `linear`: the drawer scales the axis
+// linear whatever its log word says (a percent chart's shares, whose drawing turns the word off).
 struct DrawnScaling {
-  bool splitRange = false, unitClamp = false;
+  bool splitRange = false, unitClamp = false, linear = false;
   uint16_t stacked = 0, coarse = 0, histogram = 0;
 };
 DrawnScaling drawnScaling(const Graph& graph, int index);

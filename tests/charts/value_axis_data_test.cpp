@@ -361,6 +361,40 @@ TEST(ValueScale, GetAxisScaleMinMaxFollowsATypeChange) {
   }
 }
 
+// A percent chart draws its shares on a linear axis whatever Y1's log word says, and the answer is that
+// axis from the layout on, before its first drawing as after it: upright and on their side, bars, areas and
+// lines, with the word on and off. The word stays as the host set it until the chart is drawn.
+TEST(ValueScale, GetAxisScaleMinMaxOfAPercentChartIsTheDrawnLinearAxis) {
+  const int16_t variants[] = {KX_VARIANT_VERTICAL_BAR_PERCENT, KX_VARIANT_HORIZONTAL_BAR_PERCENT,
+                              KX_VARIANT_VERTICAL_AREA_PERCENT, KX_VARIANT_HORIZONTAL_LINE_PERCENT};
+  for (const int16_t variant : variants)
+    for (const uint16_t logarithmic : {0, 1}) {
+      SCOPED_TRACE("variant " + std::to_string(variant) + (logarithmic ? ", log word on" : ", log word off"));
+      Chart chart(variant, {{35, 20, 50}, {10, 30, 50}});
+      chart.hideLegend();
+      ASSERT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, logarithmic), 1);
+      layOut(chart, kWidth, kHeight);
+      for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "after a drawing" : "before the first drawing");
+        uint16_t word = 7;
+        GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y1_LOGARITHMIC, &word);
+        if (!drawn) {
+          EXPECT_EQ(word, logarithmic);
+        }
+        double min = -1, max = -1;
+        uint16_t ticks = 0;
+        EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, &ticks), E00_OK);
+        EXPECT_DOUBLE_EQ(min, 0);
+        EXPECT_DOUBLE_EQ(max, 1);
+        const std::vector<std::string> labels = y1Labels(chart);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.front(), "0%");
+        EXPECT_EQ(labels.back(), "100%");
+        EXPECT_EQ(ticks + 2U, labels.size());
+      }
+    }
+}
+
 }  // namespace
 }  // namespace kx::test
 
