@@ -46,15 +46,7 @@ int main(void) {
                                kStations, kDays, shares, kStationNames, NULL, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
   /* Only the first of each month is named, as the month: the other days' columns stand unnamed. */
-  const AdvFormatStruct month = guide_date_format("MMM");
-  const double first = guide_day_number(2025, 9, 1);
-  char previous[KX_FORMAT_VALUE_SIZE] = "";
-  for (int16_t d = 0; d < kDays; ++d) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    FormatDate(first + d, name, &month, 1033);
-    if (strcmp(name, previous) != 0) SetGraphGroupsLabel(graph, d, name);
-    snprintf(previous, sizeof previous, "%s", name);
-  }
+  guide_name_month_firsts(graph, guide_day_number(2025, 9, 1), kDays);
   /* Linnet Vale's register for the night of 1 October was lost. */
   int failed = _SetGraphRowColData(graph, 5, 30, NULL) != 1;
   /* Seven bands of a tenth from 0 to 0.7, a frost in seven autumns of ten at the top: from a pale yellow

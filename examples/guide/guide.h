@@ -88,6 +88,19 @@ static inline AdvFormatStruct guide_date_format(const char* pattern) {
   return format;
 }
 
+/* Names the groups of `count` days from the day number `firstDay` on by their months, "Jan" to "Dec": the
+ * first day and each first of a month carry the month's name, the other days' groups stay unnamed. */
+static inline void guide_name_month_firsts(GraphPtr graph, double firstDay, int16_t count) {
+  const AdvFormatStruct month = guide_date_format("MMM");
+  char previous[KX_FORMAT_VALUE_SIZE] = "";
+  for (int16_t d = 0; d < count; ++d) {
+    char name[KX_FORMAT_VALUE_SIZE];
+    FormatDate(firstDay + d, name, &month, 1033);
+    if (strcmp(name, previous) != 0) SetGraphGroupsLabel(graph, d, name);
+    snprintf(previous, sizeof previous, "%s", name);
+  }
+}
+
 /* A format record of one category (KX_FORMAT_PERCENT, KX_FORMAT_SCIENTIFIC, ...) with `decimals` digits after
  * the separator, the rest as InitAdvFormat fills it, for a label format such as KX_ATTR_Y1_LABEL_FORMAT. */
 static inline AdvFormatStruct guide_format(uint32_t category, uint32_t decimals) {

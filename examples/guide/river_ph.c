@@ -38,15 +38,7 @@ int main(void) {
                                values, kStationNames, NULL, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
   /* Each month named on its first day, "Jan" to "Dec"; the other days have no name. */
-  const AdvFormatStruct month = guide_date_format("MMM");
-  const double first = guide_day_number(2025, 1, 1);
-  char before[KX_FORMAT_VALUE_SIZE] = "";
-  for (int16_t d = 0; d < kDays; ++d) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    FormatDate(first + d, name, &month, 1033);
-    if (strcmp(name, before) != 0) SetGraphGroupsLabel(graph, d, name);
-    snprintf(before, sizeof before, "%s", name);
-  }
+  guide_name_month_firsts(graph, guide_day_number(2025, 1, 1), kDays);
   /* The sonde at Millbridge was fouled by weed from 4 to 15 August: twelve empty cells. */
   for (int16_t d = 215; d < 227; ++d) _SetGraphRowColData(graph, 1, d, NULL);
   /* Seven bands of half a unit from 5.5 to 9.0, the scale stepped at the bands' edges: four rows hold four
