@@ -1464,8 +1464,7 @@ bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, in
 }  // namespace kx
 
 namespace kx {
-thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
-thread_local SharedAxisLabels* SharedAxisLabels::currentScope_ = nullptr;
+thread_local SharedAxisLabels* SharedAxisLabels::current_ = nullptr;
 thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
 thread_local TurnedLabelsReach* TurnedLabelsReach::current_ = nullptr;
 thread_local ScaleLabelRoom* ScaleLabelRoom::current_ = nullptr;

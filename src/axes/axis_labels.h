@@ -40,19 +40,13 @@ KxResult axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv* env
 // later one gives way.
 class SharedAxisLabels {
  public:
-  SharedAxisLabels() : outer_(current_), outerScope_(currentScope_) {
-    current_ = &shown_;
-    currentScope_ = this;
-  }
-  ~SharedAxisLabels() {
-    current_ = outer_;
-    currentScope_ = outerScope_;
-  }
+  SharedAxisLabels() : outer_(current_) { current_ = this; }
+  ~SharedAxisLabels() { current_ = outer_; }
   SharedAxisLabels(const SharedAxisLabels&) = delete;
   SharedAxisLabels& operator=(const SharedAxisLabels&) = delete;
 
   // Those of the innermost scope, or null outside every scope.
-  static ShownLabels* current() { return current_; }
+  static ShownLabels* current() { return current_ ? &current_->shown_ : nullptr; }
 
   // Where two bands of a split plot meet, along their axes in virtual units (a height on an upright plot, a
   // place across on one on its side), the scales that end there read different numbers: the label at the
@@ -62,16 +56,14 @@ class SharedAxisLabels {
   void splitReadsTwoNumbersAt(int16_t along) { disagreeingSplit_ = along; }
   // That place in the innermost scope, if any.
   static std::optional<int16_t> disagreeingSplit() {
-    return currentScope_ ? currentScope_->disagreeingSplit_ : std::nullopt;
+    return current_ ? current_->disagreeingSplit_ : std::nullopt;
   }
 
  private:
   ShownLabels shown_;
-  ShownLabels* outer_;
-  SharedAxisLabels* outerScope_;
+  SharedAxisLabels* outer_;
   std::optional<int16_t> disagreeingSplit_;
-  static thread_local ShownLabels* current_;
-  static thread_local SharedAxisLabels* currentScope_;
+  static thread_local SharedAxisLabels* current_;
 };
 
 // While one stands, the scale labels beside a vertical value axis drawn on this thread take from `room`
