@@ -338,6 +338,22 @@ TEST(ValueScale, NewGraphsTakeFractionalStepsAndTheSwitchStillRounds) {
   EXPECT_EQ(rec.interiorTicks, 0);
 }
 
+// GetAxisScaleMinMax answers the Y1 axis that the next drawing draws: ends `ends`, which the drawing labels
+// `labels`, with one label at each interior tick between them.
+void expectTheNextDrawnY1(Chart& chart, std::pair<double, double> ends,
+                          const std::pair<std::string, std::string>& labels) {
+  double min = -1, max = -1;
+  uint16_t ticks = 0;
+  EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, &ticks), E00_OK);
+  EXPECT_DOUBLE_EQ(min, ends.first);
+  EXPECT_DOUBLE_EQ(max, ends.second);
+  const std::vector<std::string> drawn = y1Labels(chart);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.front(), labels.first);
+  EXPECT_EQ(drawn.back(), labels.second);
+  EXPECT_EQ(ticks + 2U, drawn.size());
+}
+
 // The answer follows the graph's type now, not the one an earlier drawing had: a percent chart's -1 to 1
 // clamp and its shares are gone once the chart is side by side, before the next layout as after it.
 TEST(ValueScale, GetAxisScaleMinMaxFollowsATypeChange) {
@@ -349,15 +365,7 @@ TEST(ValueScale, GetAxisScaleMinMaxFollowsATypeChange) {
   for (const bool laidOut : {false, true}) {
     SCOPED_TRACE(laidOut ? "after the layout" : "before the layout");
     if (laidOut) layOut(chart, kWidth, kHeight);
-    double min = 0, max = 0;
-    uint16_t ticks = 0;
-    EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, &ticks), E00_OK);
-    EXPECT_DOUBLE_EQ(min, 0);
-    EXPECT_DOUBLE_EQ(max, 35);
-    const std::vector<std::string> labels = y1Labels(chart);
-    ASSERT_FALSE(labels.empty());
-    EXPECT_EQ(labels.back(), "35");
-    EXPECT_EQ(ticks + 2U, labels.size());
+    expectTheNextDrawnY1(chart, {0, 35}, {"0", "35"});
   }
 }
 
@@ -381,16 +389,7 @@ TEST(ValueScale, GetAxisScaleMinMaxOfAPercentChartIsTheDrawnLinearAxis) {
         if (!drawn) {
           EXPECT_EQ(word, logarithmic);
         }
-        double min = -1, max = -1;
-        uint16_t ticks = 0;
-        EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, &ticks), E00_OK);
-        EXPECT_DOUBLE_EQ(min, 0);
-        EXPECT_DOUBLE_EQ(max, 1);
-        const std::vector<std::string> labels = y1Labels(chart);
-        ASSERT_FALSE(labels.empty());
-        EXPECT_EQ(labels.front(), "0%");
-        EXPECT_EQ(labels.back(), "100%");
-        EXPECT_EQ(ticks + 2U, labels.size());
+        expectTheNextDrawnY1(chart, {0, 1}, {"0%", "100%"});
       }
     }
 }
