@@ -388,6 +388,26 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
   return lines.count >= 2 && ink <= row ? joined : String();
 }
 
+// The height that a category label beside a vertical axis may take broken over lines, centred `toEnd` device
+// units from the nearer end of its band, in rows `row` high: its row, and no further past the band's end than
+// the label reaches past it on one line. Names given way to stand every k-th, each with a row k slots high;
+// the first, centred on the top slot, broke over three lines whose first stood above the frame, level with a
+// scale along the top ("Aldermoor" beside the "0 20 40" of a chart on its side at 320 by 240).
+double rowWithinBand(const DrawEnv* env, const FontInst& font, const char* text, double row, double toEnd) {
+  return std::min(row, 2 * std::max(toEnd, 0.0) + inkedLinesHeight(env, font, 1, text));
+}
+
+// The room of a category label at `position` along the axis in the band `band`: beside a vertical axis, its
+// row no further past the band's ends than on one line (rowWithinBand).
+LabelRoom roomOfItsRow(const DrawEnv* env, const FontInst& font, const char* text, const LabelRoom& room,
+                       const Rect& band, int16_t position, bool vertical) {
+  if (!vertical) return room;
+  LabelRoom row = room;
+  const double y = band.bottom - vdScaleHeight(env, position);
+  row.slot = rowWithinBand(env, font, text, room.slot, std::min(y - band.top, band.bottom - y));
+  return row;
+}
+
 // A label broken over lines is judged by its lines' ink: from the capitals of its first line, an eighth of a
 // height below the top of its box, down to the tails of its last line, which reach the bottom of its box.
 // Neighbours share the leading above a line, but not the room below a line that ends the label: the tails
@@ -723,6 +743,15 @@ struct Placed {
   LabelIds ids;
   bool visible;
 };
+
+// A category label's text and wrap as it is drawn in its cell `w` device units wide at `position` along the
+// axis in the band `band` (categoryLabelText), in its row's room there (roomOfItsRow).
+void nameInItsRoom(DrawEnv* env, Placed& p, int16_t w, bool vertical, const LabelRoom& room, const Rect& band,
+                   int16_t position, String& kept) {
+  const LabelRoom row = roomOfItsRow(env, *p.font, p.text, room, band, position, vertical);
+  std::tie(p.text, p.place.wrap) =
+      categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, row, kept);
+}
 
 Box virtualBoxOf(DrawEnv* env, Rect box);
 
@@ -1457,8 +1486,9 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
   applyMove(env, graph, font, *place, objectId, series, group, text);
 }
 
-bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, double row) {
-  return !linesInTheirRow(env, font, text, w, 1, row).empty();
+bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, double row,
+                        double toEnd) {
+  return !linesInTheirRow(env, font, text, w, 1, rowWithinBand(env, font, text, row, toEnd)).empty();
 }
 
 }  // namespace kx
@@ -1521,9 +1551,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     p.font =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     SetFont(env, p.font, 0, 0);
-    if (categoryLabels)
-      std::tie(p.text, p.place.wrap) =
-          categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, room, cuts[size_t(i)]);
+    if (categoryLabels) nameInItsRoom(env, p, w, vertical, room, r, list->positions[i], cuts[size_t(i)]);
     const TextExtent text = labelExtent(env, p.font, p.text, w, p.place.wrap, categoryLabels && !vertical);
     const bool cellWide = takesItsCell(*p.font, text.width, w, locked, vertical, categoryLabels != 0);
     Rect box = r;

@@ -247,9 +247,11 @@ uint16_t turnedLabelWraps(const DrawEnv* env, const FontInst& font, const char* 
                           uint16_t wrap);
 
 // Whether a category label beside a vertical axis, where it may wrap, is drawn broken over lines in its cell
-// `w` device units wide and its row `row` high: where its lines fit the cell and ink within the row, by the
-// measure that every device shares; else it stands on one line, cut to the cell.
-bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, double row);
+// `w` device units wide and its row `row` high, centred `toEnd` device units from the nearer end of the axis:
+// where its lines fit the cell and ink within the row, and past the axis's end no further than on one line,
+// by the measure that every device shares; else it stands on one line, cut to the cell.
+bool brokenBesideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, double row,
+                        double toEnd);
 
 // Fills the placement of one label of `width` by `height` device units at `position` (virtual units along
 // the axis) beside the label box `box` (device units). A level label under or over the frame on the

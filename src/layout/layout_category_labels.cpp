@@ -1148,7 +1148,8 @@ struct Fitting {
     const bool oneLine =
         broken.width > kSideWrapWidth ||
         (std::strchr(text, '\n') == nullptr && run.dvW(wholePixelFaceReach(run.env, font, text)) <= column) ||
-        !brokenBesideItsRow(run.env, font, text, saturate<int16_t>(run.vdW(kSideWrapWidth)), rowOnDevice);
+        !brokenBesideItsRow(run.env, font, text, saturate<int16_t>(run.vdW(kSideWrapWidth)), rowOnDevice,
+                            std::abs(double(run.vdH(across))) / N / 2);
     return rowHeight(oneLine ? one : Size32{broken.width, broken.height}, one);
   }
 

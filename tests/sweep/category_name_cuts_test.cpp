@@ -235,5 +235,86 @@ TEST(CategoryNameCuts, OneLongNameBesideTheRowsThinsNoOtherName) {
   }
 }
 
+// Thirty-six hospital trusts as bars on their side at small sizes, where the names give way to every k-th and
+// each named one has k rows to break in: the first, centred on the top row, broke over three lines whose
+// first stood above the plot, level with the scale along the top ("Aldermoor" beside its "0 20 40" read as
+// one row of that scale), and the last, on the bottom row, reached down to the scale under the plot. Names
+// beside the rows stand between the scales over and under the plot, on every device, with the weeks' scale
+// along the top or none there.
+TEST(CategoryNameCuts, NamesBesideGivenWayRowsStandBetweenTheScales) {
+  static const char* const kPlaces[] = {"Aldermoor",      "Barrow and Furness", "Castlegate",
+                                        "Dunmore Valley", "East Kingsmoor",     "Fenwick and District"};
+  static const char* const kKinds[] = {
+      "University Hospitals", "Community Health Services", "Mental Health Partnership", "Teaching Hospitals",
+      "Acute Services",       "Children's Hospital"};
+  std::vector<std::string> names;
+  for (const char* kind : kKinds)
+    for (const char* place : kPlaces) names.push_back(std::string(place) + " " + kind);
+  // The last trust's name is the longest, so that it too would break over lines.
+  names.back() = "Riverside and St Aidan's Community Health Services";
+  const auto n = int16_t(names.size());
+  std::string faults;
+  for (const bool weeksOnTop : {true, false})
+    for (const Size page : {Size{320, 240}, Size{333, 201}, Size{400, 300}}) {
+      const GraphPtr graph = graphOfSize(2, n);
+      for (int16_t g = 0; g < n; ++g) {
+        SetGraphGroupsLabel(graph, g, names[size_t(g)].c_str());
+        SetGraphRowColData(graph, 0, g, 20.0 + (g * 37) % 90);
+        SetGraphRowColData(graph, 1, g, 10.0 + (g * 13) % 45);
+      }
+      SetGraphSeriesLabel(graph, 0, "Patients waiting (thousands)");
+      SetGraphSeriesLabel(graph, 1, "Median wait (weeks)");
+      SetGraphTitle(graph, "Planned care waiting lists by trust");
+      CreateRisers(graph, 2);
+      ASSERT_EQ(ChangeGraphType(graph, weeksOnTop ? KX_VARIANT_HORIZONTAL_BAR_DUAL_AXIS_SIDE_BY_SIDE
+                                                  : KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE),
+                1);
+      const uint16_t upward = 0, farSide = 1, off = 0;
+      if (weeksOnTop) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_DESCENDING,
+                     const_cast<uint16_t*>(&upward));
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y2_SIDE,
+                     const_cast<uint16_t*>(&farSide));
+      }
+      for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                     const_cast<uint16_t*>(&off));
+      const SeriesColorValue bars{0, kBarRed, kBarGreen, kBarBlue}, other{1, 0xC4C4, 0x5050, 0x4A4A};
+      for (const SeriesColorValue* colour : {&bars, &other})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                     const_cast<SeriesColorValue*>(colour));
+      layOut(graph, page);
+      const std::string at = std::string("\n") + (weeksOnTop ? "weeks on top" : "one scale") + " at " +
+                             std::to_string(page.width) + " x " + std::to_string(page.height) + ", ";
+      EXPECT_GE(namesShown(graph, page).size(), 2u) << at;
+      for (const PictureDevice device : kPictureDevices) {
+        const Image image =
+            devicePicture(graph, device, page.width, page.height, true, true, PageGround::opaque);
+        const PixelBox plot = pixelsOf(image, kBars);
+        ASSERT_GT(plot.count, 0) << at;
+        // Over the plot, the last run of ink is the scale along the top, where there is one; under it the
+        // first is the scale along the bottom.
+        const std::vector<InkRun> over = inkRows(image, plot.left + 2, 0, plot.right, plot.top - 1);
+        const std::vector<InkRun> under =
+            inkRows(image, plot.left + 2, plot.bottom + 2, plot.right, page.height);
+        ASSERT_FALSE(under.empty()) << at << nameOf(device);
+        const int top = weeksOnTop && !over.empty() ? over.back().last : plot.top - 1;
+        // The names' column, clear of the axis's ticks.
+        const int from = weeksOnTop && !over.empty() ? over.back().first : plot.top;
+        const std::vector<InkRun> named = inkRows(image, 0, from, plot.left - 6, page.height);
+        ASSERT_FALSE(named.empty()) << at << nameOf(device);
+        if (weeksOnTop && named.front().first <= top)
+          faults += at + nameOf(device) + ": a name's ink starts on row " +
+                    std::to_string(named.front().first) +
+                    ", level with the scale over the plot, which inks down to row " + std::to_string(top);
+        if (named.back().last >= under.front().first)
+          faults += at + nameOf(device) + ": a name's ink reaches row " + std::to_string(named.back().last) +
+                    ", level with the scale under the plot, from row " + std::to_string(under.front().first);
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(faults, "");
+}
+
 }  // namespace
 }  // namespace kx::test
