@@ -56,6 +56,15 @@ FontInst footnoteLayoutFont(const FontInst& font) {
   return level;
 }
 
+bool footnoteUpright(const FontInst& font) {
+  const int angle = (GetFontAngle(&font) % kFullTurn + kFullTurn) % kFullTurn;
+  return font.orientation != KX_TEXT_STACKED && angle == kFullTurn / 4;
+}
+
+FontInst footnoteDrawnFont(const FontInst& font) {
+  return footnoteUpright(font) || !titleTurned(font) ? font : footnoteLayoutFont(font);
+}
+
 int32_t nominalTitleHeight(const DrawEnv* env, const FontInst& font, const char* text) {
   const int32_t width = std::abs(vdScaleWidth(env, to16(titleBreakWidth(font))));
   const NominalExtent level = nominalTextExtent(env, font, text, width, true);

@@ -25,10 +25,18 @@ struct TitleExtent {
 };
 TitleExtent turnedTitleExtent(const DrawEnv* env, const FontInst& font, int32_t width, int32_t height);
 
-// The font by which a footnote is laid out, cut and broken: level, for a footnote stands along the picture's
-// foot, and turned upright within that band it took half the height of the plot at 800 by 600 and, at 320 by
-// 240, was laid over the value scale. Its drawing turns it about its box's top left corner.
+// The font by which a footnote's band is laid out, cut and broken: level, for a footnote stands along the
+// picture's foot, and turned upright within that band it took half the height of the plot at 800 by 600.
 FontInst footnoteLayoutFont(const FontInst& font);
+
+// Whether a footnote's font turns it upright, reading up the picture: such a footnote keeps its band at the
+// foot and stands, on one line, in a column of its own at the picture's left, beside the plot.
+bool footnoteUpright(const FontInst& font);
+
+// The font a footnote is drawn in: its own where it stands upright, level or stacked, else level. Turned by
+// another angle about its box's corner at the picture's foot, it ran over the plot (45 degrees) or off the
+// picture (180 and 270 degrees), and no room beside the plot holds it.
+FontInst footnoteDrawnFont(const FontInst& font);
 
 // The height in device units of a chart title's text broken within its width limit and turned by its font,
 // by the nominal measure of the text that every device takes alike.

@@ -62,6 +62,20 @@ Box drawnTitleBox(DrawEnv* env, const TitlePlace& place, const FontInst* font, c
   return box;
 }
 
+// A text of the level size `w` by `h` (virtual units), drawn as its font turns it about the middle of its
+// lines, which stands at (`cx`, `cy`); its lines broken within `w` where `wrap`.
+Result drawTurnedAbout(DrawEnv* env, FontInst* font, int32_t cx, int32_t cy, int32_t w, int32_t h,
+                       const char* lines, const DrawIds& ids, uint16_t wrap) {
+  Box level{to16(cx - w / 2), to16(cy + h / 2), to16(cx - w / 2 + w), to16(cy + h / 2 - h)};
+  LabelPlacement placement = labelPlacementFor(env, level, wrap);
+  // A pixel more on each side, so that the device's own measure of a line keeps it whole.
+  placement.box.left -= 1;
+  placement.box.right += 1;
+  placement.anchor = {placement.box.left + (placement.box.right - placement.box.left) / 2,
+                      placement.box.top + (placement.box.bottom - placement.box.top) / 2};
+  return DrawLabel(env, font, &level, lines, ids.object, ids.series, ids.group, &placement, sizeof placement);
+}
+
 // A title that its font turns hangs from its box's top, turned, and stands across the box by the font's
 // alignment; the devices turn it about the middle of its lines. Turned about the top left corner of its
 // box, as a level title is placed, a title turned upright stood above the picture, and a layout that took
@@ -77,14 +91,41 @@ Result drawTurnedTitle(DrawEnv* env, FontInst* font, Box& box, const char* lines
                                                      : left + turned.width / 2;
   const int32_t cy = top - turned.height / 2;
   box.bottom = to16(std::max(-kPageLimit, top - turned.height));
-  Box level{to16(cx - w / 2), to16(cy + h / 2), to16(cx - w / 2 + w), to16(cy + h / 2 - h)};
-  LabelPlacement placement = labelPlacementFor(env, level, 1);
-  // A pixel more on each side, so that the device's own measure of a line keeps it whole.
-  placement.box.left -= 1;
-  placement.box.right += 1;
-  placement.anchor = {placement.box.left + (placement.box.right - placement.box.left) / 2,
-                      placement.box.top + (placement.box.bottom - placement.box.top) / 2};
-  return DrawLabel(env, font, &level, lines, ids.object, ids.series, ids.group, &placement, sizeof placement);
+  return drawTurnedAbout(env, font, cx, cy, w, h, lines, ids, 1);
+}
+
+// The lowest bottom of the chart titles shown above the plot, or the page's top.
+int32_t titlesBottom(const Graph& graph) {
+  int32_t bottom = kPageLimit;
+  for (const TitlePlace* place : {&graph.look.titles.title, &graph.look.titles.subtitle})
+    if (place->show) bottom = std::min<int32_t>(bottom, place->box.bottom);
+  return bottom;
+}
+
+// A footnote that its font stands upright reads up the picture on one line, in the column at the page's left
+// that the layout keeps it beside the plot, from its band's foot up to half a line under the chart titles,
+// cut with "..." to that height. Its box keeps the band at the picture's foot that the layout gave it.
+Result drawUprightFootnote(DrawEnv* env, const Graph& graph, FontInst* font, const Box& box, const char* text,
+                           const DrawIds& ids) {
+  const FontInst level = footnoteLayoutFont(*font);
+  SetFont(env, &level, 0, 0);
+  const auto measure = [&](const char* t) {
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, &level, t, kChartTitleWidthLimit, 0, &w, &h);
+    return TitleExtent{w, h};
+  };
+  const int32_t bottom = box.bottom;
+  const int32_t top = titlesBottom(graph) - measure("X").height / 2;
+  // The run of the line in device units against the column's height there.
+  const int32_t room = std::abs(int32_t{vdScaleHeight(env, to16(std::max(0, top - bottom)))});
+  // Cut by the measure that every device shares, so that each cuts it at the same letter.
+  const auto fits = [&](const char* t) { return nominalTextExtent(env, level, t).width <= room; };
+  const String line = fits(text) ? String(text) : longestFittingStart(text, kCutMark, fits);
+  const TitleExtent size = measure(line.c_str());
+  const TitleExtent turned = turnedTitleExtent(env, *font, size.width, size.height);
+  SetFont(env, font, 0, 0);
+  return drawTurnedAbout(env, font, int32_t{box.left} + turned.width / 2, bottom + turned.height / 2,
+                         size.width, size.height, line.c_str(), ids, 0);
 }
 
 }  // namespace
@@ -160,8 +201,14 @@ String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int
 Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, const char* text, uint16_t object,
                       int16_t series, int16_t group) {
   const TitlePlace* place = graph ? chartTitlePlace(*graph, object) : nullptr;
+  const bool footnote = object == KX_OBJ_FOOTNOTE;
+  if (footnote && graph && footnoteUpright(*font) && text && *text)
+    return drawUprightFootnote(env, *graph, font, *box, text, {object, series, group});
+  // A footnote turned otherwise is drawn level, in its band.
+  FontInst levelFootnote = footnote ? footnoteDrawnFont(*font) : FontInst{};
+  if (footnote) font = &levelFootnote;
   // Cut to its room as the layout cut it, broken as the layout broke it, then within the box it is drawn in.
-  const FontInst laidOutBy = object == KX_OBJ_FOOTNOTE ? footnoteLayoutFont(*font) : *font;
+  const FontInst laidOutBy = footnote ? footnoteLayoutFont(*font) : *font;
   const String within = titleWithinItsRoom(env, &laidOutBy, text ? text : "");
   const String laidOut = chartTitleLines(env, font, within.c_str(), titleBreakWidth(laidOutBy));
   if (titleTurned(laidOutBy))

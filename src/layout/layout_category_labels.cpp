@@ -741,7 +741,8 @@ struct Fitting {
         t.hlim <= t.h90)
       return false;
     turn(KX_TEXT_TURNED_90);
-    keepTurnedRoom(t, KX_TEXT_TURNED_90, t.h90);
+    cutToKeepTheFrame(
+        t, [&] { keepTurnedRoom(t, KX_TEXT_TURNED_90, t.h90); }, false);
     return true;
   }
 
@@ -805,33 +806,70 @@ struct Fitting {
   // which, cut, would be drawn larger in no less room (a Pareto chart's 40 causes at 320 by 240 named 7 cut
   // where they named 12 whole).
   void turnedWithinTheRoom(const VerticalTrial& t) {
+    cutToKeepTheFrame(
+        t, [&] { turnedAnyway(t); }, true);
+  }
+
+  // Names turned by 90 degrees, placed by `place`, and cut where they must be. With `readable`, as
+  // turnedWithinTheRoom cuts them to keep the frame kLeastFrameUnderTurned high. Where they still leave the
+  // frame less than the least frame (kLeastFrame), which the run's end grows it to downwards, and that would
+  // push their ink below the room under the frame, they are cut (fitted to their cells or not) to the
+  // longest length that keeps them within it: standing whole, at 333 by 201 under a title turned by 45
+  // degrees and a footnote of 20 points, "Q1 2027 (provisional)" was pushed down onto the footnote's text.
+  template <class Place>
+  void cutToKeepTheFrame(const VerticalTrial& t, const Place& place, bool readable) {
     const TurnedRoomState before = turnedRoomState();
     const int32_t floor = int32_t{before.frameBottom} - t.avail;  // where the room under the frame starts
-    const int32_t most = int32_t{frame().top} - kLeastFrameUnderTurned - floor;
-    const auto withinTheRoom = [&] { return int32_t{frame().bottom} - floor <= most; };
-    turnedAnyway(t);
-    if (!allowed.truncate || axis.labelFit.autofit || !t.low || withinTheRoom()) return;
+    const auto withinTheRoom = [&] {
+      return int32_t{frame().bottom} - floor <= int32_t{frame().top} - kLeastFrameUnderTurned - floor;
+    };
+    // Whether growing the frame to the least frame would push the names' ink below the room's start.
+    const auto pushedDown = [&] {
+      if (run.g.threeD) return false;
+      const int32_t shift = kLeastFrame - (int32_t{frame().top} - frame().bottom);
+      if (shift <= 0) return false;
+      const std::optional<TurnedInkReach> reach = drawnReach(false);
+      return reach && reach->foot - shift < floor;
+    };
+    place();
+    if (!allowed.truncate || !t.low) return;
+    const bool cutForReading = readable && !axis.labelFit.autofit && !withinTheRoom();
+    if (!cutForReading && !pushedDown()) return;
     const uint16_t whole = run.accessor->groupTruncation.length;
     const TurnedRoomState asWhole = turnedRoomState();
-    // How the names stand turned, cut to `length`: within the room or not.
-    const auto turnedCutTo = [&](uint16_t length) {
+    // How the names stand turned, cut to `length`: whether they meet `goal`.
+    const auto turnedCutTo = [&](uint16_t length, const auto& goal) {
       restore(before);
       setTruncationLength(run, TruncatedLabels::groups, length);
-      turnedAnyway(t);
-      return withinTheRoom();
+      place();
+      return goal();
     };
-    // The room that the names take grows with the length they are cut to: the longest cut within it, and
-    // how the names then stand, kept so that the cut found is not tried again.
+    // The room that the names take grows with the length they are cut to: the longest cut that meets the
+    // goal, and how the names then stand, kept so that the cut found is not tried again.
     uint16_t cut = 0;
     TurnedRoomState asCut = asWhole;
-    for (int lo = kLeastTruncation, hi = whole - 1; lo <= hi;) {
-      const auto mid = static_cast<uint16_t>((lo + hi) / 2);
-      if (turnedCutTo(mid)) {
-        cut = mid;
-        asCut = turnedRoomState();
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
+    const auto longestCut = [&](const auto& goal) {
+      for (int lo = kLeastTruncation, hi = whole - 1; lo <= hi;) {
+        const auto mid = static_cast<uint16_t>((lo + hi) / 2);
+        if (turnedCutTo(mid, goal)) {
+          cut = mid;
+          asCut = turnedRoomState();
+          lo = mid + 1;
+        } else {
+          hi = mid - 1;
+        }
+      }
+    };
+    const auto notPushedDown = [&] { return !pushedDown(); };
+    if (cutForReading) longestCut(withinTheRoom);
+    bool keepingTheFrame = false;
+    if (cut == 0) {
+      restore(before);
+      setTruncationLength(run, TruncatedLabels::groups, whole);
+      place();
+      if (pushedDown()) {
+        keepingTheFrame = true;
+        longestCut(notPushedDown);
       }
     }
     const auto standAs = [&](const TurnedRoomState& stood, uint16_t length) {
@@ -840,10 +878,11 @@ struct Fitting {
     };
     // Where names that the axis labels would read alike, cut so, they are cut longer, by as little as keeps
     // those that it then labels apart, a longer cut standing at a step of its own; else they stand whole.
+    // Names cut to keep the least frame stand cut all the same.
     if (cut != 0) standAs(asCut, cut);
-    while (cut != 0 && !labelledNamesApart(cut)) {
+    while (cut != 0 && !keepingTheFrame && !labelledNamesApart(cut)) {
       cut = cut + 1 < whole ? static_cast<uint16_t>(cut + 1) : 0;
-      if (cut != 0) turnedCutTo(cut);
+      if (cut != 0) turnedCutTo(cut, withinTheRoom);
     }
     if (cut == 0) {
       standAs(asWhole, whole);

@@ -19,6 +19,10 @@ namespace kx {
 KxResult placeDefaultElements(DrawEnv* env, Graph& graph, uint32_t flags, int16_t legendSide,
                               bool recalculatingLegend);
 
+// The least height and width of a laid-out 2D frame: the run ends by growing a smaller one to it, down and
+// to the right.
+inline constexpr int32_t kLeastFrame = 3000;
+
 // What every phase asks of the graph, read once for the run.
 struct LayoutGraph {
   uint16_t type = 0;

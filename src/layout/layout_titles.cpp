@@ -165,6 +165,19 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
   commitEdge(run, Side::top);
 }
 
+// A footnote that its font stands upright is drawn on one line in a column at the picture's left, from its
+// band's foot up to the chart titles (the drawing cuts it to that height): the column, as wide as its line
+// is high there, and a margin are taken from the free rectangle's left. Turned about its box's corner, it
+// rose over the value scale's "6000" at 480 by 360 and 800 by 600.
+void takeUprightFootnoteColumn(LayoutRun& run, const FontInst& font, const char* text) {
+  const FontInst level = footnoteLayoutFont(font);
+  const TextSize line = measureText(run, level, text, kChartTitleWidthLimit, false);
+  const int32_t across = turnedTitleExtent(run.env, font, line.width, line.height).width;
+  const int32_t left = run.graph->look.titles.footnote.box.left;
+  run.free.left = std::max(run.free.left, left + across + run.marginWidth);
+  commitEdge(run, Side::left);
+}
+
 // The footnote stands on the free rectangle's foot, one line of its font high, or as high as its lines where
 // its text takes more: a footnote of 80 characters broke over two lines at 320 by 240, and the drawing, which
 // sets the lines down from the box's top, left the second below the picture's foot. A footnote that its font
@@ -201,6 +214,7 @@ void placeFootnote(LayoutRun& run, TitlesRoom& room) {
   if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);
   bandUnderTitleText(run, place, hasText, true);
   commitEdge(run, Side::bottom);
+  if (place.show && hasText && footnoteUpright(drawn)) takeUprightFootnoteColumn(run, drawn, text);
 }
 
 // A side legend beside a value axis whose labels stand on that side asks for that axis's room too.

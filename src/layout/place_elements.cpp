@@ -33,8 +33,7 @@ namespace {
 constexpr uint16_t kDefaultDpi = 96;
 // A super-frame whose top lies at or below this leaves the outer rectangle to the device's margins.
 constexpr int16_t kLowSuperFrameTop = 12300;
-// The least size of a laid-out 2D frame, and the edges it is clamped to.
-constexpr int32_t kLeastFrame = 3000;
+// The edges that a laid-out 2D frame is clamped to.
 constexpr int32_t kFrameLimit = 16000;
 
 std::atomic<uint16_t> layoutSwitch = 1;

@@ -108,5 +108,136 @@ TEST_F(TurnedTitle, StandsWithinThePictureAboveThePlot) {
       }
 }
 
+// Quarterly abstraction from a river at three intakes, as a host charts it: long group names, values to
+// about 6000, a side legend of long series names, and a title and a footnote larger than the defaults.
+struct RiverChart {
+  Chart chart{
+      KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+      {{4200, 5100, 5900, 4800, 3900}, {2100, 2600, 3300, 2900, 2400}, {1500, 1800, 2200, 1700, 1600}}};
+  static constexpr const char* kTitle = "Water abstracted from the river each quarter";
+  static constexpr const char* kFootnote = "Source: river authority returns";
+
+  RiverChart(uint16_t titleTurn, uint16_t footnoteTurn, uint16_t titlePoints, uint16_t footnotePoints,
+             int width, int height) {
+    GraphPtr graph = chart.get();
+    const char* const groups[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026", "Q1 2027 (provisional)"};
+    const char* const series[] = {"Abstraction at the Greta intake", "Abstraction at the Lune weir",
+                                  "Abstraction at the Kent boreholes"};
+    for (int16_t g = 0; g < 5; ++g) SetGraphGroupsLabel(graph, g, groups[g]);
+    for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(graph, s, series[s]);
+    SetGraphTitle(graph, kTitle);
+    SetGraphSubTitle(graph, "");
+    SetGraphFootNote(graph, kFootnote);
+    // The sizes that the layout gives the texts, in hundredths of a point.
+    LayoutFontSizes sizes{};
+    EXPECT_EQ(GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_LAYOUT_FONT_SIZES, &sizes), 1);
+    sizes.title = titlePoints;
+    sizes.footnote = footnotePoints;
+    EXPECT_EQ(chart.set(KX_ATTR_LAYOUT_FONT_SIZES, sizes), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_FONT_ORIENTATION, titleTurn, KX_OBJ_TITLE), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_FONT_ORIENTATION, footnoteTurn, KX_OBJ_FOOTNOTE), 1);
+    SetGraphDocSize(graph, int16_t(width * 2540 / 96), int16_t(height * 2540 / 96));
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
+  }
+};
+
+// Whether the pixel holds ink of its own: on white, a channel darker by more than a faint smoothed edge.
+bool inked(Argb pixel) { return channelChange(pixel, argb(255, 255, 255)) > 96; }
+
+// The title turned by 45 degrees, the footnote upright, or both, or the footnote turned by 45 or 270
+// degrees, in the river chart laid out for each picture and drawn on each device: the title's and the
+// footnote's ink, each found as the pixels that change when its text is taken away with the layout kept,
+// stand within the picture with no other ink within a pixel of them, and the picture's last row holds no ink.
+// The upright footnote reads up the picture, one turned otherwise stands level. Turned about its box's corner
+// at the picture's foot, the upright footnote stood over the value scale's numbers at 480 by 360 and 800 by
+// 600, and the others ran over the plot or off the picture; at 333 by 201 the names under the plot, squeezed
+// under the title, were pushed down onto the footnote.
+TEST_F(TurnedTitle, KeepsTheChartsTextsApart) {
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  // Font orientations: 2 turns by 90 degrees, 4 by 270, 5 by 45.
+  struct Case {
+    uint16_t titleTurn, footnoteTurn;
+    const char* name;
+  };
+  const Case cases[] = {{5, 0, "the title at 45 degrees"},
+                        {0, 2, "the footnote at 90 degrees"},
+                        {5, 2, "the title at 45 and the footnote at 90 degrees"},
+                        {0, 5, "the footnote at 45 degrees"},
+                        {0, 4, "the footnote at 270 degrees"}};
+  struct Points {
+    uint16_t title, footnote;
+  };
+  const Points points[] = {{2000, 1600}, {2000, 2000}};
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{320, 240}, {333, 201}, {480, 360}, {800, 600}};
+  for (const Case& c : cases)
+    for (const Points& p : points)
+      for (const Size& size : sizes) {
+        RiverChart river(c.titleTurn, c.footnoteTurn, p.title, p.footnote, size.width, size.height);
+        GraphPtr graph = river.chart.get();
+        const int w = size.width, h = size.height;
+        for (const PictureDevice device : kPictureDevices) {
+          SCOPED_TRACE(testing::Message()
+                       << c.name << ", title and footnote of " << p.title / 100 << " and " << p.footnote / 100
+                       << " points, " << nameOf(device) << ", " << w << " by " << h);
+          const Image shown = devicePicture(graph, device, w, h, false, true, PageGround::opaque);
+          ASSERT_EQ(shown.pixels.size(), size_t(w) * size_t(h));
+          int lastRow = 0;
+          for (int x = 0; x < w; ++x) lastRow += inked(shown.at(x, h - 1));
+          EXPECT_EQ(lastRow, 0) << "ink on the picture's last row";
+          struct Text {
+            const char* name;
+            void (*set)(GraphPtr, const char*);
+            const char* text;
+          };
+          const Text texts[] = {
+              {"title", [](GraphPtr g, const char* t) { SetGraphTitle(g, t); }, RiverChart::kTitle},
+              {"footnote", [](GraphPtr g, const char* t) { SetGraphFootNote(g, t); }, RiverChart::kFootnote}};
+          for (const Text& text : texts) {
+            text.set(graph, "");
+            const Image bare = devicePicture(graph, device, w, h, false, true, PageGround::opaque);
+            text.set(graph, text.text);
+            ASSERT_EQ(bare.pixels.size(), shown.pixels.size());
+            InkBox ink;
+            int touched = 0;
+            for (int y = 0; y < h; ++y)
+              for (int x = 0; x < w; ++x) {
+                if (channelChange(bare.at(x, y), shown.at(x, y)) <= 96) continue;
+                ++ink.count;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                  for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < w && ny < h && inked(bare.at(nx, ny));
+                  }
+                touched += near;
+              }
+            ASSERT_GT(ink.count, 0) << "the " << text.name << " inks nothing";
+            EXPECT_EQ(touched, 0) << "other ink within a pixel of " << touched << " of the " << text.name
+                                  << "'s " << ink.count << " pixels, in " << ink.left << ".." << ink.right
+                                  << " by " << ink.top << ".." << ink.bottom;
+            // An upright footnote reads up the picture; one turned otherwise stands level along its foot.
+            if (text.set == texts[1].set) {
+              const int across = ink.right - ink.left, high = ink.bottom - ink.top;
+              if (c.footnoteTurn == 2)
+                EXPECT_GT(high, 2 * across) << "the footnote does not stand upright";
+              else
+                EXPECT_GT(across, 2 * high) << "the footnote does not stand level";
+            }
+            EXPECT_GT(ink.left, 0) << text.name;
+            EXPECT_GT(ink.top, 0) << text.name;
+            EXPECT_LT(ink.right, w - 1) << text.name;
+            EXPECT_LT(ink.bottom, h - 1) << text.name;
+          }
+        }
+      }
+}
+
 }  // namespace
 }  // namespace kx::test
