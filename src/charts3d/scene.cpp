@@ -282,7 +282,8 @@ bool hasItems(const DataAccessor& acc) { return AccSeriesCount(acc) > 0 && AccGr
 
 }  // namespace
 
-Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes) {
+Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes,
+                             bool besideTitles) {
   boxes = {};
   if (!hasItems(acc) || !IsViewInRange(graph)) return E00_OK;
   WorkState& work = graph.work;
@@ -291,8 +292,10 @@ Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, Wall
   const SceneWrites putBack(graph);
   Scene scene(graph);
   KX_TRY(scene.setUp(acc, numeric));
-  // In the order the scene draws them, each side after those drawn before it.
+  // In the order the scene draws them, each side after those drawn before it, and after the titles' boxes,
+  // to which they give way, where the titles are drawn.
   ShownLabels shown;
+  if (besideTitles) Keep3DWallTitleBoxes(graph, acc, shown);
   WallLabelsFound found;
   KX_TRY(scene.labelSides(env, acc, numeric, true, shown, &found));
   KX_TRY(scene.labelSides(env, acc, numeric, false, shown, &found));

@@ -57,12 +57,13 @@ constexpr size_t floorScaleIndex(int record) { return record == kGroupWallLabels
 // way; those drawn join them.
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown);
-// The boxes (virtual units, y up) that the scale labels of each wall label record take, united; a record that
-// shows none has none. With them, the eight corners of the cube with its walls on the screen, where the scene
-// was set up to find them.
+// The boxes (virtual units, y up) that the scale labels of each wall label record take, united, and the band
+// by which each label drawn is judged (ShownLabels); a record that shows none has none. With them, the eight
+// corners of the cube with its walls on the screen, where the scene was set up to find them.
 struct WallLabelBoxes {
   Rect united[kRightValueWallLabels + 1]{};
   bool shown[kRightValueWallLabels + 1]{};
+  Vector<Box> bands[kRightValueWallLabels + 1];
   std::array<Point16, 8> cube{};
   bool cubeFound = false;
   void unite(int record, const Box& box) {
@@ -90,8 +91,10 @@ Result Find3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
                         const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
                         WallLabelsFound& found);
 // The boxes of the labels that a scene of the graph as it stands would draw beside its cube, before the axis
-// titles are placed: nothing is drawn and the graph is left as it was. Answers 8 when memory runs out.
-Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes);
+// titles are placed, or, `besideTitles`, beside the titles as they are placed, as the scene that draws them
+// draws its labels: nothing is drawn and the graph is left as it was. Answers 8 when memory runs out.
+Result Find3DSceneLabelBoxes(DrawEnv& env, Graph& graph, DataAccessor& acc, WallLabelBoxes& boxes,
+                             bool besideTitles = false);
 Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc);
 // The boxes of the axis titles that Draw3DWallTitles draws, kept in `shown`.
 void Keep3DWallTitleBoxes(Graph& graph, DataAccessor& acc, ShownLabels& shown);

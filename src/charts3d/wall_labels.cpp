@@ -640,6 +640,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
     call.found->bands.keep(band);
     call.found->indexes.push_back(index);
     call.found->boxes.unite(call.record, box);
+    call.found->boxes.bands[call.record].push_back(band);
     return labelDone(call);
   }
   if (label.wrapped && !moved) {

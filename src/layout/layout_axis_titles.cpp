@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -791,6 +792,69 @@ struct Titles {
     return E00_OK;
   }
 
+  // Whether a box comes nearer than half the height of their digits, across or down, to the band of one of
+  // the wall labels `drawn`, which stands where their digits' ink does.
+  bool crowdsALabel(const Box& box, const WallLabelBoxes& drawn) const {
+    for (int r = 0; r <= kRightValueWallLabels; ++r) {
+      const int32_t up = halfInkedHeight(std::abs(int32_t{look.aWallLabel[r].font.size}));
+      const int32_t across = run.dvW(run.vdH(up));
+      for (const Box& band : drawn.bands[r])
+        if (box.left < band.right + across && band.left - across < box.right && box.bottom < band.top + up &&
+            band.bottom - up < box.top)
+          return true;
+    }
+    return false;
+  }
+
+  // A title under the cube that comes nearer than half their digits' height to a wall label, as the scene
+  // draws them beside the titles, where no room beside or under the labels lets it stand clear of them,
+  // shrinks, as far as the least readable size, until it stands clear at the place it is given at that size:
+  // a smaller title stands lower, and narrower at the picture's edge. Where no size lets it, it keeps its
+  // size and place, and the labels that it covers give way to it. Pushed up level with the labels for want of
+  // room under the cube, a title read as one text with a label a pixel or two off it: seen from one of the
+  // preset views at 320 by 240, the transformer field's "North of the survey corner (m)" stood 3 pixels under
+  // the depth scale's "0", and 2 pixels right of its "15" from another, and a label that moved aside for a
+  // title stood a pixel off it.
+  Result keepTitlesUnderClearOfTheLabels() {
+    if (!run.has(PDE_X_TITLE)) return E00_OK;
+    View3D& view = look.view3D;
+    Result failed = E00_OK;
+    // A title's lines stand from its box's left; the box keeps a margin beyond them on the right.
+    const auto crowded = [&](const Box& box) {
+      WallLabelBoxes drawn;
+      const Result found = Find3DSceneLabelBoxes(*run.env, *run.graph, *run.accessor, drawn, true);
+      if (found == E00_MEM_ERROR) failed = found;
+      Box lines = box;
+      lines.right = saturate<int16_t>(std::max<int32_t>(box.left, box.right - mw));
+      return found == E00_OK && crowdsALabel(lines, drawn);
+    };
+    std::optional<WallLabelBoxes> labels;
+    const auto placeAgain = [&] { titlesUnder3D(*labels); };
+    for (int k = 0; k < 2; ++k) {
+      const Box& box = view.aTitleBox3D[k];
+      if (std::ranges::count(titlesUnder3D(), &box) == 0 || !crowded(box)) {
+        KX_TRY(failed);
+        continue;
+      }
+      if (!labels) {
+        labels.emplace();
+        KX_TRY(Find3DSceneLabelBoxes(*run.env, *run.graph, *run.accessor, *labels) == E00_MEM_ERROR
+                   ? E00_MEM_ERROR
+                   : E00_OK);
+      }
+      FontInst& font = look.aWallLabel[k == 0 ? kGroupWallTitle : kSeriesWallTitle].font;
+      const int16_t size = font.size;
+      const auto placedClear = [&] {
+        placeAgain();
+        return failed == E00_OK && !crowded(box);
+      };
+      fitFontSize(font, leastReadableSize(font, size), int16_t(size - 1), size, placedClear);
+      placeAgain();
+      KX_TRY(failed);
+    }
+    return E00_OK;
+  }
+
   // A title beside the cube that reaches down to one drawn under it ends above that one, and is cut there.
   void keepTitlesBesideAboveThoseUnder3D() {
     if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
@@ -810,6 +874,7 @@ Result makeRoomForAxisTitles(LayoutRun& run) {
   Titles t(run);
   if (run.g.threeD) {
     KX_TRY(t.titles3D());
+    KX_TRY(t.keepTitlesUnderClearOfTheLabels());
     t.keepTitlesBesideAboveThoseUnder3D();
     return E00_OK;
   }

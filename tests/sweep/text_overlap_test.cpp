@@ -13889,26 +13889,64 @@ std::string floorLabelsOnTitles(GraphPtr, const std::vector<WallInk>& texts) {
   return crowded;
 }
 
+// The texts that stand, wholly or in part, off a picture of `size`, each with how far it reaches out, in
+// pixels; nothing where every text stands within it.
+std::string textsOffThePicture(const std::vector<WallInk>& texts, Size size) {
+  std::string off;
+  for (const WallInk& ink : texts)
+    if (const double out = std::max({-ink.left, -ink.top, ink.right - size.width, ink.bottom - size.height});
+        out > 0.5)
+      off += "\n    \"" + ink.text + "\" " + std::to_string(int(std::ceil(out))) + " px off the picture";
+  return off;
+}
+
 // A floor label and an axis title of a 3D chart read as one text where they stand a pixel or two apart: the
 // guide's transformer field at 320 by 240, whose depth title was pushed up level with the depth scale for
 // want of room under it, read "20North of" on every device, its "20" 1 to 2 pixels from the title, and the
 // heat sink's "40" stood 2 pixels from "From the inlet edge (mm)". A title under the cube stands half a line
-// clear of the labels it is placed beside. The charts with two numeric floor scales and the transformer
-// field, each as its program draws it at 320, 480, 800 and 1600 wide on a page of the picture's size, on
-// every device.
+// clear of the labels it is placed beside. Seen from the preset views, the transformer field at 320 by 240
+// still had the across scale's "0" 3 to 4 pixels above "East of the survey corner (m)" from view 14, and
+// the depth scale's "15" 2 pixels from "North of the survey corner (m)" from view 16, on every device. The
+// charts with two numeric floor scales, the transformer field and a chart of ribbons with names along its
+// floor, each as its program draws it at 320, 480, 800 and 1600 wide on a page of the picture's size and
+// from every preset view at 320, 480 and 800, on every device: no floor label nearer a title than half its
+// digits' height, and no text off the picture.
 TEST_F(TextOverlap, ThreeDFloorLabelsKeepClearOfTheAxisTitles) {
   std::vector<Row> programs = xyzFloorProgramsAndSurfaces();
   programs.push_back(
       {.name = "guide transformer_field", .guide = guide_main_transformer_field, .pictureSizedPage = true});
+  programs.push_back(
+      {.name = "guide river_regimes", .guide = guide_main_river_regimes, .pictureSizedPage = true});
+  // 0 for the view that the program sets; then the presets.
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitiser, which draws some ten times slower, the presets that crowded a title.
+  const std::vector<uint16_t> views = {0, 11, 14, 16};
+#else
+  std::vector<uint16_t> views;
+  for (uint16_t view = 0; view <= 16; ++view) views.push_back(view);
+#endif
   std::string all;
   for (const Row& program : programs)
     for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}})
       withProgramChart(program, size, [&](GraphPtr graph) {
-        for (const PictureDevice device : kPictureDevices)
-          if (const std::string faults = floorLabelsOnTitles(graph, textInks(graph, size, device));
-              !faults.empty())
-            all +=
-                "\n" + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) + faults;
+        for (const uint16_t view : views) {
+          if (view != 0 && size.width > 800) break;
+          if (view != 0) {
+            SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_VIEW3D_PRESET,
+                         const_cast<uint16_t*>(&view));
+            EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F | PDE_3D_CUBE, 0, uint16_t(size.width),
+                                              uint16_t(size.height)),
+                      E00_OK);
+          }
+          for (const PictureDevice device : kPictureDevices) {
+            const std::vector<WallInk> texts = textInks(graph, size, device);
+            if (const std::string faults =
+                    floorLabelsOnTitles(graph, texts) + textsOffThePicture(texts, size);
+                !faults.empty())
+              all += "\n" + program.name + (view ? ", view " + std::to_string(view) : "") + " at " +
+                     std::to_string(size.width) + " on " + nameOf(device) + faults;
+          }
+        }
       });
   EXPECT_EQ(all, "");
 }
