@@ -611,7 +611,10 @@ Faults crowdedScaleFaults(const std::vector<ScaleLabelInk>& labels) {
         continue;
       }
       if (!oneScale && !categoryBesideValue(a, b)) continue;
-      if (std::min(a.bottom, b.bottom) <= std::max(a.top, b.top)) continue;  // on lines of their own
+      // On lines of their own: their inks share less than a pixel of height, as the tail of a "p" that
+      // reaches into the top of the digits a line under it does. The rasters' inks, whole rows of pixels,
+      // share a row or none.
+      if (std::min(a.bottom, b.bottom) - std::max(a.top, b.top) < kCover) continue;
       const double clear = std::max(b.left - a.right, a.left - b.right);
       const double least = leastScaleGap(std::min(a.em, b.em), a.spaced || b.spaced);
       if (clear >= least) continue;
@@ -12618,6 +12621,37 @@ TEST_F(TextOverlap, TurnedY1TitlesStandAsFarFromTheFrameWhateverTheirLength) {
     }
 }
 
+// A pipeline's pressure survey at `points` places named "Sample 1" on, as a line chart of the variant with
+// its long titles and its values shown or not, laid out at the size on a page of that size; its first series
+// named `firstSeries` where one is given.
+GraphPtr pipelineSurvey(int16_t variant, int points, uint16_t valuesShown, Size size,
+                        const char* firstSeries = nullptr) {
+  std::vector<std::vector<double>> rows(2);
+  std::vector<std::string> groups;
+  for (int i = 0; i < points; ++i) {
+    rows[0].push_back(1e9 * (50 + 40 * std::sin(i * 0.37)) + 0.5);
+    rows[1].push_back(1e9 * (50 + 40 * std::sin(i * 0.37)) + 0.25);
+    groups.push_back("Sample " + std::to_string(i + 1));
+  }
+  const GraphPtr graph = hostGraph(variant, rows, groups);
+  if (firstSeries) SetGraphSeriesLabel(graph, 0, firstSeries);
+  const uint16_t off = 0, on = 1;
+  for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&off));
+  for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code, const_cast<uint16_t*>(&on));
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+               &valuesShown);
+  SetGraphGroupsTitle(graph, "Distance along the pipeline from the pumping station (m)");
+  SetGraphY1AxisTitle(graph, "Pressure measured at the sensor (Pa)");
+  SetGraphTitle(graph, "Pipeline pressure survey");
+  gallery_set_page_size(graph, size.width, size.height);
+  EXPECT_EQ(
+      ZR_PlaceDefaultElements(graph, 0x807F7F, PDE_SIDE_RIGHT, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+  return graph;
+}
+
 // A long turned value title beside a line of many points with its values shown, in a small picture: at 320
 // by 240, "Pressure measured at the sensor (Pa)" stayed on one line, a fraction of a pixel longer than the
 // height beside the frame that it was broken within, and, centred on the frame, rose 4 pixels above the
@@ -12625,31 +12659,25 @@ TEST_F(TextOverlap, TurnedY1TitlesStandAsFarFromTheFrameWhateverTheirLength) {
 TEST_F(TextOverlap, LongTurnedValueTitleKeepsWithinASmallPicture) {
   for (const int points : {1000, 5000})
     for (const Size size : {Size{320, 240}, Size{333, 201}, Size{400, 300}}) {
-      std::vector<std::vector<double>> rows(2);
-      std::vector<std::string> groups;
-      for (int i = 0; i < points; ++i) {
-        rows[0].push_back(1e9 * (50 + 40 * std::sin(i * 0.37)) + 0.5);
-        rows[1].push_back(1e9 * (50 + 40 * std::sin(i * 0.37)) + 0.25);
-        groups.push_back("Sample " + std::to_string(i + 1));
-      }
-      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, rows, groups);
-      const uint16_t off = 0, on = 1;
-      for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
-                     const_cast<uint16_t*>(&off));
-      for (const uint16_t code : {KX_ATTR_DATA_LABEL_FLAGS, KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
-                     const_cast<uint16_t*>(&on));
-      SetGraphGroupsTitle(graph, "Distance along the pipeline from the pumping station (m)");
-      SetGraphY1AxisTitle(graph, "Pressure measured at the sensor (Pa)");
-      SetGraphTitle(graph, "Pipeline pressure survey");
-      gallery_set_page_size(graph, size.width, size.height);
-      ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, PDE_SIDE_RIGHT, uint16_t(size.width),
-                                        uint16_t(size.height)),
-                E00_OK);
+      const GraphPtr graph = pipelineSurvey(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, points, 1, size);
       EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << points << " points at " << size.width;
       FreeGraphPtr(graph);
     }
+}
+
+// The same survey as a line chart on its side in a small picture: the last name down the left, "Sample...",
+// stands a line over the value scale's "0.0E+00" under the frame and reaches over its start. In the SVG the
+// tail of its "p" inked 0.4 pixels into the rows of the digits under it, left of where they start, and the
+// two were taken for labels on one line 17.3 pixels into one another; on the rasters they share no row of
+// pixels.
+TEST_F(TextOverlap, NameOverTheValueScaleOfALineOnItsSideStandsOnALineOfItsOwn) {
+  constexpr Size kSize{320, 240};
+  for (const uint16_t valuesShown : {0, 1}) {
+    const GraphPtr graph = pipelineSurvey(KX_VARIANT_HORIZONTAL_LINE_ABSOLUTE, 5000, valuesShown, kSize,
+                                          "Sample from the deep borehole");
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, kSize)), "") << "values shown " << valuesShown;
+    FreeGraphPtr(graph);
+  }
 }
 
 // The SVG export of the graph at the size on the page, its texts where they stand, one a line.
