@@ -459,6 +459,10 @@ struct Fitting {
     const int32_t h2s = 2 * row + 100;
     if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
     if (r2 > levelShare(pair()) && !staggeredNeighboursKeepApart(pair(), w2)) return false;
+    // What the trial changes, put back should the narrowed slots leave neighbours too near.
+    const Box frameBefore = frame();
+    const LayoutEdges freeBefore = run.free, committedBefore = run.committed;
+    const int32_t xTitleBefore = g.look.titles.x.offsetX, y1TitleBefore = g.look.titles.y1.offsetX;
     axis.staggerRows = 2;
     if (t.avail < h2s) {
       if (t.low) growBottom(h2s - t.avail);
@@ -471,8 +475,30 @@ struct Fitting {
     }
     firstStaggeredOverhang(t.slot, staggered.width);
     lastStaggeredOverhang(last);
+    if (!neighboursKeepApartInNarrowedSlots(w2)) {
+      frame() = frameBefore;
+      run.free = freeBefore;
+      run.committed = committedBefore;
+      g.look.titles.x.offsetX = xTitleBefore;
+      g.look.titles.y1.offsetX = y1TitleBefore;
+      axis.staggerRows = 0;
+      return false;
+    }
     keepStaggeredRowsInNarrowedSlots(t, staggered, row);
     return true;
+  }
+
+  // Whether neighbours on a row of staggered labels keep their gap in each name's two slots as the frame
+  // stands once it has moved in for the first and last labels. Judged by the slots before the frame moved
+  // in, 20 years at 400 by 300 on a page of that size stood 31 pixels apart where 31.8 were judged, and their
+  // digits, 28 pixels wide by the measure of the layout, inked 2.5 to 2.7 pixels apart in the SVG, under a
+  // space less a pixel.
+  bool neighboursKeepApartInNarrowedSlots(int32_t limit) {
+    const Box inset = frameInsetBox(g);
+    const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
+    const int32_t pair = 2 * slot;
+    const double share = double(maxOrdLabel(limit, true, false).width) / pair;
+    return share <= levelShare(pair) || staggeredNeighboursKeepApart(pair, limit);
   }
 
   // The last of the staggered labels, centred on the last slot and broken within its row's two slots as the

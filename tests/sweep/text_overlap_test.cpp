@@ -12680,6 +12680,15 @@ TEST_F(TextOverlap, NameOverTheValueScaleOfALineOnItsSideStandsOnALineOfItsOwn) 
   }
 }
 
+// The guide's ice break-up dates on a page of the picture's size at 400 by 300: the 20 years were staggered
+// over two rows by the slots before the frame moved in for the last label, 31.8 pixels for each two, and
+// stood 31 apart once it had; in the SVG seven pairs of neighbours on a row inked 2.5 to 2.7 pixels apart,
+// under a space less a pixel. The years now stagger only where the narrowed slots keep them apart.
+TEST_F(TextOverlap, StaggeredYearsKeepTheirGapOnceTheFrameMovesIn) {
+  for (const Size size : {Size{400, 300}, Size{320, 240}, Size{480, 360}})
+    EXPECT_EQ(guideFaults(guide_main_ice_out, size, true), "") << size.width;
+}
+
 // The SVG export of the graph at the size on the page, its texts where they stand, one a line.
 std::string svgTextsOnPage(GraphPtr graph, Size size, PageGround page) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
