@@ -161,7 +161,9 @@ enum {
 
 /** Stores the type index, and the terminated type name in a buffer of 17 bytes. Either may be null. */
 KX_API void GetGraphType(const Graph* graph, uint16_t* index, char* name);
-/** Stores a type index and up to 16 characters of a name, unchecked, and changes nothing else. */
+/** Stores a type index and up to 16 characters of a name, unchecked, and changes nothing else: the graph
+ * stays 2D or 3D as its last variant or preset made it, so that an export of a 3D type on a 2D graph
+ * answers E00_FATAL_ERROR and one of a 2D type on a 3D graph answers 792. */
 KX_API void SetGraphType(Graph* graph, uint16_t index, const char* name);
 /** Answers the type index. */
 KX_API uint16_t GetGraphTypeIndex(const Graph* graph);
