@@ -372,11 +372,11 @@ int32_t splitterWidth(const DrawEnv* env, const FontInst& font, std::string_view
 // one line is judged (cutToCell). So only a word wider than the cell keeps the label on one line: judged
 // again by the length with each character on whole pixels, a line a pixel longer than the cell that way
 // kept "MMMMM WWWWW MM" on one line, cut, in cells wider than those where it stood whole on two.
-// A last line of a number alone takes the word before it where the cell holds them (keepingTheLastNumber).
+// The label keeps its numbers with their words where the cell holds them (keepingNumbersWithTheirWords).
 String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        double row) {
   const int32_t room = std::max<int16_t>(w, 0);
-  const NominalLines lines = keepingTheLastNumber(
+  const NominalLines lines = keepingNumbersWithTheirWords(
       env, font, text, nominalLabelLines(env, font, text, room, wrap), room, splitterWidth);
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
@@ -545,8 +545,8 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
 // every device breaks it into within the cell, kept in `kept`, so that no device breaks it again within its
 // box by a width of its own (the raster devices count the box's right edge in, the vector device does not,
 // and "Planned dates from the baseline" under a pie-bar's bar at 500 by 375 stood on four lines on the
-// raster devices and on five in the SVG), a last line of a number alone taking the word before it
-// (keepingTheLastNumber: "Brackenbottom organic dairy, field" over "7" at 1600 by 1200); turned, whole on
+// raster devices and on five in the SVG), its numbers kept with their words (keepingNumbersWithTheirWords:
+// "Brackenbottom organic dairy, field" over "7" at 1600 by 1200); turned, whole on
 // one line where it stands so within its cell at the length at which the layout measured it
 // (turnedLabelWraps).
 DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
@@ -555,8 +555,8 @@ DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text
   if (GetFontAngle(&font) == 0) {
     if (!wrap || w <= 0) return {text, wrap};
     kept = joinedLines(
-        text,
-        keepingTheLastNumber(env, font, text, nominalLabelLines(env, font, text, w, wrap), w, splitterWidth));
+        text, keepingNumbersWithTheirWords(env, font, text, nominalLabelLines(env, font, text, w, wrap), w,
+                                           splitterWidth));
     return {kept.c_str(), wrap};
   }
   return {text, turnedLabelWraps(env, font, text, std::min<int32_t>(w, turnedLineLength(env, true)), wrap)};

@@ -1,6 +1,9 @@
 #include "draw/line_breaks.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
 
 #include "draw/text_cut.h"
 
@@ -11,6 +14,96 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view lineOf(const char* text, const NominalLine& line) {
   return {text + line.offset, line.length};
+}
+
+// Whether a word reads as a number: it holds a digit, and nothing but digits and the signs written in and
+// around numbers ("90", "2.0", "1,200", "-3", "25%", "(4)", "90,").
+bool readsAsNumber(std::string_view word) {
+  bool digit = false;
+  for (const char c : word) {
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (!std::strchr(".,:;%+-/()", c))
+      return false;
+  }
+  return digit;
+}
+
+// Whether a word joins the words round it rather than names what stands before it: after a number, such a
+// word is no unit of it ("7 and above", "page 2 of 4").
+bool joinsWords(std::string_view word) {
+  static constexpr std::string_view kJoining[] = {"a",    "an",  "and",  "as", "at",  "by", "for",
+                                                  "from", "in",  "into", "of", "on",  "or", "per",
+                                                  "than", "the", "to",   "vs", "with"};
+  std::string lower(word);
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return std::ranges::find(kJoining, std::string_view(lower)) != std::end(kJoining);
+}
+
+// Whether a number closes a phrase of its own with a comma or the like ("168, broth").
+bool closesAPhrase(std::string_view number) { return std::strchr(",;:)", number.back()) != nullptr; }
+
+// Whether a word may name what the number before it counts: a word, not a number, nor a joining word.
+bool mayBeAUnit(std::string_view word) { return !word.empty() && !readsAsNumber(word) && !joinsWords(word); }
+
+// Whether a word standing after another reads as a year: four digits, as a date writes it ("4 March
+// 2026", "Wk 12 2026"), with the sign that closes a phrase after it where there is one ("2003)"), and no
+// word after it that it counts: "4 March 2026 (mg/l)" and "Wk 12 2026" are dates, "Pump 1500 rpm" a speed.
+// `next` is the word after it, empty where it ends the name.
+bool readsAsYear(std::string_view word, std::string_view next) {
+  const bool closes = !word.empty() && std::strchr(",;:).", word.back());
+  if (closes) word.remove_suffix(1);
+  return word.size() == 4 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; }) &&
+         (closes || !mayBeAUnit(next) || next.front() == '(');
+}
+
+// Whether a number is followed by its unit where a name breaks: a word that it counts (followedByAWord),
+// save a phrase in brackets, which reads as a note of its own on the next line ("flux index 250" over
+// "(October 2003)").
+bool keepsWithItsUnit(std::string_view previous, std::string_view number, std::string_view next) {
+  return followedByAWord(previous, number, next) && next.front() != '(';
+}
+
+// The word before the last of `words`, or where there is one word only the last of `earlier`.
+std::string_view wordBefore(const std::vector<std::string_view>& words,
+                            const std::vector<std::string_view>& earlier = {}) {
+  if (words.size() >= 2) return words[words.size() - 2];
+  return earlier.empty() ? std::string_view() : earlier.back();
+}
+
+// Whether `first` over `second` leaves a number alone on the second line ("Region" over "1"), parts a
+// number from its unit ("2.0 MW, 90" over "m rotor"), or parts a year from the date it closes, where it reads
+// as one with the words after it ("water, 4 March" over "2026 (mg/l)") or with a number before it ("Wk" over
+// "12 2026").
+bool partsANumber(std::string_view first, std::string_view second) {
+  const auto before = wordsOf(first), after = wordsOf(second);
+  if (before.empty() || after.empty()) return false;
+  const auto nextOf = [&](size_t i) { return i + 1 < after.size() ? after[i + 1] : std::string_view(); };
+  if (after.size() == 1 && readsAsNumber(after.front())) return true;
+  if (readsAsYear(after.front(), nextOf(0))) return true;
+  if (after.size() >= 2 && readsAsNumber(after[0]) && readsAsYear(after[1], nextOf(1))) return true;
+  return keepsWithItsUnit(wordBefore(before), before.back(), after.front());
+}
+
+bool partsANumber(const char* text, const NominalLines& lines) {
+  return lines.count == 2 && partsANumber(lineOf(text, lines.line[0]), lineOf(text, lines.line[1]));
+}
+
+// A name over three lines or more keeps its numbers with their words where the room holds the lines: a line
+// that ends in a number whose unit starts the next gives the number to that line ("21700 NMC cell at 0.5"
+// over "C (V)" becomes "21700 NMC cell at" over "0.5 C (V)"), and a last line of a number alone takes the
+// word before it (keepingTheLastNumber).
+NominalLines numbersKept(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
+                         int32_t room, LineMeasure measure) {
+  for (uint32_t i = 0; lines.count > 2 && i + 1 < lines.count; ++i) {
+    const auto before = wordsOf(lineOf(text, lines.line[i])),
+               after = wordsOf(lineOf(text, lines.line[i + 1]));
+    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
+    if (!before.empty() && !after.empty() &&
+        keepsWithItsUnit(wordBefore(before, earlier), before.back(), after.front()))
+      movedTheLastWordDown(env, font, text, lines, i, room, measure);
+  }
+  return keepingTheLastNumber(env, font, text, lines, room, measure);
 }
 
 }  // namespace
@@ -89,6 +182,72 @@ NominalLines keepingTheLastNumber(const DrawEnv* env, const FontInst& font, cons
   if (numberAlone(before.substr(word))) return lines;
   movedTheLastWordDown(env, font, text, lines, lines.count - 2, room, measure);
   return lines;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (size_t at = 0; at < line.size();) {
+    while (at < line.size() && isBlank(line[at])) ++at;
+    size_t end = at;
+    while (end < line.size() && !isBlank(line[end])) ++end;
+    if (end > at) words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+bool followedByAWord(std::string_view previous, std::string_view number, std::string_view next) {
+  return readsAsNumber(number) && !closesAPhrase(number) && mayBeAUnit(next) &&
+         (previous.empty() || !readsAsYear(number, next));
+}
+
+std::vector<NominalLines> soundTwoLineBreaks(const DrawEnv* env, const FontInst& font, const char* text,
+                                             LineMeasure measure) {
+  std::vector<NominalLines> breaks;
+  if (!text) return breaks;
+  const std::string_view name(text);
+  if (name.find('\n') != std::string_view::npos) return breaks;
+  size_t start = 0;
+  while (start < name.size() && isBlank(name[start])) ++start;
+  size_t end = name.size();
+  while (end > start && isBlank(name[end - 1])) --end;
+  for (size_t at = start; at < end; ++at) {
+    if (!isBlank(name[at]) || isBlank(name[at - 1])) continue;
+    size_t next = at;
+    while (next < end && isBlank(name[next])) ++next;
+    const std::string_view first = name.substr(start, at - start), second = name.substr(next, end - next);
+    if (partsANumber(first, second)) continue;
+    NominalLines lines;
+    lines.count = 2;
+    lines.line[0] = {uint32_t(start), uint32_t(first.size()), measure(env, font, first)};
+    lines.line[1] = {uint32_t(next), uint32_t(second.size()), measure(env, font, second)};
+    breaks.push_back(lines);
+  }
+  return breaks;
+}
+
+bool partsANumberFromItsUnit(const char* text, const NominalLines& lines) {
+  if (!text) return false;
+  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
+    const auto before = wordsOf(lineOf(text, lines.line[i])),
+               after = wordsOf(lineOf(text, lines.line[i + 1]));
+    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
+    if (!before.empty() && !after.empty() &&
+        keepsWithItsUnit(wordBefore(before, earlier), before.back(), after.front()))
+      return true;
+  }
+  return false;
+}
+
+NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& font, const char* text,
+                                          const NominalLines& lines, int32_t room, LineMeasure measure) {
+  if (!text) return lines;
+  if (partsANumber(text, lines)) {
+    const std::vector<NominalLines> breaks = soundTwoLineBreaks(env, font, text, measure);
+    for (auto sound = breaks.rbegin(); sound != breaks.rend(); ++sound)
+      if (sound->widest() <= room) return *sound;
+  }
+  return numbersKept(env, font, text, lines, room, measure);
 }
 
 }  // namespace kx

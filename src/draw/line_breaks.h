@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "draw/generic/wrap.h"
 #include "kxsdk/instances.h"
@@ -34,5 +35,34 @@ bool movedTheLastWordDown(const DrawEnv* env, const FontInst& font, const char* 
 // where it is.
 NominalLines keepingTheLastNumber(const DrawEnv* env, const FontInst& font, const char* text,
                                   NominalLines lines, int32_t room, LineMeasure measure);
+
+// The words of a line, parted by blanks.
+std::vector<std::string_view> wordsOf(std::string_view line);
+
+// Whether a number is followed by a word that it counts, read as its unit: a word, where the number closes
+// no phrase of its own with a comma or the like ("168, broth") and the word is no number and no joining word
+// ("7 and above"). A year after a word names no quantity where no word that it counts follows it: "4 March
+// 2026 (mg/l)" reads as a date and a unit, not as 2026 mg/l, and "Pump 1500 rpm" as a speed. `previous` is
+// the word before the number, empty where it starts the name.
+bool followedByAWord(std::string_view previous, std::string_view number, std::string_view next);
+
+// Each break of a text into two lines at a run of blanks, from the shortest first line on, that keeps its
+// numbers with their words, each line's width by `measure`; none for a text with a line feed of its own.
+std::vector<NominalLines> soundTwoLineBreaks(const DrawEnv* env, const FontInst& font, const char* text,
+                                             LineMeasure measure);
+
+// The lines of a text broken within `room` by `measure`, keeping its numbers with their words where the
+// room holds them: two lines that leave a number alone on the second ("Region" over "1"), part a number from
+// its unit ("Hollin Edge, single 4.2" over "MW turbine") or part a year from its date become the two within
+// the room that keep them, the first as long as such a break allows, where there are such; over three lines
+// or more, a line that ends in a number whose unit starts the next gives the number to that line; and a last
+// line of a number alone takes the word before it (keepingTheLastNumber). A phrase in brackets after a
+// number is no unit of it ("flux index 250" over "(October 2003)" stays).
+NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& font, const char* text,
+                                          const NominalLines& lines, int32_t room, LineMeasure measure);
+
+// Whether a line of `lines` ends in a number whose unit starts the next line, as the lines of a name that
+// the room does not let keep them stand ("Circulation pump 2900" over "rpm, motor bearing...").
+bool partsANumberFromItsUnit(const char* text, const NominalLines& lines);
 
 }  // namespace kx

@@ -11,6 +11,7 @@
 
 #include "draw/env.h"
 #include "draw/generic/wrap.h"
+#include "draw/line_breaks.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "graph/device_binding.h"
@@ -236,13 +237,18 @@ bool numberBeforeTheMark(std::string_view line, std::string_view suffix) {
 // How the entry texts, cut to a length, stand on the lines a narrowed legend gives them.
 enum class CutFit {
   holds,        // Each on at most two lines within the width.
-  numberAlone,  // So, but a line of a name reads as a number alone before the cut mark.
+  numberAlone,  // So, but a line of a name reads as a number alone before the cut mark, or a number stands
+                // parted from its unit on the next line.
   fails,        // A name takes more lines, or more than the width.
 };
 
-// Whether the last of the lines of a name is a number alone before the cut mark.
-bool endsInANumberAlone(Graph& graph, const char* text, const NominalLines& lines) {
+// Whether the last of the lines of a name is a number alone before the cut mark, or a line ends in a number
+// whose unit starts the next (partsANumberFromItsUnit): a cut that the lines hold only so reads as another
+// number, "Circulation pump 2900" over "rpm, motor bearing..." at 440 by 330, where a shorter cut keeps
+// "2900 rpm" on one line.
+bool misreadsANumber(Graph& graph, const char* text, const NominalLines& lines) {
   if (lines.count < 2) return false;
+  if (partsANumberFromItsUnit(text, lines)) return true;
   char suffix[16] = {};
   GetSeriesLabelTruncation(&graph, nullptr, suffix);
   const NominalLine& last = lines.line[lines.count - 1];
@@ -300,7 +306,7 @@ KxResult longestTwoLineCut(LayoutState& state, LegendInfo& info, const LegendNam
       const FontInst& font =
           *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
       const char* text = info.labels[i] ? info.labels[i] : "";
-      if (endsInANumberAlone(graph, text, nameLines(state.env, font, text, room))) return CutFit::numberAlone;
+      if (misreadsANumber(graph, text, nameLines(state.env, font, text, room))) return CutFit::numberAlone;
     }
     return CutFit::holds;
   };
@@ -324,7 +330,7 @@ CutFit inkedFit(LayoutState& state, const LegendInfo& info, int16_t width) {
     const char* text = info.labels[i] ? info.labels[i] : "";
     const NominalLines lines = inkedNameLines(state.env, font, text, room);
     if (lines.count > 2 || lines.widest() > room) return CutFit::fails;
-    if (endsInANumberAlone(graph, text, lines)) fit = CutFit::numberAlone;
+    if (misreadsANumber(graph, text, lines)) fit = CutFit::numberAlone;
   }
   return fit;
 }

@@ -417,6 +417,11 @@ const std::vector<std::string> kDatedNames = {
     "Abstraction from the Greta river intake, trial licence (l/day)",
     "Nitrate in the raw water, 4 March 2026 (mg/l)"};
 
+// Pumps named with a speed of four digits before its unit, which reads as no year ("1500 rpm").
+const std::vector<std::string> kPumpNames = {"Feed pump 1500 rpm, drive-end bearing (deg C)",
+                                             "Circulation pump 2900 rpm, motor bearing (deg C)",
+                                             "Standby pump 1450 rpm (deg C)"};
+
 // Whether a word is a year: four digits.
 bool isYear(const std::string& word) {
   return word.size() == 4 && word.find_first_not_of("0123456789") == std::string::npos;
@@ -461,9 +466,11 @@ bool cutsTheUnit(const std::string& shown, const std::string& whole) {
 // only a legend narrowed for a small plot kept a number with its unit. At 320 by 240 the cut of the names
 // stood "EV charger," over "11 k...", a piece of "kW" read as eleven thousand. A name with its date, "Nitrate
 // in the raw water, 4 March 2026 (mg/l)", broke into "water, 4 March" over "2026 (mg/l)", 2026 mg/l, the
-// year taken for a number with its unit. Laid out and drawn on each device, no line ends in a number whose
-// unit starts the next, no line is a number alone or starts with a year that more words follow, no cut falls
-// within the word after a number, and the device inks as many lines as its SVG writes.
+// year taken for a number with its unit; and a speed of four digits taken for a year broke "Standby pump
+// 1450" over "rpm (deg C)" at 440 by 330 and 800 by 600, and "Circulation pump 2900" over "rpm, motor
+// bearing..." once a year was read as no year. Laid out and drawn on each device, no line ends in a number
+// whose unit starts the next, no line is a number alone or starts with a year before a note in brackets, no
+// cut falls within the word after a number, and the device inks as many lines as its SVG writes.
 TEST(SideLegend, EveryLegendKeepsANumberWithItsUnit) {
   struct Named {
     const std::vector<std::string>& names;
@@ -471,7 +478,8 @@ TEST(SideLegend, EveryLegendKeepsANumberWithItsUnit) {
   };
   std::string all;
   for (const Named& set : {Named{kMeterNames, {{320, 240}, {800, 600}, {1600, 1200}}},
-                           Named{kDatedNames, {{440, 330}, {800, 600}, {1600, 1200}}}})
+                           Named{kDatedNames, {{440, 330}, {800, 600}, {1600, 1200}}},
+                           Named{kPumpNames, {{320, 240}, {440, 330}, {800, 600}}}})
     for (const Metered kind : {Metered::lines, Metered::bars, Metered::radar, Metered::pieGrid})
       for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
         for (const Size size : set.sizes)
@@ -505,8 +513,8 @@ TEST(SideLegend, EveryLegendKeepsANumberWithItsUnit) {
               const bool parted = !before.empty() && isNumber(before.back()) &&
                                   std::isalpha(static_cast<unsigned char>(words.front().front()));
               // A year that starts a line after its date reads as a number of what follows ("4 March" over
-              // "2026 (mg/l)" as 2026 mg/l).
-              const bool year = words.size() >= 2 && isYear(words.front());
+              // "2026 (mg/l)" as 2026 mg/l); a speed before its unit starts a line well ("1450 rpm").
+              const bool year = words.size() >= 2 && isYear(words.front()) && words[1].front() == '(';
               if (alone || parted || year)
                 all += at + "\"" + texts[i - 1].text + "\" over \"" + texts[i].text + "\"";
             }
