@@ -359,6 +359,16 @@ int32_t splitterWidth(const DrawEnv* env, const FontInst& font, std::string_view
   return nominalLabelLines(env, font, copy.c_str(), 0, 0).widest();
 }
 
+// The lines of a label joined by line feeds where two or more of them ink within a row `row` high, from the
+// band that the capitals of the first ink down to the band of the last and its tails; else empty.
+String linesInkedInTheRow(const DrawEnv* env, const FontInst& font, const char* text,
+                          const NominalLines& lines, double row) {
+  const String joined = joinedLines(text, lines);
+  const String last = joined.substr(joined.rfind('\n') + 1);
+  const double ink = inkedLinesHeight(env, font, lines.count, last.c_str());
+  return lines.count >= 2 && ink <= row ? joined : String();
+}
+
 // A category label beside a vertical axis broken within its cell `w` device units wide, its lines joined by
 // line feeds, where every line fits the cell and the lines' ink stands within the label's own row, `row`
 // high: from the band that the capitals of its first line ink down to the band of its last line, and to its
@@ -382,10 +392,40 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
     const String line(text + lines.line[i].offset, lines.line[i].length);
     if (lines.line[i].width > w && faceReach(env, font, line.c_str()) > w) return {};
   }
-  const String joined = joinedLines(text, lines);
-  const String last = joined.substr(joined.rfind('\n') + 1);
-  const double ink = inkedLinesHeight(env, font, lines.count, last.c_str());
-  return lines.count >= 2 && ink <= row ? joined : String();
+  return linesInkedInTheRow(env, font, text, lines, row);
+}
+
+// How long a part of a label stands on one line as the raster devices set it, no shorter than any device
+// does (wholePixelFaceReach), the length by which a label on one line is cut (cutToCell).
+int32_t setReach(const DrawEnv* env, const FontInst& font, std::string_view part) {
+  const String copy(part.data(), part.size());
+  return wholePixelFaceReach(env, font, copy.c_str());
+}
+
+// A category label beside a vertical axis broken within its cell `w` device units wide by the length that
+// every device sets each line within (setReach), its lines joined by line feeds, where the lines the
+// splitter's measure breaks it into do not stand in its row, `row` high (linesInTheirRow), and these do;
+// empty where they do not. The splitter's measure counts a line longer than any device sets it, so that it
+// broke "General surgery day cases" beside bars on their side at 480 by 360 into three lines, which the row
+// did not hold, and the name was cut on one line, "General surger...", where "General surgery" over "day
+// cases" stands within the cell on every device. These lines are drawn as they are, not broken again.
+//
+// They are taken only for a name that would be cut on one line, to `cut` device units, and only where they
+// stand in the row as a label broken over lines gives way (nominalBoxOfLines, rowNameBand): their whole
+// lines, a nominal advance each, and a pixel more within the least pitch of the rows, a whole number of
+// pixels. The row admits lines by their ink alone; taken so, the names of a frost chart's twelve stations at
+// 640 by 480 stood two lines high in rows 31.75 pixels high and 31 apart at every fourth, crowded their
+// neighbours there, and every second station was left out.
+String linesSetInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, int16_t cut,
+                          double row) {
+  const int32_t room = std::max<int16_t>(w, 0);
+  if (room == 0 || std::strchr(text, '\n') || setReach(env, font, text) <= cut) return {};
+  const NominalLines lines = keepingNumbersWithTheirWords(
+      env, font, text, linesWithin(env, font, text, room, setReach), room, setReach);
+  for (uint32_t i = 0; i < lines.count; ++i)
+    if (lines.line[i].width > room) return {};
+  if (lines.count * nominalLineAdvance(env, font) + 1 > std::floor(row)) return {};
+  return linesInkedInTheRow(env, font, text, lines, row);
 }
 
 // The height that a category label beside a vertical axis may take broken over lines, centred `toEnd` device
@@ -513,9 +553,10 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
 }
 
 // How a category label beside a vertical axis is drawn in its cell `w` device units wide and its row, the
-// room's slot high: broken over the lines that stand in the row (linesInTheirRow), else on one line, cut to
-// the cell (cutToCell), its text kept in `kept`. A label on one line is drawn without breaking, so that no
-// device breaks it again by its own measure. A label that its face holds on one line within the cell and
+// room's slot high: broken over the lines that stand in the row (linesInTheirRow, else linesSetInTheirRow,
+// drawn as they are), else on one line, cut to the cell (cutToCell), its text kept in `kept`. A label on
+// one line is drawn without breaking, so that no device breaks it again by its own measure. A label that its
+// face holds on one line within the cell and
 // the room up to a title beyond the names stays on one line, as a single word of that length does: broken
 // by the splitter's measure, which counts it longer, "Kitchen fit" stood on two lines at 320 by 240 over
 // "Decorating", which is wider and stood whole on one line in the same column. It is judged by the length by
@@ -529,14 +570,16 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
     const int32_t length = wholePixelFaceReach(env, font, text);
     return std::strchr(text, '\n') == nullptr && length <= w && (room.reach <= 0 || length <= room.reach);
   };
-  if (wrap && !holdsOneLine()) {
-    kept = linesInTheirRow(env, font, text, w, wrap, room.slot);
-    if (!kept.empty()) return {kept.c_str(), wrap};
-  }
   // On one line it is cut no further out than the title beyond the names: names too many for their rows
   // to break in, which the layout kept the width of the widest of them broken over lines, ran over the
   // turned title beside them, cut only within the whole share of the page that they break within.
   const int16_t cut = room.upToTitle > 0 ? saturate<int16_t>(std::min<int32_t>(w, room.upToTitle)) : w;
+  if (wrap && !holdsOneLine()) {
+    kept = linesInTheirRow(env, font, text, w, wrap, room.slot);
+    if (!kept.empty()) return {kept.c_str(), wrap};
+    kept = linesSetInTheirRow(env, font, text, w, cut, room.slot);
+    if (!kept.empty()) return {kept.c_str(), 0};
+  }
   return {cutToCell(env, font, text, cut, room.reach, kept), 0};
 }
 

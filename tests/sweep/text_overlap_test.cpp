@@ -15628,6 +15628,97 @@ TEST_F(TextOverlap, ANameBrokenOverLinesLeavesNoNumberAloneOnItsLastLine) {
   }
 }
 
+// Names beside bars on their side stand on the lines that every device sets them within their cells, and
+// keep a number with its unit there. At 480 by 360 "General surgery day cases" stood cut on one line,
+// "General surger...", where "General surgery" over "day cases" stands within its cell on every device: the
+// splitter's measure, longer than any device's, broke it into three lines, which its row did not hold. Broken
+// by the length the devices set, the twelve stations of the guide's frost chart at 640 by 480, whose rows
+// stand 31 and 32 pixels apart, are still all named: broken so wherever a row held their ink, names of two
+// lines 31 pixels apart were judged too close by their whole lines, and every second one gave way. A wind
+// farm's "Hollin Edge, single 4.2 MW turbine" stood "Hollin Edge, single 4.2" over "MW turbine" at 800 by
+// 600, where "Hollin Edge, single" over "4.2 MW turbine" stands within the cell. On each device no text meets
+// another or leaves the picture, every row is named, and no line ends in a number whose unit starts the next
+// line; the wards' names stand whole.
+TEST_F(TextOverlap, NamesBesideTheirRowsStandOnTheLinesTheDevicesSet) {
+  const std::vector<std::string> wards = {
+      "Cardiology outpatients",    "Orthopaedics (hip and knee)", "ENT",     "Dermatology",
+      "General surgery day cases", "Ophthalmology cataract list", "Urology", "Emergency admissions"};
+  const std::vector<std::string> stations = {
+      "Harbour mole, lighthouse enclosure", "Airport synoptic station (runway 27)",
+      "University botanic garden",          "Riverside allotments, north bank",
+      "Forestry school nursery beds",       "Reservoir dam crest, east abutment",
+      "Upland sheep farm at 410 m",         "Moorland bog observatory (peat)",
+      "Ski lift valley station, car park",  "Mountain hut weather mast, 1,840 m",
+      "Vineyard terrace, south slope",      "Orchard research plots, block C"};
+  const std::vector<std::string> farms = {"Aldersea Bank offshore array, phase one",
+                                          "Brackmoor ridge, 22 turbines of 3.6 MW",
+                                          "Eskdale fell, repowered 2024",
+                                          "Fallowfield farm cluster, 9 turbines",
+                                          "Hollin Edge, single 4.2 MW turbine",
+                                          "Kestrel Law, 48 turbines with battery",
+                                          "Longscar Sands, export cable 2 (of 2)",
+                                          "North Tarn upland, bird curtailment zone"};
+  struct Case {
+    const std::vector<std::string>& names;
+    Size size;
+    bool whole;  // every name stands whole
+  };
+  for (const Case& c :
+       {Case{wards, {480, 360}, true}, Case{wards, {800, 600}, true}, Case{stations, {640, 480}, false},
+        Case{stations, {800, 600}, false}, Case{farms, {800, 600}, false}, Case{farms, {480, 360}, false}}) {
+    std::vector<std::vector<double>> rows(2);
+    for (size_t n = 0; n < c.names.size(); ++n)
+      for (size_t s = 0; s < rows.size(); ++s) rows[s].push_back(double(40 + (n * 13 + s * 7) % 50));
+    const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, rows, c.names);
+    gallery_set_page_size(graph, c.size.width, c.size.height);
+    house_style(graph, int(rows.size()));
+    SetGraphTitle(graph, "Bed occupancy by ward");
+    const std::string at = "\"" + c.names.front() + "\" at " + std::to_string(c.size.width);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size)), "") << at;
+    std::map<int, std::vector<std::string>> lines;
+    for (const SvgElement& line : svgOf(graph, c.size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+      lines[line.group].push_back(line.text);
+    std::string unnamed, parted, shown;
+    for (size_t g = 0; g < c.names.size(); ++g) {
+      const auto name = lines.find(int(g));
+      if (name == lines.end()) {
+        unnamed += " " + std::to_string(g);
+        continue;
+      }
+      std::string joined;
+      for (size_t i = 0; i < name->second.size(); ++i) {
+        joined += (i ? " " : "") + name->second[i];
+        if (i == 0) continue;
+        const std::string& before = name->second[i - 1];
+        const std::string& line = name->second[i];
+        const size_t word = before.find_last_of(' ') == std::string::npos ? 0 : before.find_last_of(' ') + 1;
+        const std::string last = before.substr(word);
+        const bool number = !last.empty() && std::isdigit((unsigned char)last.back()) &&
+                            last.find_first_not_of("0123456789.,") == std::string::npos;
+        if (number && std::isalpha((unsigned char)line.front()))
+          parted += " \"" + before + "\" over \"" + line + "\"";
+      }
+      if (c.whole && joined != c.names[g]) shown += " \"" + joined + "\"";
+    }
+    EXPECT_EQ(unnamed, "") << at << ": rows without a name";
+    EXPECT_EQ(parted, "") << at;
+    EXPECT_EQ(shown, "") << at << ": names not whole";
+    FreeGraphPtr(graph);
+  }
+  // The guide's frost chart as its program lays it out, at 640 by 480: its twelve stations are named.
+  static std::set<int> named;
+  named.clear();
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, 640, 480), E00_OK);
+    for (const SvgElement& line : svgOf(graph, {640, 480}).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+      named.insert(line.group);
+    return 0;
+  };
+  EXPECT_EQ(guide_main_last_frost(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(named.size(), 12u) << "stations named in the frost chart at 640 by 480";
+}
+
 // Names left of a chart on its side keep clear of the X title turned beside them, on every device: the
 // depths of a plankton profile, 41 rows from "0" to "200", laid out on a page of 640 by 480 and drawn at 333
 // by 201, stood "100" and "110" on the ink of "Depth (m)" in the SVG and touched it on the bitmap, the room
