@@ -284,6 +284,23 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
 struct LabelCount {
   int labels = 1, named = 1;
 };
+// The facing edge, in device units, of a shown legend that stands beside an upright frame's labels on their
+// side, level with their band `band` and beyond `near`, where they stand.
+std::optional<int32_t> legendEdgeBeyond(DrawEnv* env, GraphPtr graph, int16_t side, const Rect& band,
+                                        int32_t near) {
+  const Box& box = graph->look.legend.boxLegend;
+  if (!(graph->look.legend.wLegendFlags & kLegendShown) || graph->legend.suppressed || box.left >= box.right)
+    return std::nullopt;
+  Point topLeft{box.left, box.top}, bottomRight{box.right, box.bottom};
+  vdPoint(env, &topLeft);
+  vdPoint(env, &bottomRight);
+  const bool level = topLeft.y < band.bottom && band.top < bottomRight.y;
+  const bool low = side == 0;
+  const bool beyond = low ? bottomRight.x <= near : topLeft.x >= near;
+  if (!level || !beyond) return std::nullopt;
+  return low ? bottomRight.x : topLeft.x;
+}
+
 LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontInst* font, int16_t side,
                     const Rect& r, LabelCount count, bool vertical, bool categoryLabels, bool fitted,
                     const Rect& distances) {
@@ -293,12 +310,16 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
   int32_t cross = 0;
   // Scale labels fitted to their cells, which the layout gave the room they take at their own size, reach
   // no further than the title that it stood beyond them, and keep from it the distance they keep from the
-  // frame, so that grown to their cells they keep clear of it. `near` is where the labels stand, `to` the
-  // room up to the device's edge.
+  // frame, so that grown to their cells they keep clear of it. Beside an upright frame they reach no further
+  // than a legend beyond them either: at 1600 by 1200 the scale's "1400", grown, stood 6 pixels into the
+  // names of a legend on the left. `near` is where the labels stand, `to` the room up to the device's edge.
   const auto upToTitle = [&](int32_t near, int32_t gap, int32_t to) {
     if (categoryLabels || !fitted) return to;
-    const std::optional<int32_t> edge = titleEdgeBeyond(env, graph, acc, side, vertical, r, near);
-    return edge ? std::min(to, std::max(std::abs(near - *edge) - gap, 1)) : to;
+    for (const std::optional<int32_t> edge :
+         {titleEdgeBeyond(env, graph, acc, side, vertical, r, near),
+          vertical ? legendEdgeBeyond(env, graph, side, r, near) : std::nullopt})
+      if (edge) to = std::min(to, std::max(std::abs(near - *edge) - gap, 1));
+    return to;
   };
   if (vertical) {
     if (side == 0) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -451,7 +452,12 @@ struct LegendRoom {
   int maxColumns;        // The most it may spread over before it gives way.
   int32_t height;        // The most it may take.
   int16_t unwrappedCut;  // The width that labels which do not wrap are cut to: the least a cut leaves.
+  int32_t width;         // The most it may take across where it spreads over columns.
 };
+
+// A legend beside the frame that spreads over columns takes no more than half the width of the room it is
+// laid out in, so that the plot and its scale keep the other half.
+constexpr int kSideColumnsShare = 2;
 
 KxResult measureFor(LayoutState& state, LegendInfo& info, const LegendRoom& fit, Measure& m) {
   Graph& graph = *state.graph;
@@ -505,15 +511,29 @@ KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendNames& 
     KX_TRY(measureCutTo(state, info, names, fit, best > 0 ? best : shortest, m));
     if (info.count < 1 || fits()) return E00_OK;
   }
-  // The grid within the room: lowered by a row's height at a time until the margins fit too.
+  // The grid within the room: lowered by a row's height at a time until the margins fit too, and no wider
+  // than the room's width holds columns with their margins and the spaces between them. At 333 by 201 forty
+  // names spread over four columns across the whole picture, and the plot with its scale stood beyond the
+  // picture's right edge; the entries that the grid does not hold are left out.
   Box& outer = graph.layout.superFrame;
   const Box kept = outer;
   const ScopeExit restore([&] { outer = kept; });
   const int cell = std::max<int>(graph.legend.cellHeight, 1);
+  const int across = std::max<int>(graph.legend.cellWidth, 1);
+  const auto narrowed = [&] {
+    if (int64_t{m.width} <= fit.width) return false;
+    // The outer size of c columns: c cells, the side margin, and 85 units and 75 more between and about them.
+    const int32_t margins = int32_t(m.width) - m.columns * (across + 85);
+    const int columns = std::max<int>(1, (fit.width - margins) / (across + 85));
+    if (columns >= m.columns) return false;
+    outer.right = saturate<int16_t>(int32_t{outer.left} + columns * across);
+    return true;
+  };
   for (int32_t limit = fit.height; limit > cell && int64_t{m.height} > fit.height; limit -= cell) {
     outer.bottom = saturate<int16_t>(int32_t{outer.top} - limit);
     KX_TRY(measureFor(state, info, fit, m));
   }
+  if (narrowed()) KX_TRY(measureFor(state, info, fit, m));
   return E00_OK;
 }
 
@@ -623,7 +643,9 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
       }
     }
     if (sideRoom) {
-      KX_TRY(giveWayToRoom(state, info, names, {kSideWidth, kSideHeight, 1, 1, *sideRoom, kSideCut}, m));
+      const int32_t half = (state.outer.right - state.outer.left) / kSideColumnsShare;
+      KX_TRY(
+          giveWayToRoom(state, info, names, {kSideWidth, kSideHeight, 1, 1, *sideRoom, kSideCut, half}, m));
       if (info.count < 1) return E00_OK;
     }
     const int W = int(m.width), H = int(m.height);
@@ -656,7 +678,8 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
     }
     if (sideRoom) {
       KX_TRY(giveWayToRoom(state, info, names,
-                           {outerWidth, kBottomHeight, info.count, info.count, kBottomTallest, kBottomCut},
+                           {outerWidth, kBottomHeight, info.count, info.count, kBottomTallest, kBottomCut,
+                            std::numeric_limits<int32_t>::max()},
                            m));
       if (info.count < 1) return E00_OK;
     }

@@ -8824,6 +8824,59 @@ TEST_F(TextOverlap, LegendOfManyLongNamesKeepsUnderTheTitle) {
         }
 }
 
+// Twenty and forty names of meters, cut to 20, 40 and 60 characters, in a legend on any side of a line chart
+// of twelve months laid out on a page of the picture's size: the plot keeps its frame on the picture, a
+// quarter of its width at least beside a side legend, and every text stays within the picture and clear of
+// the others on every device. At 333 by 201 forty names on the left spread over four columns across the
+// picture and the plot with its scale stood 30 pixels beyond its right edge; at 320 by 240 twenty names on
+// the right stood over the plot and its turned "Jan"; at 1600 by 1200 the scale's "1400", grown to its room,
+// stood 6 pixels into the names of a legend on the left.
+TEST_F(TextOverlap, SideLegendOfManyLongNamesLeavesThePlotItsShare) {
+  static const char* const kMeters[] = {"Pump 1500 rpm",          "EV charger, 11 kW",  "4 March 2026 (mg/l)",
+                                        "Boiler 2 at 85 C (kWh)", "Heat pump 3.5 kW",   "Line 12 (m3/h)",
+                                        "Sensor 0.25 mm rain",    "Fan 900 rpm, hall 4"};
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (const int count : {20, 40})
+    for (const size_t length : {20, 40, 60})
+      for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
+        for (const Size size : {Size{320, 240}, Size{333, 201}, Size{800, 600}, Size{1600, 1200}}) {
+          std::vector<std::vector<double>> rows(static_cast<size_t>(count));
+          for (int s = 0; s < count; ++s)
+            for (int k = 0; k < 12; ++k)
+              rows[size_t(s)].push_back(120 + 37 * s + 18 * std::sin(k * 0.9 + s) + 3 * k);
+          const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, rows, months);
+          for (int s = 0; s < count; ++s) {
+            const std::string name = std::string(kMeters[s % 8]) + ", unit " + std::to_string(s + 1) +
+                                     " of hall " + std::to_string(s / 8 + 1) + ", meter 0." +
+                                     std::to_string(s * 7) + " kWh";
+            SetGraphSeriesLabel(graph, int16_t(s), name.substr(0, length).c_str());
+          }
+          SetGraphTitle(graph, "Energy by unit");
+          gallery_set_page_size(graph, size.width, size.height);
+          const std::string at = std::to_string(count) + " names of " + std::to_string(length) +
+                                 " characters at " + std::to_string(size.width) + " by " +
+                                 std::to_string(size.height) + ", side " + std::to_string(side);
+          EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F, side)), "") << at;
+          Box frame{};
+          ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                                 KX_ATTR_PLOT_FRAME_BOX, &frame),
+                    1);
+          Box bounds{};
+          ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                                 KX_ATTR_LAYOUT_BOUNDS, &bounds),
+                    1);
+          EXPECT_TRUE(bounds.left <= frame.left && frame.right <= bounds.right &&
+                      frame.bottom >= bounds.bottom && frame.top <= bounds.top)
+              << at << ": the frame " << frame.left << ", " << frame.top << ", " << frame.right << ", "
+              << frame.bottom << " leaves the layout's bounds";
+          if (side != PDE_SIDE_BOTTOM) {
+            EXPECT_GE(4 * (int32_t{frame.right} - frame.left), int32_t{bounds.right} - bounds.left) << at;
+          }
+          FreeGraphPtr(graph);
+        }
+}
+
 // A host that lays its chart out and then has the legend fitted again by RecalcLegend, after giving its
 // series their long names or with the names it was laid out with: the legend keeps within the room a layout
 // gives it, under the title's text and clear of the plot's texts, its names whole or cut with "...", where
