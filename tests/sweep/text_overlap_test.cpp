@@ -19335,5 +19335,59 @@ std::string cutAnywhereFault(const std::string& text) {
   return "";
 }
 
+// A graph laid out on a page of the picture's size, as a host that prints the chart at that size sets it.
+void setPageOfPicture(GraphPtr graph, Size size) {
+  SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+}
+
+const std::vector<std::string> kYearOfMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Twelve months of a plant's three lines, rising over the year.
+std::vector<std::vector<double>> plantMonths(size_t series) {
+  std::vector<std::vector<double>> rows(series);
+  for (size_t s = 0; s < series; ++s)
+    for (size_t k = 0; k < kYearOfMonths.size(); ++k)
+      rows[s].push_back(120 + 37.0 * double(s) + 18 * std::sin(double(k) * 0.9 + double(s)) +
+                        3.0 * double(k));
+  return rows;
+}
+
+// A legend beside the plot of many series with long names, made of numbers and units as a site's meters are
+// named, leaves the plot and its scale their room: twenty names of 40 characters on the left at 320 x 240
+// pushed the scale labels off the picture's right edge, forty of 20 characters at 333 x 201 pushed the
+// whole plot out of it, and at 1600 x 1200 ran "Heat pump 3.5 kW, un" into the "1400" of the scale; on the
+// right, twenty names laid two columns over the plot and its turned "Jan", and forty at 333 x 201 stood on
+// its scale.
+TEST_F(TextOverlap, SideLegendsOfManyLongNamesLeaveThePlotItsRoom) {
+  const char* const meters[] = {"Pump 1500 rpm",          "EV charger, 11 kW",  "4 March 2026 (mg/l)",
+                                "Boiler 2 at 85 C (kWh)", "Heat pump 3.5 kW",   "Line 12 (m3/h)",
+                                "Sensor 0.25 mm rain",    "Fan 900 rpm, hall 4"};
+  struct Case {
+    int16_t side;
+    size_t series, length;
+    Size size;
+  };
+  const Case cases[] = {
+      {PDE_SIDE_LEFT, 20, 40, {320, 240}},   {PDE_SIDE_LEFT, 40, 20, {333, 201}},
+      {PDE_SIDE_LEFT, 40, 20, {1600, 1200}}, {PDE_SIDE_RIGHT, 20, 40, {320, 240}},
+      {PDE_SIDE_RIGHT, 40, 20, {333, 201}},
+  };
+  for (const Case& c : cases) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, plantMonths(c.series), kYearOfMonths);
+    for (size_t s = 0; s < c.series; ++s) {
+      std::string name = std::string(meters[s % 8]) + ", unit " + std::to_string(s + 1) + " of hall " +
+                         std::to_string(s / 8 + 1) + ", meter 0." + std::to_string(s * 7) + " kWh";
+      name.resize(std::min(name.size(), c.length));
+      SetGraphSeriesLabel(graph, int16_t(s), name.c_str());
+    }
+    setPageOfPicture(graph, c.size);
+    SetGraphTitle(graph, "Energy by unit");
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size, kGalleryLayoutFlags, c.side)), "")
+        << c.series << " names of " << c.length << " characters on side " << c.side << " at " << c.size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
