@@ -19391,3 +19391,177 @@ TEST_F(TextOverlap, SideLegendsOfManyLongNamesLeaveThePlotItsRoom) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The ink of one text: across the picture and down it, inclusive of its last pixels' far edges, and how far
+// it reaches across its line, from above the line to below it, measured along the line's turned downward
+// direction.
+struct TextInk {
+  std::string text;
+  InkBounds bounds;
+  double turn = 0;  // radians, counterclockwise
+  double above = 0, below = 0;
+};
+
+// The reach across the line of points of ink, the line turned by `turn`.
+void acrossTheLine(TextInk& ink, const std::vector<Corner>& points) {
+  const double x = std::sin(ink.turn), y = std::cos(ink.turn);
+  ink.above = std::numeric_limits<double>::max();
+  ink.below = std::numeric_limits<double>::lowest();
+  for (const Corner& c : points) {
+    ink.above = std::min(ink.above, c.x * x + c.y * y);
+    ink.below = std::max(ink.below, c.x * x + c.y * y);
+  }
+}
+
+// The ink of each text of the object on the device, keyed by the text's series id.
+std::map<int, TextInk> inksOf(GraphPtr graph, Size size, PictureDevice device, uint16_t object) {
+  std::map<int, TextInk> inks;
+  if (device == PictureDevice::svg) {
+    InkMeter meter;
+    for (const SvgElement& text : svgOf(graph, size).texts({.object = object})) {
+      const std::vector<LineBox> boxes = meter.boxesOf(text);
+      if (boxes.empty()) continue;
+      const Matrix m = matrixOf(text);
+      TextInk ink{text.text, boundsOf(boxes), std::atan2(-m[1], m[0])};
+      std::vector<Corner> corners;
+      for (const LineBox& box : boxes) corners.insert(corners.end(), box.corners.begin(), box.corners.end());
+      acrossTheLine(ink, corners);
+      inks[text.series] = ink;
+    }
+    return inks;
+  }
+  KxResult exported = E00_OK;
+  for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+    if (ink.object == object && !ink.pixels.empty()) {
+      TextInk text{
+          ink.text, {double(ink.left), double(ink.top), ink.right + 1.0, ink.bottom + 1.0}, ink.angle};
+      std::vector<Corner> corners;
+      for (const auto& [x, y] : ink.pixels)
+        for (const Corner c : {Corner{0, 0}, Corner{1, 0}, Corner{0, 1}, Corner{1, 1}})
+          corners.push_back({x + c.x, y + c.y});
+      acrossTheLine(text, corners);
+      inks[ink.series] = text;
+    }
+  EXPECT_EQ(exported, E00_OK);
+  return inks;
+}
+
+// How far one device's ink of a turned label may stand from the bitmap's across its line: the pixel that a
+// renderer's smoothing and the bitmap's coverage threshold may take or give, and the quarter by which an
+// outline's extent passes its last pixel that reaches a third of full strength; and along it, where the
+// whole pixels of the raster devices' glyph steps and the SVG renderer's fractions part by a little more.
+constexpr double kAcrossAgreement = 1.25, kAlongAgreement = 1.5;
+
+// How far apart two inks stand: the larger of their gaps across and down, negative where they cover.
+double gapBetween(const InkBounds& a, const InkBounds& b) {
+  return std::max(std::max(a.left - b.right, b.left - a.right), std::max(a.top - b.bottom, b.top - a.bottom));
+}
+
+}  // namespace
+
+// Three years of month ends on an axis of dates, labelled every six months "Jan 2023", "Jul 2023", ..., under
+// a value scale of 0 to 100 per cent: the date labels turn as the layout turns them where they crowd, or by
+// 90 or 45 degrees as a host turns them. Each device turns a label about the same corner of its box and sets
+// its line as far into the box as the others do, so that its ink stands where theirs does, and none touches
+// the value scale's labels. At 320 by 240 the SVG's labels stood 3 pixels left of the bitmap's, and "Jan
+// 2023" touched "0%".
+TEST_F(TextOverlap, TurnedDateLabelsStandAlikeOnEveryDevice) {
+  constexpr int kMonths = 36;
+  const char* const reservoirs[] = {"Upper Aldermoor impounding reservoir", "Craigmoss and Blackburn Head",
+                                    "Llanfair Dulas lower lake", "Westwater Fell compensation reservoir",
+                                    "Harrowdale supply reservoir no. 2"};
+  std::vector<std::vector<double>> rows(std::size(reservoirs));
+  std::vector<std::string> columns;
+  for (int m = 0; m < kMonths; ++m) {
+    // The first of the next month less a day, as day numbers from 1 January 1900 (day 44927 is 1 January
+    // 2023).
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    double day = 44927;
+    for (int k = 0; k <= m; ++k) day += kDays[k % 12] + (k == 13 ? 1 : 0);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      rows[r].push_back(day - 1);
+      rows[r].push_back(0.55 + 0.4 * std::cos((m + double(r)) * std::numbers::pi / 6));
+    }
+    columns.emplace_back("");
+    columns.emplace_back("");
+  }
+  AdvFormatStruct monthAndYear, percents;
+  InitAdvFormat(&monthAndYear, 1033);
+  monthAndYear.category = KX_FORMAT_DATE;
+  std::snprintf(monthAndYear.datePattern, sizeof monthAndYear.datePattern, "%s", "MMM yyyy");
+  InitAdvFormat(&percents, 1033);
+  percents.category = KX_FORMAT_PERCENT;
+  percents.decimals = 0;
+  const RangeValue shares = {1, {0, 0, 0}, 0.0, 1.0};
+  struct Turn {
+    const char* name;
+    uint16_t orientation;  // 0: as the layout turns them
+  };
+  for (const Turn turn : {Turn{"as laid out", 0}, Turn{"at 90 degrees", 2}, Turn{"at 45 degrees", 5}})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_XY_SCATTER, rows, columns);
+      const auto set = [&](uint16_t object, uint16_t code, const void* value) {
+        EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value)),
+                  1)
+            << code;
+      };
+      set(KX_OBJ_BACKGROUND, KX_ATTR_X_LABEL_FORMAT, &monthAndYear);
+      set(KX_OBJ_BACKGROUND, KX_ATTR_Y1_LABEL_FORMAT, &percents);
+      set(KX_OBJ_BACKGROUND, KX_ATTR_Y1_RANGE, &shares);
+      for (size_t r = 0; r < rows.size(); ++r) SetGraphSeriesLabel(graph, int16_t(r), reservoirs[r]);
+      SetGraphTitle(graph, "Reservoir storage at month end, 2023 to 2025 (share of capacity)");
+      SetGraphGroupsTitle(graph, "Month end");
+      SetGraphY1AxisTitle(graph, "Storage (share of capacity)");
+      const uint16_t shown = 1;
+      set(KX_OBJ_BACKGROUND, KX_ATTR_X_TITLE_SHOWN, &shown);
+      set(KX_OBJ_BACKGROUND, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+      if (turn.orientation) set(KX_OBJ_X_LABEL, KX_ATTR_FONT_ORIENTATION, &turn.orientation);
+      gallery_set_page_size(graph, size.width, size.height);
+      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+      const std::string drawing = std::string(turn.name) + " at " + std::to_string(size.width);
+      std::map<PictureDevice, std::map<int, TextInk>> dates;
+      for (const PictureDevice device : kPictureDevices) {
+        dates[device] = inksOf(graph, size, device, KX_OBJ_X_LABEL);
+        ASSERT_GE(dates[device].size(), 5u) << drawing << " on " << nameOf(device);
+        const std::map<int, TextInk> scale = inksOf(graph, size, device, KX_OBJ_Y1_LABEL);
+        for (const auto& [series, date] : dates[device])
+          for (const auto& [unused, value] : scale)
+            EXPECT_GE(gapBetween(date.bounds, value.bounds), 1.0)
+                << drawing << " on " << nameOf(device) << ": \"" << date.text << "\" touches \"" << value.text
+                << "\"";
+      }
+      // Each turned label's ink on cairo and in the SVG against the bitmap's: where it stands across its
+      // line, and, turned by a right angle, where its end at the axis stands, the top of its ink; its far end
+      // stands as far off as the devices' measures of the line differ.
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg}) {
+        EXPECT_EQ(dates[device].size(), dates[PictureDevice::bitmap].size())
+            << drawing << " on " << nameOf(device);
+        for (const auto& [series, date] : dates[PictureDevice::bitmap]) {
+          const auto other = dates[device].find(series);
+          if (other == dates[device].end() || date.turn == 0) continue;
+          const TextInk& b = other->second;
+          EXPECT_LE(std::max(std::fabs(date.above - b.above), std::fabs(date.below - b.below)),
+                    kAcrossAgreement)
+              << drawing << ": \"" << date.text << "\" on " << nameOf(device)
+              << " reaches across its line from " << b.above << " to " << b.below << ", on the bitmap from "
+              << date.above << " to " << date.below;
+          // At 45 degrees the bitmap's turned glyph steps fall short of its level measure of the line, and
+          // the end at the axis stands some 2 pixels lower than on the other devices.
+          const bool rightAngle = std::fabs(std::sin(2 * date.turn)) < 1e-6;
+          if (rightAngle) {
+            EXPECT_LE(std::fabs(date.bounds.top - b.bounds.top), kAlongAgreement)
+                << drawing << ": \"" << date.text << "\" on " << nameOf(device) << " begins at "
+                << b.bounds.top << " under the axis, on the bitmap at " << date.bounds.top;
+          }
+        }
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
+}  // namespace kx::test

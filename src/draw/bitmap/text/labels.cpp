@@ -22,6 +22,7 @@
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/utf8.h"
 #include "runtime/memory.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 
@@ -103,7 +104,19 @@ Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const F
   }
   int16_t degrees = GetFontAngle(&font);
   if (isStacked(font) || (!t.trueTypeActive && degrees != 90)) degrees = 0;
-  if (degrees && n > 0) RotatePointsAroundCenter(positions.data(), anchor, degrees, uint16_t(n));
+  if (!degrees || n <= 0) return positions;
+  RotatePointsAroundCenter(positions.data(), anchor, degrees, uint16_t(n));
+  if (t.trueTypeActive) {
+    // The glyph renderer sets a glyph's origin a pixel right of and below the point it is given, on the page:
+    // a level line's baseline thus stands a pixel lower in its box, and a turned line's is set as far into
+    // its box, across the line, as the other devices set it. Turned by 270 degrees the page's step ran
+    // against the line's and the baseline stood 2 pixels higher, a turned date label 3 pixels off the SVG's.
+    const double radians = radiansOf(degrees);
+    const double across = std::sin(radians), down = std::cos(radians);
+    const double lift = 1 - (across + down);
+    const Point shift{int32_t(std::lround(across * lift)), int32_t(std::lround(down * lift))};
+    for (Point& p : positions) p = {p.x + shift.x, p.y + shift.y};
+  }
   return positions;
 }
 
