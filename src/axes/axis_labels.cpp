@@ -677,16 +677,18 @@ Box turnedUprightBand(DrawEnv* env, const FontInst* font, const LabelPlacement& 
   return turned;
 }
 
-// Whether a category label turned upright covers one of the first `earlier` labels that the drawing kept,
-// those of the axes drawn before it: at the frame's corner a value axis's end label, centred on the frame's
-// edge, reaches half its height towards the category labels, and with a large font beyond where they start.
-bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& place,
-                              size_t earlier) {
-  if (earlier == 0 || !nearlyVertical(normalisedAngle(font))) return false;
+// Whether a label turned upright under a horizontal axis covers one of the first `earlier` labels that the
+// drawing kept, those of the axes drawn before it, or stands less than `clearances` pixels off one: at the
+// frame's corner a value axis's end label, centred on the frame's edge, reaches half its height towards the
+// labels under the frame, and with a large font beyond where they start.
+bool coversAnEarlierAxisLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& place, size_t earlier,
+                              int clearances) {
+  if (earlier == 0 || clearances < 1 || !nearlyVertical(normalisedAngle(font))) return false;
   // Along its lines a turned label keeps a pixel more: a renderer sets a line a little longer than the
   // device measured it, and "quarter..." on the second line of a name turned up under the frame inked a
   // pixel into the second value scale's "0" at the frame's corner in the SVG, 1.4 pixels off by the band.
-  Box band = ShownLabels::withClearance(env, turnedUprightBand(env, font, place));
+  Box band = turnedUprightBand(env, font, place);
+  for (int k = 0; k < clearances; ++k) band = ShownLabels::withClearance(env, band);
   const int32_t along = std::abs(int32_t{dvScaleHeight(env, 1)});
   band.top = saturate<int16_t>(int32_t{band.top} + along);
   band.bottom = saturate<int16_t>(int32_t{band.bottom} - along);
@@ -852,24 +854,25 @@ class TurnedLabels {
                  .step;
   }
   bool turned() const { return turned_; }
-  // Whether label i, placed as `p`, gives way.
-  bool givesWay(DrawEnv* env, const Placed& p, int i, bool categoryLabels) const {
+  // Whether label i, placed as `p`, gives way; with `clearances` of 1 or more also to a label of an axis
+  // drawn before it that it stands less than that many pixels off.
+  bool givesWay(DrawEnv* env, const Placed& p, int i, int clearances) const {
     const int rank = rank_[size_t(i)];
     return rank < 0 || rank % every_ != 0 ||
-           (categoryLabels && coversAnEarlierAxisLabel(env, p.font, p.place, earlier_));
+           coversAnEarlierAxisLabel(env, p.font, p.place, earlier_, clearances);
   }
-  // Whether label i gives way where it stands and where the first category label moved down would (`p`
-  // is moved there where it stands clear).
-  bool leavesOut(DrawEnv* env, Placed& p, int i, bool categoryLabels) const {
-    return givesWay(env, p, i, categoryLabels) && !(categoryLabels && keptMovedDown(env, p, i));
+  // Whether label i gives way where it stands and where the first label moved down would (`p` is moved
+  // there where it stands clear).
+  bool leavesOut(DrawEnv* env, Placed& p, int i, int clearances) const {
+    return givesWay(env, p, i, clearances) && !(clearances > 0 && keptMovedDown(env, p, i, clearances));
   }
-  // Whether the first category label kept, which covers a label of an axis drawn before it, stands clear of
+  // Whether the first label kept, which covers a label of an axis drawn before it, stands clear of
   // them moved down along its line, a pixel at a time by up to a line of its font, with its foot a pixel
   // within the picture: `p` is moved there. The value scale's end label at the frame's corner hangs half its
   // height below the frame, and where the labels' first name, centred on the first group, is thicker than
   // that group's slot, it reaches under that label: on a Pareto chart of 40 causes at 320 by 240 the cause
   // of the largest total was left out. Judged by the band that every device judges (turnedUprightBand).
-  bool keptMovedDown(DrawEnv* env, Placed& p, int i) const {
+  bool keptMovedDown(DrawEnv* env, Placed& p, int i, int clearances) const {
     const int rank = rank_[size_t(i)];
     if (rank != 0 || !nearlyVertical(normalisedAngle(p.font))) return false;
     const int32_t line = std::max(saturate<int32_t>(std::ceil(nominalLineAdvance(env, *p.font))), 1);
@@ -880,7 +883,7 @@ class TurnedLabels {
       moved.box.top = p.place.box.top + dy;
       moved.box.bottom = p.place.box.bottom + dy;
       if (turnedExtent(p.font, moved.box, moved.anchor).bottom > foot) return false;
-      if (coversAnEarlierAxisLabel(env, p.font, moved, earlier_)) continue;
+      if (coversAnEarlierAxisLabel(env, p.font, moved, earlier_, clearances)) continue;
       p.place = moved;
       p.textBox = virtualBoxOf(env, moved.box);
       return true;
@@ -894,6 +897,16 @@ class TurnedLabels {
   Vector<int> rank_;  // each label's place among those with a text, -1 for one without
   size_t earlier_ = DrawnAxisLabels::count();
 };
+
+// How many pixels turned label i keeps off the labels of the axes drawn before it (TurnedLabels::givesWay):
+// a category label one; the first turned label of a value scale under the frame, its date or number at the
+// frame's corner beside the other scale's end label, two: the SVG's "Jan 2023" turned under the frame of a
+// chart at 320 by 240 stood less than a pixel and a half off the value scale's "0%" at its corner and read
+// as touching it. The value scale's other labels are not judged by the other axes' labels.
+int offEarlierAxes(bool categoryLabels, bool vertical, int16_t side, int i) {
+  if (categoryLabels) return 1;
+  return !vertical && side == 0 && i == 0 ? 2 : 0;
+}
 
 // The virtual box that a label's text takes on the device, from the box it is placed in (device units): a
 // text wider than its box runs on from the box's left edge for its whole width `textWidth`.
@@ -1654,7 +1667,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     if (!p.visible) continue;
     bool givesWay = false;
     if (turnedShown.turned()) {
-      givesWay = turnedShown.leavesOut(env, p, i, categoryLabels != 0);
+      givesWay = turnedShown.leavesOut(env, p, i, offEarlierAxes(categoryLabels != 0, vertical, side, i));
     } else if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {

@@ -19455,6 +19455,10 @@ std::map<int, TextInk> inksOf(GraphPtr graph, Size size, PictureDevice device, u
 // whole pixels of the raster devices' glyph steps and the SVG renderer's fractions part by a little more.
 constexpr double kAcrossAgreement = 1.25, kAlongAgreement = 1.5;
 
+// How far a date label's ink keeps off a label of the value scale: two pixels, where one and a half read as
+// touching.
+constexpr double kLabelsApart = 2.0;
+
 // How far apart two inks stand: the larger of their gaps across and down, negative where they cover.
 double gapBetween(const InkBounds& a, const InkBounds& b) {
   return std::max(std::max(a.left - b.right, b.left - a.right), std::max(a.top - b.bottom, b.top - a.bottom));
@@ -19470,9 +19474,10 @@ double gapBetween(const InkBounds& a, const InkBounds& b) {
 // 2023" touched "0%".
 TEST_F(TextOverlap, TurnedDateLabelsStandAlikeOnEveryDevice) {
   constexpr int kMonths = 36;
-  const char* const reservoirs[] = {"Upper Aldermoor impounding reservoir", "Craigmoss and Blackburn Head",
-                                    "Llanfair Dulas lower lake", "Westwater Fell compensation reservoir",
-                                    "Harrowdale supply reservoir no. 2"};
+  const char* const reservoirs[] = {
+      "Upper Aldermoor impounding reservoir", "Craigmoss and Blackburn Head (combined)",
+      "Llanfair Dulas pumped storage lower lake", "Westwater Fell compensation reservoir",
+      "Harrowdale supply reservoir no. 2"};
   std::vector<std::vector<double>> rows(std::size(reservoirs));
   std::vector<std::string> columns;
   for (int m = 0; m < kMonths; ++m) {
@@ -19515,7 +19520,9 @@ TEST_F(TextOverlap, TurnedDateLabelsStandAlikeOnEveryDevice) {
       SetGraphTitle(graph, "Reservoir storage at month end, 2023 to 2025 (share of capacity)");
       SetGraphGroupsTitle(graph, "Month end");
       SetGraphY1AxisTitle(graph, "Storage (share of capacity)");
-      const uint16_t shown = 1;
+      // The fonts keep the sizes that a new graph gives them, as a host's do that turns fitting off.
+      const uint16_t shown = 1, off = 0;
+      set(KX_OBJ_BACKGROUND, KX_ATTR_AUTOFIT_ALL, &off);
       set(KX_OBJ_BACKGROUND, KX_ATTR_X_TITLE_SHOWN, &shown);
       set(KX_OBJ_BACKGROUND, KX_ATTR_Y1_TITLE_SHOWN, &shown);
       if (turn.orientation) set(KX_OBJ_X_LABEL, KX_ATTR_FONT_ORIENTATION, &turn.orientation);
@@ -19531,7 +19538,7 @@ TEST_F(TextOverlap, TurnedDateLabelsStandAlikeOnEveryDevice) {
         const std::map<int, TextInk> scale = inksOf(graph, size, device, KX_OBJ_Y1_LABEL);
         for (const auto& [series, date] : dates[device])
           for (const auto& [unused, value] : scale)
-            EXPECT_GE(gapBetween(date.bounds, value.bounds), 1.0)
+            EXPECT_GE(gapBetween(date.bounds, value.bounds), kLabelsApart)
                 << drawing << " on " << nameOf(device) << ": \"" << date.text << "\" touches \"" << value.text
                 << "\"";
       }
