@@ -374,12 +374,6 @@ double inkedLinesHeight(const DrawEnv* env, const FontInst& font, uint32_t count
          tailsBelow(last, em);
 }
 
-// How long a part of a label stands on one line by the splitter's measure, as every device breaks it.
-int32_t splitterWidth(const DrawEnv* env, const FontInst& font, std::string_view part) {
-  const String copy(part.data(), part.size());
-  return nominalLabelLines(env, font, copy.c_str(), 0, 0).widest();
-}
-
 // The lines of a label joined by line feeds where two or more of them ink within a row `row` high, from the
 // band that the capitals of the first ink down to the band of the last and its tails; else empty.
 String linesInkedInTheRow(const DrawEnv* env, const FontInst& font, const char* text,
@@ -416,15 +410,8 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
   return linesInkedInTheRow(env, font, text, lines, row);
 }
 
-// How long a part of a label stands on one line as the raster devices set it, no shorter than any device
-// does (wholePixelFaceReach), the length by which a label on one line is cut (cutToCell).
-int32_t setReach(const DrawEnv* env, const FontInst& font, std::string_view part) {
-  const String copy(part.data(), part.size());
-  return wholePixelFaceReach(env, font, copy.c_str());
-}
-
 // A category label beside a vertical axis broken within its cell `w` device units wide by the length that
-// every device sets each line within (setReach), its lines joined by line feeds, where the lines the
+// every device sets each line within (inkedReach), its lines joined by line feeds, where the lines the
 // splitter's measure breaks it into do not stand in its row, `row` high (linesInTheirRow), and these do;
 // empty where they do not. The splitter's measure counts a line longer than any device sets it, so that it
 // broke "General surgery day cases" beside bars on their side at 480 by 360 into three lines, which the row
@@ -440,9 +427,9 @@ int32_t setReach(const DrawEnv* env, const FontInst& font, std::string_view part
 String linesSetInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, int16_t cut,
                           double row) {
   const int32_t room = std::max<int16_t>(w, 0);
-  if (room == 0 || std::strchr(text, '\n') || setReach(env, font, text) <= cut) return {};
+  if (room == 0 || std::strchr(text, '\n') || inkedReach(env, font, text) <= cut) return {};
   const NominalLines lines = keepingNumbersWithTheirWords(
-      env, font, text, linesWithin(env, font, text, room, setReach), room, setReach);
+      env, font, text, linesWithin(env, font, text, room, inkedReach), room, inkedReach);
   for (uint32_t i = 0; i < lines.count; ++i)
     if (lines.line[i].width > room) return {};
   if (lines.count * nominalLineAdvance(env, font) + 1 > std::floor(row)) return {};
@@ -577,13 +564,13 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
 // room's slot high: broken over the lines that stand in the row (linesInTheirRow, else linesSetInTheirRow,
 // drawn as they are), else on one line, cut to the cell (cutToCell), its text kept in `kept`. A label on
 // one line is drawn without breaking, so that no device breaks it again by its own measure. A label that its
-// face holds on one line within the cell and
-// the room up to a title beyond the names stays on one line, as a single word of that length does: broken
-// by the splitter's measure, which counts it longer, "Kitchen fit" stood on two lines at 320 by 240 over
-// "Decorating", which is wider and stood whole on one line in the same column. It is judged by the length by
-// which the cut is (wholePixelFaceReach): kept on one line by the faces' advances at 6.6 pixels, a name laid
-// out for 640 by 480 and drawn at 320 by 240 was then cut as the raster devices set it at 7, "Plastering the
-// land...", where "Plastering and sanding", longer, stood whole on two lines in a row as high.
+// face holds on one line within the cell and the room up to a title beyond the names stays on one line, as a
+// single word of that length does: broken by the splitter's measure, which counts it longer, "Kitchen fit"
+// stood on two lines at 320 by 240 over "Decorating", which is wider and stood whole on one line in the same
+// column. It is judged by the length by which the cut is (wholePixelFaceReach): kept on one line by the
+// faces' advances at 6.6 pixels, a name laid out for 640 by 480 and drawn at 320 by 240 was then cut as the
+// raster devices set it at 7, "Plastering the land...", where "Plastering and sanding", longer, stood whole
+// on two lines in a row as high.
 using DrawnText = std::pair<const char*, uint16_t>;  // the text, and whether it breaks within the cell
 DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        const LabelRoom& room, String& kept) {

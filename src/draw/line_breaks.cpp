@@ -5,9 +5,20 @@
 #include <cstring>
 #include <string>
 
+#include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 
 namespace kx {
+
+int32_t splitterWidth(const DrawEnv* env, const FontInst& font, std::string_view part) {
+  const std::string copy(part);
+  return nominalLabelLines(env, font, copy.c_str(), 0, 0).widest();
+}
+
+int32_t inkedReach(const DrawEnv* env, const FontInst& font, std::string_view part) {
+  const std::string copy(part);
+  return wholePixelFaceReach(env, font, copy.c_str());
+}
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

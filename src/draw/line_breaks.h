@@ -13,6 +13,12 @@ namespace kx {
 // How long a part of a label stands on one line, in device units.
 using LineMeasure = int32_t (*)(const DrawEnv*, const FontInst&, std::string_view);
 
+// The two measures of a part of a label on one line: by the splitter's measure, which every device breaks a
+// label on (splitterWidth), and as far as the raster devices ink it, no shorter than any device sets it, the
+// length by which a label on one line is cut (inkedReach).
+int32_t splitterWidth(const DrawEnv* env, const FontInst& font, std::string_view part);
+int32_t inkedReach(const DrawEnv* env, const FontInst& font, std::string_view part);
+
 // The lines of a label broken after blanks so that each stands within `room` device units by `measure`,
 // and at its own line feeds: a line takes its first word whatever its length, and each next word that keeps
 // it within the room. The width of each line is its measure.

@@ -16,29 +16,17 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// How long a part of a name stands on one line: by the measure every device breaks it on (widthOf), or as
-// far as the raster devices ink it (reachOf).
-int32_t widthOf(const DrawEnv* env, const FontInst& font, std::string_view part) {
-  const std::string copy(part);
-  return nominalLabelLines(env, font, copy.c_str(), 0, 0).widest();
-}
-
-int32_t reachOf(const DrawEnv* env, const FontInst& font, std::string_view part) {
-  const std::string copy(part);
-  return wholePixelFaceReach(env, font, copy.c_str());
-}
-
 }  // namespace
 
 NominalLines nameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
   return keepingNumbersWithTheirWords(env, font, text, nominalLabelLines(env, font, text, width, 1),
-                                      std::abs(width), widthOf);
+                                      std::abs(width), splitterWidth);
 }
 
 NominalLines inkedNameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
   const int32_t room = std::abs(width);
-  return keepingNumbersWithTheirWords(env, font, text, linesWithin(env, font, text, room, reachOf), room,
-                                      reachOf);
+  return keepingNumbersWithTheirWords(env, font, text, linesWithin(env, font, text, room, inkedReach), room,
+                                      inkedReach);
 }
 
 bool cutsAUnit(std::string_view name, size_t kept) {
@@ -59,7 +47,7 @@ bool cutsAUnit(std::string_view name, size_t kept) {
 int32_t soundTwoLineWidth(const DrawEnv* env, const FontInst& font, const char* text) {
   if (!text) return 0;
   int32_t least = 0;
-  for (const NominalLines& sound : soundTwoLineBreaks(env, font, text, widthOf))
+  for (const NominalLines& sound : soundTwoLineBreaks(env, font, text, splitterWidth))
     if (least == 0 || sound.widest() < least) least = sound.widest();
   return least;
 }
