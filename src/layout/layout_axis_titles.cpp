@@ -340,13 +340,43 @@ struct Titles {
     } else {
       f.orientation = KX_TEXT_TURNED_90;
       SetFont(run.env, &f, 0, 0);
-      if (p.show) keepTurned(kX);
+      if (p.show) {
+        keepTurned(kX);
+        keepOffTheValueScales();
+      }
       const TextSize t = measureTurnedNow(kX);
       if (p.show) takeRoom(run, Side::left, wrap16(int32_t(t.height * aspect + mw)));
       run.xTitleWidth = t.width;
       run.xTitleHeight = run.dvW(run.vdH(t.height));
       p.offsetX = -mw - t.width / 2 - run.xTitleHeight / 2;
     }
+  }
+
+  // The value scales of a chart on its side stand under and over the frame, their end labels centred on its
+  // corners, reaching out beside it as far as the groups title stands: a title longer than the frame is high,
+  // kept within the free rectangle, stood its lines down past the corner into the row of the scale under the
+  // frame, where "0.0E+00" covered "Distance along the pipeline..." by 11 pixels at 333 by 201, and on into
+  // the value title under them. The title's lines keep within the height left between the rows of the
+  // scales, breaking into more lines where they must, and take the room across that those lines take.
+  void keepOffTheValueScales() {
+    LayoutRun::TurnedTitle* turned = nullptr;
+    for (size_t i = 0; i < run.turnedCount; ++i)
+      if (run.turnedTitles[i].place == &place(kX)) turned = &run.turnedTitles[i];
+    if (!turned) return;
+    const LayoutRun::TurnedTitle before = *turned;
+    const auto row = [&](const AxisRecord& axis, const FontInst& labelFont) {
+      if (!labelsShown(axis) || axis.labelsInside != InsideLabels::off) return int32_t{0};
+      return measureText(run, labelFont, "0", kNoWidthLimit, false).height + mh;
+    };
+    const auto keepOff = [&](const AxisRecord& axis, const FontInst& labelFont) {
+      const int32_t height = row(axis, labelFont);
+      if (onLow(axis.side)) turned->bottom += height;
+      if (onHigh(axis.side)) turned->top -= height;
+    };
+    if (run.has(PDE_Y1_LABELS)) keepOff(look.axisY1, look.fonts.y1LabelFont);
+    if (run.has(PDE_Y2_LABELS) && dualOrBipolar()) keepOff(look.axisY2, look.fonts.y2LabelFont);
+    // A picture too low for the rows to leave half its height keeps the title the height it had.
+    if (2 * (turned->top - turned->bottom) < before.top - before.bottom) *turned = before;
   }
 
   // ---- Offsets, once the frame is final ----

@@ -19389,6 +19389,39 @@ TEST_F(TextOverlap, SideLegendsOfManyLongNamesLeaveThePlotItsRoom) {
   }
 }
 
+// A line chart on its side stands its value scale under the frame, the end label "0.0E+00" centred on the
+// frame's lower left corner, beside which the groups title stands turned. 5,000 pressures near 1e9 whose
+// places are not named, under the groups title "Distance along the pipeline..." and beside the value title:
+// the groups title, longer than the frame is high, ran down past the corner, and "0.0E+00" covered it (by 11
+// pixels on the bitmap at 333 by 201, by 1 to 3 at 320 by 240); at 333 by 201 it met the value title too on
+// the bitmap.
+TEST_F(TextOverlap, AGroupsTitleBesideAChartOnItsSideKeepsClearOfTheValueScale) {
+  for (const Size size : {Size{320, 240}, Size{333, 201}, Size{800, 600}, Size{1600, 1200}}) {
+    const int16_t points = 5000;
+    const GraphPtr graph = graphOfSize(2, points);
+    for (int16_t s = 0; s < 2; ++s) {
+      SetGraphSeriesLabel(graph, s, s == 0 ? "Sample from the deep borehole" : "Shallow borehole");
+      for (int16_t p = 0; p < points; ++p)
+        SetGraphRowColData(graph, s, p, 1e9 * (50 + 40 * std::sin(p * 0.37)) + 0.25 * (2 - s));
+    }
+    CreateRisers(graph, 2);
+    ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_HORIZONTAL_LINE_ABSOLUTE), 1);
+    const uint16_t off = 0, on = 1;
+    for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                   const_cast<uint16_t*>(&off));
+    for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                   const_cast<uint16_t*>(&on));
+    SetGraphGroupsTitle(graph, "Distance along the pipeline from the pumping station (m)");
+    SetGraphY1AxisTitle(graph, "Pressure measured at the sensor (Pa)");
+    SetGraphTitle(graph, "Pipeline pressure survey");
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F)), "") << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
 
