@@ -1181,6 +1181,42 @@ bool keepsEdgeLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& pl
 // than its box runs on from the box's left edge for its whole width `textWidth`, and its ink as far beyond
 // that as the device inks it. The label takes the room its text takes once the device turns it: a label
 // turned upright is a line high along a level axis, not its whole length.
+// A value scale beside an upright chart whose X axis is numeric ends in labels centred on the frame's
+// corners, where the first and last X labels stand centred too. The layout keeps the X labels as far from the
+// frame as the value scale's end labels reach past it at their own size, less the eighth of their font that
+// the X labels' digits and capitals ink inside their box; grown to their cells, the end labels reach further,
+// and at 1600 by 1200 a scatter chart's "0", grown to four times its size, covered the first of its long
+// dates, "Wednesday, January 1, 2025", by two pixels. Such an end label moves in along its axis until its
+// digits keep within that reach. `frame` spans the frame's height (device units).
+void keepEndLabelOffTheXLabels(DrawEnv* env, const Graph& graph, const AxisRecord& axis, Placed& label,
+                               const Rect& frame) {
+  const Look& look = graph.look;
+  const uint16_t type = look.type.nGraphType;
+  if (&axis == &look.axisX || GetGraphOrientation(const_cast<Graph*>(&graph)) != 1) return;
+  if (!Is2DScatterGraph(type) && !Is2DBubbleGraph(type) && !Is2DHistogram(type)) return;
+  const AxisRecord& x = look.axisX;
+  if ((x.wFlags & kShowAxisLabels) == 0 || x.labelsOff || x.labelsInside != InsideLabels::off) return;
+  const Rect distances = GetLabelsDistance(const_cast<Graph*>(&graph));
+  const double xInk = nominalEm(env, look.fonts.xLabelFont) / 8;
+  const double half = halfInkedHeight(nominalEm(env, *label.font));
+  LabelPlacement& place = label.place;
+  const double middle = (static_cast<double>(place.box.top) + place.box.bottom) / 2;
+  double shift = 0;
+  if (x.side != AxisSide::high) {
+    const double below = frame.bottom + std::abs(vdH(env, distances.bottom)) + xInk;
+    if (middle < frame.bottom + half && middle + half > below) shift = below - (middle + half);
+  }
+  if (x.side != AxisSide::low) {
+    const double above = frame.top - std::abs(vdH(env, distances.top)) - xInk;
+    if (middle > frame.top - half && middle - half < above) shift = above - (middle - half);
+  }
+  const auto by = saturate<int32_t>(shift < 0 ? std::floor(shift) : std::ceil(shift));
+  if (by == 0) return;
+  place.box.top += by;
+  place.box.bottom += by;
+  place.anchor.y += by;
+}
+
 void keepEndLabelOnDevice(DrawEnv* env, Placed& label, bool vertical, int i, int n, int32_t textWidth) {
   if (i != 0 && i != n - 1) return;
   const Rect d = deviceRect(env);
@@ -1623,6 +1659,8 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
                    orientation, staggerRow, &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap,
                    categoryLabels, p.text, static_cast<int16_t>(axis->labelsInside), cell.rowPitch);
     p.visible = !barLike || keepsEdgeLabel(env, p.font, p.place, vertical, i, n, edgeLabels);
+    if (!barLike && !categoryLabels && vertical && (i == 0 || i == n - 1))
+      keepEndLabelOffTheXLabels(env, *graph, *axis, p, r);
     if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p, vertical, i, n, text.width);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     p.textBox = virtualBoxOf(env, p.place.box);

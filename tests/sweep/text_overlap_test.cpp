@@ -19422,6 +19422,40 @@ TEST_F(TextOverlap, AGroupsTitleBesideAChartOnItsSideKeepsClearOfTheValueScale) 
   }
 }
 
+// A scatter chart's first X label stands centred on the frame's lower left corner, where the value scale's
+// "0" stands centred too. Twelve days read in a long form ("Wednesday, January 1, 2025", code 51, or "Jan 01
+// 25 12:00 AM", code 55): at 1600 by 1200 the value scale's labels, grown to their cells, reached so far down
+// past the corner that the "0" covered the first date by a pixel or two on every device.
+TEST_F(TextOverlap, LongFirstDatesOfAScatterChartKeepClearOfTheValueScalesZero) {
+  struct Case {
+    uint16_t code;
+    double days;  // between two points
+  };
+  for (const auto [code, days] : {Case{51, 0.75}, Case{55, 30.5}})
+    for (const Size size : {Size{320, 240}, Size{333, 201}, Size{800, 600}, Size{1600, 1200}}) {
+      const int16_t points = 12;
+      const GraphPtr graph = graphOfSize(2, 2 * points);
+      for (int16_t s = 0; s < 2; ++s) {
+        SetGraphSeriesLabel(graph, s, s == 0 ? "Pump 1500 rpm" : "EV charger, 11 kW");
+        for (int16_t p = 0; p < points; ++p) {
+          SetGraphRowColData(graph, s, int16_t(2 * p), 45658 + days * p);  // from 1 January 2025
+          SetGraphRowColData(graph, s, int16_t(2 * p + 1), 40 + 10 * s + 8 * std::sin(p * 0.7 + s));
+        }
+      }
+      CreateRisers(graph, 2);
+      ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_XY_SCATTER), 1);
+      SetGraphTitle(graph, "Readings over time");
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE,
+                   const_cast<uint16_t*>(&code));
+      SeriesWordValue both = {-11, 3};
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
+                   &both);
+      gallery_set_page_size(graph, size.width, size.height);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << "code " << code << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 }  // namespace
 }  // namespace kx::test
 
