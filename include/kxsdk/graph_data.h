@@ -137,10 +137,11 @@ KX_API int16_t _SetGraphRowColPageData(GraphPtr graph, int16_t series, int16_t g
 
 /* Labels */
 
-/** Stores the label of a series. */
+/** Stores the label of a series. Answers 1 when it stored it, as the cells' setters do, and 0 for a null
+ * graph, before the graph's data info is set, or for a series below 0 or past KX_LAST_SERIES. */
 KX_API int16_t SetGraphSeriesLabel(GraphPtr graph, int16_t series, const char* text);
 
-/** Stores the label of a group. */
+/** As SetGraphSeriesLabel, for a group, whose index runs from 0 to KX_LAST_GROUP. */
 KX_API int16_t SetGraphGroupsLabel(GraphPtr graph, int16_t group, const char* text);
 
 /** Reads the label of a series. Without a page the label callback answers; without that too, the answer is 1
