@@ -1176,11 +1176,6 @@ bool keepsEdgeLabel(DrawEnv* env, const FontInst* font, const LabelPlacement& pl
   return kept;
 }
 
-// Moves the first or last value label of any other chart along the axis until it stands on the device, a
-// pixel clear of its edge, where it would be cut at the picture's edge and show another number. A text wider
-// than its box runs on from the box's left edge for its whole width `textWidth`, and its ink as far beyond
-// that as the device inks it. The label takes the room its text takes once the device turns it: a label
-// turned upright is a line high along a level axis, not its whole length.
 // A value scale beside an upright chart whose X axis is numeric ends in labels centred on the frame's
 // corners, where the first and last X labels stand centred too. The layout keeps the X labels as far from the
 // frame as the value scale's end labels reach past it at their own size, less the eighth of their font that
@@ -1217,6 +1212,11 @@ void keepEndLabelOffTheXLabels(DrawEnv* env, const Graph& graph, const AxisRecor
   place.anchor.y += by;
 }
 
+// Moves the first or last value label of any other chart along the axis until it stands on the device, a
+// pixel clear of its edge, where it would be cut at the picture's edge and show another number. A text wider
+// than its box runs on from the box's left edge for its whole width `textWidth`, and its ink as far beyond
+// that as the device inks it. The label takes the room its text takes once the device turns it: a label
+// turned upright is a line high along a level axis, not its whole length.
 void keepEndLabelOnDevice(DrawEnv* env, Placed& label, bool vertical, int i, int n, int32_t textWidth) {
   if (i != 0 && i != n - 1) return;
   const Rect d = deviceRect(env);
