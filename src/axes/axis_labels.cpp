@@ -22,6 +22,7 @@
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "draw/text_limits.h"
+#include "draw/title_text.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/highlights/highlights.h"
@@ -301,6 +302,23 @@ std::optional<int32_t> legendEdgeBeyond(DrawEnv* env, GraphPtr graph, int16_t si
   return low ? bottomRight.x : topLeft.x;
 }
 
+// The top on the device of the footnote's band under the frame, where the layout stood the footnote level
+// below `from`: category names fitted to their cells under the frame end their tails above it. The cells
+// reached down to the picture's foot, and at 1920 by 1080 names grown to their cells under a footnote of 200
+// characters, which the layout kept a line of a smaller font, stood their tails of "p", "y" and "g" 4 pixels
+// into its line.
+std::optional<int32_t> footnoteTopUnder(DrawEnv* env, GraphPtr graph, int32_t from) {
+  const TitlePlace& place = graph->look.titles.footnote;
+  if (!place.show || place.box.top <= place.box.bottom || footnoteUpright(graph->look.fonts.footnoteFont))
+    return std::nullopt;
+  Rect band{};
+  xBoxToRect(&band, &place.box);
+  vdRect(env, &band);
+  const int32_t top = std::min(band.top, band.bottom);
+  if (top <= from) return std::nullopt;
+  return top;
+}
+
 LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontInst* font, int16_t side,
                     const Rect& r, LabelCount count, bool vertical, bool categoryLabels, bool fitted,
                     const Rect& distances) {
@@ -344,7 +362,10 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
     if (side == 0) {
       // No more than the picture holds below the band, so that labels fitted to their cells keep within it.
       const int32_t gap = vdH(env, distances.bottom);
-      const int32_t below = upToTitle(r.bottom + gap, gap, d.bottom - (r.bottom + gap));
+      int32_t below = upToTitle(r.bottom + gap, gap, d.bottom - (r.bottom + gap));
+      if (categoryLabels && fitted)
+        if (const std::optional<int32_t> foot = footnoteTopUnder(env, graph, r.bottom + gap))
+          below = std::min(below, *foot - (r.bottom + gap) - gap);
       cross = std::min<int32_t>(turnedLineLength(env, mayWrap(font)), std::max(below, 1));
     } else {
       const double aspect = GetDeviceAspect(env);

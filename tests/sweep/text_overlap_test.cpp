@@ -1412,6 +1412,63 @@ TEST_F(TextOverlap, LongTrendLabelsKeepWithinThePicture) {
     }
 }
 
+// Twelve months of a plant's meters, rising over the year, with the months named and the meters named as a
+// site names them, cut to the length given.
+GraphPtr meterMonths(int16_t variant, size_t series, size_t nameLength) {
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* const meters[] = {"Pump 1500 rpm",          "EV charger, 11 kW",  "4 March 2026 (mg/l)",
+                                       "Boiler 2 at 85 C (kWh)", "Heat pump 3.5 kW",   "Line 12 (m3/h)",
+                                       "Sensor 0.25 mm rain",    "Fan 900 rpm, hall 4"};
+  std::vector<std::vector<double>> rows(series);
+  for (size_t s = 0; s < series; ++s)
+    for (size_t k = 0; k < 12; ++k)
+      rows[s].push_back(120 + 37.0 * double(s) + 18 * std::sin(double(k) * 0.9 + double(s)) +
+                        3.0 * double(k));
+  const GraphPtr graph =
+      hostGraph(variant, rows, std::vector<std::string>(std::begin(months), std::end(months)));
+  for (size_t s = 0; s < series; ++s) {
+    std::string name = std::string(meters[s % 8]) + ", unit " + std::to_string(s + 1) + " of hall " +
+                       std::to_string(s / 8 + 1) + ", meter 0." + std::to_string(s * 7) + " kWh";
+    name.resize(std::min(name.size(), nameLength));
+    SetGraphSeriesLabel(graph, int16_t(s), name.c_str());
+  }
+  return graph;
+}
+
+// A page of the size given in pixels at 96 to the inch, in the hundredths of a millimetre that a page is set
+// in.
+void setPageInPixels(GraphPtr graph, Size size) {
+  SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+}
+
+// A footnote of 200 characters under a long title and subtitle, on a page of the picture's size, keeps clear
+// of the month names under the bars: at 1920 x 1080 the tails of "Apr", "May", "Aug" and "Sep" stood 4 pixels
+// into its line.
+TEST_F(TextOverlap, LongFootnoteKeepsClearOfTheCategoryNames) {
+  const std::string heading =
+      "Monthly throughput of the three treatment lines at the northern plant, in m3/h";
+  const std::string note =
+      "Hourly energy use of every heat pump, boiler and charger on the estate between 1 January and 31 "
+      "December "
+      "2026, as read from the meters by the site controller at 15 minute intervals (kWh per hour)";
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}, Size{1920, 1080},
+                          Size{2048, 1152}, Size{2400, 1350}}) {
+    const GraphPtr graph = meterMonths(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 3, 100);
+    setPageInPixels(graph, size);
+    SetGraphTitle(graph, heading.c_str());
+    SetGraphSubTitle(graph, heading.c_str());
+    SetGraphFootNote(graph, note.c_str());
+    const uint16_t on = 1;
+    for (const uint16_t shown : {KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, shown,
+                   const_cast<uint16_t*>(&on));
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+        << "at " << size.width << " x " << size.height;
+    FreeGraphPtr(graph);
+  }
+}
+
 // Bubbles whose labels read their X and Y values, 30 countries' GDP per head (thousand USD), life expectancy
 // and population: where bubbles crowd, as the poorer countries do, a label that would cover one drawn
 // before it gives way.
