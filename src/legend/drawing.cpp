@@ -287,8 +287,9 @@ String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int
 // apart by the layout's cut; one drawn without it, as a loaded document's is, may break a long name over
 // more lines than its row holds. Two entries, one above the other and each centred on its row, run into one
 // another when half of the height each inks adds up to more than the distance between their rows: each of
-// such a pair is cut after its longest start that inks no taller than that distance, with "...". An entry
-// whose lines stand clear of those beside it is shown whole.
+// such a pair is cut after its longest start that inks no taller than that distance, with "...", and so is an
+// entry with a neighbour above or below that inks taller than that distance by itself. An entry whose lines
+// stand clear of those beside it is shown whole.
 Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, const Box& textBox,
                                bool backwards) {
   LegendInfo& info = pass.info;
@@ -342,6 +343,10 @@ Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, con
       const int a = entryAt(r, c), b = entryAt(r + 1, c);
       if (a < 0 || b < 0) continue;
       if ((height[size_t(a)] + height[size_t(b)]) / 2 > pitch) cut[size_t(a)] = cut[size_t(b)] = true;
+      // Each keeps to the lines its own row holds: broken over more at a smaller size than the layout
+      // measured, a name of four lines in a row of three stood its last line, "0.14 kWh", on the name below.
+      for (const int i : {a, b})
+        if (height[size_t(i)] > pitch) cut[size_t(i)] = true;
     }
   for (int i = 0; i < info.count; ++i) {
     if (!cut[size_t(i)]) continue;

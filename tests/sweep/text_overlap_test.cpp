@@ -1469,6 +1469,19 @@ TEST_F(TextOverlap, LongFootnoteKeepsClearOfTheCategoryNames) {
   }
 }
 
+// A legend under the plot whose entries break over lines, laid out on a page of 640 x 480 at that size and
+// drawn smaller, draws each entry on the lines its row holds: at 333 x 201 an entry broke into a fourth line
+// in a row kept for three, and "0.14 kWh" stood on the entry below it.
+TEST_F(TextOverlap, BottomLegendDrawnSmallerKeepsEachEntryInItsRow) {
+  const GraphPtr graph = meterMonths(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 8, 60);
+  setPageInPixels(graph, {640, 480});
+  SetGraphTitle(graph, "Energy by unit");
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_BOTTOM, 640, 480), E00_OK);
+  for (const Size size : {Size{333, 201}, Size{320, 240}, Size{400, 300}, Size{640, 480}})
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << "at " << size.width << " x " << size.height;
+  FreeGraphPtr(graph);
+}
+
 // Bubbles whose labels read their X and Y values, 30 countries' GDP per head (thousand USD), life expectancy
 // and population: where bubbles crowd, as the poorer countries do, a label that would cover one drawn
 // before it gives way.
