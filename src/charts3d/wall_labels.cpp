@@ -1391,11 +1391,12 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   // the other's lowest and one of them gives way: the value scale is set first, so that the floor's number
   // gives way and the value column reads on down to its lowest label, where the depth's "0" stood under
   // "220" in place of the value scale's "200". A floor scale thinned so far that it would so keep no label,
-  // as a small chart's, counts its step from a later label that it keeps; names read as their axis's, and
-  // go first as the walls set them.
+  // as a small chart's, counts its step from a later label that it keeps. Names are set after the value
+  // scale as well: a name that would crowd its foot gives way, so that a short wall's scale keeps the "0"
+  // at the floor and does not read "20 40" with its foot given way to "January" beside it.
   if (!isNumericAxis(graph, kEdges[floor].axis, numeric)) {
-    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found));
-    return valueWallLabels(env, graph, acc, values, numeric, shown, found);
+    KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found));
+    return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found);
   }
   ShownLabels afterValues = shown;
   WallLabelsFound valueLabels;

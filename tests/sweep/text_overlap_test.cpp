@@ -14439,6 +14439,64 @@ TEST_F(TextOverlap, ThreeDNamesAndNumbersOfTwoWallsKeepASpaceApart) {
   }
 }
 
+// A wind farm's mean output by month and hour, 0.1 to 44 MW on a range set from 0 to 40 and pinned there, as
+// a host charts it in each family of true 3D charts: at every size and on every device each value scale that
+// shows two labels or more keeps its foot, the "0" at the floor, where at 320 by 240 the surface with sides
+// read "20 40" on both walls, its "0" given way to the month "January" and the hour "22:00" beside it. The
+// floor's names give way to it instead, and no text covers another.
+TEST_F(TextOverlap, ThreeDValueScalesKeepTheirFootBesideTheFloorNames) {
+  constexpr int kMonths = 12, kHours = 24;
+  std::vector<std::vector<double>> rows(kMonths), points(kMonths);
+  std::vector<std::string> hours, triples(3 * kHours);
+  for (int h = 0; h < kHours; ++h) hours.push_back((h < 10 ? "0" : "") + std::to_string(h) + ":00");
+  for (int m = 0; m < kMonths; ++m)
+    for (int h = 0; h < kHours; ++h) {
+      const double season = 0.5 + 0.5 * std::cos((m + 0.3) * std::numbers::pi / 6);
+      const double day = 0.5 + 0.5 * std::cos((h - 15.0) * std::numbers::pi / 12);
+      rows[m].push_back(std::round(std::clamp(44 * season * (0.6 + 0.4 * day), 0.1, 44.0) * 10) / 10);
+      points[m].insert(points[m].end(), {double(m + 1), double(h), rows[m].back()});
+    }
+  for (const ThreeDFamily& c : kThreeDFamilies)
+    for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const bool asPoints = c.entry == KX_ENTRY_3D_XYZ_SURFACE || c.variant == KX_VARIANT_3D_XYZ_SCATTER;
+      const GraphPtr graph = hostGraph(c.variant, asPoints ? points : rows, asPoints ? triples : hours);
+      if (c.entry) SetGraphPresetType(graph, KX_PRESET_3D, c.entry);
+      const auto set = [&](uint16_t code, const void* value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                     const_cast<void*>(value));
+      };
+      const uint16_t on = 1, off = 0, triple = 2, pinned = 1;
+      if (asPoints) set(KX_ATTR_DATA_FORMAT, &triple);
+      for (int m = 0; m < kMonths; ++m)
+        SetGraphSeriesLabel(graph, int16_t(m), kMonthNames[size_t(m)].c_str());
+      gallery_set_page_size(graph, size.width, size.height);
+      for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+        set(code, &off);
+      for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN}) set(code, &on);
+      const RangeValue output = {1, {0, 0, 0}, 0.0, 40.0};
+      set(KX_ATTR_Y1_RANGE, &output);
+      set(KX_ATTR_Y1_OFF_SCALE_MODE, &pinned);
+      SetGraphTitle(graph, "Wind farm output by hour of day, 2026 (mean MW)");
+      SetGraphSeriesTitle(graph, "Month");
+      SetGraphGroupsTitle(graph, "Hour of day");
+      SetGraphY1AxisTitle(graph, "Mean output (MW)");
+      const std::string at = std::string(c.name) + " at " + std::to_string(size.width);
+      EXPECT_EQ(threeDFaults(graph, size, [](const std::string&) { return std::vector<std::string>{}; }), "")
+          << at;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<WallInk> inks = wallInks(graph, size, device);
+        for (const int object : {KX_OBJ_AXIS3D_Y_LEFT_LABEL, KX_OBJ_AXIS3D_Y_RIGHT_LABEL}) {
+          const std::vector<double> values = scaleValues(inks, object);
+          if (values.size() >= 2) {
+            EXPECT_EQ(values[0], 0) << at << " on " << nameOf(device) << ", object " << object << " reads"
+                                    << numberList(values);
+          }
+        }
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 // Neighbouring labels of one scale that stand side by side keep a space of their font clear between them,
 // two where they hold spaces of their own, and a label that cannot gives way as its axis lets it: a value
 // scale of 10 to 18 by 1 across a horizontal bar chart read "1012141618" with a pixel between its numbers, a
