@@ -239,6 +239,27 @@ TEST(InitNumAxis, ExactRangesOfStackedPercentAxes) {
   }
 }
 
+// A range set whose span is no whole number of steps and whose end step would be under a quarter of a step
+// moves its ticks on: by half a step where the end steps together come to a quarter or less (0 to 102 by 20
+// ticks at 10, 30, ... 90, not at 0, 20, ... 100 a fiftieth of the range from its end), by a quarter where
+// they pass it (-3 to 99 ticks at 5, 25, ... 85).
+TEST(InitNumAxis, ShortEndStepsMoveTheTicksOfARangeSet) {
+  struct Case {
+    double lo, hi, first, last;  // the range set, and the gaps from its ends to the first and last tick
+  };
+  for (const Case c : {Case{0, 102, 10, 12}, Case{-1, 101, 11, 11}, Case{-3, 99, 8, 14}}) {
+    AxisRecord axis{};
+    AxisDataRecord data{.nScaleMode = ScaleMode::manual, .fManualMin = c.lo, .fManualMax = c.hi};
+    SetRawRange(&axis, &data, 0);
+    ASSERT_EQ(InitNumAxis(&axis, &data, 0, 0, 0), E00_OK);
+    EXPECT_EQ(axis.bOddSteps, 1) << c.lo << " to " << c.hi;
+    EXPECT_DOUBLE_EQ(axis.fMajorStep, 20) << c.lo << " to " << c.hi;
+    EXPECT_NEAR(axis.fFirstStep, c.first, 1e-9) << c.lo << " to " << c.hi;
+    EXPECT_NEAR(axis.lastStep, c.last, 1e-9) << c.lo << " to " << c.hi;
+    EXPECT_EQ(axis.nMajor, 5) << c.lo << " to " << c.hi;
+  }
+}
+
 // A scale without odd steps after one with them keeps neither end gap of the first.
 TEST(InitNumAxis, ResetsBothEndGapsOfAnOddScale) {
   AxisRecord axis{.bDescending = 1};
