@@ -1,56 +1,75 @@
-/* The bed occupancy of nine wards of a general hospital over twelve weeks of winter, as a spectral map of
- * seven bands of 5 percent from 65 to 100, a row a ward and a column a week, with a week that a ward was
- * shut for deep cleaning and a week of overflow beds past 100 percent, at the sizes of a report. Writes
- * ward_occupancy.png, and ward_occupancy_1600x1200, ward_occupancy_800x600 and ward_occupancy_320x240 on each
- * device. */
-#include "sizes.h"
+/* The share of staffed beds occupied at midnight on 18 wards of a teaching hospital, the mean of each week of
+ * 2026, as a spectral map of seven bands of five points from 60% to 95%: a row a ward and a column a week,
+ * 936 cells. Winter weeks on the medical wards pass 95% and leave their cells unpainted; two wards closed
+ * for refurbishment and one census return lost leave empty cells. At the sizes of a report, a poster and a
+ * screen. Writes ward_occupancy.png, and ward_occupancy_1600x1200, _800x600 and _320x240 on each device, on
+ * a white page and on a clear one. */
+#include <math.h>
 
-enum { kWards = 9, kWeeks = 12, kBands = 7 };
+#include "pages.h"
 
-static const char* const kWardNames[kWards] = {"Acute Medical Unit",
-                                               "Cardiology and Coronary Care",
-                                               "Respiratory",
-                                               "Elderly Care (Larch)",
-                                               "Elderly Care (Rowan)",
-                                               "General Surgery",
-                                               "Trauma and Orthopaedics",
-                                               "Maternity",
-                                               "Children's Ward"};
-static const char* const kWeekNames[kWeeks] = {"w46", "w47", "w48", "w49", "w50", "w51",
-                                               "w52", "w1",  "w2",  "w3",  "w4",  "w5"};
-/* Percent of staffed beds occupied at midnight, the week's mean. Respiratory ran overflow beds in week 1,
- * 104 percent of its staffed beds; Rowan was shut for deep cleaning in week 49 (an empty cell). */
-static const double kOccupancy[kWards * kWeeks] = {
-    91.2, 93.5, 94.8, 96.1, 97.9, 98.6, 99.2, 99.8,  98.1, 96.4, 94.0, 92.7, /* Acute Medical */
-    84.6, 85.1, 86.9, 88.2, 87.5, 89.4, 90.3, 91.8,  90.6, 88.7, 87.1, 86.0, /* Cardiology */
-    86.3, 88.9, 91.7, 94.6, 97.2, 99.1, 99.7, 104.0, 99.4, 96.8, 93.5, 90.2, /* Respiratory */
-    92.4, 93.0, 94.1, 95.3, 96.2, 97.0, 97.8, 98.5,  97.9, 96.6, 95.4, 94.8, /* Larch */
-    90.8, 91.5, 92.2, 0.0,  88.4, 93.6, 95.2, 96.7,  96.1, 94.9, 93.7, 92.9, /* Rowan */
-    82.1, 80.4, 79.6, 78.3, 74.2, 69.8, 66.5, 71.9,  79.4, 83.6, 85.2, 84.7, /* General Surgery */
-    87.9, 88.6, 89.2, 90.1, 91.4, 92.8, 93.3, 94.1,  92.7, 91.2, 90.4, 89.8, /* Trauma */
-    72.4, 75.1, 73.8, 76.2, 74.9, 71.3, 68.4, 73.6,  77.8, 75.5, 74.1, 76.9, /* Maternity */
-    70.2, 74.8, 79.5, 85.3, 88.6, 84.1, 76.3, 80.7,  83.2, 78.9, 75.4, 72.6, /* Children's */
-};
+enum { kWards = 18, kWeeks = 52, kBands = 7 };
+static const char* const kWardNames[kWards] = {
+    "Acute medical unit (Beech ward)",    "Respiratory medicine, Rowan ward",
+    "Care of the elderly, Hawthorn ward", "Stroke unit and hyperacute beds",
+    "Cardiology and coronary care unit",  "Gastroenterology, Willow ward",
+    "Renal medicine and transplant beds", "General surgery, Larch ward",
+    "Trauma and orthopaedics, Elm ward",  "Elective orthopaedics (Cedar)",
+    "Vascular and plastic surgery beds",  "Urology and day-case surgery ward",
+    "Haematology and oncology, Birch",    "Maternity inpatients, Poppy ward",
+    "Paediatric medical ward (Puffin)",   "Neonatal intensive care cots",
+    "Adult critical care (level 3 beds)", "Rehabilitation and discharge lounge"};
 
-/* From the dark green of a ward with beds to spare through yellow to the dark red of one that can take no
- * more patients. */
-static const RGB16 kBandColors[kBands] = {
-    {0x0000, 0x6868, 0x3737}, {0x6666, 0xBDBD, 0x6363}, {0xD9D9, 0xEFEF, 0x8B8B}, {0xFEFE, 0xE0E0, 0x8B8B},
-    {0xFDFD, 0xAEAE, 0x6161}, {0xF4F4, 0x6D6D, 0x4343}, {0xA5A5, 0x0000, 0x2626}};
+/* A ward's mean occupancy in a week: a winter peak that the medical wards feel most, a summer dip, the
+ * elective wards' quiet fortnights at Easter and Christmas, and week-to-week scatter. */
+static double occupancy(int ward, int week, unsigned* seed) {
+  const double medical = ward < 7 ? 1.0 : ward < 13 ? 0.45 : 0.25;
+  const double base = 0.74 + 0.012 * (ward % 5) + 0.04 * medical;
+  const double winter = 0.14 * medical * cos(2.0 * 3.14159265358979 * (week + 1.5) / 52.0);
+  double share = base + winter;
+  if (ward >= 7 && ward < 13 && (week == 13 || week == 14 || week >= 50)) share -= 0.12;
+  *seed = *seed * 1103515245u + 12345u;
+  share += ((*seed >> 8 & 0xFF) / 256.0 - 0.5) * 0.05;
+  return round(share * 1000.0) / 1000.0;
+}
 
 int main(void) {
   if (!guide_start()) return 1;
-  GraphPtr graph = guide_chart("Bed occupancy by ward, winter 2025/26 (% of staffed beds)", kWards, kWeeks,
-                               kOccupancy, kWardNames, kWeekNames, KX_VARIANT_SPECTRAL);
+  static double shares[kWards * kWeeks];
+  unsigned seed = 2026u;
+  for (int w = 0; w < kWards; ++w)
+    for (int k = 0; k < kWeeks; ++k) shares[w * kWeeks + k] = occupancy(w, k, &seed);
+  GraphPtr graph = guide_chart("Bed occupancy at midnight by ward, weekly mean, 2026", kWards, kWeeks, shares,
+                               kWardNames, NULL, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
-  /* Nine rows give looks for the seven bands. The last band means 95 and over: a value past 100 would leave
-   * its cell unpainted, so the overflow week is brought down to the top of the range, as the report's
-   * footnote says. */
-  int failed = guide_bands(graph, kBands, kBandColors, 65.0, 100.0) != 1;
-  failed |= SetGraphRowColData(graph, 2, 7, 100.0) != 1;
-  failed |= _SetGraphRowColData(graph, 4, 3, NULL) != 1; /* Rowan shut in week 49 */
-  sizes_axis_titles(graph, "Week", "Ward");
-  failed |= guide_write(graph, "ward_occupancy.png", 0);
-  failed |= sizes_lay_out(graph, 1600, 1200, 0, 0) || sizes_export(graph, "ward_occupancy", 1600, 1200);
-  return failed | sizes_finish(graph, "ward_occupancy", 0);
+  /* Each week is named by its Monday's month where the month changes, the other weeks stay unnamed. */
+  const AdvFormatStruct month = guide_date_format("MMM");
+  const double firstMonday = guide_day_number(2025, 12, 29);
+  char previous[KX_FORMAT_VALUE_SIZE] = "";
+  for (int16_t k = 0; k < kWeeks; ++k) {
+    char name[KX_FORMAT_VALUE_SIZE];
+    if (!FormatDate(firstMonday + 7 * k + 3, name, &month, 1033)) return guide_end(graph, 1);
+    if (strcmp(name, previous) != 0) SetGraphGroupsLabel(graph, k, name);
+    snprintf(previous, sizeof previous, "%s", name);
+  }
+  int failed = 0;
+  /* Elm ward shut for refurbishment in weeks 30 to 35, the neonatal unit's census of week 41 was lost. */
+  for (int16_t k = 29; k < 35; ++k) failed |= _SetGraphRowColData(graph, 8, k, NULL) != 1;
+  failed |= _SetGraphRowColData(graph, 15, 40, NULL) != 1;
+  /* Seven bands of five points from 60% to 95%, pale green for spare beds to a dark red for a ward near
+   * full; a week above 95% leaves its cell unpainted. */
+  static const RGB16 kBandColors[kBands] = {
+      {0xE5E5, 0xF5F5, 0xE0E0}, {0xC7C7, 0xE9E9, 0xC0C0}, {0xFFFF, 0xF2F2, 0xB2B2}, {0xFEFE, 0xD9D9, 0x7676},
+      {0xFDFD, 0xAEAE, 0x6161}, {0xE3E3, 0x5A5A, 0x3C3C}, {0x9999, 0x1A1A, 0x1C1C}};
+  failed |= guide_bands(graph, kBands, kBandColors, 0.60, 0.95) != 1;
+  const MajorStepValue fivePoints = {1, {0, 0, 0}, 0.05};
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &fivePoints) != 1;
+  const AdvFormatStruct percent = guide_format(KX_FORMAT_PERCENT, 0);
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &percent) != 1;
+  const uint16_t shown = 1;
+  SetGraphGroupsTitle(graph, "Week of 2026, named by the month of its Thursday");
+  SetGraphY1AxisTitle(graph, "Ward");
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+  return failed | pages_finish(graph, "ward_occupancy", 0);
 }
