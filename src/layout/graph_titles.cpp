@@ -118,8 +118,10 @@ Result drawUprightFootnote(DrawEnv* env, const Graph& graph, FontInst* font, con
   const int32_t top = titlesBottom(graph) - measure("X").height / 2;
   // The run of the line in device units against the column's height there.
   const int32_t room = std::abs(int32_t{vdScaleHeight(env, to16(std::max(0, top - bottom)))});
-  // Cut by the measure that every device shares, so that each cuts it at the same letter.
-  const auto fits = [&](const char* t) { return nominalTextExtent(env, level, t).width <= room; };
+  // Cut by the length at which the raster devices set it, no shorter than any device does, so that each cuts
+  // it at the same letter: cut by the splitter's measure, which counts every small letter as wide as an "n",
+  // "Source: river authority returns, 2026 to 2027" stood cut a quarter short of its column.
+  const auto fits = [&](const char* t) { return wholePixelFaceReach(env, level, t) <= room; };
   const String line = fits(text) ? String(text) : longestFittingStart(text, kCutMark, fits);
   const TitleExtent size = measure(line.c_str());
   const TitleExtent turned = turnedTitleExtent(env, *font, size.width, size.height);
