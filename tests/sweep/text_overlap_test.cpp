@@ -3803,6 +3803,101 @@ TEST_F(TextOverlap, APolarRingLabelWithRoomNearTheAxisIsShown) {
   EXPECT_EQ(findingsAtEachSize(antennaPolar, "antenna", check), "");
 }
 
+// A host's polar chart of readings at two monitors, `points` a series, markers alone at the bearing each
+// reading came from: on a radius of 0 to 100, or a logarithmic one of 0.1 to 100 with the readings past it
+// pinned to the rim; its radial labels beside the axis or in the column at the plot's left.
+GraphPtr readingsPolar(Size size, int16_t points, bool logarithmic, bool column) {
+  const GraphPtr graph = sheetOnItsPage(size, 2, int16_t(2 * points));
+  unsigned seed = 20261101u;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8 & 0xFFFF) / 65536.0;
+  };
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t i = 0; i < points; ++i) {
+      const double bearing = std::round(next() * 360), town = 0.5 + 0.5 * std::cos((bearing - 95) / 57.3);
+      const double reading = logarithmic ? (s ? 0.9 : 2.5) + 22 * std::pow(town, 3) * std::exp(1.8 * next())
+                                         : 10 + 80 * town * next();
+      SetGraphRowColData(graph, s, int16_t(2 * i), bearing);
+      SetGraphRowColData(graph, s, int16_t(2 * i + 1), std::round(reading * 100) / 100);
+    }
+  twoSeriesPolar(graph, "Kerbside", "Background", "Hourly PM2.5 by wind direction", 45.0);
+  for (int16_t s = 0; s < 2; ++s) {
+    SeriesWordValue markersAlone = {s, 1};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, s, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
+                 &markersAlone);
+  }
+  int16_t marker = 140;
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE, &marker);
+  RangeValue radius = {1, {0, 0, 0}, logarithmic ? 0.1 : 0.0, 100.0};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE, &radius);
+  uint16_t on = 1, inColumn = column ? 1 : 0;
+  if (logarithmic) {
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &on);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &on);
+  }
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_POLAR_LABELS_IN_COLUMN,
+               &inColumn);
+  layOutOnItsPage(graph, size);
+  return graph;
+}
+
+// A polar chart's radial labels in the column at the plot's left move along it, in their order, clear of the
+// angle labels and of one another, and lead to their rings: the column shows its first ring's label at the
+// centre on every device and at every size, every ring's from 640 by 480 up, and at least half its rings at
+// 320 by 240, the same on every device and none crowding another. A month of readings on a log radius of 0.1
+// to 100 lost its "0.1", level with the angle label "270", at 640 by 480 and 800 by 600, and at 320 by 240
+// kept "10" alone; at 1600 by 1200 the leader line from its "0.1" ran through the "270". Beside the axis,
+// where the markers on them take labels away, a chart of few points shows two labels from 640 by 480 up,
+// and every chart one at least.
+TEST_F(TextOverlap, PolarRadialLabelsReadTheirScale) {
+  struct Case {
+    const char* name;
+    int16_t points;
+    bool logarithmic, column;
+    size_t rings;  // on the radius
+    size_t least;  // labels shown beside the axis from 640 by 480 up
+  };
+  const Case cases[] = {
+      {"log, dense, column", 720, true, true, 4, 0},
+      {"log, sparse, column", 36, true, true, 4, 0},
+      {"linear, dense, column", 720, false, true, 11, 0},
+      {"linear, sparse, column", 36, false, true, 11, 0},
+      {"log, sparse", 36, true, false, 4, 2},
+      {"linear, sparse", 36, false, false, 11, 2},
+      {"log, dense", 720, true, false, 4, 1},
+      {"linear, dense", 720, false, false, 11, 2},
+  };
+  std::string all;
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = readingsPolar(size, c.points, c.logarithmic, c.column);
+      const std::string where = "\n" + std::string(c.name) + " at " + std::to_string(size.width) + ": ";
+      all += roundLabelFaults(graph, size, where, radialScaleLabel, "radial");
+      const SvgDocument svg = svgOf(graph, size);
+      // The leader lines, the only lines of no object that the chart draws, run through no angle label.
+      all += linesThroughLabels(
+          graph, size, svg, radarLines(svg, {KX_OBJ_NONE}), where,
+          [](int object) { return object == KX_OBJ_X_LABEL; }, "angle label");
+      for (const PictureDevice device : kPictureDevices) {
+        std::set<int> rings;
+        for (const LabelInk& label : labelInks(graph, size, device, svg, radialLabel))
+          rings.insert(-3003 - label.series);
+        std::string shown;
+        for (const int ring : rings) shown += " " + std::to_string(ring);
+        const std::string at = where + nameOf(device) + " shows rings" + shown;
+        if (!c.column) {
+          if (rings.size() < (size.width >= 640 ? c.least : 1)) all += at;
+          continue;
+        }
+        if (!rings.count(0)) all += at + ", not the first";
+        if (size.width >= 640 ? rings.size() != c.rings : 2 * rings.size() < c.rings) all += at;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A graph on a page of the picture's size that four series of `groups` values will be sent to.
 GraphPtr radarSheet(Size size, int16_t groups) { return sheetOnItsPage(size, 4, groups); }
 

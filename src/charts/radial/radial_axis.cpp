@@ -217,15 +217,16 @@ LabelColumn labelColumn(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
   return c;
 }
 
-// A leader line from (x, y) across to the middle of the plot, in a lighter tint of the major grid's line.
-Result leaderLine(DrawEnv* env, Graph* graph, const AxisRecord* axis, int32_t x, int32_t y) {
+// A leader line from (x, from) across to the middle of the plot at the height `to` of the label's ring, in a
+// lighter tint of the major grid's line: level, but from a label moved along the column.
+Result leaderLine(DrawEnv* env, Graph* graph, const AxisRecord* axis, int32_t x, int32_t from, int32_t to) {
   LineInst& line = lineSlot(*graph, axis->major.lineSlot);
   const ScopedValue keep(line.color);
   for (uint16_t* c : {&line.color.red, &line.color.green, &line.color.blue})
     *c = static_cast<uint16_t>(std::trunc(*c + (kFullChannel - *c) * kLeaderLighten));
   const Box& frame = graph->look.boxPlotFrame;
-  return DrawLine(env, &line, saturate<int16_t>(x), saturate<int16_t>(y),
-                  saturate<int16_t>((frame.left + frame.right) / 2), saturate<int16_t>(y), KX_OBJ_NONE, -3,
+  return DrawLine(env, &line, saturate<int16_t>(x), saturate<int16_t>(from),
+                  saturate<int16_t>((frame.left + frame.right) / 2), saturate<int16_t>(to), KX_OBJ_NONE, -3,
                   -3, nullptr, 0);
 }
 
@@ -310,8 +311,9 @@ struct RadialLabel {
   int16_t series, group;
   Box box;
   Point anchor;
-  int32_t tickY;  // where the leader line from a label in the column meets the axis
-  bool moved;     // set farther out across the axis, clear of the markers on it
+  int32_t tickY;    // where the leader line from a label in the column meets the axis
+  int32_t leaderY;  // where it leaves the label: tickY, but for a label moved along the column
+  bool moved;       // set farther out across the axis, clear of the markers on it
 };
 
 // With `otherSide`, the label stands as far off the axis on its other side; centred `offset` units off it.
@@ -324,6 +326,7 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
                     static_cast<int16_t>(-3 - i),
                     {},
                     {},
+                    0,
                     0,
                     false};
   label.font = *FixupIfLabelWasHilited(s.graph, s.axis->idLabels, label.series, label.group, s.axis->pFont);
@@ -350,7 +353,7 @@ RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& lis
   label.box = {saturate<int16_t>(c.x - w / 2), saturate<int16_t>(c.y + h / 2), saturate<int16_t>(c.x + w / 2),
                saturate<int16_t>(c.y - h / 2)};
   label.anchor = c;
-  label.tickY = t.bottom;
+  label.tickY = label.leaderY = t.bottom;
   label.moved = c.x != clearOfLine.x || c.y != clearOfLine.y;
   if (column.on) {
     // Right-aligned in the column, a little lower, with a leader line across to the axis.
@@ -430,6 +433,89 @@ std::optional<Point> otherAxisLine(const Scale& s, const Box& circle) {
 // digits.
 constexpr bool kRadialLabelsLead = true;
 
+// Labels in the column keep their order but not their rings' heights: a label that would stand on one shown
+// before it, an angle label or another label of the column, or whose leader line would run through a name
+// round the rim, moves along the column to the nearest height where it stands clear, below the label above
+// it, and its leader line runs from there to its ring. A log
+// radius of 0.1 to 100 lost its "0.1", level with the angle label "270" at the centre, at 640 by 480 and 800
+// by 600, and at 320 by 240, its rings 13 pixels apart, kept "10" alone. Every k-th label from the centre is
+// shown, the smallest k whose labels all find a place within the plot's height; answers false where not
+// even the first does, and the labels then give way as beside the axis.
+bool takeColumnLabels(DrawEnv* env, const Scale& s, const Box& circle, const ScaleLabels& list,
+                      const LabelColumn& column, ShownLabels& shown, Vector<RadialLabel>* labels,
+                      const ShownLabels& rimNames) {
+  const int n = list.count - 1;
+  if (n <= 0) return false;
+  const Box& frame = s.graph->look.boxPlotFrame;
+  // Nor may its leader line run through a name round the rim, a radar's or a polar chart's angle label: at
+  // 1600 by 1200 the line from "0.1" at the centre struck through the "270" beside it.
+  ShownLabels names = rimNames;
+  if (s.graph->look.type.nGraphType == KX_TYPE_POLAR) TakeAngleAxisLabels(s.acc, env, s.graph, names);
+  const int32_t middleX = (int32_t{frame.left} + frame.right) / 2;
+  const auto leaderMeetsName = [&](const RadialLabel& label) {
+    const Point from{label.box.right + column.gap, label.leaderY}, to{middleX, label.tickY};
+    // The band of a name's digits and capitals, and two pixels more up and down, which their ink may reach
+    // as a vector device sets it.
+    const int32_t more = dvScaleHeight(env, 2);
+    for (size_t i = 0; i < names.count(); ++i) {
+      Box band = ShownLabels::withClearance(env, names.band(i));
+      band.top = saturate<int16_t>(band.top + more), band.bottom = saturate<int16_t>(band.bottom - more);
+      if (segmentMeets(from, to, band)) return true;
+    }
+    return false;
+  };
+  const int32_t top = std::max(frame.top, frame.bottom), bottom = std::min(frame.top, frame.bottom);
+  const int32_t pixel = std::max<int32_t>(1, dvScaleHeight(env, 1));
+  Vector<RadialLabel> wanted;
+  for (int i = 0; i < n; ++i) wanted.push_back(placeLabel(s, circle, list, i, column));
+  for (int k = 1; k <= n; ++k) {
+    Vector<const RadialLabel*> order;
+    for (int i = 0; i < n; i += k) order.push_back(&wanted[i]);
+    // From the top of the column down.
+    std::ranges::stable_sort(order, [](const RadialLabel* a, const RadialLabel* b) {
+      return a->box.top + a->box.bottom > b->box.top + b->box.bottom;
+    });
+    ShownLabels trial = shown;
+    Vector<RadialLabel> placed;
+    std::optional<int32_t> above;  // the middle of the label placed above, which the next stays below
+    for (const RadialLabel* want : order) {
+      const int32_t half = distanceBetween(want->box.top, want->box.bottom) / 2;
+      const int32_t middle = (int32_t{want->box.top} + want->box.bottom) / 2;
+      // A label may stay where it wants to stand, but moves only within the plot's height and a label's
+      // height beyond it, the ring that the angle labels round the circle take.
+      const int32_t high = std::max<int32_t>(top + 2 * half, want->box.top),
+                    low = std::min<int32_t>(bottom - 2 * half, want->box.bottom);
+      const int32_t reach = high - low;
+      std::optional<RadialLabel> found;
+      for (int32_t d = 0; !found && d <= reach; d += pixel)
+        for (const int32_t shift : {-d, d}) {
+          const int32_t y = middle + shift;
+          if (y + half > high || y - half < low || (above && y >= *above)) continue;
+          RadialLabel label = *want;
+          label.box.top = saturate<int16_t>(label.box.top + shift);
+          label.box.bottom = saturate<int16_t>(label.box.bottom + shift);
+          label.anchor.y += shift;
+          label.leaderY += shift;
+          if (!leaderMeetsName(label) &&
+              trial.takeOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead)) {
+            found = label;
+            break;
+          }
+          if (d == 0) break;
+        }
+      if (!found) break;
+      above = (int32_t{found->box.top} + found->box.bottom) / 2;
+      placed.push_back(*found);
+    }
+    if (placed.size() != order.size()) continue;
+    shown = std::move(trial);
+    if (labels)
+      for (const RadialLabel& label : placed) labels->push_back(label);
+    return true;
+  }
+  return false;
+}
+
 // Each entry of the scale's list, which has left out the end labels already, with its own text, that stands
 // clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
 // give way, those shown stay evenly stepped, the outermost kept as well where the step lands on it.
@@ -445,6 +531,7 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
   // round a radar's rim: "6.0E+08" moved out ran over "Comfort".
   ShownLabels rimNames;
   TakeRimNames(s.acc, env, s.graph, rimNames);
+  if (column.on && takeColumnLabels(env, s, circle, list, column, shown, labels, rimNames)) return;
   const auto crowdsRimName = [&](const RadialLabel& label) {
     return label.moved &&
            !rimNames.clearOnScale(env, label.box, label.text, label.font.size, kRadialLabelsLead);
@@ -666,7 +753,8 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
     if (axis->wFlags & kShowAxisLabels) {
       const LabelColumn column = labelColumn(accessor, env, graph);
       for (RadialLabel& label : shownLabels(accessor, env, graph, s, *list, circle, secondAxis, column)) {
-        if (column.on) KX_TRY(leaderLine(env, graph, axis, label.box.right + column.gap, label.tickY));
+        if (column.on)
+          KX_TRY(leaderLine(env, graph, axis, label.box.right + column.gap, label.leaderY, label.tickY));
         Rect device{label.box.left, label.box.top, label.box.right, label.box.bottom};
         vdRect(env, &device);
         Point anchor = label.anchor;
