@@ -19645,6 +19645,33 @@ TEST_F(TextOverlap, AGroupsTitleBesideAChartOnItsSideKeepsClearOfTheValueScale) 
   }
 }
 
+// A legend below the plot, under a subtitle and a long source note, stands clear of the category labels on a
+// small picture: at 320 x 240 its two rows lay on the staggered month names, "Sep" under "EV charger, 11 kW"
+// by 9 pixels, beneath a plot some 20 pixels high.
+TEST_F(TextOverlap, LegendsBelowThePlotKeepClearOfItsLabelsUnderLongTitles) {
+  const std::string subtitle =
+      "Monthly throughput of the three treatment lines at the northern plant, in m3/h";
+  const std::string note =
+      "Hourly energy use of every heat pump, boiler and charger on the estate between 1 January and 31 "
+      "December 2026, as read from the meters by the site controller at 15 minute intervals (kWh per hour)";
+  for (const Size size : {Size{320, 240}, Size{333, 201}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, plantMonths(3), kYearOfMonths);
+    const char* const names[] = {"Pump 1500 rpm", "EV charger, 11 kW", "4 March 2026 (mg/l)"};
+    for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(graph, s, names[s]);
+    setPageOfPicture(graph, size);
+    SetGraphTitle(graph, "Throughput");
+    SetGraphSubTitle(graph, subtitle.c_str());
+    SetGraphFootNote(graph, note.c_str());
+    const uint16_t on = 1;
+    for (const uint16_t code : {KX_ATTR_SUBTITLE_SHOWN, KX_ATTR_FOOTNOTE_SHOWN})
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                   const_cast<uint16_t*>(&on));
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, kGalleryLayoutFlags, PDE_SIDE_BOTTOM)), "")
+        << "at " << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A scatter chart's first X label stands centred on the frame's lower left corner, where the value scale's
 // "0" stands centred too. Twelve days read in a long form ("Wednesday, January 1, 2025", code 51, or "Jan 01
 // 25 12:00 AM", code 55): at 1600 by 1200 the value scale's labels, grown to their cells, reached so far down
