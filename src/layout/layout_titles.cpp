@@ -86,7 +86,8 @@ int32_t titleHeight(const LayoutRun& run, const FontInst& font, const char* line
 // The chart title, the subtitle and the footnote together take at most a third of the page's height
 // before each in turn shrinks: at 320 by 240 a title, a subtitle and a footnote of some 80 characters each
 // took eight lines of the picture and left the plot 30 pixels high.
-constexpr int kTitlesRoomShare = 3;
+// A legend under the frame shares the page with them, the frame and its labels: they take a quarter.
+constexpr int kTitlesRoomShare = 3, kTitlesRoomShareOverALegend = 4;
 
 // The height that the chart titles may still take, in device units by the measure every device shares.
 struct TitlesRoom {
@@ -94,7 +95,10 @@ struct TitlesRoom {
 };
 
 TitlesRoom titlesRoomOf(const LayoutRun& run) {
-  return {std::abs(int32_t{run.vdH(saturate<int16_t>(2 * kPageEdge / kTitlesRoomShare))})};
+  const bool legendBelow =
+      run.legendSide == PDE_SIDE_BOTTOM && legendLaidOut(run) && legendShown(*run.graph) && !run.g.legendless;
+  const int share = legendBelow ? kTitlesRoomShareOverALegend : kTitlesRoomShare;
+  return {std::abs(int32_t{run.vdH(saturate<int16_t>(2 * kPageEdge / share))})};
 }
 
 // The title's text broken as every device breaks it within the title width, and turned by its font, in
@@ -289,6 +293,28 @@ int32_t fitBandLegend(LayoutRun& run, int16_t side) {
   return std::clamp(labels - run.marginWidth - fitted * 2 / 5, 0, placed - fitted);
 }
 
+// The height a legend under the frame may take: what the free rectangle holds once the frame keeps its least
+// height and the labels and the X title beneath it their lines (the labels of a vertical chart two rows, as
+// they stagger where they crowd), with the legend's distance from them. Under a subtitle and a long footnote
+// at 320 by 240 a legend of two rows took its room first, the frame was then grown down to its least height
+// and the staggered month names stood under the legend's entries by 9 pixels.
+int32_t roomUnderTheFrame(const LayoutRun& run) {
+  const Look& look = run.graph->look;
+  const auto line = [&](const FontInst& font) {
+    uint16_t h = 0;
+    Get2DTextMetricsVirtual(run.env, &font, &h, nullptr, nullptr);
+    return int32_t{h};
+  };
+  const AxisRecord& below = run.g.vertical ? look.axisOrd : look.axisY1;
+  int32_t labels = 0;
+  if (labelsShown(below) && onLow(below.side))
+    labels = run.g.vertical ? 2 * line(look.fonts.fntCategoryLabel) + 100 : line(look.fonts.y1LabelFont);
+  const bool xTitle = look.titles.x.show != 0;
+  const int32_t title = xTitle ? line(look.fonts.xTitleFont) + run.marginHeight : 0;
+  const int32_t gap = (xTitle ? 2 : 3) * run.marginHeight;
+  return run.free.top - run.free.bottom - kLeastFrame - labels - title - gap;
+}
+
 }  // namespace
 
 void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
@@ -347,7 +373,8 @@ Result layOutLegend(LayoutRun& run) {
   // The series names that a spectral map's legend never shows are not cut to fit it: its rows show them.
   const auto rowNames = graph.look.seriesTruncation;
   const auto rowNamesRead = run.accessor->seriesTruncation;
-  if (placeLegend(run, side, room) == E00_USER_BREAK) return E00_USER_BREAK;
+  const int32_t legendRoom = side == PDE_SIDE_BOTTOM ? roomUnderTheFrame(run) : room;
+  if (placeLegend(run, side, legendRoom) == E00_USER_BREAK) return E00_USER_BREAK;
   int32_t reach = 0;  // how far the band scale's labels stand out of the legend towards the frame
   if (bands) {
     graph.look.seriesTruncation = rowNames;

@@ -537,6 +537,24 @@ KxResult giveWayToRoom(LayoutState& state, LegendInfo& info, const LegendNames& 
   return E00_OK;
 }
 
+// Under the frame the legend keeps within `room`, what the frame's least height and the labels beneath it
+// leave, and no taller than a legend there ever stands: it shrinks towards the least font size first, then
+// gives way as any legend too tall for its room does.
+KxResult giveWayUnderTheFrame(LayoutState& state, LegendInfo& info, const LegendNames& names, int32_t room,
+                              int16_t outerWidth, Measure& m) {
+  const int32_t tallest = std::clamp<int32_t>(room, 0, int32_t{kBottomTallest});
+  const LegendRoom fit{outerWidth,
+                       kBottomHeight,
+                       info.count,
+                       info.count,
+                       tallest,
+                       kBottomCut,
+                       std::numeric_limits<int32_t>::max()};
+  if (int64_t{m.height} > tallest && tallest > 0 && shrinkFont(state, tallest, long(m.height)))
+    KX_TRY(measureFor(state, info, fit, m));
+  return giveWayToRoom(state, info, names, fit, m);
+}
+
 }  // namespace
 
 uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* font) {
@@ -677,10 +695,7 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
       KX_TRY(fullWidth());
     }
     if (sideRoom) {
-      KX_TRY(giveWayToRoom(state, info, names,
-                           {outerWidth, kBottomHeight, info.count, info.count, kBottomTallest, kBottomCut,
-                            std::numeric_limits<int32_t>::max()},
-                           m));
+      KX_TRY(giveWayUnderTheFrame(state, info, names, *sideRoom, outerWidth, m));
       if (info.count < 1) return E00_OK;
     }
     const int W = int(m.width), H = int(m.height);
