@@ -19576,6 +19576,43 @@ std::vector<std::vector<double>> plantMonths(size_t series) {
   return rows;
 }
 
+// A footnote stands within the picture and clear of the category labels, turned by its font or level and
+// long: turned a quarter back, "Source: site controller" ran down from the page's foot, off the picture by
+// 96 pixels at 800 x 600, and turned by 30 or 45 degrees it stood on "Jan"; level, 200 characters on one line
+// at 1920 x 1080 took the tails of "Apr", "May" and "Sep".
+TEST_F(TextOverlap, FootnotesKeepWithinThePictureAndClearOfTheChart) {
+  const std::string source = "Source: site controller";
+  const std::string lengthy =
+      "Hourly energy use of every heat pump, boiler and charger on the estate between 1 January and 31 "
+      "December 2026, as read from the meters by the site controller at 15 minute intervals (kWh per hour)";
+  struct Case {
+    uint16_t orientation;  // of the footnote's font; 7 turns it by 30 degrees
+    const std::string& text;
+    Size size;
+  };
+  const Case cases[] = {
+      {4, source, {320, 240}}, {4, source, {800, 600}},  {2, source, {1024, 768}},   {5, source, {400, 300}},
+      {7, source, {320, 240}}, {4, lengthy, {800, 600}}, {0, lengthy, {1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, plantMonths(3), kYearOfMonths);
+    setPageOfPicture(graph, c.size);
+    SetGraphTitle(graph, "Throughput");
+    SetGraphFootNote(graph, c.text.c_str());
+    const uint16_t on = 1, angle = 30;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN,
+                 const_cast<uint16_t*>(&on));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_FOOTNOTE, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                 const_cast<uint16_t*>(&c.orientation));
+    if (c.orientation == 7)
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_FOOTNOTE, KX_ALL, KX_ALL, KX_ATTR_FONT_ANGLE,
+                   const_cast<uint16_t*>(&angle));
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, c.size)), "")
+        << "orientation " << c.orientation << ", " << c.text.size() << " characters at " << c.size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A legend beside the plot of many series with long names, made of numbers and units as a site's meters are
 // named, leaves the plot and its scale their room: twenty names of 40 characters on the left at 320 x 240
 // pushed the scale labels off the picture's right edge, forty of 20 characters at 333 x 201 pushed the
