@@ -168,6 +168,9 @@
   X(EZMK_DEVELOPMENT_VERSION, 2847, "")
 /* clang-format on */
 
+/* One code outside these families has no symbol and no message: an export answers 792 when the 3D drawing
+ * finds a cell whose type has no 3D risers, as for a 2D type set on a graph of a 3D variant. */
+
 /** Makes one result code an enumerator of KxResultCode. */
 #define KX_RESULT_CONSTANT(symbol, number, message) symbol = number,
 /** In C++ the constants have the width of the functions' answers. */

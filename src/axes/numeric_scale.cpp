@@ -70,8 +70,7 @@ Range candidateRange(const AxisRecord& axis, const AxisDataRecord& data, ScaleMo
   }
   if (!(r1 > 0)) return {1, 10};
   if (r0 > 0) return {r0, r1};
-  const double e = std::ceil(double{static_cast<float>(std::log10(r1))});
-  return {e == 2 ? 1 : std::pow(10.0, e - 3), r1};
+  return {logarithmicFootUnder(r1), r1};
 }
 
 // A span beyond the largest double is usable: positions along the axis measure it in halves.
@@ -212,6 +211,11 @@ KxResult CheckRange(double minimum, double maximum, uint16_t logScale, uint16_t)
     if (zero(minimum) || zero(maximum)) result = E2D_ZEROLOG;
   }
   return result;
+}
+
+double logarithmicFootUnder(double top) {
+  const double e = std::ceil(double{static_cast<float>(std::log10(top))});
+  return e == 2 ? 1 : std::pow(10.0, e - 3);
 }
 
 void ScaleNumAxisLog(AxisRecord* axis, double lo, double hi) {

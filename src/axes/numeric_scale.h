@@ -27,6 +27,9 @@ void SetBounds(double* minimum, double* maximum, uint16_t zero);
 
 // 0, E00_NO_DATA for min > max, E2D_NEGLOG or E2D_ZEROLOG for a logarithmic range below or at 0.
 KxResult CheckRange(double minimum, double maximum, uint16_t logScale, uint16_t unused);
+// The foot that a logarithmic axis takes under data reaching down to 0 or below, for a positive top: three
+// decades under the top's, 1 for a top in the second decade.
+double logarithmicFootUnder(double top);
 
 // Scales the axis from the raw limits in its record: stacked for stacked or percent risers, coarse doubles
 // the automatic step, histogram for an axis of bins. Answers a result code; the axis is usable after any.

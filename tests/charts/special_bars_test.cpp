@@ -515,6 +515,31 @@ TEST(ParetoChart, EveryBarShowsWhateverTheSignOfItsTotal) {
   }
 }
 
+// On a logarithmic Y1 the chart's range from the least value, which stacked bars put at 0, to the grand
+// total still holds every bar: totals ten times apart end a decade apart, and the scale that a host asks for
+// is the drawn one, a decade on either side of the data.
+TEST(ParetoChart, ALogarithmicValueAxisHoldsEveryBar) {
+  for (const uint16_t variant : {KX_VARIANT_PARETO, KX_VARIANT_PARETO_PERCENT}) {
+    Chart chart(variant, {{4, 400, 40}});
+    chart.hideLegend();
+    ASSERT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+    const Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK) << variant;
+    std::vector<RecordedCall> shown = drawn.of("drawRect", kBar);
+    ASSERT_EQ(shown.size(), 3u) << variant;
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
+    const auto top = [&](size_t k) { return std::min(shown[k].points[0].y, shown[k].points[1].y); };
+    const double decade = top(1) - top(0);
+    EXPECT_GT(decade, 0) << variant;
+    EXPECT_NEAR(top(2) - top(1), decade, 2) << variant;
+    double lo = 0, hi = 0;
+    ASSERT_EQ(GetAxisScaleMinMax(chart.get(), 0, &lo, &hi, nullptr), E00_OK) << variant;
+    EXPECT_LE(lo, 4) << variant;
+    EXPECT_GE(hi, 444) << variant;
+  }
+}
+
 TEST(ParetoChart, EqualTotalsKeepTheDataOrderAndAZeroTotalHasNoShares) {
   Chart equal(KX_VARIANT_PARETO_PERCENT, {{3, 7, 3, 7}});
   const double shares[] = {0.35, 0.7, 0.85, 1.0};

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "axes/numeric_scale.h"
 #include "charts/category/category_series.h"
 #include "charts/special/pareto.h"
 #include "data/access/accessor.h"
@@ -228,7 +229,8 @@ class ParetoStore {
 
 // The store's limits and, with the cumulative series, the Y1 range from the least value to the grand total,
 // widened where a bar lies beyond them: negative values can bring the grand total below the largest bar, or
-// below the least value.
+// below the least value. A logarithmic Y1 whose least value is 0 or below (stacked bars start at 0) starts
+// where such an axis does when scaled automatically, so that its range holds the bars.
 Result setValueRange(Graph& g, DataAccessor& graphAcc, ParetoStore& store) {
   DataAccessor& acc = store.accessor();
   DestroyLimits(g, graphAcc);
@@ -240,6 +242,8 @@ Result setValueRange(Graph& g, DataAccessor& graphAcc, ParetoStore& store) {
     y1.fManualMin = std::min(y1.fRawMin, order.grandTotal);
     y1.fManualMax = std::max(y1.fRawMax, order.grandTotal);
     y1.fRawMax = y1.fManualMax;
+    if (y1.bLogScale && !(y1.fManualMin > 0) && y1.fManualMax > 0)
+      y1.fManualMin = logarithmicFootUnder(y1.fManualMax);
   }
   return E00_OK;
 }
