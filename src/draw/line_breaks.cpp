@@ -100,20 +100,24 @@ bool partsANumber(const char* text, const NominalLines& lines) {
   return lines.count == 2 && partsANumber(lineOf(text, lines.line[0]), lineOf(text, lines.line[1]));
 }
 
+// Whether line `i` of `lines` ends in a number whose unit starts the line after it, the word before the
+// number read from the line above where the number starts its line.
+bool partsANumberFromItsUnitAfter(const char* text, const NominalLines& lines, uint32_t i) {
+  const auto before = wordsOf(lineOf(text, lines.line[i])), after = wordsOf(lineOf(text, lines.line[i + 1]));
+  const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
+  return !before.empty() && !after.empty() &&
+         keepsWithItsUnit(wordBefore(before, earlier), before.back(), after.front());
+}
+
 // A name over three lines or more keeps its numbers with their words where the room holds the lines: a line
 // that ends in a number whose unit starts the next gives the number to that line ("21700 NMC cell at 0.5"
 // over "C (V)" becomes "21700 NMC cell at" over "0.5 C (V)"), and a last line of a number alone takes the
 // word before it (keepingTheLastNumber).
 NominalLines numbersKept(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
                          int32_t room, LineMeasure measure) {
-  for (uint32_t i = 0; lines.count > 2 && i + 1 < lines.count; ++i) {
-    const auto before = wordsOf(lineOf(text, lines.line[i])),
-               after = wordsOf(lineOf(text, lines.line[i + 1]));
-    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
-    if (!before.empty() && !after.empty() &&
-        keepsWithItsUnit(wordBefore(before, earlier), before.back(), after.front()))
+  for (uint32_t i = 0; lines.count > 2 && i + 1 < lines.count; ++i)
+    if (partsANumberFromItsUnitAfter(text, lines, i))
       movedTheLastWordDown(env, font, text, lines, i, room, measure);
-  }
   return keepingTheLastNumber(env, font, text, lines, room, measure);
 }
 
@@ -239,14 +243,8 @@ std::vector<NominalLines> soundTwoLineBreaks(const DrawEnv* env, const FontInst&
 
 bool partsANumberFromItsUnit(const char* text, const NominalLines& lines) {
   if (!text) return false;
-  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
-    const auto before = wordsOf(lineOf(text, lines.line[i])),
-               after = wordsOf(lineOf(text, lines.line[i + 1]));
-    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
-    if (!before.empty() && !after.empty() &&
-        keepsWithItsUnit(wordBefore(before, earlier), before.back(), after.front()))
-      return true;
-  }
+  for (uint32_t i = 0; i + 1 < lines.count; ++i)
+    if (partsANumberFromItsUnitAfter(text, lines, i)) return true;
   return false;
 }
 
