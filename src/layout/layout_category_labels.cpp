@@ -437,6 +437,36 @@ struct Fitting {
     return true;
   }
 
+  // What a trial of the labels' room moves, to be put back where it is not kept: the frame, the free and
+  // committed edges, the X and Y1 titles beside the frame, and the labels' layout, step and rows.
+  struct RoomState {
+    Box frame;
+    LayoutEdges free, committed;
+    int32_t xTitleOffset, y1TitleOffset;
+    LabelLayout layout;
+    int16_t step, staggerRows;
+  };
+  RoomState roomState() const {
+    return {frame(),
+            run.free,
+            run.committed,
+            g.look.titles.x.offsetX,
+            g.look.titles.y1.offsetX,
+            axis.nLabelLayout,
+            axis.nLabelStep,
+            axis.staggerRows};
+  }
+  void restore(const RoomState& s) {
+    frame() = s.frame;
+    run.free = s.free;
+    run.committed = s.committed;
+    g.look.titles.x.offsetX = s.xTitleOffset;
+    g.look.titles.y1.offsetX = s.y1TitleOffset;
+    axis.nLabelLayout = s.layout;
+    axis.nLabelStep = s.step;
+    axis.staggerRows = s.staggerRows;
+  }
+
   // Over two rows; the last label may reach past the frame's right, which then moves in.
   bool tryStaggered(VerticalTrial& t) {
     LayoutEdges& w = run.free;
@@ -459,10 +489,8 @@ struct Fitting {
     const int32_t h2s = 2 * row + 100;
     if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
     if (r2 > levelShare(pair()) && !staggeredNeighboursKeepApart(pair(), w2)) return false;
-    // What the trial changes, put back should the narrowed slots leave neighbours too near.
-    const Box frameBefore = frame();
-    const LayoutEdges freeBefore = run.free, committedBefore = run.committed;
-    const int32_t xTitleBefore = g.look.titles.x.offsetX, y1TitleBefore = g.look.titles.y1.offsetX;
+    // Put back should the narrowed slots leave neighbours too near.
+    const RoomState before = roomState();
     axis.staggerRows = 2;
     if (t.avail < h2s) {
       if (t.low) growBottom(h2s - t.avail);
@@ -476,12 +504,7 @@ struct Fitting {
     firstStaggeredOverhang(t.slot, staggered.width);
     lastStaggeredOverhang(last);
     if (!neighboursKeepApartInNarrowedSlots(w2)) {
-      frame() = frameBefore;
-      run.free = freeBefore;
-      run.committed = committedBefore;
-      g.look.titles.x.offsetX = xTitleBefore;
-      g.look.titles.y1.offsetX = y1TitleBefore;
-      axis.staggerRows = 0;
+      restore(before);
       return false;
     }
     keepStaggeredRowsInNarrowedSlots(t, staggered, row);
@@ -776,34 +799,6 @@ struct Fitting {
     if (t.avail < h) growBottom(h - t.avail);
   }
 
-  // What keeping the room for labels turned under the frame moves: the frame's foot, left and right, the free
-  // and committed edges there and the Y1 title beside them, and the labels' step.
-  struct TurnedRoomState {
-    int16_t frameBottom, frameLeft, frameRight;
-    int32_t freeBottom, freeLeft, committedLeft, freeRight, committedRight, titleOffset;
-    LabelLayout layout;
-    int16_t step;
-  };
-  TurnedRoomState turnedRoomState() const {
-    return {frame().bottom,    frame().left,        frame().right,
-            run.free.bottom,   run.free.left,       run.committed.left,
-            run.free.right,    run.committed.right, g.look.titles.y1.offsetX,
-            axis.nLabelLayout, axis.nLabelStep};
-  }
-  void restore(const TurnedRoomState& s) {
-    frame().bottom = s.frameBottom;
-    frame().left = s.frameLeft;
-    frame().right = s.frameRight;
-    run.free.bottom = s.freeBottom;
-    run.free.left = s.freeLeft;
-    run.committed.left = s.committedLeft;
-    run.free.right = s.freeRight;
-    run.committed.right = s.committedRight;
-    g.look.titles.y1.offsetX = s.titleOffset;
-    axis.nLabelLayout = s.layout;
-    axis.nLabelStep = s.step;
-  }
-
   // Labels turned by 90 degrees where nothing fits, at the step at which they stand apart, with the room
   // under the frame that they take as the axis draws them.
   void turnedAnyway(const VerticalTrial& t) {
@@ -844,8 +839,8 @@ struct Fitting {
   // degrees and a footnote of 20 points, "Q1 2027 (provisional)" was pushed down onto the footnote's text.
   template <class Place>
   void cutToKeepTheFrame(const VerticalTrial& t, const Place& place, bool readable) {
-    const TurnedRoomState before = turnedRoomState();
-    const int32_t floor = int32_t{before.frameBottom} - t.avail;  // where the room under the frame starts
+    const RoomState before = roomState();
+    const int32_t floor = int32_t{before.frame.bottom} - t.avail;  // where the room under the frame starts
     const auto withinTheRoom = [&] {
       return int32_t{frame().bottom} - floor <= int32_t{frame().top} - kLeastFrameUnderTurned - floor;
     };
@@ -862,7 +857,7 @@ struct Fitting {
     const bool cutForReading = readable && !axis.labelFit.autofit && !withinTheRoom();
     if (!cutForReading && !pushedDown()) return;
     const uint16_t whole = run.accessor->groupTruncation.length;
-    const TurnedRoomState asWhole = turnedRoomState();
+    const RoomState asWhole = roomState();
     // How the names stand turned, cut to `length`: whether they meet `goal`.
     const auto turnedCutTo = [&](uint16_t length, const auto& goal) {
       restore(before);
@@ -873,13 +868,13 @@ struct Fitting {
     // The room that the names take grows with the length they are cut to: the longest cut that meets the
     // goal, and how the names then stand, kept so that the cut found is not tried again.
     uint16_t cut = 0;
-    TurnedRoomState asCut = asWhole;
+    RoomState asCut = asWhole;
     const auto longestCut = [&](const auto& goal) {
       for (int lo = kLeastTruncation, hi = whole - 1; lo <= hi;) {
         const auto mid = static_cast<uint16_t>((lo + hi) / 2);
         if (turnedCutTo(mid, goal)) {
           cut = mid;
-          asCut = turnedRoomState();
+          asCut = roomState();
           lo = mid + 1;
         } else {
           hi = mid - 1;
@@ -898,7 +893,7 @@ struct Fitting {
         longestCut(notPushedDown);
       }
     }
-    const auto standAs = [&](const TurnedRoomState& stood, uint16_t length) {
+    const auto standAs = [&](const RoomState& stood, uint16_t length) {
       restore(stood);
       setTruncationLength(run, TruncatedLabels::groups, length);
     };
