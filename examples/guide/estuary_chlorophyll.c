@@ -30,20 +30,14 @@ int main(void) {
   /* The bottle of station 9 at 4 m came up broken: its height is an empty cell. */
   _SetGraphRowColData(graph, 5, 3 * 9 + 2, NULL);
   /* Heights past 40 ug/L are pinned to the top (mode 1) rather than left out as holes. */
-  const RangeValue level = {1, {0, 0, 0}, 0.0, 40.0};
-  const RangeValue upstream = {1, {0, 0, 0}, 0.0, 50.0}, depth = {1, {0, 0, 0}, 0.0, 14.0};
-  const uint16_t pinned = 1;
-  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &level) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &upstream) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &depth) != 1;
+  int failed = guide_pinned_heights(graph, 0.0, 40.0);
+  /* The floor from the mouth to 50 km upstream and from the surface to 14 m down. */
+  failed |= guide_floor_ranges(graph, 0.0, 50.0, 0.0, 14.0);
   /* Each depth's strip shaded by its mean over the stations, from the pale water of the deep rows to the
    * green of the bloom: its highest point alone would paint every row near the surface as the bloom. */
   const RGB16 clear = {0xDCDC, 0xE4E4, 0xC8C8}, bloom = {0x1E1E, 0x6E6E, 0x2A2A};
   guide_shade_rows_by_mean(graph, kDepths, kStations, heights, clear, bloom, 0.0, 12.0);
-  /* The walls' value lines in grey, where a new graph draws them white. */
-  const RGB16 grey = {0xB4B4, 0xB4B4, 0xB4B4};
-  guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  guide_grey_wall_lines(graph);
   guide_3d_titles(graph, "Distance up the channel from the mouth (km)", "Depth below the surface (m)",
                   "Chlorophyll a (ug/L)");
   const uint16_t aLittleLower = 14;

@@ -41,20 +41,13 @@ int main(void) {
       for (int r = 0; r < kLines; ++r)
         if (fromStageAt[r] >= 55 && fromStageAt[r] <= 65)
           failed |= _SetGraphRowColData(graph, (int16_t)r, (int16_t)(3 * c + 2), NULL) != 1;
-  const RangeValue decibels = {1, {0, 0, 0}, 60.0, 110.0};
-  const RangeValue across = {1, {0, 0, 0}, 0.0, acrossAt[kPoints - 1]};
-  const RangeValue fromStage = {1, {0, 0, 0}, 0.0, fromStageAt[kLines - 1]};
-  const uint16_t pinned = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &decibels) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &across) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &fromStage) != 1;
+  failed |= guide_pinned_heights(graph, 60.0, 110.0);
+  failed |= guide_floor_ranges(graph, 0.0, acrossAt[kPoints - 1], 0.0, fromStageAt[kLines - 1]);
   /* Each strip in its row's colour, by the row's mean level: pale green at the back of the field to a deep
    * red in front of the stacks. */
   const RGB16 quiet = {0xC8C8, 0xE4E4, 0xB4B4}, loud = {0xA0A0, 0x1E1E, 0x2828};
   guide_shade_rows_by_mean(graph, kLines, kPoints, heights, quiet, loud, 78.0, 104.0);
-  const RGB16 grey = {0xB4B4, 0xB4B4, 0xB4B4};
-  guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  guide_grey_wall_lines(graph);
   guide_3d_titles(graph, "Across the field from its left edge (m)", "From the front of the stage (m)",
                   "Sound level, dB(A)");
   const uint16_t nearlyDefault = 16;

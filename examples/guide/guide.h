@@ -306,6 +306,41 @@ static inline void guide_3d_titles(GraphPtr graph, const char* x, const char* z,
   SetGraphY1AxisTitle(graph, height);
 }
 
+/* The height scale (Y1) of a 3D chart from `low` to `high`, a height past either end pinned there (mode 1)
+ * rather than left out as a hole. Answers 0, or 1 when a setting was not taken. */
+static inline int guide_pinned_heights(GraphPtr graph, double low, double high) {
+  const RangeValue range = {1, {0, 0, 0}, low, high};
+  const uint16_t pinned = 1;
+  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &range) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
+  return failed;
+}
+
+/* The floor's two scales of an XYZ surface, x (the columns') from `xLow` to `xHigh` and z (the rows') from
+ * `zLow` to `zHigh`, in place of the ranges that the points span. Answers 0, or 1 when a setting was not
+ * taken. */
+static inline int guide_floor_ranges(GraphPtr graph, double xLow, double xHigh, double zLow, double zHigh) {
+  const RangeValue x = {1, {0, 0, 0}, xLow, xHigh}, z = {1, {0, 0, 0}, zLow, zHigh};
+  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &x) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &z) != 1;
+  return failed;
+}
+
+/* The steps of the floor's two scales, x and z. A given step counts from its range's start, so ranges that
+ * end on its multiples put the ticks on them. Answers 0, or 1 when a setting was not taken. */
+static inline int guide_floor_steps(GraphPtr graph, double xStep, double zStep) {
+  const MajorStepValue x = {1, {0, 0, 0}, xStep}, z = {1, {0, 0, 0}, zStep};
+  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_MAJOR_STEP, &x) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_MAJOR_STEP, &z) != 1;
+  return failed;
+}
+
+/* The walls' value lines of a 3D chart in grey, where a new graph draws them white. */
+static inline void guide_grey_wall_lines(GraphPtr graph) {
+  const RGB16 grey = {0xB4B4, 0xB4B4, 0xB4B4};
+  guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+}
+
 /* Gives series s the colour `t` of the way (0 to 1) from `from` to `to`, as a surface's strips or a ribbon's
  * pieces are shaded by what they show. */
 static inline void guide_shade(GraphPtr graph, int16_t series, RGB16 from, RGB16 to, double t) {

@@ -31,13 +31,8 @@ int main(void) {
   /* A crate stood on line 6 at 32 m when the cart passed: that point's speed is an empty cell. */
   _SetGraphRowColData(graph, 6, 3 * 8 + 2, NULL);
   /* Speeds from 0 to 0.6 m/s; the door's draught, faster, is pinned to the top of the range (mode 1). */
-  const RangeValue speeds = {1, {0, 0, 0}, 0.0, 0.6};
-  const RangeValue along = {1, {0, 0, 0}, 0.0, 68.0}, across = {1, {0, 0, 0}, 0.0, 39.0};
-  const uint16_t pinned = 1;
-  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &speeds) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &along) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &across) != 1;
+  int failed = guide_pinned_heights(graph, 0.0, 0.6);
+  failed |= guide_floor_ranges(graph, 0.0, 68.0, 0.0, 39.0);
   /* Each line shaded by its mean speed, from a pale grey-blue for still air to a deep teal: a line's strip
    * takes one colour, and its fastest point alone would paint the door's whole line as a draught. */
   const RGB16 still = {0xD6D6, 0xE4E4, 0xEAEA}, fast = {0x0F0F, 0x5A5A, 0x6464};

@@ -37,16 +37,10 @@ int main(void) {
    * ozone to a deep blue for the most, since every row's peak is much alike. */
   const RGB16 pale = {0xDDDD, 0xEEEE, 0xF6F6}, deep = {0x1A1A, 0x4C4C, 0x8C8C};
   guide_shade_rows_by_mean(graph, kLatitudes, kHeights, ozone, pale, deep, 2.5, 5.5);
-  const RangeValue floorX = {1, {0, 0, 0}, 5.0, 40.0}, floorZ = {1, {0, 0, 0}, -80.0, 80.0};
   /* A given step counts from the range's start: ends on multiples of it put the ticks on 10, 15, ... km. */
-  const MajorStepValue fiveKm = {1, {0, 0, 0}, 5.0}, twentyDegrees = {1, {0, 0, 0}, 20.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &floorX) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &floorZ) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_MAJOR_STEP, &fiveKm) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_MAJOR_STEP, &twentyDegrees) != 1;
-  /* The walls' value lines grey, not a new graph's white. */
-  const RGB16 grey = {0xB4B4, 0xB4B4, 0xB4B4};
-  guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  failed |= guide_floor_ranges(graph, 5.0, 40.0, -80.0, 80.0);
+  failed |= guide_floor_steps(graph, 5.0, 20.0);
+  guide_grey_wall_lines(graph);
   guide_3d_titles(graph, "Height (km)", "Latitude (degrees, south negative)", "Ozone (mPa)");
   const uint16_t turnedRight = 10;
   return failed | pages_finish_in_view(graph, "ozone_sondes", 1, turnedRight);

@@ -34,14 +34,8 @@ int main(void) {
   if (!graph) return 1;
   /* Inside the transformer's fence, 13 m north and 17 m east: not measured. */
   int failed = _SetGraphRowColData(graph, 11, 3 * 14 + 2, NULL) != 1;
-  const RangeValue microtesla = {1, {0, 0, 0}, 0.0, 20.0};
-  const RangeValue east = {1, {0, 0, 0}, 0.0, eastAt[kPoints - 1]};
-  const RangeValue north = {1, {0, 0, 0}, 0.0, northAt[kLines - 1]};
-  const uint16_t pinned = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &microtesla) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &east) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &north) != 1;
+  failed |= guide_pinned_heights(graph, 0.0, 20.0);
+  failed |= guide_floor_ranges(graph, 0.0, eastAt[kPoints - 1], 0.0, northAt[kLines - 1]);
   /* Each strip takes its row's colour: shade the rows by their mean, from a pale straw for the background to
    * a deep violet for the lines past the transformer, since one high point would colour a whole strip. */
   const RGB16 quiet = {0xF2F2, 0xE6E6, 0xB0B0}, strong = {0x4B4B, 0x2424, 0x7070};
@@ -51,9 +45,7 @@ int main(void) {
     const double t = (sum / kPoints - 0.2) / 3.0;
     guide_shade(graph, (int16_t)r, quiet, strong, t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t);
   }
-  /* The walls' value lines grey, not a new graph's white. */
-  const RGB16 grey = {0xB4B4, 0xB4B4, 0xB4B4};
-  guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  guide_grey_wall_lines(graph);
   guide_3d_titles(graph, "East of the survey corner (m)", "North of the survey corner (m)",
                   "Flux density (\xC2\xB5T)");
   const uint16_t turnedFromAbove = 6;

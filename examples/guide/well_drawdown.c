@@ -34,14 +34,10 @@ int main(void) {
   /* Each strip shaded by its deepest drawdown, from pale blue at the edges to deep blue by the well. */
   const RGB16 shallow = {0xC6C6, 0xDBDB, 0xEFEF}, deep = {0x0808, 0x3030, 0x6B6B};
   guide_shade_rows(graph, kLines, kPoints, heights, shallow, deep, 0.5, 4.5);
-  const RangeValue north = {1, {0, 0, 0}, -300.0, 300.0}, east = {1, {0, 0, 0}, -400.0, 400.0};
-  const MajorStepValue hundred = {1, {0, 0, 0}, 100.0}, twoHundred = {1, {0, 0, 0}, 200.0};
-  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &north) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &east) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_MAJOR_STEP, &hundred) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_MAJOR_STEP, &twoHundred) != 1;
-  const RGB16 grid = {0xB4B4, 0xB4B4, 0xB4B4};
-  guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  /* Eastings 400 m and northings 300 m either side of the well. */
+  int failed = guide_floor_ranges(graph, -400.0, 400.0, -300.0, 300.0);
+  failed |= guide_floor_steps(graph, 200.0, 100.0);
+  guide_grey_wall_lines(graph);
   guide_3d_titles(graph, "Easting from the well (m)", "Northing from the well (m)", "Drawdown (m)");
 
   const uint16_t fromAbove = 1;

@@ -41,16 +41,12 @@ int main(void) {
   int failed = 0;
   /* April's records from 02:00 to 05:00, lost to a fault of the control system's logger: no mean for them. */
   for (int16_t h = 2; h <= 5; ++h) failed |= _SetGraphRowColData(graph, 3, h, NULL) != 1;
-  const RangeValue range = {1, {0, 0, 0}, 0.0, 40.0};
-  const uint16_t pinned = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &range) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
+  failed |= guide_pinned_heights(graph, 0.0, 40.0);
   /* The strip between months s - 1 and s in month s's colour, by its mean: pale for the calm summer, a deep
    * teal for the windy winter. */
   const RGB16 calm = {0xE0E0, 0xEEEE, 0xD8D8}, windy = {0x1C1C, 0x5C5C, 0x6666};
   guide_shade_rows_by_mean(graph, kMonths, kHours, megawatts, calm, windy, 2.0, 22.0);
-  const RGB16 grey = {0xB4B4, 0xB4B4, 0xB4B4};
-  guide_set(graph, KX_OBJ_WALL3D_Y_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  guide_grey_wall_lines(graph);
   guide_3d_titles(graph, "Month", "Hour of day", "Mean output (MW)");
   return failed | pages_finish(graph, "wind_farm_output", 1);
 }
