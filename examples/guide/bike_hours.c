@@ -35,9 +35,7 @@ int main(void) {
   if (!graph) return 1;
   guide_number_groups(graph, 0, kHours);
   /* The bands: band k in the colour of series k, which the seven rows' looks hold. */
-  int failed = guide_bands(graph, kBands, kBandColors, 0.0, 1750.0) != 1;
-  const MajorStepValue band = {1, {0, 0, 0}, 250.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &band) != 1;
+  int failed = guide_stepped_bands(graph, kBands, kBandColors, 0.0, 1750.0, 250.0);
   /* The groups title names the columns, the Y1 title, left of the row names, the rows. */
   sizes_axis_titles(graph, "Hour of day", "Day");
   /* The counts where the cells are wide enough: at 800 x 600 the 24 columns hold three digits and no four;

@@ -46,9 +46,7 @@ int main(void) {
   /* The night line does not run in the morning rush's first hour: no departures, an empty cell. */
   _SetGraphRowColData(graph, 6, 2, NULL);
   /* Seven bands of two minutes from 0 to 14, one colour each; nine rows hold the seven looks. */
-  int failed = !guide_bands(graph, kBands, kBandColors, 0.0, 14.0);
-  const MajorStepValue twoMinutes = {1, {0, 0, 0}, 2.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &twoMinutes) != 1;
+  int failed = guide_stepped_bands(graph, kBands, kBandColors, 0.0, 14.0, 2.0);
   /* Each cell's value, with one decimal (code 3, as a number with a decimal). */
   const uint16_t values = 1, oneDecimal = 3;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values) != 1;

@@ -46,10 +46,8 @@ int main(void) {
   }
   /* The log server lost three hours of 12 December: their cells stay unpainted. */
   for (int16_t h = 3; h < 6; ++h) _SetGraphRowColData(graph, h, 41, NULL);
-  int failed = !guide_bands(graph, kBands, kBandColors, 0.0, 0.007);
   /* The scale steps at the bands' edges, written as percentages of one decimal. */
-  const MajorStepValue step = {1, {0, 0, 0}, 0.001};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &step) != 1;
+  int failed = guide_stepped_bands(graph, kBands, kBandColors, 0.0, 0.007, 0.001);
   const AdvFormatStruct percent = guide_format(KX_FORMAT_PERCENT, 1);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &percent) != 1;
   SetGraphY1AxisTitle(graph, "Hour of the day (UTC)");

@@ -55,13 +55,7 @@ int main(void) {
   static const RGB16 kBandColors[kBands] = {
       {0xFFFF, 0xF8F8, 0xD0D0}, {0xE0E0, 0xF0F0, 0xB4B4}, {0xB0B0, 0xDCDC, 0xA8A8}, {0x7878, 0xC4C4, 0xB0B0},
       {0x4848, 0xA0A0, 0xC0C0}, {0x2C2C, 0x7070, 0xACAC}, {0x1C1C, 0x3C3C, 0x8080}};
-  failed |= guide_bands(graph, kBands, kBandColors, 0.0, 0.7) != 1;
-  const MajorStepValue tenth = {1, {0, 0, 0}, 0.1};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &tenth) != 1;
-  const uint16_t shown = 1;
-  SetGraphGroupsTitle(graph, "Night of the year, 1 September to 31 December");
-  SetGraphY1AxisTitle(graph, "Weather station");
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+  failed |= guide_stepped_bands(graph, kBands, kBandColors, 0.0, 0.7, 0.1);
+  sizes_axis_titles(graph, "Night of the year, 1 September to 31 December", "Weather station");
   return failed | pages_finish(graph, "frost_nights", 0);
 }

@@ -44,9 +44,7 @@ int main(void) {
   int failed = _SetGraphRowColData(graph, 3, 4, NULL) != 1;
   /* The bands: the Y1 range cut into seven, band k in the colour of series k (the ten rows' looks hold them),
    * and the scale stepped at the bands' edges. */
-  failed |= guide_bands(graph, kBands, kBandColors, -3.0, 0.5) != 1;
-  const MajorStepValue halfMetre = {1, {0, 0, 0}, 0.5};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &halfMetre) != 1;
+  failed |= guide_stepped_bands(graph, kBands, kBandColors, -3.0, 0.5, 0.5);
   /* The rows name the glaciers and the title the unit: no Y1 title. */
   const uint16_t shown = 1, hidden = 0;
   SetGraphGroupsTitle(graph, "Hydrological year");

@@ -401,6 +401,16 @@ static inline int guide_bands(GraphPtr graph, int16_t bands, const RGB16* colors
   return taken;
 }
 
+/* A spectral map's bands as guide_bands sets them, the scale stepped at the bands' edges: `step` is the width
+ * of a band. Answers 0, or 1 when a setting was not taken. */
+static inline int guide_stepped_bands(GraphPtr graph, int16_t bands, const RGB16* colors, double low,
+                                      double high, double step) {
+  int failed = guide_bands(graph, bands, colors, low, high) != 1;
+  const MajorStepValue band = {1, {0, 0, 0}, step};
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &band) != 1;
+  return failed;
+}
+
 /* The vertical grid of a scatter chart is the X axis's: grey lines, as guide_look gives the Y1 grid. */
 static inline void guide_x_grid(GraphPtr graph) {
   const RGB16 grid = {0xDCDC, 0xDCDC, 0xDCDC};

@@ -54,9 +54,7 @@ int main(void) {
   static const RGB16 kBandColors[kBands] = {
       {0x4A4A, 0x1414, 0x4C4C}, {0x9696, 0x2B2B, 0x5050}, {0xD6D6, 0x6060, 0x4D4D}, {0xF1F1, 0xB0B0, 0x6060},
       {0xE6E6, 0xE6E6, 0xA8A8}, {0x8F8F, 0xC5C5, 0xD6D6}, {0x2C2C, 0x7B7B, 0xB6B6}};
-  int failed = !guide_bands(graph, kBands, kBandColors, 0.0, 14.0);
-  const MajorStepValue band = {1, {0, 0, 0}, 2.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &band) != 1;
+  int failed = guide_stepped_bands(graph, kBands, kBandColors, 0.0, 14.0, 2.0);
   sizes_axis_titles(graph, "Week of sampling", "Depth");
   failed |= guide_write(graph, "lake_oxygen.png", 0);
   failed |= sizes_lay_out(graph, 1600, 1200, 0, 0) || sizes_export(graph, "lake_oxygen", 1600, 1200);

@@ -46,9 +46,7 @@ int main(void) {
   if (!graph) return 1;
   /* Seven bands of 0.5 % from 0 to 3.5 %, a colour each, the scale stepped at the bands' edges. Eight rows
    * give the graph eight series looks, enough for the seven bands' colours. */
-  int failed = guide_bands(graph, kBands, kBandColors, 0.0, top) != 1;
-  const MajorStepValue step = {1, {0, 0, 0}, 0.5};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &step) != 1;
+  int failed = guide_stepped_bands(graph, kBands, kBandColors, 0.0, top, 0.5);
   sizes_axis_titles(graph, "Hour (local time)", "Cell site");
   failed |= guide_write(graph, "packet_loss.png", 0);
   return failed | sizes_finish(graph, "packet_loss", 0);

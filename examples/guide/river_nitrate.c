@@ -63,9 +63,7 @@ int main(void) {
   static const RGB16 kBandColors[kBands] = {
       {0x2C2C, 0x7B7B, 0xB6B6}, {0x7B7B, 0xB8B8, 0xD8D8}, {0xC6C6, 0xE5E5, 0xC0C0}, {0xF6F6, 0xE8E8, 0x8C8C},
       {0xF2F2, 0xB0B0, 0x5454}, {0xD0D0, 0x6A6A, 0x2C2C}, {0x7A7A, 0x3030, 0x1A1A}};
-  failed |= guide_bands(graph, kBands, kBandColors, 0.0, 10.5) != 1;
-  const MajorStepValue step = {1, {0, 0, 0}, 1.5};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &step) != 1;
+  failed |= guide_stepped_bands(graph, kBands, kBandColors, 0.0, 10.5, 1.5);
   SetGraphY1AxisTitle(graph, "Sampling site");
   return failed | pages_finish(graph, "river_nitrate", 0);
 }

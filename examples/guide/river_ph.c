@@ -44,9 +44,7 @@ int main(void) {
   /* Seven bands of half a unit from 5.5 to 9.0, the scale stepped at the bands' edges: four rows hold four
    * looks, so the graph is given one for each band first. */
   int failed = CreateRisers(graph, kBands) != E00_OK;
-  failed |= !guide_bands(graph, kBands, kBandColors, 5.5, 9.0);
-  const MajorStepValue half = {1, {0, 0, 0}, 0.5};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &half) != 1;
+  failed |= guide_stepped_bands(graph, kBands, kBandColors, 5.5, 9.0, 0.5);
   sizes_axis_titles(graph, "Day of 2025", "Station");
   return failed | pages_finish(graph, "river_ph", 0);
 }

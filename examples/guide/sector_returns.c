@@ -46,10 +46,8 @@ int main(void) {
   GraphPtr graph = guide_chart("Monthly total return by sector, 2025 (%)", kSectors, kMonths, kReturns,
                                kSectorNames, kGuideMonths, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
-  int failed = !guide_bands(graph, 7, kBandColors, -14.0, 14.0);
   /* The scale marks every band's edge: seven steps of 4 points. */
-  const MajorStepValue step = {1, {0, 0, 0}, 4.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &step) != 1;
+  int failed = guide_stepped_bands(graph, 7, kBandColors, -14.0, 14.0, 4.0);
   /* Each cell's return with one decimal (code 3). */
   const uint16_t values = 1, oneDecimal = 3;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values) != 1;

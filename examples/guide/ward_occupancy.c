@@ -61,15 +61,9 @@ int main(void) {
   static const RGB16 kBandColors[kBands] = {
       {0xE5E5, 0xF5F5, 0xE0E0}, {0xC7C7, 0xE9E9, 0xC0C0}, {0xFFFF, 0xF2F2, 0xB2B2}, {0xFEFE, 0xD9D9, 0x7676},
       {0xFDFD, 0xAEAE, 0x6161}, {0xE3E3, 0x5A5A, 0x3C3C}, {0x9999, 0x1A1A, 0x1C1C}};
-  failed |= guide_bands(graph, kBands, kBandColors, 0.60, 0.95) != 1;
-  const MajorStepValue fivePoints = {1, {0, 0, 0}, 0.05};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &fivePoints) != 1;
+  failed |= guide_stepped_bands(graph, kBands, kBandColors, 0.60, 0.95, 0.05);
   const AdvFormatStruct percent = guide_format(KX_FORMAT_PERCENT, 0);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &percent) != 1;
-  const uint16_t shown = 1;
-  SetGraphGroupsTitle(graph, "Week of 2026, named by the month of its Thursday");
-  SetGraphY1AxisTitle(graph, "Ward");
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+  sizes_axis_titles(graph, "Week of 2026, named by the month of its Thursday", "Ward");
   return failed | pages_finish(graph, "ward_occupancy", 0);
 }
