@@ -39,12 +39,9 @@ int main(void) {
   ChangeGraphType(graph, KX_VARIANT_XY_SCATTER);
   guide_look(graph, 3);
   guide_x_grid(graph);
-  guide_series_lines(graph, 3);
   /* Markers with a line behind them that breaks at the lost reading, as a scatter chart's own line would
    * bridge it. */
-  int failed = guide_broken_lines(graph, 3);
-  const int16_t markers = 250;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markers);
+  int failed = guide_broken_lines_with_markers(graph, 3, 250);
   /* The Y1 axis of a scatter chart is its value axis; its labels keep the general format, which writes the
    * powers from 1e-13 on in full. */
   const uint16_t logarithmic = 1;

@@ -62,9 +62,7 @@ int main(void) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
   /* A date record of the month and the year on the X axis: over a year its ticks fall on the first of every
    * second month. */
-  const AdvFormatStruct month = guide_date_format("MMM yyyy");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &month) != 1;
-  guide_x_grid(graph);
+  failed |= guide_date_x_axis(graph, "MMM yyyy");
   /* The range of the report's other bridges, up to 6,000; the bike-to-work day is pinned to the top. */
   const RangeValue riders = {1, {0, 0, 0}, 0.0, 6000.0};
   const uint16_t pinned = 1, grouped = 5;

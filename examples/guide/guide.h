@@ -419,6 +419,16 @@ static inline void guide_x_grid(GraphPtr graph) {
   guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
 }
 
+/* A scatter chart's X axis of day numbers as an axis of dates, its labels written by the date `pattern`
+ * ("d MMM" for "26 Mar"), with the grey grid of guide_x_grid. Answers 0, or 1 when the format was not
+ * taken. */
+static inline int guide_date_x_axis(GraphPtr graph, const char* pattern) {
+  const AdvFormatStruct dates = guide_date_format(pattern);
+  const int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &dates) != 1;
+  guide_x_grid(graph);
+  return failed;
+}
+
 /* A new graph's Y2 axis runs downward, stands on the left and has no line: turn it up, put it on the right
  * and draw its line. */
 static inline void guide_second_axis(GraphPtr graph) {
@@ -567,6 +577,16 @@ static inline int guide_broken_lines(GraphPtr graph, int16_t seriesCount) {
     failed |= SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, s, KX_ALL,
                            KX_ATTR_SERIES_LINE_BEHIND_BROKEN, (void*)&on) != 1;
   }
+  return failed;
+}
+
+/* The markers of a scatter chart's first `seriesCount` series, `markerSize` across, over lines in the series'
+ * colours that break at empty cells: guide_series_lines, then guide_broken_lines. Answers 0, or 1 when a
+ * setting was not taken. */
+static inline int guide_broken_lines_with_markers(GraphPtr graph, int16_t seriesCount, int16_t markerSize) {
+  guide_series_lines(graph, seriesCount);
+  const int failed = guide_broken_lines(graph, seriesCount);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
   return failed;
 }
 

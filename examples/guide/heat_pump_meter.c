@@ -38,9 +38,7 @@ int main(void) {
   const uint16_t thin = 30;
   for (int16_t s = 0; s < kMeters; ++s) guide_set(graph, KX_OBJ_SERIES_LINE, s, KX_ATTR_LINE_WIDTH, &thin);
   /* A date record on the X axis: the day numbers read as months and years, on the first of a month. */
-  const AdvFormatStruct monthYear = guide_date_format("MMM yyyy");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &monthYear) != 1;
-  guide_x_grid(graph);
+  failed |= guide_date_x_axis(graph, "MMM yyyy");
   sizes_axis_titles(graph, "Day", "Electricity a day (kWh)");
   return failed | pages_finish(graph, "heat_pump_meter", 0);
 }

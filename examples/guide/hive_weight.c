@@ -53,15 +53,10 @@ int main(void) {
     _SetGraphRowColData(graph, 1, (int16_t)(2 * d), NULL);
     _SetGraphRowColData(graph, 1, (int16_t)(2 * d + 1), NULL);
   }
-  guide_series_lines(graph, kHives);
   /* A scatter line joins the points either side of empty cells: draw the markers alone, small, with a line
    * behind them that breaks at the gap. */
-  int failed = guide_broken_lines(graph, kHives);
-  const int16_t dot = 60;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &dot);
-  const AdvFormatStruct dayAndMonth = guide_date_format("d MMM");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &dayAndMonth) != 1;
-  guide_x_grid(graph);
+  int failed = guide_broken_lines_with_markers(graph, kHives, 60);
+  failed |= guide_date_x_axis(graph, "d MMM");
   sizes_axis_titles(graph, "Date (2025)", "Weight (kg)");
   failed |= guide_write(graph, "hive_weight.png", 0);
   failed |= sizes_lay_out(graph, 1600, 1200, 0, 0) || sizes_export(graph, "hive_weight", 1600, 1200);

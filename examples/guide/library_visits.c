@@ -27,10 +27,7 @@ int main(void) {
   for (int d = 0; d < kDays; ++d)
     if (guide_weekday(first + d) == 0 || first + d == guide_day_number(2026, 3, 17))
       failed |= _SetGraphRowColData(graph, 0, (int16_t)(2 * d + 1), NULL) != 1;
-  guide_series_lines(graph, 1);
-  failed |= guide_broken_lines(graph, 1);
-  const int16_t markerSize = 160;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  failed |= guide_broken_lines_with_markers(graph, 1, 160);
   /* Code 54 writes "Feb 02": the title gives the year. */
   const uint16_t monthDay = 54, excludeZero = 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE, &monthDay) != 1;

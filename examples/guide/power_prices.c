@@ -42,12 +42,9 @@ int main(void) {
   /* The exchange published no peak price for September 2019: an empty cell. */
   _SetGraphRowColData(graph, 1, (int16_t)(2 * 56 + 1), NULL);
   guide_x_grid(graph);
-  guide_series_lines(graph, 2);
   /* Markers alone, with a line behind them that breaks at the missing month: the series' own line would
    * bridge it. */
-  int failed = guide_broken_lines(graph, 2);
-  const int16_t markerSize = 120;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  int failed = guide_broken_lines_with_markers(graph, 2, 120);
   /* A date record whose pattern writes the year alone: over ten years the ticks fall on the first of
    * January of every second year. */
   AdvFormatStruct year;

@@ -51,16 +51,11 @@ int main(void) {
   _SetGraphRowColData(graph, 1, 2 * 14 + 1, NULL);
   _SetGraphRowColData(graph, 2, 2 * 34 + 1, NULL);
   _SetGraphRowColData(graph, 2, 2 * 35 + 1, NULL);
-  guide_series_lines(graph, kReservoirs);
   /* Markers with a line behind them that breaks at a month not read, which the series line would bridge. */
-  int failed = guide_broken_lines(graph, kReservoirs);
-  const int16_t markerSize = 180;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  int failed = guide_broken_lines_with_markers(graph, kReservoirs, 180);
   /* A date record on the X axis makes it an axis of dates: over three years it steps by six months, its
    * ticks on the first of January and of July. */
-  const AdvFormatStruct monthAndYear = guide_date_format("MMM yyyy");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &monthAndYear) != 1;
-  guide_x_grid(graph);
+  failed |= guide_date_x_axis(graph, "MMM yyyy");
   /* Shares from 0 to 100 % in whole percents; a spill above the top is drawn where it falls, cut at the
    * plot's edge. */
   const AdvFormatStruct wholePercents = guide_format(KX_FORMAT_PERCENT, 0);

@@ -44,15 +44,10 @@ int main(void) {
   const int outage = (int)(guide_day_number(2026, 11, 6) - first) * 24;
   for (int h = outage; h < outage + 72; ++h)
     failed |= _SetGraphRowColData(graph, 1, (int16_t)(2 * h + 1), NULL) != 1;
-  guide_series_lines(graph, kAisles);
-  failed |= guide_broken_lines(graph, kAisles);
-  const int16_t dots = 90;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &dots);
-  guide_x_grid(graph);
+  failed |= guide_broken_lines_with_markers(graph, kAisles, 90);
   /* Dates along X, "1 Oct", "1 Nov", ...; the value axis fixed from 16 to 32 degrees, the trip cut at the
    * frame (mode 2). */
-  const AdvFormatStruct dayMonth = guide_date_format("d MMM");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &dayMonth) != 1;
+  failed |= guide_date_x_axis(graph, "d MMM");
   /* The quarter's own ends, a tick every week from its first day: the automatic scale would step by two
    * weeks from 19 September to 9 January. */
   const RangeValue quarter = {1, {0, 0, 0}, first, first + kDays};
