@@ -602,6 +602,18 @@ static inline void guide_radial_lines(GraphPtr graph, uint16_t spokes, int serie
   guide_series_lines(graph, seriesCount);
 }
 
+/* Logarithmic rings on a radar's or polar chart's radius (Y1) from `low` to `high`, set after the change of
+ * type, their labels in a column left of the plot where the series would cover them on the axis. Answers 0,
+ * or 1 when a setting was not taken. */
+static inline int guide_logarithmic_rings(GraphPtr graph, double low, double high) {
+  const uint16_t logarithmic = 1, inColumn = 1;
+  const RangeValue rings = {1, {0, 0, 0}, low, high};
+  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &rings) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_POLAR_LABELS_IN_COLUMN, &inColumn) != 1;
+  return failed;
+}
+
 /* Minor grid lines within each decade of a logarithmic Y1 axis, pale and thin. The divisions record holds the
  * grid's styles beside the switch, and one written whole from zeros would turn the grid off: read it, change
  * a field, write it back. */

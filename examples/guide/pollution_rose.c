@@ -64,15 +64,11 @@ int main(void) {
    * bonfire night's hours past 100 pinned to the rim. */
   const RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
   const MajorStepValue compass = {1, {0, 0, 0}, 45.0};
-  const RangeValue dust = {1, {0, 0, 0}, 0.1, 100.0};
-  const uint16_t logarithmic = 1, pinned = 1;
+  const uint16_t pinned = 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &turn) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_MAJOR_STEP, &compass) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &dust) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
   /* A month of points covers the radial axis: its labels stand in a column left of the plot instead. */
-  const uint16_t inColumn = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_POLAR_LABELS_IN_COLUMN, &inColumn) != 1;
+  failed |= guide_logarithmic_rings(graph, 0.1, 100.0);
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &pinned) != 1;
   return failed | pages_finish(graph, "pollution_rose", 0);
 }

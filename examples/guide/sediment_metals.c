@@ -29,14 +29,10 @@ int main(void) {
   guide_radial_lines(graph, KX_OBJ_CATEGORY_MAJOR_GRID, kStations);
   failed |= guide_lines_and_markers(graph, kStations, 300);
   /* Logarithmic rings, set after the change of type, over seven decades from 0.01: the reference station's
-   * mercury of 0.0062 lies inside the innermost ring and is left out. */
-  const uint16_t logarithmic = 1, thousands = 5;
-  const RangeValue decades = {1, {0, 0, 0}, 0.01, 100000.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &decades) != 1;
+   * mercury of 0.0062 lies inside the innermost ring and is left out. Their labels stand in a column left of
+   * the plot, where no station's line covers the inner decades. */
+  failed |= guide_logarithmic_rings(graph, 0.01, 100000.0);
+  const uint16_t thousands = 5;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &thousands) != 1;
-  /* The rings' labels in a column left of the plot, where no station's line covers the inner decades. */
-  const uint16_t inColumn = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_POLAR_LABELS_IN_COLUMN, &inColumn) != 1;
   return failed | pages_finish(graph, "sediment_metals", 0);
 }
