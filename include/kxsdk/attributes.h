@@ -1757,7 +1757,8 @@ enum {
   /** u16; graph. Polar and radar charts: 1 angles and categories run clockwise, 0 counter-clockwise. */
   KX_ATTR_POLAR_CLOCKWISE = 783,
   /** u16; graph. Polar and radar charts: 1 puts the radial labels in a column left of the plot, with
-   * leader lines; radar charts then use coarser steps. */
+   * leader lines in the width of the rings (KX_OBJ_Y1_MAJOR_GRID) and their colour lightened 40% toward
+   * white; radar charts then use coarser steps. */
   KX_ATTR_POLAR_LABELS_IN_COLUMN = 784,
   /** {i16 series; u16 value}; series (index in the value: -10 the series id, -11 on a set all). Nonzero:
    * the series is left out of the legend. */
