@@ -315,9 +315,9 @@ enum {
    * mean position. */
   KX_ATTR_MOVING_AVERAGE_CENTERED = 95,
   /** {i16 series; u16 value}; series (index in the value: -10 the series id, -11 on a set all). How a
-   * line, scatter, radar or polar series is drawn: 1 markers, 2 line, 3 both; other values draw neither
-   * (scatter: the line); negative is refused. A scatter chart's line joins the points on either side of a
-   * missing one (see SERIES_LINE_BEHIND_BROKEN). */
+   * line, scatter, radar or polar series is drawn: 1 markers, 2 line, 3 both (a new graph's series); other
+   * values draw neither (scatter: the line); negative is refused. A scatter chart's line joins the points on
+   * either side of a missing one (see SERIES_LINE_BEHIND_BROKEN). */
   KX_ATTR_SERIES_DISPLAY_MODE = 96,
   /** u16; series (the series id; object 8 or any data item). Form of the series in a combined chart: 0 the
    * chart's own; in bar charts 1 line, 2 area; in line charts 1 bar, 2 area; in area charts 1 line, 2
