@@ -203,11 +203,11 @@ enum {
   /** u16; graph. Nonzero: the Y2 axis is logarithmic (base 10), as Y1_LOGARITHMIC. */
   KX_ATTR_Y2_LOGARITHMIC = 59,
   /** u16; series (the series id; object 8 or any data item). Marker or bar shape of the series: 0
-   * invisible, 1 rectangle, 2, 6, 11, 28, 37 to 39 stars, 3, 10 plus, 4, 23 ellipse, 5 diamond, 7 cross,
-   * 8, 16 to 22 triangles, 9, 12 to 15 ornaments, 24 square, 25 hexagon, 26 pentagon, 27 house, 29 the
-   * character of SERIES_SYMBOL, 30, 31, 45, 47 boxed plus or cross, 32, 33, 48 hourglass or bow tie, 34,
-   * 35 bars, 36 spokes, 40, 41, 49, 53, 54 bevelled boxes, 42 to 44, 46 strokes, 50 to 52 stock symbols,
-   * 55 to 57 chart icons, others as 3; a get answers an item's highlight shape first. */
+   * invisible, 1 rectangle, 2, 6, 11, 28, 37 to 39 stars, 3, 10 plus, 4, 23 ellipse (a circle in a marker's
+   * square box), 5 diamond, 7 cross, 8, 16 to 22 triangles, 9, 12 to 15 ornaments, 24 square, 25 hexagon, 26
+   * pentagon, 27 house, 29 the character of SERIES_SYMBOL, 30, 31, 45, 47 boxed plus or cross, 32, 33, 48
+   * hourglass or bow tie, 34, 35 bars, 36 spokes, 40, 41, 49, 53, 54 bevelled boxes, 42 to 44, 46 strokes, 50
+   * to 52 stock symbols, 55 to 57 chart icons, others as 3; a get answers an item's highlight shape first. */
   KX_ATTR_SERIES_SHAPE = 60,
   /** i16; graph. Marker size in virtual units of series without a size of their own; in a bubble chart the
    * half-size of a bubble at the top of the size scale (Z_RANGE), one at its bottom getting a fifth of it
