@@ -66,16 +66,25 @@ int shiftOntoTitlePage(int low, int high) {
   return 0;
 }
 
+namespace {
+
+// The length (device units) within which a turned title's lines keep: its box's width, or the frame's height
+// where that is longer.
+int32_t turnedTitleLineLength(DrawEnv* env, const Graph& graph, const Box& box) {
+  const Box& frame = graph.look.boxPlotFrame;
+  return std::max(std::abs(int32_t{vdScaleWidth(env, to16(int32_t{box.right} - box.left))}),
+                  TurnedTitleLength(env, int32_t{frame.top} - frame.bottom));
+}
+
+}  // namespace
+
 void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, const char* text,
                     const int32_t offset[2], LabelPlacement* out) {
   SetFont(env, font, 0, 0);
   const Box& frame = graph->look.boxPlotFrame;
   const bool turned = isQuarterTurned(*font);
-  // A turned title's lines keep within its box's width, or the frame's height where that is longer.
   const int32_t given = int32_t{box->right} - box->left;
-  const int32_t length = turned ? std::max(std::abs(int32_t{vdScaleWidth(env, to16(given))}),
-                                           TurnedTitleLength(env, int32_t{frame.top} - frame.bottom))
-                                : 0;
+  const int32_t length = turned ? turnedTitleLineLength(env, *graph, *box) : 0;
   // A title on one line is not wrapped, so that no device's own measure breaks it.
   const bool broken = turned && !staysOnOneLine(env, *font, text, length);
   const uint16_t wrap = broken || (font->orientation & KX_TEXT_STACKED) ? 1 : 0;
@@ -129,10 +138,17 @@ std::optional<int32_t> titleEdgeBeyond(DrawEnv* env, GraphPtr graph, DataAccesso
     const int32_t offset[2] = {place.offsetX, place.offsetY};
     LabelPlacement placed{};
     PlaceAxisTitle(env, graph, &font, &box, text, offset, &placed);
-    // A title turned by a quarter stands about its anchor across its box's height.
+    // A title turned by a quarter stands about its anchor across its lines' height by the measure that every
+    // device shares, so that every device leaves the labels beside it the same room. Taken as high as each
+    // device sets its lines, a pixel more on the raster devices at some sizes, "Depot or service point" at
+    // 320 by 240 left "Plant Süd, assembly hall" a pixel less room there, which broke it over two lines on
+    // the bitmap and cairo and kept it on one in the SVG.
     Rect ink = placed.box;
     if (isQuarterTurned(font)) {
-      const int32_t across = (ink.bottom - ink.top) / 2, along = (ink.right - ink.left) / 2;
+      const int32_t length = turnedTitleLineLength(env, *graph, place.box);
+      const int32_t lines =
+          nominalTextExtent(env, font, text, staysOnOneLine(env, font, text, length) ? 0 : length).height;
+      const int32_t across = lines / 2, along = (ink.right - ink.left) / 2;
       ink = {placed.anchor.x - across, placed.anchor.y - along, placed.anchor.x + across,
              placed.anchor.y + along};
     }

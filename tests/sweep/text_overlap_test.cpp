@@ -4415,6 +4415,39 @@ TEST_F(TextOverlap, LongNamesBreakAlikeOnEveryDevice) {
   }
   EXPECT_EQ(all, "");
 }
+
+// The names beside bars on their side break alike on every device where the groups title stands turned
+// beyond them: the room up to the title is judged by its lines' height as every device shares it. Judged by
+// the height at which each device set the title's line, a pixel more on the raster devices at 320 by 240,
+// "Plant Süd, assembly hall" stood on one line in the SVG and on two on the bitmap and cairo.
+TEST_F(TextOverlap, NamesBesideATurnedTitleBreakAlikeOnEveryDevice) {
+  const auto& [groups, series, rows] = longNamedDeliveries();
+  for (const Size size : {Size{320, 240}, Size{480, 360}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, rows, groups);
+    for (size_t s = 0; s < series.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), series[s].c_str());
+    SetGraphTitle(graph, "Deliveries by depot, Zürich and Łódź regions");
+    SetGraphY1AxisTitle(graph, "Deliveries per week (units)");
+    SetGraphGroupsTitle(graph, "Depot or service point");
+    gallery_set_page_size(graph, size.width, size.height);
+    ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, PDE_SIDE_RIGHT, uint16_t(size.width),
+                                      uint16_t(size.height)),
+              E00_OK);
+    // The SVG writes each line of a name as a text of its own; the raster devices' inks join them by line
+    // feeds.
+    std::map<int, std::string> svg;
+    for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+      svg[line.group] += (svg[line.group].empty() ? "" : "\n") + line.text;
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+      KxResult exported = E00_OK;
+      std::map<int, std::string> raster;
+      for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+        if (ink.object == KX_OBJ_CATEGORY_LABEL) raster[ink.group] = ink.text;
+      EXPECT_EQ(exported, E00_OK);
+      EXPECT_EQ(raster, svg) << nameOf(device) << " and the SVG at " << size.width;
+    }
+    FreeGraphPtr(graph);
+  }
+}
 // A radar's radial labels stand over its plot, as a polar chart's do: the layout keeps no room for them
 // beside the frame. With values of ten digits at 320 by 240 that room left the outer ring 30 pixels in
 // radius in a picture mostly empty, and the names round the rim cut to two letters.
@@ -15994,6 +16027,7 @@ TEST_F(TextOverlap, NamesBesideTheirRowsStandOnTheLinesTheDevicesSet) {
   guide_writer = nullptr;
   EXPECT_EQ(named.size(), 12u) << "stations named in the frost chart at 640 by 480";
 }
+
 
 // Names left of a chart on its side keep clear of the X title turned beside them, on every device: the
 // depths of a plankton profile, 41 rows from "0" to "200", laid out on a page of 640 by 480 and drawn at 333
