@@ -395,6 +395,16 @@ double inkedLinesHeight(const DrawEnv* env, const FontInst& font, uint32_t count
          tailsBelow(last, em);
 }
 
+// The same on any device: each sets its lines a height of its own apart, which a raster device rounds to
+// whole pixels, so they are taken as far apart as a device sets them (furthestLineStep), as a label centred
+// on its row inks on that device (inkOfLinesSet).
+double inkedLinesHeightOnAnyDevice(const DrawEnv* env, const FontInst& font, uint32_t count,
+                                   const char* last) {
+  const double em = nominalEm(env, font);
+  return (std::max<uint32_t>(count, 1) - 1) * furthestLineStep(env, font) + 2 * halfInkedHeight(em) +
+         tailsBelow(last, em);
+}
+
 // The lines of a label joined by line feeds where two or more of them ink within a row `row` high, from the
 // band that the capitals of the first ink down to the band of the last and its tails; else empty.
 String linesInkedInTheRow(const DrawEnv* env, const FontInst& font, const char* text,
@@ -440,11 +450,11 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
 // cases" stands within the cell on every device. These lines are drawn as they are, not broken again.
 //
 // They are taken only for a name that would be cut on one line, to `cut` device units, and only where they
-// stand in the row as a label broken over lines gives way (nominalBoxOfLines, rowNameBand): their whole
-// lines, a nominal advance each, and a pixel more within the least pitch of the rows, a whole number of
-// pixels. The row admits lines by their ink alone; taken so, the names of a frost chart's twelve stations at
-// 640 by 480 stood two lines high in rows 31.75 pixels high and 31 apart at every fourth, crowded their
-// neighbours there, and every second station was left out.
+// stand in the row as a label broken over lines gives way (inkOfLinesSet, rowNameBand): their ink on any
+// device (inkedLinesHeightOnAnyDevice) and a pixel more within the least pitch of the rows, a whole number
+// of pixels. The row admits lines by their nominal ink; taken so, the names of a frost chart's twelve
+// stations at 640 by 480 stood two lines high in rows 31.75 pixels high and 31 apart at every fourth,
+// crowded their neighbours there, and every second station was left out.
 String linesSetInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, int16_t cut,
                           double row) {
   const int32_t room = std::max<int16_t>(w, 0);
@@ -453,7 +463,9 @@ String linesSetInTheirRow(DrawEnv* env, const FontInst& font, const char* text, 
       env, font, text, linesWithin(env, font, text, room, inkedReach), room, inkedReach);
   for (uint32_t i = 0; i < lines.count; ++i)
     if (lines.line[i].width > room) return {};
-  if (lines.count * nominalLineAdvance(env, font) + 1 > std::floor(row)) return {};
+  const String joined = joinedLines(text, lines);
+  const String last = joined.substr(joined.rfind('\n') + 1);
+  if (inkedLinesHeightOnAnyDevice(env, font, lines.count, last.c_str()) + 1 > std::floor(row)) return {};
   return linesInkedInTheRow(env, font, text, lines, row);
 }
 
@@ -477,15 +489,6 @@ LabelRoom roomOfItsRow(const DrawEnv* env, const FontInst& font, const char* tex
   return row;
 }
 
-// A label broken over lines is judged by its lines' ink: from the capitals of its first line, an eighth of a
-// height below the top of its box, down to the tails of its last line, which reach the bottom of its box.
-// Neighbours share the leading above a line, but not the room below a line that ends the label: the tails
-// of "q" or "y" stand there, on the capitals of the next label when the two boxes overlap.
-Box inkOfLines(Box box, int16_t em) {
-  box.top = saturate<int16_t>(box.top - std::abs(int32_t{em}) / 8);
-  return box;
-}
-
 // The band by which a label beside a vertical axis, a name or a value scale's label, gives way: the band it
 // is judged by, with half a pixel more above and below it, so that two labels one over the other keep a pixel
 // clear between their inks. Labels that stand less than a pixel apart round their ink onto one row of pixels
@@ -498,13 +501,14 @@ Box rowNameBand(const DrawEnv* env, Box band) {
 }
 
 // Whether a level category label beside a vertical axis covers none of those shown so far; when it
-// does not, it is shown from now on. A label broken over lines is judged by its lines' ink, a label of one
-// line by its row name's band (rowNameBand). The tails of a line's "g", "p", "q" or "y" reach a fifth of a
-// height below that band, where the capitals of a label broken over lines that starts under it stand: such a
-// label gives way to those tails too (`tails`, the bands of the labels of one line down to their tails),
-// where "Brittany" stood on "Centre-Val de Loire" by a pixel.
+// does not, it is shown from now on. A label of one line is judged by its row name's band (rowNameBand), a
+// label broken over lines by the band of its lines' ink on any device, `inked` (inkOfLinesSet), with the
+// same half pixel about it, as the step at which the labels show judges it (labelStep). The tails of a line's
+// "g", "p", "q" or "y" reach a fifth of a height below that band, where the capitals of a label broken over
+// lines that starts under it stand: such a label gives way to those tails too (`tails`, the bands of the
+// labels of one line down to their tails), where "Brittany" stood on "Centre-Val de Loire" by a pixel.
 bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tails, const Box& box,
-                       const char* text, int16_t em) {
+                       const std::optional<Box>& inked, const char* text, int16_t em) {
   if (!brokenOverLines(box, em)) {
     Box band = rowNameBand(env, ShownLabels::inked(env, box, text, em));
     if (shown.covers(band)) return false;
@@ -512,7 +516,7 @@ bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tail
     tails.keep(withTails(band, text, em));
     return true;
   }
-  const Box band = inkOfLines(box, em);
+  const Box band = rowNameBand(env, inked.value_or(box));
   if (shown.covers(band) || tails.covers(band)) return false;
   shown.keep(band);
   return true;
@@ -812,6 +816,9 @@ struct Placed {
   // The box that its text takes, by which it gives way: it runs on past a box narrower than it; a category
   // label beside a vertical axis, as high as its lines by the nominal measure (nominalBoxOfLines).
   Box judged;
+  // For a category label beside a vertical axis broken over lines, the band by which it gives way: the band
+  // its lines ink on any device (inkOfLinesSet).
+  std::optional<Box> inked;
   const char* text;
   FontInst* font;
   LabelIds ids;
@@ -926,6 +933,14 @@ Box boxOfText(DrawEnv* env, Rect box, int32_t textWidth) {
   return text;
 }
 
+// How far down its box a label's anchor stands, as a share of its height: none, a half or all.
+double heldShare(const LabelPlacement& place) {
+  const Rect& r = place.box;
+  return r.bottom > r.top
+             ? std::clamp(std::round(2.0 * (place.anchor.y - r.top) / (r.bottom - r.top)) / 2, 0.0, 1.0)
+             : 0.5;
+}
+
 // The box by which a category label beside a vertical axis gives way (virtual units): as high as the lines
 // that every device breaks its text into in its cell `w` device units wide (nominalLabelLines), a nominal
 // line advance each, and standing on its anchor as the device's box stands on it, by its top, its middle or
@@ -939,18 +954,59 @@ Box nominalBoxOfLines(DrawEnv* env, const Placed& p, int16_t w, int32_t textWidt
   const NominalLines lines = nominalLabelLines(env, *p.font, p.text, std::max<int16_t>(w, 0), p.place.wrap);
   const double high =
       dvfScaleHeight(env, std::max<uint32_t>(lines.count, 1) * nominalLineAdvance(env, *p.font));
-  // How far down its box the anchor stands, as a share of its height: none, a half or all.
-  const Rect& r = p.place.box;
-  const double held =
-      r.bottom > r.top
-          ? std::clamp(std::round(2.0 * (p.place.anchor.y - r.top) / (r.bottom - r.top)) / 2, 0.0, 1.0)
-          : 0.5;
+  const double held = heldShare(p.place);
   Rect anchor{p.place.anchor.x, p.place.anchor.y, p.place.anchor.x, p.place.anchor.y};
   dvRect(env, &anchor);
   const double top = anchor.top + held * high;
   box.top = saturate<int16_t>(std::lround(top));
   box.bottom = saturate<int16_t>(std::lround(top - high));
   return box;
+}
+
+// The band that the lines of a category label beside a vertical axis ink on any device, broken as in
+// nominalBoxOfLines and standing on its anchor as that box does (virtual units): from the capitals of its
+// first line down to those of its last and their tails, where that line has any. A device sets each line in
+// a height of its own, which a raster device rounds to whole pixels, and sets its lines that height apart, so
+// the band reaches as far as the lines do set the whole pixels below the nominal advance apart or as far
+// apart as a device sets them (furthestLineStep), whichever reaches further. The capitals stand about the
+// middle of each line, as a label of one line is judged (ShownLabels::inked), so the leading above the first
+// line and the room below a last line without tails take no ink. Judged by their whole lines, leading and
+// all, the stations of a frost chart, two lines each in rows 29 and 30 pixels apart at 600 by 450, showed
+// every second station, and the sensors of a glasshouse's spectral map, in rows 30 and 31 apart at 640 by
+// 480, every second sensor, where every name stands two pixels clear of the next on every device.
+Box inkOfLinesSet(DrawEnv* env, const Placed& p, int16_t w, int32_t textWidth) {
+  const NominalLines lines = nominalLabelLines(env, *p.font, p.text, std::max<int16_t>(w, 0), p.place.wrap);
+  const double count = std::max<uint32_t>(lines.count, 1);
+  const String last = lines.count > 0 ? String(p.text + lines.line[lines.count - 1].offset,
+                                               lines.line[lines.count - 1].length)
+                                      : String(p.text);
+  const double em = nominalEm(env, *p.font), advance = nominalLineAdvance(env, *p.font);
+  const double held = heldShare(p.place);
+  // Down the page from the anchor, in device units, with lines `line` apart.
+  const auto inkTop = [&](double line) { return -held * count * line + line / 2 - halfInkedHeight(em); };
+  const auto inkBottom = [&](double line) {
+    return -held * count * line + (count - 0.5) * line + halfInkedHeight(em) + tailsBelow(last.c_str(), em);
+  };
+  const double low = std::floor(advance), high = furthestLineStep(env, *p.font);
+  const double top = std::min(inkTop(low), inkTop(high)), bottom = std::max(inkBottom(low), inkBottom(high));
+  Box box = boxOfText(env, p.place.box, textWidth);
+  Rect anchor{p.place.anchor.x, p.place.anchor.y, p.place.anchor.x, p.place.anchor.y};
+  dvRect(env, &anchor);
+  box.top = saturate<int16_t>(std::lround(anchor.top - dvfScaleHeight(env, top)));
+  box.bottom = saturate<int16_t>(std::lround(anchor.top - dvfScaleHeight(env, bottom)));
+  return box;
+}
+
+// A category label beside a vertical axis is judged by the box of its lines (nominalBoxOfLines), and one
+// broken over lines gives way by their ink on any device (inkOfLinesSet).
+void judgeBesideItsRow(DrawEnv* env, Placed& p, int16_t w, int32_t textWidth) {
+  p.judged = nominalBoxOfLines(env, p, w, textWidth);
+  if (brokenOverLines(p.judged, p.font->size)) p.inked = inkOfLinesSet(env, p, w, textWidth);
+}
+
+// Whether a level category label as placed takes its place among those shown so far (takeCategoryLabel).
+bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tails, const Placed& p) {
+  return takeCategoryLabel(env, shown, tails, p.judged, p.inked, p.text, p.font->size);
 }
 
 // The band that a drawn label of a scale, judged as its neighbours judge it, leaves to the texts drawn after
@@ -1041,6 +1097,7 @@ template <class Thinned>
 ScaleBand judgedBand(const DrawEnv* env, const Placed& p, Thinned thinned, bool stacked) {
   if (!p.visible || !thinned(p)) return {};
   ScaleBand band(env, p.judged, p.text, p.font->size);
+  if (p.inked) band.band = *p.inked;
   const int32_t rowsApart = 2 * std::max<int32_t>(dvScaleHeight(env, 1) / 2, 1);
   const int32_t tails = tailsBelow(p.text, std::abs(int32_t{p.font->size})) - rowsApart;
   if (stacked && tails > 0 && !brokenOverLines(p.judged, p.font->size))
@@ -1686,7 +1743,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     p.textBox = virtualBoxOf(env, p.place.box);
     p.judged = judgedBoxOfText(env, p, text.width, cellWide && !categoryLabels, !categoryLabels && !vertical);
-    if (categoryLabels && vertical && thinned(p)) p.judged = nominalBoxOfLines(env, p, w, text.width);
+    if (categoryLabels && vertical && thinned(p)) judgeBesideItsRow(env, p, w, text.width);
     return p;
   };
   cell.rowPitch = staggeredRowPitch(*axis, *font, vertical, n, placeLabel);
@@ -1718,7 +1775,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
       givesWay = walk.at(i) % even.step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
-                 !(categoryLabels ? takeCategoryLabel(env, shown, tails, p.judged, p.text, p.font->size)
+                 !(categoryLabels ? takeCategoryLabel(env, shown, tails, p)
                                   : takeScaleLabel(env, shown, p, axis->idLabels));
     }
     if (givesWay) continue;

@@ -15,6 +15,9 @@ namespace {
 
 // The baseline-to-baseline distance of the common sans faces, in thousandths of the font's height.
 constexpr int32_t kLineAdvance = 1150;
+// Their ascent and descent, in the same units: the line that the raster devices set without the gap between
+// lines.
+constexpr int32_t kAscent = 905, kDescent = 212;
 
 // The nominal advances of `count` bytes from `text`, in thousandths of the font's height.
 int64_t advances(const char* text, size_t count) {
@@ -64,6 +67,12 @@ double nominalEm(const DrawEnv* env, const FontInst& font) { return nominalEm(en
 
 double nominalLineAdvance(const DrawEnv* env, const FontInst& font) {
   return nominalEm(env, font) * kLineAdvance / 1000;
+}
+
+double furthestLineStep(const DrawEnv* env, const FontInst& font) {
+  const double em = nominalEm(env, font), whole = std::max(em, std::round(em));
+  const double raster = std::ceil(whole * kAscent / 1000) + std::ceil(whole * kDescent / 1000);
+  return std::max(std::ceil(nominalLineAdvance(env, font)), raster);
 }
 
 int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {

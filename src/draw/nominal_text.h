@@ -54,6 +54,11 @@ double nominalEm(const DrawEnv* env, int16_t em);
 int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font);
 // The same height unrounded.
 double nominalLineAdvance(const DrawEnv* env, const FontInst& font);
+// The furthest apart that a device sets two lines of the font (device units): the vector device sets them a
+// nominal advance apart, cairo that advance rounded up to a whole pixel, and the bitmap the faces' ascent and
+// descent each rounded up at the whole number of pixels high at which it sets the font, which at small sizes
+// is a pixel more (8 pixels for a font of 5.8, whose advance is 6.7).
+double furthestLineStep(const DrawEnv* env, const FontInst& font);
 
 // The text level, broken at line feeds and, when `limit` (device units) is positive, after the blanks that
 // keep each line within it, as every device breaks a label (nominalLabelLines); a word longer than the limit

@@ -16028,6 +16028,100 @@ TEST_F(TextOverlap, NamesBesideTheirRowsStandOnTheLinesTheDevicesSet) {
   EXPECT_EQ(named.size(), 12u) << "stations named in the frost chart at 640 by 480";
 }
 
+// The names of a guide's chart that stand beside its rows at a size, as its program lays it out there: how
+// many rows are named, and where the ink of a name stands less than a pixel clear of the next one's on a
+// device (rows of pixels, down the page, with no ink of either between them).
+struct RowNames {
+  size_t named = 0;
+  std::string crowded;
+};
+struct RowNamesAsked {
+  int object = 0;
+  Size size;
+};
+RowNamesAsked rowNamesAsked;
+RowNames rowNamesSeen;
+
+RowNames rowNamesOf(GraphPtr graph, int object, Size size) {
+  RowNames seen;
+  std::set<int> groups;
+  std::map<std::string, std::map<int, std::pair<double, double>>> spans;  // by device, by group
+  const auto span = [&](const std::string& device, int group, double top, double bottom) {
+    auto [at, added] = spans[device].try_emplace(group, top, bottom);
+    if (!added) at->second = {std::min(at->second.first, top), std::max(at->second.second, bottom)};
+  };
+  InkMeter meter;
+  for (const SvgElement& line : svgOf(graph, size).texts({.object = object})) {
+    groups.insert(line.group);
+    const InkBounds ink = boundsOf(meter.boxesOf(line));
+    if (std::isfinite(ink.top)) span("svg", line.group, ink.top, ink.bottom);
+  }
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+      if (ink.object == object && ink.top <= ink.bottom)
+        span(nameOf(device), ink.group, ink.top, ink.bottom + 1.0);  // the foot of its last row
+    EXPECT_EQ(exported, E00_OK);
+  }
+  seen.named = groups.size();
+  for (const auto& [device, names] : spans) {
+    std::vector<std::pair<double, double>> down;
+    for (const auto& [group, s] : names) down.push_back(s);
+    std::ranges::sort(down);
+    for (size_t i = 1; i < down.size(); ++i)
+      if (down[i].first - down[i - 1].second < 1.0)
+        seen.crowded += " " + device + " at " + std::to_string(std::lround(down[i].first));
+  }
+  return seen;
+}
+
+// A name broken over two lines beside its row shows wherever its ink, and a pixel clear, fits the pitch of
+// the rows, as the names of one line do: the even step and the check of each row judge it by that ink alike.
+// The names of the guide's glasshouse sensors and frost stations are set 13.3 pixels high; their two lines
+// ink 27 rows on the bitmap, whose lines stand 15 pixels apart, and 28 on cairo, 16 apart, from the capitals
+// of the first line to the tails of the second, and 24 and 25 where the second has no tails. The sensors'
+// rows at 640 by 480 stand 30 and 31 pixels apart, so every sensor is named, two rows clear of the next,
+// where the step judged each by its whole lines, 30.6 pixels, and named every second; at 600 by 450 they
+// stand 28 and 29 apart, where the names of two rows 28 apart would meet on cairo, and every second is named.
+// The frost chart's rows at 600 by 450 and 620 by 465 stand 29 to 31 pixels apart: beside those 29 apart
+// stands a name on one line or a name whose second line has no tails, so every station is named (every
+// second, judged by whole lines); at 480 by 360 the rows are 23 apart and the names stand cut on one line.
+TEST_F(TextOverlap, NamesOfTwoLinesShowWhereTheirInkFitsTheirRows) {
+  struct Case {
+    int (*program)();
+    int object;
+    Size size;
+    size_t named;
+  };
+  const Case cases[] = {
+      {guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {640, 480}, 12},
+      {guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {600, 450}, 6},
+      {guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {800, 600}, 12},
+      {guide_main_last_frost, KX_OBJ_CATEGORY_LABEL, {480, 360}, 12},
+      {guide_main_last_frost, KX_OBJ_CATEGORY_LABEL, {600, 450}, 12},
+      {guide_main_last_frost, KX_OBJ_CATEGORY_LABEL, {620, 465}, 12},
+      {guide_main_last_frost, KX_OBJ_CATEGORY_LABEL, {640, 480}, 12},
+  };
+  for (const Case& c : cases) {
+    const std::string at = std::to_string(c.size.width) + " by " + std::to_string(c.size.height);
+    rowNamesAsked = {c.object, c.size};
+    rowNamesSeen = {};
+    // Laid out as the program lays out a page of that size (sizes_lay_out).
+    guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+      const Size size = rowNamesAsked.size;
+      setPageInPixels(graph, size);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      rowNamesSeen = rowNamesOf(graph, rowNamesAsked.object, size);
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << size.width;
+      return 0;
+    };
+    EXPECT_EQ(c.program(), 0);
+    guide_writer = nullptr;
+    EXPECT_EQ(rowNamesSeen.named, c.named) << "rows named at " << at;
+    EXPECT_EQ(rowNamesSeen.crowded, "") << "names less than a pixel apart at " << at;
+  }
+}
 
 // Names left of a chart on its side keep clear of the X title turned beside them, on every device: the
 // depths of a plankton profile, 41 rows from "0" to "200", laid out on a page of 640 by 480 and drawn at 333
