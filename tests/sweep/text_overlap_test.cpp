@@ -3848,8 +3848,9 @@ GraphPtr readingsPolar(Size size, int16_t points, bool logarithmic, bool column)
 // 320 by 240, the same on every device and none crowding another. A month of readings on a log radius of 0.1
 // to 100 lost its "0.1", level with the angle label "270", at 640 by 480 and 800 by 600, and at 320 by 240
 // kept "10" alone; at 1600 by 1200 the leader line from its "0.1" ran through the "270". Beside the axis,
-// where the markers on them take labels away, a chart of few points shows two labels from 640 by 480 up,
-// and every chart one at least.
+// where the markers on them take labels away, every chart shows two labels from 640 by 480 up, so that the
+// rings between them tell the step, and one at least at 320 by 240: the dense log radius read "100" alone at
+// 640 by 480 and 800 by 600, where "1" stood clear.
 TEST_F(TextOverlap, PolarRadialLabelsReadTheirScale) {
   struct Case {
     const char* name;
@@ -3865,7 +3866,7 @@ TEST_F(TextOverlap, PolarRadialLabelsReadTheirScale) {
       {"linear, sparse, column", 36, false, true, 11, 0},
       {"log, sparse", 36, true, false, 4, 2},
       {"linear, sparse", 36, false, false, 11, 2},
-      {"log, dense", 720, true, false, 4, 1},
+      {"log, dense", 720, true, false, 4, 2},
       {"linear, dense", 720, false, false, 11, 2},
   };
   std::string all;

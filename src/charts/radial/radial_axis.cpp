@@ -404,17 +404,21 @@ int takeLabelAlone(const Scale& s, const Box& circle, const ScaleLabels& list, c
 // below it that stands clear, on its own side of the axis or across it, and whose value is a whole number of
 // steps from the first entry, the steps between the two, is shown too. A stacked radar of values of ten
 // digits at 320 by 240 showed "3.2E+09" alone, its lines through every other ring's place on both sides of
-// the axis; "2.8E+09" across the axis beside it reads as the scale's top and its step.
+// the axis; "2.8E+09" across the axis beside it reads as the scale's top and its step. Where no such entry
+// stands clear, the nearest one below `k` that does is shown: the rings between the two tell the step. A
+// month of hourly readings on a logarithmic radius of 0.1 to 100, their markers over the "10" on both sides
+// of the axis and the spokes through the "0.1" at the centre, read "100" alone, where "1" stood clear.
 template <class Fits, class Take>
 void takeSecondLabel(const Scale& s, const Box& circle, const ScaleLabels& list, const LabelColumn& column,
                      int k, const Fits& fits, const Take& take) {
-  for (int j = k - 1; j >= 0; --j) {
-    if (j % (k - j) != 0) continue;
-    for (const bool otherSide : {false, true}) {
-      const RadialLabel label = placeLabel(s, circle, list, j, column, otherSide);
-      if (fits(label, label.moved || otherSide) && take(label)) return;
+  for (const bool onStepFromFirst : {true, false})
+    for (int j = k - 1; j >= 0; --j) {
+      if (onStepFromFirst == (j % (k - j) != 0)) continue;
+      for (const bool otherSide : {false, true}) {
+        const RadialLabel label = placeLabel(s, circle, list, j, column, otherSide);
+        if (fits(label, label.moved || otherSide) && take(label)) return;
+      }
     }
-  }
 }
 
 // The line of the other value axis of a chart with two, relative to the centre, where that axis draws it.
