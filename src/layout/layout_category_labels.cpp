@@ -1441,7 +1441,100 @@ struct Fitting {
     FontMapPointToVirtual(&g, &font, run.env, 0);
   }
 
+  // A radar's value labels in the column at the plot's left were given room at their font's size before
+  // they keep with the circle (keepScaleLabelsWithCircle): where they shrink, the room they leave goes back
+  // to the ring and the circle, which are fitted again from the sizes the host gave. At 320 by 240 twelve
+  // metals on logarithmic rings beside a legend of three stations kept room 46 pixels wide for labels drawn
+  // 30 wide, and the circle 68 pixels across, the names cut to "Mer...". A larger circle may keep its labels
+  // larger: where a round would give back less than the one before it gave, the ring is fitted once more
+  // with that less, and that round is the last.
   void round() {
+    const bool column = run.g.radar && g.look.polar.bRadialLabelColumn != 0 && run.radialColumnLabelWidth > 0;
+    if (!column) {
+      roundOnce();
+      return;
+    }
+    const RoundState before = roundState();
+    int32_t given = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+      roundOnce();
+      const int32_t back = columnRoomLeft(before);
+      if (back <= given + std::abs(int32_t{dvScaleWidth(run.env, 1)})) {
+        if (back >= given) return;
+        restore(before, back);
+        roundOnce();
+        return;
+      }
+      given = back;
+      restore(before, given);
+    }
+    roundOnce();
+  }
+
+  // What a round of the ring moves, to fit it again from where it started.
+  struct RoundState {
+    Box frame;
+    LayoutEdges free, committed, labelRoom;
+    uint16_t names, scale, secondScale;
+    int16_t fittedWidth, fittedHeight;
+    int32_t titleOffset;
+    LabelLayout layout;
+    int16_t labelStep, skipFirst;
+  };
+  static uint16_t pointsOf(const FontInst* f) { return f ? f->pointSize : 0; }
+  RoundState roundState() const {
+    return {frame(),
+            run.free,
+            run.committed,
+            run.labelRoom,
+            font.pointSize,
+            pointsOf(g.look.axisY1.pFont),
+            pointsOf(g.look.axisY2.pFont),
+            axis.fittedLabelWidth,
+            axis.fittedLabelHeight,
+            g.look.titles.x.offsetY,
+            axis.nLabelLayout,
+            axis.nLabelStep,
+            axis.nSkipFirst};
+  }
+  // Back to `s`, with `back` more room at the left than the value labels were given there.
+  void restore(const RoundState& s, int32_t back) {
+    frame() = s.frame;
+    run.free = s.free;
+    run.committed = s.committed;
+    run.labelRoom = s.labelRoom;
+    setCategoryPointSize(s.names);
+    const auto setPoints = [&](FontInst* f, uint16_t points) {
+      if (!f || f->pointSize == points) return;
+      f->pointSize = points;
+      FontMapPointToVirtual(&g, f, run.env, 0);
+    };
+    setPoints(g.look.axisY1.pFont, s.scale);
+    setPoints(g.look.axisY2.pFont, s.secondScale);
+    axis.fittedLabelWidth = s.fittedWidth;
+    axis.fittedLabelHeight = s.fittedHeight;
+    g.look.titles.x.offsetY = s.titleOffset;
+    axis.nLabelLayout = s.layout;
+    axis.nLabelStep = s.labelStep;
+    axis.nSkipFirst = s.skipFirst;
+    const int32_t edge = saturate<int16_t>(int32_t{frame().left} - back);
+    back = int32_t{frame().left} - edge;
+    frame().left = static_cast<int16_t>(edge);
+    run.free.left -= back;
+    run.committed.left -= back;
+    run.labelRoom.left -= back;
+  }
+  // The room at the left that the column's labels, at the size they keep now, leave of what they were given
+  // in `s`, less a pixel.
+  int32_t columnRoomLeft(const RoundState& s) const {
+    const FontInst* scale = g.look.axisY1.pFont;
+    if (!scale || s.scale == 0 || scale->pointSize >= s.scale) return 0;
+    const int32_t width = run.radialColumnLabelWidth;
+    const auto kept = static_cast<int32_t>(std::ceil(double(width) * scale->pointSize / s.scale));
+    return std::max<int32_t>(0, width - kept - std::abs(int32_t{dvScaleWidth(run.env, 1)}));
+  }
+
+  void roundOnce() {
     run.committed = run.free;
     RadarRoom room;
     uint16_t given = 0;

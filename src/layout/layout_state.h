@@ -42,6 +42,9 @@ struct LayoutState {
   // Room already taken on each side by axis titles and by axis labels, so that a second axis on a side
   // only adds what it needs beyond the first.
   LayoutEdges titleRoom, labelRoom;
+  // The width that a radar's value labels in the column at the plot's left were given room for, as far as
+  // the farthest device sets the widest of them at the size their font had then.
+  int32_t radialColumnLabelWidth = 0;
   int16_t legendSide = 0;
   LayoutEdges afterTitles;  // The free rectangle once the axis titles have their room.
 

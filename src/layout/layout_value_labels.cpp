@@ -442,7 +442,11 @@ void roomForY1(LayoutRun& run) {
   }
   if (onLow(axis.side)) {
     const LabelReach reach{.measured = s.width, .setOut = setOut};
-    run.labelRoom.left = s.width + d.left + ticksPastTheTitlesGap(run, axis, reach);
+    // A radar's column sets its labels out from its right edge, so that they reach as far left as the
+    // farthest device sets them: at 640 by 480 the vector device set "100,000" a pixel off the picture.
+    const int32_t width = run.g.radar ? std::max(s.width, setOut) : s.width;
+    run.labelRoom.left = width + d.left + ticksPastTheTitlesGap(run, axis, reach);
+    if (run.g.radar) run.radialColumnLabelWidth = width;
     takeRoom(run, Side::left, run.labelRoom.left);
   }
 }

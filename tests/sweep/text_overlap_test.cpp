@@ -3939,6 +3939,116 @@ GraphPtr costRadar(int16_t variant, Size size) {
   return graph;
 }
 
+// A host's radar of lines: three stations' metals in bed sediment over `spokes` spokes on logarithmic rings
+// from 0.01 to 100,000, the rings magenta, which nothing else is, and their labels in the column at the
+// plot's left or beside the axis; the metals' own short names, or names of 20 to 45 characters.
+GraphPtr metalsRadar(Size size, int16_t spokes, bool longNames, bool column) {
+  static const char* const metals[12] = {"Iron",   "Aluminium", "Manganese", "Zinc",   "Chromium", "Lead",
+                                         "Copper", "Nickel",    "Arsenic",   "Cobalt", "Cadmium",  "Mercury"};
+  static const char* const sites[4] = {"Upper estuary near the old tidal weir",
+                                       "Shipyard basin and the dry dock", "Harbour mouth at the sand bar",
+                                       "Saltmarsh creek by the sea wall"};
+  const GraphPtr graph = sheetOnItsPage(size, 3, spokes);
+  SetGraphSeriesLabel(graph, 0, "Upper estuary at Kelham tidal weir");
+  SetGraphSeriesLabel(graph, 1, "Shipyard basin, old dry dock No. 2");
+  SetGraphSeriesLabel(graph, 2, "Harbour mouth reference (Sand Point)");
+  for (int16_t k = 0; k < spokes; ++k) {
+    const std::string name = longNames ? std::string(metals[k % 12]) + " in " + sites[k % 4] : metals[k % 12];
+    SetGraphGroupsLabel(graph, k, name.c_str());
+    for (int16_t s = 0; s < 3; ++s)
+      SetGraphRowColData(graph, s, k, std::pow(10.0, 4.6 - 0.5 * (k % 12) + 0.3 * s - 0.1 * (k / 12)));
+  }
+  SetGraphTitle(graph, "Metals in estuary bed sediment, 2026 medians (mg/kg dry weight)");
+  CreateRisers(graph, 3);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_RADAR_LINE), 1);
+  house_style(graph, 3);
+  house_style_lines(graph, 3);
+  const auto set = [&](uint16_t object, uint16_t code, const void* value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, object, KX_ALL, KX_ALL, code, const_cast<void*>(value)), 1);
+  };
+  const uint16_t on = 1, thousands = 5, inColumn = column ? 1 : 0;
+  const RangeValue decades = {1, {0, 0, 0}, 0.01, 100000.0};
+  const RGB16 magenta = {0xFFFF, 0, 0xFFFF}, grey = {0xC8C8, 0xC8C8, 0xC8C8};
+  set(KX_OBJ_BACKGROUND, KX_ATTR_Y1_LOGARITHMIC, &on);
+  set(KX_OBJ_BACKGROUND, KX_ATTR_Y1_RANGE, &decades);
+  set(KX_OBJ_BACKGROUND, KX_ATTR_Y1_LABEL_FORMAT_CODE, &thousands);
+  set(KX_OBJ_BACKGROUND, KX_ATTR_POLAR_LABELS_IN_COLUMN, &inColumn);
+  set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR, &magenta);
+  set(KX_OBJ_CATEGORY_MAJOR_GRID, KX_ATTR_LINE_COLOR, &grey);
+  layOutOnItsPage(graph, size);
+  return graph;
+}
+
+// How many pixels across a radar's rings, drawn in magenta, stand on the picture.
+int magentaAcross(const Image& picture) {
+  const auto isRing = [](Argb p) {
+    return (p >> 16 & 0xFF) > 180 && (p & 0xFF) > 180 && (p >> 8 & 0xFF) < 150;
+  };
+  int left = picture.width, right = -1;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (isRing(picture.at(x, y))) left = std::min(left, x), right = std::max(right, x);
+  return right - left + 1;
+}
+
+// A radar keeps a readable circle beside a wide legend, its names cut or giving way rather than the circle
+// shrinking, and its scale's column within the picture: the circle across at least 0.3 of the picture's
+// smaller side, so that at 320 by 240 its outer ring stands some 36 pixels from the centre and seven decades'
+// rings some 5 pixels apart, as far as a scale label's line is high at the least readable size. The guide's
+// twelve metals at 320 by 240, their scale in the column, kept a circle of 68 pixels on every device: the
+// column's labels kept the room of their size before they shrank with the circle. The column stood a whole
+// name's width off the plot where the rim cut the names: with names of 20 to 45 characters its labels stood
+// off the picture by up to 62 pixels. No text stands on another or leaves the picture. Measured on each
+// device's picture from the rings' colour.
+TEST_F(TextOverlap, ARadarBesideAWideLegendKeepsItsCircle) {
+  std::string all;
+  static std::string* findings;
+  findings = &all;
+  guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+    const RGB16 magenta = {0xFFFF, 0, 0xFFFF};
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ALL, KX_ATTR_LINE_COLOR,
+                 const_cast<RGB16*>(&magenta));
+    // In the order the program lays it out for its pages, each layout after the one before.
+    for (const Size size : {Size{1600, 1200}, Size{800, 600}, Size{640, 480}, Size{320, 240}}) {
+      SetGraphDocSize(graph, (size.width * 2540 + 48) / 96, (size.height * 2540 + 48) / 96);
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)),
+                E00_OK);
+      const std::string where = "\nthe guide's metals at " + std::to_string(size.width) + ", ";
+      for (const PictureDevice device : kPictureDevices) {
+        const int circle = magentaAcross(devicePicture(graph, device, size.width, size.height));
+        if (10 * circle < 3 * std::min(size.width, size.height))
+          *findings += where + nameOf(device) + ": a circle " + std::to_string(circle) + " pixels across";
+        for (const std::string& fault : textFaults(graph, size, device))
+          *findings += where + nameOf(device) + ": " + fault;
+      }
+    }
+    return 0;
+  };
+  EXPECT_EQ(guide_main_sediment_metals(), 0);
+  guide_writer = nullptr;
+  struct Case {
+    int16_t spokes;
+    bool longNames, column;
+  };
+  const Case cases[] = {{12, false, true}, {12, false, false}, {12, true, true},
+                        {12, true, false}, {36, true, true},   {36, true, false}};
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = metalsRadar(size, c.spokes, c.longNames, c.column);
+      const std::string where = "\n" + std::to_string(c.spokes) + (c.longNames ? " long names" : " metals") +
+                                (c.column ? ", column" : "") + " at " + std::to_string(size.width) + ", ";
+      for (const PictureDevice device : kPictureDevices) {
+        const int circle = magentaAcross(devicePicture(graph, device, size.width, size.height));
+        if (10 * circle < 3 * std::min(size.width, size.height))
+          all += where + nameOf(device) + ": a circle " + std::to_string(circle) + " pixels across";
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += where + nameOf(device) + ": " + fault;
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A radar line of two years' scores out of 100 over 40 branches, with grey spokes, where the spokes stand
 // closer round the axis than a scale label is wide: at 800 by 600 every label of the scale lay on a spoke on
 // either side of the axis and the scale showed none on any device. Its outermost label now stands beyond the

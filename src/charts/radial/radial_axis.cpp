@@ -209,6 +209,11 @@ LabelColumn labelColumn(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
             high = 0;
     GetMaxOrdLabelVirtualSize(graph, env, &look.fonts.fntCategoryLabel, accessor, &widest, &high, 1, 0);
     width = std::min<int32_t>(widest, kMaxCategoryLabelWidth);
+    // The names stand as the rim sets them, cut where the layout narrowed them: a word wider than their
+    // width is cut there, not measured whole ("Manganese" read "Man..." and the column stood its full width
+    // off the plot, where the layout kept room for the cut names).
+    if (const int32_t rim = RimCategoryExtent(env, graph, accessor).width; rim > 0)
+      width = std::min(width, rim);
   }
   c.on = true;
   c.gap = dvScaleWidth(env, 4);
