@@ -109,16 +109,32 @@ bool partsANumberFromItsUnitAfter(const char* text, const NominalLines& lines, u
          keepsWithItsUnit(wordBefore(before, earlier), before.back(), after.front());
 }
 
+// Whether a line holds no letter and no digit: signs and the cut mark alone ("(...", "...").
+bool signsAlone(std::string_view line) {
+  return std::ranges::none_of(line, [](char c) { return isLetter(c) || (c >= '0' && c <= '9'); });
+}
+
+// The lines with a last line of signs alone, as a cut leaves its mark ("4 March 2026" over "(..." or "..."),
+// given the last word of the line before, where that line keeps a word and the last then stands within
+// `room` by `measure`: a line of the mark alone carries nothing of the name.
+NominalLines keepingTheMark(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
+                            int32_t room, LineMeasure measure) {
+  if (lines.count >= 2 && signsAlone(lineOf(text, lines.line[lines.count - 1])))
+    movedTheLastWordDown(env, font, text, lines, lines.count - 2, room, measure);
+  return lines;
+}
+
 // A name over three lines or more keeps its numbers with their words where the room holds the lines: a line
 // that ends in a number whose unit starts the next gives the number to that line ("21700 NMC cell at 0.5"
 // over "C (V)" becomes "21700 NMC cell at" over "0.5 C (V)"), and a last line of a number alone takes the
-// word before it (keepingTheLastNumber).
+// word before it (keepingTheLastNumber), as a last line of signs alone does (keepingTheMark).
 NominalLines numbersKept(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
                          int32_t room, LineMeasure measure) {
   for (uint32_t i = 0; lines.count > 2 && i + 1 < lines.count; ++i)
     if (partsANumberFromItsUnitAfter(text, lines, i))
       movedTheLastWordDown(env, font, text, lines, i, room, measure);
-  return keepingTheLastNumber(env, font, text, lines, room, measure);
+  return keepingTheMark(env, font, text, keepingTheLastNumber(env, font, text, lines, room, measure), room,
+                        measure);
 }
 
 }  // namespace
@@ -231,7 +247,7 @@ std::vector<NominalLines> soundTwoLineBreaks(const DrawEnv* env, const FontInst&
     size_t next = at;
     while (next < end && isBlank(name[next])) ++next;
     const std::string_view first = name.substr(start, at - start), second = name.substr(next, end - next);
-    if (partsANumber(first, second)) continue;
+    if (partsANumber(first, second) || signsAlone(second)) continue;
     NominalLines lines;
     lines.count = 2;
     lines.line[0] = {uint32_t(start), uint32_t(first.size()), measure(env, font, first)};

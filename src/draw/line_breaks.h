@@ -62,8 +62,9 @@ std::vector<NominalLines> soundTwoLineBreaks(const DrawEnv* env, const FontInst&
 // its unit ("Hollin Edge, single 4.2" over "MW turbine") or part a year from its date become the two within
 // the room that keep them, the first as long as such a break allows, where there are such; over three lines
 // or more, a line that ends in a number whose unit starts the next gives the number to that line; and a last
-// line of a number alone takes the word before it (keepingTheLastNumber). A phrase in brackets after a
-// number is no unit of it ("flux index 250" over "(October 2003)" stays).
+// line of a number alone takes the word before it (keepingTheLastNumber), as does a last line of signs and
+// the cut mark alone ("4 March 2026" over "(..."), which no break of two lines leaves. A phrase in brackets
+// after a number is no unit of it ("flux index 250" over "(October 2003)" stays).
 NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& font, const char* text,
                                           const NominalLines& lines, int32_t room, LineMeasure measure);
 

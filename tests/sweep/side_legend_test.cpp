@@ -571,6 +571,62 @@ TEST(SideLegend, ACutLeavesNoNumberAloneBeforeItsMark) {
   EXPECT_EQ(all, "");
 }
 
+// Whether a line of a legend's text is the cut mark with nothing before it but signs: no letter, no digit.
+bool markAloneOnItsLine(const std::string& line) {
+  if (!line.ends_with("...")) return false;
+  return std::none_of(line.begin(), line.end() - 3, [](char c) { return std::isalnum((unsigned char)c); });
+}
+
+// Forty meters named with their units, a date or a bracket after the first twenty characters, as a host cuts
+// them: "4 March 2026 (mg/l),".
+std::vector<std::string> fortyMeters() {
+  static const char* const kKinds[8] = {"Pump 1500 rpm",          "EV charger, 11 kW",  "4 March 2026 (mg/l)",
+                                        "Boiler 2 at 85 C (kWh)", "Heat pump 3.5 kW",   "Line 12 (m3/h)",
+                                        "Sensor 0.25 mm rain",    "Fan 900 rpm, hall 4"};
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) {
+    char name[128];
+    std::snprintf(name, sizeof name, "%s, unit %d of hall %d, meter 0.%d kWh", kKinds[i % 8], i + 1,
+                  i / 8 + 1, i * 7);
+    names.emplace_back(std::string(name).substr(0, 20));
+  }
+  return names;
+}
+
+// A cut that leaves a name's last line its mark alone carries nothing of the name there: forty meters beside
+// a line chart at 480 by 360 read "4 March 2026" over "(..." on every device. Names with brackets, units and
+// years, on either side and below, laid out and drawn on each device: no line of an entry is signs and the
+// mark alone.
+TEST(SideLegend, NoLineOfANameIsItsCutMarkAlone) {
+  struct Named {
+    std::vector<std::string> names;
+    std::vector<Metered> kinds;
+  };
+  const std::vector<Named> sets = {{fortyMeters(), {Metered::lines}},
+                                   {kDatedNames, {Metered::lines, Metered::radar}},
+                                   {kMeterNames, {Metered::lines, Metered::bars}},
+                                   {kPumpNames, {Metered::lines, Metered::pieGrid}}};
+  std::string all;
+  for (const Named& set : sets)
+    for (const Metered kind : set.kinds)
+      for (const int16_t side : {PDE_SIDE_RIGHT, PDE_SIDE_LEFT, PDE_SIDE_BOTTOM})
+        for (const Size size : {Size{320, 240}, Size{400, 300}, Size{480, 360}, Size{640, 480},
+                                Size{800, 600}, Size{1600, 1200}})
+          for (const PictureDevice device : kPictureDevices) {
+            const GraphPtr graph = meteredChart(kind, set.names, size);
+            layOutOn(deviceKind(device), graph, size, side);
+            const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+            const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+            for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT}))
+              if (markAloneOnItsLine(text.text))
+                all += "\n" + std::string(nameOf(kind)) + " of " + std::to_string(set.names.size()) +
+                       " side " + std::to_string(side) + " at " + std::to_string(size.width) + " on " +
+                       nameOf(device) + ": \"" + text.text + "\"";
+            FreeGraphPtr(graph);
+          }
+  EXPECT_EQ(all, "");
+}
+
 // A graph laid out, then copied as a host copies it: cloned, or saved as a document and loaded into a new
 // graph. Neither a clone nor a document takes a new layout.
 enum class Copy { clone, loaded };
