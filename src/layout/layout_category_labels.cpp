@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "axes/axis_labels.h"
@@ -883,15 +884,11 @@ struct Fitting {
     };
     const auto notPushedDown = [&] { return !pushedDown(); };
     if (cutForReading) longestCut(withinTheRoom);
-    bool keepingTheFrame = false;
     if (cut == 0) {
       restore(before);
       setTruncationLength(run, TruncatedLabels::groups, whole);
       place();
-      if (pushedDown()) {
-        keepingTheFrame = true;
-        longestCut(notPushedDown);
-      }
+      if (pushedDown()) longestCut(notPushedDown);
     }
     const auto standAs = [&](const RoomState& stood, uint16_t length) {
       restore(stood);
@@ -899,9 +896,10 @@ struct Fitting {
     };
     // Where names that the axis labels would read alike, cut so, they are cut longer, by as little as keeps
     // those that it then labels apart, a longer cut standing at a step of its own; else they stand whole.
-    // Names cut to keep the least frame stand cut all the same.
+    // Names cut to keep the least frame are widened so too: two names that read alike are a category axis
+    // that reads wrongly.
     if (cut != 0) standAs(asCut, cut);
-    while (cut != 0 && !keepingTheFrame && !labelledNamesApart(cut)) {
+    while (cut != 0 && !labelledNamesApart(cut)) {
       cut = cut + 1 < whole ? static_cast<uint16_t>(cut + 1) : 0;
       if (cut != 0) turnedCutTo(cut, withinTheRoom);
     }
@@ -912,9 +910,26 @@ struct Fitting {
     g.look.groupTruncation.cutForPlot = cut;
     g.look.groupTruncation.cutFrom = whole;
   }
-  // Whether the names that the axis labels at its step, as the host names them, read apart cut to `length`.
+  // Whether the names that the axis labels at its step, as the host names them, read apart cut to `length`:
+  // no two cut alike, and none cut to a start that begins another name, which it then reads as ("Q1 ..." of
+  // "Q1 2027 (provisional)" beside "Q1 2026").
   bool labelledNamesApart(uint16_t length) const {
-    return lengthKeepingNamesApart(labelledNames(), length, cutSuffix().c_str()) == length;
+    const std::vector<std::string> names = labelledNames();
+    const std::string suffix = cutSuffix();
+    if (lengthKeepingNamesApart(names, length, suffix.c_str()) != length) return false;
+    for (const std::string& name : names) {
+      char cut[KX_TEXT_SIZE] = {};
+      std::strncpy(cut, name.c_str(), sizeof cut - 1);
+      TruncateString(length, cut, suffix.c_str());
+      std::string_view kept(cut);
+      if (kept == name || suffix.empty() || !kept.ends_with(suffix)) continue;
+      kept.remove_suffix(suffix.size());
+      while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+      if (kept.empty()) continue;
+      for (const std::string& other : names)
+        if (other != name && std::string_view(other).starts_with(kept)) return false;
+    }
+    return true;
   }
   // The trials refuse labels under the frame that would leave it less than this high (a quarter of the
   // picture, near enough, of 32767 units), as the least plot worth reading over them; labels turned where

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "charts/chart_fixture.h"
 #include "support/device_pictures.h"
+#include "support/svg_document.h"
 
 namespace kx::test {
 namespace {
@@ -117,10 +121,13 @@ struct RiverChart {
   static constexpr const char* kTitle = "Water abstracted from the river each quarter";
   static constexpr const char* kFootnote = "Source: river authority returns";
 
+  static constexpr const char* kGroups[5] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026",
+                                             "Q1 2027 (provisional)"};
+
   RiverChart(uint16_t titleTurn, uint16_t footnoteTurn, uint16_t titlePoints, uint16_t footnotePoints,
              int width, int height) {
     GraphPtr graph = chart.get();
-    const char* const groups[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026", "Q1 2027 (provisional)"};
+    const char* const* groups = kGroups;
     const char* const series[] = {"Abstraction at the Greta intake", "Abstraction at the Lune weir",
                                   "Abstraction at the Kent boreholes"};
     for (int16_t g = 0; g < 5; ++g) SetGraphGroupsLabel(graph, g, groups[g]);
@@ -237,6 +244,58 @@ TEST_F(TurnedTitle, KeepsTheChartsTextsApart) {
           }
         }
       }
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The river chart's names under the plot, squeezed under a title turned by 45 degrees with a footnote of 20
+// points, laid out on each device: each name reads as its own quarter. Cut to keep the least frame, the last
+// quarter read "Q1 ..." beside "Q1 2026" at 320 by 240 and 333 by 201, the quarter of another year; a cut
+// name's start, before its mark, begins no other quarter's name, and no two names read alike.
+TEST_F(TurnedTitle, NamesCutToKeepTheFrameReadApart) {
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  struct Size {
+    int width, height;
+  };
+  const std::string mark = "...";
+  for (const Size size : {Size{320, 240}, Size{333, 201}, Size{400, 300}})
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(testing::Message() << nameOf(device) << ", " << size.width << " by " << size.height);
+      RiverChart river(5, 0, 2000, 2000, size.width, size.height);
+      GraphPtr graph = river.chart.get();
+      DrawEnv* env = kx_AllocDevice(device == PictureDevice::bitmap  ? KX_DEVICE_BITMAP
+                                    : device == PictureDevice::cairo ? KX_DEVICE_CAIRO
+                                                                     : KX_DEVICE_SVG);
+      ASSERT_NE(env, nullptr);
+      kx_SetSize(env, uint32_t(size.width), uint32_t(size.height));
+      kx_SetOutputFormat(env, device == PictureDevice::svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+      EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+      EXPECT_EQ(PlaceDefaultElements(env, graph, 0x807F7F, 0), E00_OK);
+      kx_DrawEnd(env);
+      kx_FreeDevice(env);
+      const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+      const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+      std::map<int, std::string> shown;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_CATEGORY_LABEL})) {
+        std::string& name = shown[text.group];
+        name += (name.empty() ? "" : " ") + text.text;
+      }
+      EXPECT_FALSE(shown.empty()) << "no names under the plot";
+      for (const auto& [group, name] : shown) {
+        for (const auto& [other, otherName] : shown)
+          EXPECT_TRUE(other == group || otherName != name) << "\"" << name << "\" twice";
+        if (!name.ends_with(mark)) continue;
+        std::string kept = name.substr(0, name.size() - mark.size());
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+        for (int q = 0; q < 5; ++q)
+          EXPECT_TRUE(q == group || !std::string_view(RiverChart::kGroups[q]).starts_with(kept))
+              << "\"" << name << "\" reads as \"" << RiverChart::kGroups[q] << "\"";
+      }
+    }
 }
 
 }  // namespace
