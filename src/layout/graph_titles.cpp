@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "axes/axis_titles.h"
 #include "axes/numeric_scale.h"
 #include "draw/generic/word_breaks.h"
+#include "draw/generic/wrap.h"
 #include "draw/ids.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
@@ -43,16 +45,51 @@ TitlePlace* chartTitlePlace(Graph& graph, uint16_t object) {
   }
 }
 
-// The box that a title is drawn in. One that the layout fitted to its text, and that still stands there, is
-// widened about its middle to the text as this device measures it by the layout's rule, within the page: the
-// layout measured on its own device and at its own size, where the text may have measured narrower.
-Box drawnTitleBox(DrawEnv* env, const TitlePlace& place, const FontInst* font, const char* text) {
-  Box box = place.box;
-  if (!place.standsFitted() || !*text) return box;
+// The title's lines as every device draws them: the text with a line feed in place of the blanks after which
+// it breaks within `width` (virtual units) by the nominal measure, so that a device that wraps it in a box as
+// wide as its lines sets the same words on each. Every other character stands as it was, the blanks that
+// start the text or follow a line feed of its own too.
+String titleLinesWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
+  const int32_t limit = std::abs(int32_t{vdScaleWidth(env, to16(width))});
+  const NominalLines lines = nominalLabelLines(env, font, text, limit, 1);
+  if (lines.count == 0 || lines.count >= kNominalLineCapacity) return String(text);
+  const std::string_view whole(text);
+  String broken;
+  size_t at = 0;  // The end of what is copied.
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const NominalLine& line = lines.line[i];
+    if (line.offset < at || line.offset + line.length > whole.size()) return String(text);
+    const std::string_view between = whole.substr(at, line.offset - at);
+    if (i > 0 && between.find('\n') == std::string_view::npos)
+      broken += '\n';
+    else
+      broken.append(between);
+    broken.append(whole.substr(line.offset, line.length));
+    at = line.offset + line.length;
+  }
+  broken.append(whole.substr(at));
+  return broken;
+}
+
+// The widest of the text's lines (at its line feeds) in virtual units: as this device measures them, or by
+// the nominal measure where that is wider, so that a box this wide keeps the lines whole on every device.
+int32_t titleLinesWidth(DrawEnv* env, const FontInst* font, const char* text, int32_t limit) {
   SetFont(env, font, 0, 0);
-  uint16_t textWidth = 0;
-  Get2DTextSizeVirtual(env, font, text, kChartTitleWidthLimit, 1, &textWidth, nullptr);
-  const int needed = textWidth + 2 * virtualWidthOf(env, place.fittedGapPixels);
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(limit), 1, &w, &h);
+  const int32_t nominal =
+      std::abs(int32_t{dvScaleWidth(env, to16(nominalLabelLines(env, *font, text, 0, 0).widest()))});
+  return std::max<int32_t>(w, nominal);
+}
+
+// The box that a title is drawn in. One that the layout fitted to its text, and that still stands there, is
+// widened about its middle to hold its lines on this device, within the page: the layout measured on its own
+// device and at its own size, where the text may have measured narrower.
+Box drawnTitleBox(DrawEnv* env, const TitlePlace& place, const FontInst* font, const char* lines) {
+  Box box = place.box;
+  if (!place.standsFitted() || !*lines) return box;
+  const int needed = titleLinesWidth(env, font, lines, kChartTitleWidthLimit) +
+                     2 * virtualWidthOf(env, place.fittedGapPixels);
   if (needed <= box.right - box.left) return box;
   const int width = std::min(needed, 2 * kPageLimit);
   const int left = (box.left + box.right) / 2 - width / 2;
@@ -81,9 +118,10 @@ Result drawTurnedAbout(DrawEnv* env, FontInst* font, int32_t cx, int32_t cy, int
 // box, as a level title is placed, a title turned upright stood above the picture, and a layout that took
 // the level height of its lines left it no room.
 Result drawTurnedTitle(DrawEnv* env, FontInst* font, Box& box, const char* lines, const DrawIds& ids) {
-  SetFont(env, font, 0, 0);
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, lines, saturate<uint16_t>(titleBreakWidth(*font)), 1, &w, &h);
+  const int32_t limit = titleBreakWidth(*font);
+  const int32_t w = titleLinesWidth(env, font, lines, limit);
+  uint16_t h = 0;
+  Get2DTextSizeVirtual(env, font, lines, saturate<uint16_t>(limit), 1, nullptr, &h);
   const TitleExtent turned = turnedTitleExtent(env, *font, w, h);
   const int32_t left = box.left, right = box.right, top = box.top;
   const int32_t cx = font->hAlign == KX_TEXT_CENTER  ? (left + right) / 2
@@ -197,7 +235,10 @@ String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* 
 
 String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width) {
   SetFont(env, font, 0, 0);
-  return breakLongWords(env, font, text, vdScaleWidth(env, to16(width)));
+  const int32_t limit = std::abs(int32_t{vdScaleWidth(env, to16(width))});
+  if (!font || limit == 0) return String(text);
+  return breakLongWords(
+      text, [&](std::string_view piece) { return staysOnOneLine(env, *font, String(piece).c_str(), limit); });
 }
 
 Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, const char* text, uint16_t object,
@@ -209,14 +250,22 @@ Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, cons
   // A footnote turned otherwise is drawn level, in its band.
   FontInst levelFootnote = footnote ? footnoteDrawnFont(*font) : FontInst{};
   if (footnote) font = &levelFootnote;
-  // Cut to its room as the layout cut it, broken as the layout broke it, then within the box it is drawn in.
+  // Cut to its room as the layout cut it, broken as the layout broke it, then within the box it is drawn in;
+  // where each line breaks is decided on the nominal measure, so that every device draws the same lines.
   const FontInst laidOutBy = footnote ? footnoteLayoutFont(*font) : *font;
   const String within = titleWithinItsRoom(env, &laidOutBy, text ? text : "");
-  const String laidOut = chartTitleLines(env, font, within.c_str(), titleBreakWidth(laidOutBy));
+  const int32_t breakWidth = titleBreakWidth(laidOutBy);
+  const String laidOut = chartTitleLines(env, font, within.c_str(), breakWidth);
   if (titleTurned(laidOutBy))
-    return drawTurnedTitle(env, font, *box, laidOut.c_str(), {object, series, group});
-  Box drawn = place && &place->box == box ? drawnTitleBox(env, *place, font, laidOut.c_str()) : *box;
-  const String shown = chartTitleLines(env, font, laidOut.c_str(), int32_t{drawn.right} - drawn.left);
+    return drawTurnedTitle(env, font, *box, titleLinesWithin(env, *font, laidOut.c_str(), breakWidth).c_str(),
+                           {object, series, group});
+  // A title fitted to its lines keeps those the layout broke it into, its box widened to hold them; any other
+  // breaks within its box.
+  const bool fitted = place && &place->box == box && place->standsFitted();
+  const int32_t across = fitted ? breakWidth : int32_t{box->right} - box->left;
+  const String shown =
+      titleLinesWithin(env, *font, chartTitleLines(env, font, laidOut.c_str(), across).c_str(), across);
+  Box drawn = fitted ? drawnTitleBox(env, *place, font, shown.c_str()) : *box;
   FitBoxHeightToText(env, font, shown.c_str(), &drawn);
   box->bottom = drawn.bottom;
   LabelPlacement placement = labelPlacementFor(env, drawn, 1);

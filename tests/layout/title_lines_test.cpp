@@ -7,6 +7,7 @@
 #include "charts/chart_fixture.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/svg_document.h"
 
 namespace kx::test {
 namespace {
@@ -30,11 +31,25 @@ constexpr Rgb kTitleColor{65535, 0, 0};
 constexpr double kPixel = 2540.0 / 96.0;
 
 // A line chart of three series with the title in pure red, laid out for a page of the given pixels.
-std::unique_ptr<Chart> titled(const char* title, int width, int height) {
+// With `points`, the layout gives the title's font that many points. With `object` KX_OBJ_SUBTITLE the text
+// is the subtitle's, in the title's colour, under the title "Quarterly".
+std::unique_ptr<Chart> titled(const char* title, int width, int height, int16_t points = 0,
+                              uint16_t object = KX_OBJ_TITLE) {
   auto chart = std::make_unique<Chart>(
       28, std::vector<std::vector<double>>{{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}});
-  SetGraphTitle(chart->get(), title);
-  EXPECT_EQ(chart->set(KX_ATTR_FONT_COLOR, kTitleColor, KX_OBJ_TITLE), 1);
+  if (object == KX_OBJ_SUBTITLE) {
+    SetGraphTitle(chart->get(), "Quarterly");
+    SetGraphSubTitle(chart->get(), title);
+  } else {
+    SetGraphTitle(chart->get(), title);
+  }
+  EXPECT_EQ(chart->set(KX_ATTR_FONT_COLOR, kTitleColor, object), 1);
+  if (points) {
+    LayoutFontSizes sizes{};
+    EXPECT_EQ(GetGraphAttr(chart->get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_LAYOUT_FONT_SIZES, &sizes), 1);
+    (object == KX_OBJ_SUBTITLE ? sizes.subtitle : sizes.title) = uint16_t(points * 100);
+    EXPECT_EQ(SetGraphAttr(chart->get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_LAYOUT_FONT_SIZES, &sizes), 1);
+  }
   SetGraphDocSize(chart->get(), width * kPixel, height * kPixel);
   EXPECT_EQ(ZR_PlaceDefaultElements(chart->get(), kLayoutFlags, 0, uint16_t(width), uint16_t(height)), 0);
   return chart;
@@ -96,6 +111,77 @@ TEST_F(TitleLines, AFittedTitleKeepsItsLinesOnEveryDeviceAtEverySize) {
       }
     }
   }
+}
+
+// The lines of the title (or of `object`) in the SVG, in order, each as its text element holds it.
+std::vector<std::string> svgTitleLines(GraphPtr graph, int width, int height,
+                                       uint16_t object = KX_OBJ_TITLE) {
+  const Bytes file = deviceFile(graph, PictureDevice::svg, width, height);
+  const SvgDocument svg(std::string(file.begin(), file.end()));
+  std::vector<std::string> lines;
+  for (const SvgElement& text : svg.texts({.object = object})) lines.push_back(text.text);
+  return lines;
+}
+
+// Whether the two pictures ink the same pixels in the title's colour.
+bool sameTitleInk(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (isTitleInk(a.at(x, y)) != isTitleInk(b.at(x, y))) return false;
+  return true;
+}
+
+// A long title or subtitle laid out for a picture and drawn there on each device: every device sets the same
+// words on each line. The SVG names its lines; a raster device that broke the title as the SVG did draws the
+// same pixels as it does for the title with those lines given by line feeds, which no device breaks
+// otherwise. With its box widened by each device's own measure of its lines and the lines broken again within
+// that box, "Photodiode wafer lots, 2026: dark current and breakdown by junction area" in 12 points at 320 by
+// 240 read "... by / junction area" on the bitmap device and in the SVG, and "... by junction / area" on
+// cairo.
+TEST_F(TitleLines, EveryDeviceBreaksALongTitleIntoTheSameLines) {
+  const char* const titles[] = {
+      "Photodiode wafer lots, 2026: dark current and breakdown by junction area",
+      "Rainfall at Ben Nevis, 12 March 2026 (mm)",
+      "Weekly throughput of the container terminals against berth occupancy and crane hours, 2019-2026 (TEU)",
+      "Median response time by region and hour, 01/02/2026 to 28/02/2026, with the 95th percentile (ms)",
+  };
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{320, 240}, {333, 201}, {480, 360}, {800, 600}, {1600, 1200}};
+  const int16_t points[] = {16, 12, 20, 14, 24, 18};
+
+  for (const uint16_t object : {KX_OBJ_TITLE, KX_OBJ_SUBTITLE})
+    for (const char* title : titles)
+      for (const Size& size : sizes)
+        for (const int16_t pt : points) {
+          // The subtitle breaks by the same rule as the title: at the small sizes, where it takes most lines.
+          if (object == KX_OBJ_SUBTITLE && size.width > 480) continue;
+          SCOPED_TRACE(testing::Message()
+                       << (object == KX_OBJ_TITLE ? "title" : "subtitle") << " \"" << title << "\" in " << pt
+                       << " points at " << size.width << " by " << size.height);
+          const auto chart = titled(title, size.width, size.height, pt, object);
+          const std::vector<std::string> lines = svgTitleLines(chart->get(), size.width, size.height, object);
+          ASSERT_FALSE(lines.empty());
+          std::string given;
+          for (const std::string& line : lines) given += (given.empty() ? "" : "\n") + line;
+          const auto broken = titled(given.c_str(), size.width, size.height, pt, object);
+          EXPECT_EQ(svgTitleLines(broken->get(), size.width, size.height, object), lines);
+          for (const DrawingDevice& d : kDrawingDevices) {
+            if (d.kind == PictureDevice::svg) continue;
+            SCOPED_TRACE(d.name);
+            const Image shown =
+                devicePicture(chart->get(), d.kind, size.width, size.height, d.smoothed, true);
+            const TitleInk ink = titleInk(shown);
+            EXPECT_EQ(ink.lines, int(lines.size()));
+            EXPECT_GT(ink.left, 0);
+            EXPECT_LT(ink.right, size.width - 1);
+            EXPECT_TRUE(sameTitleInk(
+                shown, devicePicture(broken->get(), d.kind, size.width, size.height, d.smoothed, true)))
+                << "the device broke the text otherwise than into \"" << given << "\"";
+          }
+        }
 }
 
 // The top of the plot frame in pixels, as a device of the picture's size puts it.
