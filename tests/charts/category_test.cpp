@@ -386,6 +386,75 @@ TEST(BarChart, SideBySideBarsShareTheirGroupsSlot) {
   kx_FreeDevice(detect);
 }
 
+// A split plot's legend, laid out beside the plot or below it, on every device: in one column an upright
+// stacked chart's lists the series from the last to the first, so that the hanging band's come first; in
+// rows, below the plot, it lists them from the first, the upper band's first, as the guide tells a host; on
+// its side and side by side it lists them from the first. Each series' key is found by its colour off the
+// plot.
+TEST(SplitPlots, LegendListsStackedSeriesBackwardsInOneColumnOnly) {
+  constexpr Rgb kColours[6] = {{0xFFFF, 0, 0},      {0, 0xFFFF, 0},      {0, 0, 0xFFFF},
+                               {0xFFFF, 0, 0xFFFF}, {0, 0xFFFF, 0xFFFF}, {0x8080, 0x4040, 0}};
+  const std::vector<int> backwards{5, 4, 3, 2, 1, 0}, forwards{0, 1, 2, 3, 4, 5};
+  struct Case {
+    int16_t variant;
+    uint16_t side;  // 0 beside the plot, 2 below it
+    const std::vector<int>& order;
+  };
+  const Case cases[] = {{KX_VARIANT_VERTICAL_BAR_BIPOLAR_STACKED, 0, backwards},
+                        {KX_VARIANT_VERTICAL_BAR_BIPOLAR_STACKED, 2, forwards},
+                        {KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_STACKED, 0, forwards},
+                        {KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE, 0, forwards}};
+  const char* names[6] = {"In A", "In B", "In C", "Out A", "Out B", "Out C"};
+  for (const Case& c : cases)
+    for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}})
+      for (const PictureDevice device : kPictureDevices) {
+        SCOPED_TRACE(::testing::Message() << "variant " << c.variant << ", side " << c.side << ", " << width
+                                          << " x " << height << ", " << nameOf(device));
+        Chart chart(c.variant,
+                    {{40, 50, 45}, {20, 25, 22}, {8, 10, 9}, {35, 38, 40}, {18, 20, 17}, {6, 7, 5}});
+        for (int16_t s = 0; s < 6; ++s) {
+          chart.color(s, kColours[s]);
+          SetGraphSeriesLabel(chart.get(), s, names[s]);
+        }
+        chart.set(KX_ATTR_AREA_COLOR, kFrameFill, KX_OBJ_PLOT_FRAME);
+        EXPECT_EQ(chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{50}), 1);
+        // The page at 96 pixels an inch, in hundredths of a millimetre.
+        SetGraphDocSize(chart.get(), std::round(width * 2540 / 96.0), std::round(height * 2540 / 96.0));
+        ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F, c.side, uint16_t(width), uint16_t(height)),
+                  E00_OK);
+        const Image image = devicePicture(chart.get(), device, width, height, false, true);
+        const PixelBox plot = pixelsOf(image, kFrameFill.argb());
+        ASSERT_GT(plot.count, 0);
+        // The middle of each series' key: its colour's pixels beyond the plot.
+        struct Key {
+          double x, y;
+          int series;
+        };
+        std::vector<Key> keys;
+        for (int s = 0; s < 6; ++s) {
+          double x = 0, y = 0;
+          int count = 0;
+          for (int py = 0; py < image.height; ++py)
+            for (int px = 0; px < image.width; ++px) {
+              const bool onPlot = px >= plot.left && px <= plot.right && py >= plot.top && py <= plot.bottom;
+              if (!onPlot && image.at(px, py) == kColours[s].argb()) {
+                x += px;
+                y += py;
+                ++count;
+              }
+            }
+          ASSERT_GT(count, 0) << "no key of series " << s;
+          keys.push_back({x / count, y / count, s});
+        }
+        // In reading order: row by row from the top, each row from the left.
+        std::sort(keys.begin(), keys.end(),
+                  [](const Key& a, const Key& b) { return std::abs(a.y - b.y) > 2 ? a.y < b.y : a.x < b.x; });
+        std::vector<int> order(keys.size());
+        std::transform(keys.begin(), keys.end(), order.begin(), [](const Key& k) { return k.series; });
+        EXPECT_EQ(order, c.order);
+      }
+}
+
 // A stacked chart with series 0 and group 1 hidden shows what one built without them shows, in the same
 // colours; its hit tests give the absolute ids.
 TEST(HiddenData, DrawsAsTheDataWithoutIt) {
