@@ -88,6 +88,16 @@ static inline AdvFormatStruct guide_date_format(const char* pattern) {
   return format;
 }
 
+/* A time record for an axis's label format: a fraction of a day written by the pattern, such as "HH:mm" for
+ * "07:00". */
+static inline AdvFormatStruct guide_time_format(const char* pattern) {
+  AdvFormatStruct format;
+  InitAdvFormat(&format, 1033);
+  format.category = KX_FORMAT_TIME;
+  snprintf(format.timePattern, sizeof format.timePattern, "%s", pattern);
+  return format;
+}
+
 /* Names the groups of `count` days from the day number `firstDay` on by their months, "Jan" to "Dec": the
  * first day and each first of a month carry the month's name, the other days' groups stay unnamed. */
 static inline void guide_name_month_firsts(GraphPtr graph, double firstDay, int16_t count) {

@@ -58,10 +58,7 @@ int main(void) {
   /* The dates along the bottom by month and year; the times up the side as hours and minutes, from 01:00 to
    * 23:00, the later sunsets of May and August cut at the plot's top. */
   const uint16_t monthAndYear = 52, clipped = 2;
-  AdvFormatStruct clock;
-  InitAdvFormat(&clock, 1033);
-  clock.category = KX_FORMAT_TIME;
-  snprintf(clock.timePattern, sizeof clock.timePattern, "HH:mm");
+  const AdvFormatStruct clock = guide_time_format("HH:mm");
   const RangeValue hours = {1, {0, 0, 0}, 1.0 / 24.0, 23.0 / 24.0};
   /* A range is divided as for numbers, into fifths of a day from 01:00: a step in days, three hours, counts
    * from the range's start instead. */
