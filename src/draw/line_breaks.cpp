@@ -57,31 +57,15 @@ bool closesAPhrase(std::string_view number) { return std::strchr(",;:)", number.
 // Whether a word may name what the number before it counts: a word, not a number, nor a joining word.
 bool mayBeAUnit(std::string_view word) { return !word.empty() && !readsAsNumber(word) && !joinsWords(word); }
 
-// Whether a word after a number reads as the symbol of a unit: of at most four characters once the signs that
-// close a phrase after it are left out ("rpm", "kWh,", "MW"), or written with a slash or a digit ("m3/h").
-// The start of a word before the cut mark is no symbol: "for..." of "2026 forecast" may be any word.
-bool unitSymbol(std::string_view word) {
-  if (word.ends_with("...")) return false;
-  while (!word.empty() && std::strchr(",;:).", word.back())) word.remove_suffix(1);
-  constexpr size_t kLongestSymbol = 4;
-  return word.size() <= kLongestSymbol ||
-         std::ranges::any_of(word, [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
-}
-
 // Whether a word standing after another reads as a year: four digits, as a date writes it ("4 March
 // 2026", "Wk 12 2026"), with the sign that closes a phrase after it where there is one ("2003)"), and no
 // word after it that it counts: "4 March 2026 (mg/l)" and "Wk 12 2026" are dates, "Pump 1500 rpm" a speed.
-// Four digits of this or the last century before a word that is no unit's symbol are a year too: "Sales
-// 2026 forecast" is the forecast of a year, not 2026 forecasts. `next` is the word after it, empty where it
-// ends the name.
+// `next` is the word after it, empty where it ends the name.
 bool readsAsYear(std::string_view word, std::string_view next) {
   const bool closes = !word.empty() && std::strchr(",;:).", word.back());
   if (closes) word.remove_suffix(1);
-  if (word.size() != 4 || !std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  constexpr std::string_view kFirstYear = "1900", kLastYear = "2099";
-  const bool ofOurCenturies = word >= kFirstYear && word <= kLastYear;
-  return closes || !mayBeAUnit(next) || next.front() == '(' || (ofOurCenturies && !unitSymbol(next));
+  return word.size() == 4 && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; }) &&
+         (closes || !mayBeAUnit(next) || next.front() == '(');
 }
 
 // Whether a number is followed by its unit where a name breaks: a word that it counts (followedByAWord),
@@ -277,17 +261,6 @@ bool partsANumberFromItsUnit(const char* text, const NominalLines& lines) {
   if (!text) return false;
   for (uint32_t i = 0; i + 1 < lines.count; ++i)
     if (partsANumberFromItsUnitAfter(text, lines, i)) return true;
-  return false;
-}
-
-bool startsALineWithAYear(const char* text, const NominalLines& lines) {
-  if (!text) return false;
-  for (uint32_t i = 1; i < lines.count; ++i) {
-    const auto words = wordsOf(lineOf(text, lines.line[i]));
-    if (!words.empty() && readsAsYear(words.front(), words.size() > 1 ? words[1] : std::string_view()) &&
-        words.size() > 1 && std::ranges::any_of(words[1], isLetter))
-      return true;
-  }
   return false;
 }
 

@@ -48,9 +48,8 @@ std::vector<std::string_view> wordsOf(std::string_view line);
 // Whether a number is followed by a word that it counts, read as its unit: a word, where the number closes
 // no phrase of its own with a comma or the like ("168, broth") and the word is no number and no joining word
 // ("7 and above"). A year after a word names no quantity where no word that it counts follows it: "4 March
-// 2026 (mg/l)" reads as a date and a unit, not as 2026 mg/l, and "Pump 1500 rpm" as a speed; four digits from
-// 1900 to 2099 before a word that is no unit's symbol are a year as well ("Sales 2026 forecast"). `previous`
-// is the word before the number, empty where it starts the name.
+// 2026 (mg/l)" reads as a date and a unit, not as 2026 mg/l, and "Pump 1500 rpm" as a speed. `previous` is
+// the word before the number, empty where it starts the name.
 bool followedByAWord(std::string_view previous, std::string_view number, std::string_view next);
 
 // Each break of a text into two lines at a run of blanks, from the shortest first line on, that keeps its
@@ -72,10 +71,5 @@ NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& fo
 // Whether a line of `lines` ends in a number whose unit starts the next line, as the lines of a name that
 // the room does not let keep them stand ("Circulation pump 2900" over "rpm, motor bearing...").
 bool partsANumberFromItsUnit(const char* text, const NominalLines& lines);
-
-// Whether a line of `lines` after the first starts with a year before a word, parted from the words it
-// belongs to ("Regional sales" over "2026 forecas...", "4 March" over "2026 (mg/l)"), which reads as a number
-// of that word.
-bool startsALineWithAYear(const char* text, const NominalLines& lines);
 
 }  // namespace kx

@@ -243,14 +243,13 @@ enum class CutFit {
   fails,        // A name takes more lines, or more than the width.
 };
 
-// Whether the last of the lines of a name is a number alone before the cut mark, a line ends in a number
-// whose unit starts the next (partsANumberFromItsUnit), or one starts with a year parted from the words it
-// belongs to (startsALineWithAYear): a cut that the lines hold only so reads as another number, "Circulation
-// pump 2900" over "rpm, motor bearing..." at 440 by 330, where a shorter cut keeps "2900 rpm" on one line,
-// and "Regional sales" over "2026 forecas..." at 320 by 240.
+// Whether the last of the lines of a name is a number alone before the cut mark, or a line ends in a number
+// whose unit starts the next (partsANumberFromItsUnit): a cut that the lines hold only so reads as another
+// number, "Circulation pump 2900" over "rpm, motor bearing..." at 440 by 330, where a shorter cut keeps
+// "2900 rpm" on one line.
 bool misreadsANumber(Graph& graph, const char* text, const NominalLines& lines) {
   if (lines.count < 2) return false;
-  if (partsANumberFromItsUnit(text, lines) || startsALineWithAYear(text, lines)) return true;
+  if (partsANumberFromItsUnit(text, lines)) return true;
   char suffix[16] = {};
   GetSeriesLabelTruncation(&graph, nullptr, suffix);
   const NominalLine& last = lines.line[lines.count - 1];

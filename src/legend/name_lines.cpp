@@ -40,15 +40,8 @@ bool cutsAUnit(std::string_view name, size_t kept) {
   constexpr size_t kLongestUnitPiece = 2;
   if (CountUtf8Chars(std::string(name.substr(start, kept - start)).c_str()) > kLongestUnitPiece) return false;
   const std::vector<std::string_view> before = wordsOf(name.substr(0, start));
-  if (before.empty()) return false;
   const std::string_view previous = before.size() >= 2 ? before[before.size() - 2] : std::string_view();
-  const std::string_view word = name.substr(start, end - start), piece = name.substr(start, kept - start);
-  // After a year too, where the piece holds a letter: "Online orders 2025 a..." reads no better than "11
-  // k...". A number read with no word before it is never taken for a year.
-  return followedByAWord(previous, before.back(), word) ||
-         (std::ranges::any_of(piece,
-                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }) &&
-          followedByAWord({}, before.back(), word));
+  return !before.empty() && followedByAWord(previous, before.back(), name.substr(start, end - start));
 }
 
 int32_t soundTwoLineWidth(const DrawEnv* env, const FontInst& font, const char* text) {
