@@ -73,7 +73,7 @@ struct ClassicTitle {
   TitleHeight at{};  // where it found room under its pie
 };
 
-// How wide a line of the title may grow: a little more than the pie is across.
+// How wide a line of the title may grow: a little more than a pie that fills its cell is across.
 uint16_t titleWrapWidth(const DrawEnv* env, int16_t rx) {
   return saturate<uint16_t>((rx + dvScaleWidth(env, 1)) * 2.19);
 }
@@ -559,6 +559,9 @@ int titleRoomIn(PieDrawing& d, const Box& cell) {
 struct ClassicPlace {
   Box box{};
   int16_t cx = 0, cy = 0, rx = 0, ry = 0;
+  // The radius across of the pie that fills the box, which a proportional grid scales down to rx: the title
+  // breaks by it, the room of its cell, and not by its own pie.
+  int16_t cellRx = 0;
   int lift = 0, d0 = 0;
 };
 
@@ -585,6 +588,7 @@ ClassicPlace classicPlace(PieDrawing& d, const OnePieArgs& a) {
   p.cx = saturate<int16_t>((box.left + box.right) / 2);
   p.rx = saturate<int16_t>((box.right - box.left) / 2);
   p.ry = saturate<int16_t>((box.top - box.bottom) / 2);
+  p.cellRx = p.rx;
   p.lift = classicLift(graph);
   p.cy = saturate<int16_t>((box.top + box.bottom) / 2 + p.lift);
   const uint16_t layout = graph.look.type.nRiserLayout;
@@ -675,7 +679,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     const PieDrawing::TitleAbove titleAt{.group = group.value(),
                                          .cx = cx,
                                          .cy = saturate<int16_t>(cy - d0),
-                                         .rx = rx,
+                                         .rx = at.cellRx,
                                          .ry = ry,
                                          .floor = floor,
                                          .ceiling = ceiling};

@@ -122,6 +122,8 @@ struct PieDrawing {
   // visible group of that pie.
   struct TitleAbove {
     int group = 0;  // visible, counted from 0
+    // The pie's centre and radius down; rx is that of the pie that fills the cell, which the title breaks by
+    // (a proportional grid draws a smaller pie in it).
     int16_t cx = 0, cy = 0, rx = 0, ry = 0;
     int32_t floor = 0, ceiling = 0;
   };
