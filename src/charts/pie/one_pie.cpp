@@ -651,8 +651,17 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
   if (result == E00_OK)
     result = DrawPieSlices(d, records.data(), group, cx, cy, rx, ry, cursor, false, a.values, a.brokenSlice,
                            true, nullptr);
-  if (result == E00_OK && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING))
-    result = DrawPieTotalLabel(d, cx, cy, rx, ry, cursor, group);
+  if (result == E00_OK && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
+    // The total stands in the hole where the hole of the ring seen from straight on holds it, on every
+    // device alike: the smoothed bitmap draws the ring obliquely, wider than the others and never smaller,
+    // and judged by its own hole it showed a small ring's "191,800" that cairo and the SVG left out.
+    ClassicPlace round = at;
+    if (d.obliqueForTheDevice) {
+      ScopedValue straight(graph.pieExtras.bObliqueDepth, int16_t{0});
+      round = classicPlace(d, a);
+    }
+    result = DrawPieTotalLabel(d, cx, cy, round.rx, round.ry, cursor, group);
+  }
   ClassicTitle title;
   if (result == E00_OK) {
     Box labels = boxOf(a);
@@ -1303,6 +1312,7 @@ int classicTitleRoom(PieDrawing& d, const OnePieArgs& args) {
 KxResult DrawOnePie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& args) {
   Graph& graph = *d.graph;
   ScopedValue oblique(graph.pieExtras.bObliqueDepth);
+  d.obliqueForTheDevice = seenObliquely(d) && graph.pieExtras.bObliqueDepth != 1;
   if (seenObliquely(d)) graph.pieExtras.bObliqueDepth = 1;
   cursor.bBarAnchors = 0;
   const PieLook& pie = graph.look.pie;

@@ -110,6 +110,9 @@ struct PieDrawing {
   Graph* graph = nullptr;
   DataAccessor* accessor = nullptr;
   int16_t nFeelerGap = 0;  // virtual units between a label box and the last bend of its feeler
+  // Whether the pie is drawn obliquely for the device alone, a smoothed bitmap, where the host's graph sets
+  // no oblique view: the other devices draw it seen from straight on.
+  bool obliqueForTheDevice = false;
   // The classic labels drawn so far, of every pie of a grid, which a later one may not cover, and the legend
   // of the graph that the drawing is made for.
   ShownLabels classicLabels;
@@ -168,8 +171,8 @@ struct PieColumnLayout;
 // flags, formats and highlights; mode 1 builds the inside labels only, 2 the others.
 void BuildPieLabelTexts(PieDrawing& drawing, PieSliceLabel* records, AbsoluteGroup group, int16_t count,
                         uint16_t mode, int16_t first, const int16_t* order);
-// The total in the hole of a ring of half-axes rx by ry, centred on (cx, cy); 0 when switched off or where
-// the hole does not hold it, else the result of DrawLabel.
+// The total in the hole of a ring, centred on (cx, cy), where the hole of a ring of half-axes rx by ry holds
+// it; 0 when switched off or where the hole does not hold it, else the result of DrawLabel.
 KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
                            PieCursor& cursor, VisibleGroup group);
 // Places the inside labels of records 0..count-1.
