@@ -694,6 +694,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
                                          .ceiling = ceiling};
     title = titleBeforeLabels(d, titleAt, a.pieBelow);
     keepRoomForTitleAbove(d, group);
+    ScopedValue smaller(d.ringSmallerThanItsCell, layout == KX_LAYOUT_PROPORTIONAL_RING && rx < at.cellRx);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
     d.titleAhead = ShownLabels{};

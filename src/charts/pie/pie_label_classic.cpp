@@ -746,6 +746,16 @@ class SliceLabels {
           return segmentThrough(toPoint(line.rim), toPoint(line.bar), clear).has_value();
         });
   }
+  // Whether each shown label's band stands no lower than the pie's foot, clear of the room under it that
+  // holds the pie's name in a grid.
+  bool clearOfTheRoomBelow() const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      if (!label->shown) return true;
+      const ValueLabels::Judged j = judged(*label);
+      const Box bounds = j.diagonal ? DiagonalLabels::bounds(env(), j.slanted) : j.band;
+      return std::min(bounds.top, bounds.bottom) >= pie_.cy - pie_.ry;
+    });
+  }
   // Whether each shown label's band is clear of the labels drawn before it, as keepAllClear judges it,
   // keeping none.
   bool clearOfOthers() const {
@@ -851,6 +861,8 @@ class SliceLabels {
                           });
     };
     const bool onTheirSlice = insideLabelsOnTheirSlice();
+    // On a ring: on its slice, but across the ring's rim or the hole's edge.
+    const bool acrossTheRim = !onTheirSlice && labelsOnTheirSlice(false, true, true);
     const auto standsAtItsCode = [&] { return insideLabelsOnTheirSlice() && labelsRead() && fits(false); };
     const auto standsSentOutside = [&] { return labelsOnTheirSlice(true) && fits(true); };
     if (standsAtItsCode()) return true;
@@ -879,11 +891,21 @@ class SliceLabels {
       // One that stands on its slice but for a colour that reads on all of it, and finds no share where one
       // does, stands outside where it finds room there, on the page in black, and else keeps its place: at
       // its place on a ring at 800 by 600, "Residual (incinerated)" stood in black half on its dark blue
-      // slice and half on the page.
-      if (onTheirSlice) {
+      // slice and half on the page. So does one on a ring's slice that no share holds within the ring's band,
+      // where the ring stands alone, or smaller than its cell in a proportional grid, which keeps the room of
+      // a ring of the largest total about it, and there no lower than the ring's foot, over the room of its
+      // name: the library loans' small rings set their shares across their rims, "69%" half on the page.
+      // Elsewhere in a grid it keeps its place: moved beside their rings, the shares of 50 small rings at 333
+      // by 201 took the room of the rings' names and of the shares of the rings after them.
+      const bool besideTheRing = acrossTheRim && (alone() || pie_.drawing.ringSmallerThanItsCell);
+      if (onTheirSlice || acrossTheRim) {
         const int16_t codes[2] = {value_.code, name_.code};
         sendOutside();
-        if (alone() && roomOutside(standsSentOutside)) return true;
+        // Judged by the ring's foot first: standing, they keep their bands for the labels after them.
+        const auto standsBeside = [&] {
+          return (!besideTheRing || alone() || clearOfTheRoomBelow()) && standsSentOutside();
+        };
+        if ((alone() || besideTheRing) && roomOutside(standsBeside)) return true;
         value_.code = codes[0];
         name_.code = codes[1];
         placeLabels();
@@ -958,18 +980,29 @@ class SliceLabels {
   // the others together, so that it reads as its own slice's: in proportional pies of a loan book at 800 by
   // 600 the "3" of a sliver of overdrafts stood at its place on the edge of the student loans beside it and
   // half over the mortgages, and read as student loans of 3. At its own place a label may reach past the rim
-  // onto the page; at another share it keeps within the rim.
+  // onto the page, on a ring only where neither the ring's band nor the page beside it has room for it
+  // (findRoom); at another share it keeps within the rim.
   // `ends` as for onItsSlice.
   bool insideLabelsOnTheirSlice(bool ends = true) const { return labelsOnTheirSlice(false, ends); }
   // Sent outside, a label that reaches back over the pie stands so too: the named and valued sales of
   // sixteen regions at 800 by 600 set Region 9's "152", under its name above its pie, back over the pie with
   // a third of it on the slices beside its own.
-  bool labelsOnTheirSlice(bool sentOutside, bool ends = true) const {
+  // On a ring an inside label also stands wholly within its slice's band, clear of the hole and within the
+  // rim, unless `acrossTheRim`: the ring's band is narrow, and a share half over the rim or the hole read as
+  // standing off its slice, the library loans' "69%" at 800 by 600 with its "6" on the page, white on white
+  // "9%".
+  bool labelsOnTheirSlice(bool sentOutside, bool ends = true, bool acrossTheRim = false) const {
     return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
       if (!label->shown || (!sentOutside && isOutsideCode(label->code))) return true;
       const ValueLabels::Judged j = judged(*label);
+      if (!acrossTheRim && !isOutsideCode(label->code) && onRing() && !withinRim(*label)) return false;
       return onItsSlice(j, ends && !isOutsideCode(label->code) && (j.diagonal || brokenOverLines(*label)));
     });
+  }
+  // Whether the pie is a ring.
+  bool onRing() const {
+    const uint16_t layout = graph_.look.type.nRiserLayout;
+    return layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING;
   }
   // A name broken over lines is judged by the box its lines stand in, which a short line does not fill: the
   // council's "Social care for adults and children", broken after "and" on its slice at 800 by 600, stood

@@ -113,6 +113,8 @@ struct PieDrawing {
   // Whether the pie is drawn obliquely for the device alone, a smoothed bitmap, where the host's graph sets
   // no oblique view: the other devices draw it seen from straight on.
   bool obliqueForTheDevice = false;
+  // Whether the ring being drawn is one of a proportional grid drawn smaller than its cell holds.
+  bool ringSmallerThanItsCell = false;
   // The classic labels drawn so far, of every pie of a grid, which a later one may not cover, and the legend
   // of the graph that the drawing is made for.
   ShownLabels classicLabels;
