@@ -114,12 +114,12 @@ bool signsAlone(std::string_view line) {
   return std::ranges::none_of(line, [](char c) { return isLetter(c) || (c >= '0' && c <= '9'); });
 }
 
-// The lines with a last line of signs alone, as a cut leaves its mark ("4 March 2026" over "(..." or "..."),
-// given the last word of the line before, where that line keeps a word and the last then stands within
-// `room` by `measure`: a line of the mark alone carries nothing of the name.
+// The lines with a last line of what a cut leaves alone (cutLeavesNothing: "4 March 2026" over "(...", "Fan
+// 900 rpm," over "h..."), given the last word of the line before, where that line keeps a word and the last
+// then stands within `room` by `measure`: such a line carries nothing of the name.
 NominalLines keepingTheMark(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
                             int32_t room, LineMeasure measure) {
-  if (lines.count >= 2 && signsAlone(lineOf(text, lines.line[lines.count - 1])))
+  if (lines.count >= 2 && cutLeavesNothing(lineOf(text, lines.line[lines.count - 1])))
     movedTheLastWordDown(env, font, text, lines, lines.count - 2, room, measure);
   return lines;
 }
@@ -173,6 +173,15 @@ NominalLines linesWithin(const DrawEnv* env, const FontInst& font, const char* t
 bool numberAlone(std::string_view line) {
   return std::ranges::any_of(line, [](char c) { return c >= '0' && c <= '9'; }) &&
          std::ranges::none_of(line, isLetter);
+}
+
+bool cutLeavesNothing(std::string_view line) {
+  if (signsAlone(line)) return true;
+  const auto words = wordsOf(line);
+  constexpr size_t kLongestPiece = 2;
+  return words.size() == 1 && words.front().ends_with("...") &&
+         std::ranges::count_if(words.front(), [](char c) { return isLetter(c) || (c >= '0' && c <= '9'); }) <=
+             ptrdiff_t{kLongestPiece};
 }
 
 bool movedTheLastWordDown(const DrawEnv* env, const FontInst& font, const char* text, NominalLines& lines,
@@ -247,7 +256,7 @@ std::vector<NominalLines> soundTwoLineBreaks(const DrawEnv* env, const FontInst&
     size_t next = at;
     while (next < end && isBlank(name[next])) ++next;
     const std::string_view first = name.substr(start, at - start), second = name.substr(next, end - next);
-    if (partsANumber(first, second) || signsAlone(second)) continue;
+    if (partsANumber(first, second) || cutLeavesNothing(second)) continue;
     NominalLines lines;
     lines.count = 2;
     lines.line[0] = {uint32_t(start), uint32_t(first.size()), measure(env, font, first)};

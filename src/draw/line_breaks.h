@@ -28,6 +28,10 @@ NominalLines linesWithin(const DrawEnv* env, const FontInst& font, const char* t
 // Whether a line reads as a number alone: a digit and no letter ("7", "0.5 ...").
 bool numberAlone(std::string_view line);
 
+// Whether a line carries nothing of a name but what a cut leaves: signs alone, or one word of at most two
+// letters or digits before the cut mark ("(...", "h..." of "hall"), a piece that reads as no word.
+bool cutLeavesNothing(std::string_view line);
+
 // Moves the last word of line `index` to the start of the line after it, where that line keeps a word, no
 // line feed of the label's own stands between the two, and the line after then stands within `room` by
 // `measure`; false, the lines as they were, where it does not.

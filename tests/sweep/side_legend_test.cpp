@@ -571,10 +571,15 @@ TEST(SideLegend, ACutLeavesNoNumberAloneBeforeItsMark) {
   EXPECT_EQ(all, "");
 }
 
-// Whether a line of a legend's text is the cut mark with nothing before it but signs: no letter, no digit.
-bool markAloneOnItsLine(const std::string& line) {
+// Whether a line of a legend's text is the cut mark with nothing before it but signs ("(..."), or, under a
+// line of words that could give it one ("Fan 900 rpm," over "h..." of "hall"), one word of at most two
+// letters or digits: nothing of the name it is cut from.
+bool markAloneOnItsLine(const std::string& line, const std::string& above) {
   if (!line.ends_with("...")) return false;
-  return std::none_of(line.begin(), line.end() - 3, [](char c) { return std::isalnum((unsigned char)c); });
+  const auto inked =
+      std::count_if(line.begin(), line.end() - 3, [](char c) { return std::isalnum((unsigned char)c); });
+  return inked == 0 ||
+         (inked <= 2 && line.find(' ') == std::string::npos && above.find(' ') != std::string::npos);
 }
 
 // Forty meters named with their units, a date or a bracket after the first twenty characters, as a host cuts
@@ -617,11 +622,14 @@ TEST(SideLegend, NoLineOfANameIsItsCutMarkAlone) {
             layOutOn(deviceKind(device), graph, size, side);
             const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
             const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-            for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT}))
-              if (markAloneOnItsLine(text.text))
+            std::string above;
+            for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
+              if (markAloneOnItsLine(text.text, above))
                 all += "\n" + std::string(nameOf(kind)) + " of " + std::to_string(set.names.size()) +
                        " side " + std::to_string(side) + " at " + std::to_string(size.width) + " on " +
-                       nameOf(device) + ": \"" + text.text + "\"";
+                       nameOf(device) + ": \"" + above + "\" over \"" + text.text + "\"";
+              above = text.text;
+            }
             FreeGraphPtr(graph);
           }
   EXPECT_EQ(all, "");
