@@ -124,6 +124,19 @@ NominalLines keepingTheMark(const DrawEnv* env, const FontInst& font, const char
   return lines;
 }
 
+// Whether a word names a month, whole or by its first three letters, with the sign that closes a phrase
+// after it where there is one ("July", "Sep,").
+bool namesAMonth(std::string_view word) {
+  while (!word.empty() && std::strchr(",;:.", word.back())) word.remove_suffix(1);
+  static constexpr std::string_view kMonths[] = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+  constexpr size_t kShortName = 3;
+  return std::ranges::any_of(kMonths, [&](std::string_view month) {
+    return word == month || (word.size() == kShortName && month.starts_with(word)) || word == "Sept";
+  });
+}
+
 // A name over three lines or more keeps its numbers with their words where the room holds the lines: a line
 // that ends in a number whose unit starts the next gives the number to that line ("21700 NMC cell at 0.5"
 // over "C (V)" becomes "21700 NMC cell at" over "0.5 C (V)"), and a last line of a number alone takes the
@@ -282,6 +295,40 @@ NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& fo
       if (sound->widest() <= room) return *sound;
   }
   return numbersKept(env, font, text, lines, room, measure);
+}
+
+NominalLines keepingDatesWhole(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
+                               int32_t room, LineMeasure measure) {
+  if (!text) return lines;
+  const auto isDay = [](std::string_view word) { return word.size() <= 2 && readsAsNumber(word); };
+  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
+    const auto before = wordsOf(lineOf(text, lines.line[i])),
+               after = wordsOf(lineOf(text, lines.line[i + 1]));
+    if (before.size() < 2 || after.empty()) continue;
+    // How many words of the line's end belong to the date that the next line goes on with: a month before
+    // its year, with its day where there is one; a day before its month.
+    uint32_t words = 0;
+    if (namesAMonth(before.back()) &&
+        readsAsYear(after.front(), after.size() > 1 ? after[1] : std::string_view()))
+      words = isDay(before[before.size() - 2]) ? 2 : 1;
+    else if (isDay(before.back()) && namesAMonth(after.front()))
+      words = 1;
+    NominalLines kept = lines;
+    bool moved = words > 0;
+    for (uint32_t w = 0; moved && w < words; ++w)
+      moved = movedTheLastWordDown(env, font, text, kept, i, room, measure);
+    if (moved) lines = kept;
+  }
+  return lines;
+}
+
+NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
+                                          NominalLines lines, int32_t room, LineMeasure measure) {
+  if (!text) return lines;
+  for (uint32_t i = 0; i + 1 < lines.count; ++i)
+    if (partsANumberFromItsUnitAfter(text, lines, i))
+      movedTheLastWordDown(env, font, text, lines, i, room, measure);
+  return lines;
 }
 
 }  // namespace kx

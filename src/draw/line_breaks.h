@@ -76,4 +76,20 @@ NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& fo
 // the room does not let keep them stand ("Circulation pump 2900" over "rpm, motor bearing...").
 bool partsANumberFromItsUnit(const char* text, const NominalLines& lines);
 
+// The lines with each number that ends a line and whose unit starts the next given to that line ("Monthly
+// repayment of a 250,000" over "EUR mortgage" becomes "Monthly repayment of a" over "250,000 EUR mortgage"),
+// where it then stands within `room` by `measure`; the other breaks stand, a year or a number alone on a line
+// of its own too.
+NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
+                                          NominalLines lines, int32_t room, LineMeasure measure);
+
+// The lines with a date's year kept with its month, and its day with both: a line that starts with a year
+// after a line that ends in a month ("each district, week of 6 July" over "2026 (bar)") takes the month from
+// it, and the day before the month where there is one ("each district, week of" over "6 July 2026 (bar)"),
+// and a line that starts with a month after a line that ends in its day takes the day ("since" over "14
+// February 2024"), where the line then stands within `room` by `measure`; otherwise the lines stand as they
+// were.
+NominalLines keepingDatesWhole(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
+                               int32_t room, LineMeasure measure);
+
 }  // namespace kx

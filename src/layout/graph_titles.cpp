@@ -11,6 +11,7 @@
 #include "draw/generic/wrap.h"
 #include "draw/ids.h"
 #include "draw/label_placement.h"
+#include "draw/line_breaks.h"
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
 #include "draw/title_text.h"
@@ -43,32 +44,6 @@ TitlePlace* chartTitlePlace(Graph& graph, uint16_t object) {
     case KX_OBJ_FOOTNOTE: return &titles.footnote;
     default: return nullptr;
   }
-}
-
-// The title's lines as every device draws them: the text with a line feed in place of the blanks after which
-// it breaks within `width` (virtual units) by the nominal measure, so that a device that wraps it in a box as
-// wide as its lines sets the same words on each. Every other character stands as it was, the blanks that
-// start the text or follow a line feed of its own too.
-String titleLinesWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
-  const int32_t limit = std::abs(int32_t{vdScaleWidth(env, to16(width))});
-  const NominalLines lines = nominalLabelLines(env, font, text, limit, 1);
-  if (lines.count == 0 || lines.count >= kNominalLineCapacity) return String(text);
-  const std::string_view whole(text);
-  String broken;
-  size_t at = 0;  // The end of what is copied.
-  for (uint32_t i = 0; i < lines.count; ++i) {
-    const NominalLine& line = lines.line[i];
-    if (line.offset < at || line.offset + line.length > whole.size()) return String(text);
-    const std::string_view between = whole.substr(at, line.offset - at);
-    if (i > 0 && between.find('\n') == std::string_view::npos)
-      broken += '\n';
-    else
-      broken.append(between);
-    broken.append(whole.substr(line.offset, line.length));
-    at = line.offset + line.length;
-  }
-  broken.append(whole.substr(at));
-  return broken;
 }
 
 // The widest of the text's lines (at its line feeds) in virtual units: as this device measures them, or by
@@ -231,6 +206,32 @@ String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* 
   if (!font || titleFitsItsRoom(env, *font, text)) return String(text);
   return longestFittingStart(text, kCutMark,
                              [&](const char* cut) { return titleFitsItsRoom(env, *font, cut); });
+}
+
+String titleLinesWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
+  const int32_t limit = std::abs(int32_t{vdScaleWidth(env, to16(width))});
+  const NominalLines lines = keepingDatesWhole(
+      env, font, text,
+      keepingUnitsWithTheirNumbers(env, font, text, nominalLabelLines(env, font, text, limit, 1), limit,
+                                   splitterWidth),
+      limit, splitterWidth);
+  if (lines.count == 0 || lines.count >= kNominalLineCapacity) return String(text);
+  const std::string_view whole(text);
+  String broken;
+  size_t at = 0;  // The end of what is copied.
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const NominalLine& line = lines.line[i];
+    if (line.offset < at || line.offset + line.length > whole.size()) return String(text);
+    const std::string_view between = whole.substr(at, line.offset - at);
+    if (i > 0 && between.find('\n') == std::string_view::npos)
+      broken += '\n';
+    else
+      broken.append(between);
+    broken.append(whole.substr(line.offset, line.length));
+    at = line.offset + line.length;
+  }
+  broken.append(whole.substr(at));
+  return broken;
 }
 
 String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width) {

@@ -150,7 +150,9 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
     const String within = titleWithinItsRoom(run.env, &font, text);
     takeTitlesRoom(run, place, font, within.c_str(), room);
     const int32_t breakWidth = titleBreakWidth(font);
-    const String lines = chartTitleLines(run.env, &font, within.c_str(), breakWidth);
+    // Measured on the lines the drawing sets it on, which keep its numbers and dates whole.
+    const String lines = titleLinesWithin(
+        run.env, font, chartTitleLines(run.env, &font, within.c_str(), breakWidth).c_str(), breakWidth);
     const TextSize t = measureText(run, font, lines.c_str(), breakWidth, true);
     const TitleExtent taken =
         turnedTitleExtent(run.env, font, t.width, titleHeight(run, font, lines.c_str(), t));

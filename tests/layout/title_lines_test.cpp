@@ -2,6 +2,10 @@
 // others: the same lines on every device, and the text inside the picture.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <sstream>
 #include <string>
 
 #include "charts/chart_fixture.h"
@@ -182,6 +186,84 @@ TEST_F(TitleLines, EveryDeviceBreaksALongTitleIntoTheSameLines) {
                 << "the device broke the text otherwise than into \"" << given << "\"";
           }
         }
+}
+
+// The words of a line, parted by blanks.
+std::vector<std::string> wordsOfLine(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool isMonth(std::string word) {
+  while (!word.empty() && std::strchr(",;:", word.back())) word.pop_back();
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+  return std::ranges::any_of(kMonths, [&](const char* month) { return word == month; });
+}
+
+bool allDigits(const std::string& word, size_t least, size_t most) {
+  return word.size() >= least && word.size() <= most &&
+         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Where two lines, one over the other, part a date or a number from its unit: a year under its month ("6
+// July" over "2026"), a month under its day ("6" over "July"), or one of the titles' units under its number
+// ("4.2" over "MW"). A unit in brackets after a date is the chart's, not the year's ("2026" over "(bar)").
+std::string partedAt(const std::string& above, const std::string& below) {
+  const std::vector<std::string> a = wordsOfLine(above), b = wordsOfLine(below);
+  if (a.empty() || b.empty()) return {};
+  const std::string &last = a.back(), &first = b.front();
+  const bool parted =
+      (isMonth(last) && allDigits(first, 4, 4)) || (allDigits(last, 1, 2) && isMonth(first)) ||
+      (std::isdigit(static_cast<unsigned char>(last.back())) && (first == "MW" || first == "rpm"));
+  return parted ? "\"" + above + "\" over \"" + below + "\"" : std::string();
+}
+
+// Titles that hold dates and numbers with their units, laid out from 320 by 240 to 1600 by 1200: their lines
+// keep a date whole and a number with its unit, the same on every device. Broken by the nominal measure
+// alone, the guide's pressures at 320 by 240 read "each district, week of 6 July" over "2026 (bar)".
+TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
+  const char* const titles[] = {
+      "Pressure at the critical point of each district, week of 6 July 2026 (bar)",
+      "Rainfall at Ben Nevis and Aonach Mor, 12 March 2026 (mm)",
+      "Output of the Hollin Edge wind farm, single 4.2 MW turbines, 1 January 2025 to 30 June 2026",
+      "Circulation pumps at 2900 rpm, motor bearing temperatures since 14 February 2024",
+  };
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{320, 240}, {400, 300}, {480, 360}, {800, 600}, {1600, 1200}};
+  std::string parted;
+  for (const char* title : titles)
+    for (const Size& size : sizes)
+      for (const int16_t pt : {int16_t{0}, int16_t{14}, int16_t{20}}) {
+        SCOPED_TRACE(testing::Message() << "\"" << title << "\" in " << pt << " points at " << size.width
+                                        << " by " << size.height);
+        const auto chart = titled(title, size.width, size.height, pt);
+        const std::vector<std::string> lines = svgTitleLines(chart->get(), size.width, size.height);
+        ASSERT_FALSE(lines.empty());
+        std::string given;
+        for (size_t i = 0; i < lines.size(); ++i) {
+          given += (i ? "\n" : "") + lines[i];
+          if (i > 0)
+            if (const std::string at = partedAt(lines[i - 1], lines[i]); !at.empty())
+              parted += "\n" + std::to_string(size.width) + " in " + std::to_string(pt) + " points: " + at;
+        }
+        const auto broken = titled(given.c_str(), size.width, size.height, pt);
+        for (const DrawingDevice& d : kDrawingDevices) {
+          if (d.kind == PictureDevice::svg) continue;
+          SCOPED_TRACE(d.name);
+          const Image shown = devicePicture(chart->get(), d.kind, size.width, size.height, d.smoothed, true);
+          EXPECT_EQ(titleInk(shown).lines, int(lines.size()));
+          EXPECT_TRUE(sameTitleInk(
+              shown, devicePicture(broken->get(), d.kind, size.width, size.height, d.smoothed, true)))
+              << "the device broke the text otherwise than into \"" << given << "\"";
+        }
+      }
+  EXPECT_EQ(parted, "");
 }
 
 // The top of the plot frame in pixels, as a device of the picture's size puts it.
