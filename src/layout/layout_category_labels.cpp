@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -1462,7 +1463,10 @@ struct Fitting {
   // metals on logarithmic rings beside a legend of three stations kept room 46 pixels wide for labels drawn
   // 30 wide, and the circle 68 pixels across, the names cut to "Mer...". A larger circle may keep its labels
   // larger: where a round would give back less than the one before it gave, the ring is fitted once more
-  // with that less, and that round is the last.
+  // with that less, and that round is the last. The room goes back only while every name stands, as the rim
+  // draws it, within the room it had (namesStayWithin): a name beside one of the column's labels moves out
+  // along its spoke to keep clear of it, and at 480 by 360 a hundred stations round a circle grown by that
+  // room set "Shipyard basin (old dry dock No. 2) 9" off the picture's left edge on every device.
   void round() {
     const bool column = run.g.radar && g.look.polar.bRadialLabelColumn != 0 && run.radialColumnLabelWidth > 0;
     if (!column) {
@@ -1470,20 +1474,44 @@ struct Fitting {
       return;
     }
     const RoundState before = roundState();
-    int32_t given = 0;
-    for (int pass = 0; pass < 3; ++pass) {
+    roundOnce();
+    const auto backTo = [&](int32_t back) {
+      restore(before, back);
       roundOnce();
+    };
+    // A name moved out past the picture's left edge takes the room it lacks from the circle, and no room
+    // goes back.
+    int32_t taken = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+      const int32_t over = pictureLeft() - namesLeft();
+      if (over <= 0) break;
+      taken += over;
+      backTo(-taken);
+    }
+    if (taken > 0) return;
+    const Box within = namesRoom(before);
+    // The last room given back whose round kept the names within and its labels in what they were given.
+    int32_t kept = 0, given = 0;
+    const auto keptWithin = [&]() {
+      if (namesStayWithin(within)) return true;
+      backTo(kept);
+      return false;
+    };
+    const int32_t pixel = std::abs(int32_t{dvScaleWidth(run.env, 1)});
+    for (int pass = 0; pass < 3; ++pass) {
+      if (pass > 0 && !keptWithin()) return;
       const int32_t back = columnRoomLeft(before);
-      if (back <= given + std::abs(int32_t{dvScaleWidth(run.env, 1)})) {
+      if (back >= given) kept = given;
+      if (back <= given + pixel) {
         if (back >= given) return;
-        restore(before, back);
-        roundOnce();
+        backTo(back);
+        keptWithin();
         return;
       }
       given = back;
-      restore(before, given);
+      backTo(given);
     }
-    roundOnce();
+    keptWithin();
   }
 
   // What a round of the ring moves, to fit it again from where it started.
@@ -1547,6 +1575,34 @@ struct Fitting {
     const int32_t width = run.radialColumnLabelWidth;
     const auto kept = static_cast<int32_t>(std::ceil(double(width) * scale->pointSize / s.scale));
     return std::max<int32_t>(0, width - kept - std::abs(int32_t{dvScaleWidth(run.env, 1)}));
+  }
+
+  // The room that the names may take as the rim draws them while the column gives room back: the free room
+  // that the ring had, and at the left, where the column stands, the picture less a pixel; and wherever the
+  // names stood farther out before any room went back, that far, as the round that gives none back sets them.
+  Box namesRoom(const RoundState& before) const {
+    Box room{saturate<int16_t>(pictureLeft()), saturate<int16_t>(before.free.top),
+             saturate<int16_t>(before.free.right), saturate<int16_t>(before.free.bottom)};
+    for (const Box& band : CategoryLabelBands(run.env, &g, run.accessor))
+      room = Box{std::min(room.left, band.left), std::max(room.top, band.top),
+                 std::max(room.right, band.right), std::min(room.bottom, band.bottom)};
+    return room;
+  }
+  // The picture's left edge less a pixel, and the leftmost reach of the names as the rim draws them.
+  int32_t pictureLeft() const {
+    return int32_t{run.env->virtualRect.left} + std::abs(int32_t{dvScaleWidth(run.env, 1)});
+  }
+  int32_t namesLeft() const {
+    int32_t left = std::numeric_limits<int32_t>::max();
+    for (const Box& band : CategoryLabelBands(run.env, &g, run.accessor))
+      left = std::min<int32_t>(left, band.left);
+    return left;
+  }
+  bool namesStayWithin(const Box& room) const {
+    const Vector<Box> bands = CategoryLabelBands(run.env, &g, run.accessor);
+    return std::all_of(bands.begin(), bands.end(), [&](const Box& b) {
+      return b.left >= room.left && b.top <= room.top && b.right <= room.right && b.bottom >= room.bottom;
+    });
   }
 
   void roundOnce() {

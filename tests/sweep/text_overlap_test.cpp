@@ -3998,8 +3998,10 @@ int magentaAcross(const Image& picture) {
 // twelve metals at 320 by 240, their scale in the column, kept a circle of 68 pixels on every device: the
 // column's labels kept the room of their size before they shrank with the circle. The column stood a whole
 // name's width off the plot where the rim cut the names: with names of 20 to 45 characters its labels stood
-// off the picture by up to 62 pixels. No text stands on another or leaves the picture. Measured on each
-// device's picture from the rings' colour.
+// off the picture by up to 62 pixels. A name beside one of the column's labels moves out along its spoke to
+// keep clear of it: at 480 by 360 a hundred spokes of long names, and twelve, set one off the picture's left
+// edge on every device, the circle grown by the room the column's labels left. No text stands on another or
+// leaves the picture. Measured on each device's picture from the rings' colour.
 TEST_F(TextOverlap, ARadarBesideAWideLegendKeepsItsCircle) {
   std::string all;
   static std::string* findings;
@@ -4030,10 +4032,11 @@ TEST_F(TextOverlap, ARadarBesideAWideLegendKeepsItsCircle) {
     int16_t spokes;
     bool longNames, column;
   };
-  const Case cases[] = {{12, false, true}, {12, false, false}, {12, true, true},
-                        {12, true, false}, {36, true, true},   {36, true, false}};
+  const Case cases[] = {{12, false, true}, {12, false, false}, {12, true, true}, {12, true, false},
+                        {36, true, true},  {36, true, false},  {100, true, true}};
   for (const Case& c : cases)
-    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+    for (const Size size :
+         {Size{320, 240}, Size{480, 360}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
       const GraphPtr graph = metalsRadar(size, c.spokes, c.longNames, c.column);
       const std::string where = "\n" + std::to_string(c.spokes) + (c.longNames ? " long names" : " metals") +
                                 (c.column ? ", column" : "") + " at " + std::to_string(size.width) + ", ";
