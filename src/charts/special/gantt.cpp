@@ -31,8 +31,17 @@ constexpr int kLabelModeWord = 0, kValueIndexWord = 1;
 constexpr int kFaces[6][4] = {{3, 2, 1, 0}, {0, 1, 5, 4}, {4, 5, 6, 7},
                               {7, 6, 2, 3}, {2, 6, 5, 1}, {0, 4, 7, 3}};
 
+// Whether the value axis places an off-scale value where it falls, to be cut at the plot's edge.
+bool cutAtThePlot(const AxisSpace& space) {
+  const AxisDataRecord* data = space.valueData;
+  return data && (data->wOffScaleMode == OffScaleMode::beyond ||
+                  data->wOffScaleMode == OffScaleMode::beyondUnclipped);
+}
+
 // Start and end of the current item placed along the value axis over `length`, the lower first; false when
-// either value is missing or an end lies off the scale (on a logarithmic axis, at or below 0).
+// either value is missing or an end lies off the scale (on a logarithmic axis, at or below 0). Where the
+// axis places an off-scale end where it falls, the span is cut at the axis's ends, and a bar wholly beyond
+// one end is not drawn: it would otherwise run on past the plot into the page.
 bool placeSpan(DataAccessor& acc, const AxisSpace& space, int16_t length, int16_t& low, int16_t& high) {
   double start = 0, duration = 0;
   if (!readItemValue(acc, kStart, start) || !readItemValue(acc, kDuration, duration)) return false;
@@ -42,6 +51,11 @@ bool placeSpan(DataAccessor& acc, const AxisSpace& space, int16_t length, int16_
     return false;
   low = std::min(a, b);
   high = std::max(a, b);
+  if (!cutAtThePlot(space)) return true;
+  const int16_t lowEnd = std::min<int16_t>(0, length), highEnd = std::max<int16_t>(0, length);
+  if (high < lowEnd || low > highEnd) return false;
+  low = std::max(low, lowEnd);
+  high = std::min(high, highEnd);
   return true;
 }
 
