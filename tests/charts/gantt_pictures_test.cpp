@@ -1,5 +1,6 @@
 // Gantt charts as a host exports them on the bitmap, cairo and SVG devices: a bar past either end of a given
-// time range stops at the plot's edge, or is left out, as the axis's off-scale mode says.
+// time range stops at the plot's edge, or is left out, as the axis's off-scale mode says, and every device
+// inks a bar's pixels alike.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +99,34 @@ TEST_F(GanttPictures, ABarPastTheRangeStopsAtThePlotsEdgeOrIsLeftOut) {
         }
         const Image alike = devicePicture(expected->get(), device, size.width, size.height);
         EXPECT_EQ(inkChanged(image, alike, kPlan), 0) << what << ": not the bars of the range alone";
+      }
+    }
+}
+
+// Bars of two series over a dozen tasks, on each device and at each size, ink as many pixels of their
+// colours as cairo's: the raster bars are neither thicker nor longer, and at 320 x 240, where a bar is two or
+// three pixels thick, the vector devices fill them as solidly.
+TEST_F(GanttPictures, EveryDeviceInksTheBarsAlike) {
+  std::vector<double> plan, actual;
+  for (int t = 0; t < 12; ++t) {
+    plan.insert(plan.end(), {t * 7.5, 6.0 + t % 4 * 3});
+    actual.insert(actual.end(), {t * 7.5 + 1.5, 5.0 + t % 3 * 4});
+  }
+  Chart chart(KX_VARIANT_GANTT, {plan, actual});
+  chart.hideLegend();
+  chart.color(0, kPlan);
+  chart.color(1, kActual);
+  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}})
+    for (const Rgb colour : {kPlan, kActual}) {
+      const int cairo =
+          ink(devicePicture(chart.get(), PictureDevice::cairo, size.width, size.height), colour);
+      ASSERT_GT(cairo, 0);
+      for (const DrawingDevice& device : kDrawingDevices) {
+        const int count =
+            ink(devicePicture(chart.get(), device.kind, size.width, size.height, device.smoothed), colour);
+        EXPECT_LE(std::abs(count - cairo), cairo * 3 / 100)
+            << device.name << " at " << size.width << " x " << size.height << ": " << count
+            << " pixels of the bar colour against cairo's " << cairo;
       }
     }
 }

@@ -602,13 +602,14 @@ TEST(ParetoChart, TheHostNamesTheRunningShareInTheLegend) {
 
 // ---- Gantt ----
 
+// Flat bars reach the device as rectangles.
 TEST(GanttChart, BarsSpanStartToStartPlusDuration) {
   Chart chart(KX_VARIANT_GANTT, {{10, 5, 2, 3, 12, -4}});
   chart.hideLegend();
   chart.valueRange(0, 20);
   const Recorded drawn(chart);
   ASSERT_EQ(drawn.result, E00_OK);
-  std::vector<RecordedCall> bars = drawn.of("drawPolygon", kBar);
+  std::vector<RecordedCall> bars = drawn.of("drawRect", kBar);
   ASSERT_EQ(bars.size(), 3u);
   std::vector<Extent> spans;
   for (const RecordedCall& c : bars) {
@@ -638,7 +639,7 @@ TEST(GanttChart, LogarithmicBarsSpanTheLogarithmsOfTheirEnds) {
   chart.valueRange(1, 10000);
   const Recorded drawn(chart);
   ASSERT_EQ(drawn.result, E00_OK);
-  std::vector<RecordedCall> bars = drawn.of("drawPolygon", kBar);
+  std::vector<RecordedCall> bars = drawn.of("drawRect", kBar);
   ASSERT_EQ(bars.size(), 2u);
   std::sort(bars.begin(), bars.end(), [](auto& a, auto& b) { return a.group < b.group; });
   auto span = [](const RecordedCall& c) {
@@ -659,7 +660,7 @@ TEST(GanttChart, BarsKeepTheirLegendColoursWithASeriesHidden) {
   chart.color(2, kBlue);
   chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
   const Recorded drawn(chart);
-  const std::vector<RecordedCall> bars = drawn.of("drawPolygon", kBar);
+  const std::vector<RecordedCall> bars = drawn.of("drawRect", kBar);
   ASSERT_EQ(bars.size(), 2u);
   for (const RecordedCall& c : bars) {
     ASSERT_TRUE(c.hasArea);

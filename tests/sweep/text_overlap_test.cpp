@@ -7296,7 +7296,13 @@ TEST_F(TextOverlap, GanttLabelsStandByTheirOwnBars) {
     };
     std::vector<GanttBar> bars;
     for (const SvgElement& path : svgOf(graph, size).shapes({.object = 286})) {
+      // A flat bar is a rectangle; one with depth, its faces' paths.
       std::vector<double> xy;
+      if (path.name == "rect") {
+        const double x = path.number("x"), y = path.number("y"), w = path.number("width"),
+                     h = path.number("height");
+        xy = {x, y, x + w, y, x + w, y + h, x, y + h};
+      }
       std::string d = path["d"];
       std::ranges::replace_if(
           d, [](char c) { return c == ',' || std::isalpha(static_cast<unsigned char>(c)); }, ' ');

@@ -137,8 +137,12 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
         shadow = area->shadow;
         if (holdShadow) area->shadow.offsetX = area->shadow.offsetY = 0;
       }
-      const KxResult result = DrawPolygon(env, area, border, nullptr, 4, points, object, r.series, r.group,
-                                          &extra, sizeof extra, 0);
+      // A flat bar is a rectangle, drawn as the other charts draw their bars, so that every device inks the
+      // same pixels: as a polygon the bitmap filled its far edges too, a pixel longer and thicker.
+      const KxResult result = flat ? DrawRect(env, area, border, points[0].x, points[0].y, points[2].x,
+                                              points[2].y, object, r.series, r.group, &extra, sizeof extra)
+                                   : DrawPolygon(env, area, border, nullptr, 4, points, object, r.series,
+                                                 r.group, &extra, sizeof extra, 0);
       if (area) {
         area->shadow = shadow;
         RestoreDarkenColors(&g, &area->color, &save);
