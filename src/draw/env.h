@@ -34,10 +34,6 @@ inline constexpr DeviceProcs kNoProcs{};
 
 class TextSizeStore;
 
-// The virtual units that a vector device strokes a line of width 0 with; the raster and cairo devices ink
-// such a line a pixel wide.
-inline constexpr uint16_t kVectorZeroLineWidth = 72;
-
 struct DrawEnv : Viewport {
   DrawEnv() = default;
   DrawEnv(const DrawEnv&) = delete;

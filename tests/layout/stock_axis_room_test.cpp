@@ -8,18 +8,11 @@
 
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/library_fixture.h"
 #include "support/pushed_graph.h"
 
 namespace kx::test {
 namespace {
-
-struct Library : ::testing::Test {
-  Library() {
-    InitQRVLIB();
-    GloSetDefaultFontName("LiberationSans-Regular.ttf");
-  }
-  ~Library() override { FiniQRVLIB(); }
-};
 
 template <typename T>
 void set(GraphPtr graph, uint16_t code, const T& value) {

@@ -45,7 +45,7 @@ int canvasRows(const DrawEnv* env) { return canvasOf(env).bottom + 1; }
 // How wide the vector device's SVG strokes a line of `width` virtual units: a width of 0 at the device's own
 // width, on whole pixels, and no line thinner than a pixel.
 double vectorStrokePixels(const DrawEnv* env, int32_t width) {
-  return SvgStrokePixels(vdfScaleHeight(env, wrap16(strokedLineWidth(env, width))));
+  return SvgStrokePixels(vdfScaleHeight(env, wrap16(width)));
 }
 
 // The cairo device strokes the ellipse of the box's units about the middle of its pixels.
@@ -69,10 +69,6 @@ StrokedEllipse vectorRim(const DrawEnv* env, const Rect& bounds) {
 DeviceInk inkOf(const DrawEnv* env) {
   if (!env || env->kind != DeviceKind::bitmap) return DeviceInk::exact;
   return env->isAntialiasedBitmap() ? DeviceInk::smooth : DeviceInk::pixels;
-}
-
-int32_t strokedLineWidth(const DrawEnv* env, int32_t width) {
-  return width == 0 && env && env->kind == DeviceKind::vector ? kVectorZeroLineWidth : width;
 }
 
 int bitmapLinePixels(const DrawEnv* env, int32_t width) { return bmpLinePixels(*env, width); }

@@ -149,10 +149,10 @@ Result applyLine(DrawEnv& env, VectorDevice& device, const LineInst* line) {
     device.call<&VectorDrawPrimitives::pathSetDash>(0, 0, nullptr);
     return 0;
   }
-  const uint16_t width = line->width ? line->width : kVectorZeroLineWidth;
-  // No thinner than the pixel that the raster devices draw, so that hairlines show on the page too.
+  // No thinner than the pixel that the raster devices draw, so that hairlines show on the page too: a line of
+  // width 0 is that pixel at every size, as they ink it.
   constexpr double kThinnestLine = 1;
-  const double deviceWidth = std::max(kThinnestLine, vdfScaleHeight(&env, wrap16(width)));
+  const double deviceWidth = std::max(kThinnestLine, vdfScaleHeight(&env, wrap16(line->width)));
   VecApplyDash(device, line->dashStyle, deviceWidth);
   device.call<&VectorDrawPrimitives::pathSetLineWidth>(deviceWidth);
   return VecColorToRGBA(&line->color, device.lineColor);

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "graph/detection/det_list.h"
-#include "graph/detection/device_ink.h"
 #include "graph/graph.h"
 #include "graph/instances.h"
 #include "kxsdk/draw_env.h"
@@ -44,13 +43,11 @@ int32_t clampVirtual(double value) {
   return static_cast<int32_t>(std::clamp(std::floor(value), double{-kPageEdge}, double{kPageEdge}));
 }
 
-// Half the band that a line is found in: at least a unit more than the width that the device strokes the line
-// with, two pixels, and the whole pixels that the raster devices ink across the line (its width in pixels,
-// rounded as they round it).
+// Half the band that a line is found in: at least a unit more than the line's width, two pixels, and the
+// whole pixels that every device inks across the line (its width in pixels, rounded as they round it).
 double halfWidth(DrawEnv* env, int16_t lineWidth) {
-  const auto stroked = static_cast<int16_t>(strokedLineWidth(env, lineWidth));
-  const int32_t inked = dvScaleHeight(env, vdScaleHeight(env, stroked));
-  return std::max({int32_t{dvScaleWidth(env, 2)}, int32_t{stroked} + 1, inked}) / 2.0;
+  const int32_t inked = dvScaleHeight(env, vdScaleHeight(env, lineWidth));
+  return std::max({int32_t{dvScaleWidth(env, 2)}, int32_t{lineWidth} + 1, inked}) / 2.0;
 }
 
 struct Direction {
@@ -76,7 +73,7 @@ class SegmentBand {
     const double across = (static_cast<double>(to.x) - from.x) * viewport.vdx / kFixedOne;
     const double down = (static_cast<double>(to.y) - from.y) * viewport.vdy / kFixedOne;
     const double major = std::max(std::abs(across), std::abs(down));
-    const int32_t thickness = vdScaleHeight(env, static_cast<int16_t>(strokedLineWidth(env, lineWidth)));
+    const int32_t thickness = vdScaleHeight(env, lineWidth);
     if (thickness < 2 || major == 0) return;
     const bool steep = std::abs(down) > std::abs(across);
     // The distance along the line from an end to where its cross-section meets the band's left edge.

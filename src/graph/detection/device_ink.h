@@ -22,9 +22,6 @@ enum class DeviceInk {
 
 DeviceInk inkOf(const DrawEnv* env);
 
-// The width in virtual units that the device strokes a line of `width` with.
-int32_t strokedLineWidth(const DrawEnv* env, int32_t width);
-
 // How many pixels wide the bitmap device draws a line of `width` virtual units (a line of 0 a pixel wide).
 int bitmapLinePixels(const DrawEnv* env, int32_t width);
 

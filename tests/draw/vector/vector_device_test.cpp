@@ -331,18 +331,19 @@ TEST_F(VectorFixture, PlacingTheElementsLeavesTheDrawModeAsItWas) {
 
 // ---- Lines and boxes ----
 
-TEST_F(VectorFixture, AZeroWidthIsDrawnAsSeventyTwoVirtualUnitsWithoutChangingTheLook) {
+// A line of width 0 is the pixel that the raster devices ink it at every size, its dashes in that width.
+TEST_F(VectorFixture, AZeroWidthIsDrawnOnePixelWideWithoutChangingTheLook) {
   const LineInst look = line(0, 8);
   EXPECT_EQ(DrawLine(env, &look, 0, 0, 16383, -16383, 3, 4, 5, nullptr, 0), E00_OK);
   EXPECT_EQ(look.width, 0);
   const auto width = recorder.callsTo("pathSetLineWidth");
   ASSERT_EQ(width.size(), 1u);
-  EXPECT_NEAR(width[0].values[0], 1.0525, 5e-5);
+  EXPECT_EQ(width[0].values[0], 1.0);
   const auto dash = recorder.callsTo("pathSetDash");
   ASSERT_EQ(dash.size(), 1u);
   ASSERT_THAT(dash[0].values.size(), 4u);
-  EXPECT_NEAR(dash[0].values[2], 10.5249, 5e-5);
-  EXPECT_NEAR(dash[0].values[3], 10.5249, 5e-5);
+  EXPECT_NEAR(dash[0].values[2], 10.0, 5e-5);
+  EXPECT_NEAR(dash[0].values[3], 10.0, 5e-5);
   const auto move = recorder.callsTo("pathMoveTo"), to = recorder.callsTo("pathLineTo");
   ASSERT_EQ(move.size(), 1u);
   ASSERT_EQ(to.size(), 1u);
