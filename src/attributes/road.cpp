@@ -1,6 +1,10 @@
 // The attribute road: an address becomes an item, and the item goes to the object's looks, then to the engine
 // class that owns the code, then to the common codes.
+#include <algorithm>
+#include <iterator>
+
 #include "attributes/codes.h"
+#include "attributes/instance_codes.h"
 #include "graph/detection/det_list.h"
 #include "graph/highlights/highlights.h"
 #include "graph/selection/sel_list.h"
@@ -139,6 +143,16 @@ bool passesGetFilter(uint16_t object) {
          (object >= KX_OBJ_Y1_QUALITY_ZONE3 && object <= kLastFurther2D);
 }
 
+// The looks that a stock chart's extra panes and their legend keys have, one for the graph whichever share
+// the pane draws: a look given for one series would paint every share's, so it is not taken.
+bool oneLookForEveryShare(uint16_t object, int16_t series, uint16_t code) {
+  constexpr uint16_t kPaneObjects[] = {KX_OBJ_STOCK_PANE2,        KX_OBJ_STOCK_PANE3,
+                                       KX_OBJ_STOCK_PANE4,        KX_OBJ_STOCK_PANE2_SWATCH,
+                                       KX_OBJ_STOCK_PANE3_SWATCH, KX_OBJ_STOCK_PANE4_SWATCH};
+  if (series == KX_ALL || !(isAreaCode(code) || isLineCode(code))) return false;
+  return std::find(std::begin(kPaneObjects), std::end(kPaneObjects), object) != std::end(kPaneObjects);
+}
+
 }  // namespace
 }  // namespace kx
 
@@ -158,6 +172,7 @@ int16_t GetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t 
 int16_t SetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series, int16_t group,
                      uint16_t code, void* value) {
   if (!graph || !value) return kNotHandled;
+  if (oneLookForEveryShare(objectId, series, code)) return kNotHandled;
   DetNodeRef ref{};
   const DetNode* node = drawnNode(graph, objectId, series, group, ref);
   // A colour for all groups goes through an item of all groups while highlights may hold single ones.

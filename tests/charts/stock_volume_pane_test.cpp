@@ -1,5 +1,5 @@
-// A stock chart's volume pane on the three devices: a new graph's outline of its bars has width 0, which
-// every device inks one pixel wide at every size.
+// A stock chart's volume pane on the three devices: its look is one for the graph, and a new graph's outline
+// of its bars has width 0, which every device inks one pixel wide at every size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +103,54 @@ TEST_F(Library, AVolumeBarsOutlineOfWidthZeroIsOnePixelOnEveryDeviceAtEverySize)
       FreeGraphPtr(graph);
       EXPECT_GE(pixels, 1) << nameOf(device) << " at " << size.width << " by " << size.height;
       EXPECT_LE(pixels, 1) << nameOf(device) << " at " << size.width << " by " << size.height;
+    }
+  }
+}
+
+int pixelsOf(const Image& picture, Argb colour) {
+  return int(std::count(picture.pixels.begin(), picture.pixels.end(), colour));
+}
+
+// The pane has one look for every share: a colour given for one share, which painted every share's bars and
+// answered 1, is not taken and changes nothing; given for every series it paints all the bars.
+TEST_F(Library, AVolumePaneTakesItsLookForEveryShareAndNoneForOne) {
+  const uint16_t blue[3] = {0, 0, 0xFFFF};
+  struct Case {
+    uint16_t object;
+    uint16_t code;
+    int16_t series;
+    int16_t answer;
+  };
+  for (const Case c : {Case{KX_OBJ_STOCK_PANE2, KX_ATTR_AREA_COLOR, 0, 0},
+                       Case{KX_OBJ_STOCK_PANE2, KX_ATTR_AREA_COLOR, 1, 0},
+                       Case{KX_OBJ_STOCK_PANE2_SWATCH, KX_ATTR_AREA_COLOR, 1, 0},
+                       Case{KX_OBJ_STOCK_PANE2, KX_ATTR_LINE_COLOR, 1, 0},
+                       Case{KX_OBJ_STOCK_PANE2, KX_ATTR_AREA_COLOR, KX_ALL, 1}}) {
+    const std::string name = "object " + std::to_string(c.object) + " code " + std::to_string(c.code) +
+                             " series " + std::to_string(c.series);
+    for (const PictureDevice device : kPictureDevices) {
+      const GraphPtr graph = volumeGraph(2);
+      // Drawn once, so that the set finds the pane's bars of each share.
+      (void)volumePicture(graph, device, 320, 240);
+      EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, c.object, c.series, KX_ALL, c.code,
+                             const_cast<uint16_t*>(blue)),
+                c.answer)
+          << name;
+      uint16_t read[3] = {};
+      EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ALL, c.code, read), 1)
+          << name;
+      const bool taken = c.answer == 1;
+      EXPECT_EQ(read[2] == 0xFFFF && read[1] == 0, taken) << name;
+      const Image picture = volumePicture(graph, device, 320, 240);
+      const int blues = pixelsOf(picture, argb(0, 0, 255)), greens = pixelsOf(picture, argb(0, 255, 0));
+      if (c.code == KX_ATTR_AREA_COLOR && taken) {
+        EXPECT_GT(blues, 100) << name << " on " << nameOf(device);
+        EXPECT_EQ(greens, 0) << name << " on " << nameOf(device);
+      } else if (c.code == KX_ATTR_AREA_COLOR) {
+        EXPECT_EQ(blues, 0) << name << " on " << nameOf(device);
+        EXPECT_GT(greens, 100) << name << " on " << nameOf(device);
+      }
+      FreeGraphPtr(graph);
     }
   }
 }
