@@ -175,6 +175,13 @@ Rect labelRect(Point at, int corner, int32_t w, int32_t h) {
   return r;
 }
 
+// A numeric floor scale's end at the foot of a value scale, which that scale's label there would stand on
+// (floorEndsOfSide): its band grown by half a line, and its text.
+struct FloorEnd {
+  Box band{};
+  String text;
+};
+
 struct LabelCall {
   DrawEnv& env;
   Graph& graph;
@@ -207,6 +214,8 @@ struct LabelCall {
   const FloorCorner* corner = nullptr;
   // Where set, the only labels of the record that may show (evenlyStepped): the others give way.
   const Vector<int>* evenOnly = nullptr;
+  // Where set, the floor scale's ends that the record's labels slide off (slideOffFloorEnds).
+  const Vector<FloorEnd>* floorEnds = nullptr;
 };
 
 // Whether a label at `position` of a floor record stands at the floor's front corner: the series scale's
@@ -558,6 +567,60 @@ LabelIdentity identify(const LabelCall& call, int index) {
 // it draws nothing and a layout is not cancelled.
 Result labelDone(const LabelCall& call) { return call.found ? Result{E00_OK} : checkCancelled(call.env); }
 
+// Whether a label of `text` in `band` stands on one of the floor scale's ends of another text.
+bool standsOnFloorEnd(const Vector<FloorEnd>& ends, const Box& band, const char* text) {
+  return std::ranges::any_of(
+      ends, [&](const FloorEnd& end) { return end.text != text && labelsCover(band, end.band); });
+}
+
+// A value scale's label that would stand on a floor scale's end of another text at the scale's foot slides
+// up its edge, away from the floor, until it keeps half a line clear of it, so that both scales read on to
+// their ends: a latitude scale of -80 to 80 by 20 read "0 -60 -40 ... 80" with its "-80" given way to the
+// right wall's "0" beside it, as though it started at 0 degrees. It slides a third of the way to the next
+// label that the scale's step shows at the most, so that it stands nearer its own place on the scale than
+// any other, keeps half a line clear of that label's place and keeps within the page; else it stays, and the
+// floor's end gives way to it: slid against the next label, the yield curve's "0" at 320 by 240 stood a
+// pixel under its "2". Answers whether it slid: its slot, box and band then stand where it slid to.
+bool slideOffFloorEnds(const LabelCall& call, const FontInst& font, const char* text, Point extent,
+                       Point16& s1, Point16& s2, PlacedLabel& label, int16_t em, Box& band) {
+  const double dx = double(s2.x) - s1.x, dy = double(s2.y) - s1.y, length = std::hypot(dx, dy);
+  if (length == 0) return false;
+  const double ux = dx / length, uy = dy / length;
+  const auto slid = [&](double by) {
+    const int32_t x = truncate32(std::round(by * ux)), y = truncate32(std::round(by * uy));
+    return Box{saturate<int16_t>(band.left + x), saturate<int16_t>(band.top + y),
+               saturate<int16_t>(band.right + x), saturate<int16_t>(band.bottom + y)};
+  };
+  double by = 0;
+  for (const FloorEnd& end : *call.floorEnds) {
+    const Box at = slid(by);
+    if (end.text == text || !labelsCover(at, end.band)) continue;
+    // The least further slide that takes the band off the end's, across or up.
+    double least = INFINITY;
+    if (uy > 0) least = std::min(least, (double(end.band.top) - at.bottom + 1) / uy);
+    if (uy < 0) least = std::min(least, (double(at.top) - end.band.bottom + 1) / -uy);
+    if (ux > 0) least = std::min(least, (double(end.band.right) - at.left + 1) / ux);
+    if (ux < 0) least = std::min(least, (double(at.right) - end.band.left + 1) / -ux);
+    by += least;
+  }
+  const int16_t step = (call.graph.look.*axisIdentity(kAxisIds[kEdges[call.record].axis]).record).nLabelStep;
+  const double next = length * std::max<int16_t>(step, 1);
+  if (by == 0 || by > next / 3) return false;
+  const Box moved = slid(by);
+  if (labelsCover(withHalfLine(call.env, moved, em), slid(next)) ||
+      standsOnFloorEnd(*call.floorEnds, moved, text))
+    return false;
+  const int32_t x = truncate32(std::round(by * ux)), y = truncate32(std::round(by * uy));
+  const Point16 t1{saturate<int16_t>(s1.x + x), saturate<int16_t>(s1.y + y)},
+      t2{saturate<int16_t>(s2.x + x), saturate<int16_t>(s2.y + y)};
+  PlacedLabel there = label;
+  there.box = labelBox(call, t1, t2, extent, there.corner);
+  if (!withinPage(call.env, there.box)) return false;
+  s1 = t1, s2 = t2, label = there;
+  band = judgedBand(call, font, text, s1, s2, label, em);
+  return true;
+}
+
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
 Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
                           bool draw) {
@@ -606,8 +669,11 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   drawn = FixupIfLabelWasHilited(&graph, edge.objectId, id.series, id.group, drawn);
   // On a short edge, as a small chart's walls have, a label that would cover one drawn before it gives way,
   // as those of a crowded 2D value axis do; one the user moved stands where it was put.
-  const Box band = moved ? ShownLabels::inked(&call.env, box, text, drawn->size)
-                         : judgedBand(call, font, text, s1, s2, label, drawn->size);
+  Box band = moved ? ShownLabels::inked(&call.env, box, text, drawn->size)
+                   : judgedBand(call, font, text, s1, s2, label, drawn->size);
+  if (!moved && !label.wrapped && held.empty() && call.floorEnds &&
+      slideOffFloorEnds(call, font, text, extent, s1, s2, label, drawn->size, band))
+    box = {truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
   if (!moved && (call.shown.covers(band) || (call.standIns && call.standIns->covers(band))))
     return labelDone(call);
   if (!moved && call.floorInNumbers && isFloorCorner(call.record, position) &&
@@ -1060,7 +1126,7 @@ Result keepCornerPlace(const LabelCall& call, const FloorScale& scale, int16_t p
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
                              const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found,
                              int countedFrom = 0, const FloorCorner* corner = nullptr,
-                             bool asTheyFall = false) {
+                             bool asTheyFall = false, const Vector<FloorEnd>* floorEnds = nullptr) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -1100,6 +1166,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   call.showsCorner = floor && floorInNumbers && !relative && cornerOnStep(scale) &&
                      (!corner || corner->readsAsOwn[r == kGroupWallLabels ? 1 : 0]);
   call.corner = corner;
+  call.floorEnds = floorEnds;
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   const int countedFirst = labelsNumbers && floorStepFromLast(graph, r) ? n - 1 : 0;
@@ -1338,13 +1405,14 @@ Result anchoredStep(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const 
 // Draws (or finds) the value scale's labels of record `r`, stepped from its anchor where anchoredStep finds
 // it a step.
 Result valueWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
-                       ShownLabels& shown, WallLabelsFound* found) {
+                       ShownLabels& shown, WallLabelsFound* found,
+                       const Vector<FloorEnd>* floorEnds = nullptr) {
   int16_t step = 0;
   int from = 0;
   KX_TRY(anchoredStep(env, graph, acc, r, numeric, shown, step, from));
   AxisRecord& axis = graph.look.*axisIdentity(kAxisIds[kEdges[r].axis]).record;
   const ScopedValue stepped(axis.nLabelStep, step != 0 ? step : axis.nLabelStep);
-  return Draw3DWallScaleLabels(env, graph, acc, r, numeric, shown, found, from);
+  return Draw3DWallScaleLabels(env, graph, acc, r, numeric, shown, found, from, nullptr, false, floorEnds);
 }
 
 // How many of a numeric floor scale's labels show after `shown` with its step counted from label `from`.
@@ -1381,6 +1449,54 @@ Result floorOrigin(DrawEnv& env, Graph& graph, DataAccessor& acc, int floor, con
   return E00_OK;
 }
 
+// The ends of a numeric floor scale that show after `shown` beside no value scale but give way to the value
+// scale of the side (`values`, as it stands after `afterValues`, `valueLabels`), which the value scale's
+// labels slide off (slideOffFloorEnds): none where the value scale would not then keep every label it shows
+// as it stands, and the floor scale every one and an end more.
+Result floorEndsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, int floor, int values,
+                       const NumericAxes3D& numeric, const ShownLabels& shown, const ShownLabels& afterValues,
+                       const WallLabelsFound& valueLabels, const FloorCorner& corner,
+                       Vector<FloorEnd>& ends) {
+  ends.clear();
+  const auto floorLabels = [&](const ShownLabels& before, WallLabelsFound& labels) -> Result {
+    int from = 0;
+    KX_TRY(floorOrigin(env, graph, acc, floor, numeric, before, corner, from));
+    ShownLabels judged = before;
+    return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &labels, from, &corner);
+  };
+  WallLabelsFound alone, beside;
+  KX_TRY(floorLabels(shown, alone));
+  if (alone.indexes.size() < 2 || alone.boxes.bands[floor].size() != alone.indexes.size()) return E00_OK;
+  KX_TRY(floorLabels(afterValues, beside));
+  LabelsHandle own;
+  const ScaleLabels* list = graph.work.pCube ? graph.work.pCube->scaleLabels[kEdges[floor].axis] : nullptr;
+  if (!list) {
+    own.reset(BuildWallScaleLabels(graph, acc, kEdges[floor].axis, numeric));
+    list = own.get();
+  }
+  if (!list || !list->texts) return E00_OK;
+  const int16_t em = graph.look.aWallLabel[floor].font.size;
+  const auto [first, last] = std::ranges::minmax_element(alone.indexes);
+  for (const auto end : {first, last}) {
+    const char* text = list->texts[*end];
+    if (!text || std::ranges::count(beside.indexes, *end) > 0) continue;
+    ends.push_back({withHalfLine(env, alone.boxes.bands[floor][size_t(end - alone.indexes.begin())], em),
+                    String(*text == kRedMark ? text + 1 : text)});
+  }
+  if (ends.empty()) return E00_OK;
+  ShownLabels slid = shown;
+  WallLabelsFound slidValues, slidFloor;
+  KX_TRY(valueWallLabels(env, graph, acc, values, numeric, slid, &slidValues, &ends));
+  KX_TRY(floorLabels(slid, slidFloor));
+  const auto holds = [](const Vector<int>& all, const Vector<int>& some) {
+    return std::ranges::all_of(some, [&](int i) { return std::ranges::count(all, i) > 0; });
+  };
+  if (!holds(slidValues.indexes, valueLabels.indexes) || !holds(slidFloor.indexes, beside.indexes) ||
+      slidFloor.indexes.size() <= beside.indexes.size())
+    ends.clear();
+  return E00_OK;
+}
+
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
                         WallLabelsFound* found) {
@@ -1401,10 +1517,21 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   ShownLabels afterValues = shown;
   WallLabelsFound valueLabels;
   KX_TRY(valueWallLabels(env, graph, acc, values, numeric, afterValues, &valueLabels));
+  // A value label that would stand on an end of the floor scale slides off it, where both scales then keep
+  // every label they show (floorEndsOfSide): the floor scale then reads on to its end.
+  Vector<FloorEnd> ends;
+  KX_TRY(floorEndsOfSide(env, graph, acc, floor, values, numeric, shown, afterValues, valueLabels, corner,
+                         ends));
+  const Vector<FloorEnd>* slid = ends.empty() ? nullptr : &ends;
+  if (slid) {
+    afterValues = shown;
+    valueLabels = {};
+    KX_TRY(valueWallLabels(env, graph, acc, values, numeric, afterValues, &valueLabels, slid));
+  }
   int from = 0;
   KX_TRY(floorOrigin(env, graph, acc, floor, numeric, afterValues, corner, from));
   if (found) found->floorFrom[floorScaleIndex(floor)] = from;
-  KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found));
+  KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found, slid));
   return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, from, &corner);
 }
 
