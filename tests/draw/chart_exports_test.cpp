@@ -374,6 +374,62 @@ TEST_F(ChartExports, TransparencyLeavesThePageOutOrMixesItWithWhite) {
   }
 }
 
+// On a clear page a translucent bar lies over nothing, so that its pixels keep their own colour at the bar's
+// opacity on every device, as a backdrop behind the PNG then shows through them; on a white page they are
+// mixed with white alike.
+TEST_F(ChartExports, ATranslucentBarOnAClearPageStaysTranslucentOnEveryDevice) {
+  constexpr uint16_t kOpacity = 150;
+  Chart chart(14, {{1}, {2}, {4}});
+  chart.valueRange(0, 5);
+  chart.hideLegend();
+  EXPECT_EQ(chart.set(KX_ATTR_AREA_NO_COLOR, uint16_t{1}, KX_OBJ_PLOT_FRAME), 1);
+  for (int16_t s = 0; s < 3; ++s) {
+    chart.color(s, kBarColors[s]);
+    EXPECT_EQ(chart.set(KX_ATTR_AREA_OPACITY, kOpacity, KX_OBJ_DATA_ITEM, s), 1);
+  }
+  // Pixels of one bar's own colour at its opacity, within a step or two of rounding; and the opaque ones of
+  // that colour mixed with white.
+  const auto near = [](int channel, int expected) { return std::abs(channel - expected) <= 3; };
+  const auto tinted = [&](Argb pixel, const Rgb& c, bool overWhite) {
+    const int alpha = int(pixel >> 24);
+    const auto mixed = [&](uint16_t own) {
+      const int full = own >> 8;
+      return overWhite ? (full * kOpacity + 255 * (255 - kOpacity)) / 255 : full;
+    };
+    return near(alpha, overWhite ? 255 : kOpacity) && near(int(pixel >> 16 & 255), mixed(c.red)) &&
+           near(int(pixel >> 8 & 255), mixed(c.green)) && near(int(pixel & 255), mixed(c.blue));
+  };
+  for (const int transparency : {3, 0}) {
+    const bool overWhite = transparency == 0;
+    const std::array<Image, 3> pictures = {
+        decodeImage(
+            exported(chart.get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, transparency, kWidth, kHeight, 1})),
+        decodeImage(exported(chart.get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG, transparency})),
+        rendered(exported(chart.get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG, transparency}))};
+    const char* const devices[] = {"bitmap", "cairo", "svg"};
+    std::array<std::array<long, 3>, 3> counts{};
+    for (size_t d = 0; d < pictures.size(); ++d)
+      for (int s = 0; s < 3; ++s)
+        counts[d][s] = std::count_if(pictures[d].pixels.begin(), pictures[d].pixels.end(),
+                                     [&](Argb pixel) { return tinted(pixel, kBarColors[s], overWhite); });
+    for (size_t d = 0; d < pictures.size(); ++d)
+      for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(testing::Message()
+                     << devices[d] << ", series " << s << ", transparency " << transparency);
+        // Each bar covers thousands of pixels at 800 x 600, and the devices agree within its edges.
+        EXPECT_GT(counts[d][s], 2000);
+        EXPECT_NEAR(double(counts[d][s]), double(counts[1][s]), 0.05 * double(counts[1][s]));
+      }
+  }
+  // A JPEG has no transparency: drawn on a clear page it shows the bars as on a white one.
+  const Image clearJpeg =
+      decodeImage(exported(chart.get(), {KX_DEVICE_BITMAP, KX_OUTPUT_JPEG, 3, kWidth, kHeight, 1}));
+  const Image whiteJpeg =
+      decodeImage(exported(chart.get(), {KX_DEVICE_BITMAP, KX_OUTPUT_JPEG, 0, kWidth, kHeight, 1}));
+  ASSERT_EQ(clearJpeg.width, kWidth);
+  EXPECT_LE(largestDifference(clearJpeg, whiteJpeg), 8);
+}
+
 // An opaque export (transparency 0) is opaque on every device, white where no page is painted and mixed with
 // white under a translucent page; a clear export (1) of a graph without a page, and an opaque export of a
 // page hatched over a clear ground, leave the page clear on every device.

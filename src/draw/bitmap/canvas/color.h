@@ -106,6 +106,15 @@ constexpr Rgba pxAlphaOver(Rgba background, Rgba source) {
   return weightedMean(background, withTransparency(source, 0), source.transparency);
 }
 
+// The pixel laid over white, opaque: how a file without transparency shows a clear or see-through pixel.
+constexpr Rgba blendedWithWhite(Rgba pixel) {
+  const int white = pixel.transparency;
+  const auto blend = [white](int channel) {
+    return (channel * (kChannelMax - white) + kChannelMax * white + kChannelMax / 2) / kChannelMax;
+  };
+  return makeRgba(blend(pixel.red), blend(pixel.green), blend(pixel.blue));
+}
+
 // The opaque mix that translucent shapes use. Neither transparency byte takes part.
 constexpr Rgba blendChannels(Rgba background, Rgba source, uint8_t opacity) {
   const auto mix = [=](uint32_t old, uint32_t own) {
@@ -113,6 +122,14 @@ constexpr Rgba blendChannels(Rgba background, Rgba source, uint8_t opacity) {
   };
   return {mix(background.red, source.red), mix(background.green, source.green),
           mix(background.blue, source.blue), 0};
+}
+
+// A translucent shape's colour over a true-colour pixel: the opaque mix over an opaque pixel, and over a
+// clear or see-through one (a clear page's) the colour at its opacity, so that what lies behind the picture
+// shows through the shape as it does on the other devices.
+constexpr Rgba blendOverPixel(Rgba background, Rgba source, uint8_t opacity) {
+  if (background.transparency == 0) return blendChannels(background, source, opacity);
+  return overTranslucent(background, withTransparency(source, wrap<uint8_t>(kChannelMax - opacity)));
 }
 
 }  // namespace kx

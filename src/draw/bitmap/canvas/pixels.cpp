@@ -20,8 +20,10 @@ pxColor fromPacked(pxImage& im, pxColor packed) {
 }
 
 void blendPlainPixel(pxImage& im, int x, int y, pxColor color, int opacity) {
-  const Rgba mixed =
-      blendChannels(im.channelsOf(im.colorAt(x, y)), im.channelsOf(color), saturate<uint8_t>(opacity));
+  const Rgba ground = im.channelsOf(im.colorAt(x, y));
+  const Rgba own = im.channelsOf(color);
+  const Rgba mixed = im.isTrueColor() ? blendOverPixel(ground, own, saturate<uint8_t>(opacity))
+                                      : blendChannels(ground, own, saturate<uint8_t>(opacity));
   im.setColorAt(x, y, obtainMixedColor(im, mixed));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 #include "draw/bitmap/canvas/pixels.h"
@@ -60,7 +61,8 @@ void fillUnclipped(pxImage& im, const Rect& shape, pxColor color) {
   skipRows(int64_t{shape.bottom} - area.bottom);
 }
 
-// As blendChannels, with the colour's part of the sum worked out once.
+// As blendOverPixel: runs of opaque pixels as blendChannels, with the colour's part of the sum worked out
+// once, and the clear or see-through pixels between them one by one.
 void blendTrueColor(pxImage& im, Rect area, Rgba color, uint8_t opacity) {
   constexpr size_t kBlockBytes = kPixelsPerBlock * sizeof(Rgba);
   const uint8_t rest = kChannelMax - opacity;
@@ -71,11 +73,25 @@ void blendTrueColor(pxImage& im, Rect area, Rgba color, uint8_t opacity) {
     for (size_t i = 0; i < count; ++i)
       bytes[i] = wrap<uint8_t>(added[i] + wrap<uint16_t>(bytes[i] * kept[i]) / kChannelMax);
   };
-  for (int y = area.top; y <= area.bottom; ++y) {
-    uint8_t* bytes = im.rgbaAt(area.left, y);
-    size_t left = columnsOf(area) * sizeof(Rgba);
+  const auto blendOpaqueRun = [&](uint8_t* bytes, size_t pixels) {
+    size_t left = pixels * sizeof(Rgba);
     for (; left >= kBlockBytes; left -= kBlockBytes, bytes += kBlockBytes) blendBytes(bytes, kBlockBytes);
     blendBytes(bytes, left);
+  };
+  const auto opaqueAt = [](const uint8_t* pixel) { return pixel[offsetof(Rgba, transparency)] == 0; };
+  const size_t width = columnsOf(area);
+  for (int y = area.top; y <= area.bottom; ++y) {
+    uint8_t* const row = im.rgbaAt(area.left, y);
+    for (size_t x = 0; x < width;) {
+      size_t end = x;
+      while (end < width && opaqueAt(row + end * sizeof(Rgba))) ++end;
+      blendOpaqueRun(row + x * sizeof(Rgba), end - x);
+      for (; end < width && !opaqueAt(row + end * sizeof(Rgba)); ++end) {
+        uint8_t* const pixel = row + end * sizeof(Rgba);
+        storePixel(pixel, blendOverPixel(loadPixel(pixel), color, opacity));
+      }
+      x = end;
+    }
   }
 }
 

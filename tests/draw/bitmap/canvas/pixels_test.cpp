@@ -42,10 +42,16 @@ TEST(Pixels, EveryTranslucentWriterMixesOnBothKindsOfCanvas) {
 TEST(Pixels, TheQuickMixesAreExact) {
   for (int weight = 0; weight <= 255; ++weight) {
     auto im = pxImageCreate(255, 1, kTrueColorMode);
-    for (int x = 0; x < 255; ++x) im->setColorAt(x, 0, packColor(makeRgba(x, 255, 0, 9)));
+    // Opaque pixels, every seventh one clear: over a clear one the shape shows its colour at its opacity.
+    for (int x = 0; x < 255; ++x)
+      im->setColorAt(x, 0, packColor(makeRgba(x, 255, 0, x % 7 == 3 ? kChannelMax : 0)));
     pxImageFilledRectangleBlend(*im, 0, 0, 254, 0, 0x07C8FF01, weight);
     for (int x = 0; x < 255; ++x) {
       const int rest = 255 - weight;
+      if (x % 7 == 3) {
+        ASSERT_EQ(unpackColor(im->colorAt(x, 0)), makeRgba(200, 255, 1, rest));
+        continue;
+      }
       ASSERT_EQ(im->colorAt(x, 0), packColor(200 * weight / 255 + x * rest / 255, 255, weight / 255));
       ASSERT_EQ(pxAlphaOver(makeRgba(x, 255, 1), makeRgba(200, 255, x, weight)),
                 makeRgba((x * weight + 200 * rest) / 255, 255, (weight + x * rest) / 255));

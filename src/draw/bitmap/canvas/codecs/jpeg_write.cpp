@@ -71,8 +71,18 @@ void writeRows(jpeg_compress_struct& codec, const JpegRowSource& rows, JSAMPROW 
   }
 }
 
+// A JPEG has no transparency: the see-through pixels of a clear true-colour page (translucent shapes, smooth
+// edges) lie over white, as on an opaque page.
 void fillCanvasRow(const void* canvas, int32_t y, uint8_t* row) {
-  copyColorRow(*static_cast<const pxImage*>(canvas), y, ChannelOrder::Rgb, row);
+  const auto& image = *static_cast<const pxImage*>(canvas);
+  if (!image.isTrueColor()) return copyColorRow(image, y, ChannelOrder::Rgb, row);
+  const uint8_t* pixel = image.pixels[y];
+  for (int32_t left = image.sx; left > 0; --left, pixel += sizeof(Rgba), row += kRgbBytes) {
+    const Rgba shown = blendedWithWhite(loadPixel(pixel));
+    row[0] = shown.red;
+    row[1] = shown.green;
+    row[2] = shown.blue;
+  }
 }
 
 Result resultOf(int messageCode) {

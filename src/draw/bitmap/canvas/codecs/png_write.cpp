@@ -13,14 +13,6 @@ namespace {
 constexpr int kFullDepth = 8;
 constexpr Rgba kOpaqueKey{255, 255, 254, 0};
 
-Rgba blendedWithWhite(Rgba pixel) {
-  const int white = pixel.transparency;
-  const auto blend = [white](int channel) {
-    return (channel * (kChannelMax - white) + kChannelMax * white + kChannelMax / 2) / kChannelMax;
-  };
-  return makeRgba(blend(pixel.red), blend(pixel.green), blend(pixel.blue));
-}
-
 bool isOpaqueKey(Rgba pixel) { return std::bit_cast<uint32_t>(pixel) == std::bit_cast<uint32_t>(kOpaqueKey); }
 
 Rgba flattened(Rgba pixel, bool keyed) {
