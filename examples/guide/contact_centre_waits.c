@@ -54,11 +54,8 @@ int main(void) {
   int failed = guide_broken_lines(graph, 2);
   /* Times of day: fractions of a day under a time record, ticked every hour from 07:00 to 19:00. */
   const AdvFormatStruct clock = guide_time_format("HH:mm");
-  const RangeValue day = {1, {0, 0, 0}, 7.0 / 24.0, 19.0 / 24.0};
-  const MajorStepValue hour = {1, {0, 0, 0}, 1.0 / 24.0};
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &clock) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &day) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_MAJOR_STEP, &hour) != 1;
+  failed |= guide_scale(graph, KX_ATTR_X_RANGE, KX_ATTR_X_MAJOR_STEP, 7.0 / 24.0, 19.0 / 24.0, 1.0 / 24.0);
   /* Waits up to half an hour, the longer ones drawn where they fall and cut at the plot's top. */
   const RangeValue minutes = {1, {0, 0, 0}, 0.0, 30.0};
   const uint16_t clipped = 2;

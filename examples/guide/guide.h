@@ -78,24 +78,25 @@ static inline void guide_number_groups(GraphPtr graph, int first, int16_t count)
   }
 }
 
-/* A date record for an axis's label format (KX_ATTR_Y1_LABEL_FORMAT and its kin): a day number written by the
- * pattern, such as "d MMM" for "26 Mar". */
-static inline AdvFormatStruct guide_date_format(const char* pattern) {
+/* A date or a time record for an axis's label format (KX_ATTR_Y1_LABEL_FORMAT and its kin): the category,
+ * KX_FORMAT_DATE or KX_FORMAT_TIME, and the pattern that goes in that category's own field. */
+static inline AdvFormatStruct guide_calendar_format(uint32_t category, const char* pattern) {
   AdvFormatStruct format;
   InitAdvFormat(&format, 1033);
-  format.category = KX_FORMAT_DATE;
-  snprintf(format.datePattern, sizeof format.datePattern, "%s", pattern);
+  format.category = category;
+  char* field = category == KX_FORMAT_TIME ? format.timePattern : format.datePattern;
+  snprintf(field, sizeof format.datePattern, "%s", pattern);
   return format;
 }
 
-/* A time record for an axis's label format: a fraction of a day written by the pattern, such as "HH:mm" for
- * "07:00". */
+/* A date record: a day number written by the pattern, such as "d MMM" for "26 Mar". */
+static inline AdvFormatStruct guide_date_format(const char* pattern) {
+  return guide_calendar_format(KX_FORMAT_DATE, pattern);
+}
+
+/* A time record: a fraction of a day written by the pattern, such as "HH:mm" for "07:00". */
 static inline AdvFormatStruct guide_time_format(const char* pattern) {
-  AdvFormatStruct format;
-  InitAdvFormat(&format, 1033);
-  format.category = KX_FORMAT_TIME;
-  snprintf(format.timePattern, sizeof format.timePattern, "%s", pattern);
-  return format;
+  return guide_calendar_format(KX_FORMAT_TIME, pattern);
 }
 
 /* Names the groups of `count` days from the day number `firstDay` on by their months, "Jan" to "Dec": the
@@ -427,6 +428,19 @@ static inline void guide_x_grid(GraphPtr graph) {
   const uint16_t pixel = 50;
   guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
   guide_set(graph, KX_OBJ_X_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+}
+
+/* Fixes one value axis's scale through its range and step words (KX_ATTR_X_RANGE and KX_ATTR_X_MAJOR_STEP,
+ * KX_ATTR_Y1_RANGE and KX_ATTR_Y1_MAJOR_STEP and their kin): from `low` to `high`, a tick every `step` from
+ * `low`. A step in days from a range's start counts from that start, so a time axis from 07:00 by the hour
+ * is {7.0 / 24.0, 19.0 / 24.0, 1.0 / 24.0}. Answers 0, or 1 when a setting was not taken. */
+static inline int guide_scale(GraphPtr graph, uint16_t rangeCode, uint16_t stepCode, double low, double high,
+                              double step) {
+  const RangeValue range = {1, {0, 0, 0}, low, high};
+  const MajorStepValue major = {1, {0, 0, 0}, step};
+  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, rangeCode, &range) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, stepCode, &major) != 1;
+  return failed;
 }
 
 /* A scatter chart's X axis of day numbers as an axis of dates, its labels written by the date `pattern`

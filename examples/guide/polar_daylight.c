@@ -59,14 +59,11 @@ int main(void) {
    * 23:00, the later sunsets of May and August cut at the plot's top. */
   const uint16_t monthAndYear = 52, clipped = 2;
   const AdvFormatStruct clock = guide_time_format("HH:mm");
-  const RangeValue hours = {1, {0, 0, 0}, 1.0 / 24.0, 23.0 / 24.0};
-  /* A range is divided as for numbers, into fifths of a day from 01:00: a step in days, three hours, counts
-   * from the range's start instead. */
-  const MajorStepValue threeHours = {1, {0, 0, 0}, 3.0 / 24.0};
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE, &monthAndYear) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &clock) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &hours) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_MAJOR_STEP, &threeHours) != 1;
+  /* A range is divided as for numbers, into fifths of a day from 01:00: a step in days, three hours, counts
+   * from the range's start instead. */
+  failed |= guide_scale(graph, KX_ATTR_Y1_RANGE, KX_ATTR_Y1_MAJOR_STEP, 1.0 / 24.0, 23.0 / 24.0, 3.0 / 24.0);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped) != 1;
   guide_x_grid(graph);
   sizes_axis_titles(graph, "Date", "Local time");

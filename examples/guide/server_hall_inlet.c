@@ -50,10 +50,7 @@ int main(void) {
   failed |= guide_date_x_axis(graph, "d MMM");
   /* The quarter's own ends, a tick every week from its first day: the automatic scale would step by two
    * weeks from 19 September to 9 January. */
-  const RangeValue quarter = {1, {0, 0, 0}, first, first + kDays};
-  const MajorStepValue week = {1, {0, 0, 0}, 7.0};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &quarter) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_MAJOR_STEP, &week) != 1;
+  failed |= guide_scale(graph, KX_ATTR_X_RANGE, KX_ATTR_X_MAJOR_STEP, first, first + kDays, 7.0);
   const RangeValue degrees = {1, {0, 0, 0}, 16.0, 32.0};
   const uint16_t cut = 2;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &degrees) != 1;
