@@ -3806,14 +3806,30 @@ TEST_F(TextOverlap, APolarRingLabelWithRoomNearTheAxisIsShown) {
 // A host's polar chart of readings at two monitors, `points` a series, markers alone at the bearing each
 // reading came from: on a radius of 0 to 100, or a logarithmic one of 0.1 to 100 with the readings past it
 // pinned to the rim; its radial labels beside the axis or in the column at the plot's left.
-GraphPtr readingsPolar(Size size, int16_t points, bool logarithmic, bool column) {
+// With `hourly`, the month is one of hours in turn, the wind's bearing wandering from hour to hour and both
+// monitors reading at once, the kerbside's traffic by day on top, and a night of smoke past the rim.
+GraphPtr readingsPolar(Size size, int16_t points, bool logarithmic, bool column, bool hourly = false) {
   const GraphPtr graph = sheetOnItsPage(size, 2, int16_t(2 * points));
   unsigned seed = 20261101u;
   const auto next = [&seed] {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 8 & 0xFFFF) / 65536.0;
   };
-  for (int16_t s = 0; s < 2; ++s)
+  double wind = 250;
+  for (int16_t i = 0; hourly && i < points; ++i) {
+    wind = std::fmod(wind + (next() - 0.5) * 60 + 360, 360);
+    const int clock = i % 24;
+    for (int16_t s = 0; s < 2; ++s) {
+      const double town = 0.5 + 0.5 * std::cos((std::round(wind) - 95) / 57.3);
+      double reading = (s ? 0.9 : 2.5) + 22 * std::pow(town, 3) +
+                       (s == 0 && clock >= 7 && clock <= 19 ? 6 + 4 * std::sin(clock * 0.5) : 0);
+      if (i / 24 == 4 && clock >= 18) reading += (s ? 140 : 260) * (1 - (clock - 18) / 7.0);
+      reading *= std::exp(0.9 * (next() - 0.5) * 2);
+      SetGraphRowColData(graph, s, int16_t(2 * i), std::round(wind));
+      SetGraphRowColData(graph, s, int16_t(2 * i + 1), std::round(reading * 100) / 100);
+    }
+  }
+  for (int16_t s = 0; s < 2 && !hourly; ++s)
     for (int16_t i = 0; i < points; ++i) {
       const double bearing = std::round(next() * 360), town = 0.5 + 0.5 * std::cos((bearing - 95) / 57.3);
       const double reading = logarithmic ? (s ? 0.9 : 2.5) + 22 * std::pow(town, 3) * std::exp(1.8 * next())
@@ -3821,7 +3837,12 @@ GraphPtr readingsPolar(Size size, int16_t points, bool logarithmic, bool column)
       SetGraphRowColData(graph, s, int16_t(2 * i), bearing);
       SetGraphRowColData(graph, s, int16_t(2 * i + 1), std::round(reading * 100) / 100);
     }
-  twoSeriesPolar(graph, "Kerbside", "Background", "Hourly PM2.5 by wind direction", 45.0);
+  if (hourly)
+    twoSeriesPolar(graph, "Kerbside monitor, Harbour Road bus station",
+                   "Urban background, St Anne's Primary School",
+                   "Hourly PM2.5 by wind direction, November 2026 (\xC2\xB5g/m\xC2\xB3)", 45.0);
+  else
+    twoSeriesPolar(graph, "Kerbside", "Background", "Hourly PM2.5 by wind direction", 45.0);
   for (int16_t s = 0; s < 2; ++s) {
     SeriesWordValue markersAlone = {s, 1};
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, s, KX_ALL, KX_ATTR_SERIES_DISPLAY_MODE,
@@ -3849,8 +3870,9 @@ GraphPtr readingsPolar(Size size, int16_t points, bool logarithmic, bool column)
 // to 100 lost its "0.1", level with the angle label "270", at 640 by 480 and 800 by 600, and at 320 by 240
 // kept "10" alone; at 1600 by 1200 the leader line from its "0.1" ran through the "270". Beside the axis,
 // where the markers on them take labels away, every chart shows two labels from 640 by 480 up, so that the
-// rings between them tell the step, and one at least at 320 by 240: the dense log radius read "100" alone at
-// 640 by 480 and 800 by 600, where "1" stood clear.
+// rings between them tell the step, and one at least below: the dense log radius read "100" alone at 640 by
+// 480 and 800 by 600, where "1" stood clear, and a month of hours read none at 320 by 240, markers over its
+// "1" and "10" and its "100" under the angle label "0".
 TEST_F(TextOverlap, PolarRadialLabelsReadTheirScale) {
   struct Case {
     const char* name;
@@ -3858,6 +3880,7 @@ TEST_F(TextOverlap, PolarRadialLabelsReadTheirScale) {
     bool logarithmic, column;
     size_t rings;  // on the radius
     size_t least;  // labels shown beside the axis from 640 by 480 up
+    bool hourly = false;
   };
   const Case cases[] = {
       {"log, dense, column", 720, true, true, 4, 0},
@@ -3868,11 +3891,13 @@ TEST_F(TextOverlap, PolarRadialLabelsReadTheirScale) {
       {"linear, sparse", 36, false, false, 11, 2},
       {"log, dense", 720, true, false, 4, 2},
       {"linear, dense", 720, false, false, 11, 2},
+      {"log, hourly", 720, true, false, 4, 2, true},
   };
   std::string all;
   for (const Case& c : cases)
-    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
-      const GraphPtr graph = readingsPolar(size, c.points, c.logarithmic, c.column);
+    for (const Size size :
+         {Size{320, 240}, Size{400, 300}, Size{480, 360}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = readingsPolar(size, c.points, c.logarithmic, c.column, c.hourly);
       const std::string where = "\n" + std::string(c.name) + " at " + std::to_string(size.width) + ": ";
       all += roundLabelFaults(graph, size, where, radialScaleLabel, "radial");
       const SvgDocument svg = svgOf(graph, size);

@@ -390,7 +390,12 @@ int16_t nearAxis(const Scale& s, const ScaleLabels& list, int i, double cushion 
 // outermost that stands as clear on the other side of the axis is shown there. Where the spokes stand closer
 // round the axis than the usual distance off it and a label's width, every label lies on a spoke on either
 // side (a radar of 40 spokes at 800 by 600 showed none): the outermost that stands clear a quarter of that
-// distance off the axis, between it and the spoke beside it, is shown there. Answers the entry shown, or -1.
+// distance off the axis, between it and the spoke beside it, is shown there. Where markers cover every ring
+// beside the axis and the rim's label crowds the angle label over it, the label is set farther out across the
+// axis, a pixel at a time up to twice the usual distance, on its own side or the other, where it first stands
+// clear: a month of hourly readings on a logarithmic radius at 320 by 240, its markers over the "10" and the
+// "1" on both sides of the axis, showed no label, its "100" a pixel and a half under the angle label "0" and
+// reaching a pixel under its end. Answers the entry shown, or -1.
 template <class Fits, class Take>
 int takeLabelAlone(const Scale& s, const Box& circle, const ScaleLabels& list, const LabelColumn& column,
                    const Fits& fits, const Take& take) {
@@ -401,6 +406,15 @@ int takeLabelAlone(const Scale& s, const Box& circle, const ScaleLabels& list, c
         const RadialLabel label = placeLabel(s, circle, list, i, column, otherSide,
                                              near ? nearAxis(s, list, i) : kRadialLabelOffset);
         if (fits(label, label.moved || otherSide || near) && take(label)) return i;
+      }
+  if (column.on) return -1;
+  const int32_t pixel = std::max<int32_t>(dvScaleWidth(s.env, 1), 1);
+  for (int32_t offset = kRadialLabelOffset + pixel; offset <= 2 * kRadialLabelOffset; offset += pixel)
+    for (const bool otherSide : {false, true})
+      for (int i = n - 1; i >= 0; --i) {
+        const RadialLabel label =
+            placeLabel(s, circle, list, i, column, otherSide, static_cast<int16_t>(offset));
+        if (fits(label, true) && take(label)) return i;
       }
   return -1;
 }
