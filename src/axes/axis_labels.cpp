@@ -1221,6 +1221,24 @@ EvenStep labelStep(const DrawEnv* env, bool categoryLabels, bool vertical, int n
   });
 }
 
+// The step of a scale's labels (labelStep, label i judged by `bandAt`(i) in the walk's order), its ends held
+// first by `holdEnd`(i), the far end only where the step lands on it. A step taken for the far end's sake,
+// where that end then gives way to a label of another scale or to the start, would leave the labels between
+// out for nothing: they step from the start as on a scale whose far end is not shown. A stock chart's volume
+// pane under its price pane at 320 by 240, its "12" on the price scale's "30", read "0" alone, where "0 8"
+// stood clear.
+template <class BandAt, class HoldEnd>
+EvenStep stepBetweenHeldEnds(const DrawEnv* env, bool categoryLabels, bool vertical, const ScaleEnds& ends,
+                             const LabelWalk& walk, BandAt bandAt, HoldEnd holdEnd) {
+  const bool farEndHeld = ends.endOf(walk.last()) == walk.scaleEnd();
+  EvenStep even = labelStep(env, categoryLabels, vertical, walk.n, farEndHeld, bandAt);
+  for (const int i : {0, walk.n - 1})
+    if (ends.endOf(i) >= 0 && (i != walk.last() || even.farEnd)) holdEnd(i);
+  if (farEndHeld && even.farEnd && !ends.held(walk.scaleEnd()))
+    even = labelStep(env, categoryLabels, vertical, walk.n, false, bandAt);
+  return even;
+}
+
 // On a Pareto chart a category label stands for the group shown at its place, while the chart draws.
 int16_t displayedGroup(GraphPtr graph, int16_t group) {
   if (!Is2DPareto(GetGraphTypeIndex(graph))) return group;
@@ -1752,15 +1770,14 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical, *labelBox);
   const LabelWalk walk{n, !categoryLabels && countsLabelsFromFarEnd(*axis)};
-  const EvenStep even = labelStep(
-      env, categoryLabels != 0, vertical, n, ends.endOf(walk.last()) == walk.scaleEnd(),
-      [&](int i) { return judgedBand(env, placeLabel(walk.at(i), rowOf(walk.at(i))), thinned, vertical); });
   const TurnedLabels turnedShown(env, font, n, w, [&](int i) { return placeLabel(i, rowOf(i)); });
-  for (const int i : {0, n - 1}) {
-    if (ends.endOf(i) < 0 || (i == walk.last() && !even.farEnd)) continue;
-    const Placed p = placeLabel(i, rowOf(i));
-    if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p, axis->idLabels);
-  }
+  const EvenStep even = stepBetweenHeldEnds(
+      env, categoryLabels != 0, vertical, ends, walk,
+      [&](int i) { return judgedBand(env, placeLabel(walk.at(i), rowOf(walk.at(i))), thinned, vertical); },
+      [&](int i) {
+        const Placed p = placeLabel(i, rowOf(i));
+        if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p, axis->idLabels);
+      });
   for (int i = 0; i < n && result == E00_OK; ++i) {
     Placed p = placeLabel(i, rowOf(i));
     const int end = ends.endOf(i);

@@ -8862,6 +8862,27 @@ TEST_F(TextOverlap, StockChartLabelsWithLongNamesKeepApartAndWithinThePicture) {
   }
 }
 
+// A stock chart's volume pane reads two labels at least on every device, and its scale keeps clear of the
+// price scale beside the same side of the frame. The guide's two shares, their pane's scale under the price
+// scale at the left, at 320 by 240 read "0" alone: the step that landed on the pane's top, "12", kept "4" and
+// "8" out, and "12" stood on the price scale's "30".
+TEST_F(TextOverlap, AStockChartsVolumePaneReadsItsScale) {
+  const auto pane = [](GraphPtr graph) {
+    const std::string where = "\nat " + std::to_string(drawingSize.width) + ": ";
+    std::string faults = valueScalesTouching(graph, drawingSize, where);
+    for (const PictureDevice device : kPictureDevices) {
+      const std::vector<std::string> shown = labelsDrawn(graph, drawingSize, device, KX_OBJ_Y2_LABEL);
+      if (shown.size() < 2) {
+        faults += where + nameOf(device) + " reads";
+        for (const std::string& label : shown) faults += " \"" + label.substr(label.find(' ') + 1) + "\"";
+      }
+    }
+    return faults;
+  };
+  for (int (*guide)() : {guide_main_utility_shares, guide_main_utility_share_volume})
+    EXPECT_EQ(guideChartFaults(guide, {{320, 240}, {400, 300}, {480, 360}, {800, 600}}, true, pane), "");
+}
+
 // A box plot's data for the tests below: a host's five numbers for four depots, as the guide sends them.
 const std::vector<std::string> kDepots = {"North", "South", "East", "West"};
 const std::vector<std::vector<double>> kDepotHinges = {
