@@ -585,10 +585,69 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
   return cut.c_str();
 }
 
+// How far the ink of a name drawn beside its row reaches up and down from its anchor (device units): its
+// lines set as far apart as any device sets them (furthestLineStep) and centred on the anchor, the capitals
+// of the first line above it and those of the last and their tails below, as inkOfLinesSet takes them; and
+// the widest space between the ink of two of its lines, from the tails of the upper where it has any to the
+// capitals of the lower (none on one line).
+struct RowInk {
+  double up = 0, down = 0, betweenLines = 0;
+};
+RowInk inkAboutItsRow(const DrawEnv* env, const FontInst& font, const char* drawn) {
+  const double em = nominalEm(env, font), step = furthestLineStep(env, font);
+  // A line of small letters alone, without capitals, figures or letters that reach up, inks from the top of
+  // its small letters, a fifth of a height below the capitals: "east" under "Airport cargo, apron".
+  const auto lowTop = [&](const char* line) {
+    return std::strspn(line, "acegmnopqrsuvwxyz ,.;:-") == std::strlen(line) ? em / 5 : 0.0;
+  };
+  RowInk ink;
+  double count = 1;
+  for (const char* feed = std::strchr(drawn, '\n'); feed; feed = std::strchr(drawn, '\n')) {
+    const String line(drawn, size_t(feed - drawn)), next(feed + 1, std::strcspn(feed + 1, "\n"));
+    ink.betweenLines = std::max(ink.betweenLines, step - 2 * halfInkedHeight(em) -
+                                                      tailsBelow(line.c_str(), em) + lowTop(next.c_str()));
+    drawn = feed + 1;
+    ++count;
+  }
+  const double half = (count - 1) * step / 2 + halfInkedHeight(em);
+  ink.up = half;
+  ink.down = half + tailsBelow(drawn, em);
+  return ink;
+}
+
+// The names of the rows next to a name beside a vertical axis, each as far from its anchor (device units)
+// and inking as far about its own as it does drawn on its own (inkAboutItsRow).
+struct NextRow {
+  double apart = 0;
+  RowInk ink;
+};
+struct NextRows {
+  std::optional<NextRow> above, below;
+};
+
+// Whether a name beside its row, drawn as `drawn`, reads apart from the names of the rows next to it,
+// `next`: where it or the next stands broken over lines, the space between their ink is at least two pixels
+// more than the widest space between two lines of either (inkAboutItsRow), on any device. Rows no further
+// apart than two names' ink and a pixel set the last line of one name as near the first of the next as to
+// its own: "Riverside, pumping" over "station" stood 2 pixels over "Airport cargo, apron" over "east" in rows
+// 27 pixels apart, where its own lines stood 4 apart, and read "station Airport cargo, apron".
+bool readsApartFromTheNextRows(const DrawEnv* env, const FontInst& font, const char* drawn,
+                               const NextRows& next) {
+  if (!std::strchr(drawn, '\n')) return true;
+  const RowInk own = inkAboutItsRow(env, font, drawn);
+  const auto clear = [&](const NextRow& row, double reach) {
+    return row.apart - reach >= std::max(own.betweenLines, row.ink.betweenLines) + 2;
+  };
+  return (!next.above || clear(*next.above, next.above->ink.down + own.up)) &&
+         (!next.below || clear(*next.below, own.down + next.below->ink.up));
+}
+
 // How a category label beside a vertical axis is drawn in its cell `w` device units wide and its row, the
 // room's slot high: broken over the lines that stand in the row (linesInTheirRow, else linesSetInTheirRow,
-// drawn as they are), else on one line, cut to the cell (cutToCell), its text kept in `kept`. A label on
-// one line is drawn without breaking, so that no device breaks it again by its own measure. A label that its
+// drawn as they are) and read apart from the names of the rows next to it, `next`, where it is given them
+// (readsApartFromTheNextRows), else on one line, cut to the cell (cutToCell), its text kept in `kept`. A
+// label on one line is drawn without breaking, so that no device breaks it again by its own measure. A
+// label that its
 // face holds on one line within the cell and the room up to a title beyond the names stays on one line, as a
 // single word of that length does: broken by the splitter's measure, which counts it longer, "Kitchen fit"
 // stood on two lines at 320 by 240 over "Decorating", which is wider and stood whole on one line in the same
@@ -598,7 +657,7 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
 // on two lines in a row as high.
 using DrawnText = std::pair<const char*, uint16_t>;  // the text, and whether it breaks within the cell
 DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
-                       const LabelRoom& room, String& kept) {
+                       const LabelRoom& room, const NextRows* next, String& kept) {
   const auto holdsOneLine = [&] {
     const int32_t length = wholePixelFaceReach(env, font, text);
     return std::strchr(text, '\n') == nullptr && length <= w && (room.reach <= 0 || length <= room.reach);
@@ -608,10 +667,13 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
   // turned title beside them, cut only within the whole share of the page that they break within.
   const int16_t cut = room.upToTitle > 0 ? saturate<int16_t>(std::min<int32_t>(w, room.upToTitle)) : w;
   if (wrap && !holdsOneLine()) {
+    const auto readsApart = [&] {
+      return !next || readsApartFromTheNextRows(env, font, kept.c_str(), *next);
+    };
     kept = linesInTheirRow(env, font, text, w, wrap, room.slot);
-    if (!kept.empty()) return {kept.c_str(), wrap};
+    if (!kept.empty() && readsApart()) return {kept.c_str(), wrap};
     kept = linesSetInTheirRow(env, font, text, w, cut, room.slot);
-    if (!kept.empty()) return {kept.c_str(), 0};
+    if (!kept.empty() && readsApart()) return {kept.c_str(), 0};
   }
   return {cutToCell(env, font, text, cut, room.reach, kept), 0};
 }
@@ -626,8 +688,8 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
 // one line where it stands so within its cell at the length at which the layout measured it
 // (turnedLabelWraps).
 DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
-                            bool vertical, const LabelRoom& room, String& kept) {
-  if (vertical) return besideItsRow(env, font, text, w, wrap, room, kept);
+                            bool vertical, const LabelRoom& room, const NextRows* next, String& kept) {
+  if (vertical) return besideItsRow(env, font, text, w, wrap, room, next, kept);
   if (GetFontAngle(&font) == 0) {
     if (!wrap || w <= 0) return {text, wrap};
     kept = joinedLines(
@@ -826,13 +888,68 @@ struct Placed {
 };
 
 // A category label's text and wrap as it is drawn in its cell `w` device units wide at `position` along the
-// axis in the band `band` (categoryLabelText), in its row's room there (roomOfItsRow).
+// axis in the band `band` (categoryLabelText), in its row's room there (roomOfItsRow), beside the names of
+// the rows next to it, `next`, where it is given them.
 void nameInItsRoom(DrawEnv* env, Placed& p, int16_t w, bool vertical, const LabelRoom& room, const Rect& band,
-                   int16_t position, String& kept) {
+                   int16_t position, const NextRows* next, String& kept) {
   const LabelRoom row = roomOfItsRow(env, *p.font, p.text, room, band, position, vertical);
   std::tie(p.text, p.place.wrap) =
-      categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, row, kept);
+      categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, row, next, kept);
 }
+
+// The names of the rows next to the name of row `i` of `list` beside a vertical axis in the band `band`: the
+// name of row i - 1 as it is drawn, `inks[i - 1]`, and that of row i + 1 on one line, the least it takes.
+// Each row's name is settled after the one before it, so that of two names of two lines too near to read
+// apart only the second is cut to one line: judged each against the other drawn on its own, the wards
+// "Cardiology outpatients" and "Orthopaedics (hip and knee)" at 480 by 360 were both cut. A row without a
+// name has none.
+NextRows rowsNextTo(const DrawEnv* env, const FontInst& font, const ScaleLabels& list, int i,
+                    const Rect& band, const Vector<std::optional<RowInk>>& inks) {
+  const auto textOf = [&](int j) {
+    const char* text = list.texts[j] ? list.texts[j] : "";
+    return text[0] == '|' ? text + 1 : text;
+  };
+  const auto yOf = [&](int j) { return double(band.bottom) - vdScaleHeight(env, list.positions[j]); };
+  const double em = nominalEm(env, font);
+  NextRows next;
+  for (const int j : {i - 1, i + 1}) {
+    if (j < 0 || j >= list.count - 1 || textOf(j)[0] == '\0') continue;
+    const RowInk oneLine{halfInkedHeight(em), halfInkedHeight(em) + tailsBelow(textOf(j), em), 0};
+    const RowInk ink = j < i && inks[size_t(j)] ? *inks[size_t(j)] : oneLine;
+    const double apart = yOf(j) - yOf(i);
+    (apart < 0 ? next.above : next.below) = NextRow{std::abs(apart), ink};
+  }
+  return next;
+}
+
+// The category labels of an axis as they are drawn: each one's text where it is cut or broken, and beside a
+// vertical axis the ink of each name about its row. There each name is settled after the one before it
+// (rowsNextTo), in order.
+class CategoryNames {
+ public:
+  explicit CategoryNames(int n) : kept_(size_t(n), String()), inks_(size_t(n)) {}
+
+  // Label i of `list` as it is drawn (nameInItsRoom), beside a vertical axis beside the names of the rows
+  // next to it.
+  void name(DrawEnv* env, Placed& p, int16_t w, bool vertical, const LabelRoom& room, const Rect& band,
+            const ScaleLabels& list, int i) {
+    const std::optional<NextRows> next =
+        vertical ? std::optional(rowsNextTo(env, *p.font, list, i, band, inks_)) : std::nullopt;
+    nameInItsRoom(env, p, w, vertical, room, band, list.positions[i], next ? &*next : nullptr,
+                  kept_[size_t(i)]);
+    if (vertical) inks_[size_t(i)] = inkAboutItsRow(env, *p.font, p.text);
+  }
+
+  // Settles the `n` names in order, placing each (`placeLabel`) after the one before it.
+  template <class PlaceLabel>
+  void settle(int n, PlaceLabel placeLabel) {
+    for (int i = 0; i < n; ++i) placeLabel(i, int16_t{0});
+  }
+
+ private:
+  Vector<String> kept_;
+  Vector<std::optional<RowInk>> inks_;
+};
 
 Box virtualBoxOf(DrawEnv* env, Rect box);
 
@@ -1719,7 +1836,6 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   const Rect& r = cell.band;
   const LabelRoom& room = cell.room;
   int16_t w = cell.width;
-  const bool level = cell.level;
 
   const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
   if (locked && vertical) w = widestLabelCell(env, font, *list, n, w);
@@ -1732,7 +1848,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
   ShownLabels tails;  // the labels of one line shown so far, down to their tails
   const bool barLike = isBarLikeChart(graph);
-  Vector<String> cuts(static_cast<size_t>(n), String());  // the labels cut to their room
+  CategoryNames names(n);
   const auto thinned = [&](const Placed& p) {
     return (!categoryLabels || vertical) && GetFontAngle(p.font) == 0;
   };
@@ -1747,7 +1863,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     p.font =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
     SetFont(env, p.font, 0, 0);
-    if (categoryLabels) nameInItsRoom(env, p, w, vertical, room, r, list->positions[i], cuts[size_t(i)]);
+    if (categoryLabels) names.name(env, p, w, vertical, room, r, *list, i);
     const TextExtent text = labelExtent(env, p.font, p.text, w, p.place.wrap, categoryLabels && !vertical);
     const bool cellWide = takesItsCell(*p.font, text.width, w, locked, vertical, categoryLabels != 0);
     Rect box = r;
@@ -1764,6 +1880,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     if (categoryLabels && vertical && thinned(p)) judgeBesideItsRow(env, p, w, text.width);
     return p;
   };
+  if (categoryLabels && vertical) names.settle(n, placeLabel);
   cell.rowPitch = staggeredRowPitch(*axis, *font, vertical, n, placeLabel);
   const auto rowOf = [&](int i) {
     return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
@@ -1801,7 +1918,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     if (pass == AxisLabelPass::place) continue;
     FontInst* drawn =
         FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
-    if (level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);
+    if (cell.level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);
     result = drawAgainstTheAxis(env, drawn, p, axis->idLabels, categoryLabels && vertical && side == 0);
   }
   return result;

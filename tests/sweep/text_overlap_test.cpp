@@ -16337,7 +16337,9 @@ RowNames rowNamesOf(GraphPtr graph, int object, Size size) {
 // of the first line to the tails of the second, and 24 and 25 where the second has no tails. The sensors'
 // rows at 640 by 480 stand 30 and 31 pixels apart, so every sensor is named, two rows clear of the next,
 // where the step judged each by its whole lines, 30.6 pixels, and named every second; at 600 by 450 they
-// stand 28 and 29 apart, where the names of two rows 28 apart would meet on cairo, and every second is named.
+// stand 28 and 29 apart, where the names of two rows 28 apart would meet on cairo: every second name stands
+// on one line, cut, between names of two lines (NamesOfTwoLinesReadApartFromTheNextRows), and every sensor
+// is named.
 // The frost chart's rows at 600 by 450 and 620 by 465 stand 29 to 31 pixels apart: beside those 29 apart
 // stands a name on one line or a name whose second line has no tails, so every station is named (every
 // second, judged by whole lines); at 480 by 360 the rows are 23 apart and the names stand cut on one line.
@@ -16350,7 +16352,7 @@ TEST_F(TextOverlap, NamesOfTwoLinesShowWhereTheirInkFitsTheirRows) {
   };
   const Case cases[] = {
       {guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {640, 480}, 12},
-      {guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {600, 450}, 6},
+      {guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {600, 450}, 12},
       {guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {800, 600}, 12},
       {guide_main_last_frost, KX_OBJ_CATEGORY_LABEL, {480, 360}, 12},
       {guide_main_last_frost, KX_OBJ_CATEGORY_LABEL, {600, 450}, 12},
@@ -16375,6 +16377,152 @@ TEST_F(TextOverlap, NamesOfTwoLinesShowWhereTheirInkFitsTheirRows) {
     guide_writer = nullptr;
     EXPECT_EQ(rowNamesSeen.named, c.named) << "rows named at " << at;
     EXPECT_EQ(rowNamesSeen.crowded, "") << "names less than a pixel apart at " << at;
+  }
+}
+
+// Where the names beside a chart's rows, as drawn on each device, do not read apart: for each two names one
+// over the other where one is broken over lines, the rows of pixels clear between their inks (the SVG's ink
+// boxes, the raster devices' inked rows) must be at least two more than the most between two lines of either.
+// Each such pair is listed by device, its lower name's ink top, and the two spaces.
+std::string namesNotReadApart(GraphPtr graph, int object, Size size) {
+  using Span = std::pair<double, double>;  // the top of a line's ink and its foot, down the page
+  std::map<std::string, std::map<int, std::vector<Span>>> lines;  // by device, by group
+  InkMeter meter;
+  for (const SvgElement& line : svgOf(graph, size).texts({.object = object})) {
+    const InkBounds ink = boundsOf(meter.boxesOf(line));
+    if (std::isfinite(ink.top)) lines["svg"][line.group].emplace_back(ink.top, ink.bottom);
+  }
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+      if (ink.object != object) continue;
+      std::set<int> rows;
+      for (const auto& [x, y] : ink.pixels) rows.insert(y);
+      for (auto row = rows.begin(); row != rows.end();) {
+        const int top = *row;
+        int foot = top;
+        while (++row != rows.end() && *row == foot + 1) ++foot;
+        lines[nameOf(device)][ink.group].emplace_back(top, foot + 1.0);
+      }
+    }
+    EXPECT_EQ(exported, E00_OK);
+  }
+  std::string faults;
+  for (auto& [device, groups] : lines) {
+    struct Name {
+      double top, foot, between;  // between: the most space between two of its lines
+      size_t lines;
+    };
+    std::vector<Name> down;
+    for (auto& [group, spans] : groups) {
+      std::ranges::sort(spans);
+      Name name{spans.front().first, spans.front().second, 0, spans.size()};
+      for (size_t i = 1; i < spans.size(); ++i) {
+        name.between = std::max(name.between, spans[i].first - name.foot);
+        name.foot = std::max(name.foot, spans[i].second);
+      }
+      down.push_back(name);
+    }
+    std::ranges::sort(down, {}, &Name::top);
+    for (size_t i = 1; i < down.size(); ++i) {
+      const Name &upper = down[i - 1], &lower = down[i];
+      if (upper.lines < 2 && lower.lines < 2) continue;
+      const double gap = lower.top - upper.foot, between = std::max(upper.between, lower.between);
+      if (gap < between + 2)
+        faults += " " + device + " at " + std::to_string(std::lround(lower.top)) + ": " +
+                  std::to_string(std::lround(gap)) + " between names, " +
+                  std::to_string(std::lround(between)) + " between lines;";
+    }
+  }
+  return faults;
+}
+
+// Names broken over two lines beside rows read apart from the names next to them: the space between two
+// names is at least two pixels more than the space between the lines of one, on every device, or the second
+// of the two stands on one line, cut. Where the rows stood no further apart than two names' ink and a pixel,
+// "Riverside, pumping" over "station" stood 2 pixels over "Airport cargo, apron" over "east" at 560 by 420,
+// its own lines 4 apart, and read "station Airport cargo, apron"; the intakes of the guide's metaldehyde
+// map at 800 by 600, in rows 27 pixels apart, read one into the next down the whole column. Each row is
+// still named.
+TEST_F(TextOverlap, NamesOfTwoLinesReadApartFromTheNextRows) {
+  const std::vector<std::string> depots = {
+      "North bench, tomato seedlings",  "Harbour mole, lighthouse enclosure", "Plant Sued, assembly hall",
+      "Quarry road, weighbridge yard",  "Ring road depot, salt barn",         "Gasworks lane, bus garage",
+      "Riverside, pumping station",     "Airport cargo, apron east",          "Market square, loading bay",
+      "Hospital campus, energy centre", "University, science park",           "Canal basin, boat yard"};
+  // Thirty and sixty names of 20 to 45 characters.
+  static const char* const kWords[] = {
+      "North", "reservoir", "pumping", "station", "lagoon",  "east", "apron", "Upper", "valley", "intake",
+      "depot", "yard",      "cargo",   "(old)",   "harbour", "quay", "works", "bank",  "heath",  "borough"};
+  const auto manyNames = [&](size_t count) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < count; ++i) {
+      std::string name;
+      for (size_t k = 0; name.size() < 20 + (i * 13) % 26; ++k) {
+        const std::string word = kWords[(i * 7 + k * 11 + k * k) % std::size(kWords)];
+        if (name.size() + word.size() + 2 > 45) break;
+        name += (name.empty() ? "" : (k % 3 == 2 ? ", " : " ")) + word;
+      }
+      names.push_back(name);
+    }
+    return names;
+  };
+  const std::vector<std::string> thirty = manyNames(30), sixty = manyNames(60);
+  struct Host {
+    const std::vector<std::string>& names;
+    int16_t variant;
+  };
+  for (const Host& host : {Host{depots, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE},
+                           Host{depots, KX_VARIANT_HORIZONTAL_LINE_ABSOLUTE},
+                           Host{thirty, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE},
+                           Host{sixty, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE}})
+    for (const Size size :
+         {Size{320, 240}, Size{480, 360}, Size{560, 420}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+      std::vector<std::vector<double>> rows(1);
+      for (size_t g = 0; g < host.names.size(); ++g) rows[0].push_back(double(120 + 37 * ((g * 7) % 12)));
+      const GraphPtr graph = hostGraph(host.variant, rows, host.names);
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, 1);
+      SetGraphTitle(graph, "Deliveries by depot, December");
+      const std::string at = std::to_string(host.names.size()) + " names, variant " +
+                             std::to_string(host.variant) + ", at " + std::to_string(size.width);
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << at;
+      EXPECT_EQ(namesNotReadApart(graph, KX_OBJ_CATEGORY_LABEL, size), "") << at;
+      std::set<int> named;
+      for (const SvgElement& line : svgOf(graph, size).texts({.object = KX_OBJ_CATEGORY_LABEL}))
+        named.insert(line.group);
+      if (host.names.size() <= 12) {
+        EXPECT_EQ(named.size(), host.names.size()) << at << ": rows named";
+      }
+      FreeGraphPtr(graph);
+    }
+  // The guide's programs, laid out as each lays out a page of that size.
+  struct Program {
+    int (*main)();
+    int object;
+    Size size;
+  };
+  for (const Program& c : {Program{guide_main_intake_metaldehyde, KX_OBJ_CATEGORY2_LABEL, {800, 600}},
+                           Program{guide_main_intake_metaldehyde, KX_OBJ_CATEGORY2_LABEL, {640, 480}},
+                           Program{guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {600, 450}},
+                           Program{guide_main_greenhouse_heat, KX_OBJ_CATEGORY2_LABEL, {640, 480}},
+                           Program{guide_main_last_frost, KX_OBJ_CATEGORY_LABEL, {620, 465}},
+                           Program{guide_main_works_maintenance, KX_OBJ_CATEGORY_LABEL, {800, 600}}}) {
+    static Program asked;
+    static std::string notApart;
+    asked = c;
+    notApart = "not drawn";
+    guide_writer = [](GraphPtr graph, const char*, uint32_t flags) {
+      setPageInPixels(graph, asked.size);
+      EXPECT_EQ(
+          ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(asked.size.width), uint16_t(asked.size.height)),
+          E00_OK);
+      notApart = namesNotReadApart(graph, asked.object, asked.size);
+      return 0;
+    };
+    EXPECT_EQ(c.main(), 0);
+    guide_writer = nullptr;
+    EXPECT_EQ(notApart, "") << c.size.width << " by " << c.size.height;
   }
 }
 
