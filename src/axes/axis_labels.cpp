@@ -395,14 +395,33 @@ double inkedLinesHeight(const DrawEnv* env, const FontInst& font, uint32_t count
          tailsBelow(last, em);
 }
 
-// The same on any device: each sets its lines a height of its own apart, which a raster device rounds to
-// whole pixels, so they are taken as far apart as a device sets them (furthestLineStep), as a label centred
-// on its row inks on that device (inkOfLinesSet).
+// How far the ink of `count` lines of a label, the last `last`, reaches about its anchor on any device, the
+// anchor standing `held` of the way down its lines (device units, down the page from the anchor): from the
+// capitals of its first line down to those of its last and their tails, where that line has any. A device
+// sets each line in a height of its own, which a raster device rounds to whole pixels, and sets its lines
+// that height apart, so the ink reaches as far as the lines do set the whole pixels below the nominal advance
+// apart or as far apart as a device sets them (furthestLineStep), whichever reaches further. The capitals
+// stand about the middle of each line, as a label of one line is judged (ShownLabels::inked), so the leading
+// above the first line and the room below a last line without tails take no ink.
+struct InkReach {
+  double top, bottom;
+};
+InkReach inkOfLinesAbout(const DrawEnv* env, const FontInst& font, double count, const char* last,
+                         double held) {
+  const double em = nominalEm(env, font), advance = nominalLineAdvance(env, font);
+  const auto inkTop = [&](double line) { return -held * count * line + line / 2 - halfInkedHeight(em); };
+  const auto inkBottom = [&](double line) {
+    return -held * count * line + (count - 0.5) * line + halfInkedHeight(em) + tailsBelow(last, em);
+  };
+  const double low = std::floor(advance), high = furthestLineStep(env, font);
+  return {std::min(inkTop(low), inkTop(high)), std::max(inkBottom(low), inkBottom(high))};
+}
+
+// The same on any device as a label centred on its row inks (inkOfLinesAbout), from top to bottom.
 double inkedLinesHeightOnAnyDevice(const DrawEnv* env, const FontInst& font, uint32_t count,
                                    const char* last) {
-  const double em = nominalEm(env, font);
-  return (std::max<uint32_t>(count, 1) - 1) * furthestLineStep(env, font) + 2 * halfInkedHeight(em) +
-         tailsBelow(last, em);
+  const InkReach ink = inkOfLinesAbout(env, font, std::max<uint32_t>(count, 1), last, 0.5);
+  return ink.bottom - ink.top;
 }
 
 // The lines of a label joined by line feeds where two or more of them ink within a row `row` high, from the
@@ -585,9 +604,8 @@ const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int1
   return cut.c_str();
 }
 
-// How far the ink of a name drawn beside its row reaches up and down from its anchor (device units): its
-// lines set as far apart as any device sets them (furthestLineStep) and centred on the anchor, the capitals
-// of the first line above it and those of the last and their tails below, as inkOfLinesSet takes them; and
+// How far the ink of a name drawn beside its row reaches up and down from its anchor (device units), its
+// lines centred on the anchor (inkOfLinesAbout); and
 // the widest space between the ink of two of its lines, from the tails of the upper where it has any to the
 // capitals of the lower (none on one line).
 struct RowInk {
@@ -609,9 +627,9 @@ RowInk inkAboutItsRow(const DrawEnv* env, const FontInst& font, const char* draw
     drawn = feed + 1;
     ++count;
   }
-  const double half = (count - 1) * step / 2 + halfInkedHeight(em);
-  ink.up = half;
-  ink.down = half + tailsBelow(drawn, em);
+  const InkReach reach = inkOfLinesAbout(env, font, count, drawn, 0.5);
+  ink.up = -reach.top;
+  ink.down = reach.bottom;
   return ink;
 }
 
@@ -1080,37 +1098,24 @@ Box nominalBoxOfLines(DrawEnv* env, const Placed& p, int16_t w, int32_t textWidt
   return box;
 }
 
-// The band that the lines of a category label beside a vertical axis ink on any device, broken as in
-// nominalBoxOfLines and standing on its anchor as that box does (virtual units): from the capitals of its
-// first line down to those of its last and their tails, where that line has any. A device sets each line in
-// a height of its own, which a raster device rounds to whole pixels, and sets its lines that height apart, so
-// the band reaches as far as the lines do set the whole pixels below the nominal advance apart or as far
-// apart as a device sets them (furthestLineStep), whichever reaches further. The capitals stand about the
-// middle of each line, as a label of one line is judged (ShownLabels::inked), so the leading above the first
-// line and the room below a last line without tails take no ink. Judged by their whole lines, leading and
-// all, the stations of a frost chart, two lines each in rows 29 and 30 pixels apart at 600 by 450, showed
-// every second station, and the sensors of a glasshouse's spectral map, in rows 30 and 31 apart at 640 by
-// 480, every second sensor, where every name stands two pixels clear of the next on every device.
+// The band that the lines of a category label beside a vertical axis ink on any device (inkOfLinesAbout),
+// broken as in nominalBoxOfLines and standing on its anchor as that box does (virtual units). Judged by their
+// whole lines, leading and all, the stations of a frost chart, two lines each in rows 29 and 30 pixels apart
+// at 600 by 450, showed every second station, and the sensors of a glasshouse's spectral map, in rows 30 and
+// 31 apart at 640 by 480, every second sensor, where every name stands two pixels clear of the next on every
+// device.
 Box inkOfLinesSet(DrawEnv* env, const Placed& p, int16_t w, int32_t textWidth) {
   const NominalLines lines = nominalLabelLines(env, *p.font, p.text, std::max<int16_t>(w, 0), p.place.wrap);
-  const double count = std::max<uint32_t>(lines.count, 1);
   const String last = lines.count > 0 ? String(p.text + lines.line[lines.count - 1].offset,
                                                lines.line[lines.count - 1].length)
                                       : String(p.text);
-  const double em = nominalEm(env, *p.font), advance = nominalLineAdvance(env, *p.font);
-  const double held = heldShare(p.place);
-  // Down the page from the anchor, in device units, with lines `line` apart.
-  const auto inkTop = [&](double line) { return -held * count * line + line / 2 - halfInkedHeight(em); };
-  const auto inkBottom = [&](double line) {
-    return -held * count * line + (count - 0.5) * line + halfInkedHeight(em) + tailsBelow(last.c_str(), em);
-  };
-  const double low = std::floor(advance), high = furthestLineStep(env, *p.font);
-  const double top = std::min(inkTop(low), inkTop(high)), bottom = std::max(inkBottom(low), inkBottom(high));
+  const InkReach ink =
+      inkOfLinesAbout(env, *p.font, std::max<uint32_t>(lines.count, 1), last.c_str(), heldShare(p.place));
   Box box = boxOfText(env, p.place.box, textWidth);
   Rect anchor{p.place.anchor.x, p.place.anchor.y, p.place.anchor.x, p.place.anchor.y};
   dvRect(env, &anchor);
-  box.top = saturate<int16_t>(std::lround(anchor.top - dvfScaleHeight(env, top)));
-  box.bottom = saturate<int16_t>(std::lround(anchor.top - dvfScaleHeight(env, bottom)));
+  box.top = saturate<int16_t>(std::lround(anchor.top - dvfScaleHeight(env, ink.top)));
+  box.bottom = saturate<int16_t>(std::lround(anchor.top - dvfScaleHeight(env, ink.bottom)));
   return box;
 }
 

@@ -1514,21 +1514,20 @@ struct Fitting {
     keptWithin();
   }
 
-  // What a round of the ring moves, to fit it again from where it started.
+  // What a round of the ring moves, to fit it again from where it started: what a trial of the labels' room
+  // moves, and the labels' room, the sizes of the names and of the value scales, the labels' fitted size, the
+  // X title's offset down the page and the labels skipped at the start.
   struct RoundState {
-    Box frame;
-    LayoutEdges free, committed, labelRoom;
+    RoomState room;
+    LayoutEdges labelRoom;
     uint16_t names, scale, secondScale;
     int16_t fittedWidth, fittedHeight;
     int32_t titleOffset;
-    LabelLayout layout;
-    int16_t labelStep, skipFirst;
+    int16_t skipFirst;
   };
   static uint16_t pointsOf(const FontInst* f) { return f ? f->pointSize : 0; }
   RoundState roundState() const {
-    return {frame(),
-            run.free,
-            run.committed,
+    return {roomState(),
             run.labelRoom,
             font.pointSize,
             pointsOf(g.look.axisY1.pFont),
@@ -1536,15 +1535,11 @@ struct Fitting {
             axis.fittedLabelWidth,
             axis.fittedLabelHeight,
             g.look.titles.x.offsetY,
-            axis.nLabelLayout,
-            axis.nLabelStep,
             axis.nSkipFirst};
   }
   // Back to `s`, with `back` more room at the left than the value labels were given there.
   void restore(const RoundState& s, int32_t back) {
-    frame() = s.frame;
-    run.free = s.free;
-    run.committed = s.committed;
+    restore(s.room);
     run.labelRoom = s.labelRoom;
     setCategoryPointSize(s.names);
     const auto setPoints = [&](FontInst* f, uint16_t points) {
@@ -1557,8 +1552,6 @@ struct Fitting {
     axis.fittedLabelWidth = s.fittedWidth;
     axis.fittedLabelHeight = s.fittedHeight;
     g.look.titles.x.offsetY = s.titleOffset;
-    axis.nLabelLayout = s.layout;
-    axis.nLabelStep = s.labelStep;
     axis.nSkipFirst = s.skipFirst;
     const int32_t edge = saturate<int16_t>(int32_t{frame().left} - back);
     back = int32_t{frame().left} - edge;
@@ -1581,8 +1574,9 @@ struct Fitting {
   // that the ring had, and at the left, where the column stands, the picture less a pixel; and wherever the
   // names stood farther out before any room went back, that far, as the round that gives none back sets them.
   Box namesRoom(const RoundState& before) const {
-    Box room{saturate<int16_t>(pictureLeft()), saturate<int16_t>(before.free.top),
-             saturate<int16_t>(before.free.right), saturate<int16_t>(before.free.bottom)};
+    const LayoutEdges& free = before.room.free;
+    Box room{saturate<int16_t>(pictureLeft()), saturate<int16_t>(free.top), saturate<int16_t>(free.right),
+             saturate<int16_t>(free.bottom)};
     for (const Box& band : CategoryLabelBands(run.env, &g, run.accessor))
       room = Box{std::min(room.left, band.left), std::max(room.top, band.top),
                  std::max(room.right, band.right), std::min(room.bottom, band.bottom)};
