@@ -435,6 +435,22 @@ bool Get3DItemFloorPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_
   return floorPointOf(graph, acc, Get3DCellGeometry(graph, acc), series, group, out);
 }
 
+bool Get3DSurfaceCorner(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out) {
+  double v = 0;
+  const CellGeometry c = Get3DCellGeometry(graph, acc);
+  if (!valueOf(graph, acc, series, group, v) || !floorPointOf(graph, acc, c, series, group, out))
+    return false;
+  int64_t height = int64_t{c.y0} + c.height(v);
+  // As Clamp3DRiserHeight holds a patch's corners on a logarithmic or clipped value axis.
+  const AxisDataRecord& y = graph.dataLook.dataY1;
+  if (y.bLogScale || y.wOffScaleMode != OffScaleMode::beyondUnclipped) {
+    const View3D& view = graph.look.view3D;
+    height = std::clamp<int64_t>(height, 0, int64_t{view.szCube.y} - view.szWall.y);
+  }
+  out.y = saturate<int32_t>(height);
+  return true;
+}
+
 Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t form) {
   const int at[kCornerCount][2] = {

@@ -103,6 +103,9 @@ Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
 // Where the item of an XYZ surface stands on the floor (y 0): its x and z on the floor's numeric axes; false
 // when it has no such place (a value missing or off its scale).
 bool Get3DItemFloorPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out);
+// Where the corner of an XYZ surface's patches that the item gives stands in the cube: over its floor point
+// at its value's height, held within the cube as the patches are; false where the item gives no corner.
+bool Get3DSurfaceCorner(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out);
 Result Draw3DXYColSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t);
 Result Draw3DXYRowSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,

@@ -14,6 +14,7 @@
 #include "axes/numeric_labels.h"
 #include "axes/scale_labels.h"
 #include "charts3d/auto_fit.h"
+#include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
 #include "charts3d/transform.h"
 #include "draw/cancellation.h"
@@ -216,6 +217,13 @@ struct LabelCall {
   const Vector<int>* evenOnly = nullptr;
   // Where set, the floor scale's ends that the record's labels slide off (slideOffFloorEnds).
   const Vector<FloorEnd>* floorEnds = nullptr;
+  // Where set, the value scale's foot of its side, which a floor number of the same text in its column
+  // gives way to (givesWayToTwinFoot).
+  const FloorEnd* twinFoot = nullptr;
+  // Where set, the screen triangles of a surface's top, which a value label moves off (offTheSurface), and
+  // the box that the scale's labels take as they stand, within which it moves.
+  const Vector<std::array<Point16, 3>>* surface = nullptr;
+  const Rect* surfaceRoom = nullptr;
 };
 
 // Whether a label at `position` of a floor record stands at the floor's front corner: the series scale's
@@ -621,6 +629,143 @@ bool slideOffFloorEnds(const LabelCall& call, const FontInst& font, const char* 
   return true;
 }
 
+// Whether the band, y up, touches the triangle or holds a part of it.
+bool touchesTriangle(const Box& band, const std::array<Point16, 3>& t) {
+  const double left = band.left, right = band.right, bottom = band.bottom, top = band.top;
+  const auto within = [&](double x, double y) { return x >= left && x <= right && y >= bottom && y <= top; };
+  if (std::ranges::any_of(t, [&](const Point16& p) { return within(p.x, p.y); })) return true;
+  const auto side = [](const Point16& a, const Point16& b, double x, double y) {
+    return (double(b.x) - a.x) * (y - a.y) - (double(b.y) - a.y) * (x - a.x);
+  };
+  const auto inside = [&](double x, double y) {
+    const double d0 = side(t[0], t[1], x, y), d1 = side(t[1], t[2], x, y), d2 = side(t[2], t[0], x, y);
+    return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+  };
+  const double corners[4][2] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  if (std::ranges::any_of(corners, [&](const double(&c)[2]) { return inside(c[0], c[1]); })) return true;
+  // An edge of the triangle that crosses an edge of the band.
+  const auto crosses = [](double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                          double dy) {
+    const auto turn = [](double px, double py, double qx, double qy, double rx, double ry) {
+      return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    const double t1 = turn(ax, ay, bx, by, cx, cy), t2 = turn(ax, ay, bx, by, dx, dy);
+    const double t3 = turn(cx, cy, dx, dy, ax, ay), t4 = turn(cx, cy, dx, dy, bx, by);
+    return ((t1 > 0) != (t2 > 0)) && ((t3 > 0) != (t4 > 0));
+  };
+  for (int i = 0; i < 3; ++i) {
+    const Point16 &a = t[size_t(i)], &b = t[size_t((i + 1) % 3)];
+    for (int k = 0; k < 4; ++k) {
+      const double(&c)[2] = corners[k];
+      const double(&d)[2] = corners[(k + 1) % 4];
+      if (crosses(a.x, a.y, b.x, b.y, c[0], c[1], d[0], d[1])) return true;
+    }
+  }
+  return false;
+}
+
+// The screen triangles of an XYZ surface's top, as its patches are built of its items' corners; none for
+// another chart.
+Vector<std::array<Point16, 3>> surfaceTriangles(Graph& graph, DataAccessor& acc) {
+  Vector<std::array<Point16, 3>> triangles;
+  if (graph.look.type.nGraphType != KX_TYPE_3D_XYZ_SURFACE || IsAutoFitMeasuring(graph)) return triangles;
+  const CellGeometry c = Get3DCellGeometry(graph, acc);
+  if (c.n < 2 || c.m < 2) return triangles;
+  Vector<std::optional<Point16>> at(size_t(c.n) * size_t(c.m));
+  for (int s = 0; s < c.n; ++s)
+    for (int g = 0; g < c.m; ++g) {
+      Point3D p{};
+      if (Get3DSurfaceCorner(graph, acc, int16_t(s), int16_t(g), p))
+        at[size_t(s) * size_t(c.m) + size_t(g)] = screenPointOf(graph, p);
+    }
+  const auto corner = [&](int s, int g) { return at[size_t(s) * size_t(c.m) + size_t(g)]; };
+  for (int s = 1; s < c.n; ++s)
+    for (int g = 1; g < c.m; ++g) {
+      // The corners A (s, g), B (s, g - 1), E (s - 1, g) and F (s - 1, g - 1) of a patch: the triangles
+      // EFA and BAF where all four have places, else the one that the three that do make.
+      const std::optional<Point16> a = corner(s, g), b = corner(s, g - 1), e = corner(s - 1, g),
+                                   f = corner(s - 1, g - 1);
+      if (a && b && e && f) {
+        triangles.push_back({*e, *f, *a});
+        triangles.push_back({*b, *a, *f});
+        continue;
+      }
+      Vector<Point16> three;
+      for (const std::optional<Point16>& p : {a, b, e, f})
+        if (p) three.push_back(*p);
+      if (three.size() == 3) triangles.push_back({three[0], three[1], three[2]});
+    }
+  return triangles;
+}
+
+// A value scale's label that the surface's top would touch, or come within the two pixels that a point's
+// marker keeps clear of labels (ShownLabels::markBand), moves off it across, away from its edge, by half a
+// line at the most and within the page: a warehouse's signal surface at 320 by 240 reached its corner onto
+// the "2" of the right wall's "20", and a plume's surface lay against the wall's "0" at its foot. It moves
+// only where it then covers no label shown, nor the place of the next label of its scale on either side,
+// that the place it leaves does not: moved toward its "8", a lake's "0" at 320 by 240 left the "8" out.
+// Else it stands where it was. Answers whether it moved: its box and band then stand where it moved to.
+bool offTheSurface(const LabelCall& call, Point16 s1, Point16 s2, PlacedLabel& label, int16_t em, Box& band) {
+  const auto touched = [&](const Box& b) {
+    const Box clear = ShownLabels::markBand(&call.env, b);
+    return std::ranges::any_of(*call.surface,
+                               [&](const std::array<Point16, 3>& t) { return touchesTriangle(clear, t); });
+  };
+  if (!touched(band)) return false;
+  const int32_t middle = (int32_t{band.left} + band.right) / 2;
+  if (middle == s1.x) return false;
+  const int16_t step = (call.graph.look.*axisIdentity(kAxisIds[kEdges[call.record].axis]).record).nLabelStep;
+  const double k = std::max<int16_t>(step, 1);
+  const auto shifted = [](const Box& b, double x, double y) {
+    const int32_t dx = truncate32(std::round(x)), dy = truncate32(std::round(y));
+    return Box{saturate<int16_t>(b.left + dx), saturate<int16_t>(b.top + dy), saturate<int16_t>(b.right + dx),
+               saturate<int16_t>(b.bottom + dy)};
+  };
+  const Box neighbours[2] = {shifted(band, k * (s2.x - s1.x), k * (s2.y - s1.y)),
+                             shifted(band, -k * (s2.x - s1.x), -k * (s2.y - s1.y))};
+  const auto covers = [&](const Box& b) {
+    const Box clear = ShownLabels::withClearance(&call.env, b);
+    return call.shown.covers(b) || (call.standIns && call.standIns->covers(b)) ||
+           labelsCover(clear, neighbours[0]) || labelsCover(clear, neighbours[1]);
+  };
+  const bool coveredWhereItIs = covers(band);
+  const int32_t way = middle > s1.x ? 1 : -1, pixel = std::max<int32_t>(dvScaleWidth(&call.env, 1), 1);
+  em = saturate<int16_t>(std::abs(int32_t{em}));
+  const int32_t most = truncate32(dvfScaleWidth(&call.env, vdfScaleHeight(&call.env, em)) / 2);
+  for (int32_t by = pixel; by <= most; by += pixel) {
+    const int32_t x = way * by;
+    const Box moved = shifted(band, x, 0);
+    if (touched(moved)) continue;
+    Rect box = label.box;
+    box.left += x, box.right += x;
+    const Rect& room = *call.surfaceRoom;
+    if (!withinPage(call.env, box) || box.left < room.left || box.right > room.right ||
+        (covers(moved) && !coveredWhereItIs))
+      return false;
+    label.box = box;
+    band = moved;
+    return true;
+  }
+  return false;
+}
+
+// Whether a floor scale's number stands under or over its side's value scale's foot, of the same text, the
+// two sharing a part of their width, within half a line of it: the two read as one column "0 / 0", and a
+// reader could not tell which scale each is, where the warehouse's east scale at 1600 by 1200 set its "0"
+// four pixels under the left wall's, askew by less than a quarter of its width, so that the two were not
+// judged as sharing a column (ShownLabels::crowds). The foot's number reads for both, as it does where the
+// floor's gives way to it at a smaller size.
+bool givesWayToTwinFoot(const LabelCall& call, const char* text, const Box& band, int16_t em) {
+  const FloorEnd* foot = call.twinFoot;
+  if (!foot || foot->text != text) return false;
+  const Box& other = foot->band;
+  const int32_t common = std::min(band.right, other.right) - std::max(band.left, other.left);
+  if (common <= 0) return false;
+  em = saturate<int16_t>(std::abs(int32_t{em}));
+  const int32_t gap = std::max(int32_t{other.bottom} - band.top, int32_t{band.bottom} - other.top);
+  return gap < em / 2;
+}
+
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
 Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
                           bool draw) {
@@ -674,8 +819,12 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   if (!moved && !label.wrapped && held.empty() && call.floorEnds &&
       slideOffFloorEnds(call, font, text, extent, s1, s2, label, drawn->size, band))
     box = {truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
+  if (!moved && !label.wrapped && held.empty() && call.surface && !call.surface->empty() &&
+      call.surfaceRoom && offTheSurface(call, s1, s2, label, drawn->size, band))
+    box = {truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
   if (!moved && (call.shown.covers(band) || (call.standIns && call.standIns->covers(band))))
     return labelDone(call);
+  if (!moved && givesWayToTwinFoot(call, text, band, drawn->size)) return labelDone(call);
   if (!moved && call.floorInNumbers && isFloorCorner(call.record, position) &&
       call.shown.covers(withHalfLine(call.env, band, drawn->size)))
     return labelDone(call);
@@ -1126,7 +1275,8 @@ Result keepCornerPlace(const LabelCall& call, const FloorScale& scale, int16_t p
 Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
                              const NumericAxes3D& numeric, ShownLabels& shown, WallLabelsFound* found,
                              int countedFrom = 0, const FloorCorner* corner = nullptr,
-                             bool asTheyFall = false, const Vector<FloorEnd>* floorEnds = nullptr) {
+                             bool asTheyFall = false, const Vector<FloorEnd>* floorEnds = nullptr,
+                             const FloorEnd* twinFoot = nullptr, const Rect* surfaceRoom = nullptr) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -1167,6 +1317,11 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
                      (!corner || corner->readsAsOwn[r == kGroupWallLabels ? 1 : 0]);
   call.corner = corner;
   call.floorEnds = floorEnds;
+  call.twinFoot = twinFoot;
+  const Vector<std::array<Point16, 3>> surface =
+      surfaceRoom && !floor ? surfaceTriangles(graph, acc) : Vector<std::array<Point16, 3>>{};
+  call.surface = &surface;
+  call.surfaceRoom = surfaceRoom;
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
   const int16_t step = (graph.look.*axisIdentity(kAxisIds[axis]).record).nLabelStep;
   const int countedFirst = labelsNumbers && floorStepFromLast(graph, r) ? n - 1 : 0;
@@ -1412,7 +1567,26 @@ Result valueWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, con
   KX_TRY(anchoredStep(env, graph, acc, r, numeric, shown, step, from));
   AxisRecord& axis = graph.look.*axisIdentity(kAxisIds[kEdges[r].axis]).record;
   const ScopedValue stepped(axis.nLabelStep, step != 0 ? step : axis.nLabelStep);
-  return Draw3DWallScaleLabels(env, graph, acc, r, numeric, shown, found, from, nullptr, false, floorEnds);
+  // Its labels move off a surface's top (offTheSurface) within the box that they take as they stand, so that
+  // the room kept for the scale holds, and only where the scale then keeps every label that it shows where
+  // they stand: moved off, a lake's "0" at 320 by 240 left its "8" out.
+  std::optional<Rect> room;
+  if (graph.look.type.nGraphType == KX_TYPE_3D_XYZ_SURFACE && !IsAutoFitMeasuring(graph)) {
+    ShownLabels standing = shown, moved = shown;
+    WallLabelsFound asTheyStand, offIt;
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, r, numeric, standing, &asTheyStand, from, nullptr, false,
+                                 floorEnds));
+    if (asTheyStand.boxes.shown[r]) {
+      room = asTheyStand.boxes.united[r];
+      KX_TRY(Draw3DWallScaleLabels(env, graph, acc, r, numeric, moved, &offIt, from, nullptr, false,
+                                   floorEnds, nullptr, &*room));
+      if (!std::ranges::all_of(asTheyStand.indexes,
+                               [&](int i) { return std::ranges::count(offIt.indexes, i) > 0; }))
+        room.reset();
+    }
+  }
+  return Draw3DWallScaleLabels(env, graph, acc, r, numeric, shown, found, from, nullptr, false, floorEnds,
+                               nullptr, room ? &*room : nullptr);
 }
 
 // How many of a numeric floor scale's labels show after `shown` with its step counted from label `from`.
@@ -1532,7 +1706,23 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   KX_TRY(floorOrigin(env, graph, acc, floor, numeric, afterValues, corner, from));
   if (found) found->floorFrom[floorScaleIndex(floor)] = from;
   KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found, slid));
-  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, from, &corner);
+  // The value scale's foot, which a floor number of its text in its column gives way to.
+  std::optional<FloorEnd> foot;
+  if (!valueLabels.indexes.empty() && valueLabels.boxes.bands[values].size() == valueLabels.indexes.size()) {
+    const auto lowest = std::ranges::min_element(valueLabels.indexes);
+    LabelsHandle own;
+    const ScaleLabels* list = graph.work.pCube->scaleLabels[kEdges[values].axis];
+    if (!list) {
+      own.reset(BuildWallScaleLabels(graph, acc, kEdges[values].axis, numeric));
+      list = own.get();
+    }
+    const char* text = list && list->texts && *lowest < list->count - 1 ? list->texts[*lowest] : nullptr;
+    if (text)
+      foot = FloorEnd{valueLabels.boxes.bands[values][size_t(lowest - valueLabels.indexes.begin())],
+                      String(*text == kRedMark ? text + 1 : text)};
+  }
+  return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, from, &corner, false, nullptr,
+                               foot ? &*foot : nullptr);
 }
 
 }  // namespace

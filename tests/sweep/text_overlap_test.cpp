@@ -14138,6 +14138,85 @@ TEST_F(TextOverlap, ThreeDWallLabelsStandNotAtAFloorScalesEndLeftOut) {
   EXPECT_EQ(all, "");
 }
 
+// The guide's XYZ surfaces seen from the front in a strong perspective (preset view 4) and the solvent
+// plume, each as its program draws it on a page of the picture's size.
+const std::vector<Row>& frontSurfaces() {
+  static const std::vector<Row> all = {
+      {.name = "guide warehouse_wifi", .guide = guide_main_warehouse_wifi, .pictureSizedPage = true},
+      {.name = "guide mast_coverage", .guide = guide_main_mast_coverage, .pictureSizedPage = true},
+      {.name = "guide smelter_lead", .guide = guide_main_smelter_lead, .pictureSizedPage = true},
+      {.name = "guide solvent_plume", .guide = guide_main_solvent_plume, .pictureSizedPage = true}};
+  return all;
+}
+
+// A value scale's label stands clear of the surface: the warehouse's signal surface at 320 by 240 reached
+// its corner onto the "2" of the right wall's "20" on every device, and the plume's lay against the right
+// wall's "0" in the SVG, where a label that touches the plot's ink reads no better than one over a text.
+// Each wall label's ink, grown by a pixel, holds no pixel of the surface's colours, which are the only ones
+// of the picture that are not grey: the page, the grid and the texts are.
+TEST_F(TextOverlap, ThreeDValueLabelsStandClearOfTheSurface) {
+  std::string all;
+  const auto coloured = [](Argb pixel) {
+    const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+    return std::max({r, g, b}) - std::min({r, g, b}) > 12;
+  };
+  for (const Row& program : frontSurfaces())
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const PictureDevice device : kPictureDevices) {
+          const Image picture = device == PictureDevice::bitmap
+                                    ? devicePicture(graph, device, size.width, size.height, true, true)
+                                    : devicePicture(graph, device, size.width, size.height);
+          for (const WallInk& ink : wallInks(graph, size, device)) {
+            if (ink.object != KX_OBJ_AXIS3D_Y_LEFT_LABEL && ink.object != KX_OBJ_AXIS3D_Y_RIGHT_LABEL)
+              continue;
+            int touched = 0;
+            for (int y = std::max(0, int(std::floor(ink.top)) - 1);
+                 y <= std::min(size.height - 1, int(std::ceil(ink.bottom))); ++y)
+              for (int x = std::max(0, int(std::floor(ink.left)) - 1);
+                   x <= std::min(size.width - 1, int(std::ceil(ink.right))); ++x)
+                touched += coloured(picture.at(x, y)) ? 1 : 0;
+            if (touched > 0)
+              all += "\n  " + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) +
+                     ": the wall's \"" + ink.text + "\" touches the surface in " + std::to_string(touched) +
+                     " pixels";
+          }
+        }
+      });
+  EXPECT_EQ(all, "");
+}
+
+// Two labels of one text of a floor scale and a value scale do not stand one over the other within a line at
+// the cube's corner: the warehouse at 1600 by 1200 set the east scale's "0" four pixels under the left
+// wall's, alike on every device, and the two read as one column "0 / 0", where a reader could not tell which
+// scale each is. Every pair of such labels whose inks share a part of their width is judged, against the
+// taller ink's height.
+TEST_F(TextOverlap, ThreeDTwinLabelsOfTwoScalesStandNotInOneColumnAtACorner) {
+  std::string all;
+  const auto isValue = [](int object) {
+    return object == KX_OBJ_AXIS3D_Y_LEFT_LABEL || object == KX_OBJ_AXIS3D_Y_RIGHT_LABEL;
+  };
+  for (const Row& program : frontSurfaces())
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        for (const PictureDevice device : kPictureDevices) {
+          const std::vector<WallInk> inks = wallInks(graph, size, device);
+          for (const WallInk& wall : inks)
+            for (const WallInk& floor : inks) {
+              if (!isValue(wall.object) || isValue(floor.object) || wall.text != floor.text) continue;
+              if (std::min(wall.right, floor.right) <= std::max(wall.left, floor.left)) continue;
+              const double gap = std::max(floor.top - wall.bottom, wall.top - floor.bottom);
+              const double line = std::max(wall.bottom - wall.top, floor.bottom - floor.top);
+              if (gap < line)
+                all += "\n  " + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) +
+                       ": \"" + floor.text + "\" of the floor " + std::to_string(int(gap)) +
+                       " px from the wall's";
+            }
+        }
+      });
+  EXPECT_EQ(all, "");
+}
+
 // A host's XYZ surface of 6 rows over z and 9 columns over x, with the floor's ranges set from 0 to `xMost`
 // and 0 to `zMost`, or automatic where `set` is false, seen from preset view `preset` (0: the default view)
 // and laid out on a page of the picture's size.
