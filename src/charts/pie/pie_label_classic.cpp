@@ -909,6 +909,13 @@ class SliceLabels {
         value_.code = codes[0];
         name_.code = codes[1];
         placeLabels();
+        // A share across the rim reads against two fills, and one over a thin ring's whole band hides the
+        // ring: where neither the band nor the page beside the ring holds it, it gives way. Northfield's
+        // "12%" at 480 by 360 stood across its rim, beside the ring too low, and the mobile service's "63%"
+        // at 320 by 240 over its whole ring of three pixels. In a grid of rings of one size, and on a
+        // proportional grid's largest ring, it keeps its place: left out there, the values of every ring of
+        // a grid of 16 at 320 by 240 gave way.
+        if (besideTheRing) return false;
         if (fits(false)) return true;
       }
     }
