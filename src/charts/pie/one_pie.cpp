@@ -618,6 +618,35 @@ int32_t titleFloor(PieDrawing& d, const ClassicPlace& p, const OnePieArgs& a) {
   return footnotePrints(d) ? int32_t{d.graph->look.titles.footnote.box.top} : -kPageEdge;
 }
 
+// Draws the classic labels of the pie placed `at` within the labels' box. A flat pie of a proportional grid
+// smaller than its cell, which the smoothed bitmap alone draws obliquely, wider, has its labels worked out
+// about the pie as the other devices draw it, placed `round`, and drawn at the same shares of its own radii,
+// so that every device shows the same labels: worked out about its own wider ring, the library loans' mobile
+// service showed its audiobooks' "9%" at 800 by 600 where cairo and the SVG showed its DVDs' "0%". Its cell
+// keeps the room its labels move out into. A pie that fills its cell keeps its own room: moved out with the
+// wider pie, the labels beside the round pies of four catchments at 320 by 240 stood over the pie beside them
+// and the legend.
+KxResult drawClassicLabels(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a, const Box& labels,
+                           const ClassicPlace& at, const ClassicPlace& round) {
+  Graph& graph = *d.graph;
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  const bool redrawn = d.obliqueForTheDevice && graph.look.pie.nPieDepth == 0 && !d.pieBar &&
+                       (layout == KX_LAYOUT_PROPORTIONAL || layout == KX_LAYOUT_PROPORTIONAL_RING) &&
+                       round.rx < round.cellRx;
+  const ClassicPlace& judged = redrawn ? round : at;
+  ScopedValue straight(graph.pieExtras.bObliqueDepth);
+  ScopedValue mapped(d.labelsRedrawn);
+  if (redrawn) {
+    graph.pieExtras.bObliqueDepth = 0;
+    d.labelsRedrawn =
+        PieDrawing::LabelsRedrawn{{round.cx, round.cy, round.rx, round.ry}, {at.cx, at.cy, at.rx, at.ry}};
+  }
+  ScopedValue smaller(d.ringSmallerThanItsCell,
+                      layout == KX_LAYOUT_PROPORTIONAL_RING && judged.rx < judged.cellRx);
+  return DrawPieLabelsClassic(d, VisibleGroup(a.group - 1), labels.top, labels.left, labels.bottom,
+                              labels.right, judged.cx, judged.cy, judged.rx, judged.ry, cursor, a.values);
+}
+
 KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
   Graph& graph = *d.graph;
   DataAccessor& acc = *d.accessor;
@@ -651,15 +680,16 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
   if (result == E00_OK)
     result = DrawPieSlices(d, records.data(), group, cx, cy, rx, ry, cursor, false, a.values, a.brokenSlice,
                            true, nullptr);
+  // The pie as the devices that draw it from straight on place it.
+  ClassicPlace round = at;
+  if (d.obliqueForTheDevice) {
+    ScopedValue straight(graph.pieExtras.bObliqueDepth, int16_t{0});
+    round = classicPlace(d, a);
+  }
   if (result == E00_OK && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
     // The total stands in the hole where the hole of the ring seen from straight on holds it, on every
     // device alike: the smoothed bitmap draws the ring obliquely, wider than the others and never smaller,
     // and judged by its own hole it showed a small ring's "191,800" that cairo and the SVG left out.
-    ClassicPlace round = at;
-    if (d.obliqueForTheDevice) {
-      ScopedValue straight(graph.pieExtras.bObliqueDepth, int16_t{0});
-      round = classicPlace(d, a);
-    }
     result = DrawPieTotalLabel(d, cx, cy, round.rx, round.ry, cursor, group);
   }
   ClassicTitle title;
@@ -694,9 +724,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
                                          .ceiling = ceiling};
     title = titleBeforeLabels(d, titleAt, a.pieBelow);
     keepRoomForTitleAbove(d, group);
-    ScopedValue smaller(d.ringSmallerThanItsCell, layout == KX_LAYOUT_PROPORTIONAL_RING && rx < at.cellRx);
-    result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
-                                  ry, cursor, a.values);
+    result = drawClassicLabels(d, cursor, a, labels, at, round);
     d.titleAhead = ShownLabels{};
   }
   if (result == E00_OK) result = DrawGroupTitle(d, title);

@@ -116,6 +116,23 @@ struct ClassicPie {
   Vector<DrawnSlice> drawn;
 
   DrawEnv* env() const { return drawing.env; }
+  // Where a point about the pie that the labels are worked out about stands about the pie drawn, at the same
+  // shares of its radii from its centre (PieDrawing::labelsRedrawn); a box keeps its size.
+  int32_t xDrawn(int32_t x) const {
+    if (!drawing.labelsRedrawn || drawing.labelsRedrawn->judged.rx == 0) return x;
+    const PieDrawing::PieFrame &from = drawing.labelsRedrawn->judged, &to = drawing.labelsRedrawn->drawn;
+    return to.cx + truncate32(double(x - from.cx) * to.rx / from.rx);
+  }
+  int32_t yDrawn(int32_t y) const {
+    if (!drawing.labelsRedrawn || drawing.labelsRedrawn->judged.ry == 0) return y;
+    const PieDrawing::PieFrame &from = drawing.labelsRedrawn->judged, &to = drawing.labelsRedrawn->drawn;
+    return to.cy + truncate32(double(y - from.cy) * to.ry / from.ry);
+  }
+  void drawnAt(Box& box) const {
+    if (!drawing.labelsRedrawn) return;
+    const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
+    moveBox(box, xDrawn(x) - x, yDrawn(y) - y);
+  }
   bool clockwise() const { return graph.look.pie.bPieClockwise != 0; }
   uint32_t lcid() const { return GetGraphLCID(&graph); }
 
@@ -332,12 +349,18 @@ class SliceLabels {
     }
     Result result = E00_OK;
     FontInst contrasted;
+    // The colour is chosen where the labels were worked out.
+    const FontInst* fonts[2] = {value_.shown ? fontOn(value_, contrasted) : nullptr, nullptr};
+    FontInst nameContrasted;
+    if (name_.shown) fonts[1] = fontOn(name_, nameContrasted);
+    for (ClassicLabel* label : {&value_, &name_})
+      if (label->shown) pie_.drawnAt(label->box);
     if (value_.shown) {
       keepValueOnPage(value_.box);
       FixupIfLabelWasMoved(&graph_, value_.object, id(), group(), &value_.box, value_.plainFont, pie_.env(),
                            value_.text);
-      result = DrawLabel(pie_.env(), fontOn(value_, contrasted), &value_.box, value_.text, value_.object,
-                         id(), group(), nullptr, 0);
+      result =
+          DrawLabel(pie_.env(), fonts[0], &value_.box, value_.text, value_.object, id(), group(), nullptr, 0);
     }
     if (name_.shown) {
       keepNameOnPage(name_.box);
@@ -345,8 +368,8 @@ class SliceLabels {
                            name_.text);
       LabelPlacement placement = labelPlacementFor(pie_.env(), name_.box, 1);
       holdNameLines(placement);
-      result = DrawLabel(pie_.env(), fontOn(name_, contrasted), &name_.box, name_.text, name_.object, id(),
-                         group(), &placement, sizeof placement);
+      result = DrawLabel(pie_.env(), fonts[1], &name_.box, name_.text, name_.object, id(), group(),
+                         &placement, sizeof placement);
     }
     advanceColumn();
     const bool outside =
@@ -1177,12 +1200,12 @@ class SliceLabels {
     const int32_t L = target.left, T = target.top, R = target.right, B = target.bottom;
     const int32_t mx0 = (R + L) / 2, my0 = (B + T) / 2;
     const double reach = 1 + explode_, a = outsideAngle();
-    const Point p =
-        outsideAngle_
-            ? Point{pie_.cx + truncate32(pie_.rx * (std::cos(a) + explode_ * std::cos(slice_.angle))),
-                    pie_.cy + truncate32(pie_.ry * (std::sin(a) + explode_ * std::sin(slice_.angle)))}
-            : Point{pie_.cx + truncate32(pie_.rx * reach * std::cos(a)),
-                    pie_.cy + truncate32(pie_.ry * reach * std::sin(a))};
+    Point p = outsideAngle_
+                  ? Point{pie_.cx + truncate32(pie_.rx * (std::cos(a) + explode_ * std::cos(slice_.angle))),
+                          pie_.cy + truncate32(pie_.ry * (std::sin(a) + explode_ * std::sin(slice_.angle)))}
+                  : Point{pie_.cx + truncate32(pie_.rx * reach * std::cos(a)),
+                          pie_.cy + truncate32(pie_.ry * reach * std::sin(a))};
+    p = {pie_.xDrawn(p.x), pie_.yDrawn(p.y)};
     Point points[4] = {p, p, p, p};
     int count = 3;
     const bool columns = inColumn(value_) || inColumn(name_);
@@ -1208,7 +1231,7 @@ class SliceLabels {
         double& spread = layout_.afSpread[q_];
         const int32_t reachX = truncate32(pie_.rx * (1.1 + spread));
         const int32_t pixel = dvScaleWidth(env(), 1);
-        int32_t x = left ? pie_.cx - reachX : pie_.cx + reachX;
+        int32_t x = pie_.xDrawn(left ? pie_.cx - reachX : pie_.cx + reachX);
         if (!left && L < x) x = L - pixel;
         if (left && x < R) x = R + pixel;
         points[1] = {x, p.y};

@@ -115,6 +115,16 @@ struct PieDrawing {
   bool obliqueForTheDevice = false;
   // Whether the ring being drawn is one of a proportional grid drawn smaller than its cell holds.
   bool ringSmallerThanItsCell = false;
+  // Where the classic labels of a flat pie that the device alone draws obliquely are worked out, the pie as
+  // the other devices draw it, and the pie they are drawn about: each label keeps its place about the
+  // centre in shares of the radii, so that every device shows the same labels.
+  struct PieFrame {
+    int16_t cx = 0, cy = 0, rx = 0, ry = 0;
+  };
+  struct LabelsRedrawn {
+    PieFrame judged, drawn;
+  };
+  std::optional<LabelsRedrawn> labelsRedrawn;
   // The classic labels drawn so far, of every pie of a grid, which a later one may not cover, and the legend
   // of the graph that the drawing is made for.
   ShownLabels classicLabels;
