@@ -134,7 +134,7 @@ bool isColour(Argb p, const Rgb& c) {
 // slice's smoothed edge counts as none of them.
 struct Standing {
   int own = 0, others = 0, page = 0;
-  int left = 1 << 20, right = -1;  // the columns the ink reaches
+  int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;  // the columns and rows the ink reaches
   int all() const { return own + others + page; }
 };
 Standing standing(const Image& with, const Image& without, const Recorded& label) {
@@ -144,6 +144,7 @@ Standing standing(const Image& with, const Image& without, const Recorded& label
     for (int x = std::max(label.box.left, 0); x <= std::min(label.box.right, with.width - 1); ++x) {
       if (channelChange(with.at(x, y), without.at(x, y)) < 48) continue;
       s.left = std::min(s.left, x), s.right = std::max(s.right, x);
+      s.top = std::min(s.top, y), s.bottom = std::max(s.bottom, y);
       const Argb under = without.at(x, y);
       if (under == page) {
         ++s.page;
@@ -155,21 +156,39 @@ Standing standing(const Image& with, const Image& without, const Recorded& label
   return s;
 }
 
+// The middle of each ring, by the boxes of its slices as the last drawing recorded them, by the group.
+std::map<int, std::pair<int, int>> ringMiddles(GraphPtr graph, int width, int height) {
+  std::map<int, PixelBox> rings;
+  for (const Recorded& slice : recorded(graph, KX_OBJ_PIE_SLICE, width, height)) {
+    const auto [at, added] = rings.try_emplace(slice.group, slice.box);
+    PixelBox& ring = at->second;
+    ring.left = std::min(ring.left, slice.box.left), ring.right = std::max(ring.right, slice.box.right);
+    ring.top = std::min(ring.top, slice.box.top), ring.bottom = std::max(ring.bottom, slice.box.bottom);
+  }
+  std::map<int, std::pair<int, int>> middles;
+  for (const auto& [group, ring] : rings)
+    middles[group] = {(ring.left + ring.right) / 2, (ring.top + ring.bottom) / 2};
+  return middles;
+}
+
 // Every share stands, by its ink, on its own slice or beside the ring on the page, and not across the rim
 // or the hole's edge: at most a tenth of its ink on the page where it stands on its slice, and on its slice
-// twice as much as on the others; at most a tenth on the slices where it stands beside the ring. Each
-// shown share inks its whole box across. At 320 by 240 on a clear page the shares of the small rings stood
-// over a ring's rim, "69%" of the children's books half off its slice, and "12%" of the adult non-fiction
-// over the hole; on the 800 by 600 bitmap Riverside's "69%" stood its "6" on the page beside the ring, which
-// in the guide's white read "9%".
+// twice as much as on the others; at most a tenth on the slices where it stands beside the ring, and not
+// over the ring's middle. Each shown share inks its whole box across. At 480 by 360 on cairo and in the SVG
+// Northfield's "12%" stood across its rim, 26 pixels on its slice and 11 on the page, and at 320 by 240 the
+// mobile service's "63%" stood over the whole of its ring of three pixels. At 320 by 240 on a clear page the
+// shares of the small rings stood over a ring's rim, "69%" of the children's books half off its slice, and
+// "12%" of the adult non-fiction over the hole; on the 800 by 600 bitmap Riverside's "69%" stood its "6" on
+// the page beside the ring, which in the guide's white read "9%".
 TEST(RingShares, EachShareStandsOnItsSliceOrBesideTheRing) {
   Loans loans;
   std::string faults;
-  for (const Case& c : casesAt({{320, 240}, {800, 600}, {1600, 1200}})) {
+  for (const Case& c : casesAt({{320, 240}, {480, 360}, {800, 600}, {1600, 1200}})) {
     loans.layOut(c.width, c.height);
     const Image with = pictureOf(loans.chart.get(), c);
     const std::vector<Recorded> labels =
         recorded(loans.chart.get(), KX_OBJ_PIE_VALUE_LABEL, c.width, c.height);
+    const std::map<int, std::pair<int, int>> middles = ringMiddles(loans.chart.get(), c.width, c.height);
     loans.shares(false);
     const Image without = pictureOf(loans.chart.get(), c);
     loans.shares(true);
@@ -188,6 +207,11 @@ TEST(RingShares, EachShareStandsOnItsSliceOrBesideTheRing) {
       if (onSlices ? (10 * s.page > s.all() || s.own < 2 * s.others) : 10 * slices > s.all())
         faults += which + " stands " + std::to_string(s.own) + " px on its slice, " +
                   std::to_string(s.others) + " on others, " + std::to_string(s.page) + " on the page";
+      if (const auto middle = middles.find(label.group); middle != middles.end()) {
+        const auto [x, y] = middle->second;
+        if (s.left <= x && x <= s.right && s.top <= y && y <= s.bottom)
+          faults += which + " stands over its ring's middle";
+      }
       const int box = label.box.right - label.box.left + 1;
       if (4 * (s.right - s.left + 1) < 3 * (box - 4))
         faults += which + " inks " + std::to_string(s.right - s.left + 1) + " of its " + std::to_string(box) +
@@ -256,6 +280,39 @@ TEST(RingShares, NamesBreakByTheirCellAndTotalsShowAlike) {
         faults += "\n  at " + std::to_string(size.first) + ": " + device + " shows " +
                   std::to_string(groups.size()) + " totals, " + byDevice.begin()->first + " " +
                   std::to_string(byDevice.begin()->second.size());
+  EXPECT_EQ(faults, "");
+}
+
+// Every device shows the same shares, by ring and slice, at every size and on either page: the text is the
+// data's, only where it stands may differ. The smoothed bitmap draws the flat rings obliquely, filling their
+// boxes, and worked out about its own wider rings it showed the mobile service's audiobooks' "9%" (3,120 of
+// its 34,786 loans) at 800 by 600 where cairo and the SVG showed its DVDs' "0%" (146), its children's books'
+// "11%" at 480 by 360 where they showed its adult non-fiction's "17%", and at 1600 by 1200 two shares that
+// they left out.
+TEST(RingShares, EveryDeviceShowsTheSameShares) {
+  Loans loans;
+  std::string faults;
+  std::map<std::string, std::vector<std::pair<int, int>>> first;  // by size and page
+  for (const Case& c : casesAt({{320, 240}, {480, 360}, {640, 480}, {800, 600}, {1024, 768}, {1600, 1200}})) {
+    loans.layOut(c.width, c.height);
+    static_cast<void>(pictureOf(loans.chart.get(), c));
+    std::vector<std::pair<int, int>> shown;
+    for (const Recorded& share : recorded(loans.chart.get(), KX_OBJ_PIE_VALUE_LABEL, c.width, c.height))
+      shown.emplace_back(share.group, share.series);
+    std::ranges::sort(shown);
+    const std::string at =
+        std::to_string(c.width) + " by " + std::to_string(c.height) + ", " + pageName(c.ground) + " page";
+    const auto [known, added] = first.try_emplace(at, shown);
+    if (added) continue;
+    for (const auto& [group, series] : shown)
+      if (std::ranges::find(known->second, std::pair{group, series}) == known->second.end())
+        faults += "\n  " + nameOf(c) + " shows " + kBranchNames[group] + "'s " + kFormatNames[series] +
+                  ", which " + nameOf(kPictureDevices[0]) + " leaves out";
+    for (const auto& [group, series] : known->second)
+      if (std::ranges::find(shown, std::pair{group, series}) == shown.end())
+        faults += "\n  " + nameOf(c) + " leaves out " + kBranchNames[group] + "'s " + kFormatNames[series] +
+                  ", which " + nameOf(kPictureDevices[0]) + " shows";
+  }
   EXPECT_EQ(faults, "");
 }
 
