@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "charts/chart_fixture.h"
 #include "support/device_pictures.h"
+#include "support/pie_grid.h"
 #include "support/svg_document.h"
 
 namespace kx::test {
@@ -44,23 +46,21 @@ const std::vector<std::vector<double>> kLoans = {{412305, 88210, 40112, 6120, 12
                                                  {410, 95, 20, 1, 122, 2210}};
 
 // Each kind in a grey of its own, so that the texts' colours stand apart from every slice and swatch.
-Rgb greyOf(int kind) {
-  const auto level = uint16_t((0x40 + 0x18 * kind) * 257);
-  return {level, level, level};
-}
+const std::array<Rgb, kKinds> kGreys = [] {
+  std::array<Rgb, kKinds> greys{};
+  for (int kind = 0; kind < kKinds; ++kind) {
+    const auto level = uint16_t((0x40 + 0x18 * kind) * 257);
+    greys[size_t(kind)] = {level, level, level};
+  }
+  return greys;
+}();
 constexpr Rgb kTitleInk{0, 0, 52000}, kFootnoteInk{52000, 0, 0}, kLegendInk{0, 36000, 0};
 
 // The loans as flat pies in a grid, each slice with its value and name, a footnote under them and the
 // legend beside them; the group names, the footnote and the legend texts each in a colour of their own.
-struct Loans {
-  Chart chart{KX_VARIANT_MULTIPLE_PIES, kLoans};
-  Loans() {
+struct Loans : PieGrid {
+  Loans() : PieGrid(KX_VARIANT_MULTIPLE_PIES, kLoans, kKindNames, kGreys, kBranchNames) {
     GraphPtr g = chart.get();
-    for (int16_t k = 0; k < kKinds; ++k) {
-      EXPECT_EQ(SetGraphSeriesLabel(g, k, kKindNames[k]), 1);
-      chart.color(k, greyOf(k));
-    }
-    for (int16_t b = 0; b < kBranches; ++b) EXPECT_EQ(SetGraphGroupsLabel(g, b, kBranchNames[b]), 1);
     SetGraphTitle(g, "Loans by kind of item and branch, 2025");
     SetGraphFootNote(g, "Mobile library: e-book loans are counted with the central library.");
     chart.set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
@@ -71,14 +71,6 @@ struct Loans {
     chart.set(KX_ATTR_FONT_COLOR, kTitleInk, KX_OBJ_PIE_TITLE);
     chart.set(KX_ATTR_FONT_COLOR, kFootnoteInk, KX_OBJ_FOOTNOTE);
     chart.set(KX_ATTR_FONT_COLOR, kLegendInk, KX_OBJ_LEGEND_TEXT);
-  }
-  // Laid out for the page as a report server lays out each size, at 96 pixels an inch.
-  void layOut(int width, int height) {
-    // Hundredths of a millimetre, rounded to whole ones.
-    const auto hundredths = [](int pixels) { return std::round(pixels * 2540.0 / 96); };
-    SetGraphDocSize(chart.get(), hundredths(width), hundredths(height));
-    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_PIE, 0, uint16_t(width), uint16_t(height)),
-              E00_OK);
   }
 };
 

@@ -12,6 +12,7 @@
 
 #include "charts/chart_fixture.h"
 #include "support/device_pictures.h"
+#include "support/pie_grid.h"
 
 namespace kx::test {
 namespace {
@@ -32,15 +33,10 @@ const Rgb kColours[kFormats] = {{0x3B3B, 0x6E6E, 0xA5A5}, {0x7F7F, 0xA6A6, 0xCDC
 // The rings' names in a blue of their own, which no other text and no slice has.
 constexpr Rgb kNameInk{0, 0, 52000};
 
-struct Loans {
-  Chart chart{KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES, kLoans};
-  Loans() {
+struct Loans : PieGrid {
+  Loans()
+      : PieGrid(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES, kLoans, kFormatNames, kColours, kBranchNames) {
     GraphPtr g = chart.get();
-    for (int16_t f = 0; f < kFormats; ++f) {
-      EXPECT_EQ(SetGraphSeriesLabel(g, f, kFormatNames[f]), 1);
-      chart.color(f, kColours[f]);
-    }
-    for (int16_t b = 0; b < kBranches; ++b) EXPECT_EQ(SetGraphGroupsLabel(g, b, kBranchNames[b]), 1);
     SetGraphTitle(g, "Library loans by format and service point, 2026");
     chart.set(KX_ATTR_AREA_COLOR, Rgb{0xFFFF, 0xFFFF, 0xFFFF});
     chart.set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
@@ -63,12 +59,6 @@ struct Loans {
     EXPECT_EQ(chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, uint16_t(shown ? 1 | 32 : 0)},
                         KX_OBJ_PIE_SLICE),
               1);
-  }
-  // Laid out for the page at 96 pixels an inch, as a host lays out each size.
-  void layOut(int width, int height) {
-    SetGraphDocSize(chart.get(), (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
-    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_PIE, 0, uint16_t(width), uint16_t(height)),
-              E00_OK);
   }
 };
 
