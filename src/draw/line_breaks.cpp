@@ -322,12 +322,75 @@ NominalLines keepingDatesWhole(const DrawEnv* env, const FontInst& font, const c
   return lines;
 }
 
+bool mayBeASymbol(std::string_view word) {
+  while (!word.empty() && std::strchr(",;:.)", word.back())) word.remove_suffix(1);
+  constexpr size_t kLongestSymbol = 3;
+  if (word.size() <= kLongestSymbol || namesAMonth(word)) return true;
+  return std::ranges::any_of(word, [](char c) { return (c >= '0' && c <= '9') || c == '/' || (c & 0x80); }) ||
+         std::any_of(word.begin() + 1, word.end(),
+                     [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+}
+
+namespace {
+
+// Whether a number is the number of the name before it rather than a count of the word after it: a
+// capitalised word of letters before it, and after it no unit's symbol ("Unit 7 distribution", "Hall 3
+// east", "Zone 12 sensors"; but "Rated 4.2 MW").
+bool numbersTheNameBefore(std::string_view previous, std::string_view next) {
+  return previous.size() >= 2 && std::isupper(static_cast<unsigned char>(previous.front())) &&
+         std::ranges::all_of(previous, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+         std::any_of(previous.begin() + 1, previous.end(),
+                     [](char c) { return std::islower(static_cast<unsigned char>(c)); }) &&
+         !mayBeASymbol(next);
+}
+
+}  // namespace
+
 NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
                                           NominalLines lines, int32_t room, LineMeasure measure) {
   if (!text) return lines;
-  for (uint32_t i = 0; i + 1 < lines.count; ++i)
-    if (partsANumberFromItsUnitAfter(text, lines, i))
-      movedTheLastWordDown(env, font, text, lines, i, room, measure);
+  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
+    if (!partsANumberFromItsUnitAfter(text, lines, i)) continue;
+    // A number that a name before it carries stays with that name: "Unit 7" over "distribution warehouse",
+    // where "Unit" over "7 distribution warehouse" read the number as a count of warehouses.
+    const auto before = wordsOf(lineOf(text, lines.line[i])),
+               after = wordsOf(lineOf(text, lines.line[i + 1]));
+    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
+    if (numbersTheNameBefore(wordBefore(before, earlier), after.front())) continue;
+    movedTheLastWordDown(env, font, text, lines, i, room, measure);
+  }
+  // A name that ends a line goes down to its number where the next line starts with it, and the lines after
+  // it break again from there: "Relative humidity from the Zone" over "12 sensors beside Line 2 and the" read
+  // the twelve as the sensors' count. Only where that takes no more lines: the title's size and its room
+  // were chosen for the lines it had.
+  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
+    const auto before = wordsOf(lineOf(text, lines.line[i])),
+               after = wordsOf(lineOf(text, lines.line[i + 1]));
+    if (before.size() < 2 || after.size() < 2 || !readsAsNumber(after.front()) ||
+        closesAPhrase(after.front()) || !numbersTheNameBefore(before.back(), after[1]))
+      continue;
+    NominalLines kept = lines;
+    if (movedTheLastWordDown(env, font, text, kept, i, room, measure)) {
+      lines = kept;
+      continue;
+    }
+    const uint32_t from = uint32_t(before.back().data() - text);
+    if (std::string_view(text + lines.line[i].offset, from - lines.line[i].offset).find('\n') !=
+        std::string_view::npos)
+      continue;
+    const NominalLines rest = linesWithin(env, font, text + from, room, measure);
+    if (rest.count == 0 || i + 1 + rest.count > kNominalLineCapacity || i + 1 + rest.count > lines.count)
+      continue;
+    std::string_view start = lineOf(text, lines.line[i]).substr(0, from - lines.line[i].offset);
+    while (!start.empty() && isBlank(start.back())) start.remove_suffix(1);
+    kept.line[i] = {lines.line[i].offset, uint32_t(start.size()), measure(env, font, start)};
+    for (uint32_t k = 0; k < rest.count; ++k)
+      kept.line[i + 1 + k] = {rest.line[k].offset + from, rest.line[k].length, rest.line[k].width};
+    kept.count = i + 1 + rest.count;
+    if (std::all_of(kept.line.begin(), kept.line.begin() + kept.count,
+                    [&](const NominalLine& l) { return l.width <= room; }))
+      lines = kept;
+  }
   return lines;
 }
 

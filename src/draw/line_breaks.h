@@ -76,6 +76,11 @@ NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& fo
 // the room does not let keep them stand ("Circulation pump 2900" over "rpm, motor bearing...").
 bool partsANumberFromItsUnit(const char* text, const NominalLines& lines);
 
+// Whether a word may be a unit's symbol or a date's month after a number: a month, a word of at most three
+// characters, or one that holds a digit, a slash, a sign past ASCII or a capital after its first letter
+// ("MW", "rpm", "kWh", "m3/h", "°C", "July"); "litres" and "east" are words of their own.
+bool mayBeASymbol(std::string_view word);
+
 // The lines with each number that ends a line and whose unit starts the next given to that line ("Monthly
 // repayment of a 250,000" over "EUR mortgage" becomes "Monthly repayment of a" over "250,000 EUR mortgage"),
 // where it then stands within `room` by `measure`; the other breaks stand, a year or a number alone on a line

@@ -210,27 +210,35 @@ bool allDigits(const std::string& word, size_t least, size_t most) {
 }
 
 // Where two lines, one over the other, part a date or a number from its unit: a year under its month ("6
-// July" over "2026"), a month under its day ("6" over "July"), or one of the titles' units under its number
-// ("4.2" over "MW"). A unit in brackets after a date is the chart's, not the year's ("2026" over "(bar)").
+// July" over "2026"), a month under its day ("6" over "July"), one of the titles' units under its number
+// ("4.2" over "MW"), or the number of one of the titles' names under that name ("Unit" over "7"). A unit in
+// brackets after a date is the chart's, not the year's ("2026" over "(bar)").
 std::string partedAt(const std::string& above, const std::string& below) {
   const std::vector<std::string> a = wordsOfLine(above), b = wordsOfLine(below);
   if (a.empty() || b.empty()) return {};
   const std::string &last = a.back(), &first = b.front();
-  const bool parted =
-      (isMonth(last) && allDigits(first, 4, 4)) || (allDigits(last, 1, 2) && isMonth(first)) ||
-      (std::isdigit(static_cast<unsigned char>(last.back())) && (first == "MW" || first == "rpm"));
+  const bool named = last == "Unit" || last == "Hall" || last == "Zone" || last == "Line" || last == "Phase";
+  const bool parted = (isMonth(last) && allDigits(first, 4, 4)) ||
+                      (allDigits(last, 1, 2) && isMonth(first)) ||
+                      (std::isdigit(static_cast<unsigned char>(last.back())) &&
+                       (first == "MW" || first == "rpm" || first == "kV")) ||
+                      (named && allDigits(first, 1, 2));
   return parted ? "\"" + above + "\" over \"" + below + "\"" : std::string();
 }
 
-// Titles that hold dates and numbers with their units, laid out from 320 by 240 to 1600 by 1200: their lines
-// keep a date whole and a number with its unit, the same on every device. Broken by the nominal measure
-// alone, the guide's pressures at 320 by 240 read "each district, week of 6 July" over "2026 (bar)".
+// Titles that hold dates, numbers with their units and names with their numbers, laid out from 320 by 240 to
+// 1600 by 1200: their lines keep a date whole, a number with its unit and a name with its number, the same
+// on every device. Broken by the nominal measure alone, the guide's pressures at 320 by 240 read "each
+// district, week of 6 July" over "2026 (bar)"; and where a number went down to the word after it, read as
+// its unit, the guide's warehouse read "Wi-Fi signal-to-noise, Unit" over "7 distribution warehouse".
 TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
   const char* const titles[] = {
       "Pressure at the critical point of each district, week of 6 July 2026 (bar)",
       "Rainfall at Ben Nevis and Aonach Mor, 12 March 2026 (mm)",
       "Output of the Hollin Edge wind farm, single 4.2 MW turbines, 1 January 2025 to 30 June 2026",
       "Circulation pumps at 2900 rpm, motor bearing temperatures since 14 February 2024",
+      "Supply air at the diffusers of Hall 3 east, fed from the 11 kV board, 6 July 2026 (deg C)",
+      "Relative humidity from the Zone 12 sensors beside Line 2 and the Phase 1 store (%)",
   };
   struct Size {
     int width, height;
@@ -263,6 +271,35 @@ TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
               << "the device broke the text otherwise than into \"" << given << "\"";
         }
       }
+  EXPECT_EQ(parted, "");
+}
+
+// The guide's warehouse, laid out at the sizes its host draws it and between: "Wi-Fi signal-to-noise, Unit"
+// over "7 distribution warehouse" at 320 by 240 on every device, the unit's number given to the word after
+// it as though it counted warehouses. No line ends in the name with its number on the next.
+TEST_F(TitleLines, ANameKeepsItsNumber) {
+  std::string parted;
+  for (const int width : {320, 400, 480, 640, 800, 1200, 1600}) {
+    const int height = width * 3 / 4;
+    const auto chart = titled("Wi-Fi signal-to-noise, Unit 7 distribution warehouse", width, height);
+    const std::vector<std::string> lines = svgTitleLines(chart->get(), width, height);
+    ASSERT_FALSE(lines.empty());
+    std::string given;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      given += (i ? "\n" : "") + lines[i];
+      if (i > 0)
+        if (const std::string at = partedAt(lines[i - 1], lines[i]); !at.empty())
+          parted += "\n" + std::to_string(width) + ": " + at;
+    }
+    const auto broken = titled(given.c_str(), width, height);
+    for (const DrawingDevice& d : kDrawingDevices) {
+      if (d.kind == PictureDevice::svg) continue;
+      SCOPED_TRACE(testing::Message() << d.name << " at " << width);
+      EXPECT_TRUE(sameTitleInk(devicePicture(chart->get(), d.kind, width, height, d.smoothed, true),
+                               devicePicture(broken->get(), d.kind, width, height, d.smoothed, true)))
+          << "the device broke the text otherwise than into \"" << given << "\"";
+    }
+  }
   EXPECT_EQ(parted, "");
 }
 
