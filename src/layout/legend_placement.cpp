@@ -779,7 +779,11 @@ KxResult recoverPlacedLines(DrawEnv* env, Graph& graph, DataAccessor& accessor, 
     // with a shorter cut narrowed as wide are.
     if ((nominal.length > 0 && onInk.length == 0) || narrowedAsWide) break;
   }
-  const Found found = onInk.length > 0 && narrowedAsWide ? onInk : nominal;
+  // The placement sets names on inked lines only at a longer cut than the one its nominal lines took, so a
+  // cut that measures as stored on both kinds of lines was set on the nominal ones: names cut back to a word
+  // ("Air-to-water..." at several cuts) let a shorter cut narrow as wide without any inked lines.
+  const bool inkedLonger = onInk.length > 0 && onInk.length != nominal.length;
+  const Found found = inkedLonger && narrowedAsWide ? onInk : nominal;
   if (found.length == 0) {
     legend.clearPlacedLines();
     return cutNamesTo(state, info, names, uncut);

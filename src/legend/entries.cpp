@@ -1,8 +1,11 @@
 // What a legend lists, and how each entry's swatch is drawn and recorded.
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "axes/category_labels.h"
 #include "data/access/look_arrays.h"
@@ -17,6 +20,7 @@
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
 #include "legend/legend.h"
+#include "legend/name_lines.h"
 #include "runtime/numeric.h"
 #include "runtime/result.h"
 #include "runtime/scope.h"
@@ -174,6 +178,20 @@ ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) try {
   };
   EntryText entry, answer;
 
+  // The series names whole, read with no cut, which each is then cut to as a legend shows it (legendCut).
+  const LabelTruncation truncation = acc.seriesTruncation;
+  std::vector<std::string> names;
+  acc.seriesTruncation.length = UINT16_MAX;
+  for (int i = 0; i < n; ++i) {
+    selectAbsoluteSeries(acc, AccLegendSeriesCon2Abs(acc, i));
+    entry = {};
+    AccSeriesItemAsString(acc, entry.text, kItemLabel, lcid);
+    names.emplace_back(entry.text);
+  }
+  acc.seriesTruncation = truncation;
+  char suffix[sizeof truncation.suffix + 1] = {};
+  copyText(suffix, fieldText(truncation.suffix));
+
   for (int i = 0; i < n && !failed; ++i) {
     const AbsoluteSeries s = AccLegendSeriesCon2Abs(acc, i);
     selectAbsoluteSeries(acc, s);
@@ -183,7 +201,7 @@ ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) try {
       askHost(g, acc, KX_OBJ_PARETO_CUMULATIVE, n, entry);
       cutToTruncation(acc, entry);
     } else {
-      AccSeriesItemAsString(acc, entry.text, kItemLabel, lcid);
+      entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names));
       if (host && askHost(g, acc, KX_OBJ_DATA_ITEM, i, answer)) entry.append(answer.text);
     }
     add(entry);

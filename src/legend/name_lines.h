@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw/generic/wrap.h"
 #include "kxsdk/instances.h"
@@ -30,6 +32,16 @@ NominalLines inkedNameLines(const DrawEnv* env, const FontInst& font, const char
 // unit, and keeps a piece of it short enough to read as another unit: "EV charger, 11 k..." of "11 kW" reads
 // as eleven thousand, where "2.0 lit..." reads as the litres it is cut from.
 bool cutsAUnit(std::string_view name, size_t kept);
+
+// A series name as a legend shows it cut to `length` characters with `suffix` (TruncateString), cut back
+// to the word before where the cut would end in what reads as nothing or as another number: a piece of one
+// or two letters of the word after a name's first ("Air-to-water he...", which broke as "Air-to-water" over
+// "he...", where no word could come down to the piece), or a number
+// whose unit's symbol it cuts off ("EV charger, 11 ..." of "11 kW"; "1.2 ..." of "1.2 litres" stays). The
+// name cut back keeps a letter, and no other of `names` starts with what it keeps, so that the names still
+// read apart ("Pump 1 ..." and "Pump 2 ..." stay).
+std::string legendCut(const std::string& name, uint16_t length, const char* suffix,
+                      const std::vector<std::string>& names);
 
 // The least width, in device units, at which a name stands on two lines that keep its numbers with their
 // words (nameLines); 0 for a name of a line feed, or of no such break.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -571,15 +572,31 @@ TEST(SideLegend, ACutLeavesNoNumberAloneBeforeItsMark) {
   EXPECT_EQ(all, "");
 }
 
-// Whether a line of a legend's text is the cut mark with nothing before it but signs ("(..."), or, under a
-// line of words that could give it one ("Fan 900 rpm," over "h..." of "hall"), one word of at most two
-// letters or digits: nothing of the name it is cut from.
-bool markAloneOnItsLine(const std::string& line, const std::string& above) {
+// Whether a line of a legend's text is the cut mark with nothing before it but signs ("(..."), or, as a line
+// after the first of its name, one word of at most two letters or digits ("Fan 900 rpm," over "h..." of
+// "hall", "Air-to-water" over "he..." of "heat"): nothing of the name it is cut from.
+bool markAloneOnItsLine(const std::string& line, bool first) {
   if (!line.ends_with("...")) return false;
   const auto inked =
       std::count_if(line.begin(), line.end() - 3, [](char c) { return std::isalnum((unsigned char)c); });
-  return inked == 0 ||
-         (inked <= 2 && line.find(' ') == std::string::npos && above.find(' ') != std::string::npos);
+  return inked == 0 || (!first && inked <= 2 && line.find(' ') == std::string::npos);
+}
+
+// Whether a name as a legend shows it, its lines joined, ends before the cut mark in a number whose unit the
+// cut leaves out: "EV charger, 11 ..." of "EV charger, 11 kW" reads as a number of nothing.
+bool cutsTheUnitOff(const std::string& shown, const std::string& whole) {
+  static const std::set<std::string> kUnits = {"kW", "kWh", "kWp", "rpm", "mm", "C", "kV", "MW"};
+  if (!shown.ends_with("...")) return false;
+  std::string kept = shown.substr(0, shown.size() - 3);
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  const std::vector<std::string> words = wordsOf(kept);
+  if (words.empty() || !isNumber(words.back()) || !whole.starts_with(kept) || kept.size() >= whole.size() ||
+      whole[kept.size()] != ' ')
+    return false;
+  std::vector<std::string> after = wordsOf(whole.substr(kept.size()));
+  if (after.empty()) return false;
+  while (!after.front().empty() && std::strchr(",;:)", after.front().back())) after.front().pop_back();
+  return kUnits.contains(after.front());
 }
 
 // Forty meters named with their units, a date or a bracket after the first twenty characters, as a host cuts
@@ -599,15 +616,25 @@ std::vector<std::string> fortyMeters() {
 }
 
 // A cut that leaves a name's last line its mark alone carries nothing of the name there: forty meters beside
-// a line chart at 480 by 360 read "4 March 2026" over "(..." on every device. Names with brackets, units and
-// years, on either side and below, laid out and drawn on each device: no line of an entry is signs and the
-// mark alone.
-TEST(SideLegend, NoLineOfANameIsItsCutMarkAlone) {
+// a line chart at 480 by 360 read "4 March 2026" over "(..." on every device, and a house's meters at 320 by
+// 240 "Air-to-water" over "he...". Nor does a cut leave a number whose unit it cuts off: the forty meters'
+// "EV" over "charger, 11 ..." at 480 by 360, and the house's "EV" over "charger, 11 ..." at 320 by 240, read
+// eleven of nothing. Names with brackets, units and years, on either side and below, laid out and drawn on
+// each device: no line of an entry is signs and the mark alone, or a piece of a word, and no name ends
+// before its mark in a number without its unit; names that share their first word still read apart.
+TEST(SideLegend, NoCutLeavesALineOfNothingOrANumberWithoutItsUnit) {
   struct Named {
     std::vector<std::string> names;
     std::vector<Metered> kinds;
+    bool apart = false;  // Whether every name as shown reads apart from the others.
   };
+  // Names that share their first word, which a cut back to it would make alike ("Dissolved..." three times).
+  const std::vector<std::string> porewater = {
+      "Dissolved oxygen at the sediment face (mg/l)", "Dissolved iron in the porewater (mg/l)",
+      "Dissolved manganese in the porewater (mg/l)", "Total dissolved sulphide (mg/l)",
+      "Methylmercury in the porewater (ng/l)"};
   const std::vector<Named> sets = {{fortyMeters(), {Metered::lines}},
+                                   {porewater, {Metered::lines}, true},
                                    {kDatedNames, {Metered::lines, Metered::radar}},
                                    {kMeterNames, {Metered::lines, Metered::bars}},
                                    {kPumpNames, {Metered::lines, Metered::pieGrid}}};
@@ -622,14 +649,26 @@ TEST(SideLegend, NoLineOfANameIsItsCutMarkAlone) {
             layOutOn(deviceKind(device), graph, size, side);
             const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
             const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+            const std::string at = "\n" + std::string(nameOf(kind)) + " of " +
+                                   std::to_string(set.names.size()) + " side " + std::to_string(side) +
+                                   " at " + std::to_string(size.width) + " on " + nameOf(device) + ": \"";
             std::string above;
+            std::map<int, std::string> shown;
             for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
-              if (markAloneOnItsLine(text.text, above))
-                all += "\n" + std::string(nameOf(kind)) + " of " + std::to_string(set.names.size()) +
-                       " side " + std::to_string(side) + " at " + std::to_string(size.width) + " on " +
-                       nameOf(device) + ": \"" + above + "\" over \"" + text.text + "\"";
+              std::string& name = shown[text.series];
+              if (markAloneOnItsLine(text.text, name.empty()))
+                all += at + above + "\" over \"" + text.text + "\"";
               above = text.text;
+              name += (name.empty() ? "" : " ") + text.text;
             }
+            std::set<std::string> distinct;
+            for (const auto& [series, name] : shown) {
+              distinct.insert(name);
+              if (series >= 0 && size_t(series) < set.names.size() &&
+                  cutsTheUnitOff(name, set.names[size_t(series)]))
+                all += at + name + "\"";
+            }
+            if (set.apart && distinct.size() != shown.size()) all += at + "names read alike\"";
             FreeGraphPtr(graph);
           }
   EXPECT_EQ(all, "");
