@@ -158,6 +158,15 @@ int32_t oneLineRoom(const Graph& graph, const LegendInfo& info) {
   return oneColumnTextRoom(graph, info, int32_t{kSideWidest});
 }
 
+// The width in virtual units that holds lines `widest` device units wide: back in device units it must not
+// fall short of the widest line, and a pixel more keeps a rounding of the box the devices break the names
+// in from breaking them again.
+int16_t wrapWidthHolding(const DrawEnv* env, int32_t widest) {
+  int16_t wrap = dvScaleWidth(env, saturate<int16_t>(widest + 1));
+  while (wrap < INT16_MAX && vdScaleWidth(env, wrap) < widest + 1) ++wrap;
+  return wrap;
+}
+
 // The least width, in virtual units, at which the entry texts wrap each on at most two lines by the measure
 // on which every device breaks them (nameLines); 0 when a text holds a line feed that makes more. A name that
 // fits on one line in a legend as wide as a side legend may stand (oneLineRoom), or within the width the
@@ -206,11 +215,7 @@ int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
   int32_t widest = 1;
   for (int i = 0; i < info.count; ++i)
     widest = std::max(widest, nameLines(env, fontOf(i), textOf(i), width).widest());
-  // Back in device units it must not fall short of the widest line, and a pixel more keeps a rounding of the
-  // box the devices break the names in from breaking them again.
-  int16_t wrap = dvScaleWidth(env, saturate<int16_t>(widest + 1));
-  while (wrap < INT16_MAX && vdScaleWidth(env, wrap) < widest + 1) ++wrap;
-  return wrap;
+  return wrapWidthHolding(env, widest);
 }
 
 // The cut lengths of series names to choose between: the shortest and the longest, and the length at which
@@ -344,6 +349,22 @@ KxResult longestInkedCut(LayoutState& state, LegendInfo& info, const LegendNames
       state, info, names, lo, hi, [&] { return inkedFit(state, info, width); }, out);
 }
 
+// The width that names narrowed to two lines may take: the side legend's, or as much as a sixteenth more
+// where a name's first word, which no break parts, is that wide (virtual units). At 320 by 240 the
+// porewater's "Methylmercury in the porewater (ng/l)" stood a pixel wider on two lines than the side's width,
+// so every name stood on one line cut to eleven characters: "Dissolved o...", "Dissolved i..." and
+// "Dissolved m..." read apart by one letter beside a legend with room below it.
+int16_t twoLineLimit(LayoutState& state, const LegendInfo& info, const LegendNames& names) {
+  const FontInst& font = *info.font;
+  int32_t widest = 0;
+  for (const std::string& name : names) {
+    const std::vector<std::string_view> words = wordsOf(name);
+    if (!words.empty()) widest = std::max(widest, splitterWidth(state.env, font, words.front()));
+  }
+  constexpr int16_t kWiderWord = kSideWidth / 16;
+  return std::clamp(wrapWidthHolding(state.env, widest), kSideWidth, int16_t(kSideWidth + kWiderWord));
+}
+
 // Where a name loses words to the cut that wrapping allows ("Rotterdam diesel barge (USD/t)" in a side legend
 // at 320 by 240), the other names need not lose theirs to the shorter cut of names on one line: the names are
 // cut at the longest length from `cuts` at which each stands on at most two lines within the width a side
@@ -364,7 +385,8 @@ KxResult longestInkedCut(LayoutState& state, LegendInfo& info, const LegendNames
 KxResult cutOverTwoLines(LayoutState& state, LegendInfo& info, const LegendNames& names, CutLengths cuts,
                          Measure& m) {
   TwoLineCut best, longer;
-  KX_TRY(longestTwoLineCut(state, info, names, cuts.shortest + 1, int(cuts.longest) - 1, kSideWidth, best));
+  KX_TRY(longestTwoLineCut(state, info, names, cuts.shortest + 1, int(cuts.longest) - 1,
+                           twoLineLimit(state, info, names), best));
   if (info.count < 1 || best.length == 0) return E00_OK;
   KX_TRY(longestTwoLineCut(state, info, names, best.length + 1, cuts.whole - 1, best.width, longer));
   if (info.count < 1) return E00_OK;

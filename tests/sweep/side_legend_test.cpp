@@ -355,7 +355,15 @@ TEST(SideLegend, NamesAreCutOnlyWhereTwoLinesCannotHoldThem) {
        {"Households and small businesses", "Heavy industry and mining works", "Transport, road and rail",
         "Public services and street lighting"},
        {"Households and small bus", "Heavy industry and minin", "Transport, road and rail",
-        "Public services and stre"}}};
+        "Public services and stre"}},
+      // Five names that share their first word, of which one starts with a word a pixel wider on its line
+      // than the side's width: all were cut on one line to "Dissolved o...", "Dissolved i..." and "Dissolved
+      // m...", apart by one letter, where two lines hold their second words.
+      {Metered::lines,
+       {"Dissolved oxygen at the sediment face (mg/l)", "Dissolved iron in the porewater (mg/l)",
+        "Dissolved manganese in the porewater (mg/l)", "Total dissolved sulphide (mg/l)",
+        "Methylmercury in the porewater (ng/l)"},
+       {"Dissolved oxygen", "Dissolved iron", "Dissolved manganese", "Total dissolved", "Methylmercury in"}}};
   std::string all;
   for (const Case& c : cases)
     for (const Size size : {Size{320, 240}, Size{800, 600}})
