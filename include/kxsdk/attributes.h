@@ -209,11 +209,11 @@ enum {
    * hourglass or bow tie, 34, 35 bars, 36 spokes, 40, 41, 49, 53, 54 bevelled boxes, 42 to 44, 46 strokes, 50
    * to 52 stock symbols, 55 to 57 chart icons, others as 3; a get answers an item's highlight shape first. */
   KX_ATTR_SERIES_SHAPE = 60,
-  /** i16; graph. Marker size in virtual units of series without a size of their own; in a bubble chart the
-   * half-size of a bubble at the top of the size scale (Z_RANGE), one at its bottom getting a fifth of it
-   * and one between a share in proportion. The automatic size scale runs from 0 to a round number above
-   * the largest size, so that the largest bubble is smaller than this size until Z_RANGE gives the data's
-   * ends. */
+  /** i16; graph. Marker size in virtual units of series without a size of their own (0 still marks each
+   * point with a pixel: SERIES_SHAPE 0 draws no marker); in a bubble chart the half-size of a bubble at the
+   * top of the size scale (Z_RANGE), one at its bottom getting a fifth of it and one between a share in
+   * proportion. The automatic size scale runs from 0 to a round number above the largest size, so that the
+   * largest bubble is smaller than this size until Z_RANGE gives the data's ends. */
   KX_ATTR_MARKER_SIZE = 61,
   /** u16; graph. 1 vertical, 0 horizontal; a set switches to the other variant of the chart type when
    * there is one. */
