@@ -52,9 +52,11 @@ TEST_P(BarFractionsTest, BarsTakeTheirShareOfTheFrame) {
   ASSERT_EQ(bars.size(), 3u);
   const double shares[] = {0.2, 0.4, 0.8};
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(bars[i].length, shares[i] * frameLength, 1.0) << "bar " << i;
+  // The title stands a few pixels high, its strokes inked from their outlines as cairo inks them, none of
+  // them covering a whole pixel: more than half of one is ink.
   bool dark = false;
   for (int y = 0; y < frame.top && !dark; ++y)
-    for (int x = 0; x < image.width && !dark; ++x) dark = (image.at(x, y) & 0xffffff) < 0x404040;
+    for (int x = 0; x < image.width && !dark; ++x) dark = (image.at(x, y) & 0xffffff) < 0x808080;
   EXPECT_TRUE(dark) << "the title band above the frame holds the title";
 }
 

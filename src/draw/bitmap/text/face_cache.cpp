@@ -182,6 +182,22 @@ void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, u
   type.flags = FT_LOAD_NO_BITMAP | (smooth ? 0 : FT_LOAD_TARGET_MONO);
 }
 
+// A face's hinting fits the strokes of a glyph a few pixels tall to the pixel grid by its own rules, and
+// below this em it can fill the strokes that tell one digit from another: a "5" of 7 or 8 pixels with its
+// lower left inked full height read "6", and a "3", "6" or "9" of 7 pixels, or a "6" of 9, lay nearer an
+// "8" than itself (Liberation Sans confuses none from 10 pixels up). Glyphs of such sizes are inked from
+// their outlines as the face draws them, which cairo and the SVG keep to at these sizes, stretched onto the
+// hinted glyph's box (pxftFitGlyph), so that the ink keeps to the room that the text was measured by. A plain
+// one-bit glyph keeps its hinting, without which its thin strokes fall between pixels.
+constexpr FT_UInt kLeastHintedPixels = 10;
+
+FTC_ImageTypeRec pxftInkType(const FTC_ImageTypeRec& type) {
+  FTC_ImageTypeRec ink = type;
+  if (!(type.flags & FT_LOAD_TARGET_MONO) && type.height < kLeastHintedPixels)
+    ink.flags |= FT_LOAD_NO_HINTING;
+  return ink;
+}
+
 FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type) {
   if (!opensFace(env, machinery, type.face_id)) return nullptr;
   FTC_ScalerRec scaler{};

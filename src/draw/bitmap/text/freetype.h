@@ -94,6 +94,9 @@ uint16_t deviceDpi(const DrawEnv* env);
 // The image type for a face at a size in points; smoothing -1 or a non-zero low byte is on.
 void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi,
                       int16_t smoothing);
+// The image type whose outlines a glyph of the type is inked from: the type itself, or for a smoothed em
+// below 10 pixels the type without the face's hinting. Advances and boxes keep the type's own values.
+FTC_ImageTypeRec pxftInkType(const FTC_ImageTypeRec& type);
 
 // The key of the character-map cache: a face, whose Unicode map is the one selected when it was opened.
 struct CmapDesc {

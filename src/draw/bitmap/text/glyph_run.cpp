@@ -60,6 +60,28 @@ const char* pxftTransformGlyph(FT_Glyph* copy, FT_Glyph glyph, double angle, Rot
   return nullptr;
 }
 
+FT_BBox pxftOutlineBox(FT_Glyph glyph) {
+  FT_BBox box{0, 0, 0, 0};
+  if (glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+      FT_Outline_Get_BBox(&reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, &box))
+    return {0, 0, 0, 0};
+  return box;
+}
+
+const char* pxftFitGlyph(FT_Glyph* copy, FT_Glyph glyph, const FT_BBox& box) {
+  if (FT_Glyph_Copy(glyph, copy)) return "Error FT_Glyph_Copy";
+  const FT_BBox own = pxftOutlineBox(*copy);
+  if (own.xMax <= own.xMin || own.yMax <= own.yMin || box.xMax <= box.xMin || box.yMax <= box.yMin)
+    return nullptr;
+  FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(*copy)->outline;
+  FT_Outline_Translate(&outline, -own.xMin, -own.yMin);
+  const FT_Matrix stretch{FT_DivFix(box.xMax - box.xMin, own.xMax - own.xMin), 0, 0,
+                          FT_DivFix(box.yMax - box.yMin, own.yMax - own.yMin)};
+  FT_Outline_Transform(&outline, &stretch);
+  FT_Outline_Translate(&outline, box.xMin, box.yMin);
+  return nullptr;
+}
+
 const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
                              const void* face, double points, double angle, int32_t x, int32_t y,
                              const FontInst* font, const uint32_t* glyphs, uint32_t count,
@@ -79,6 +101,8 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   pxftSetImageType(type, face, points, deviceDpi(env), smoothing);
   FT_Size size = lookupSize(env, m, type);
   if (!size) return watch.answer("Error FTC_Manager_Lookup_Size");
+  FTC_ImageTypeRec inkType = pxftInkType(type);
+  const bool ownInk = inkType.flags != type.flags;
 
   Rotation r = pxftRotationMatrix(angle);
   FT_Vector pen{0, 0};
@@ -99,15 +123,33 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
     GlyphBox box;
     FT_Vector advance;
     if (const char* error = pxftGlyphMetrics(&box, &advance, glyph)) return watch.answer(error);
+    const FT_BBox hintedBox = ownInk ? pxftOutlineBox(glyph) : FT_BBox{};
     FT_Glyph copy = nullptr;
     if (const char* error = pxftTransformGlyph(&copy, glyph, angle, r, pen)) return watch.answer(error);
     // The copy goes on every way out, also when drawing it runs out of memory.
     const CHandle<FT_GlyphRec_, FT_Done_Glyph> owned(copy);
+    // The pen moves by the hinted advance, as the run was measured, whatever outline inks the glyph.
     FT_Vector moved{0, 0};
-    const char* error = draws ? pxftRenderGlyph(&moved, copy, !(type.flags & FT_LOAD_TARGET_MONO), target,
-                                                color, x, y, 0, 0, tweens)
-                              : pxftGlyphMetrics(nullptr, &moved, copy);
-    if (error) return watch.answer(error);
+    if (const char* error = pxftGlyphMetrics(nullptr, &moved, copy)) return watch.answer(error);
+    if (draws) {
+      FT_Glyph ink = copy;
+      CHandle<FT_GlyphRec_, FT_Done_Glyph> ownedInk;
+      if (ownInk) {
+        const FT_Glyph outline = cachedGlyph(env, m, inkType, glyphs[order[i]]);
+        if (watch.refused()) return kFreeTypeOutOfMemory;
+        FT_Glyph fitted = nullptr;
+        if (outline) {
+          const char* error = pxftFitGlyph(&fitted, outline, hintedBox);
+          const CHandle<FT_GlyphRec_, FT_Done_Glyph> ownedFit(fitted);
+          if (!error) error = pxftTransformGlyph(&ink, fitted, angle, r, pen);
+          if (error) return watch.answer(error);
+          ownedInk.reset(ink);
+        }
+      }
+      if (const char* error = pxftRenderGlyph(nullptr, ink, !(type.flags & FT_LOAD_TARGET_MONO), target,
+                                              color, x, y, 0, 0, tweens))
+        return watch.answer(error);
+    }
     if (polygon) pxftAccumulateBounds(bounds, box, first);
     first = false;
     if (advance.x > 0) {

@@ -22,6 +22,12 @@ struct GlyphBox {
 const char* pxftGlyphMetrics(GlyphBox* box, FT_Vector* advance, FT_Glyph glyph);
 // A copy of the glyph turned by the angle and moved by the pen; null, or what failed.
 const char* pxftTransformGlyph(FT_Glyph* copy, FT_Glyph glyph, double angle, Rotation& r, FT_Vector pen);
+// The exact 26.6 box of a glyph's outline, all zero for a glyph with no outline.
+FT_BBox pxftOutlineBox(FT_Glyph glyph);
+// A copy of the glyph whose outline is stretched onto the box, that of the glyph's hinted outline, so that an
+// unhinted glyph inks the pixels that the hinted one was measured by; a glyph or a box with no extent is
+// copied as it stands. Null, or what failed.
+const char* pxftFitGlyph(FT_Glyph* copy, FT_Glyph glyph, const FT_BBox& box);
 
 // Of one run, in 26.6.
 struct TextBounds {

@@ -32,6 +32,17 @@ void pxftAccumulateStackBounds(TextBounds& b, const GlyphBox& box, int32_t lineH
   }
 }
 
+// A copy of a glyph of the column to ink: of the hinted glyph, or of the cache's glyph of the ink type
+// stretched onto the hinted one's box, which the lookup may push out of the cache. Null, or what failed;
+// `kept` stays null where the cache has no such glyph.
+const char* inkCopy(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type,
+                    FT_Glyph hinted, uint32_t index, FT_Glyph& kept) {
+  const FT_BBox box = pxftOutlineBox(hinted);
+  FTC_ImageTypeRec ink = pxftInkType(type);
+  const FT_Glyph outline = ink.flags == type.flags ? hinted : cachedGlyph(env, machinery, ink, index);
+  return outline ? pxftFitGlyph(&kept, outline, box) : nullptr;
+}
+
 }  // namespace
 
 uint16_t pxftStyleFromFace(const BitmapDevice& device, const FontInst* font) {
@@ -96,10 +107,12 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
     if (!glyph) continue;
     GlyphBox box;
     if (const char* error = pxftGlyphMetrics(&box, nullptr, glyph)) return watch.answer(error);
+    // The column keeps the hinted boxes; the glyph that it inks may come from the unhinted outline.
     reserveFor(stack, 1);
     FT_Glyph kept = nullptr;
-    if (FT_Glyph_Copy(glyph, &kept)) return watch.answer("Error FT_Glyph_Copy");
-    stack.push_back({kept, box});
+    const char* error = inkCopy(env, m, type, glyph, glyphs[i], kept);
+    if (kept) stack.push_back({kept, box});
+    if (error || watch.refused()) return watch.answer(error);
     widest = std::max(widest, box.xMax - box.xMin);
   }
 
