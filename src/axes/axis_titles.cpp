@@ -44,8 +44,12 @@ const AxisTitleRow kYTitles[4] = {
 
 bool axisTitleShown(const Graph& graph, const AxisTitleRow& row) {
   const Look& look = graph.look;
-  if (row.dualBit && !(look.type.bDualAxes & row.dualBit) && !Is2DStockGraph(look.type.nGraphType))
-    return false;
+  // The bipolar word alone puts a split plot's second band on Y2, as the absolute split bars have it: its
+  // title is drawn where the layout gave it room.
+  const bool inUse = (look.type.bDualAxes & row.dualBit) != 0 ||
+                     (row.dualBit == KX_DUAL_Y2 && look.type.bipolar != 0) ||
+                     Is2DStockGraph(look.type.nGraphType);
+  if (row.dualBit && !inUse) return false;
   return (look.titles.*row.place).show != 0;
 }
 

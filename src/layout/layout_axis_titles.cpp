@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "axes/numeric_scale.h"
 #include "charts3d/scene_stages.h"
 #include "draw/font_fit.h"
 #include "draw/generic/wrap.h"
@@ -179,7 +180,12 @@ struct Titles {
   // A split plot's two scales stand on one side, each beside its own band, and so do their titles: where
   // the two, each centred on its band, would meet along the side, as two long titles do in a small picture,
   // the Y2 title stands a column further out with room of its own.
-  bool splitPlot() const { return look.type.bDualAxes != 0 && look.type.bipolar != 0 && !run.g.stock; }
+  // The bipolar word alone splits a category chart's plot into those bands too, as the absolute split bars
+  // have it with the dual-axis word clear.
+  bool splitPlot() const {
+    return look.type.bipolar != 0 && !run.g.stock &&
+           (look.type.bDualAxes != 0 || drawnByCategoryDriver(run.g.type));
+  }
   bool sharesTheFirstTitlesSide(const TitleRow& row) const {
     return &row == &kY2 && splitPlot() && run.has(PDE_Y1_TITLE) && shown(kY1) && side(kY1) == side(row) &&
            side(row) != AxisSide::both;
@@ -387,7 +393,7 @@ struct Titles {
     const int32_t y = f.bottom + axis.bandStart * fh / 100 + (axis.bandEnd - axis.bandStart) * fh / 200;
     return -(f.top - y) + h / 2;
   }
-  bool splitAxes() const { return (look.type.bDualAxes && look.type.bipolar) || run.g.stock; }
+  bool splitAxes() const { return splitPlot() || run.g.stock; }
 
   void offsetY1() {
     if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
