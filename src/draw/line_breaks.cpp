@@ -361,8 +361,10 @@ NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& fo
   }
   // A name that ends a line goes down to its number where the next line starts with it, and the lines after
   // it break again from there: "Relative humidity from the Zone" over "12 sensors beside Line 2 and the" read
-  // the twelve as the sensors' count. Only where that takes no more lines: the title's size and its room
-  // were chosen for the lines it had.
+  // the twelve as the sensors' count. That may take one line more than the break did ("Wi-Fi
+  // signal-to-noise," over "Unit 7 distribution" over "warehouse"), no more: a title is measured on these
+  // lines, and shrinks or is cut where they take more than its room.
+  const uint32_t most = std::min<uint32_t>(lines.count + 1, kNominalLineCapacity - 1);
   for (uint32_t i = 0; i + 1 < lines.count; ++i) {
     const auto before = wordsOf(lineOf(text, lines.line[i])),
                after = wordsOf(lineOf(text, lines.line[i + 1]));
@@ -379,8 +381,7 @@ NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& fo
         std::string_view::npos)
       continue;
     const NominalLines rest = linesWithin(env, font, text + from, room, measure);
-    if (rest.count == 0 || i + 1 + rest.count > kNominalLineCapacity || i + 1 + rest.count > lines.count)
-      continue;
+    if (rest.count == 0 || i + 1 + rest.count > most) continue;
     std::string_view start = lineOf(text, lines.line[i]).substr(0, from - lines.line[i].offset);
     while (!start.empty() && isBlank(start.back())) start.remove_suffix(1);
     kept.line[i] = {lines.line[i].offset, uint32_t(start.size()), measure(env, font, start)};

@@ -84,7 +84,8 @@ bool mayBeASymbol(std::string_view word);
 // The lines with each number that ends a line and whose unit starts the next given to that line ("Monthly
 // repayment of a 250,000" over "EUR mortgage" becomes "Monthly repayment of a" over "250,000 EUR mortgage"),
 // where it then stands within `room` by `measure`; the other breaks stand, a year or a number alone on a line
-// of its own too.
+// of its own too. A name parted from its number ("Unit" over "7 distribution warehouse") goes down to it, the
+// lines after it broken again from the name, into at most one line more than there were.
 NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
                                           NominalLines lines, int32_t room, LineMeasure measure);
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string_view>
 
+#include "draw/line_breaks.h"
 #include "draw/nominal_text.h"
 #include "graph/text_look.h"
 #include "kxsdk/geometry.h"
@@ -65,9 +67,39 @@ FontInst footnoteDrawnFont(const FontInst& font) {
   return footnoteUpright(font) || !titleTurned(font) ? font : footnoteLayoutFont(font);
 }
 
+String titleLinesWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
+  const int32_t limit = std::abs(int32_t{vdScaleWidth(env, to16(width))});
+  const NominalLines lines = keepingDatesWhole(
+      env, font, text,
+      keepingUnitsWithTheirNumbers(env, font, text, nominalLabelLines(env, font, text, limit, 1), limit,
+                                   splitterWidth),
+      limit, splitterWidth);
+  if (lines.count == 0 || lines.count >= kNominalLineCapacity) return String(text);
+  const std::string_view whole(text);
+  String broken;
+  size_t at = 0;  // The end of what is copied.
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const NominalLine& line = lines.line[i];
+    if (line.offset < at || line.offset + line.length > whole.size()) return String(text);
+    const std::string_view between = whole.substr(at, line.offset - at);
+    if (i > 0 && between.find('\n') == std::string_view::npos)
+      broken += '\n';
+    else
+      broken.append(between);
+    broken.append(whole.substr(line.offset, line.length));
+    at = line.offset + line.length;
+  }
+  broken.append(whole.substr(at));
+  return broken;
+}
+
 int32_t nominalTitleHeight(const DrawEnv* env, const FontInst& font, const char* text) {
-  const int32_t width = std::abs(vdScaleWidth(env, to16(titleBreakWidth(font))));
-  const NominalExtent level = nominalTextExtent(env, font, text, width, true);
+  if (!text) return 0;
+  const int32_t breakWidth = titleBreakWidth(font);
+  const int32_t width = std::abs(vdScaleWidth(env, to16(breakWidth)));
+  // Measured on the lines the drawing sets, which a name that keeps its number may take one more of.
+  const String lines = titleLinesWithin(env, font, text, breakWidth);
+  const NominalExtent level = nominalTextExtent(env, font, lines.c_str(), width, true);
   return titleTurned(font) ? turnedOnDevice(font, level.width, level.height).height : level.height;
 }
 

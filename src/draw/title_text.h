@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kxsdk/instances.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -38,8 +39,17 @@ bool footnoteUpright(const FontInst& font);
 // picture (180 and 270 degrees), and no room beside the plot holds it.
 FontInst footnoteDrawnFont(const FontInst& font);
 
-// The height in device units of a chart title's text broken within its width limit and turned by its font,
-// by the nominal measure of the text that every device takes alike.
+// The title's lines as every device draws them: the text with a line feed in place of the blanks after which
+// it breaks within `width` (virtual units) by the nominal measure, so that a device that wraps it in a box as
+// wide as its lines sets the same words on each. The breaks keep a number with its unit and a date whole
+// ("week of" over "6 July 2026 (bar)", not "week of 6 July" over "2026 (bar)"); a year or a number after a
+// phrase may start a line ("Daily mean discharge, 2021 to" over "2024"). Every other character stands as it
+// was, the blanks that start the text or follow a line feed of its own too.
+String titleLinesWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
+
+// The height in device units of a chart title's text broken within its width limit into the lines every
+// device draws (titleLinesWithin) and turned by its font, by the nominal measure of the text that every
+// device takes alike.
 int32_t nominalTitleHeight(const DrawEnv* env, const FontInst& font, const char* text);
 
 }  // namespace kx

@@ -29,13 +29,6 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env);
 // line broken where it must be, so that the title stays on the page. Throws std::bad_alloc.
 String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width);
 
-// The title's lines as every device draws them: the text with a line feed in place of the blanks after which
-// it breaks within `width` (virtual units) by the nominal measure, so that a device that wraps it in a box as
-// wide as its lines sets the same words on each. The breaks keep a number with its unit and a date whole
-// ("week of" over "6 July 2026 (bar)", not "week of 6 July" over "2026 (bar)"); a year or a number after a
-// phrase may start a line ("Daily mean discharge, 2021 to" over "2024"). Every other character stands as it
-// was, the blanks that start the text or follow a line feed of its own too.
-String titleLinesWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
 // Whether a chart title's lines, broken within the title's width limit and turned by its font, are together
 // no higher than a chart title's share of the page's height, by the nominal measure of the text that every
 // device takes alike.

@@ -208,32 +208,6 @@ String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* 
                              [&](const char* cut) { return titleFitsItsRoom(env, *font, cut); });
 }
 
-String titleLinesWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
-  const int32_t limit = std::abs(int32_t{vdScaleWidth(env, to16(width))});
-  const NominalLines lines = keepingDatesWhole(
-      env, font, text,
-      keepingUnitsWithTheirNumbers(env, font, text, nominalLabelLines(env, font, text, limit, 1), limit,
-                                   splitterWidth),
-      limit, splitterWidth);
-  if (lines.count == 0 || lines.count >= kNominalLineCapacity) return String(text);
-  const std::string_view whole(text);
-  String broken;
-  size_t at = 0;  // The end of what is copied.
-  for (uint32_t i = 0; i < lines.count; ++i) {
-    const NominalLine& line = lines.line[i];
-    if (line.offset < at || line.offset + line.length > whole.size()) return String(text);
-    const std::string_view between = whole.substr(at, line.offset - at);
-    if (i > 0 && between.find('\n') == std::string_view::npos)
-      broken += '\n';
-    else
-      broken.append(between);
-    broken.append(whole.substr(line.offset, line.length));
-    at = line.offset + line.length;
-  }
-  broken.append(whole.substr(at));
-  return broken;
-}
-
 String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width) {
   SetFont(env, font, 0, 0);
   const int32_t limit = std::abs(int32_t{vdScaleWidth(env, to16(width))});

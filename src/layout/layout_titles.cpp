@@ -206,7 +206,9 @@ void placeFootnote(LayoutRun& run, TitlesRoom& room) {
     takeTitlesRoom(run, place, font, within.c_str(), room);
     const String laidOut = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
     const int32_t across = int32_t{box.right} - box.left;
-    const String lines = chartTitleLines(run.env, &font, laidOut.c_str(), across);
+    // Broken as the drawing breaks it within its box, a name kept with its number too.
+    const String lines = titleLinesWithin(
+        run.env, font, chartTitleLines(run.env, &font, laidOut.c_str(), across).c_str(), across);
     // One line keeps the height of the font, as a footnote always took; more lines take as much more as the
     // lines beyond the first.
     const int16_t limit = saturate<int16_t>(across);

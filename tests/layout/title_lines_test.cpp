@@ -35,15 +35,16 @@ constexpr Rgb kTitleColor{65535, 0, 0};
 constexpr double kPixel = 2540.0 / 96.0;
 
 // A line chart of three series with the title in pure red, laid out for a page of the given pixels.
-// With `points`, the layout gives the title's font that many points. With `object` KX_OBJ_SUBTITLE the text
-// is the subtitle's, in the title's colour, under the title "Quarterly".
+// With `points`, the layout gives the title's font that many points. With `object` KX_OBJ_SUBTITLE or
+// KX_OBJ_FOOTNOTE the text is the subtitle's or the footnote's, in the title's colour, under the title
+// "Quarterly".
 std::unique_ptr<Chart> titled(const char* title, int width, int height, int16_t points = 0,
                               uint16_t object = KX_OBJ_TITLE) {
   auto chart = std::make_unique<Chart>(
       28, std::vector<std::vector<double>>{{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}});
-  if (object == KX_OBJ_SUBTITLE) {
+  if (object == KX_OBJ_SUBTITLE || object == KX_OBJ_FOOTNOTE) {
     SetGraphTitle(chart->get(), "Quarterly");
-    SetGraphSubTitle(chart->get(), title);
+    (object == KX_OBJ_SUBTITLE ? SetGraphSubTitle : SetGraphFootNote)(chart->get(), title);
   } else {
     SetGraphTitle(chart->get(), title);
   }
@@ -51,7 +52,9 @@ std::unique_ptr<Chart> titled(const char* title, int width, int height, int16_t 
   if (points) {
     LayoutFontSizes sizes{};
     EXPECT_EQ(GetGraphAttr(chart->get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_LAYOUT_FONT_SIZES, &sizes), 1);
-    (object == KX_OBJ_SUBTITLE ? sizes.subtitle : sizes.title) = uint16_t(points * 100);
+    (object == KX_OBJ_SUBTITLE   ? sizes.subtitle
+     : object == KX_OBJ_FOOTNOTE ? sizes.footnote
+                                 : sizes.title) = uint16_t(points * 100);
     EXPECT_EQ(SetGraphAttr(chart->get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_LAYOUT_FONT_SIZES, &sizes), 1);
   }
   SetGraphDocSize(chart->get(), width * kPixel, height * kPixel);
@@ -226,6 +229,22 @@ std::string partedAt(const std::string& above, const std::string& below) {
   return parted ? "\"" + above + "\" over \"" + below + "\"" : std::string();
 }
 
+// The lines joined by line feeds, as a host gives them; each parting of two lines one over the other is
+// added to `parted`, after `where`.
+std::string joinedNotingPartings(const std::vector<std::string>& lines, const std::string& where,
+                                 std::string& parted) {
+  std::string given;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) {
+      given += '\n';
+      if (const std::string at = partedAt(lines[i - 1], lines[i]); !at.empty())
+        parted.append("\n").append(where).append(": ").append(at);
+    }
+    given += lines[i];
+  }
+  return given;
+}
+
 // Titles that hold dates, numbers with their units and names with their numbers, laid out from 320 by 240 to
 // 1600 by 1200: their lines keep a date whole, a number with its unit and a name with its number, the same
 // on every device. Broken by the nominal measure alone, the guide's pressures at 320 by 240 read "each
@@ -239,6 +258,7 @@ TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
       "Circulation pumps at 2900 rpm, motor bearing temperatures since 14 February 2024",
       "Supply air at the diffusers of Hall 3 east, fed from the 11 kV board, 6 July 2026 (deg C)",
       "Relative humidity from the Zone 12 sensors beside Line 2 and the Phase 1 store (%)",
+      "Wi-Fi signal-to-noise, Unit 7 distribution warehouse",
   };
   struct Size {
     int width, height;
@@ -253,13 +273,8 @@ TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
         const auto chart = titled(title, size.width, size.height, pt);
         const std::vector<std::string> lines = svgTitleLines(chart->get(), size.width, size.height);
         ASSERT_FALSE(lines.empty());
-        std::string given;
-        for (size_t i = 0; i < lines.size(); ++i) {
-          given += (i ? "\n" : "") + lines[i];
-          if (i > 0)
-            if (const std::string at = partedAt(lines[i - 1], lines[i]); !at.empty())
-              parted += "\n" + std::to_string(size.width) + " in " + std::to_string(pt) + " points: " + at;
-        }
+        const std::string given = joinedNotingPartings(
+            lines, std::to_string(size.width) + " in " + std::to_string(pt) + " points", parted);
         const auto broken = titled(given.c_str(), size.width, size.height, pt);
         for (const DrawingDevice& d : kDrawingDevices) {
           if (d.kind == PictureDevice::svg) continue;
@@ -284,19 +299,55 @@ TEST_F(TitleLines, ANameKeepsItsNumber) {
     const auto chart = titled("Wi-Fi signal-to-noise, Unit 7 distribution warehouse", width, height);
     const std::vector<std::string> lines = svgTitleLines(chart->get(), width, height);
     ASSERT_FALSE(lines.empty());
-    std::string given;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      given += (i ? "\n" : "") + lines[i];
-      if (i > 0)
-        if (const std::string at = partedAt(lines[i - 1], lines[i]); !at.empty())
-          parted += "\n" + std::to_string(width) + ": " + at;
-    }
+    const std::string given = joinedNotingPartings(lines, std::to_string(width), parted);
     const auto broken = titled(given.c_str(), width, height);
     for (const DrawingDevice& d : kDrawingDevices) {
       if (d.kind == PictureDevice::svg) continue;
       SCOPED_TRACE(testing::Message() << d.name << " at " << width);
       EXPECT_TRUE(sameTitleInk(devicePicture(chart->get(), d.kind, width, height, d.smoothed, true),
                                devicePicture(broken->get(), d.kind, width, height, d.smoothed, true)))
+          << "the device broke the text otherwise than into \"" << given << "\"";
+    }
+  }
+  EXPECT_EQ(parted, "");
+}
+
+// The warehouse as a subtitle and as a footnote, in the sizes at which keeping "Unit 7" whole takes a third
+// line: "Wi-Fi signal-to-noise, Unit" over "7 distribution warehouse" before, on every device. The lines keep
+// the name with its number, every device draws them, and they stand inside the picture.
+TEST_F(TitleLines, ANameKeepsItsNumberInASubtitleAndAFootnote) {
+  const char* const warehouse = "Wi-Fi signal-to-noise, Unit 7 distribution warehouse";
+  struct Case {
+    uint16_t object;
+    int width, height;
+    int16_t points;
+  };
+  const Case cases[] = {{KX_OBJ_SUBTITLE, 320, 240, 14},
+                        {KX_OBJ_SUBTITLE, 400, 300, 20},
+                        {KX_OBJ_SUBTITLE, 320, 480, 14},
+                        {KX_OBJ_FOOTNOTE, 320, 480, 16},
+                        {KX_OBJ_FOOTNOTE, 400, 600, 20}};
+  std::string parted;
+  for (const Case& c : cases) {
+    const char* const name = c.object == KX_OBJ_SUBTITLE ? "subtitle" : "footnote";
+    SCOPED_TRACE(testing::Message() << name << " in " << c.points << " points at " << c.width << " by "
+                                    << c.height);
+    const auto chart = titled(warehouse, c.width, c.height, c.points, c.object);
+    const std::vector<std::string> lines = svgTitleLines(chart->get(), c.width, c.height, c.object);
+    ASSERT_FALSE(lines.empty());
+    const std::string given =
+        joinedNotingPartings(lines, std::string(name) + " at " + std::to_string(c.width), parted);
+    const auto broken = titled(given.c_str(), c.width, c.height, c.points, c.object);
+    for (const DrawingDevice& d : kDrawingDevices) {
+      if (d.kind == PictureDevice::svg) continue;
+      SCOPED_TRACE(d.name);
+      const Image shown = devicePicture(chart->get(), d.kind, c.width, c.height, d.smoothed, true);
+      const TitleInk ink = titleInk(shown);
+      EXPECT_EQ(ink.lines, int(lines.size()));
+      EXPECT_GT(ink.top, 0);
+      EXPECT_LT(ink.bottom, c.height - 1);
+      EXPECT_TRUE(
+          sameTitleInk(shown, devicePicture(broken->get(), d.kind, c.width, c.height, d.smoothed, true)))
           << "the device broke the text otherwise than into \"" << given << "\"";
     }
   }
