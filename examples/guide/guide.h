@@ -379,7 +379,8 @@ static inline void guide_shade_rows_by(GraphPtr graph, int rows, int columns, co
 }
 
 /* Shades each row of a grid of heights by its mean, from `from` at `low` or below to `to` at `high` or above,
- * as guide_shade_rows_by shades it by its highest point. */
+ * as guide_shade_rows_by shades it by its highest point. Rows that all swing about one value share one mean,
+ * and so one colour: shade those by their highest or lowest point. */
 static inline void guide_shade_rows_by_mean(GraphPtr graph, int rows, int columns, const double* heights,
                                             RGB16 from, RGB16 to, double low, double high) {
   for (int r = 0; r < rows; ++r) {
