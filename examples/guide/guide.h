@@ -549,7 +549,8 @@ static inline int guide_bar_gauges(GraphPtr graph, const double limits[3][2], co
   return guide_gauge_face(graph, &settings, limits, colors);
 }
 
-/* A series line starts white: the lines of line, radar, polar and Pareto charts take the series' colours. */
+/* A series line starts white: the lines of line, radar, polar and Pareto charts, and a series of an area or
+ * bar chart drawn as a line (KX_ATTR_SERIES_RISER_KIND), take the series' colours. */
 static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
   const uint16_t width = 110; /* two pixels at 640 x 480 */
   for (int s = 0; s < seriesCount; ++s) {
