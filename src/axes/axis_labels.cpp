@@ -1343,21 +1343,60 @@ EvenStep labelStep(const DrawEnv* env, bool categoryLabels, bool vertical, int n
   });
 }
 
-// The step of a scale's labels (labelStep, label i judged by `bandAt`(i) in the walk's order), its ends held
-// first by `holdEnd`(i), the far end only where the step lands on it. A step taken for the far end's sake,
-// where that end then gives way to a label of another scale or to the start, would leave the labels between
-// out for nothing: they step from the start as on a scale whose far end is not shown. A stock chart's volume
-// pane under its price pane at 320 by 240, its "12" on the price scale's "30", read "0" alone, where "0 8"
-// stood clear.
-template <class BandAt, class HoldEnd>
-EvenStep stepBetweenHeldEnds(const DrawEnv* env, bool categoryLabels, bool vertical, const ScaleEnds& ends,
-                             const LabelWalk& walk, BandAt bandAt, HoldEnd holdEnd) {
+// The named rows of category labels beside a vertical axis where only some groups are named, as depths
+// named every tenth row: the labels keep an even step of named rows, each judged against the next named one,
+// so that a name shows where it has room up to the next. Judged as a step of rows, each unnamed row's band
+// crowded the names beside it, and 101 depths named every tenth, 47 pixels apart at 800 by 600, read every
+// third name; a step of rows would miss the names that it did not land on. An empty text names no row.
+class NamedRows {
+ public:
+  NamedRows(bool besideVerticalAxis, const ScaleLabels& list, int n) {
+    if (!besideVerticalAxis) return;
+    for (int i = 0; i < n; ++i) {
+      const bool named = list.texts[i] && list.texts[i][0];
+      rank_.push_back(named ? int(rows_.size()) : -1);
+      if (named) rows_.push_back(i);
+    }
+    some_ = !rows_.empty() && int(rows_.size()) < n;
+  }
+  bool some() const { return some_; }
+  int count() const { return int(rows_.size()); }
+  int at(int r) const { return rows_[size_t(r)]; }
+  // Whether label i stands on `step`: of named rows where only some are named, else of rows.
+  bool onStep(int i, int step) const {
+    if (!some_) return i % step == 0;
+    const int rank = rank_[size_t(i)];
+    return rank >= 0 && rank % step == 0;
+  }
+
+ private:
+  Vector<int> rank_, rows_;
+  bool some_ = false;
+};
+
+// The step at which the labels of an axis show (labelStep): of named rows where only some rows beside a
+// vertical axis are named (NamedRows), else of the labels of the walk. `bandOf`(i) judges label i.
+template <class BandOf>
+EvenStep shownLabelStep(const DrawEnv* env, const NamedRows& named, bool categoryLabels, bool vertical,
+                        bool farEnd, const LabelWalk& walk, BandOf bandOf) {
+  if (named.some())
+    return labelStep(env, true, true, named.count(), false, [&](int k) { return bandOf(named.at(k)); });
+  return labelStep(env, categoryLabels, vertical, walk.n, farEnd, [&](int i) { return bandOf(walk.at(i)); });
+}
+
+// The step of a scale's labels (`stepFor`(whether the far end is held), as shownLabelStep gives it), its
+// ends held first by `holdEnd`(i), the far end only where the step lands on it. A step taken for the far
+// end's sake, where that end then gives way to a label of another scale or to the start, would leave the
+// labels between out for nothing: they step from the start as on a scale whose far end is not shown. A stock
+// chart's volume pane under its price pane at 320 by 240, its "12" on the price scale's "30", read "0" alone,
+// where "0 8" stood clear.
+template <class StepFor, class HoldEnd>
+EvenStep stepBetweenHeldEnds(const ScaleEnds& ends, const LabelWalk& walk, StepFor stepFor, HoldEnd holdEnd) {
   const bool farEndHeld = ends.endOf(walk.last()) == walk.scaleEnd();
-  EvenStep even = labelStep(env, categoryLabels, vertical, walk.n, farEndHeld, bandAt);
+  EvenStep even = stepFor(farEndHeld);
   for (const int i : {0, walk.n - 1})
     if (ends.endOf(i) >= 0 && (i != walk.last() || even.farEnd)) holdEnd(i);
-  if (farEndHeld && even.farEnd && !ends.held(walk.scaleEnd()))
-    even = labelStep(env, categoryLabels, vertical, walk.n, false, bandAt);
+  if (farEndHeld && even.farEnd && !ends.held(walk.scaleEnd())) even = stepFor(false);
   return even;
 }
 
@@ -1892,10 +1931,14 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   };
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical, *labelBox);
   const LabelWalk walk{n, !categoryLabels && countsLabelsFromFarEnd(*axis)};
+  const NamedRows named(categoryLabels && vertical, *list, n);
   const TurnedLabels turnedShown(env, font, n, w, [&](int i) { return placeLabel(i, rowOf(i)); });
+  const auto bandOf = [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned, vertical); };
   const EvenStep even = stepBetweenHeldEnds(
-      env, categoryLabels != 0, vertical, ends, walk,
-      [&](int i) { return judgedBand(env, placeLabel(walk.at(i), rowOf(walk.at(i))), thinned, vertical); },
+      ends, walk,
+      [&](bool farEnd) {
+        return shownLabelStep(env, named, categoryLabels != 0, vertical, farEnd, walk, bandOf);
+      },
       [&](int i) {
         const Placed p = placeLabel(i, rowOf(i));
         if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p, axis->idLabels);
@@ -1913,7 +1956,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
     } else if (end >= 0) {
       givesWay = thinned(p) && !ends.held(end);
     } else if (thinned(p)) {
-      givesWay = walk.at(i) % even.step != 0 || ends.crowded(env, p.judged, p.text, p.font->size) ||
+      givesWay = !named.onStep(walk.at(i), even.step) || ends.crowded(env, p.judged, p.text, p.font->size) ||
                  !(categoryLabels ? takeCategoryLabel(env, shown, tails, p)
                                   : takeScaleLabel(env, shown, p, axis->idLabels));
     }

@@ -1102,7 +1102,7 @@ struct Fitting {
     }
     const bool names = !bins && !scatter && !levels;
     if (names && allowed.sideWrap) h = steppingHeight(h);
-    if (!levels && 4 * slotH / 3 < h && N > 12) {
+    if (!levels && 4 * slotH / 3 < h && N > 12 && !(names && namedRowsGiveWay(slotH))) {
       axis.nLabelLayout = LabelLayout::manualStep;
       axis.nLabelStep = saturate<int16_t>(std::max(2, h / slotH));
     }
@@ -1154,6 +1154,27 @@ struct Fitting {
       run.committed.right = run.free.right;
     }
     roomAboveFirstLabel(row);
+  }
+
+  // Where only some groups are named, as depths named every tenth row, each name has the rows up to the next
+  // named one (namedLabelStep), as under a level axis: the labels stay plain, every group's, and a name
+  // that would cover the one shown before it gives way as the axis draws them, so that the names shown are
+  // those that have room. Thinned by a step of rows, as though every row were named, 101 depths named every
+  // tenth, 47 pixels apart at 800 by 600, showed every third name, and at 320 by 240 the first alone, where
+  // every second had room. `rowH` is the height of one group's row. Where no more groups are named than the
+  // axis draws labels of (CategoryNames), else a step of rows.
+  bool namedRowsGiveWay(int32_t rowH) const {
+    char text[KX_TEXT_SIZE];
+    Vector<bool> named;
+    CategoryNames names;
+    for (int group = 0; group < N; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid);
+      named.push_back(text[0] != '\0');
+      if (!names.fewEnoughWith(text)) return false;
+    }
+    return rowH > 0 && namedLabelStep(N, [&](int group) { return bool(named[size_t(group)]); }) > 1;
   }
 
   // The names left of a chart on its side stand out from the frame by the room of the axis's outside ticks

@@ -1956,6 +1956,93 @@ TEST_F(TextOverlap, LabelsOfTheFewNamedGroupsShowWhereTheyHaveRoom) {
     }
 }
 
+// A category label that reads as its group's number, as the device inks it: its text, the group and its ink's
+// extent along the category axis (pixels).
+struct NameAlong {
+  std::string text;
+  int group = 0;
+  double from = 0, to = 0;
+};
+std::vector<NameAlong> categoryNamesAlong(GraphPtr graph, Size size, PictureDevice device, bool onItsSide) {
+  std::vector<NameAlong> names;
+  for (const InkedText& text : inkedTexts(graph, size, device))
+    if (text.object == KX_OBJ_CATEGORY_LABEL)
+      names.push_back({text.text, std::stoi(text.text), onItsSide ? text.top : text.left,
+                       onItsSide ? text.bottom : text.right});
+  return names;
+}
+
+// Where only some groups are named, a name has the room up to the next named one, beside an axis on its side
+// as under a level one: areas on their side over 101 depths named every tenth, 47 pixels apart at 800 by 600,
+// showed every third name, "0 45 90 135", and at 320 by 240 "0" alone, as bars and lines on their side did;
+// the layout thinned them by a step of rows as though every row were named, and the axis judged each unnamed
+// row's band against the names beside it. Each device now draws the same names, every k-th named group from
+// the first, k the least at which they keep apart: every name where the names stand half as far again apart
+// as one is high, and no more thinned than that. Groups with an empty name are unnamed as the unset ones are.
+TEST_F(TextOverlap, NamesOfSomeGroupsBesideAnAxisOnItsSideShowWhereTheyHaveRoom) {
+  struct Case {
+    int16_t variant;
+    bool onItsSide;
+  };
+  const Case cases[] = {
+      {KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE, true},    {KX_VARIANT_HORIZONTAL_AREA_STACKED, true},
+      {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, true}, {KX_VARIANT_HORIZONTAL_BAR_STACKED, true},
+      {KX_VARIANT_HORIZONTAL_BAR_PERCENT, true},      {KX_VARIANT_HORIZONTAL_LINE_ABSOLUTE, true},
+      {KX_VARIANT_VERTICAL_AREA_ABSOLUTE, false},     {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, false},
+      {KX_VARIANT_VERTICAL_LINE_ABSOLUTE, false}};
+  for (const auto& [groups, every] : {std::pair{101, 10}, std::pair{365, 30}, std::pair{101, 3}})
+    for (const bool emptyNames : {false, true})
+      for (const Case& c : cases)
+        for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+          std::vector<std::vector<double>> rows(2);
+          for (int g = 0; g < groups; ++g)
+            for (int s = 0; s < 2; ++s) rows[size_t(s)].push_back(2 + std::sin(g / 9.0 + s) + s);
+          std::vector<std::string> labels{size_t(groups)};
+          for (int g = 0; g < groups; g += every) labels[size_t(g)] = std::to_string(g);
+          // The others left unset, as a host that names only some groups leaves them, or set to "".
+          const GraphPtr graph = graphOfSize(2, int16_t(groups));
+          for (int16_t s = 0; s < 2; ++s) {
+            SetGraphSeriesLabel(graph, s, s == 0 ? "Chlorophyll" : "Oxygen");
+            for (int g = 0; g < groups; ++g)
+              SetGraphRowColData(graph, s, int16_t(g), rows[size_t(s)][size_t(g)]);
+          }
+          for (int g = 0; g < groups; ++g)
+            if (emptyNames || !labels[size_t(g)].empty())
+              SetGraphGroupsLabel(graph, int16_t(g), labels[size_t(g)].c_str());
+          CreateRisers(graph, 2);
+          ASSERT_EQ(ChangeGraphType(graph, c.variant), 1);
+          gallery_set_page_size(graph, size.width, size.height);
+          const std::string where = std::to_string(groups) + " groups at " + std::to_string(size.width) +
+                                    ", variant " + std::to_string(c.variant) + (emptyNames ? ", empty" : "");
+          EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F)), "") << where;
+          const std::string first = categoryLabelsDrawn(graph, size, PictureDevice::bitmap);
+          for (const PictureDevice device : kPictureDevices)
+            EXPECT_EQ(categoryLabelsDrawn(graph, size, device), first) << where << " on " << nameOf(device);
+          const std::vector<NameAlong> drawn =
+              categoryNamesAlong(graph, size, PictureDevice::bitmap, c.onItsSide);
+          FreeGraphPtr(graph);
+          // Two names at least: the plot holds eleven at 320 by 240 a line apart.
+          ASSERT_GE(drawn.size(), 2u) << where << ": " << first;
+          const int k = (drawn[1].group - drawn[0].group) / every;
+          EXPECT_EQ(drawn[0].group, 0) << where << ": " << first;
+          ASSERT_GE(k, 1) << where << ": " << first;
+          double high = 0;
+          for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].group, int(i) * k * every) << where << ": " << first;
+            high = std::max(high, drawn[i].to - drawn[i].from);
+          }
+          // None left out at the far end: the next name on the step would stand past the last group.
+          EXPECT_GT(int(drawn.size()) * k * every, groups - 1) << where << ": " << first;
+          // The pitch of one named group to the next, from the middles of the first and last drawn.
+          const double pitch =
+              std::abs((drawn.back().from + drawn.back().to) - (drawn[0].from + drawn[0].to)) / 2 /
+              double((drawn.back().group - drawn[0].group) / every);
+          EXPECT_TRUE(k == 1 || (k - 1) * pitch < 1.5 * high)
+              << where << ": every " << k << "-th of names " << pitch << " apart, " << high
+              << " long: " << first;
+        }
+}
+
 // Turned names of a plain chart stand on one line alike on every device: stacked bars of 50 groups named
 // "Branch 1" to "Branch 50" with revenues of some 4e8 in cents, laid out as a host lays them out, showed
 // every second name on one line on the raster devices at 800 by 600 and every fourth in the SVG, "Branch"
