@@ -102,11 +102,14 @@ Result drawSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, const CellGeom
                c.level(seg.second) - c.level(seg.first));
     return quad.draw(env, graph, acc, drawValue);
   }
-  Piece box(Build3DObject(graph, kConnectedBoxShape, placeOnAxis(axis, seg.start, c.y0, seg.crossStart),
-                          placeOnAxis(axis, seg.length, c.height(seg.first), seg.crossSize), s, g,
+  // On a logarithmic height the box stands on the floor, the level of the lowest power, not on that of 1.
+  const int32_t base = graph.dataLook.dataY1.bLogScale ? 0 : c.y0;
+  const auto top = [&](double v) { return saturate<int32_t>(int64_t{c.height(v)} + c.y0 - base); };
+  Piece box(Build3DObject(graph, kConnectedBoxShape, placeOnAxis(axis, seg.start, base, seg.crossStart),
+                          placeOnAxis(axis, seg.length, top(seg.first), seg.crossSize), s, g,
                           KX_OBJ_RISER3D_FACE, &acc));
   if (!box) return E00_MEM_ERROR;
-  setCorners(box, axis.boxTop[otherEnd], c.height(seg.second));
+  setCorners(box, axis.boxTop[otherEnd], top(seg.second));
   if (seg.line && c.riser.z > 0) makeRibbon(box, c.riser.y);
   return box.draw(env, graph, acc, drawValue);
 }
@@ -212,7 +215,7 @@ struct BaseShift {
 };
 
 BaseShift baseShift(const Graph& graph, const CellGeometry& c) {
-  if (c.y0 < 0 || graph.look.risers.bRisersFromMin == 1) return {0, c.y0};
+  if (c.y0 < 0 || graph.look.risers.bRisersFromMin == 1 || graph.dataLook.dataY1.bLogScale) return {0, c.y0};
   return {c.y0, 0};
 }
 

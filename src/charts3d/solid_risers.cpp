@@ -28,13 +28,22 @@ CellGeometry Get3DCellGeometry(const Graph& graph, const DataAccessor& acc) {
   return c;
 }
 
+namespace {
+// Whether a riser stands on the floor rather than on the level of 0: as the host asks, or always on a
+// logarithmic height, whose 0 is the level of the value 1 and whose floor is its lowest power, so that a
+// value below 1 is a short riser above the floor, as a 2D bar is, not a solid hanging below the level of 1.
+bool risesFromFloor(const Graph& graph) {
+  return graph.look.risers.bRisersFromMin == 1 || graph.dataLook.dataY1.bLogScale;
+}
+}  // namespace
+
 Object3D* Build3DColumnBox(Graph& graph, const DataAccessor& acc, int16_t series, int16_t group,
                            uint16_t shape, double v) {
   const CellGeometry c = Get3DCellGeometry(graph, acc);
   Point3D origin{c.seriesStart(series), c.y0, c.groupStart(group)};
   Point3D size{c.riser.x, c.height(v), c.riser.z};
   // From the floor to the value's level.
-  if (graph.look.risers.bRisersFromMin == 1) {
+  if (risesFromFloor(graph)) {
     size.y = saturate<int32_t>(int64_t(size.y) + c.y0);
     origin.y = 0;
   }
@@ -69,7 +78,7 @@ Result Draw3DStackedRiser(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
     Point3D origin{series * c.cell.x + (c.cell.x - c.riser.x) / 2, base,
                    group * c.cell.z + (c.cell.z - c.riser.z) / 2};
     Point3D size{c.riser.x, c.height(v), c.riser.z};
-    if (p == 0 && graph.look.risers.bRisersFromMin == 1) {
+    if (p == 0 && risesFromFloor(graph)) {
       size.y = saturate<int32_t>(int64_t(size.y) + base);
       base = origin.y = 0;
     }

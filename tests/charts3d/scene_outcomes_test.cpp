@@ -245,6 +245,77 @@ TEST(Scene3D, AThreeDimensionalSolidShowsNoSeamsBetweenItsPieces) {
   }
 }
 
+// On a logarithmic height from 0.01 to 1e6 the risers stand on the floor, the level of the lowest power, as
+// 2D bars do: a series all below 1 shows as short risers in its own colour, a value of 1 as a riser two
+// decades tall, and solid risers draw the picture that risers from the minimum draw. Risers that stood on the
+// level of 1 hung the values below 1 down from it as solids of no colour, black slabs, and drew no riser
+// for 1.
+TEST(Scene3D, OnALogarithmicHeightRisersRiseFromTheFloorInTheirSeriesColours) {
+  // The series' colours kPalette gives: red, green and blue, each face shaded darker or lighter by the light
+  // but keeping which channel leads.
+  const Rows counts = {{1.1, 20, 800, 45000, 3.2e6}, {0.9, 0.5, 0.2, 0.08, 0.04}, {1.0, 1.0, 1.0, 1.0, 1.0}};
+  const auto hue = [](test::Argb p) {
+    const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
+    if (r > g + 40 && r > b + 40) return 0;
+    if (g > r + 30 && g > b + 30) return 1;
+    if (b > r + 40 && b > g + 30) return 2;
+    return -1;
+  };
+  // Opaque black: a cairo page of its own is left transparent, black of no opacity.
+  const auto dark = [](test::Argb p) {
+    return (p >> 24) == 255 && std::max({int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)}) < 24;
+  };
+  // Connected areas and ribbons take no start from the minimum: they are held to their colours alone.
+  const struct {
+    int16_t variant;
+    bool solid;
+  } cases[] = {{KX_VARIANT_3D_RISER_BARS, true},
+               {KX_VARIANT_3D_RISER_PYRAMIDS, true},
+               {KX_VARIANT_3D_RISER_OCTAGONS, true},
+               {KX_VARIANT_3D_RISER_CUT_CORNER_BARS, true},
+               {KX_VARIANT_3D_CONNECT_SERIES_AREAS, false},
+               {KX_VARIANT_3D_CONNECT_SERIES_RIBBONS, false}};
+  for (const auto& [variant, solid] : cases) {
+    for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}, std::pair{1600, 1200}}) {
+      const auto picture = [&](uint16_t fromMinimum, test::PictureDevice device) {
+        Chart3D chart(variant, counts);
+        EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+        EXPECT_EQ(chart.set(KX_ATTR_RISERS_FROM_MINIMUM, fromMinimum), 1);
+        chart.valueRange(0.01, 1e6);
+        EXPECT_EQ(chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, uint16_t{1}), 1);
+        SetGraphDocSize(chart.get(), (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
+        EXPECT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_3D_CUBE | PDE_3D_VIEW, 0,
+                                          uint16_t(width), uint16_t(height)),
+                  E00_OK);
+        return test::devicePicture(chart.get(), device, width, height);
+      };
+      for (const test::PictureDevice device : test::kPictureDevices) {
+        SCOPED_TRACE(::testing::Message() << variant << " " << test::nameOf(device) << " at " << width);
+        const test::Image image = picture(0, device);
+        ASSERT_EQ(image.width, width);
+        int inSeries[3] = {0, 0, 0}, slab = 0;
+        // A black slab, told from the black texts by a square of black too wide for a stroke.
+        const int r = std::max(2, width / 160);
+        for (int y = r; y < image.height - r; ++y)
+          for (int x = r; x < image.width - r; ++x) {
+            if (const int s = hue(image.at(x, y)); s >= 0) ++inSeries[s];
+            bool black = true;
+            for (int dy = -r; dy <= r && black; dy += r)
+              for (int dx = -r; dx <= r && black; dx += r) black = dark(image.at(x + dx, y + dy));
+            slab += black;
+          }
+        EXPECT_EQ(slab, 0);
+        // Every series shows: the one below 1 and the one of 1s too, each over a share of the picture.
+        for (int s = 0; s < 3; ++s) EXPECT_GT(inSeries[s], width * height / 400) << "series " << s;
+        if (!solid) continue;
+        const test::Image fromMinimum = picture(1, device);
+        ASSERT_EQ(fromMinimum.pixels.size(), image.pixels.size());
+        EXPECT_TRUE(fromMinimum.pixels == image.pixels);
+      }
+    }
+  }
+}
+
 TEST(Scene3D, UnderPresetViewOneTheBarTopsLandWhereTheProjectionSays) {
   Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
   presetBars(chart);
