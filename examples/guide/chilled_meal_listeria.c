@@ -39,14 +39,12 @@ int main(void) {
   /* The coleslaw's sample of day 10 was lost in the laboratory. */
   failed |= _SetGraphRowColData(graph, 4, 5, NULL) != 1;
   /* The height is the Y1 axis: logarithmic, set after the change of type, over eight decades; a count past
-   * the top is pinned there. */
+   * the top is pinned there. The bars rise from the scale's foot, 0.01, so that a count below 1 stands as a
+   * short bar. */
   const uint16_t logarithmic = 1, thousands = 5;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic) != 1;
   failed |= guide_pinned_heights(graph, 0.01, 1e6);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &thousands) != 1;
-  /* The bars rise from the scale's foot, 0.01, so that a count below 1 stands as a short bar. */
-  const uint16_t fromFoot = 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_RISERS_FROM_MINIMUM, &fromFoot) != 1;
   guide_grey_wall_lines(graph);
   guide_3d_titles(graph, "Meal", "Day of storage", "CFU/g");
   return failed | pages_finish(graph, "chilled_meal_listeria", 1);
