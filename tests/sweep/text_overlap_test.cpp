@@ -4216,6 +4216,49 @@ TEST_F(TextOverlap, ARadarOfFortySpokesShowsItsScale) {
   EXPECT_EQ(all, "");
 }
 
+std::vector<std::string> labelsDrawn(GraphPtr graph, Size size, PictureDevice device, int object);
+
+// A radar's scale that shows one label tells no step: where the lines strike every ring below it on both
+// sides of the axis at the usual distance, a second label stands nearer the axis or farther out across it,
+// where it stands clear. The catalogue's radars read one label on these scales on every device: the line
+// radar of values of ten digits "1.2E+09" alone at 480 by 360, and in 500 groups "16" alone at 320 by 240.
+TEST_F(TextOverlap, ARadarsScaleStruckOnEveryRingBelowItsTopReadsTwoLabels) {
+  struct Case {
+    int16_t variant;
+    Data data;
+    Size size;
+    std::vector<int> objects;
+  };
+  const std::vector<Case> cases = {
+      {KX_VARIANT_RADAR_LINE, Data::groups500, {320, 240}, {KX_OBJ_Y1_LABEL}},
+      {KX_VARIANT_RADAR_LINE, Data::largeValues, {480, 360}, {KX_OBJ_Y1_LABEL}},
+      {KX_VARIANT_RADAR_STACKED_AREA, Data::groups500, {320, 240}, {KX_OBJ_Y1_LABEL}},
+      {KX_VARIANT_DUAL_AXIS_RADAR_LINE, Data::groups500, {320, 240}, {KX_OBJ_Y1_LABEL}},
+      {KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA, Data::groups50, {320, 240}, {KX_OBJ_Y2_LABEL}},
+      {KX_VARIANT_DUAL_AXIS_RADAR_STACKED_AREA,
+       Data::largeValues,
+       {480, 360},
+       {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}},
+  };
+  std::string all;
+  for (const Case& c : cases) {
+    const GraphPtr graph = laidOutCatalogue(c.variant, c.data, c.size);
+    ASSERT_NE(graph, nullptr);
+    for (const PictureDevice device : kPictureDevices)
+      for (const int object : c.objects) {
+        const std::vector<std::string> shown = labelsDrawn(graph, c.size, device, object);
+        if (shown.size() >= 2) continue;
+        char where[160];
+        std::snprintf(where, sizeof where, "\n%03d%s at %d on %s, scale %d reads", c.variant,
+                      kDataNames[int(c.data)], c.size.width, nameOf(device), object);
+        all += where;
+        for (const std::string& label : shown) all += " \"" + label.substr(label.find(' ') + 1) + "\"";
+      }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // A host's radar line of room shares by month, four wings named in 30 characters, each share times `scale`.
 GraphPtr shareRadar(double scale, Size size) {
   static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

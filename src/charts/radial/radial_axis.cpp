@@ -427,17 +427,40 @@ int takeLabelAlone(const Scale& s, const Box& circle, const ScaleLabels& list, c
 // stands clear, the nearest one below `k` that does is shown: the rings between the two tell the step. A
 // month of hourly readings on a logarithmic radius of 0.1 to 100, their markers over the "10" on both sides
 // of the axis and the spokes through the "0.1" at the centre, read "100" alone, where "1" stood clear.
-template <class Fits, class Take>
+// Where lines strike every such entry in both those places, each is tried nearer the axis and then farther
+// out across it, as a lone label is (takeLabelAlone): a radar of values of ten digits at 480 by 360 read
+// "1.2E+09" alone, every ring below struck by a car's line on both sides of the axis.
+template <class Fits, class FitsSetAside, class Take>
 void takeSecondLabel(const Scale& s, const Box& circle, const ScaleLabels& list, const LabelColumn& column,
-                     int k, const Fits& fits, const Take& take) {
-  for (const bool onStepFromFirst : {true, false})
-    for (int j = k - 1; j >= 0; --j) {
-      if (onStepFromFirst == (j % (k - j) != 0)) continue;
-      for (const bool otherSide : {false, true}) {
-        const RadialLabel label = placeLabel(s, circle, list, j, column, otherSide);
-        if (fits(label, label.moved || otherSide) && take(label)) return;
+                     int k, const Fits& fits, const FitsSetAside& fitsSetAside, const Take& take) {
+  const auto takeOne = [&](const auto& tryAt) {
+    for (const bool onStepFromFirst : {true, false})
+      for (int j = k - 1; j >= 0; --j) {
+        if (onStepFromFirst == (j % (k - j) != 0)) continue;
+        for (const bool otherSide : {false, true})
+          if (tryAt(j, otherSide)) return true;
       }
-    }
+    return false;
+  };
+  if (takeOne([&](int j, bool otherSide) {
+        const RadialLabel label = placeLabel(s, circle, list, j, column, otherSide);
+        return fits(label, label.moved || otherSide) && take(label);
+      }))
+    return;
+  if (column.on) return;
+  if (takeOne([&](int j, bool otherSide) {
+        const RadialLabel label = placeLabel(s, circle, list, j, column, otherSide, nearAxis(s, list, j));
+        return fitsSetAside(label) && take(label);
+      }))
+    return;
+  const int32_t pixel = std::max<int32_t>(dvScaleWidth(s.env, 1), 1);
+  for (int32_t offset = kRadialLabelOffset + pixel; offset <= 2 * kRadialLabelOffset; offset += pixel)
+    if (takeOne([&](int j, bool otherSide) {
+          const RadialLabel label =
+              placeLabel(s, circle, list, j, column, otherSide, static_cast<int16_t>(offset));
+          return fitsSetAside(label) && take(label);
+        }))
+      return;
 }
 
 // The line of the other value axis of a chart with two, relative to the centre, where that axis draws it.
@@ -645,7 +668,15 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
     return !crossedByOtherAxis(label) && !struck(label);
   };
   if (taken == 0) last = takeLabelAlone(s, circle, list, column, fits, take);
-  if (taken <= 1 && last > 0) takeSecondLabel(s, circle, list, column, last, fits, take);
+  // A second label set nearer the axis or farther out keeps a pixel more off every line than one in its
+  // usual place: the SVG's line of a stacked radar of two axes ran through a "1.0E+09" set so that stood
+  // clear by the common measure.
+  const auto fitsSetAside = [&](const RadialLabel& label) {
+    const ScaleBand band(env, label.box, label.text, label.font.size);
+    return fits(label, true) &&
+           (strokes.empty() || !strokesStrike(env, strokes, ShownLabels::withClearance(env, band.band)));
+  };
+  if (taken <= 1 && last > 0) takeSecondLabel(s, circle, list, column, last, fits, fitsSetAside, take);
 }
 
 // The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
