@@ -562,6 +562,18 @@ bool takeColumnLabels(DrawEnv* env, const Scale& s, const Box& circle, const Sca
   return false;
 }
 
+// Whether a label set nearer the axis or farther out than its usual place fits (`fits`), keeping a pixel more
+// off every line than one in its usual place: the SVG's line of a stacked radar of two axes ran through a
+// "1.0E+09" set so that stood clear by the common measure.
+template <class Fits>
+auto fitsSetAside(DrawEnv* env, const Vector<Stroke>& strokes, const Fits& fits) {
+  return [env, &strokes, &fits](const RadialLabel& label) {
+    const ScaleBand band(env, label.box, label.text, label.font.size);
+    return fits(label, true) &&
+           (strokes.empty() || !strokesStrike(env, strokes, ShownLabels::withClearance(env, band.band)));
+  };
+}
+
 // Each entry of the scale's list, which has left out the end labels already, with its own text, that stands
 // clear of those shown so far is shown from now on, and kept in `labels` when it is given; where some must
 // give way, those shown stay evenly stepped, the outermost kept as well where the step lands on it.
@@ -668,15 +680,8 @@ void takeScaleLabels(DrawEnv* env, const Scale& s, const Box& circle, const Scal
     return !crossedByOtherAxis(label) && !struck(label);
   };
   if (taken == 0) last = takeLabelAlone(s, circle, list, column, fits, take);
-  // A second label set nearer the axis or farther out keeps a pixel more off every line than one in its
-  // usual place: the SVG's line of a stacked radar of two axes ran through a "1.0E+09" set so that stood
-  // clear by the common measure.
-  const auto fitsSetAside = [&](const RadialLabel& label) {
-    const ScaleBand band(env, label.box, label.text, label.font.size);
-    return fits(label, true) &&
-           (strokes.empty() || !strokesStrike(env, strokes, ShownLabels::withClearance(env, band.band)));
-  };
-  if (taken <= 1 && last > 0) takeSecondLabel(s, circle, list, column, last, fits, fitsSetAside, take);
+  if (taken <= 1 && last > 0)
+    takeSecondLabel(s, circle, list, column, last, fits, fitsSetAside(env, strokes, fits), take);
 }
 
 // The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
