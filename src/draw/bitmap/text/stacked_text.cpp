@@ -32,15 +32,15 @@ void pxftAccumulateStackBounds(TextBounds& b, const GlyphBox& box, int32_t lineH
   }
 }
 
-// A copy of a glyph of the column to ink: of the hinted glyph, or of the cache's glyph of the ink type
-// stretched onto the hinted one's box, which the lookup may push out of the cache. Null, or what failed;
-// `kept` stays null where the cache has no such glyph.
+// A copy of a glyph of the column to ink: of the cache's glyph of the ink type stretched onto the hinted
+// one's box, which the lookup may push out of the cache, or of the hinted glyph itself where the ink type
+// is the hinted one or the cache has no glyph of the ink type, as a run inks it. Null, or what failed.
 const char* inkCopy(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type,
                     FT_Glyph hinted, uint32_t index, FT_Glyph& kept) {
   const FT_BBox box = pxftOutlineBox(hinted);
   FTC_ImageTypeRec ink = pxftInkType(type);
   const FT_Glyph outline = ink.flags == type.flags ? hinted : cachedGlyph(env, machinery, ink, index);
-  return outline ? pxftFitGlyph(&kept, outline, box) : nullptr;
+  return pxftFitGlyph(&kept, outline ? outline : hinted, box);
 }
 
 }  // namespace
