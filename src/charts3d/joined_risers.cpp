@@ -340,6 +340,11 @@ constexpr PatchPiece kPatchPieces[] = {
 
 int cornerIndex(uint8_t corner) { return corner == kA ? 0 : corner == kB ? 1 : corner == kE ? 2 : 3; }
 
+// Whether the piece is built where the corners `present` (bit i for corner i) have values.
+bool patchHas(const PatchPiece& row, uint8_t present) {
+  return (present & row.present) == row.present && (present & row.missing) == 0;
+}
+
 // The corner that a triangle's vertex stands for, from where it lies in a patch built one unit a side: A at
 // (x1, z1), B at (x1, z0), E at (x0, z1), F at (x0, z0).
 int cornerAtUnit(const Point3D& p) { return p.x != 0 ? (p.z != 0 ? 0 : 1) : (p.z != 0 ? 2 : 3); }
@@ -443,15 +448,21 @@ bool Get3DSurfaceCorner(Graph& graph, DataAccessor& acc, int16_t series, int16_t
   const CellGeometry c = Get3DCellGeometry(graph, acc);
   if (!valueOf(graph, acc, series, group, v) || !floorPointOf(graph, acc, c, series, group, out))
     return false;
-  int64_t height = int64_t{c.y0} + c.height(v);
-  // As Clamp3DRiserHeight holds a patch's corners on a logarithmic or clipped value axis.
-  const AxisDataRecord& y = graph.dataLook.dataY1;
-  if (y.bLogScale || y.wOffScaleMode != OffScaleMode::beyondUnclipped) {
-    const View3D& view = graph.look.view3D;
-    height = std::clamp<int64_t>(height, 0, int64_t{view.szCube.y} - view.szWall.y);
-  }
-  out.y = saturate<int32_t>(height);
+  const int64_t height = int64_t{c.y0} + c.height(v);
+  out.y = saturate<int32_t>(Holds3DRisersInCube(graph) ? Clamp3DHeight(graph, height) : height);
   return true;
+}
+
+PatchTop Get3DPatchTop(uint8_t present) {
+  PatchTop top;
+  for (const PatchPiece& row : kPatchPieces) {
+    if (row.skirt || !patchHas(row, present)) continue;
+    // A triangle of the top is sized by one of its corners and has two vertices set to the heights of the
+    // other two.
+    top.triangles[top.count++] = {uint8_t(cornerIndex(row.sizedBy)), uint8_t(cornerIndex(row.byA)),
+                                  uint8_t(cornerIndex(uint8_t(row.byB)))};
+  }
+  return top;
 }
 
 Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
@@ -481,7 +492,7 @@ Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
   const bool lastGroup = group == c.m - 1, lastSeries = series == c.n - 1;
   Result answer = E00_OK;
   for (const PatchPiece& row : kPatchPieces) {
-    if ((present & row.present) != row.present || (present & row.missing) != 0) continue;
+    if (!patchHas(row, present)) continue;
     if (row.skirt && form != kModelForm) continue;
     if ((row.closing == 1 && !lastGroup) || (row.closing == 2 && !lastSeries)) continue;
     const int32_t b = row.skirt ? shift.b : 0;

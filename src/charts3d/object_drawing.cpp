@@ -297,16 +297,12 @@ const LineInst* faceOutline(const DrawEnv& env, const Object3D& o, const AreaIns
   return smoothsEachFace || o.bTwoSided || o.bMeetsEdgeToEdge ? seamClosingOutline(fill, line, seam) : line;
 }
 
-// A riser on a logarithmic or clipped value axis keeps within the cube: no vertex rises above the top of
-// the cube less the floor, or sinks below the floor.
+// A riser on a logarithmic or clipped value axis keeps within the cube.
 void Clamp3DRiserHeight(const Graph& graph, Object3D& object) {
-  const View3D& view = graph.look.view3D;
-  const int64_t top = int64_t{view.szCube.y} - view.szWall.y;
   for (uint16_t v = 0; v < object.nVertices; ++v) {
     Point3D& model = object.pModel[v];
     const int64_t height = int64_t{object.ptOrigin.y} + model.y;
-    if (height > top) model.y = saturate<int32_t>(model.y - (height - top));
-    if (height < 0) model.y = saturate<int32_t>(-int64_t{object.ptOrigin.y});
+    model.y = saturate<int32_t>(Clamp3DHeight(graph, height) - object.ptOrigin.y);
   }
 }
 
@@ -354,11 +350,19 @@ bool Is3DItemDetectable(const Graph& graph, const DataAccessor* acc, int16_t ser
   return group < 2 || series < 2 || group > m - 2 || series > n - 2;
 }
 
+bool Holds3DRisersInCube(const Graph& graph) {
+  const AxisDataRecord& y = graph.dataLook.dataY1;
+  return y.bLogScale || y.wOffScaleMode != OffScaleMode::beyondUnclipped;
+}
+
+int64_t Clamp3DHeight(const Graph& graph, int64_t height) {
+  const View3D& view = graph.look.view3D;
+  return height < 0 ? 0 : std::min(height, int64_t{view.szCube.y} - view.szWall.y);
+}
+
 void Transform3DObject(Graph& graph, Object3D& object) {
   if (object.bTransformed) return;
-  const AxisDataRecord& y = graph.dataLook.dataY1;
-  if (object.nObjectID == KX_OBJ_RISER3D_FACE &&
-      (y.bLogScale || y.wOffScaleMode != OffScaleMode::beyondUnclipped))
+  if (object.nObjectID == KX_OBJ_RISER3D_FACE && Holds3DRisersInCube(graph))
     Clamp3DRiserHeight(graph, object);
   for (uint16_t v = 0; v < object.nVertices; ++v) {
     Point3D& out = object.pView[v];

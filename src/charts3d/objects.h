@@ -122,8 +122,14 @@ Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D si
 // 795 for no object.
 Result Free3DObject(Object3D* object);
 
-// Fills pView once: the vertices plus the origin, transformed; later calls do nothing.
+// Fills pView once: the vertices plus the origin, transformed; later calls do nothing. A riser's face on a
+// value axis that holds risers within the cube has its vertices held there first.
 void Transform3DObject(Graph& graph, Object3D& object);
+// Whether the value axis holds risers within the cube: a logarithmic or a clipped one.
+bool Holds3DRisersInCube(const Graph& graph);
+// A height over the floor held within the cube, as such an axis holds a riser's vertices: not below the
+// floor, nor above the top of the cube less the floor.
+int64_t Clamp3DHeight(const Graph& graph, int64_t height);
 // The visibility of one face of the object, its vertices brought to view space first.
 int32_t Get3DFaceVisibility(Graph& graph, Object3D* object, uint16_t face);
 

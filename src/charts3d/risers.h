@@ -2,6 +2,7 @@
 // kind of riser each cell takes and the builders that turn a cell into solids.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "charts3d/cube_record.h"
@@ -106,6 +107,15 @@ bool Get3DItemFloorPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_
 // Where the corner of an XYZ surface's patches that the item gives stands in the cube: over its floor point
 // at its value's height, held within the cube as the patches are; false where the item gives no corner.
 bool Get3DSurfaceCorner(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out);
+// The triangles of a surface patch's top that Draw3DSurfacePatch builds where the corners `present` have
+// values (bit i for corner i), each as its three corners: 0 A at (series, group), 1 B at (series, group - 1),
+// 2 E at (series - 1, group) and 3 F at (series - 1, group - 1). Two where all four have values, one where
+// three do, else none.
+struct PatchTop {
+  int count = 0;
+  std::array<std::array<uint8_t, 3>, 2> triangles{};
+};
+PatchTop Get3DPatchTop(uint8_t present);
 Result Draw3DXYColSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t);
 Result Draw3DXYRowSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,

@@ -681,19 +681,18 @@ Vector<std::array<Point16, 3>> surfaceTriangles(Graph& graph, DataAccessor& acc)
   const auto corner = [&](int s, int g) { return at[size_t(s) * size_t(c.m) + size_t(g)]; };
   for (int s = 1; s < c.n; ++s)
     for (int g = 1; g < c.m; ++g) {
-      // The corners A (s, g), B (s, g - 1), E (s - 1, g) and F (s - 1, g - 1) of a patch: the triangles
-      // EFA and BAF where all four have places, else the one that the three that do make.
-      const std::optional<Point16> a = corner(s, g), b = corner(s, g - 1), e = corner(s - 1, g),
-                                   f = corner(s - 1, g - 1);
-      if (a && b && e && f) {
-        triangles.push_back({*e, *f, *a});
-        triangles.push_back({*b, *a, *f});
-        continue;
+      // The corners A (s, g), B (s, g - 1), E (s - 1, g) and F (s - 1, g - 1) of a patch, numbered as its
+      // pieces number them: its top's triangles are those that the patch draws.
+      const std::optional<Point16> corners[] = {corner(s, g), corner(s, g - 1), corner(s - 1, g),
+                                                corner(s - 1, g - 1)};
+      uint8_t present = 0;
+      for (size_t i = 0; i < std::size(corners); ++i)
+        if (corners[i]) present |= uint8_t(1u << i);
+      const PatchTop top = Get3DPatchTop(present);
+      for (int k = 0; k < top.count; ++k) {
+        const std::array<uint8_t, 3>& v = top.triangles[size_t(k)];
+        triangles.push_back({*corners[v[0]], *corners[v[1]], *corners[v[2]]});
       }
-      Vector<Point16> three;
-      for (const std::optional<Point16>& p : {a, b, e, f})
-        if (p) three.push_back(*p);
-      if (three.size() == 3) triangles.push_back({three[0], three[1], three[2]});
     }
   return triangles;
 }
