@@ -117,17 +117,16 @@ struct ClassicPie {
 
   DrawEnv* env() const { return drawing.env; }
   // Where a point about the pie that the labels are worked out about stands about the pie drawn, at the same
-  // shares of its radii from its centre (PieDrawing::labelsRedrawn); a box keeps its size.
-  int32_t xDrawn(int32_t x) const {
-    if (!drawing.labelsRedrawn || drawing.labelsRedrawn->judged.rx == 0) return x;
-    const PieDrawing::PieFrame &from = drawing.labelsRedrawn->judged, &to = drawing.labelsRedrawn->drawn;
-    return to.cx + truncate32(double(x - from.cx) * to.rx / from.rx);
+  // shares of its radii from its centre (PieDrawing::labelsRedrawn); a box keeps its size. One coordinate,
+  // with the frame's centre and radius along its axis.
+  using Frame = PieDrawing::PieFrame;
+  int32_t drawnAlong(int32_t v, int16_t Frame::*centre, int16_t Frame::*radius) const {
+    if (!drawing.labelsRedrawn || drawing.labelsRedrawn->judged.*radius == 0) return v;
+    const Frame &from = drawing.labelsRedrawn->judged, &to = drawing.labelsRedrawn->drawn;
+    return to.*centre + truncate32(double(v - from.*centre) * (to.*radius) / (from.*radius));
   }
-  int32_t yDrawn(int32_t y) const {
-    if (!drawing.labelsRedrawn || drawing.labelsRedrawn->judged.ry == 0) return y;
-    const PieDrawing::PieFrame &from = drawing.labelsRedrawn->judged, &to = drawing.labelsRedrawn->drawn;
-    return to.cy + truncate32(double(y - from.cy) * to.ry / from.ry);
-  }
+  int32_t xDrawn(int32_t x) const { return drawnAlong(x, &Frame::cx, &Frame::rx); }
+  int32_t yDrawn(int32_t y) const { return drawnAlong(y, &Frame::cy, &Frame::ry); }
   void drawnAt(Box& box) const {
     if (!drawing.labelsRedrawn) return;
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
