@@ -344,26 +344,13 @@ bool numbersTheNameBefore(std::string_view previous, std::string_view next) {
          !mayBeASymbol(next);
 }
 
-}  // namespace
-
-NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
-                                          NominalLines lines, int32_t room, LineMeasure measure) {
-  if (!text) return lines;
-  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
-    if (!partsANumberFromItsUnitAfter(text, lines, i)) continue;
-    // A number that a name before it carries stays with that name: "Unit 7" over "distribution warehouse",
-    // where "Unit" over "7 distribution warehouse" read the number as a count of warehouses.
-    const auto before = wordsOf(lineOf(text, lines.line[i])),
-               after = wordsOf(lineOf(text, lines.line[i + 1]));
-    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
-    if (numbersTheNameBefore(wordBefore(before, earlier), after.front())) continue;
-    movedTheLastWordDown(env, font, text, lines, i, room, measure);
-  }
-  // A name that ends a line goes down to its number where the next line starts with it, and the lines after
-  // it break again from there: "Relative humidity from the Zone" over "12 sensors beside Line 2 and the" read
-  // the twelve as the sensors' count. That may take one line more than the break did ("Wi-Fi
-  // signal-to-noise," over "Unit 7 distribution" over "warehouse"), no more: a title is measured on these
-  // lines, and shrinks or is cut where they take more than its room.
+// A name that ends a line goes down to its number where the next line starts with it, and the lines after
+// it break again from there: "Relative humidity from the Zone" over "12 sensors beside Line 2 and the" read
+// the twelve as the sensors' count. That may take one line more than the break did ("Wi-Fi
+// signal-to-noise," over "Unit 7 distribution" over "warehouse"), no more: a title is measured on these
+// lines, and shrinks or is cut where they take more than its room.
+NominalLines takingNamesDownToTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
+                                           NominalLines lines, int32_t room, LineMeasure measure) {
   const uint32_t most = std::min<uint32_t>(lines.count + 1, kNominalLineCapacity - 1);
   for (uint32_t i = 0; i + 1 < lines.count; ++i) {
     const auto before = wordsOf(lineOf(text, lines.line[i])),
@@ -393,6 +380,24 @@ NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& fo
       lines = kept;
   }
   return lines;
+}
+
+}  // namespace
+
+NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
+                                          NominalLines lines, int32_t room, LineMeasure measure) {
+  if (!text) return lines;
+  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
+    if (!partsANumberFromItsUnitAfter(text, lines, i)) continue;
+    // A number that a name before it carries stays with that name: "Unit 7" over "distribution warehouse",
+    // where "Unit" over "7 distribution warehouse" read the number as a count of warehouses.
+    const auto before = wordsOf(lineOf(text, lines.line[i])),
+               after = wordsOf(lineOf(text, lines.line[i + 1]));
+    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
+    if (numbersTheNameBefore(wordBefore(before, earlier), after.front())) continue;
+    movedTheLastWordDown(env, font, text, lines, i, room, measure);
+  }
+  return takingNamesDownToTheirNumbers(env, font, text, lines, room, measure);
 }
 
 }  // namespace kx
