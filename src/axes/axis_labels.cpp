@@ -664,15 +664,14 @@ bool readsApartFromTheNextRows(const DrawEnv* env, const FontInst& font, const c
 // room's slot high: broken over the lines that stand in the row (linesInTheirRow, else linesSetInTheirRow,
 // drawn as they are) and read apart from the names of the rows next to it, `next`, where it is given them
 // (readsApartFromTheNextRows), else on one line, cut to the cell (cutToCell), its text kept in `kept`. A
-// label on one line is drawn without breaking, so that no device breaks it again by its own measure. A
-// label that its
-// face holds on one line within the cell and the room up to a title beyond the names stays on one line, as a
-// single word of that length does: broken by the splitter's measure, which counts it longer, "Kitchen fit"
-// stood on two lines at 320 by 240 over "Decorating", which is wider and stood whole on one line in the same
-// column. It is judged by the length by which the cut is (wholePixelFaceReach): kept on one line by the
-// faces' advances at 6.6 pixels, a name laid out for 640 by 480 and drawn at 320 by 240 was then cut as the
-// raster devices set it at 7, "Plastering the land...", where "Plastering and sanding", longer, stood whole
-// on two lines in a row as high.
+// label on one line is drawn without breaking, so that no device breaks it again by its own measure. A label
+// that its face holds on one line within the cell and the room up to a title beyond the names stays on one
+// line, as a single word of that length does: broken by the splitter's measure, which counts it longer,
+// "Kitchen fit" stood on two lines at 320 by 240 over "Decorating", which is wider and stood whole on one
+// line in the same column. It is judged by the length by which the cut is (wholePixelFaceReach): kept on one
+// line by the faces' advances at 6.6 pixels, a name laid out for 640 by 480 and drawn at 320 by 240 was then
+// cut as the raster devices set it at 7, "Plastering the land...", where "Plastering and sanding", longer,
+// stood whole on two lines in a row as high.
 using DrawnText = std::pair<const char*, uint16_t>;  // the text, and whether it breaks within the cell
 DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
                        const LabelRoom& room, const NextRows* next, String& kept) {
