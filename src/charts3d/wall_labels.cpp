@@ -30,6 +30,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
+#include "runtime/geometry/poly_block.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/memory.h"
 #include "runtime/scope.h"
@@ -629,39 +630,14 @@ bool slideOffFloorEnds(const LabelCall& call, const FontInst& font, const char* 
   return true;
 }
 
-// Whether the band, y up, touches the triangle or holds a part of it.
+// Whether the band, y up, touches the triangle or holds a part of it: an edge of the triangle runs through
+// the band, or the band lies wholly inside it.
 bool touchesTriangle(const Box& band, const std::array<Point16, 3>& t) {
-  const double left = band.left, right = band.right, bottom = band.bottom, top = band.top;
-  const auto within = [&](double x, double y) { return x >= left && x <= right && y >= bottom && y <= top; };
-  if (std::ranges::any_of(t, [&](const Point16& p) { return within(p.x, p.y); })) return true;
-  const auto side = [](const Point16& a, const Point16& b, double x, double y) {
-    return (double(b.x) - a.x) * (y - a.y) - (double(b.y) - a.y) * (x - a.x);
-  };
-  const auto inside = [&](double x, double y) {
-    const double d0 = side(t[0], t[1], x, y), d1 = side(t[1], t[2], x, y), d2 = side(t[2], t[0], x, y);
-    return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
-  };
-  const double corners[4][2] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-  if (std::ranges::any_of(corners, [&](const double(&c)[2]) { return inside(c[0], c[1]); })) return true;
-  // An edge of the triangle that crosses an edge of the band.
-  const auto crosses = [](double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                          double dy) {
-    const auto turn = [](double px, double py, double qx, double qy, double rx, double ry) {
-      return (qx - px) * (ry - py) - (qy - py) * (rx - px);
-    };
-    const double t1 = turn(ax, ay, bx, by, cx, cy), t2 = turn(ax, ay, bx, by, dx, dy);
-    const double t3 = turn(cx, cy, dx, dy, ax, ay), t4 = turn(cx, cy, dx, dy, bx, by);
-    return ((t1 > 0) != (t2 > 0)) && ((t3 > 0) != (t4 > 0));
-  };
-  for (int i = 0; i < 3; ++i) {
-    const Point16 &a = t[size_t(i)], &b = t[size_t((i + 1) % 3)];
-    for (int k = 0; k < 4; ++k) {
-      const double(&c)[2] = corners[k];
-      const double(&d)[2] = corners[(k + 1) % 4];
-      if (crosses(a.x, a.y, b.x, b.y, c[0], c[1], d[0], d[1])) return true;
-    }
-  }
-  return false;
+  const std::array<Point, 3> corners{toPoint(t[0]), toPoint(t[1]), toPoint(t[2])};
+  for (size_t i = 0; i < corners.size(); ++i)
+    if (segmentThrough(corners[i], corners[(i + 1) % corners.size()], band)) return true;
+  const auto real = [](Point p) { return fPoint2D{double(p.x), double(p.y)}; };
+  return holdsPoint(corners, real, fPoint2D{double(band.left), double(band.bottom)});
 }
 
 // The screen triangles of an XYZ surface's top, as its patches are built of its items' corners; none for
