@@ -531,5 +531,32 @@ TEST(ScatterChart, AnItemsOwnTextIsCutToTheLabelAtACharacter) {
   EXPECT_EQ(labels[0].text, text.substr(0, 254));
 }
 
+// The corners are 0 A (series, group), 1 B (series, group - 1), 2 E (series - 1, group) and 3 F (series - 1,
+// group - 1): the top of a whole patch is EFA and BAF, and three corners make the one triangle they span.
+TEST(SurfacePatch, TheTopsTrianglesAreThoseOfItsCornersWithValues) {
+  using Corners = std::set<std::set<int>>;
+  const struct {
+    uint8_t present;
+    Corners triangles;
+  } cases[] = {
+      {0b1111, {{2, 3, 0}, {1, 0, 3}}},
+      {0b1110, {{1, 2, 3}}},
+      {0b1101, {{0, 2, 3}}},
+      {0b1011, {{0, 1, 3}}},
+      {0b0111, {{0, 1, 2}}},
+      {0b0011, {}},
+      {0b1001, {}},
+      {0, {}},
+  };
+  for (const auto& c : cases) {
+    const PatchTop top = Get3DPatchTop(c.present);
+    Corners got;
+    for (int k = 0; k < top.count; ++k)
+      got.insert(std::set<int>(top.triangles[size_t(k)].begin(), top.triangles[size_t(k)].end()));
+    EXPECT_EQ(top.count, int(c.triangles.size())) << int(c.present);
+    EXPECT_EQ(got, c.triangles) << int(c.present);
+  }
+}
+
 }  // namespace
 }  // namespace kx
