@@ -1,6 +1,8 @@
 // How the bitmap device ends a line two pixels wide or more, by the cap of its end style.
 #pragma once
 
+#include <span>
+
 #include "draw/bitmap/canvas/fills.h"
 #include "kxsdk/geometry.h"
 
@@ -23,5 +25,10 @@ bool bmpEndDiscInks(Point end, int width, int lines, Point pixel);
 // them, in the one style.
 pxStyledFill bmpEndDiscInks(Point end, int width, int lines, const Rect& within, const pxStyleRuns& style,
                             uint64_t entry, Point pixel);
+
+// Fills the joins of a solid polyline `width` pixels wide at its inner vertices, by the join of its end
+// style: a disc as wide as the line for a round join, the wedge between its segments' outer corners for a
+// bevel, and that wedge taken on to the mitre's tip for a mitre up to ten widths long.
+void bmpFillJoins(pxImage& canvas, std::span<const pxPoint> points, int width, int join, pxColor color);
 
 }  // namespace kx

@@ -108,6 +108,62 @@ Result DrawBmpRect(DrawEnv* env, const AreaInst* area, const LineInst* line, con
   return E00_OK;
 }
 
+// Beyond this ratio of a mitre's length to the line's width a mitre join is bevelled, as cairo does by
+// default.
+constexpr double kMitreLimit = 10;
+
+// The join of a wide line at the vertex `at` between the way in and the way out, as its style asks: a disc
+// of the line's width, or the wedge between the two segments' outer corners, bevelled or mitred.
+void fillJoin(pxImage& canvas, pxPoint from, pxPoint at, pxPoint to, int width, int join, pxColor color) {
+  if (join != KX_JOIN_MITER && join != KX_JOIN_BEVEL) {
+    pxImageFilledArc(canvas, at.x, at.y, width, width, 0, kFullTurn, color);
+    return;
+  }
+  const double inX = at.x - from.x, inY = at.y - from.y, outX = to.x - at.x, outY = to.y - at.y;
+  const double inLength = std::hypot(inX, inY), outLength = std::hypot(outX, outY);
+  const double turn = inX * outY - inY * outX;
+  if (turn == 0) return;
+  // The normals on the outside of the bend, half the width long.
+  const double side = (turn > 0 ? -1.0 : 1.0) * width / 2.0;
+  const double n1x = -inY / inLength * side, n1y = inX / inLength * side;
+  const double n2x = -outY / outLength * side, n2y = outX / outLength * side;
+  const auto pixel = [&](double dx, double dy) {
+    return pxPoint{static_cast<int>(std::lround(at.x + dx)), static_cast<int>(std::lround(at.y + dy))};
+  };
+  std::array<pxPoint, 4> wedge{at, pixel(n1x, n1y), at, pixel(n2x, n2y)};
+  size_t corners = 3;
+  wedge[2] = wedge[3];
+  if (join == KX_JOIN_MITER) {
+    // The mitre's tip lies along the bisector of the two normals, 1 / cos(half the turn) half-widths out.
+    const double cosTurn = (inX * outX + inY * outY) / (inLength * outLength);
+    const double halfCos = std::sqrt(std::max((1 + cosTurn) / 2, 0.0));
+    if (halfCos > 0 && 1 / halfCos <= kMitreLimit) {
+      const double bx = n1x + n2x, by = n1y + n2y, b = std::hypot(bx, by);
+      const double reach = width / 2.0 / halfCos;
+      wedge[2] = pixel(bx / b * reach, by / b * reach);
+      wedge[3] = pixel(n2x, n2y);
+      corners = 4;
+    }
+  }
+  pxImageFilledPolygon(canvas, std::span<const pxPoint>(wedge.data(), corners), color);
+}
+
+}  // namespace
+
+void bmpFillJoins(pxImage& canvas, std::span<const pxPoint> points, int width, int join, pxColor color) {
+  size_t previous = 0;
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    if (points[i].x == points[previous].x && points[i].y == points[previous].y) continue;
+    size_t next = i + 1;
+    while (next < points.size() && points[next].x == points[i].x && points[next].y == points[i].y) ++next;
+    if (next == points.size()) break;
+    fillJoin(canvas, points[previous], points[i], points[next], width, join, color);
+    previous = i;
+  }
+}
+
+namespace {
+
 // Points in pixels; none for a null list or a count below 1.
 ScratchArray<pxPoint> devicePoints(const DrawEnv& env, int16_t count, const Point16* points) {
   const Mapping toDevice = env.toDevice();
@@ -205,11 +261,17 @@ KxResult DevBmp_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst*
   const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
   if (!primitive || DevBmp_SetLineColours(env, line) != 1) return primitive.answer;
   const ScratchArray<pxPoint> pixels = devicePoints(*env, count, points);
+  const pxColor color = primitive.device->lineColor;
   // The dash pattern runs on from one segment to the next.
   for (size_t i = 1; i < pixels.size(); ++i) {
-    pxImageLine(*primitive.canvas, pixels[i - 1].x, pixels[i - 1].y, pixels[i].x, pixels[i].y,
-                primitive.device->lineColor);
+    pxImageLine(*primitive.canvas, pixels[i - 1].x, pixels[i - 1].y, pixels[i].x, pixels[i].y, color);
   }
+  // A solid line fills its joins, which its segments' square-cut ends leave open on the outside of each bend:
+  // mitres from two pixels wide on, whose tips reach well past the line, round joins and bevels from three,
+  // as its round ends.
+  const int width = bmpLinePixels(*env, line->width), join = joinOf(*line);
+  if (width >= (join == KX_JOIN_MITER ? 2 : 3) && color != pxStyled)
+    bmpFillJoins(*primitive.canvas, pixels, width, join, color);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
