@@ -26,9 +26,15 @@ bool bmpEndDiscInks(Point end, int width, int lines, Point pixel);
 pxStyledFill bmpEndDiscInks(Point end, int width, int lines, const Rect& within, const pxStyleRuns& style,
                             uint64_t entry, Point pixel);
 
-// Fills the joins of a solid polyline `width` pixels wide at its inner vertices, by the join of its end
-// style: a disc as wide as the line for a round join, the wedge between its segments' outer corners for a
-// bevel, and that wedge taken on to the mitre's tip for a mitre up to ten widths long.
+// Whether a solid polyline `width` pixels wide fills its joins, which its segments' square-cut ends leave
+// open on the outside of each bend: mitres from two pixels wide on, whose tips reach well past the line,
+// round joins and bevels from three, as round ends.
+bool bmpFillsJoins(int width, int join);
+// Fills those joins at the polyline's inner vertices, by the join of its end style: a disc as wide as the
+// line for a round join, the wedge between its segments' outer corners for a bevel, and that wedge taken on
+// to the mitre's tip for a mitre up to ten widths long.
 void bmpFillJoins(pxImage& canvas, std::span<const pxPoint> points, int width, int join, pxColor color);
+// Whether one of those joins inks the pixel, inside the canvas: the hit tests ask it.
+bool bmpJoinsInk(std::span<const pxPoint> points, int width, int join, Point pixel);
 
 }  // namespace kx

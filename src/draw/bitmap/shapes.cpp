@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "draw/bitmap/canvas/copy.h"
 #include "draw/bitmap/canvas/fills.h"
 #include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/canvas/polygon_scanner.h"
 #include "draw/bitmap/canvas/spans.h"
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/line_ends.h"
@@ -114,15 +116,21 @@ constexpr double kMitreLimit = 10;
 
 // The join of a wide line at the vertex `at` between the way in and the way out, as its style asks: a disc
 // of the line's width, or the wedge between the two segments' outer corners, bevelled or mitred.
-void fillJoin(pxImage& canvas, pxPoint from, pxPoint at, pxPoint to, int width, int join, pxColor color) {
+struct JoinShape {
+  bool disc = false;
+  std::array<pxPoint, 4> wedge{};
+  size_t corners = 0;  // of the wedge; none when the segments go on in one line
+};
+JoinShape joinShape(pxPoint from, pxPoint at, pxPoint to, int width, int join) {
+  JoinShape shape;
   if (join != KX_JOIN_MITER && join != KX_JOIN_BEVEL) {
-    pxImageFilledArc(canvas, at.x, at.y, width, width, 0, kFullTurn, color);
-    return;
+    shape.disc = true;
+    return shape;
   }
   const double inX = at.x - from.x, inY = at.y - from.y, outX = to.x - at.x, outY = to.y - at.y;
   const double inLength = std::hypot(inX, inY), outLength = std::hypot(outX, outY);
   const double turn = inX * outY - inY * outX;
-  if (turn == 0) return;
+  if (turn == 0) return shape;
   // The normals on the outside of the bend, half the width long.
   const double side = (turn > 0 ? -1.0 : 1.0) * width / 2.0;
   const double n1x = -inY / inLength * side, n1y = inX / inLength * side;
@@ -130,9 +138,8 @@ void fillJoin(pxImage& canvas, pxPoint from, pxPoint at, pxPoint to, int width, 
   const auto pixel = [&](double dx, double dy) {
     return pxPoint{static_cast<int>(std::lround(at.x + dx)), static_cast<int>(std::lround(at.y + dy))};
   };
-  std::array<pxPoint, 4> wedge{at, pixel(n1x, n1y), at, pixel(n2x, n2y)};
-  size_t corners = 3;
-  wedge[2] = wedge[3];
+  shape.wedge = {at, pixel(n1x, n1y), pixel(n2x, n2y), at};
+  shape.corners = 3;
   if (join == KX_JOIN_MITER) {
     // The mitre's tip lies along the bisector of the two normals, 1 / cos(half the turn) half-widths out.
     const double cosTurn = (inX * outX + inY * outY) / (inLength * outLength);
@@ -140,26 +147,57 @@ void fillJoin(pxImage& canvas, pxPoint from, pxPoint at, pxPoint to, int width, 
     if (halfCos > 0 && 1 / halfCos <= kMitreLimit) {
       const double bx = n1x + n2x, by = n1y + n2y, b = std::hypot(bx, by);
       const double reach = width / 2.0 / halfCos;
-      wedge[2] = pixel(bx / b * reach, by / b * reach);
-      wedge[3] = pixel(n2x, n2y);
-      corners = 4;
+      shape.wedge[3] = shape.wedge[2];
+      shape.wedge[2] = pixel(bx / b * reach, by / b * reach);
+      shape.corners = 4;
     }
   }
-  pxImageFilledPolygon(canvas, std::span<const pxPoint>(wedge.data(), corners), color);
+  return shape;
 }
 
-}  // namespace
-
-void bmpFillJoins(pxImage& canvas, std::span<const pxPoint> points, int width, int join, pxColor color) {
+// Calls visit(vertex, shape) for the join at each inner vertex, leaving out points that repeat the one
+// before.
+template <class Visit>
+void forEachJoin(std::span<const pxPoint> points, int width, int join, Visit visit) {
   size_t previous = 0;
   for (size_t i = 1; i + 1 < points.size(); ++i) {
     if (points[i].x == points[previous].x && points[i].y == points[previous].y) continue;
     size_t next = i + 1;
     while (next < points.size() && points[next].x == points[i].x && points[next].y == points[i].y) ++next;
     if (next == points.size()) break;
-    fillJoin(canvas, points[previous], points[i], points[next], width, join, color);
+    if (visit(points[i], joinShape(points[previous], points[i], points[next], width, join))) return;
     previous = i;
   }
+}
+
+}  // namespace
+
+bool bmpFillsJoins(int width, int join) { return width >= (join == KX_JOIN_MITER ? 2 : 3); }
+
+void bmpFillJoins(pxImage& canvas, std::span<const pxPoint> points, int width, int join, pxColor color) {
+  forEachJoin(points, width, join, [&](pxPoint at, const JoinShape& shape) {
+    if (shape.disc) {
+      pxImageFilledArc(canvas, at.x, at.y, width, width, 0, kFullTurn, color);
+    } else if (shape.corners > 0) {
+      pxImageFilledPolygon(canvas, std::span<const pxPoint>(shape.wedge.data(), shape.corners), color);
+    }
+    return false;
+  });
+}
+
+bool bmpJoinsInk(std::span<const pxPoint> points, int width, int join, Point pixel) {
+  const int lines = std::numeric_limits<int>::max();  // the joins inside the canvas
+  bool inked = false;
+  forEachJoin(points, width, join, [&](pxPoint at, const JoinShape& shape) {
+    if (shape.disc) {
+      inked = bmpEndDiscInks(Point{at.x, at.y}, width, lines, pixel);
+    } else if (shape.corners > 0) {
+      inked = pxPolygonInks(std::span<const pxPoint>(shape.wedge.data(), shape.corners), lines, pixel.x,
+                            pixel.y, kOpaqueFillScan);
+    }
+    return inked;
+  });
+  return inked;
 }
 
 namespace {
@@ -270,7 +308,7 @@ KxResult DevBmp_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst*
   // mitres from two pixels wide on, whose tips reach well past the line, round joins and bevels from three,
   // as its round ends.
   const int width = bmpLinePixels(*env, line->width), join = joinOf(*line);
-  if (width >= (join == KX_JOIN_MITER ? 2 : 3) && color != pxStyled)
+  if (bmpFillsJoins(width, join) && color != pxStyled)
     bmpFillJoins(*primitive.canvas, pixels, width, join, color);
   return E00_OK;
 } catch (const std::bad_alloc&) {

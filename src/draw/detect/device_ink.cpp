@@ -273,6 +273,12 @@ bool bitmapRimInks(const DrawEnv* env, const Rect& bounds, int thickness, uint16
   return dashedSegmentsInk(bmpLineStyleRuns(dash, thickness), 0, thickness, count, segmentAt, within, pixel);
 }
 
+bool bitmapJoinsInk(std::span<const Point> corners, int thickness, int join, const Rect& within,
+                    Point pixel) {
+  return bmpFillsJoins(thickness, join) && holdsPixel(within, pixel) &&
+         bmpJoinsInk(corners, thickness, join, pixel);
+}
+
 bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, uint16_t dash,
                     const Rect& within, Point pixel) {
   const BitmapLineEnds ends = bmpLineEnds(from, to, thickness, cap);

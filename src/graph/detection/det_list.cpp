@@ -707,7 +707,11 @@ std::optional<bool> inkedByBitmapLine(const DrawEnv& env, const DetList& list, c
   if (dash != 0) return bitmapDashedLineInks(&env, p, thickness, dash, within, pixel);
   for (size_t i = 1; i < p.size(); ++i)
     if (inks(p[i - 1], p[i])) return true;
-  return p.size() == 1 && inks(p[0], p[0]);
+  if (p.size() == 1) return inks(p[0], p[0]);
+  Vector<Point> corners;
+  corners.reserve(p.size());
+  for (const Point& corner : p) corners.push_back(toDevice(corner));
+  return bitmapJoinsInk(corners, thickness, line ? joinOf(*line) : KX_JOIN_ROUND, within, pixel);
 }
 
 // How far along the rim of an ellipse the foot of a pixel lies, in pixels from the rim's point at 0 degrees

@@ -103,6 +103,10 @@ bool smoothFaceInks(const DrawEnv* env, const SliceInfo& face, int16_t depth, co
 bool bitmapLineInks(const DrawEnv* env, Point from, Point to, int thickness, int cap, uint16_t dash,
                     const Rect& within, Point pixel);
 
+// Whether the joins that the bitmap device fills between the segments of a solid polyline `thickness` pixels
+// wide, its corners in pixels, ink the pixel, which lies within the pixels `within`.
+bool bitmapJoinsInk(std::span<const Point> corners, int thickness, int join, const Rect& within, Point pixel);
+
 // How the cairo and vector devices end and join the strokes of a line look (KX_CAP_... and KX_JOIN_...):
 // the cairo device as its end style says, the vector device with flat ends and round corners, which its
 // document sets for every shape. A mitred corner is bevelled where its tip would reach farther from the
