@@ -307,7 +307,9 @@ StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line) {
   return {cairoCapOf(*line), cairoJoinOf(*line), mitreLimitOf(env)};
 }
 
-bool mitresCorners(const DrawEnv* env) { return env && env->kind == DeviceKind::cairo; }
+bool mitresCorners(const DrawEnv* env) {
+  return env && (env->kind == DeviceKind::cairo || env->kind == DeviceKind::bitmap);
+}
 
 double mitreLimitOf(const DrawEnv*) { return kMitreLimit; }
 

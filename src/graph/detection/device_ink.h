@@ -117,7 +117,7 @@ struct StrokeEnds {
 };
 StrokeEnds strokedEnds(const DrawEnv* env, const LineInst* line);
 // Whether the device joins the corners of a polyline as the look's end style says, so that it may mitre
-// them: the cairo device.
+// them: the cairo and bitmap devices.
 bool mitresCorners(const DrawEnv* env);
 // How far from a corner, in half-widths of the line, the tip of a mitred corner may reach before the device
 // bevels the corner instead: cairo's own fixed limit, the one device that mitres.
