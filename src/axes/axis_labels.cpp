@@ -1383,14 +1383,18 @@ EvenStep shownLabelStep(const DrawEnv* env, const NamedRows& named, bool categor
   return labelStep(env, categoryLabels, vertical, walk.n, farEnd, [&](int i) { return bandOf(walk.at(i)); });
 }
 
-// The step of a scale's labels (`stepFor`(whether the far end is held), as shownLabelStep gives it), its
-// ends held first by `holdEnd`(i), the far end only where the step lands on it. A step taken for the far
-// end's sake, where that end then gives way to a label of another scale or to the start, would leave the
-// labels between out for nothing: they step from the start as on a scale whose far end is not shown. A stock
-// chart's volume pane under its price pane at 320 by 240, its "12" on the price scale's "30", read "0" alone,
-// where "0 8" stood clear.
-template <class StepFor, class HoldEnd>
-EvenStep stepBetweenHeldEnds(const ScaleEnds& ends, const LabelWalk& walk, StepFor stepFor, HoldEnd holdEnd) {
+// The step of a scale's labels (shownLabelStep, label i judged by `bandOf`(i)), its ends held first by
+// `holdEnd`(i), the far end only where the step lands on it. A step taken for the far end's sake, where that
+// end then gives way to a label of another scale or to the start, would leave the labels between out for
+// nothing: they step from the start as on a scale whose far end is not shown. A stock chart's volume pane
+// under its price pane at 320 by 240, its "12" on the price scale's "30", read "0" alone, where "0 8" stood
+// clear.
+template <class BandOf, class HoldEnd>
+EvenStep stepBetweenHeldEnds(const DrawEnv* env, const NamedRows& named, bool categoryLabels, bool vertical,
+                             const ScaleEnds& ends, const LabelWalk& walk, BandOf bandOf, HoldEnd holdEnd) {
+  const auto stepFor = [&](bool farEnd) {
+    return shownLabelStep(env, named, categoryLabels, vertical, farEnd, walk, bandOf);
+  };
   const bool farEndHeld = ends.endOf(walk.last()) == walk.scaleEnd();
   EvenStep even = stepFor(farEndHeld);
   for (const int i : {0, walk.n - 1})
@@ -1932,12 +1936,9 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   const LabelWalk walk{n, !categoryLabels && countsLabelsFromFarEnd(*axis)};
   const NamedRows named(categoryLabels && vertical, *list, n);
   const TurnedLabels turnedShown(env, font, n, w, [&](int i) { return placeLabel(i, rowOf(i)); });
-  const auto bandOf = [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned, vertical); };
   const EvenStep even = stepBetweenHeldEnds(
-      ends, walk,
-      [&](bool farEnd) {
-        return shownLabelStep(env, named, categoryLabels != 0, vertical, farEnd, walk, bandOf);
-      },
+      env, named, categoryLabels != 0, vertical, ends, walk,
+      [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned, vertical); },
       [&](int i) {
         const Placed p = placeLabel(i, rowOf(i));
         if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p, axis->idLabels);
