@@ -662,12 +662,16 @@ Vector<std::array<Point16, 3>> surfaceTriangles(Graph& graph, DataAccessor& acc)
       const std::optional<Point16> corners[] = {corner(s, g), corner(s, g - 1), corner(s - 1, g),
                                                 corner(s - 1, g - 1)};
       uint8_t present = 0;
+      std::array<Point16, std::size(corners)> points{};
       for (size_t i = 0; i < std::size(corners); ++i)
-        if (corners[i]) present |= uint8_t(1u << i);
+        if (corners[i]) {
+          points[i] = *corners[i];
+          present |= uint8_t(1u << i);
+        }
       const PatchTop top = Get3DPatchTop(present);
       for (int k = 0; k < top.count; ++k) {
         const std::array<uint8_t, 3>& v = top.triangles[size_t(k)];
-        triangles.push_back({*corners[v[0]], *corners[v[1]], *corners[v[2]]});
+        triangles.push_back({points[v[0]], points[v[1]], points[v[2]]});
       }
     }
   return triangles;
