@@ -15,7 +15,16 @@
 namespace kx::test {
 namespace {
 
-const auto* const library = ::testing::AddGlobalTestEnvironment(new Library);
+// The library and the face are set up for each test alone: the other tests of this program draw with the
+// library's own default face.
+class WidePolylines : public ::testing::Test {
+ protected:
+  void SetUp() override { library_.SetUp(); }
+  void TearDown() override { library_.TearDown(); }
+
+ private:
+  Library library_;
+};
 
 // How much of the pixel the red ink covers, on white: 0 to 1.
 double redCover(Argb pixel) {
@@ -66,7 +75,7 @@ Spikes spikes(double groupPixels, double valuePixels) {
   return made;
 }
 
-TEST(WidePolylines, StayWholeAtEveryJoinAngleAsCairoDrawsThem) {
+TEST_F(WidePolylines, StayWholeAtEveryJoinAngleAsCairoDrawsThem) {
   // The plot frame is 24,000 of the 32,766 units across and 18,000 up, on a tall picture.
   constexpr int kAcross = 600, kUp = 900;
   constexpr double kPlotWidth = kAcross * 24000.0 / 32766, kPlotHeight = kUp * 18000.0 / 32766;
