@@ -663,11 +663,10 @@ Vector<std::array<Point16, 3>> surfaceTriangles(Graph& graph, DataAccessor& acc)
                                                 corner(s - 1, g - 1)};
       uint8_t present = 0;
       std::array<Point16, std::size(corners)> points{};
-      for (size_t i = 0; i < std::size(corners); ++i)
-        if (corners[i]) {
-          points[i] = *corners[i];
-          present |= uint8_t(1u << i);
-        }
+      for (size_t i = 0; i < std::size(corners); ++i) {
+        points[i] = corners[i].value_or(Point16{});
+        if (corners[i].has_value()) present |= uint8_t(1u << i);
+      }
       const PatchTop top = Get3DPatchTop(present);
       for (int k = 0; k < top.count; ++k) {
         const std::array<uint8_t, 3>& v = top.triangles[size_t(k)];
