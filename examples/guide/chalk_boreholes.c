@@ -60,12 +60,7 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &levels) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &rain) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &pinned) != 1;
-  const RGB16 dark = {0x4040, 0x4040, 0x4040}, grid = {0xDCDC, 0xDCDC, 0xDCDC};
-  const uint16_t pixel = 50;
-  guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark);
-  guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
-  guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
-  guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+  guide_second_band(graph); /* the rain's band gets the grid and the axis line that guide_look gives Y1 */
   guide_series_lines(graph, kSeries);
   const uint16_t thin = 40;
   guide_set(graph, KX_OBJ_SERIES_LINE, 2, KX_ATTR_LINE_WIDTH, &thin);

@@ -178,7 +178,8 @@ static inline int guide_set_all(GraphPtr graph, uint16_t layer, uint16_t object,
 }
 
 /* The look that the family programs share, since a new graph hides its grid and axis lines: a white page,
- * the house colours, room between the groups, grey grid lines, dark axis lines, fonts kept at their sizes, no
+ * the house colours, room between the groups, grey grid lines of Y1, dark axis lines of Y1 and the category
+ * and X axes (guide_second_axis and guide_second_band give Y2 its own), fonts kept at their sizes, no
  * subtitle or footnote. */
 static const RGB16 kGuideColors[6] = {{0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232},
                                       {0x5E5E, 0x9E9E, 0x6E6E}, {0xC4C4, 0x5050, 0x4A4A},
@@ -462,6 +463,17 @@ static inline void guide_second_axis(GraphPtr graph) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_DESCENDING, &upward);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_SIDE, &right);
   guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark);
+}
+
+/* The band below a split plot's split in guide_look's look: guide_look gives Y1 alone its grid lines and its
+ * axis line, so that the Y2 band shows neither until they are given a colour and a width. */
+static inline void guide_second_band(GraphPtr graph) {
+  const RGB16 dark = {0x4040, 0x4040, 0x4040}, grid = {0xDCDC, 0xDCDC, 0xDCDC};
+  const uint16_t pixel = 50;
+  guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark);
+  guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+  guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
 }
 
 /* A web shop's orders and average basket over six months, as side-by-side bars on two value axes: series
