@@ -179,8 +179,8 @@ static inline int guide_set_all(GraphPtr graph, uint16_t layer, uint16_t object,
 
 /* The look that the family programs share, since a new graph hides its grid and axis lines: a white page,
  * the house colours, room between the groups, grey grid lines of Y1, dark axis lines of Y1 and the category
- * and X axes (guide_second_axis and guide_second_band give Y2 its own), fonts kept at their sizes, no
- * subtitle or footnote. */
+ * and X axes (guide_second_axis gives Y2 its axis line, guide_second_band its grid lines as well),
+ * fonts kept at their sizes, no subtitle or footnote. */
 static const RGB16 kGuideColors[6] = {{0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232},
                                       {0x5E5E, 0x9E9E, 0x6E6E}, {0xC4C4, 0x5050, 0x4A4A},
                                       {0x8080, 0x6464, 0xA2A2}, {0x3E3E, 0x9B9B, 0xA8A8}};
