@@ -365,7 +365,9 @@ static inline void guide_shade(GraphPtr graph, int16_t series, RGB16 from, RGB16
 /* Shades each row of a grid of heights, a series each, by its highest point, or by its lowest where
  * `byLowest` is nonzero: from `from` at `low` or below to `to` at `high` or above, as guide_shade shades one
  * series. A strip is one colour from end to end, so a row's one high point colours the whole strip; a row
- * that rises only in places reads truer shaded by its mean (guide_shade_rows_by_mean). */
+ * that rises only in places reads truer shaded by its mean (guide_shade_rows_by_mean). The colours so run in
+ * bands along the rows, never along the heights: a hollow or a mound across several rows reads as stripes.
+ * No setting colours an XYZ surface by height; the 3D contour preset colours an evenly spaced grid so. */
 static inline void guide_shade_rows_by(GraphPtr graph, int rows, int columns, const double* heights,
                                        RGB16 from, RGB16 to, double low, double high, int byLowest) {
   for (int r = 0; r < rows; ++r) {
