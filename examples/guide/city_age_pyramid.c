@@ -49,23 +49,13 @@ int main(void) {
   int failed = _SetGraphRowColData(graph, 3, 1, NULL) != 1; /* not published */
   /* Half the width each; a new graph's Y2 runs leftward from the split, so the men grow to the left. One
    * scale for both halves, a bar past its end cut at the plot's edge. */
-  const int16_t halves = 50;
-  const RangeValue thousands = {1, {0, 0, 0}, 0.0, 40.0};
-  const uint16_t clipped = 2;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_SPLIT_POSITION, &halves) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &thousands) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &thousands) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &clipped) != 1;
-  const RGB16 dark = {0x4040, 0x4040, 0x4040};
-  failed |= guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark) != 1;
+  failed |= guide_split_halves(graph, 40.0);
   /* The women in reds, the men in blues, those born abroad in the lighter shade. */
   static const SeriesColorValue kColors[kSeries] = {{0, 0xB2B2, 0x3434, 0x4A4A},
                                                     {1, 0xEFEF, 0x9E9E, 0x9E9E},
                                                     {2, 0x2A2A, 0x5A5A, 0x9C9C},
                                                     {3, 0x9090, 0xB4B4, 0xE0E0}};
-  for (int s = 0; s < kSeries; ++s)
-    failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &kColors[s]) != 1;
+  failed |= guide_series_colors(graph, kColors, kSeries);
   sizes_axis_titles(graph, "Age", "Women (thousands)");
   failed |= SetGraphY2AxisTitle(graph, "Men (thousands)") != 1;
   return failed | pages_finish(graph, "city_age_pyramid", 0);

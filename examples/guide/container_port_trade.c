@@ -44,15 +44,6 @@ int main(void) {
   _SetGraphRowColData(graph, kLanes + 1, 14, NULL); /* not published */
   /* Half the height each; a new graph's Y2 runs downward, so the exports grow down from the split. One range
    * for both halves, the January surge cut at its top. */
-  const int16_t halves = 50;
-  const RangeValue thousands = {1, {0, 0, 0}, 0.0, 250.0};
-  const uint16_t clipped = 2;
-  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_SPLIT_POSITION, &halves) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &thousands) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &thousands) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &clipped) != 1;
-  const RGB16 dark = {0x4040, 0x4040, 0x4040};
-  guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark);
+  int failed = guide_split_halves(graph, 250.0);
   return failed | pages_finish(graph, "container_port_trade", 0);
 }

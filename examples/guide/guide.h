@@ -478,6 +478,32 @@ static inline void guide_second_band(GraphPtr graph) {
   guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
 }
 
+/* A split plot of two halves (KX_ATTR_Y_SPLIT_POSITION 50) on one scale of 0 to `high` for both, so that they
+ * compare, a bar past its end cut at the plot's edge (off-scale mode 2), and the split's line, Y2's axis
+ * line, dark. Answers 0, or 1 when a setting was not taken. */
+static inline int guide_split_halves(GraphPtr graph, double high) {
+  const int16_t halves = 50;
+  const RangeValue scale = {1, {0, 0, 0}, 0.0, high};
+  const uint16_t clipped = 2;
+  const RGB16 dark = {0x4040, 0x4040, 0x4040};
+  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_SPLIT_POSITION, &halves) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &scale) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &scale) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &clipped) != 1;
+  failed |= guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark) != 1;
+  return failed;
+}
+
+/* Gives the series their colours, one {series, red, green, blue} record each. Answers 0, or 1 when a colour
+ * was not taken. */
+static inline int guide_series_colors(GraphPtr graph, const SeriesColorValue* colors, int count) {
+  int failed = 0;
+  for (int s = 0; s < count; ++s)
+    failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &colors[s]) != 1;
+  return failed;
+}
+
 /* A web shop's orders and average basket over six months, as side-by-side bars on two value axes: series
  * are rows, groups are columns, and the first half of the series stands on Y1, the rest on Y2
  * (KX_ATTR_SERIES_AXIS moves one). */

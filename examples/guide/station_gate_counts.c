@@ -74,23 +74,13 @@ int main(void) {
   failed |= _SetGraphRowColData(graph, 3, 6, NULL) != 1;
   /* Half the width each; a new graph's Y2 runs leftward from the split, so the exits grow to the left. One
    * scale for both halves, a bar past its end cut at the plot's edge. */
-  const int16_t halves = 50;
-  const RangeValue thousands = {1, {0, 0, 0}, 0.0, 20.0};
-  const uint16_t clipped = 2;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_SPLIT_POSITION, &halves) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &thousands) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &thousands) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &clipped) != 1;
-  const RGB16 dark = {0x4040, 0x4040, 0x4040};
-  failed |= guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark) != 1;
+  failed |= guide_split_halves(graph, 20.0);
   /* Entries in greens, exits in purples, last year's in the darker shade in front of this year's. */
   static const SeriesColorValue kColors[kSeries] = {{0, 0x9494, 0xCDCD, 0x8C8C},
                                                     {1, 0x2323, 0x6B6B, 0x2A2A},
                                                     {2, 0xC4C4, 0xAAAA, 0xDDDD},
                                                     {3, 0x5A5A, 0x3030, 0x8888}};
-  for (int s = 0; s < kSeries; ++s)
-    failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &kColors[s]) != 1;
+  failed |= guide_series_colors(graph, kColors, kSeries);
   sizes_axis_titles(graph, "Station", "Entries (thousands)");
   failed |= SetGraphY2AxisTitle(graph, "Exits (thousands)") != 1;
   const uint16_t shown = 1;
