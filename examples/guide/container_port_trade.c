@@ -35,15 +35,10 @@ int main(void) {
                   2 * kLanes, kMonths, teu, kSeries, NULL, KX_VARIANT_VERTICAL_BAR_BIPOLAR_STACKED);
   if (!graph) return 1;
   /* Each month named "Jan 24" on its group. */
-  const AdvFormatStruct monthYear = guide_date_format("MMM yy");
-  for (int16_t m = 0; m < kMonths; ++m) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    FormatDate(guide_day_number(2024 + m / 12, m % 12 + 1, 1), name, &monthYear, 1033);
-    SetGraphGroupsLabel(graph, m, name);
-  }
+  int failed = guide_name_months(graph, 2024, kMonths, 1, "MMM yy");
   _SetGraphRowColData(graph, kLanes + 1, 14, NULL); /* not published */
   /* Half the height each; a new graph's Y2 runs downward, so the exports grow down from the split. One range
    * for both halves, the January surge cut at its top. */
-  int failed = guide_split_halves(graph, 250.0);
+  failed |= guide_split_halves(graph, 250.0);
   return failed | pages_finish(graph, "container_port_trade", 0);
 }

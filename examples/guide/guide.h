@@ -112,6 +112,20 @@ static inline void guide_name_month_firsts(GraphPtr graph, double firstDay, int1
   }
 }
 
+/* Names every `every`th of `count` groups, one a month from January of `firstYear` on, by the date `pattern`
+ * ("MMM yy" for "Jan 24"); the others stay unnamed. Answers 0, or 1 when a name was not made or not taken. */
+static inline int guide_name_months(GraphPtr graph, int firstYear, int16_t count, int16_t every,
+                                    const char* pattern) {
+  const AdvFormatStruct format = guide_date_format(pattern);
+  int failed = 0;
+  for (int16_t m = 0; m < count; m = (int16_t)(m + every)) {
+    char name[KX_FORMAT_VALUE_SIZE];
+    failed |= FormatDate(guide_day_number(firstYear + m / 12, 1 + m % 12, 1), name, &format, 1033) == 0;
+    failed |= SetGraphGroupsLabel(graph, m, name) != 1;
+  }
+  return failed;
+}
+
 /* A format record of one category (KX_FORMAT_PERCENT, KX_FORMAT_SCIENTIFIC, ...) with `decimals` digits after
  * the separator, the rest as InitAdvFormat fills it, for a label format such as KX_ATTR_Y1_LABEL_FORMAT. */
 static inline AdvFormatStruct guide_format(uint32_t category, uint32_t decimals) {

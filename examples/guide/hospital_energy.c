@@ -28,23 +28,16 @@ int main(void) {
     values[2 * kMonths + m] = round(temperature * 10) / 10;
   }
   values[2 * kMonths + 13] = -1.4; /* February 2025, the cold snap */
-  char names[kMonths][16];
-  const char* groupNames[kMonths];
-  const AdvFormatStruct monthYear = guide_date_format("MMM yy");
-  for (int m = 0; m < kMonths; ++m) {
-    FormatDate(guide_day_number(2024 + m / 12, m % 12 + 1, 1), names[m], &monthYear, 1033);
-    groupNames[m] = names[m];
-  }
   GraphPtr graph =
       guide_chart("Electricity and weather, St Aldhelm's Hospital, 2024 to 2026", kSeries, kMonths, values,
-                  kSeriesNames, groupNames, KX_VARIANT_VERTICAL_AREA_DUAL_AXIS_ABSOLUTE);
+                  kSeriesNames, NULL, KX_VARIANT_VERTICAL_AREA_DUAL_AXIS_ABSOLUTE);
   if (!graph) return 1;
+  int failed = guide_name_months(graph, 2024, kMonths, 1, "MMM yy");
   _SetGraphRowColData(graph, 0, 21, NULL); /* October 2025: the supply meter failed */
   guide_second_axis(graph);
   /* The two supplies on Y1 as areas, the temperature on Y2 as a line, each word set through a data item
    * object and the series. */
   const uint16_t onY1 = 0, onY2 = 1, asLine = 1;
-  int failed = 0;
   for (int16_t s = 0; s < 2; ++s)
     failed |= SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, s, KX_ALL, KX_ATTR_SERIES_AXIS,
                            (void*)&onY1) != 1;

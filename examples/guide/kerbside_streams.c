@@ -39,15 +39,9 @@ int main(void) {
                                kMonths, kilotonnes, kStreamNames, NULL, KX_VARIANT_VERTICAL_LINE_STACKED);
   if (!graph) return 1;
   /* Each month named "Jan 24", "Feb 24", ...: the axis names as many as its room holds. */
-  const AdvFormatStruct monthYear = guide_date_format("MMM yy");
-  for (int16_t m = 0; m < kMonths; ++m) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    if (!FormatDate(guide_day_number(2024 + m / 12, m % 12 + 1, 1), name, &monthYear, 1033))
-      return guide_end(graph, 1);
-    SetGraphGroupsLabel(graph, m, name);
-  }
+  int failed = guide_name_months(graph, 2024, kMonths, 1, "MMM yy");
   /* The food waste return of March 2025 is missing. */
-  int failed = _SetGraphRowColData(graph, 3, 14, NULL) != 1;
+  failed |= _SetGraphRowColData(graph, 3, 14, NULL) != 1;
   failed |= guide_lines_and_markers(graph, kStreams, 200);
   sizes_axis_titles(graph, "Month of collection", "Thousand tonnes, running total of the streams");
   return failed | pages_finish(graph, "kerbside_streams", 0);

@@ -41,14 +41,8 @@ int main(void) {
   GraphPtr graph = guide_chart("Kerbside collections and their cost, 2024 to 2026", kSeries, kMonths, values,
                                kNames, NULL, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_STACKED);
   if (!graph) return 1;
-  int failed = 0;
   /* The months named "Jan 24", "Feb 24", ... */
-  const AdvFormatStruct monthYear = guide_date_format("MMM yy");
-  for (int16_t m = 0; m < kMonths; ++m) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    failed |= FormatDate(guide_day_number(2024 + m / 12, 1 + m % 12, 1), name, &monthYear, 1033) == 0;
-    failed |= SetGraphGroupsLabel(graph, m, name) != 1;
-  }
+  int failed = guide_name_months(graph, 2024, kMonths, 1, "MMM yy");
   /* The drivers' strike of October 2025: no cost worked out. */
   failed |= _SetGraphRowColData(graph, 3, 21, NULL) != 1;
   /* The streams on Y1, stacked; the cost on Y2, as a line with markers. */

@@ -31,19 +31,14 @@ static double terabytes(int t, int m) {
 int main(void) {
   if (!guide_start()) return 1;
   static double traffic[kTechnologies * kMonths];
-  static char monthNames[kMonths][KX_FORMAT_VALUE_SIZE];
-  static const char* monthLabels[kMonths];
-  const AdvFormatStruct monthYear = guide_date_format("MMM yy");
-  for (int m = 0; m < kMonths; ++m) {
-    FormatDate(guide_day_number(2024 + m / 12, m % 12 + 1, 1), monthNames[m], &monthYear, 1033);
-    monthLabels[m] = monthNames[m];
+  for (int m = 0; m < kMonths; ++m)
     for (int t = 0; t < kTechnologies; ++t) traffic[t * kMonths + m] = terabytes(t, m);
-  }
   GraphPtr graph =
       guide_chart("Mobile data traffic by radio technology, share of each month's terabytes", kTechnologies,
-                  kMonths, traffic, kTechnologyNames, monthLabels, KX_VARIANT_VERTICAL_LINE_PERCENT);
+                  kMonths, traffic, kTechnologyNames, NULL, KX_VARIANT_VERTICAL_LINE_PERCENT);
   if (!graph) return 1;
-  int failed = _SetGraphRowColData(graph, 4, 19, NULL) != 1; /* not reported */
+  int failed = guide_name_months(graph, 2024, kMonths, 1, "MMM yy");
+  failed |= _SetGraphRowColData(graph, 4, 19, NULL) != 1; /* not reported */
   failed |= guide_lines_and_markers(graph, kTechnologies, 0);
   /* Lines alone: 48 months of markers crowd a small page. */
   const SeriesWordValue linesAlone = {-11, 2};

@@ -45,14 +45,8 @@ int main(void) {
   GraphPtr graph = guide_chart("Nitrate at the basin's sampling sites, 2024 to 2026 (mg/l as NO3)", kSites,
                                kMonths, values, kSiteNames, NULL, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
-  int failed = 0;
   /* The months named on each January and July, "Jan 2024", "Jul 2024", ... */
-  const AdvFormatStruct monthYear = guide_date_format("MMM yyyy");
-  for (int16_t m = 0; m < kMonths; m += 6) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    failed |= FormatDate(guide_day_number(2024 + m / 12, 1 + m % 12, 1), name, &monthYear, 1033) == 0;
-    failed |= SetGraphGroupsLabel(graph, m, name) != 1;
-  }
+  int failed = guide_name_months(graph, 2024, kMonths, 6, "MMM yyyy");
   /* Not sampled: the spring under snow in February 2025, the estuary in a flood in November 2025, the Greta
    * while its road was shut for three months of 2026. */
   failed |= _SetGraphRowColData(graph, 0, 13, NULL) != 1;

@@ -28,19 +28,12 @@ int main(void) {
   }
   values[25] = 412.0;           /* February 2026: storm after storm */
   values[kMonths + 25] = 148.6; /* the flood, past the right scale's top of 100 */
-  static char names[kMonths][KX_FORMAT_VALUE_SIZE];
-  const char* monthNames[kMonths];
-  const AdvFormatStruct monthYear = guide_date_format("MMM yy");
-  for (int m = 0; m < kMonths; ++m) {
-    FormatDate(guide_day_number(2024 + m / 12, m % 12 + 1, 1), names[m], &monthYear, 1033);
-    monthNames[m] = names[m];
-  }
   GraphPtr graph =
       guide_chart("Rainfall and river flow, Afon Cennen catchment, 2024 to 2026", kSeries, kMonths, values,
-                  kSeriesNames, monthNames, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_ABSOLUTE);
+                  kSeriesNames, NULL, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_ABSOLUTE);
   if (!graph) return 1;
+  int failed = guide_name_months(graph, 2024, kMonths, 1, "MMM yy");
   guide_second_axis(graph);
-  int failed = 0;
   /* The weir's logger failed in July 2025: no flow for that month. */
   failed |= _SetGraphRowColData(graph, 1, 18, NULL) != 1;
   /* Rain from 0 to 500 mm on the left, flow from 0 to 100 m3/s on the right, a flow past 100 pinned there. */
