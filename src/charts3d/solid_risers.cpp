@@ -1,6 +1,7 @@
 // The cell measures that every riser builder shares, and the solid risers: columns, stacks of one solid
 // per data page, and solids that float at their value.
 #include <algorithm>
+#include <cmath>
 
 #include "charts3d/objects.h"
 #include "charts3d/risers.h"
@@ -35,6 +36,12 @@ namespace {
 bool risesFromFloor(const Graph& graph) {
   return graph.look.risers.bRisersFromMin == 1 || graph.dataLook.dataY1.bLogScale;
 }
+
+// The level of a running sum on a logarithmic height: its logarithm's, and the floor for a sum under the
+// lowest power, as a 2D stack places its sums.
+int32_t levelOfSum(const CellGeometry& c, double sum) {
+  return sum > 0 ? std::max(c.level(std::log10(sum)), 0) : 0;
+}
 }  // namespace
 
 Object3D* Build3DColumnBox(Graph& graph, const DataAccessor& acc, int16_t series, int16_t group,
@@ -68,19 +75,33 @@ Result Draw3DStackedRiser(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
   // The stack always leaves the accessor on the first page.
   const ScopeExit backToFirstPage([&] { AccSetCurPage(acc, 0); });
   Result answer = E00_OK;
+  const bool logHeight = graph.dataLook.dataY1.bLogScale != 0;
   int32_t base = c.y0, previousHeight = 0;
+  double sum = 0;  // of the pages' values so far, on a logarithmic height
   for (int p = 0; p < pages; ++p) {
     double v = 0;
     if (AccSetCurPage(acc, int16_t(p)) != E00_OK) break;
     if (GetCellValue(&graph, &acc, &v, series, group) != E00_OK) break;
-    // Each solid stands where the last one ended, downward for a negative value.
-    if (p > 0) base = saturate<int32_t>(int64_t(base) + previousHeight);
     Point3D origin{series * c.cell.x + (c.cell.x - c.riser.x) / 2, base,
                    group * c.cell.z + (c.cell.z - c.riser.z) / 2};
     Point3D size{c.riser.x, c.height(v), c.riser.z};
-    if (p == 0 && risesFromFloor(graph)) {
-      size.y = saturate<int32_t>(int64_t(size.y) + base);
-      base = origin.y = 0;
+    if (logHeight) {
+      // The values stack, not their logarithms: each solid spans from the level of the sum of the pages
+      // below it to the level of the sum with it, so that 90 on 10 ends at the level of 100. The value is the
+      // host's, or the scale's end where the off-scale rule set its logarithm there.
+      double value = 0;
+      if (AccQDItemAsReal(acc, &value, 0) != E00_OK || std::log10(value) != v) value = std::pow(10.0, v);
+      origin.y = levelOfSum(c, sum);
+      sum += value;
+      size.y = saturate<int32_t>(int64_t(levelOfSum(c, sum)) - origin.y);
+    } else {
+      // Each solid stands where the last one ended, downward for a negative value.
+      if (p > 0) base = saturate<int32_t>(int64_t(base) + previousHeight);
+      origin.y = base;
+      if (p == 0 && risesFromFloor(graph)) {
+        size.y = saturate<int32_t>(int64_t(size.y) + base);
+        base = origin.y = 0;
+      }
     }
     Object3D* solid = Build3DObject(graph, shape, origin, size, series, group, KX_OBJ_RISER3D_FACE);
     if (!solid) {

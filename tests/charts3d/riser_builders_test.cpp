@@ -158,6 +158,22 @@ TEST(StackedRiser, StandsEachPageOnThePreviousOne) {
   EXPECT_TRUE(pyramid.painted(4500, 500, 3000));  // the apex at the first page's value
 }
 
+// On a logarithmic height the values stack, not their logarithms: pages of 10, 90 and 900 on a scale of four
+// decades over 4000 units stand from the floor to the level of 10 at 1000, on to that of 100 at 2000 and on
+// to that of 1000 at 3000. Stacking the logarithms put the second page from 1000 up 1954 and the third past
+// the scale's top.
+TEST(StackedRiser, OnALogarithmicHeightEachPageEndsAtTheLevelOfTheSum) {
+  RiserScene s(KX_TYPE_3D_BARS, {{10}}, {{9000, 4000, 6000}, {2000, 500, 2000}, 0, 4});
+  s.graph->dataLook.dataY1.bLogScale = 1;
+  addPage(*s.graph, {{90}});
+  addPage(*s.graph, {{900}});
+  s.bound = std::make_unique<Bound>(*s.graph);
+  ASSERT_EQ(Draw3DRiserMatrix(s.env(), *s.graph, s.acc()), E00_OK);
+  EXPECT_TRUE(s.nearSide(3500, 0, 5500, 1000, 2000));
+  EXPECT_TRUE(s.nearSide(3500, 1000, 5500, 2000, 2000));
+  EXPECT_TRUE(s.nearSide(3500, 2000, 5500, 3000, 2000));
+}
+
 // In a whole scene, whose frame set-up has asked the colour mode already, each page of a stack still takes
 // the colour of its page, the mode that the riser matrix sets while it draws.
 TEST(StackedRiser, EachPageOfAWholeSceneTakesTheColourOfItsPage) {

@@ -53,13 +53,16 @@ class Chart3D : public test::Chart {
 
   KxResult layOut() { return ZR_PlaceDefaultElements(get(), kLayoutFlags, 0, kWidth, kHeight); }
 
-  std::string svg() const {
+  std::string svg() const { return svgOf(get(), kWidth, kHeight); }
+
+  // The SVG document of a graph exported at the size.
+  static std::string svgOf(GraphPtr graph, int width, int height) {
     DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
-    kx_SetSize(device, kWidth, kHeight);
+    kx_SetSize(device, width, height);
     kx_SetOutputFormat(device, KX_OUTPUT_SVG);
     void* buffer = nullptr;
     uint32_t size = 0;
-    EXPECT_EQ(kx_ExportToMemory(get(), device, &buffer, &size), E00_OK);
+    EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &size), E00_OK);
     std::string bytes(static_cast<const char*>(buffer), size);
     kx_FreeMemory(device, buffer);
     kx_FreeDevice(device);
@@ -311,6 +314,146 @@ TEST(Scene3D, OnALogarithmicHeightRisersRiseFromTheFloorInTheirSeriesColours) {
         const test::Image fromMinimum = picture(1, device);
         ASSERT_EQ(fromMinimum.pixels.size(), image.pixels.size());
         EXPECT_TRUE(fromMinimum.pixels == image.pixels);
+      }
+    }
+  }
+}
+
+// One series of one group whose two data pages the host gives as a stacked 3D chart's, pulled page by page
+// (NaN: no value), coloured by page, on a logarithmic height from 1 to 10,000, seen from preset view 1.
+class TwoPageStack {
+ public:
+  TwoPageStack(int16_t variant, double first, double second)
+      : values_{first, second}, graph_(AllocGraphPtr()) {
+    SetGraphDocSize(graph_, 21167, 15875);
+    GraphDataInfo info{};
+    info.getValue = value;
+    info.getLabel = [](uint16_t, uint16_t, char*, uint16_t, void*) -> int16_t { return 0; };
+    info.getString = [](uint16_t, char*, uint16_t, void*) -> int16_t { return 0; };
+    info.selectPage = selectPage;
+    info.userData = this;
+    info.nPages = 2;
+    info.seriesCount = 1;
+    info.groupCount = 1;
+    SetGraphDataInfo(graph_, &info);
+    CreateRisers(graph_, 2);
+    EXPECT_EQ(ChangeGraphType(graph_, variant), 1);
+    for (int16_t p = 0; p < 2; ++p) {
+      const uint16_t* c = kPalette[p];
+      EXPECT_EQ(set(KX_ATTR_SERIES_COLOR, SeriesColorValue{p, c[0], c[1], c[2]}), 1);
+    }
+    EXPECT_EQ(set(KX_ATTR_LEGEND_FLAGS, uint16_t{0}), 1);
+    EXPECT_EQ(set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+    EXPECT_EQ(set(KX_ATTR_Y1_RANGE, RangeValue{1, {0, 0, 0}, 1, 1e4}), 1);
+    EXPECT_EQ(set(KX_ATTR_RISER3D_SIZE, std::array<int16_t, 3>{60, 60, 60}), 1);
+    EXPECT_EQ(set(KX_ATTR_VIEW3D_PRESET, uint16_t{1}), 1);
+  }
+  ~TwoPageStack() { FreeGraphPtr(graph_); }
+  TwoPageStack(const TwoPageStack&) = delete;
+  TwoPageStack& operator=(const TwoPageStack&) = delete;
+  GraphPtr get() const { return graph_; }
+  template <class T>
+  int16_t set(uint16_t code, const T& value, uint16_t object = 1) {
+    return SetGraphAttr(graph_, 1, object, -3, -3, code, const_cast<T*>(&value));
+  }
+
+ private:
+  static int16_t value(uint16_t series, uint16_t group, double* v, void* user) {
+    const auto* self = static_cast<const TwoPageStack*>(user);
+    if (series != 0 || group != 0 || std::isnan(self->values_[self->page_])) return 0;
+    *v = self->values_[self->page_];
+    return 1;
+  }
+  static int16_t selectPage(int16_t page, void* user) {
+    if (page < 0 || page > 1) return 0;
+    static_cast<TwoPageStack*>(user)->page_ = page;
+    return 1;
+  }
+  double values_[2];
+  int16_t page_ = 0;
+  GraphPtr graph_;
+};
+
+// The first row of the picture that shows a riser, told from the grey walls, grid lines and page by its
+// colour; the picture's height when none does.
+int topOfRiserInk(const test::Image& image) {
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const test::Argb p = image.at(x, y);
+      const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 40) return y;
+    }
+  return image.height;
+}
+
+// On a logarithmic height a stack adds its values, as a 2D stack on a logarithmic axis does: its first page
+// stands from the floor to the level of its value, the second from there to the level of the sum, so that
+// 10 and 90 end at the level of 100 and 100 and 900 at that of 1,000, on the scale from 1 to 10,000 of four
+// decades. The second page added the logarithm of its value on top: 100 and 900 rose to 10^4.95, past the
+// scale's top, and 10 and 90 to 10^2.95. Seen from preset view 1 without a layout, the bars' top faces in the
+// SVG stand where the view's projection of those levels says, and on every device a stack's ink ends at the
+// projection of its top's highest corner, where a single riser of the sum ends.
+TEST(Scene3D, OnALogarithmicHeightAStackEndsAtTheLevelOfItsTotal) {
+  const struct { double first, second; } stacks[] = {{10, 90}, {100, 900}, {2, 8}, {3000, 2000}};
+  View3DState view;
+  GetViewAngle3D(&view, 0);
+  // The plot less the walls, one cell; the riser 60 % of it, its top's corners at the level of a sum.
+  const double px = view.cube.x - view.wall.x, py = view.cube.y - view.wall.y, pz = view.cube.z - view.wall.z;
+  const double rx = std::trunc(px * 0.6), rz = std::trunc(pz * 0.6);
+  const double x0 = std::trunc((px - rx) / 2), z0 = std::trunc((pz - rz) / 2);
+  const auto topCorners = [&](double sum) {
+    const double level = std::trunc(std::log10(sum) * py / 4);
+    std::vector<Pixel> corners;
+    for (const auto& [x, z] : {std::pair{x0, z0}, {x0 + rx, z0}, {x0 + rx, z0 + rz}, {x0, z0 + rz}})
+      corners.push_back(projectPreset(view, x, level, z));
+    return corners;
+  };
+  for (const int16_t variant :
+       {KX_VARIANT_3D_RISER_BARS, KX_VARIANT_3D_RISER_OCTAGONS, KX_VARIANT_3D_RISER_CUT_CORNER_BARS}) {
+    for (const auto& [first, second] : stacks) {
+      SCOPED_TRACE(::testing::Message() << variant << ": " << first << " and " << second);
+      const bool bars = variant == KX_VARIANT_3D_RISER_BARS;
+      const TwoPageStack stack(variant, first, second), single(variant, first + second, NAN);
+      if (bars) {
+        // Both tops, the lower first: each corner where the projection puts it.
+        const SvgDocument svg(Chart3D::svgOf(stack.get(), kWidth, kHeight));
+        ASSERT_TRUE(svg.wellFormed()) << svg.error();
+        std::vector<std::vector<Pixel>> tops;
+        for (const SvgElement& top : svg.shapes({.object = KX_OBJ_RISER3D_FACE + 2, .series = 0, .group = 0}))
+          tops.push_back(cornersOf(top));
+        ASSERT_EQ(tops.size(), 2u);
+        const auto highest = [](const std::vector<Pixel>& c) {
+          return std::min_element(c.begin(), c.end(), [](Pixel a, Pixel b) { return a.y < b.y; })->y;
+        };
+        std::sort(tops.begin(), tops.end(),
+                  [&](const auto& a, const auto& b) { return highest(a) > highest(b); });
+        const Pixels pixels;
+        for (int page = 0; page < 2; ++page)
+          for (const Pixel& v : topCorners(page == 0 ? first : first + second)) {
+            const Pixel at = pixels.of(v.x, v.y);
+            EXPECT_TRUE(hasCorner(tops[size_t(page)],
+                                  {std::floor(at.x + 0.5) + 0.5, std::floor(at.y + 0.5) + 0.5}, 1.0))
+                << "page " << page << " at " << at.x << "," << at.y;
+          }
+      }
+      for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}}) {
+        DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+        kx_SetSize(device, width, height);
+        double projected = 1e9;
+        for (const Pixel& v : topCorners(first + second)) {
+          Point p{int32_t(std::lround(v.x)), int32_t(std::lround(v.y))};
+          vdPoint(device, &p);
+          projected = std::min(projected, double(p.y));
+        }
+        kx_FreeDevice(device);
+        for (const test::PictureDevice kind : test::kPictureDevices) {
+          const int top = topOfRiserInk(test::devicePicture(stack.get(), kind, width, height));
+          EXPECT_NEAR(top, topOfRiserInk(test::devicePicture(single.get(), kind, width, height)), 1)
+              << test::nameOf(kind) << " at " << width << ": the top of a single riser of the sum";
+          if (bars) {
+            EXPECT_NEAR(top, projected, 1.5) << test::nameOf(kind) << " at " << width;
+          }
+        }
       }
     }
   }
