@@ -914,6 +914,74 @@ TEST(PointCharts, ValuesBeyondTheHostsRangeAreCutAtThePlotsEdge) {
     }
 }
 
+// On a chart of two value axes, the off-scale mode of one cuts the series of that axis alone. A second axis
+// whose mode 2 or 3 drew a rain gauge's reading of 87.4 on a scale to 40 where it falls cut the first axis's
+// markers and line at the top of its own range in half, as though the first axis drew beyond its range
+// too. The first axis's series draws as it does with the second axis's mode unset, pixel for pixel in its
+// colour; the second axis's own marker at the X scale's end still stops at the plot's edge.
+TEST(PointCharts, AnAxisOffScaleModeCutsTheSeriesOfThatAxisAlone) {
+  const Rgb kFill{226 * 257, 238 * 257, 65535};
+  const struct {
+    const char* name;
+    int16_t variant;
+    std::vector<std::vector<double>> rows;
+    bool line;  // the first series' markers joined by a line behind them
+  } cases[] = {
+      {"scatter",
+       KX_VARIANT_DUAL_AXIS_XY_SCATTER,
+       {pairs({{1, 10}, {3, 10}, {5, 10}, {7, 10}}), pairs({{2, 12}, {4, 87.4}, {6, 30}, {10, 20}})},
+       false},
+      {"scatter with a line",
+       KX_VARIANT_DUAL_AXIS_XY_SCATTER,
+       {pairs({{1, 10}, {3, 10}, {5, 10}, {7, 10}}), pairs({{2, 12}, {4, 87.4}, {6, 30}, {10, 20}})},
+       true},
+      {"bubbles",
+       KX_VARIANT_BUBBLE_DUAL_AXIS,
+       {{1, 10, 4, 3, 10, 4, 5, 10, 4, 7, 10, 4}, {2, 12, 4, 4, 87.4, 4, 6, 30, 4, 10, 20, 4}},
+       false},
+  };
+  for (const auto& c : cases) {
+    // The picture of each device and size with the second axis's mode unset, then under each mode.
+    Chart chart(c.variant, c.rows);
+    markersOnly(chart, 0);
+    markersOnly(chart, 1);
+    chart.set(KX_ATTR_MARKER_SIZE, uint16_t{300});
+    if (c.line) {
+      ASSERT_EQ(chart.set(KX_ATTR_SERIES_LINE_BEHIND, uint16_t{1}, KX_OBJ_DATA_ITEM, 0), 1);
+      chart.seriesLine(0, kBlue, 80);
+    }
+    setRange(chart, KX_ATTR_X_RANGE, 0, 10);
+    chart.valueRange(0, 10);
+    ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{0}), 1);
+    setRange(chart, KX_ATTR_Y2_RANGE, 0, 40);
+    chart.hideLegend();
+    chart.color(0, kBlue);
+    chart.color(1, kRed);
+    chart.set(KX_ATTR_AREA_COLOR, kFill, KX_OBJ_PLOT_FRAME);
+    for (const auto& [width, height] : {std::pair{320, 240}, {800, 600}}) {
+      ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F, 0, uint16_t(width), uint16_t(height)), E00_OK);
+      for (const PictureDevice device : kPictureDevices) {
+        ASSERT_EQ(chart.set(KX_ATTR_Y2_OFF_SCALE_MODE, uint16_t{0}), 1);
+        const Image unset = devicePicture(chart.get(), device, width, height, true, true);
+        const int blue = pixelsOf(unset, kBlue.argb()).count;
+        EXPECT_GT(blue, 0) << c.name;
+        for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
+          SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode) + " at " +
+                       std::to_string(width) + " on " + nameOf(device));
+          ASSERT_EQ(chart.set(KX_ATTR_Y2_OFF_SCALE_MODE, mode), 1);
+          const Image image = devicePicture(chart.get(), device, width, height, true, true);
+          EXPECT_EQ(pixelsOf(image, kBlue.argb()).count, blue) << "the first axis's series";
+          // Nothing red stands outside the plot: the marker at X's end is cut at its edge.
+          const PixelBox plot = pixelsOf(image, kFill.argb());
+          const PixelBox red = pixelsOf(image, kRed.argb());
+          ASSERT_GT(red.count, 0);
+          EXPECT_LE(red.right, plot.right + 1) << "the second axis's series";
+        }
+      }
+    }
+  }
+}
+
 // A point's text stands centred over its marker; one of a point near the value axis, moved in from the
 // picture's edge, ran on over the axis's line, its scale and its turned title. It keeps to the plot's side
 // of the line, or gives way: left of the plot a chart with its points' texts draws just what it draws

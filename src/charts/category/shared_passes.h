@@ -22,8 +22,11 @@ using ItemPosProc = int16_t (*)(DataAccessor* accessor, AxisSpace* space, uint16
 using ItemValueProc = int16_t (*)(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,
                                   double* x, double* y);
 
+class SeriesCut;
+
+// The connected lines of the series that ask for them; with a `cut`, each series is drawn under it.
 KxResult DoSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
-                       AxisSpace* const axes[4], uint32_t orientation);
+                       AxisSpace* const axes[4], uint32_t orientation, SeriesCut* cut = nullptr);
 KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
                      AxisSpace* const axes[4], uint32_t orientation, int16_t chartKind);
 KxResult DoLinRLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemValueProc value,

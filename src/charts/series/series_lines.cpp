@@ -10,6 +10,7 @@
 #include "charts/category/point_runs.h"
 #include "charts/series/series_passes.h"
 #include "charts/series/trend_sampler.h"
+#include "draw/env.h"
 #include "graph/item_looks.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/attributes.h"
@@ -146,7 +147,7 @@ uint16_t riserKindOf(const DataAccessor& accessor, AbsoluteSeries series) {
 uint16_t itemObjectId(const Graph& graph, uint16_t objectId) { return trendObjectId(graph, objectId); }
 
 KxResult DoSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
-                       AxisSpace* const axes[4], uint32_t orientation) {
+                       AxisSpace* const axes[4], uint32_t orientation, SeriesCut* cut) {
   if (!graph || !accessor) return E00_INVALID_NULL_ARG;
   trendSampleCount(*graph);
   uint16_t slot = 0;
@@ -158,6 +159,7 @@ KxResult DoSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemP
     if (!dataRecordOf(*accessor, abs).connectLine) continue;
     AxisSpace* space = spaceOfSeries(*accessor, axes);
     if (!space) continue;
+    if (cut) cut->follow(*space);
     KX_TRY(Connected(graph, env, accessor, s.id(), static_cast<uint16_t>(abs.value()), position, space,
                      orientation, ownSlot));
   }
@@ -165,7 +167,7 @@ KxResult DoSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemP
 }
 
 KxResult DoPreSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
-                          AxisSpace* const axes[4], uint32_t direction) {
+                          AxisSpace* const axes[4], uint32_t direction, SeriesCut& cut) {
   if (!graph || !accessor) return E00_INVALID_NULL_ARG;
   for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(*accessor))) {
     AccSetCurSeries(*accessor, s);
@@ -174,6 +176,7 @@ KxResult DoPreSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, It
     if (!r.underLine && !r.underLineBroken && !r.stepLine && !r.stepLineBroken) continue;
     AxisSpace* space = spaceOfSeries(*accessor, axes);
     if (!space) continue;
+    cut.follow(*space);
     const auto a = static_cast<uint16_t>(abs.value());
     const auto slot = static_cast<uint16_t>(s.value());
     if (r.underLine) KX_TRY(Connected(graph, env, accessor, s.id(), a, position, space, direction, slot));
@@ -257,6 +260,28 @@ bool hiddenBeyondThePlot(const Box& box, const AxisSpace& space) {
   if (!cutByDrawer && !drawsBeyondTheRange(space)) return false;
   const Box& plot = cutByDrawer ? cut : space.plotBox;
   return box.right < plot.left || box.left > plot.right || box.bottom > plot.top || box.top < plot.bottom;
+}
+
+SeriesCut::SeriesCut(DrawEnv* env) : env_(env) {
+  if (env_) start_ = now_ = env_->clip;
+}
+
+SeriesCut::~SeriesCut() { cutTo(start_); }
+
+void SeriesCut::follow(const AxisSpace& space) {
+  if (!drawsBeyondTheRange(space)) return cutTo(start_);
+  const Box& cut = space.cutBox;
+  const Box& plot = cut.left != cut.right && cut.top != cut.bottom ? cut : space.plotBox;
+  cutTo(Rect{plot.left, plot.top, plot.right, plot.bottom});
+}
+
+void SeriesCut::cutTo(const std::optional<Rect>& clip) {
+  const auto same = [](const Rect& a, const Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  if (!env_ || (now_.has_value() == clip.has_value() && (!clip || same(*now_, *clip)))) return;
+  SetClipRect(env_, clip ? &*clip : nullptr);
+  now_ = clip;
 }
 
 KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t series, uint16_t absSeries,

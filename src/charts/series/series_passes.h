@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "axes/axis_space.h"
 #include "charts/category/shared_passes.h"
@@ -46,9 +47,30 @@ bool drawsBeyondTheRange(const AxisSpace& space);
 // recorded for hit tests, on a point chart and a line chart alike.
 bool hiddenBeyondThePlot(const Box& box, const AxisSpace& space);
 
-// The series lines that the scatter, bubble and polar drawers draw.
+// The cut at the plot's edge, series by series: a series whose space draws beyond the range is cut at the
+// plot (at the space's cut box where its drawer gives one), and any other series is drawn under the clip that
+// was there when the cut began, so that the off-scale mode of one axis cuts that axis's series alone. The
+// clip of the start is back when the cut ends.
+class SeriesCut {
+ public:
+  explicit SeriesCut(DrawEnv* env);
+  ~SeriesCut();
+  SeriesCut(const SeriesCut&) = delete;
+  SeriesCut& operator=(const SeriesCut&) = delete;
+
+  // Cuts what follows as a series drawn against `space` is cut.
+  void follow(const AxisSpace& space);
+
+ private:
+  void cutTo(const std::optional<Rect>& clip);
+
+  DrawEnv* env_;
+  std::optional<Rect> start_, now_;
+};
+
+// The series lines that the scatter and bubble drawers draw before their data, each series under `cut`.
 KxResult DoPreSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
-                          AxisSpace* const axes[4], uint32_t direction);
+                          AxisSpace* const axes[4], uint32_t direction, SeriesCut& cut);
 KxResult ConnectedBreak(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
                         uint16_t absSeries, ItemPosProc position, AxisSpace* space, uint32_t direction,
                         uint16_t slot);

@@ -72,6 +72,7 @@ Result bubble(PointDrawing& d, int vs, int vg, bool shadow) {
   const Box box = squareMarkerBox(d.env, half);
   const Box at = markerAt(g, box, x, y, shadow);
   if (hiddenBeyondThePlot(at, *space)) return E00_OK;
+  if (d.cut) d.cut->follow(*space);
   const uint16_t extra = static_cast<uint16_t>(s);
   // Without looks of its own a marker takes the graph's shadow looks.
   AreaInst* area = shadow ? nullptr : GetQDRColor(&g, s, group);

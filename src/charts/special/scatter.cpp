@@ -50,6 +50,7 @@ Result scatterPass(PointDrawing& d, bool shadow) {
     if (AccSetCurSeries(acc, series) != E00_OK) continue;
     const AbsoluteSeries abs = AccSeriesCon2Abs(acc, series);
     AxisSpace* space = d.spaces.ofCurrentSeries(acc);
+    if (d.cut) d.cut->follow(*space);
     const uint16_t kind = lookRecordOf(acc, abs).nSeriesLineMode;
     if (kind != kSeriesMarkers) {
       const ItemPosProc position = d.upright ? SCAT_GetQDRPosVert : SCAT_GetQDRPosHorz;

@@ -343,34 +343,15 @@ Result shadowPass(PointDrawing& d, const PointChart& chart) {
   return result;
 }
 
-// Whether lines and markers drawn to where an off-scale value falls are cut at the plot's edge.
-bool cutsAtThePlot(const PointDrawing& d) {
-  return std::ranges::any_of(d.spaces.axes,
-                             [](const AxisSpace* space) { return space && drawsBeyondTheRange(*space); });
-}
-
-// Runs a pass cut at the plot's edge where the chart draws off-scale values where they fall.
-template <class Pass>
-Result cutAtThePlot(PointDrawing& d, Pass pass) {
-  const bool cut = cutsAtThePlot(d);
-  if (cut) {
-    Rect clip{d.plot.left, d.plot.top, d.plot.right, d.plot.bottom};
-    SetClipRect(d.env, &clip);
-  }
-  const ScopeExit unclip([&] {
-    if (cut) SetClipRect(d.env, nullptr);
-  });
-  return pass();
-}
-
-// The series lines drawn before the data, the shadow and the data passes, cut at the plot's edge: a line
-// behind markers, as the markers, runs no further than the plot, where it ran on up through the title.
+// The series lines drawn before the data, the shadow and the data passes, each series cut at the plot's edge
+// where its axes draw off-scale values where they fall: a line behind markers, as the markers, runs no
+// further than the plot, where it ran on up through the title.
 Result cutDataPasses(PointDrawing& d, const PointChart& chart, ItemPosProc position, uint32_t orientation) {
-  return cutAtThePlot(d, [&]() -> Result {
-    KX_TRY(DoPreSeriesLines(&d.graph, d.env, d.accessor, position, d.spaces.axes, orientation));
-    if (d.graph.look.shadow.bDropShadow && !hasDepthLook(d.graph)) KX_TRY(shadowPass(d, chart));
-    return chart.dataPass(d, false);
-  });
+  SeriesCut cut(d.env);
+  const ScopedValue<SeriesCut*> cutting(d.cut, &cut);
+  KX_TRY(DoPreSeriesLines(&d.graph, d.env, d.accessor, position, d.spaces.axes, orientation, cut));
+  if (d.graph.look.shadow.bDropShadow && !hasDepthLook(d.graph)) KX_TRY(shadowPass(d, chart));
+  return chart.dataPass(d, false);
 }
 
 }  // namespace
@@ -408,7 +389,10 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   if (linesInFront) KX_TRY(drawBodyLines(d, chart, dual));
 
   KX_TRY(DoColorLegend(env, &g, acc, 1));
-  KX_TRY(cutAtThePlot(d, [&] { return DoSeriesLines(&g, env, acc, position, axes, orientation); }));
+  {
+    SeriesCut cut(env);
+    KX_TRY(DoSeriesLines(&g, env, acc, position, axes, orientation, &cut));
+  }
   KX_TRY(DoLinRLines(&g, env, acc, cb.value, axes, orientation));
   KX_TRY(DoUserLines(&g, env, acc, axes, orientation));
   Vector<Box> before = axisLabels.boxes(), frames;

@@ -171,6 +171,8 @@ struct PointDrawing {
   Box plot;
   uint16_t upright;
   AxisSpaces spaces;
+  // While the series lines and the data passes draw: the cut at the plot's edge that each series follows.
+  SeriesCut* cut = nullptr;
 };
 
 // What a point chart gives the driver.

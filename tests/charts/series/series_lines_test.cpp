@@ -168,7 +168,8 @@ TEST(SeriesLines, LinesBeforeTheDataFollowEachSeriesFlags) {
   DataSerDepLook& first = p.graph->dataLook.series[0];
   first.stepLine = first.underLineBroken = first.underLine = 1;
   p.graph->dataLook.series[1].stepLineBroken = 1;
-  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1), E00_OK);
+  SeriesCut cut(p.env());
+  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1, cut), E00_OK);
   std::vector<std::pair<uint16_t, int16_t>> drawn;
   for (const RecordedCall& call : p.device.callsTo("drawPolyline"))
     drawn.emplace_back(call.object, call.series);
@@ -179,7 +180,8 @@ TEST(SeriesLines, LinesBeforeTheDataFollowEachSeriesFlags) {
   EXPECT_EQ(std::set<uint16_t>(p.slots.begin() + 12, p.slots.end()), std::set<uint16_t>{1});
   p.device.calls.clear();
   p.device.drawAnswer = E00_MEM_ERROR;
-  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1), E00_MEM_ERROR);
+  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1, cut),
+            E00_MEM_ERROR);
   EXPECT_EQ(p.device.callsTo("drawPolyline").size(), 1u);
 }
 
