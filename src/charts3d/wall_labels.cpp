@@ -182,6 +182,9 @@ Rect labelRect(Point at, int corner, int32_t w, int32_t h) {
 struct FloorEnd {
   Box band{};
   String text;
+  // The floor's label that stands in the value scale's column by its foot (runsOnFromFoot): the band reaches
+  // a blank line toward the foot, and the foot slides off it whatever its text.
+  bool column = false;
 };
 
 struct LabelCall {
@@ -578,8 +581,9 @@ Result labelDone(const LabelCall& call) { return call.found ? Result{E00_OK} : c
 
 // Whether a label of `text` in `band` stands on one of the floor scale's ends of another text.
 bool standsOnFloorEnd(const Vector<FloorEnd>& ends, const Box& band, const char* text) {
-  return std::ranges::any_of(
-      ends, [&](const FloorEnd& end) { return end.text != text && labelsCover(band, end.band); });
+  return std::ranges::any_of(ends, [&](const FloorEnd& end) {
+    return (end.column || end.text != text) && labelsCover(band, end.band);
+  });
 }
 
 // A value scale's label that would stand on a floor scale's end of another text at the scale's foot slides
@@ -603,7 +607,7 @@ bool slideOffFloorEnds(const LabelCall& call, const FontInst& font, const char* 
   double by = 0;
   for (const FloorEnd& end : *call.floorEnds) {
     const Box at = slid(by);
-    if (end.text == text || !labelsCover(at, end.band)) continue;
+    if ((!end.column && end.text == text) || !labelsCover(at, end.band)) continue;
     // The least further slide that takes the band off the end's, across or up.
     double least = INFINITY;
     if (uy > 0) least = std::min(least, (double(end.band.top) - at.bottom + 1) / uy);
@@ -676,14 +680,55 @@ Vector<std::array<Point16, 3>> surfaceTriangles(Graph& graph, DataAccessor& acc)
   return triangles;
 }
 
+// The band of label `index` moved to the places of the labels next to it on its scale's step, before and
+// after it. A value scale's labels stand a slot apart; a floor scale's stand where its list puts them, which
+// may be many slots apart, as the divisions of a surface's points are finer than its labels' step.
+std::array<Box, 2> neighbourPlaces(const LabelCall& call, int index, Point16 s1, Point16 s2,
+                                   const Box& band) {
+  const int16_t step = (call.graph.look.*axisIdentity(kAxisIds[kEdges[call.record].axis]).record).nLabelStep;
+  const int k = std::max<int16_t>(step, 1);
+  const auto shifted = [&](double x, double y) {
+    const int32_t dx = truncate32(std::round(x)), dy = truncate32(std::round(y));
+    return Box{saturate<int16_t>(band.left + dx), saturate<int16_t>(band.top + dy),
+               saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom + dy)};
+  };
+  const bool floor = call.record == kSeriesWallLabels || call.record == kGroupWallLabels;
+  if (!floor || !call.list || !call.listed || !call.list->positions)
+    return {shifted(k * (s2.x - s1.x), k * (s2.y - s1.y)), shifted(-k * (s2.x - s1.x), -k * (s2.y - s1.y))};
+  const auto placeOf = [&](int i) {
+    Point16 a1{}, a2{};
+    slotOnScreen(call.graph, call.record, i, call.list->positions[i], a1, a2);
+    return a1;
+  };
+  const int last = call.labelCount() - 1;
+  constexpr Box kNowhere{INT16_MAX, INT16_MIN, INT16_MIN, INT16_MAX};
+  std::array<Box, 2> places{kNowhere, kNowhere};
+  for (const int way : {1, -1}) {
+    const int other = index + way * k, back = index - way * k;
+    Box& place = places[way > 0 ? 0 : 1];
+    // Past the scale's end, the place a step on, as the step before it stands.
+    if (other >= 0 && other <= last) {
+      const Point16 a = placeOf(other);
+      place = shifted(double(a.x) - s1.x, double(a.y) - s1.y);
+    } else if (back >= 0 && back <= last) {
+      const Point16 a = placeOf(back);
+      place = shifted(double(s1.x) - a.x, double(s1.y) - a.y);
+    }
+  }
+  return places;
+}
+
 // A value scale's label that the surface's top would touch, or come within the two pixels that a point's
 // marker keeps clear of labels (ShownLabels::markBand), moves off it across, away from its edge, by half a
 // line at the most and within the page: a warehouse's signal surface at 320 by 240 reached its corner onto
 // the "2" of the right wall's "20", and a plume's surface lay against the wall's "0" at its foot. It moves
 // only where it then covers no label shown, nor the place of the next label of its scale on either side,
 // that the place it leaves does not: moved toward its "8", a lake's "0" at 320 by 240 left the "8" out.
+// A floor scale's label moves so too, away from its edge where the edge runs level with it, and by a line at
+// the most: the surface's edge along the floor's runs as near to it as to the floor's edge itself.
 // Else it stands where it was. Answers whether it moved: its box and band then stand where it moved to.
-bool offTheSurface(const LabelCall& call, Point16 s1, Point16 s2, PlacedLabel& label, int16_t em, Box& band) {
+bool offTheSurface(const LabelCall& call, int index, Point16 s1, Point16 s2, PlacedLabel& label, int16_t em,
+                   Box& band) {
   const auto touched = [&](const Box& b) {
     const Box clear = ShownLabels::markBand(&call.env, b);
     return std::ranges::any_of(*call.surface,
@@ -691,25 +736,30 @@ bool offTheSurface(const LabelCall& call, Point16 s1, Point16 s2, PlacedLabel& l
   };
   if (!touched(band)) return false;
   const int32_t middle = (int32_t{band.left} + band.right) / 2;
-  if (middle == s1.x) return false;
-  const int16_t step = (call.graph.look.*axisIdentity(kAxisIds[kEdges[call.record].axis]).record).nLabelStep;
-  const double k = std::max<int16_t>(step, 1);
+  // Away from its edge: a value scale's edge stands upright at its slot, a floor scale's runs where its
+  // slot runs, level with the band's middle.
+  const bool floor = call.record == kSeriesWallLabels || call.record == kGroupWallLabels;
+  int32_t edge = s1.x;
+  if (floor && s2.y != s1.y) {
+    const double level = (double(band.top) + band.bottom) / 2;
+    edge = truncate32(s1.x + (level - s1.y) * (double(s2.x) - s1.x) / (double(s2.y) - s1.y));
+  }
+  if (middle == edge) return false;
   const auto shifted = [](const Box& b, double x, double y) {
     const int32_t dx = truncate32(std::round(x)), dy = truncate32(std::round(y));
     return Box{saturate<int16_t>(b.left + dx), saturate<int16_t>(b.top + dy), saturate<int16_t>(b.right + dx),
                saturate<int16_t>(b.bottom + dy)};
   };
-  const Box neighbours[2] = {shifted(band, k * (s2.x - s1.x), k * (s2.y - s1.y)),
-                             shifted(band, -k * (s2.x - s1.x), -k * (s2.y - s1.y))};
+  const std::array<Box, 2> neighbours = neighbourPlaces(call, index, s1, s2, band);
   const auto covers = [&](const Box& b) {
     const Box clear = ShownLabels::withClearance(&call.env, b);
     return call.shown.covers(b) || (call.standIns && call.standIns->covers(b)) ||
            labelsCover(clear, neighbours[0]) || labelsCover(clear, neighbours[1]);
   };
   const bool coveredWhereItIs = covers(band);
-  const int32_t way = middle > s1.x ? 1 : -1, pixel = std::max<int32_t>(dvScaleWidth(&call.env, 1), 1);
+  const int32_t way = middle > edge ? 1 : -1, pixel = std::max<int32_t>(dvScaleWidth(&call.env, 1), 1);
   em = saturate<int16_t>(std::abs(int32_t{em}));
-  const int32_t most = truncate32(dvfScaleWidth(&call.env, vdfScaleHeight(&call.env, em)) / 2);
+  const int32_t most = truncate32(dvfScaleWidth(&call.env, vdfScaleHeight(&call.env, em)) / (floor ? 1 : 2));
   for (int32_t by = pixel; by <= most; by += pixel) {
     const int32_t x = way * by;
     const Box moved = shifted(band, x, 0);
@@ -725,6 +775,22 @@ bool offTheSurface(const LabelCall& call, Point16 s1, Point16 s2, PlacedLabel& l
     return true;
   }
   return false;
+}
+
+// The least gap between the bands of two labels of the font, one over the other, that reads as a blank line
+// between them (virtual units): two lines apart from line to line, less the bands' ink within them.
+int32_t blankLineBetween(const DrawEnv& env, const FontInst& font) {
+  const int16_t em = saturate<int16_t>(std::abs(int32_t{font.size}));
+  return truncate32(2 * dvfScaleHeight(&env, nominalLineAdvance(&env, font))) -
+         2 * halfInkedHeight(int32_t{em});
+}
+
+// How far the band `b` stands under or over `foot`, the two sharing a part of their width; none where they
+// share none.
+std::optional<int32_t> gapInColumn(const Box& b, const Box& foot) {
+  if (std::min(b.right, foot.right) <= std::max(b.left, foot.left)) return std::nullopt;
+  const bool under = int32_t{b.top} + b.bottom < int32_t{foot.top} + foot.bottom;
+  return under ? int32_t{foot.bottom} - b.top : int32_t{b.bottom} - foot.top;
 }
 
 // Whether a floor scale's number stands under or over its side's value scale's foot, of the same text, the
@@ -798,7 +864,7 @@ Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
       slideOffFloorEnds(call, font, text, extent, s1, s2, label, drawn->size, band))
     box = {truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
   if (!moved && !label.wrapped && held.empty() && call.surface && !call.surface->empty() &&
-      call.surfaceRoom && offTheSurface(call, s1, s2, label, drawn->size, band))
+      call.surfaceRoom && offTheSurface(call, index, s1, s2, label, drawn->size, band))
     box = {truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
   if (!moved && (call.shown.covers(band) || (call.standIns && call.standIns->covers(band))))
     return labelDone(call);
@@ -1297,7 +1363,7 @@ Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int 
   call.floorEnds = floorEnds;
   call.twinFoot = twinFoot;
   const Vector<std::array<Point16, 3>> surface =
-      surfaceRoom && !floor ? surfaceTriangles(graph, acc) : Vector<std::array<Point16, 3>>{};
+      surfaceRoom ? surfaceTriangles(graph, acc) : Vector<std::array<Point16, 3>>{};
   call.surface = &surface;
   call.surfaceRoom = surfaceRoom;
   // A depth scale whose step leaves it the corner's label alone counts its step from the label after it.
@@ -1649,6 +1715,51 @@ Result floorEndsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, int floor,
   return E00_OK;
 }
 
+// The value scale's foot among the labels found of record `values`: its lowest label's band and text.
+std::optional<FloorEnd> footOf(Graph& graph, DataAccessor& acc, int values, const NumericAxes3D& numeric,
+                               const WallLabelsFound& labels) {
+  if (labels.indexes.empty() || labels.boxes.bands[values].size() != labels.indexes.size())
+    return std::nullopt;
+  const auto lowest = std::ranges::min_element(labels.indexes);
+  LabelsHandle own;
+  const ScaleLabels* list = graph.work.pCube->scaleLabels[kEdges[values].axis];
+  if (!list) {
+    own.reset(BuildWallScaleLabels(graph, acc, kEdges[values].axis, numeric));
+    list = own.get();
+  }
+  const char* text = list && list->texts && *lowest < list->count - 1 ? list->texts[*lowest] : nullptr;
+  if (!text) return std::nullopt;
+  return FloorEnd{labels.boxes.bands[values][size_t(lowest - labels.indexes.begin())],
+                  String(*text == kRedMark ? text + 1 : text)};
+}
+
+// The floor scale's label (of those found, `labels`) that stands in the value scale's column under or over
+// its foot, the two sharing a part of their width, with less than a blank line between their lines: seen
+// low across a tunnel's route, the offset scale's edge ran on down the screen from the left wall's, and
+// the wall's "30 25 ... 0 -5" read on into the floor's "-60 -40 ... 60" as one scale, two zeros in it,
+// its "-5" a line of text and a half above the "-60" at 1600 by 1200. Its band reaches toward the foot by
+// that blank line, for the foot to slide off (slideOffFloorEnds); none where no label so stands.
+std::optional<FloorEnd> runsOnFromFoot(const DrawEnv& env, const Graph& graph, int floor,
+                                       const FloorEnd& foot, const WallLabelsFound& labels) {
+  const Vector<Box>& bands = labels.boxes.bands[floor];
+  if (bands.size() != labels.indexes.size()) return std::nullopt;
+  const int32_t blank = blankLineBetween(env, graph.look.aWallLabel[floor].font);
+  std::optional<FloorEnd> nearest;
+  int32_t least = INT32_MAX;
+  for (const Box& b : bands) {
+    const std::optional<int32_t> gap = gapInColumn(b, foot.band);
+    if (!gap || *gap >= blank || *gap >= least) continue;
+    least = *gap;
+    Box reach = b;
+    if (int32_t{b.top} + b.bottom < int32_t{foot.band.top} + foot.band.bottom)
+      reach.top = saturate<int16_t>(int32_t{b.top} + blank);
+    else
+      reach.bottom = saturate<int16_t>(int32_t{b.bottom} - blank);
+    nearest = FloorEnd{reach, String(), true};
+  }
+  return nearest;
+}
+
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
                         WallLabelsFound* found) {
@@ -1682,25 +1793,62 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   }
   int from = 0;
   KX_TRY(floorOrigin(env, graph, acc, floor, numeric, afterValues, corner, from));
+  // The value scale's foot, which a floor number of its text in its column gives way to.
+  std::optional<FloorEnd> foot = footOf(graph, acc, values, numeric, valueLabels);
+  // A floor label that would read on from the foot in its column: the foot slides off it, up its edge,
+  // where both scales then keep every label they show; else both stand as they did. Neither gives way: a
+  // floor label that gave way there left its scale without its end in sixty pictures of the guide's
+  // surfaces seen from the preset views; and the floor's label, slid along its row as well where the foot
+  // alone found too little room, moved the axis titles that the layout places by it, and two other floor
+  // labels gave way to them.
+  if (foot) {
+    ShownLabels judged = afterValues;
+    WallLabelsFound floorLabels;
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, from, &corner, false,
+                                 nullptr, &*foot));
+    if (const std::optional<FloorEnd> under = runsOnFromFoot(env, graph, floor, *foot, floorLabels)) {
+      Vector<FloorEnd> withColumn = ends;
+      withColumn.push_back(*under);
+      ShownLabels trial = shown;
+      WallLabelsFound trialValues, trialFloor;
+      KX_TRY(valueWallLabels(env, graph, acc, values, numeric, trial, &trialValues, &withColumn));
+      const std::optional<FloorEnd> slidFoot = footOf(graph, acc, values, numeric, trialValues);
+      if (slidFoot && trialValues.indexes == valueLabels.indexes) {
+        KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, trial, &trialFloor, from, &corner,
+                                     false, nullptr, &*slidFoot));
+        if (trialFloor.indexes == floorLabels.indexes &&
+            !runsOnFromFoot(env, graph, floor, *slidFoot, trialFloor)) {
+          ends = std::move(withColumn);
+          slid = &ends;
+          foot = slidFoot;
+        }
+      }
+    }
+  }
   if (found) found->floorFrom[floorScaleIndex(floor)] = from;
   KX_TRY(valueWallLabels(env, graph, acc, values, numeric, shown, found, slid));
-  // The value scale's foot, which a floor number of its text in its column gives way to.
-  std::optional<FloorEnd> foot;
-  if (!valueLabels.indexes.empty() && valueLabels.boxes.bands[values].size() == valueLabels.indexes.size()) {
-    const auto lowest = std::ranges::min_element(valueLabels.indexes);
-    LabelsHandle own;
-    const ScaleLabels* list = graph.work.pCube->scaleLabels[kEdges[values].axis];
-    if (!list) {
-      own.reset(BuildWallScaleLabels(graph, acc, kEdges[values].axis, numeric));
-      list = own.get();
+  // The floor's labels move off a surface's top (offTheSurface) as the value scale's do, within the box that
+  // they take as they stand grown by a line, the page and the room that the labels shown leave them, and
+  // only where the scale then keeps every label it shows where they stand: seen low across the tunnel's
+  // route at 1600 by 1200, the surface's edge along the offset scale lay over the "0" of its "20".
+  std::optional<Rect> room;
+  if (graph.look.type.nGraphType == KX_TYPE_3D_XYZ_SURFACE && !IsAutoFitMeasuring(graph)) {
+    ShownLabels standing = shown, moved = shown;
+    WallLabelsFound asTheyStand, offIt;
+    KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, standing, &asTheyStand, from, &corner,
+                                 false, nullptr, foot ? &*foot : nullptr));
+    if (asTheyStand.boxes.shown[floor]) {
+      room = asTheyStand.boxes.united[floor];
+      const int16_t em = saturate<int16_t>(std::abs(int32_t{graph.look.aWallLabel[floor].font.size}));
+      const int32_t line = truncate32(dvfScaleWidth(&env, vdfScaleHeight(&env, em)));
+      room->left -= line, room->right += line;
+      KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, moved, &offIt, from, &corner, false,
+                                   nullptr, foot ? &*foot : nullptr, &*room));
+      if (offIt.indexes != asTheyStand.indexes) room.reset();
     }
-    const char* text = list && list->texts && *lowest < list->count - 1 ? list->texts[*lowest] : nullptr;
-    if (text)
-      foot = FloorEnd{valueLabels.boxes.bands[values][size_t(lowest - valueLabels.indexes.begin())],
-                      String(*text == kRedMark ? text + 1 : text)};
   }
   return Draw3DWallScaleLabels(env, graph, acc, floor, numeric, shown, found, from, &corner, false, nullptr,
-                               foot ? &*foot : nullptr);
+                               foot ? &*foot : nullptr, room ? &*room : nullptr);
 }
 
 }  // namespace

@@ -14284,22 +14284,27 @@ const std::vector<Row>& frontSurfaces() {
 // wall's "0" in the SVG, where a label that touches the plot's ink reads no better than one over a text.
 // Each wall label's ink, grown by a pixel, holds no pixel of the surface's colours, which are the only ones
 // of the picture that are not grey: the page, the grid and the texts are.
-TEST_F(TextOverlap, ThreeDValueLabelsStandClearOfTheSurface) {
+// The wall labels (or, `floorToo`, every scale label of the cube) of the programs at the sizes, on every
+// device, whose ink grown by a pixel holds a pixel of the surface's colours, which are the only ones of the
+// picture that are not grey: the page, the grid and the texts are.
+std::string labelsOnTheSurface(const std::vector<Row>& programs, std::initializer_list<Size> sizes,
+                               bool floorToo) {
   std::string all;
   const auto coloured = [](Argb pixel) {
     const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
     return std::max({r, g, b}) - std::min({r, g, b}) > 12;
   };
-  for (const Row& program : frontSurfaces())
-    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}})
+  for (const Row& program : programs)
+    for (const Size size : sizes)
       withProgramChart(program, size, [&](GraphPtr graph) {
         for (const PictureDevice device : kPictureDevices) {
           const Image picture = device == PictureDevice::bitmap
                                     ? devicePicture(graph, device, size.width, size.height, true, true)
                                     : devicePicture(graph, device, size.width, size.height);
           for (const WallInk& ink : wallInks(graph, size, device)) {
-            if (ink.object != KX_OBJ_AXIS3D_Y_LEFT_LABEL && ink.object != KX_OBJ_AXIS3D_Y_RIGHT_LABEL)
-              continue;
+            const bool wall =
+                ink.object == KX_OBJ_AXIS3D_Y_LEFT_LABEL || ink.object == KX_OBJ_AXIS3D_Y_RIGHT_LABEL;
+            if (!wall && !floorToo) continue;
             int touched = 0;
             for (int y = std::max(0, int(std::floor(ink.top)) - 1);
                  y <= std::min(size.height - 1, int(std::ceil(ink.bottom))); ++y)
@@ -14308,11 +14313,66 @@ TEST_F(TextOverlap, ThreeDValueLabelsStandClearOfTheSurface) {
                 touched += coloured(picture.at(x, y)) ? 1 : 0;
             if (touched > 0)
               all += "\n  " + program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) +
-                     ": the wall's \"" + ink.text + "\" touches the surface in " + std::to_string(touched) +
-                     " pixels";
+                     ": " + (wall ? "the wall's \"" : "the floor's \"") + ink.text +
+                     "\" touches the surface in " + std::to_string(touched) + " pixels";
           }
         }
       });
+  return all;
+}
+
+TEST_F(TextOverlap, ThreeDValueLabelsStandClearOfTheSurface) {
+  EXPECT_EQ(labelsOnTheSurface(frontSurfaces(), {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}, false),
+            "");
+}
+
+// A floor scale's label stands clear of the surface as a wall's does: seen low across the tunnel's route
+// (preset view 13), the surface's front edge runs along the offset scale's edge, and at 1600 by 1200 it lay
+// over the "0" of the scale's "20" and touched its "0" and "-60" on every device.
+TEST_F(TextOverlap, ThreeDFloorLabelsStandClearOfTheSurface) {
+  const std::vector<Row> tunnel = {
+      {.name = "guide tunnel_settlement", .guide = guide_main_tunnel_settlement, .pictureSizedPage = true}};
+  EXPECT_EQ(labelsOnTheSurface(tunnel, {Size{800, 600}, Size{1600, 1200}}, true), "");
+}
+
+// A value scale's column does not read on into a floor scale's row: seen low across the tunnel's route, the
+// offset scale's edge runs on down the screen from the left wall's, and the wall's "30 25 ... 0 -5" read on
+// into the floor's "-60 -40 ... 60" as one scale with two zeros, the "-5" a line and a half over the "-60"
+// at 1600 by 1200. A wall label and a floor label whose inks share a part of their width stand a blank line
+// apart at the least: their inks twice the digits' height apart. (At 800 by 600 no slide finds the room,
+// and the two stand as they are.)
+TEST_F(TextOverlap, ThreeDWallColumnsReadNotOnIntoAFloorRow) {
+  std::string all;
+  const auto isValue = [](int object) {
+    return object == KX_OBJ_AXIS3D_Y_LEFT_LABEL || object == KX_OBJ_AXIS3D_Y_RIGHT_LABEL;
+  };
+  const Row tunnel{
+      .name = "guide tunnel_settlement", .guide = guide_main_tunnel_settlement, .pictureSizedPage = true};
+  for (const Size size : {Size{1600, 1200}})
+    withProgramChart(tunnel, size, [&](GraphPtr graph) {
+      for (const PictureDevice device : kPictureDevices) {
+        const std::vector<WallInk> inks = wallInks(graph, size, device);
+        std::set<int> floorObjects;
+        for (const WallInk& ink : inks)
+          if (!isValue(ink.object)) floorObjects.insert(ink.object);
+        // Both floor scales keep two labels at least.
+        for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL})
+          if (std::ranges::count(inks, object, &WallInk::object) < 2)
+            all += "\n  at " + std::to_string(size.width) + " on " + nameOf(device) + ": floor scale " +
+                   std::to_string(object) + " reads fewer than two labels";
+        for (const WallInk& wall : inks)
+          for (const WallInk& floor : inks) {
+            if (!isValue(wall.object) || isValue(floor.object)) continue;
+            if (std::min(wall.right, floor.right) <= std::max(wall.left, floor.left)) continue;
+            const double gap = std::max(floor.top - wall.bottom, wall.top - floor.bottom);
+            const double digits = std::max(wall.bottom - wall.top, floor.bottom - floor.top);
+            if (gap < 2 * digits)
+              all += "\n  at " + std::to_string(size.width) + " on " + nameOf(device) + ": the floor's \"" +
+                     floor.text + "\" " + std::to_string(gap) + " px from the wall's \"" + wall.text +
+                     "\", digits " + std::to_string(digits) + " px high";
+          }
+      }
+    });
   EXPECT_EQ(all, "");
 }
 
