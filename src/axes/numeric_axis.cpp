@@ -1,4 +1,6 @@
 // A value axis beside its plot: grid lines, labels, quality bars, axis lines and the base line.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -13,6 +15,8 @@
 #include "kxsdk/axes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/objects.h"
 #include "runtime/numeric.h"
@@ -246,6 +250,57 @@ std::optional<uint16_t> millionsCodeOf(const NumAxisPass& pass) {
                                 &data.labelFormat);
 }
 
+// The code in which the labels of a scale that the plain format writes in scientific form read in millions.
+std::optional<uint16_t> millionsInPlaceOfPowersOf(const NumAxisPass& pass) {
+  if (!normalScaleOf(pass)) return std::nullopt;
+  const AxisDataRecord& data = *pass.data;
+  return millionsInPlaceOfPowersCode(*pass.graph, *pass.axis, data.bLogScale, data.nLabelFormat,
+                                     &data.labelFormat);
+}
+
+// How far apart the first and the last label of the list stand along a level axis, and how wide the
+// narrowest and the two end labels are, in device units.
+struct LevelSpread {
+  int32_t span = 0, narrowest = 0, ends = 0;
+};
+
+LevelSpread levelSpreadOf(const NumAxisPass& pass, const FontInst& font, const ScaleLabels& list) {
+  const int n = labelsIn(list);
+  LevelSpread spread;
+  if (n < 2) return spread;
+  int first = 0, last = 0;
+  spread.narrowest = INT32_MAX;
+  for (int i = 0; i < n; ++i) {
+    if (list.positions[i] < list.positions[first]) first = i;
+    if (list.positions[i] > list.positions[last]) last = i;
+    spread.narrowest = std::min(spread.narrowest, ScaleLabelWidth(pass.env, font, list.texts[i]));
+  }
+  spread.span = vdScaleWidth(pass.env, wrap16(list.positions[last] - list.positions[first]));
+  spread.ends = ScaleLabelWidth(pass.env, font, list.texts[first]) / 2 +
+                ScaleLabelWidth(pass.env, font, list.texts[last]) / 2;
+  return spread;
+}
+
+// The labels of a scale of billions along a level axis, where not even its two ends stand apart in
+// scientific form ("0.0E+00" beside "1.2E+09" on a half of a split plot at 320 by 240, which read the one
+// "0.0E+00" and told no size): written in millions where its ends stand a digit apart so ("0M" and
+// "1200M"); else none.
+ScaleLabels* levelLabelsInMillions(const NumAxisPass& pass, const FontInst& font, const ScaleLabels& list) {
+  if (pass.vertical || GetFontAngle(&font) != 0) return nullptr;
+  const LevelSpread powers = levelSpreadOf(pass, font, list);
+  if (powers.span <= 0 || powers.narrowest <= powers.span) return nullptr;
+  const std::optional<uint16_t> code = millionsInPlaceOfPowersOf(pass);
+  if (!code) return nullptr;
+  const AxisDataRecord& data = *pass.data;
+  ScaleLabels* millions = BuildNumScaleLabels(pass.graph, pass.accessor, pass.axis, pass.length,
+                                              data.bLogScale, *code, &data.labelFormat);
+  if (!millions) return nullptr;
+  const LevelSpread shorter = levelSpreadOf(pass, font, *millions);
+  if (shorter.ends + ScaleLabelWidth(pass.env, font, "0") <= shorter.span) return millions;
+  DestroyScaleLabels(millions);
+  return nullptr;
+}
+
 // The labels of one side, in a box moved outwards past the quality bar on that side.
 Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabels* list, int16_t side) {
   Box labelBox = pass.box;
@@ -295,6 +350,10 @@ Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabel
     }
     if (!keepWithin) within = *font;
     font = &within;
+  }
+  if (font && list && !millions) {
+    millions = levelLabelsInMillions(pass, *font, *list);
+    if (millions) list = millions;
   }
   return DrawAxisLabels(nullptr, pass.env, pass.graph, font, pass.axis, side, &labelBox, list,
                         pass.orientation, 1, pass.accessor, 0, 0, 0);

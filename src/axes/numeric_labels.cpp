@@ -38,6 +38,8 @@ constexpr uint16_t kMillionsScaleCode = 35;   // 1e7 and more.
 constexpr uint16_t kThousandsScaleCode = 23;  // Above 10,000.
 constexpr double kMillion = 1e6;              // What the millions' code divides by.
 constexpr int kMostMillionsDecimals = 3;
+// Beyond this a scale in millions writes more digits than its scientific labels take.
+constexpr double kLargestInMillions = 1e12;
 // Digits and a power of ten with a small "e", as the general format writes a value beyond its plain range.
 constexpr uint16_t kPowerCode = 20;
 
@@ -433,17 +435,33 @@ uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint1
                          walk.step, nearestToZero(walk, axis), code);
 }
 
-std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
-                                               uint16_t code, const AdvFormatStruct* format) {
+namespace {
+
+// The millions' code for a regular scale whose plain format the scale's size turned into `from`.
+std::optional<uint16_t> millionsInPlaceOf(uint16_t from, const Graph& graph, const AxisRecord& axis,
+                                          uint16_t log, uint16_t code, const AdvFormatStruct* format) {
   if (log || axis.bOddSteps != 0 || axis.calendarMonths != 0) return std::nullopt;
   const uint16_t chosen = regularScaleLabelCode(graph, axis, log, code, format);
-  if ((format && format->category != 0) || partsOf(chosen).index != kThousandsScaleCode ||
-      partsOf(code).index != kPlainCode)
+  if ((format && format->category != 0) || partsOf(chosen).index != from || partsOf(code).index != kPlainCode)
     return std::nullopt;
   // As many decimals as the step has in millions: at most three.
   const int decimals = decimalsOf(axis.fMajorStep / kMillion, kMostMillionsDecimals + 1);
   if (decimals > kMostMillionsDecimals) return std::nullopt;
   return codeWithDecimals(decimals, kMillionsScaleCode);
+}
+
+}  // namespace
+
+std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
+                                               uint16_t code, const AdvFormatStruct* format) {
+  return millionsInPlaceOf(kThousandsScaleCode, graph, axis, log, code, format);
+}
+
+std::optional<uint16_t> millionsInPlaceOfPowersCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
+                                                    uint16_t code, const AdvFormatStruct* format) {
+  const double largest = std::max(std::fabs(axis.fScaleMin), std::fabs(axis.fScaleMax));
+  if (!(largest < kLargestInMillions)) return std::nullopt;
+  return millionsInPlaceOf(kBillionsScaleCode, graph, axis, log, code, format);
 }
 
 int decimalsOf(double step, int most) {

@@ -40,6 +40,13 @@ uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint1
 std::optional<uint16_t> millionsScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
                                                uint16_t code, const AdvFormatStruct* format);
 
+// The code in which a regular scale that a plain format writes in scientific form for its billions
+// ("1.2E+09") writes its labels in millions ("1200M"), with the decimals that its step has in millions, at
+// most three: for an axis along which no two of its scientific labels stand apart. None for any other scale
+// or format, for a scale beyond a million millions and for a step finer than a thousandth of a million.
+std::optional<uint16_t> millionsInPlaceOfPowersCode(const Graph& graph, const AxisRecord& axis, uint16_t log,
+                                                    uint16_t code, const AdvFormatStruct* format);
+
 // The number of decimals that shows the step, up to `most`: the scale's labels and a layout that counts
 // the decimals of its step count them by this.
 int decimalsOf(double step, int most);

@@ -4259,6 +4259,52 @@ TEST_F(TextOverlap, ARadarsScaleStruckOnEveryRingBelowItsTopReadsTwoLabels) {
   EXPECT_EQ(all, "");
 }
 
+// A scale of billions whose scientific labels stand no two apart along a level axis reads in millions, where
+// its ends do: each half of the split plots on their side with values of ten digits at 320 by 240 read
+// "0.0E+00" alone, on every device, which told neither a step nor a size.
+TEST_F(TextOverlap, AScaleOfBillionsWithoutRoomReadsTwoNumbers) {
+  struct Case {
+    int16_t variant;
+    Size size;
+    std::vector<int> objects;
+  };
+  std::vector<Case> cases;
+  for (const int16_t variant :
+       {KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_ABSOLUTE, KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_STACKED,
+        KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_LINE_BIPOLAR_ABSOLUTE,
+        KX_VARIANT_HORIZONTAL_LINE_BIPOLAR_STACKED, KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_ABSOLUTE})
+    cases.push_back({variant, {320, 240}, {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}});
+  std::string all;
+  for (const auto& [variant, size, objects] : cases) {
+    const GraphPtr graph = laidOutCatalogue(variant, Data::largeValues, size);
+    ASSERT_NE(graph, nullptr);
+    for (const PictureDevice device : kPictureDevices)
+      for (const int object : objects) {
+        std::vector<std::string> shown = labelsDrawn(graph, size, device, object);
+        for (std::string& label : shown) label = label.substr(label.find(' ') + 1);
+        std::ranges::sort(shown, [](const std::string& a, const std::string& b) {
+          return std::atof(a.c_str()) < std::atof(b.c_str());
+        });
+        // Two numbers, the first the scale's start, the other written with its size: a number of millions
+        // or more, in millions or with its power of ten.
+        const bool readsItsSize =
+            shown.size() >= 2 && (shown.front() == "0M" || shown.front() == "0.0E+00") &&
+            std::ranges::all_of(shown | std::views::drop(1), [](const std::string& label) {
+              const double millions = std::atof(label.c_str());
+              return (label.ends_with("M") && millions >= 100) || label.find("E+0") != std::string::npos;
+            });
+        if (readsItsSize) continue;
+        char where[120];
+        std::snprintf(where, sizeof where, "\n%03d at %d on %s, scale %d reads", variant, size.width,
+                      nameOf(device), object);
+        all += where;
+        for (const std::string& label : shown) all += " \"" + label + "\"";
+      }
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // A host's radar line of room shares by month, four wings named in 30 characters, each share times `scale`.
 GraphPtr shareRadar(double scale, Size size) {
   static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
