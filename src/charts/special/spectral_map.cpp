@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "axes/axis_labels.h"
 #include "axes/axis_position.h"
+#include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
 #include "charts/series/label_boxes.h"
@@ -170,8 +172,26 @@ Result fitBandScaleLabels(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord&
   };
   if (fits()) return E00_OK;
   const auto size = static_cast<int16_t>(std::abs(font.size));
-  if (!fitFontSize(font, leastReadableSize(font, size), saturate<int16_t>(size - 1), font.size, fits))
-    axis.wFlags &= ~kShowAxisLabels;
+  const auto shrunk = [&] {
+    return fitFontSize(font, leastReadableSize(font, size), saturate<int16_t>(size - 1), font.size, fits);
+  };
+  if (shrunk()) return E00_OK;
+  // A scale of billions in scientific form ("1.6E+09") that no size holds reads in millions ("1600M") where
+  // some size holds those; the caller keeps the axis's own code to put back.
+  const std::optional<uint16_t> millions =
+      millionsInPlaceOfPowersCode(g, axis, data.bLogScale, data.nLabelFormat, &data.labelFormat);
+  if (millions && !axis.bOddSteps) {
+    ScaleLabels* shorter =
+        BuildNumScaleLabels(&g, &acc, &axis, length, data.bLogScale, *millions, &data.labelFormat);
+    if (!shorter) return E00_MEM_ERROR;
+    std::swap(list, shorter);
+    DestroyScaleLabels(shorter);
+    if (fits() || shrunk()) {
+      data.nLabelFormat = *millions;
+      return E00_OK;
+    }
+  }
+  axis.wFlags &= ~kShowAxisLabels;
   return E00_OK;
 }
 
@@ -230,6 +250,7 @@ Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
   const ScopedValue descending(axis.bDescending, static_cast<uint16_t>(axis.bDescending ? 0 : 1));
   KX_TRY(InitNumAxis(&axis, &data, 0, 1, 0));
   const ScopedValue labelSize((axis.pFont ? *axis.pFont : g.look.fonts.y1LabelFont).size);
+  const ScopedValue labelCode(data.nLabelFormat);
   KX_TRY(fitBandScaleLabels(env, g, acc, axis, data, insetX, h));
   KX_TRY(DoNumAxis(&acc, env, &g, &axis, &data, &inner, 0, 1));
   return DoAxisBodyLine(env, &g, &axis, &inner, 1);
