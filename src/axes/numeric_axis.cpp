@@ -258,6 +258,9 @@ std::optional<uint16_t> millionsInPlaceOfPowersOf(const NumAxisPass& pass) {
                                      &data.labelFormat);
 }
 
+// The pixels that two end labels keep clear between them, as two labels of a scale read apart.
+constexpr int32_t kEndsApart = 2;
+
 // How far apart the first and the last label of the list stand along a level axis, and how wide the
 // narrowest and the two end labels are, in device units.
 struct LevelSpread {
@@ -283,8 +286,8 @@ LevelSpread levelSpreadOf(const NumAxisPass& pass, const FontInst& font, const S
 
 // The labels of a scale of billions along a level axis, where not even its two ends stand apart in
 // scientific form ("0.0E+00" beside "1.2E+09" on a half of a split plot at 320 by 240, which read the one
-// "0.0E+00" and told no size): written in millions where its ends stand a digit apart so ("0M" and
-// "1200M"); else none.
+// "0.0E+00" and told no size): written in millions where its ends stand apart so, two pixels clear ("0M"
+// and "1200M"); else none.
 ScaleLabels* levelLabelsInMillions(const NumAxisPass& pass, const FontInst& font, const ScaleLabels& list) {
   if (pass.vertical || GetFontAngle(&font) != 0) return nullptr;
   const LevelSpread powers = levelSpreadOf(pass, font, list);
@@ -296,7 +299,7 @@ ScaleLabels* levelLabelsInMillions(const NumAxisPass& pass, const FontInst& font
                                               data.bLogScale, *code, &data.labelFormat);
   if (!millions) return nullptr;
   const LevelSpread shorter = levelSpreadOf(pass, font, *millions);
-  if (shorter.ends + ScaleLabelWidth(pass.env, font, "0") <= shorter.span) return millions;
+  if (shorter.ends + kEndsApart <= shorter.span) return millions;
   DestroyScaleLabels(millions);
   return nullptr;
 }

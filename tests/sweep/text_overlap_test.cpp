@@ -4260,9 +4260,9 @@ TEST_F(TextOverlap, ARadarsScaleStruckOnEveryRingBelowItsTopReadsTwoLabels) {
 }
 
 // A scale of billions whose scientific labels stand no two apart along a level axis reads in millions, where
-// its ends do: each half of the split plots on their side with values of ten digits at 320 by 240 read
-// "0.0E+00" alone, on every device, which told neither a step nor a size. So does a spectral map's band
-// scale that no size of its font holds in scientific form: at 480 by 360 it showed no label.
+// its ends do: each half of the split plots on their side with values of ten digits at 300 by 300 and 320 by
+// 240 read "0.0E+00" alone, on every device, which told neither a step nor a size. So does a spectral map's
+// band scale that no size of its font holds in scientific form: at 480 by 360 it showed no label.
 TEST_F(TextOverlap, AScaleOfBillionsWithoutRoomReadsTwoNumbers) {
   struct Case {
     int16_t variant;
@@ -4274,7 +4274,8 @@ TEST_F(TextOverlap, AScaleOfBillionsWithoutRoomReadsTwoNumbers) {
        {KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_ABSOLUTE, KX_VARIANT_HORIZONTAL_AREA_BIPOLAR_STACKED,
         KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_LINE_BIPOLAR_ABSOLUTE,
         KX_VARIANT_HORIZONTAL_LINE_BIPOLAR_STACKED, KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_ABSOLUTE})
-    cases.push_back({variant, {320, 240}, {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}});
+    for (const Size size : {Size{300, 300}, Size{320, 240}})
+      cases.push_back({variant, size, {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}});
   cases.push_back({KX_VARIANT_SPECTRAL, {480, 360}, {KX_OBJ_Y1_LABEL}});
   std::string all;
   for (const auto& [variant, size, objects] : cases) {
