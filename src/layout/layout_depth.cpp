@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "axes/scale_labels.h"
 #include "charts3d/scene_stages.h"
 #include "charts3d/wall_labels.h"
 #include "charts3d/wireframe.h"
@@ -31,6 +32,10 @@ constexpr uint16_t kViewActionDefault = KX_VIEW3D_ZOOM_IN;
 constexpr uint16_t kViewAmountDefault = 35;
 
 constexpr double kWidestBar = 4800;
+// An edge of the floor less steep than this on the screen (degrees) holds its labels side by side, centred on
+// their slots, as the scene sets them.
+constexpr double kFlatEdge = 15;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 bool isLineType(uint16_t type) { return type == KX_TYPE_H_LINES || type == KX_TYPE_LINES; }
 
@@ -53,6 +58,94 @@ TextSize maximumLabelSize(LayoutRun& run) {
   AdvFormatStruct format = y1.fmtDataText;
   StdFormat(top, &format, y1.nDataTextFormat, text, run.g.lcid);
   return measureText(run, graph.look.fonts.fntDataText, text, kNoWidthLimit, false);
+}
+
+// A numeric scale whose edge runs so nearly level across the picture that its height leaves the scale one
+// label, or its two ends alone, stands its labels side by side along the edge (within 15 degrees of level,
+// as the scene sets labels centred on their slots there), and is stepped by their width across: the tunnel's
+// chainage of 0 to 240 m by 40 from preset view 13 at 320 by 240, its edge 170 pixels long and 12 high, read
+// "40" alone. The step then is the least at which the widest label, and a space on each side, fits between
+// two labels across; `k` where the edge is steeper, or its step leaves it more labels. `span` is the edge on
+// the screen (virtual units).
+int32_t stepAcross(LayoutRun& run, const NumericAxes3D& numeric, uint16_t axis, const FontInst& font,
+                   int32_t count, int32_t k, Point span) {
+  const double across = std::abs(double(span.x)), up = std::abs(double(span.y));
+  if (k < count - 1 || count < 3 || !run.accessor || up >= across * std::tan(kFlatEdge * kRadiansPerDegree))
+    return k;
+  const CHandle<ScaleLabels, DestroyScaleLabels> list(
+      BuildWallScaleLabels(*run.graph, *run.accessor, axis, numeric));
+  if (!list || !list->texts) return k;
+  int32_t widest = 0;
+  for (int i = 0; i + 1 < list->count; ++i)
+    if (const char* text = list->texts[i]; text && *text)
+      widest = std::max(widest, measureText(run, font, text, kNoWidthLimit, false).width);
+  const int32_t space = measureText(run, font, "0", kNoWidthLimit, false).width;
+  const int32_t byWidth =
+      int32_t(std::ceil(double(widest + 2 * space) * double(count) / std::max(1.0, across) - 0.1));
+  return std::clamp(byWidth, 1, k);
+}
+
+// Whether the scene's labels `after`, with the floor steps `steps` (depth, series), cost none of `before`,
+// with the layout's own steps `own`: a scale stepped across reads two labels at least, and more than it did,
+// and every other keeps each label it showed, where it showed it.
+bool costsNoLabel(const WallLabelBoxes& before, const WallLabelBoxes& after, std::array<int32_t, 2> steps,
+                  std::array<int32_t, 2> own) {
+  const auto same = [](const Box& a, const Box& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  for (int r = 0; r <= kRightValueWallLabels; ++r) {
+    const bool across =
+        (r == kGroupWallLabels && steps[0] != own[0]) || (r == kSeriesWallLabels && steps[1] != own[1]);
+    const size_t had = before.bands[r].size(), has = after.bands[r].size();
+    if (across && (has < 2 || has <= had)) return false;
+    const auto kept = [&](const Box& band) {
+      return std::ranges::any_of(after.bands[r], [&](const Box& b) { return same(band, b); });
+    };
+    if (!across && !std::ranges::all_of(before.bands[r], kept)) return false;
+  }
+  return true;
+}
+
+// The floor's steps (stepAcross) where the scene then costs no other scale a label (costsNoLabel): the
+// wheat's nitrogen scale from preset 11 at 320 by 240, stepped across, took the rain scale's "600" from
+// "600 400". Both where both may, else the depth scale's, else the series scale's; the layout's own else.
+// `counts` are the labels of the depth and the series scale.
+void takeStepsAcross(LayoutRun& run, const NumericAxes3D& numeric, std::array<int32_t, 2> counts,
+                     int32_t& groupStep, int32_t& seriesStep) {
+  Graph& graph = *run.graph;
+  WallLabelBoxes cube;
+  if ((!numeric.x && !numeric.z) || !run.accessor ||
+      Find3DSceneLabelBoxes(*run.env, graph, *run.accessor, cube) != E00_OK || !cube.cubeFound)
+    return;
+  // The floor's edges on the screen, from the cube's corners: the series scale's runs to the front corner,
+  // the depth scale's from it.
+  const auto edge = [&](size_t from, size_t to) {
+    return Point{int32_t{cube.cube[to].x} - cube.cube[from].x, int32_t{cube.cube[to].y} - cube.cube[from].y};
+  };
+  const FontInst& groupFont = graph.look.aWallLabel[kGroupWallLabels].font;
+  const FontInst& seriesFont = graph.look.aWallLabel[kSeriesWallLabels].font;
+  const std::array own{groupStep, seriesStep};
+  const std::array across{
+      numeric.z ? stepAcross(run, numeric, kCubeZ, groupFont, counts[0], groupStep, edge(1, 5)) : groupStep,
+      numeric.x ? stepAcross(run, numeric, kCubeX, seriesFont, counts[1], seriesStep, edge(0, 1))
+                : seriesStep};
+  if (across == own) return;
+  const auto labelsWith = [&](std::array<int32_t, 2> steps, WallLabelBoxes& found) {
+    graph.look.axisZ.nLabelStep = saturate<int16_t>(steps[0]);
+    graph.look.axisX.nLabelStep = saturate<int16_t>(steps[1]);
+    return Find3DSceneLabelBoxes(*run.env, graph, *run.accessor, found) == E00_OK;
+  };
+  WallLabelBoxes before;
+  if (!labelsWith(own, before)) return;
+  for (const std::array<int32_t, 2>& steps :
+       {across, std::array{across[0], own[1]}, std::array{own[0], across[1]}}) {
+    WallLabelBoxes after;
+    if (steps != own && labelsWith(steps, after) && costsNoLabel(before, after, steps, own)) {
+      groupStep = steps[0];
+      seriesStep = steps[1];
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -148,12 +241,17 @@ void set3DLabelSkips(LayoutRun& run) {
     const double d = std::max({lh, 1.0, std::abs(double(span))});
     int32_t k = int32_t(std::ceil(lh * double(count) / d - 0.1));
     if (k > 5) k += count / 8;
-    return saturate<int16_t>(k);
+    return k;
   };
-  graph.look.axisZ.nLabelStep = skip(graph.look.aWallLabel[kGroupWallLabels].font,
-                                     labels(kCubeZ, numeric.z, run.g.groups), groupEnd.y - common.y);
-  graph.look.axisX.nLabelStep = skip(graph.look.aWallLabel[kSeriesWallLabels].font,
-                                     labels(kCubeX, numeric.x, run.g.series), seriesEnd.y - common.y);
+  const FontInst& groupFont = graph.look.aWallLabel[kGroupWallLabels].font;
+  const FontInst& seriesFont = graph.look.aWallLabel[kSeriesWallLabels].font;
+  const int32_t groupCount = labels(kCubeZ, numeric.z, run.g.groups);
+  const int32_t seriesCount = labels(kCubeX, numeric.x, run.g.series);
+  int32_t groupStep = skip(groupFont, groupCount, groupEnd.y - common.y);
+  int32_t seriesStep = skip(seriesFont, seriesCount, seriesEnd.y - common.y);
+  takeStepsAcross(run, numeric, {groupCount, seriesCount}, groupStep, seriesStep);
+  graph.look.axisZ.nLabelStep = saturate<int16_t>(groupStep);
+  graph.look.axisX.nLabelStep = saturate<int16_t>(seriesStep);
 }
 
 void placeDataText(LayoutRun& run) {

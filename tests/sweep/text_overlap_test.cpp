@@ -14318,6 +14318,48 @@ TEST_F(TextOverlap, ThreeDWallLabelsStandNotAtAFloorScalesEndLeftOut) {
   EXPECT_EQ(all, "");
 }
 
+// A numeric floor scale with a range reads at least two numbers at 320 by 240: an edge that runs nearly level
+// across the picture spans so little of its height that the layout thinned its scale to one label in as many
+// as it had, and the tunnel's chainage from preset view 13 read "40" alone on every device, the soil
+// profile's weeks from preset 7 "13": a scale of one number says nothing of its range. Each case as its
+// program draws it on a page of the picture's size, or from the preset given, on every device; the labels
+// named stay, as the smelter's survey from preset 15 keeps its "300 900".
+TEST_F(TextOverlap, ThreeDFloorScalesOfOneLabelReadTwoNumbers) {
+  struct Case {
+    Row program;
+    uint16_t view;  // 0: the program's own
+    int object;
+    std::vector<std::string> kept;
+  };
+  const Row tunnel{
+      .name = "guide tunnel_settlement", .guide = guide_main_tunnel_settlement, .pictureSizedPage = true};
+  const Row soil{.name = "guide soil_temperature_profile",
+                 .guide = guide_main_soil_temperature_profile,
+                 .pictureSizedPage = true};
+  const Row smelter{.name = "guide smelter_lead", .guide = guide_main_smelter_lead, .pictureSizedPage = true};
+  const Case cases[] = {{tunnel, 0, KX_OBJ_AXIS3D_Z_LABEL, {}},
+                        {soil, 0, KX_OBJ_AXIS3D_Z_LABEL, {"13"}},
+                        {smelter, 15, KX_OBJ_AXIS3D_X_LABEL, {"300", "900"}}};
+  const Size size{320, 240};
+  std::string all;
+  for (const Case& c : cases)
+    withProgramChart(c.program, size, [&](GraphPtr graph) {
+      if (c.view != 0) layOutInView(graph, c.view, size);
+      for (const PictureDevice device : kPictureDevices) {
+        std::string read;
+        std::set<std::string> numbers;
+        for (const WallInk& ink : wallInks(graph, size, device))
+          if (ink.object == c.object) read += " " + ink.text, numbers.insert(ink.text);
+        const bool keeps =
+            std::ranges::all_of(c.kept, [&](const std::string& t) { return numbers.contains(t); });
+        if (numbers.size() < 2 || !keeps)
+          all += "\n  " + c.program.name + " view " + std::to_string(c.view) + " on " + nameOf(device) +
+                 ": the floor scale of object " + std::to_string(c.object) + " reads \"" + read + "\"";
+      }
+    });
+  EXPECT_EQ(all, "");
+}
+
 // The guide's XYZ surfaces seen from the front in a strong perspective (preset view 4) and the solvent
 // plume, each as its program draws it on a page of the picture's size.
 const std::vector<Row>& frontSurfaces() {
