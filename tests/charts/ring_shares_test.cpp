@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,31 @@ struct Loans : PieGrid {
     EXPECT_EQ(chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, uint16_t(shown ? 1 | 32 : 0)},
                         KX_OBJ_PIE_SLICE),
               1);
+  }
+};
+
+// A host's revenue of three regions by quarter, in millions, as the catalogue shows it: rings of one size in
+// a grid, and rings as large as their quarter's total, each slice's value on it, laid out as a new graph is
+// (without the pie grid's fitting of fonts), so that the values keep a new graph's font.
+const char* const kRegionNames[] = {"North", "Central", "South"};
+const char* const kQuarterNames[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
+const std::vector<std::vector<double>> kRevenue = {
+    {42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}};
+const Rgb kRegionColours[] = {{0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232}, {0x5E5E, 0x9E9E, 0x6E6E}};
+
+struct Revenue : PieGrid {
+  explicit Revenue(int16_t variant)
+      : PieGrid(variant, kRevenue, kRegionNames, kRegionColours, kQuarterNames) {
+    SetGraphTitle(chart.get(), "Revenue by region (million EUR)");
+    chart.set(KX_ATTR_AREA_COLOR, Rgb{0xFFFF, 0xFFFF, 0xFFFF});
+    flags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_LEGEND | PDE_X_LABELS |
+            PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME | PDE_FIT_TITLE_WIDTH;
+    values(true);
+  }
+  void values(bool shown) {
+    EXPECT_EQ(
+        chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, uint16_t(shown ? 1 : 0)}, KX_OBJ_PIE_SLICE),
+        1);
   }
 };
 
@@ -127,7 +154,8 @@ struct Standing {
   int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;  // the columns and rows the ink reaches
   int all() const { return own + others + page; }
 };
-Standing standing(const Image& with, const Image& without, const Recorded& label) {
+Standing standing(const Image& with, const Image& without, const Recorded& label,
+                  std::span<const Rgb> fills) {
   const Argb page = without.at(0, 0);
   Standing s;
   for (int y = std::max(label.box.top, 0); y <= std::min(label.box.bottom, with.height - 1); ++y)
@@ -140,8 +168,8 @@ Standing standing(const Image& with, const Image& without, const Recorded& label
         ++s.page;
         continue;
       }
-      for (int f = 0; f < kFormats; ++f)
-        if (isColour(under, kColours[f])) ++(f == label.series ? s.own : s.others);
+      for (size_t f = 0; f < fills.size(); ++f)
+        if (isColour(under, fills[f])) ++(int(f) == label.series ? s.own : s.others);
     }
   return s;
 }
@@ -161,51 +189,82 @@ std::map<int, std::pair<int, int>> ringMiddles(GraphPtr graph, int width, int he
   return middles;
 }
 
-// Every share stands, by its ink, on its own slice or beside the ring on the page, and not across the rim
-// or the hole's edge: at most a tenth of its ink on the page where it stands on its slice, and on its slice
-// twice as much as on the others; at most a tenth on the slices where it stands beside the ring, and not
-// over the ring's middle. Each shown share inks its whole box across. At 480 by 360 on cairo and in the SVG
-// Northfield's "12%" stood across its rim, 26 pixels on its slice and 11 on the page, and at 320 by 240 the
-// mobile service's "63%" stood over the whole of its ring of three pixels. At 320 by 240 on a clear page the
-// shares of the small rings stood over a ring's rim, "69%" of the children's books half off its slice, and
-// "12%" of the adult non-fiction over the hole; on the 800 by 600 bitmap Riverside's "69%" stood its "6" on
-// the page beside the ring, which in the guide's white read "9%".
+// The faults of the shares that the grid shows on a page of the case: each share stands, by its ink, on its
+// own slice or beside the ring on the page, and not across the rim or the hole's edge: at most a tenth of its
+// ink on the page where it stands on its slice, and on its slice twice as much as on the others; at most a
+// tenth on the slices where it stands beside the ring, and not over the ring's middle. Each shown share inks
+// its whole box across. `shares` shows or hides them.
+std::string rimFaults(PieGrid& grid, const std::function<void(bool)>& shares, std::span<const Rgb> fills,
+                      std::span<const char* const> seriesNames, std::span<const char* const> groupNames,
+                      const Case& c) {
+  std::string faults;
+  grid.layOut(c.width, c.height);
+  const Image with = pictureOf(grid.chart.get(), c);
+  const std::vector<Recorded> labels = recorded(grid.chart.get(), KX_OBJ_PIE_VALUE_LABEL, c.width, c.height);
+  const std::map<int, std::pair<int, int>> middles = ringMiddles(grid.chart.get(), c.width, c.height);
+  shares(false);
+  const Image without = pictureOf(grid.chart.get(), c);
+  shares(true);
+  if (labels.empty()) faults += "\n  " + nameOf(c) + ": no share shown";
+  for (const Recorded& label : labels) {
+    const Standing s = standing(with, without, label, fills);
+    const std::string which = "\n  " + nameOf(c) + ": " + groupNames[size_t(label.group)] + ", " +
+                              seriesNames[size_t(label.series)] + " at (" + std::to_string(label.box.left) +
+                              ", " + std::to_string(label.box.top) + ")";
+    if (s.all() == 0) {
+      faults += which + " inks nothing";
+      continue;
+    }
+    const int slices = s.own + s.others;
+    const bool onSlices = slices >= s.page;
+    if (onSlices ? (10 * s.page > s.all() || s.own < 2 * s.others) : 10 * slices > s.all())
+      faults += which + " stands " + std::to_string(s.own) + " px on its slice, " + std::to_string(s.others) +
+                " on others, " + std::to_string(s.page) + " on the page";
+    if (const auto middle = middles.find(label.group); middle != middles.end()) {
+      const auto [x, y] = middle->second;
+      if (s.left <= x && x <= s.right && s.top <= y && y <= s.bottom)
+        faults += which + " stands over its ring's middle";
+    }
+    const int box = label.box.right - label.box.left + 1;
+    if (4 * (s.right - s.left + 1) < 3 * (box - 4))
+      faults += which + " inks " + std::to_string(s.right - s.left + 1) + " of its " + std::to_string(box) +
+                " columns";
+  }
+  return faults;
+}
+
+constexpr std::initializer_list<std::pair<int, int>> kRimSizes = {
+    {320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+
+// The library loans' shares. At 480 by 360 on cairo and in the SVG Northfield's "12%" stood across its rim,
+// 26 pixels on its slice and 11 on the page, and at 320 by 240 the mobile service's "63%" stood over the
+// whole of its ring of three pixels. At 320 by 240 on a clear page the shares of the small rings stood over
+// a ring's rim, "69%" of the children's books half off its slice, and "12%" of the adult non-fiction over the
+// hole; on the 800 by 600 bitmap Riverside's "69%" stood its "6" on the page beside the ring, which in the
+// guide's white read "9%".
 TEST(RingShares, EachShareStandsOnItsSliceOrBesideTheRing) {
   Loans loans;
   std::string faults;
-  for (const Case& c : casesAt({{320, 240}, {480, 360}, {800, 600}, {1600, 1200}})) {
-    loans.layOut(c.width, c.height);
-    const Image with = pictureOf(loans.chart.get(), c);
-    const std::vector<Recorded> labels =
-        recorded(loans.chart.get(), KX_OBJ_PIE_VALUE_LABEL, c.width, c.height);
-    const std::map<int, std::pair<int, int>> middles = ringMiddles(loans.chart.get(), c.width, c.height);
-    loans.shares(false);
-    const Image without = pictureOf(loans.chart.get(), c);
-    loans.shares(true);
-    if (labels.empty()) faults += "\n  " + nameOf(c) + ": no share shown";
-    for (const Recorded& label : labels) {
-      const Standing s = standing(with, without, label);
-      const std::string which = "\n  " + nameOf(c) + ": " + kBranchNames[label.group] + ", " +
-                                kFormatNames[label.series] + " at (" + std::to_string(label.box.left) + ", " +
-                                std::to_string(label.box.top) + ")";
-      if (s.all() == 0) {
-        faults += which + " inks nothing";
-        continue;
-      }
-      const int slices = s.own + s.others;
-      const bool onSlices = slices >= s.page;
-      if (onSlices ? (10 * s.page > s.all() || s.own < 2 * s.others) : 10 * slices > s.all())
-        faults += which + " stands " + std::to_string(s.own) + " px on its slice, " +
-                  std::to_string(s.others) + " on others, " + std::to_string(s.page) + " on the page";
-      if (const auto middle = middles.find(label.group); middle != middles.end()) {
-        const auto [x, y] = middle->second;
-        if (s.left <= x && x <= s.right && s.top <= y && y <= s.bottom)
-          faults += which + " stands over its ring's middle";
-      }
-      const int box = label.box.right - label.box.left + 1;
-      if (4 * (s.right - s.left + 1) < 3 * (box - 4))
-        faults += which + " inks " + std::to_string(s.right - s.left + 1) + " of its " + std::to_string(box) +
-                  " columns";
+  for (const Case& c : casesAt(kRimSizes))
+    faults += rimFaults(
+        loans, [&](bool shown) { loans.shares(shown); }, kColours, kFormatNames, kBranchNames, c);
+  EXPECT_EQ(faults, "");
+}
+
+// The regions' values in a grid of rings of one size, and on the largest of proportional rings, where the
+// page beside a ring belongs to the names and values of the rings about it: at 320 by 240 Central's "35.2",
+// "33.9" and "39.4" stood across their rings' rims on cairo and in the SVG, up to 12 pixels of their ink on
+// the page, and "33.9" so on the bitmap.
+TEST(RingShares, EachValueOfAGridOfRingsStandsOnItsSliceOrBesideTheRing) {
+  std::string faults;
+  for (const int16_t variant :
+       {int16_t(KX_VARIANT_MULTIPLE_RING_PIES), int16_t(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES)}) {
+    Revenue revenue(variant);
+    for (const Case& c : casesAt(kRimSizes)) {
+      const std::string found = rimFaults(
+          revenue, [&](bool shown) { revenue.values(shown); }, kRegionColours, kRegionNames, kQuarterNames,
+          c);
+      if (!found.empty()) faults += "\n variant " + std::to_string(variant) + found;
     }
   }
   EXPECT_EQ(faults, "");

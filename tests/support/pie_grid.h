@@ -25,12 +25,13 @@ struct PieGrid {
       EXPECT_EQ(SetGraphGroupsLabel(g, int16_t(b), groupNames[b]), 1);
   }
   // Laid out for a page of width by height pixels at 96 pixels an inch, its size in whole hundredths of a
-  // millimetre.
+  // millimetre, by the layout's `flags`: those of a report server's pie grid, which fit the pies' fonts to
+  // their cells, unless a host sets others.
   void layOut(int width, int height) {
     SetGraphDocSize(chart.get(), (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
-    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F | PDE_PIE, 0, uint16_t(width), uint16_t(height)),
-              E00_OK);
+    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), flags, 0, uint16_t(width), uint16_t(height)), E00_OK);
   }
+  uint32_t flags = 0x807F7F | PDE_PIE;
 };
 
 }  // namespace kx::test

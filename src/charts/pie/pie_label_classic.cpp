@@ -303,8 +303,9 @@ struct ClassicSlice {
   double angle;
   bool detached;
   double value;
-  double share;  // of the walk: how large the slice is
-  size_t drawn;  // its place among the pie's drawn slices
+  double share;          // of the walk: how large the slice is
+  size_t drawn;          // its place among the pie's drawn slices
+  bool largest = false;  // no other slice of the pie with labels is larger
 };
 
 // What the judging of a slice's labels finds: that the slice shows none, and leaves its column where it
@@ -505,6 +506,18 @@ class SliceLabels {
       const int16_t em = label->font->size;
       return pie_.shown.crowdsOnLine(judgedBand(*label), 2 * scaleLabelGap(env(), em, false),
                                      scaleLabelLead(em));
+    });
+  }
+  // Whether every shown label reads on a light page beside the pie: one in the stock black, which keeps its
+  // black there, or one in a host's colour that contrasts with white as a text that reads must. Set beside
+  // their rings, the white shares of the guide's commute rings at 320 by 240 stood unseen on the white page.
+  bool readOnThePage() const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      if (!label->shown || contrasted(*label)) return true;
+      AreaInst ink{};
+      ink.color = label->font->color;
+      resolveSchemeColor(graph_, ink.color);
+      return ReadsOnFill(true, &ink);
     });
   }
   // Whether the pie stands alone, not in a grid: beside a pie of a grid, the room belongs to the titles and
@@ -920,14 +933,22 @@ class SliceLabels {
       // Elsewhere in a grid it keeps its place: moved beside their rings, the shares of 50 small rings at 333
       // by 201 took the room of the rings' names and of the shares of the rings after them.
       const bool besideTheRing = acrossTheRim && (alone() || pie_.drawing.ringSmallerThanItsCell);
+      // In a grid of rings of one size, or on a proportional grid's largest ring, a share of a slice other
+      // than the ring's largest stands beside the ring where it finds room there, no lower than the ring's
+      // foot, over the room of its name, and where it reads on the page, and else keeps its place: at 320 by
+      // 240 Central's "35.2" of the catalogue's rings stood across the rim, its "3" on the page. The largest
+      // slice's share keeps its place, so that every ring shows the one it would.
+      const bool besideInTheGrid =
+          acrossTheRim && !besideTheRing && !alone() && !slice_.largest && readOnThePage();
       if (onTheirSlice || acrossTheRim) {
         const int16_t codes[2] = {value_.code, name_.code};
         sendOutside();
         // Judged by the ring's foot first: standing, they keep their bands for the labels after them.
         const auto standsBeside = [&] {
-          return (!besideTheRing || alone() || clearOfTheRoomBelow()) && standsSentOutside();
+          return (!(besideTheRing || besideInTheGrid) || alone() || clearOfTheRoomBelow()) &&
+                 standsSentOutside();
         };
-        if ((alone() || besideTheRing) && roomOutside(standsBeside)) return true;
+        if ((alone() || besideTheRing || besideInTheGrid) && roomOutside(standsBeside)) return true;
         value_.code = codes[0];
         name_.code = codes[1];
         placeLabels();
@@ -935,8 +956,8 @@ class SliceLabels {
         // ring: where neither the band nor the page beside the ring holds it, it gives way. Northfield's
         // "12%" at 480 by 360 stood across its rim, beside the ring too low, and the mobile service's "63%"
         // at 320 by 240 over its whole ring of three pixels. In a grid of rings of one size, and on a
-        // proportional grid's largest ring, it keeps its place: left out there, the values of every ring of
-        // a grid of 16 at 320 by 240 gave way.
+        // proportional grid's largest ring, it keeps its place where it finds no room beside the ring: left
+        // out there, the values of every ring of a grid of 16 at 320 by 240 gave way.
         if (besideTheRing) return false;
         if (fits(false)) return true;
       }
@@ -1364,6 +1385,10 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
     }
     before = after;
   }
+
+  double most = 0;
+  for (const ClassicSlice& slice : slices) most = std::max(most, slice.share);
+  for (ClassicSlice& slice : slices) slice.largest = slice.share >= most;
 
   // Each slice's value label and name label, with the feeler of an outside label, drawn in the walk's order
   // once the labels outside the columns have been judged, the larger slices' first.
