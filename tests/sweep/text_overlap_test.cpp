@@ -19133,6 +19133,48 @@ TEST_F(TextOverlap, TheLargestSliceOfEachPieKeepsItsLabel) {
   EXPECT_EQ(all, "");
 }
 
+// The values of the pies of a proportional grid smaller than the largest, which stand small in their cells,
+// stand within their pie's rim or beside it, and not across the rim, at the sizes whose cells leave a pie's
+// values room beside it: at most a tenth of a value's ink within the rim or a tenth beside it, by the pie
+// that the SVG draws, on cairo and on the plain bitmap, which draw the pies round as it does. The guide's
+// power mix at 800 by 600 stood Southland's "22.7" across its pie of some 18 pixels, 25 pixels of its ink
+// within the rim and 18 beside it on cairo.
+TEST_F(TextOverlap, ValuesOfASmallProportionalPieStandWithinItsRimOrBesideIt) {
+  std::string all;
+  for (const bool ownPage : {false, true})
+    for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
+      const Row program{
+          .name = "guide power_mix", .guide = guide_main_power_mix, .pictureSizedPage = !ownPage};
+      withProgramChart(program, size, [&](GraphPtr graph) {
+        const std::map<int, Pie> pies = piesOf(svgOf(graph, size));
+        double largest = 0;
+        for (const auto& [group, pie] : pies) largest = std::max(largest, pie.right - pie.left);
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+            const auto pie = pies.find(ink.group);
+            if (ink.object != KX_OBJ_PIE_VALUE_LABEL || pie == pies.end() || ink.pixels.empty()) continue;
+            const Pie& p = pie->second;
+            if (p.right - p.left >= largest) continue;
+            const double cx = (p.left + p.right) / 2, cy = (p.top + p.bottom) / 2;
+            const double rx = (p.right - p.left) / 2, ry = (p.bottom - p.top) / 2;
+            const auto within = std::ranges::count_if(ink.pixels, [&](const std::pair<int, int>& at) {
+              return std::hypot((at.first + 0.5 - cx) / rx, (at.second + 0.5 - cy) / ry) <= 1;
+            });
+            const auto count = std::ssize(ink.pixels), beside = count - within;
+            if (10 * within > count && 10 * beside > count)
+              all += "\n" + std::to_string(size.width) + (ownPage ? " on its own page" : "") + " on " +
+                     nameOf(device) + ": \"" + ink.text + "\" of group " + std::to_string(ink.group) +
+                     ", series " + std::to_string(ink.series) + ", inks " + std::to_string(within) +
+                     " pixels within its pie's rim and " + std::to_string(beside) + " beside it";
+          }
+          EXPECT_EQ(exported, E00_OK);
+        }
+      });
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A pie of a grid as the SVG draws it, its side band with it: the face's ellipse from `top` to `bottom`, and
 // the same ellipse lowered by as far as the side band reaches under it.
 struct PieWithSides {

@@ -643,6 +643,8 @@ KxResult drawClassicLabels(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a
   }
   ScopedValue smaller(d.ringSmallerThanItsCell,
                       layout == KX_LAYOUT_PROPORTIONAL_RING && judged.rx < judged.cellRx);
+  ScopedValue smallerPie(d.pieSmallerThanItsCell,
+                         layout == KX_LAYOUT_PROPORTIONAL && judged.rx < judged.cellRx);
   return DrawPieLabelsClassic(d, VisibleGroup(a.group - 1), labels.top, labels.left, labels.bottom,
                               labels.right, judged.cx, judged.cy, judged.rx, judged.ry, cursor, a.values);
 }

@@ -508,6 +508,12 @@ class SliceLabels {
                                      scaleLabelLead(em));
     });
   }
+  // Whether every shown inside label's band, by the shared measure, stands within its slice's rim.
+  bool insideLabelsWithinRim() const {
+    return std::ranges::all_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      return !label->shown || isOutsideCode(label->code) || withinRim(*label);
+    });
+  }
   // Whether every shown label reads on a light page beside the pie: one in the stock black, which keeps its
   // black there, or one in a host's colour that contrasts with white as a text that reads must. Set beside
   // their rings, the white shares of the guide's commute rings at 320 by 240 stood unseen on the white page.
@@ -900,7 +906,14 @@ class SliceLabels {
     const bool acrossTheRim = !onTheirSlice && labelsOnTheirSlice(false, true, true);
     const auto standsAtItsCode = [&] { return insideLabelsOnTheirSlice() && labelsRead() && fits(false); };
     const auto standsSentOutside = [&] { return labelsOnTheirSlice(true) && fits(true); };
-    if (standsAtItsCode()) return true;
+    // On a pie of a proportional grid smaller than its cell, which keeps the room of a pie of the largest
+    // total about it: on its slice, but reaching past the rim onto the page, where the label tries the other
+    // shares of the radii within the rim and then the page beside the pie, as a small ring's share does, and
+    // else keeps its place. The power mix's "22.7" at 800 by 600 stood across Southland's pie of some 18
+    // pixels, on two slices and the page.
+    const bool pastTheRim =
+        pie_.drawing.pieSmallerThanItsCell && onTheirSlice && !insideLabelsWithinRim() && readOnThePage();
+    if (!pastTheRim && standsAtItsCode()) return true;
     if (!inside(value_) || !inside(name_)) return roomOutside(standsAtItsCode);
     // Whether the labels would stand here, on their slice and clear of the others, but for an end.
     const auto butForEnds = [&] {
@@ -910,7 +923,7 @@ class SliceLabels {
     // An inside label that would stand more on other slices than on its own, or with an end on them, or on
     // fills where no one colour reads, tries the other shares of the radii along its slice's middle, the
     // nearest its own first, where it reads in one colour, before it goes outside.
-    if (!onTheirSlice || !labelsRead()) {
+    if (!onTheirSlice || !labelsRead() || pastTheRim) {
       std::array shares = std::to_array(kInsideShares);
       const double own = insideShare(value_.shown ? value_.code : name_.code);
       std::ranges::stable_sort(shares, {}, [own](double share) { return std::fabs(share - own); });
@@ -945,10 +958,11 @@ class SliceLabels {
         sendOutside();
         // Judged by the ring's foot first: standing, they keep their bands for the labels after them.
         const auto standsBeside = [&] {
-          return (!(besideTheRing || besideInTheGrid) || alone() || clearOfTheRoomBelow()) &&
-                 standsSentOutside();
+          return (!(besideTheRing || besideInTheGrid || pastTheRim) || alone() || clearOfTheRoomBelow()) &&
+                 (!pastTheRim || besideThePie()) && standsSentOutside();
         };
-        if ((alone() || besideTheRing || besideInTheGrid) && roomOutside(standsBeside)) return true;
+        if ((alone() || besideTheRing || besideInTheGrid || pastTheRim) && roomOutside(standsBeside))
+          return true;
         value_.code = codes[0];
         name_.code = codes[1];
         placeLabels();

@@ -113,8 +113,10 @@ struct PieDrawing {
   // Whether the pie is drawn obliquely for the device alone, a smoothed bitmap, where the host's graph sets
   // no oblique view: the other devices draw it seen from straight on.
   bool obliqueForTheDevice = false;
-  // Whether the ring being drawn is one of a proportional grid drawn smaller than its cell holds.
+  // Whether the ring being drawn is one of a proportional grid drawn smaller than its cell holds, and
+  // whether such a pie is.
   bool ringSmallerThanItsCell = false;
+  bool pieSmallerThanItsCell = false;
   // Where the classic labels of a flat pie that the device alone draws obliquely are worked out, the pie as
   // the other devices draw it, and the pie they are drawn about: each label keeps its place about the
   // centre in shares of the radii, so that every device shows the same labels.
