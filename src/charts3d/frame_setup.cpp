@@ -88,6 +88,21 @@ CubeRecord& cubeOf(Graph& graph) {
   return *work.pCube;
 }
 
+// The depth scale runs from the back, its maximum first, and a regular scale's ticks step from its first
+// value: a given step that does not divide the range would count from the maximum, so that 0 to 460 by 100
+// read "460 360 260 160 60 0". As on a value axis of that range and step, its ticks stand at whole steps
+// from its minimum, and the last gap, short of a step, lies at the maximum: "0 100 200 300 400 460".
+void stepFromMinimum(AxisRecord& axis) {
+  if (axis.bOddSteps || axis.nMajor < 1 || !(axis.fMajorStep > 0)) return;
+  const double range = axis.fScaleMax - axis.fScaleMin;
+  const double lastGap = range - axis.nMajor * axis.fMajorStep;
+  // A millionth of a step is the sums' rounding, not a gap.
+  if (!std::isfinite(lastGap) || std::fabs(lastGap - axis.fMajorStep) <= axis.fMajorStep * 1e-6) return;
+  axis.bOddSteps = 1;
+  axis.fFirstStep = axis.fMajorStep;
+  axis.lastStep = lastGap;
+}
+
 }  // namespace
 
 NumericAxes3D NumericAxesOf(uint16_t type) {
@@ -110,10 +125,13 @@ Result Range3DAxis(Graph& graph, uint16_t axis) {
     case kCubeY:
       SetRawRange(&look.axisY1, &data.dataY1, 0);
       return InitNumAxis(&look.axisY1, &data.dataY1, 0, 1, 0);
-    default:
+    default: {
       SetRawRange(&look.axisZ, &data.dataZ, 0);
       look.axisZ.bDescending = 1;  // counted from the back
-      return InitNumAxis(&look.axisZ, &data.dataZ, 0, 0, 0);
+      const Result r = InitNumAxis(&look.axisZ, &data.dataZ, 0, 0, 0);
+      stepFromMinimum(look.axisZ);
+      return r;
+    }
   }
 }
 

@@ -582,6 +582,44 @@ TEST(Scene3D, AnXyzSurfaceStandsWhereItsItemsXAndZLieOnTheFloorsScales) {
   }
 }
 
+// A floor scale's given step counts from its range's start, as a value axis's does, whichever way the scale
+// runs: the depth scale, drawn from the back, counted it from the range's end, so that 0 to 460 by 100 read
+// "460 360 260 160 60" and 5 to 95 by 20 "95 75 55 35 15". From every preset view and after the layout,
+// each floor label shown is a whole number of steps from the start or the range's end, two at least.
+TEST(Scene3D, AnXyzSurfacesFloorScalesStepFromTheirRangesStart) {
+  const struct Case { double from, to, step; } cases[] = {{0, 460, 100}, {5, 95, 20}};
+  for (const Case& c : cases)
+    for (uint16_t preset = 0; preset <= 16; ++preset) {
+      // Items (z, x, y) at the four corners of the ranges, rising to the back.
+      const Rows items = {{c.from, c.from, 10, c.from, c.to, 20}, {c.to, c.from, 40, c.to, c.to, 60}};
+      XyzSurface chart(items, {c.from, c.to}, {c.from, c.to});
+      const MajorStepValue step{1, {}, c.step};
+      ASSERT_EQ(chart.set(KX_ATTR_X_MAJOR_STEP, step), 1);
+      ASSERT_EQ(chart.set(KX_ATTR_Z_MAJOR_STEP, step), 1);
+      if (preset == 0) {
+        ASSERT_EQ(chart.layOut(), E00_OK);
+      } else {
+        chart.set(KX_ATTR_VIEW3D_PRESET, preset);
+      }
+      const SvgDocument svg(chart.svg());
+      ASSERT_TRUE(svg.wellFormed()) << svg.error();
+      for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}) {
+        std::string shown;
+        bool onStep = true;
+        int labels = 0;
+        for (const SvgElement& text : svg.texts({.object = object})) {
+          const double value = std::stod(text.text);
+          const double steps = (value - c.from) / c.step;
+          onStep = onStep && (std::fabs(steps - std::round(steps)) < 1e-9 || value == c.to);
+          shown += " " + text.text;
+          ++labels;
+        }
+        EXPECT_TRUE(onStep && labels >= 2) << c.from << " to " << c.to << " by " << c.step << ", preset "
+                                           << preset << ", object " << object << ":" << shown;
+      }
+    }
+}
+
 // On every device, on an opaque page and a clear one, a flat surface over the whole of both floor scales
 // hides the floor between the walls, and one over half the x scale hides half of it.
 TEST(Scene3D, AnXyzSurfaceOverTheWholeScalesCoversTheFloorOnEveryDevice) {
