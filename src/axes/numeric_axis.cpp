@@ -328,15 +328,18 @@ Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabel
   }
   if (!(pass.axis->wFlags & kShowAxisLabels)) return E00_OK;
   // Within a room beside the plot the labels take a font that it holds, written in millions where it
-  // holds none in thousands, or are left out. Labels that only take their unit from the room keep their
-  // font, and their thousands where the room holds the millions not either.
+  // holds none in thousands, or are left out. Labels that only take their unit from the room take the font
+  // that it holds as well, so that the charts of a grid, which a reader compares, read their scales at one
+  // size; where it holds none they keep their own font, and their thousands where it holds the millions not
+  // either.
   FontInst* font = pass.axis->pFont;
   FontInst within = font ? *font : FontInst{};
   ScaleLabels* millions = nullptr;
   const ScopeExit destroyMillions([&millions] { DestroyScaleLabels(millions); });
   if (font && pass.vertical && list && ScaleLabelRoom::current()) {
     const bool keepWithin = ScaleLabelRoom::labelsKeepWithin();
-    if (!FitScaleLabelsToRoom(pass.env, pass.graph, within, *list, side)) {
+    bool fitted = FitScaleLabelsToRoom(pass.env, pass.graph, within, *list, side);
+    if (!fitted) {
       within = *font;
       const std::optional<uint16_t> code = millionsCodeOf(pass);
       if (!code && keepWithin) return E00_OK;
@@ -345,13 +348,14 @@ Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabel
         millions = BuildNumScaleLabels(pass.graph, pass.accessor, pass.axis, pass.length, data.bLogScale,
                                        *code, &data.labelFormat);
         if (!millions) return E00_MEM_ERROR;
-        if (FitScaleLabelsToRoom(pass.env, pass.graph, within, *millions, side))
+        fitted = FitScaleLabelsToRoom(pass.env, pass.graph, within, *millions, side);
+        if (fitted)
           list = millions;
         else if (keepWithin)
           return E00_OK;
       }
     }
-    if (!keepWithin) within = *font;
+    if (!fitted) within = *font;
     font = &within;
   }
   if (font && list && !millions) {

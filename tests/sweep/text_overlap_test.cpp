@@ -7952,6 +7952,95 @@ TEST_F(TextOverlap, MultiBarScalesBetweenChartsReadInMillionsWhereThousandsFindN
   }
 }
 
+// Six beaches' weekly counts as a multi-bar chart in two columns on one logarithmic scale of 1 to 100,000, on
+// a page of the picture's size. At 320 by 240 no chart showed its beach's name, for the band over each held
+// 9 pixels and a line of 6 points takes 10, and the chart draws no legend: nothing told the charts apart.
+// And the first column's scale stood at its own size, "1 100,000", beside the second's at 6 points, "1 100
+// 10,000". On every device, at 320 by 240 and 800 by 600, each chart shows its name, whole or cut short with
+// the cut mark, and every chart reads the same scale labels at one size.
+TEST_F(TextOverlap, MultiBarChartsShowTheirNamesAndOneScaleAtOneSize) {
+  const std::vector<std::string> beaches = {
+      "Porthminster Beach, St Ives",        "Sandbanks, Poole Harbour Entrance",
+      "Saltburn-by-the-Sea, Pier Approach", "Tynemouth Longsands South",
+      "Weston-super-Mare Uphill Slipway",   "Bridlington North Beach"};
+  const double medians[] = {12, 30, 85, 20, 240, 45};
+  std::vector<std::vector<double>> counts(beaches.size());
+  // Each week named by the day of its sample, from Tuesday 12 May.
+  const std::vector<std::string> weeks = {
+      "12 May", "19 May", "26 May", "2 Jun",  "9 Jun",  "16 Jun", "23 Jun", "30 Jun", "7 Jul",  "14 Jul",
+      "21 Jul", "28 Jul", "4 Aug",  "11 Aug", "18 Aug", "25 Aug", "1 Sep",  "8 Sep",  "15 Sep", "22 Sep"};
+  unsigned seed = 5150u;
+  for (size_t b = 0; b < beaches.size(); ++b)
+    for (int w = 0; w < 20; ++w) {
+      seed = seed * 1103515245u + 12345u;
+      const double spread = ((seed >> 8 & 0xFFFF) / 65535.0 - 0.5) * 3.0;
+      counts[b].push_back(std::round(medians[b] * std::pow(10.0, spread * 0.8)));
+    }
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, counts, weeks);
+    for (size_t b = 0; b < beaches.size(); ++b) SetGraphSeriesLabel(graph, int16_t(b), beaches[b].c_str());
+    SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
+    const uint16_t oneValue = 0, logarithmic = 1, separated = 5;
+    const int16_t columns = 2;
+    const RangeValue decades = {1, {0, 0, 0}, 1.0, 100000.0};
+    const auto set = [&](uint16_t code, const void* value) {
+      EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                             const_cast<void*>(value)),
+                1)
+          << code;
+    };
+    set(KX_ATTR_DATA_FORMAT, &oneValue);
+    set(KX_ATTR_Y1_LOGARITHMIC, &logarithmic);
+    set(KX_ATTR_Y1_RANGE, &decades);
+    set(KX_ATTR_Y1_LABEL_FORMAT_CODE, &separated);
+    set(KX_ATTR_PIES_PER_ROW, &columns);
+    // Fonts kept at their sizes, under a title of two lines at 320 by 240, with no subtitle or footnote.
+    set(KX_ATTR_AUTOFIT_ALL, &oneValue);
+    set(KX_ATTR_SUBTITLE_SHOWN, &oneValue);
+    set(KX_ATTR_FOOTNOTE_SHOWN, &oneValue);
+    SetGraphTitle(graph, "E. coli in bathing water samples, May to September 2026 (cfu/100 ml)");
+    gallery_set_page_size(graph, size.width, size.height);
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string on = std::string(nameOf(device)) + " at " + std::to_string(size.width);
+      std::map<int, std::string> titles;
+      std::map<std::string, int> scale;  // each label's text, and the charts that show it
+      std::set<long> sizes;              // the scale labels' ems, in hundredths of a pixel
+      if (device == PictureDevice::svg) {
+        for (const SvgElement& text : svgOf(graph, size).texts()) {
+          if (text.object == KX_OBJ_LEGEND_TEXT) titles[text.series] += text.text;
+          if (text.object != KX_OBJ_Y1_LABEL) continue;
+          ++scale[text.text];
+          sizes.insert(std::lround(text.number("font-size") * 100));
+        }
+      } else {
+        KxResult exported = E00_OK;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
+          if (ink.object == KX_OBJ_LEGEND_TEXT) titles[ink.series] += ink.text;
+          if (ink.object != KX_OBJ_Y1_LABEL) continue;
+          ++scale[ink.text];
+          sizes.insert(std::lround(ink.em * 100));
+        }
+        EXPECT_EQ(exported, E00_OK);
+      }
+      for (size_t b = 0; b < beaches.size(); ++b) {
+        // A title's lines joined without their breaks; a cut one ends in the mark after a start of the name.
+        std::string title = titles[int(b)], name = beaches[b];
+        std::erase_if(title, [](char c) { return c == ' ' || c == '\n'; });
+        std::erase_if(name, [](char c) { return c == ' '; });
+        const bool cut = title.ends_with("...");
+        if (cut) title.resize(title.size() - 3);
+        EXPECT_TRUE(title.size() >= 4 && (cut ? name.starts_with(title) : name == title))
+            << on << ": chart " << b << " titled \"" << titles[int(b)] << "\"";
+      }
+      EXPECT_EQ(sizes.size(), 1u) << on << ": the scales at " << sizes.size() << " sizes";
+      for (const auto& [text, charts] : scale)
+        EXPECT_EQ(charts, int(beaches.size())) << on << ": \"" << text << "\" beside " << charts << " charts";
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 // Four weather stations' months as a multi-bar chart on a page of the picture's size, with no groups title:
 // under the last row of charts the picture stays empty for no more than the room between the two rows of
 // charts, and the few pixels that the layout keeps at the page's foot. The layout kept under the frame the

@@ -226,12 +226,15 @@ String titleInBand(const DrawEnv* env, const FontInst& font, const Box& band, co
 }
 
 // The height of the band of a chart's title above its shrunk cell: the band of the look, or the height of one
-// line of the title's font at its least readable size where the band is lower, within the cell's margin.
+// line of the title's font at its least readable size where the band is lower. Within the cell's margin
+// where it holds the line; else the band reaches on into the room above the cell, the margin of the cell
+// above or the frame's edge, up to a second margin, so that a small grid still names each chart: at 320 by
+// 240 six charts in three rows have 8 pixels above each, and a line of 6 points takes 10.
 int16_t titleBandHeight(DrawEnv* env, const Graph& g, int margin) {
   FontInst least = g.look.fonts.legendFont;
   least.size = leastReadableSize(least, static_cast<int16_t>(std::abs(least.size)));
   const int line = virtualHeightOf(env, nominalLineHeight(env, least));
-  return saturate<int16_t>(std::max<int>(kTitleBand, std::min(line, margin)));
+  return saturate<int16_t>(std::max<int>(kTitleBand, std::min(line, 2 * margin)));
 }
 
 // The column count of a grid of `series` charts: the look's, or the integer part of the square root plus 1.
