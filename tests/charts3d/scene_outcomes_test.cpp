@@ -584,10 +584,11 @@ TEST(Scene3D, AnXyzSurfaceStandsWhereItsItemsXAndZLieOnTheFloorsScales) {
 
 // A floor scale's given step counts from its range's start, as a value axis's does, whichever way the scale
 // runs: the depth scale, drawn from the back, counted it from the range's end, so that 0 to 460 by 100 read
-// "460 360 260 160 60" and 5 to 95 by 20 "95 75 55 35 15". From every preset view and after the layout,
+// "460 360 260 160 60", 5 to 95 by 20 "95 75 55 35 15", and -460 to 0 by 100 "-100 -200 -300 -400" beside
+// the x scale's "-360 -260 -160 -60". From every preset view and after the layout,
 // each floor label shown is a whole number of steps from the start or the range's end, two at least.
 TEST(Scene3D, AnXyzSurfacesFloorScalesStepFromTheirRangesStart) {
-  const struct Case { double from, to, step; } cases[] = {{0, 460, 100}, {5, 95, 20}};
+  const struct Case { double from, to, step; } cases[] = {{0, 460, 100}, {5, 95, 20}, {-460, 0, 100}};
   for (const Case& c : cases)
     for (uint16_t preset = 0; preset <= 16; ++preset) {
       // Items (z, x, y) at the four corners of the ranges, rising to the back.
