@@ -1,5 +1,7 @@
 // The solid polygon fills.
 #include <algorithm>
+#include <new>
+#include <tuple>
 
 #include "draw/bitmap/canvas/fills.h"
 #include "draw/bitmap/canvas/lines.h"
@@ -35,19 +37,54 @@ void blendScanned(pxImage& im, PolygonScanner& scanner, pxColor color, int opaci
   }
 }
 
-// The outlines of the contours, one pixel wide and smooth, in the fill's colour.
+// A level or upright edge of the contours, from one corner to the next.
+struct StraightEdge {
+  pxPoint from, to;
+  auto key() const { return std::tuple(from.x, from.y, to.x, to.y); }
+  bool operator<(const StraightEdge& other) const { return key() < other.key(); }
+};
+
+// Calls edge(from, to) for each edge of the contours, a contour's closing edge first.
+template <class Edge>
+void forEachEdge(std::span<const pxPoint> points, std::span<const size_t> contourEnds, Edge edge) {
+  size_t begin = 0;
+  for (const size_t end : contourEnds) {
+    const size_t stop = std::clamp(end, begin, points.size());
+    const std::span<const pxPoint> contour = points.subspan(begin, stop - begin);
+    begin = stop;
+    if (contour.empty()) continue;
+    edge(contour.front(), contour.back());
+    for (size_t i = 1; i < contour.size(); ++i) edge(contour[i - 1], contour[i]);
+  }
+}
+
+// The outlines of the contours, one pixel wide and smooth, in the fill's colour. A level or upright edge
+// that another edge runs back along encloses nothing, as where an area's run of zeros goes out along its
+// base and comes back, and an edge of no length is a corner that its neighbours draw: neither is outlined,
+// so that a shape of no width inks no line.
 void smoothOutlines(pxImage& im, std::span<const pxPoint> points, std::span<const size_t> contourEnds,
                     pxColor color) {
   if (color == pxTiled || color == pxFilled) return;
   const ScopedValue thin(im.thick, 1);
   const ScopedValue outlineColor(im.AA_color);
   pxImageSetAntiAliased(im, color);
-  size_t begin = 0;
-  for (const size_t end : contourEnds) {
-    const size_t stop = std::clamp(end, begin, points.size());
-    pxImagePolygon(im, points.subspan(begin, stop - begin), pxAntiAliased);
-    begin = stop;
+  const auto straight = [](pxPoint from, pxPoint to) { return from.x == to.x || from.y == to.y; };
+  Vector<StraightEdge> straightEdges;
+  try {
+    forEachEdge(points, contourEnds, [&](pxPoint from, pxPoint to) {
+      if (straight(from, to)) straightEdges.push_back({from, to});
+    });
+  } catch (const std::bad_alloc&) {
+    straightEdges.clear();  // outlined as they come, retraced or not
   }
+  std::sort(straightEdges.begin(), straightEdges.end());
+  forEachEdge(points, contourEnds, [&](pxPoint from, pxPoint to) {
+    if (from.x == to.x && from.y == to.y) return;
+    if (straight(from, to) &&
+        std::binary_search(straightEdges.begin(), straightEdges.end(), StraightEdge{to, from}))
+      return;
+    pxImageLine(im, from.x, from.y, to.x, to.y, pxAntiAliased);
+  });
 }
 
 }  // namespace
