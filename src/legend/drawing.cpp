@@ -269,17 +269,15 @@ int32_t entryInkHeight(DrawEnv* env, const FontInst& font, const char* text, int
   return (lines - 1) * lineHeight + int32_t(std::lround(nominalEm(env, font)));
 }
 
-// The text on the lines it breaks into at `measured` device units, where a box `box` wide would break it on
-// others: every device breaks it in its box, whose width each device measures a little apart, and a line as
-// wide as the box stood whole on cairo and broke on the bitmap ("Set point" of a gauge's legend at 320 by
-// 240), or where a name keeps a number with its word (nameLines). Else the text as it stands.
-String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int32_t measured, int32_t box) {
+// The text on the lines it breaks into at `measured` device units, joined by line feeds, so that no device
+// breaks it again in its box: every device breaks a label in its box, whose width each device counts a
+// little apart, and a box as wide as a line by the nominal measure held it whole on one device and broke it
+// on another ("Set point" of a gauge's legend at 320 by 240; at 800 by 600 a school's "Tolvaddon Infant
+// School, Kitchen Store" stood on two lines on cairo, whose box counted a pixel more, and on three on the
+// others), or where a name keeps a number with its word (nameLines). A text on one line stands as it is.
+String linesAsMeasured(DrawEnv* env, const FontInst& font, const char* text, int32_t measured) {
   const NominalLines lines = nameLines(env, font, text, measured);
-  const NominalLines inBox = nominalLabelLines(env, font, text, box, 1);
-  bool same = lines.count == inBox.count;
-  for (uint32_t i = 0; same && i < lines.count; ++i)
-    same = lines.line[i].offset == inBox.line[i].offset && lines.line[i].length == inBox.line[i].length;
-  return same ? String(text) : joinedLines(text, lines);
+  return lines.count > 1 ? joinedLines(text, lines) : String(text);
 }
 
 // The entry texts as the cells show them, each on the lines its cell was measured for: broken at the width
@@ -312,8 +310,7 @@ Vector<String> entryTextsShown(const CellPass& pass, const LegendGrid& grid, con
       shown.emplace_back(onInkedLines(env, *fontOf(i), text, inked));
       continue;
     }
-    shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth, width + 1)
-                                 : String(text));
+    shown.emplace_back(pass.wrap ? linesAsMeasured(env, *fontOf(i), text, wrapWidth) : String(text));
   }
   // Texts set at the top or the bottom of their cells stand apart by the cells themselves.
   if (!pass.wrap || pass.vAlign != kCentred || !legendMayTruncate() || grid.columns < 1) return shown;

@@ -285,6 +285,72 @@ TEST(SideLegend, NamesBreakOnTheSameLinesOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// The legend's lines as the SVG of the graph's layout draws them.
+std::vector<SvgElement> svgLegendLines(GraphPtr graph, Size size) {
+  const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+  const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  return svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+}
+
+// Where a raster device inks the legend on other lines than `texts`, each fault on a line after `at`.
+std::string inkedOtherwise(GraphPtr graph, Size size, const std::vector<SvgElement>& texts,
+                           const std::string& at) {
+  std::string faults;
+  for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    const int inked = inkedLines(devicePicture(graph, device, size.width, size.height), texts);
+    if (inked != int(texts.size()))
+      faults += at + ", drawn on " + nameOf(device) + ": " + std::to_string(inked) + " lines inked for " +
+                std::to_string(texts.size());
+  }
+  return faults;
+}
+
+// Three sites' monthly readings as lines, named at length.
+GraphPtr threeSitesNamed(const std::vector<const char*>& names, Size size) {
+  const GraphPtr graph = graphOfSize(3, 12);
+  for (int16_t s = 0; s < 3; ++s) {
+    SetGraphSeriesLabel(graph, s, names[size_t(s)]);
+    for (int16_t m = 0; m < 12; ++m) SetGraphRowColData(graph, s, m, 90 + 80 * s + 40 * std::sin(m * 0.5));
+  }
+  SetGraphTitle(graph, "Daily mean radon in three school basements (Bq/m3), 2024 to 2026");
+  CreateRisers(graph, 3);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_LINE_ABSOLUTE), 1);
+  house_style(graph, 3);
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// Laid out on any device, a legend's names stand on the lines the SVG of that layout draws on every device.
+// A name whose lines the nominal measure breaks as wide as its cell's text box was handed to the devices
+// whole, and each broke it in its own box, which each counts a pixel apart: at 800 by 600 cairo drew
+// "Tolvaddon Infant" over "School, Kitchen Store" and the bitmap and the SVG "Tolvaddon Infant" over
+// "School, Kitchen" over "Store".
+TEST(SideLegend, LongNamesStandOnTheSameLinesOnEveryDevice) {
+  const std::vector<std::vector<const char*>> sets = {
+      {"St Piran's Primary, Boiler House Basement", "Carn Brea Academy, Science Block Cellar",
+       "Tolvaddon Infant School, Kitchen Store"},
+      {"Tolvaddon Infant School, Kitchen Store", "Pool Community Hall, Plant Room",
+       "Redruth North Depot, Loading Bay Pit"},
+      {"Camborne Library, Basement Archive", "Truro Magistrates' Court, Cell Corridor",
+       "Helston Leisure Centre, Pump Room"},
+      {"Illogan Surgery, Records Store", "Tolvaddon Energy Park, Substation Cellar B",
+       "Penryn Campus, Geology Store Room 4"}};
+  std::string all;
+  for (size_t set = 0; set < sets.size(); ++set)
+    for (const Size size : {Size{640, 480}, Size{800, 600}, Size{1600, 1200}})
+      for (const PictureDevice layout : kPictureDevices) {
+        const GraphPtr graph = threeSitesNamed(sets[set], size);
+        layOutOn(deviceKind(layout), graph, size);
+        const std::vector<SvgElement> texts = svgLegendLines(graph, size);
+        const std::string at = "\nset " + std::to_string(set) + " at " + std::to_string(size.width) +
+                               " laid out on " + nameOf(layout);
+        if (texts.size() < 4) all += at + ": " + std::to_string(texts.size()) + " legend lines in the SVG";
+        all += inkedOtherwise(graph, size, texts, at);
+        FreeGraphPtr(graph);
+      }
+  EXPECT_EQ(all, "");
+}
+
 // What the named series are drawn as: lines over twelve months (a house's two meters, two cultures'
 // counts), a radar's ratings on eight spokes, or four pies of their shares.
 enum class Metered { lines, radar, pieGrid, bars };
