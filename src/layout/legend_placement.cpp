@@ -150,6 +150,13 @@ KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, const LegendNa
                                  state.graph->look.fonts.legendFont));
 }
 
+// An entry's font, as its highlight leaves it, and its text.
+const FontInst& entryFont(Graph& graph, const LegendInfo& info, int i) {
+  const LegendEntry& entry = info.entries[i];
+  return *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+}
+const char* entryText(const LegendInfo& info, int i) { return info.labels[i] ? info.labels[i] : ""; }
+
 // The width a name has on one line in a legend beside the frame that stands no wider than such a legend may
 // before it narrows (kSideWidest), in virtual units. A name that would stand wider breaks where it can: on
 // one line, the euro's "EUR in USD" kept its legend 29 pixels wider than "EUR in" over "USD" at 480 by 360,
@@ -167,6 +174,31 @@ int16_t wrapWidthHolding(const DrawEnv* env, int32_t widest) {
   return wrap;
 }
 
+// The least width, in device units, at which one entry text wraps on at most two lines by the measure on
+// which every device breaks it (nameLines), as twoLineWidth takes it for each text, where the lines of the
+// others may take `most` and one line of a side legend `oneLine`; -1 when a line feed makes more lines.
+int32_t twoLineWidthOf(const DrawEnv* env, const FontInst& font, const char* text, int32_t most,
+                       int32_t oneLine) {
+  const auto lines = [&](int32_t at) { return nominalLabelLines(env, font, text, at, 1).count; };
+  int32_t hi = std::max(nominalTextExtent(env, font, text).width, 1);
+  if (lines(hi) > 2) return -1;
+  if (hi <= oneLine && lines(hi) == 1) return hi;
+  // Where no break keeps its numbers with their words, a name stays on one line within the width that the
+  // lines of the others may take: "Series 10" by "Series 9".
+  const int32_t sound = soundTwoLineWidth(env, font, text);
+  if ((sound > 0 && sound <= most) || hi <= most) return sound > 0 && sound <= most ? sound : hi;
+  // The lines a greedy break makes only fall in number as the width grows.
+  for (int32_t lo = 1; lo < hi;) {
+    const int32_t mid = (lo + hi) / 2;
+    if (lines(mid) <= 2)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  // A name of two words stands on two lines however narrow: the lines' own width counts.
+  return nominalLabelLines(env, font, text, hi, 1).widest();
+}
+
 // The least width, in virtual units, at which the entry texts wrap each on at most two lines by the measure
 // on which every device breaks them (nameLines); 0 when a text holds a line feed that makes more. A name that
 // fits on one line in a legend as wide as a side legend may stand (oneLineRoom), or within the width the
@@ -178,43 +210,15 @@ int16_t twoLineWidth(LayoutState& state, const LegendInfo& info) {
   DrawEnv* env = state.env;
   const int32_t most = std::abs(int32_t{vdScaleWidth(env, kSideWidth)});
   const int32_t oneLine = std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(oneLineRoom(graph, info)))});
-  const auto fontOf = [&](int i) -> const FontInst& {
-    const LegendEntry& entry = info.entries[i];
-    return *FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
-  };
-  const auto textOf = [&](int i) { return info.labels[i] ? info.labels[i] : ""; };
   int32_t width = 1;
   for (int i = 0; i < info.count; ++i) {
-    const FontInst& font = fontOf(i);
-    const char* text = textOf(i);
-    const auto lines = [&](int32_t at) { return nominalLabelLines(env, font, text, at, 1).count; };
-    int32_t hi = std::max(nominalTextExtent(env, font, text).width, 1);
-    if (lines(hi) > 2) return 0;
-    if (hi <= oneLine && lines(hi) == 1) {
-      width = std::max(width, hi);
-      continue;
-    }
-    // Where no break keeps its numbers with their words, a name stays on one line within the width that the
-    // lines of the others may take: "Series 10" by "Series 9".
-    const int32_t sound = soundTwoLineWidth(env, font, text);
-    if ((sound > 0 && sound <= most) || hi <= most) {
-      width = std::max(width, sound > 0 && sound <= most ? sound : hi);
-      continue;
-    }
-    // The lines a greedy break makes only fall in number as the width grows.
-    for (int32_t lo = 1; lo < hi;) {
-      const int32_t mid = (lo + hi) / 2;
-      if (lines(mid) <= 2)
-        hi = mid;
-      else
-        lo = mid + 1;
-    }
-    // A name of two words stands on two lines however narrow: the lines' own width counts.
-    width = std::max(width, nominalLabelLines(env, font, text, hi, 1).widest());
+    const int32_t each = twoLineWidthOf(env, entryFont(graph, info, i), entryText(info, i), most, oneLine);
+    if (each < 0) return 0;
+    width = std::max(width, each);
   }
   int32_t widest = 1;
   for (int i = 0; i < info.count; ++i)
-    widest = std::max(widest, nameLines(env, fontOf(i), textOf(i), width).widest());
+    widest = std::max(widest, nameLines(env, entryFont(graph, info, i), entryText(info, i), width).widest());
   return wrapWidthHolding(env, widest);
 }
 
@@ -354,6 +358,12 @@ KxResult longestInkedCut(LayoutState& state, LegendInfo& info, const LegendNames
 // porewater's "Methylmercury in the porewater (ng/l)" stood a pixel wider on two lines than the side's width,
 // so every name stood on one line cut to eleven characters: "Dissolved o...", "Dissolved i..." and
 // "Dissolved m..." read apart by one letter beside a legend with room below it.
+//
+// An entry that no cut shortens, as a stock chart's volume pane's, stands on its lines whatever the names'
+// cut, and the legend is as wide as they are: the names may take two lines as wide as that entry's least
+// two, where it stands on two at the width the entries wrap at now. At 320 by 240 two quarrying shares read
+// "Pennine G..." and "Dolerite..." on one line each beside "Pennine shares traded" over "(thousand)", whose
+// two lines stood wider than the side's width, so that no cut of the names held at that width.
 int16_t twoLineLimit(LayoutState& state, const LegendInfo& info, const LegendNames& names) {
   const FontInst& font = *info.font;
   int32_t widest = 0;
@@ -362,7 +372,22 @@ int16_t twoLineLimit(LayoutState& state, const LegendInfo& info, const LegendNam
     if (!words.empty()) widest = std::max(widest, splitterWidth(state.env, font, words.front()));
   }
   constexpr int16_t kWiderWord = kSideWidth / 16;
-  return std::clamp(wrapWidthHolding(state.env, widest), kSideWidth, int16_t(kSideWidth + kWiderWord));
+  const int16_t limit =
+      std::clamp(wrapWidthHolding(state.env, widest), kSideWidth, int16_t(kSideWidth + kWiderWord));
+  Graph& graph = *state.graph;
+  DrawEnv* env = state.env;
+  const int32_t most = std::abs(int32_t{vdScaleWidth(env, kSideWidth)});
+  const int32_t oneLine = std::abs(int32_t{vdScaleWidth(env, saturate<int16_t>(oneLineRoom(graph, info)))});
+  const int32_t now = std::abs(int32_t{vdScaleWidth(env, entryWrapWidth(env, graph, info))});
+  int32_t uncut = 0;
+  for (int i = 0; i < info.count && size_t(i) < names.size(); ++i) {
+    const FontInst& each = entryFont(graph, info, i);
+    const char* text = entryText(info, i);
+    if (names[size_t(i)] != text || nominalLabelLines(env, each, text, now, 1).count > 2) continue;
+    if (const int32_t two = twoLineWidthOf(env, each, text, most, oneLine); two > 0)
+      uncut = std::max(uncut, nameLines(env, each, text, two).widest());
+  }
+  return uncut > 0 ? std::max(limit, wrapWidthHolding(env, uncut)) : limit;
 }
 
 // Where a name loses words to the cut that wrapping allows ("Rotterdam diesel barge (USD/t)" in a side legend

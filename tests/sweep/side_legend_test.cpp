@@ -351,6 +351,73 @@ TEST(SideLegend, LongNamesStandOnTheSameLinesOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
+// Two shares' daily high, low and open as ticks over a pane of the first's volume, on the dual-axis
+// high-low-open variant: the pane's entry is named by the host and no cut shortens it.
+GraphPtr twoSharesOverVolume(Size size) {
+  constexpr int16_t kDays = 60, kColumns = 5;
+  const GraphPtr graph = graphOfSize(2, kDays * kColumns);
+  static const char* const kShares[2] = {"Pennine Gritstone and Aggregates plc (PGA)",
+                                         "Dolerite Roadstone Holdings (DRH)"};
+  for (int16_t s = 0; s < 2; ++s) {
+    SetGraphSeriesLabel(graph, s, kShares[s]);
+    for (int16_t d = 0; d < kDays; ++d) {
+      const double open = (s == 0 ? 184 : 96) + 6 * std::sin(d / 7.0 + s);
+      const double values[kColumns] = {open + 2, open - 2, open, open + 1, 200.0 + (d * 37 + s * 11) % 700};
+      for (int16_t k = 0; k < kColumns; ++k)
+        SetGraphRowColData(graph, s, int16_t(kColumns * d + k), values[k]);
+    }
+  }
+  for (int16_t d = 0; d < kDays; d += 20) SetGraphGroupsLabel(graph, int16_t(kColumns * d), "Oct 2026");
+  SetGraphTitle(graph, "Two quarrying shares, daily high, low and open (pence), October to December 2026");
+  CreateRisers(graph, 2);
+  EXPECT_EQ(ChangeGraphType(graph, KX_VARIANT_HILO_OPEN_DUAL_AXIS_STOCK), 1);
+  house_style(graph, 2);
+  const auto set = [&](uint16_t code, const auto& value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                           const_cast<void*>(static_cast<const void*>(&value))),
+              1);
+  };
+  set(KX_ATTR_STOCK_STYLE, uint16_t{1});
+  set(KX_ATTR_DATA_FORMAT, uint16_t{16});
+  set(KX_ATTR_STOCK_PANE2, StockPaneValue{1, 3, "Pennine shares traded (thousand)"});
+  set(KX_ATTR_Y_AXIS_PANES, AxisPanesValue{{{35, 100}, {0, 28}, {0, 0}, {0, 0}}, 0, 0, 0});
+  set(KX_ATTR_Y2_DESCENDING, uint16_t{0});
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+// A stock chart's price entries may take two lines as its volume pane's entry does: at 320 by 240 the two
+// shares read "Pennine G..." and "Dolerite..." on one line each beside "Pennine shares traded" over
+// "(thousand)", as no cut of the names stood on two lines within the side's width, which the pane's entry
+// alone passed. Each entry stands on two lines, on every device that lays it out and draws it.
+TEST(SideLegend, AStockLegendsPricesTakeTwoLinesBesideItsVolume) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{400, 300}})
+    for (const PictureDevice layout : kPictureDevices) {
+      const GraphPtr graph = twoSharesOverVolume(size);
+      layOutOn(deviceKind(layout), graph, size);
+      const std::vector<SvgElement> texts = svgLegendLines(graph, size);
+      const std::string at = "\nat " + std::to_string(size.width) + " laid out on " + nameOf(layout);
+      // An entry's lines stand a line apart, the entries further.
+      std::vector<std::vector<std::string>> lines;
+      double last = -1e9;
+      for (const SvgElement& text : texts) {
+        if (text.number("y") - last > 1.5 * text.number("font-size")) lines.emplace_back();
+        lines.back().push_back(text.text);
+        last = text.number("y");
+      }
+      if (lines.size() != 3) all += at + ": " + std::to_string(lines.size()) + " entries";
+      for (const std::vector<std::string>& entry : lines) {
+        std::string shown;
+        for (const std::string& line : entry) shown += (shown.empty() ? "" : " / ") + line;
+        if (entry.size() != 2) all += at + ": \"" + shown + "\"";
+      }
+      all += inkedOtherwise(graph, size, texts, at);
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // What the named series are drawn as: lines over twelve months (a house's two meters, two cultures'
 // counts), a radar's ratings on eight spokes, or four pies of their shares.
 enum class Metered { lines, radar, pieGrid, bars };
