@@ -82,10 +82,34 @@ std::string_view wordBefore(const std::vector<std::string_view>& words,
   return earlier.empty() ? std::string_view() : earlier.back();
 }
 
+// Whether two words, one ending a line and the other starting the next, make one unit: a degree and its
+// scale ("1,100 deg" over "C", "(deg" over "C)" read as a number of degrees and a letter of its own).
+bool partsAUnitOfTwoWords(std::string_view last, std::string_view next) {
+  while (!last.empty() && last.front() == '(') last.remove_prefix(1);
+  while (!next.empty() && std::strchr(",;:.)", next.back())) next.remove_suffix(1);
+  std::string lower(last);
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return (lower == "deg" || lower == "degrees") && (next == "C" || next == "F");
+}
+
+// Whether a number is the number of the name before it rather than a count of the word after it: a
+// capitalised word of letters before it, and after it no unit's symbol but a joining word or a note in
+// brackets where it is short ("Unit 7 distribution", "Hall 3 east", "Kiln 2 at", "Pump 4 (m3/h)"; but
+// "Rated 4.2 MW").
+bool numbersTheNameBefore(std::string_view previous, std::string_view next) {
+  const bool joins =
+      !next.empty() && std::islower(static_cast<unsigned char>(next.front())) && joinsWords(next);
+  return previous.size() >= 2 && std::isupper(static_cast<unsigned char>(previous.front())) &&
+         std::ranges::all_of(previous, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+         std::any_of(previous.begin() + 1, previous.end(),
+                     [](char c) { return std::islower(static_cast<unsigned char>(c)); }) &&
+         !next.empty() && (!mayBeASymbol(next) || joins || next.front() == '(');
+}
+
 // Whether `first` over `second` leaves a number alone on the second line ("Region" over "1"), parts a
-// number from its unit ("2.0 MW, 90" over "m rotor"), or parts a year from the date it closes, where it reads
-// as one with the words after it ("water, 4 March" over "2026 (mg/l)") or with a number before it ("Wk" over
-// "12 2026").
+// number from its unit ("2.0 MW, 90" over "m rotor", "1,100 deg" over "C"), parts a name from its number
+// ("Unit" over "7 distribution..."), or parts a year from the date it closes, where it reads as one with the
+// words after it ("water, 4 March" over "2026 (mg/l)") or with a number before it ("Wk" over "12 2026").
 bool partsANumber(std::string_view first, std::string_view second) {
   const auto before = wordsOf(first), after = wordsOf(second);
   if (before.empty() || after.empty()) return false;
@@ -93,7 +117,12 @@ bool partsANumber(std::string_view first, std::string_view second) {
   if (after.size() == 1 && readsAsNumber(after.front())) return true;
   if (readsAsYear(after.front(), nextOf(0))) return true;
   if (after.size() >= 2 && readsAsNumber(after[0]) && readsAsYear(after[1], nextOf(1))) return true;
-  return keepsWithItsUnit(wordBefore(before), before.back(), after.front());
+  if (partsAUnitOfTwoWords(before.back(), after.front())) return true;
+  if (readsAsNumber(after.front()) && std::isdigit(static_cast<unsigned char>(after.front().front())) &&
+      !closesAPhrase(after.front()) && numbersTheNameBefore(before.back(), nextOf(0)))
+    return true;
+  return keepsWithItsUnit(wordBefore(before), before.back(), after.front()) &&
+         !numbersTheNameBefore(wordBefore(before), after.front());
 }
 
 bool partsANumber(const char* text, const NominalLines& lines) {
@@ -101,12 +130,16 @@ bool partsANumber(const char* text, const NominalLines& lines) {
 }
 
 // Whether line `i` of `lines` ends in a number whose unit starts the line after it, the word before the
-// number read from the line above where the number starts its line.
+// number read from the line above where the number starts its line; a number that a name before it carries
+// has no unit after it (numbersTheNameBefore: "Bay 14" over "loading doors").
 bool partsANumberFromItsUnitAfter(const char* text, const NominalLines& lines, uint32_t i) {
   const auto before = wordsOf(lineOf(text, lines.line[i])), after = wordsOf(lineOf(text, lines.line[i + 1]));
   const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
-  return !before.empty() && !after.empty() &&
-         keepsWithItsUnit(wordBefore(before, earlier), before.back(), after.front());
+  if (before.empty() || after.empty()) return false;
+  const std::string_view previous = wordBefore(before, earlier);
+  return (keepsWithItsUnit(previous, before.back(), after.front()) &&
+          !numbersTheNameBefore(previous, after.front())) ||
+         partsAUnitOfTwoWords(before.back(), after.front());
 }
 
 // Whether a line holds no letter and no digit: signs and the cut mark alone ("(...", "...").
@@ -143,9 +176,12 @@ bool namesAMonth(std::string_view word) {
 // word before it (keepingTheLastNumber), as a last line of signs alone does (keepingTheMark).
 NominalLines numbersKept(const DrawEnv* env, const FontInst& font, const char* text, NominalLines lines,
                          int32_t room, LineMeasure measure) {
+  // A word moved down may leave a number that counts it ending the line ("1,100 deg" over "C" becomes "1,100"
+  // over "deg C"), which goes down too.
   for (uint32_t i = 0; lines.count > 2 && i + 1 < lines.count; ++i)
-    if (partsANumberFromItsUnitAfter(text, lines, i))
-      movedTheLastWordDown(env, font, text, lines, i, room, measure);
+    while (partsANumberFromItsUnitAfter(text, lines, i) &&
+           movedTheLastWordDown(env, font, text, lines, i, room, measure)) {
+    }
   return keepingTheMark(env, font, text, keepingTheLastNumber(env, font, text, lines, room, measure), room,
                         measure);
 }
@@ -333,17 +369,6 @@ bool mayBeASymbol(std::string_view word) {
 
 namespace {
 
-// Whether a number is the number of the name before it rather than a count of the word after it: a
-// capitalised word of letters before it, and after it no unit's symbol ("Unit 7 distribution", "Hall 3
-// east", "Zone 12 sensors"; but "Rated 4.2 MW").
-bool numbersTheNameBefore(std::string_view previous, std::string_view next) {
-  return previous.size() >= 2 && std::isupper(static_cast<unsigned char>(previous.front())) &&
-         std::ranges::all_of(previous, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
-         std::any_of(previous.begin() + 1, previous.end(),
-                     [](char c) { return std::islower(static_cast<unsigned char>(c)); }) &&
-         !mayBeASymbol(next);
-}
-
 // A name that ends a line goes down to its number where the next line starts with it, and the lines after
 // it break again from there: "Relative humidity from the Zone" over "12 sensors beside Line 2 and the" read
 // the twelve as the sensors' count. That may take one line more than the break did ("Wi-Fi
@@ -387,16 +412,14 @@ NominalLines takingNamesDownToTheirNumbers(const DrawEnv* env, const FontInst& f
 NominalLines keepingUnitsWithTheirNumbers(const DrawEnv* env, const FontInst& font, const char* text,
                                           NominalLines lines, int32_t room, LineMeasure measure) {
   if (!text) return lines;
-  for (uint32_t i = 0; i + 1 < lines.count; ++i) {
-    if (!partsANumberFromItsUnitAfter(text, lines, i)) continue;
-    // A number that a name before it carries stays with that name: "Unit 7" over "distribution warehouse",
-    // where "Unit" over "7 distribution warehouse" read the number as a count of warehouses.
-    const auto before = wordsOf(lineOf(text, lines.line[i])),
-               after = wordsOf(lineOf(text, lines.line[i + 1]));
-    const auto earlier = i > 0 ? wordsOf(lineOf(text, lines.line[i - 1])) : std::vector<std::string_view>();
-    if (numbersTheNameBefore(wordBefore(before, earlier), after.front())) continue;
-    movedTheLastWordDown(env, font, text, lines, i, room, measure);
-  }
+  // A number that a name before it carries stays with that name (partsANumberFromItsUnitAfter): "Unit 7"
+  // over "distribution warehouse", where "Unit" over "7 distribution warehouse" read the number as a count of
+  // warehouses. A word moved down may leave a number that counts it ending the line ("March 2026, 1,100 deg"
+  // over "C" becomes "March 2026, 1,100" over "deg C"), which goes down too.
+  for (uint32_t i = 0; i + 1 < lines.count; ++i)
+    while (partsANumberFromItsUnitAfter(text, lines, i) &&
+           movedTheLastWordDown(env, font, text, lines, i, room, measure)) {
+    }
   return takingNamesDownToTheirNumbers(env, font, text, lines, room, measure);
 }
 

@@ -63,17 +63,21 @@ std::vector<NominalLines> soundTwoLineBreaks(const DrawEnv* env, const FontInst&
 
 // The lines of a text broken within `room` by `measure`, keeping its numbers with their words where the
 // room holds them: two lines that leave a number alone on the second ("Region" over "1"), part a number from
-// its unit ("Hollin Edge, single 4.2" over "MW turbine") or part a year from its date become the two within
-// the room that keep them, the first as long as such a break allows, where there are such; over three lines
-// or more, a line that ends in a number whose unit starts the next gives the number to that line; and a last
-// line of a number alone takes the word before it (keepingTheLastNumber), as does a last line of signs and
-// the cut mark alone ("4 March 2026" over "(..."), which no break of two lines leaves. A phrase in brackets
-// after a number is no unit of it ("flux index 250" over "(October 2003)" stays).
+// its unit ("Hollin Edge, single 4.2" over "MW turbine", "Kiln 2 at 1,100 deg" over "C"), part a capitalised
+// name from its number ("Unit" over "7 distribution...", "Phase 1 feeder, Line" over "2 tunnel") or part a
+// year from its date become the two within the room that keep them, the first as long as such a break allows,
+// where there are such; over three lines or more, a line that ends in a number whose unit starts the next
+// gives the number to that line; and a last line of a number alone takes the word before it
+// (keepingTheLastNumber), as does a last line of signs and the cut mark alone ("4 March 2026" over "(..."),
+// which no break of two lines leaves. A phrase in brackets after a number is no unit of it ("flux index 250"
+// over "(October 2003)" stays).
 NominalLines keepingNumbersWithTheirWords(const DrawEnv* env, const FontInst& font, const char* text,
                                           const NominalLines& lines, int32_t room, LineMeasure measure);
 
 // Whether a line of `lines` ends in a number whose unit starts the next line, as the lines of a name that
-// the room does not let keep them stand ("Circulation pump 2900" over "rpm, motor bearing...").
+// the room does not let keep them stand ("Circulation pump 2900" over "rpm, motor bearing..."), or in a
+// degree whose scale starts it ("(deg" over "C)"); the number of a name before it has no unit ("Bay 14" over
+// "loading doors").
 bool partsANumberFromItsUnit(const char* text, const NominalLines& lines);
 
 // Whether a word may be a unit's symbol or a date's month after a number: a month, a word of at most three
@@ -83,6 +87,7 @@ bool mayBeASymbol(std::string_view word);
 
 // The lines with each number that ends a line and whose unit starts the next given to that line ("Monthly
 // repayment of a 250,000" over "EUR mortgage" becomes "Monthly repayment of a" over "250,000 EUR mortgage"),
+// and a degree with its scale ("March 2026 (deg" over "C)" becomes "March 2026" over "(deg C)"),
 // where it then stands within `room` by `measure`; the other breaks stand, a year or a number alone on a line
 // of its own too. A name parted from its number ("Unit" over "7 distribution warehouse") goes down to it, the
 // lines after it broken again from the name, into at most one line more than there were.

@@ -214,18 +214,21 @@ bool allDigits(const std::string& word, size_t least, size_t most) {
 
 // Where two lines, one over the other, part a date or a number from its unit: a year under its month ("6
 // July" over "2026"), a month under its day ("6" over "July"), one of the titles' units under its number
-// ("4.2" over "MW"), or the number of one of the titles' names under that name ("Unit" over "7"). A unit in
-// brackets after a date is the chart's, not the year's ("2026" over "(bar)").
+// ("4.2" over "MW"), a degree's scale under it ("(deg" over "C)"), or the number of one of the titles' names
+// under that name ("Unit" over "7"). A unit in brackets after a date is the chart's, not the year's ("2026"
+// over "(bar)").
 std::string partedAt(const std::string& above, const std::string& below) {
   const std::vector<std::string> a = wordsOfLine(above), b = wordsOfLine(below);
   if (a.empty() || b.empty()) return {};
   const std::string &last = a.back(), &first = b.front();
-  const bool named = last == "Unit" || last == "Hall" || last == "Zone" || last == "Line" || last == "Phase";
+  const bool named = last == "Unit" || last == "Hall" || last == "Zone" || last == "Line" ||
+                     last == "Phase" || last == "Kiln";
+  const bool degree = (last == "deg" || last == "(deg") && (first == "C" || first == "C)" || first == "F");
   const bool parted = (isMonth(last) && allDigits(first, 4, 4)) ||
                       (allDigits(last, 1, 2) && isMonth(first)) ||
                       (std::isdigit(static_cast<unsigned char>(last.back())) &&
                        (first == "MW" || first == "rpm" || first == "kV")) ||
-                      (named && allDigits(first, 1, 2));
+                      (named && allDigits(first, 1, 2)) || degree;
   return parted ? "\"" + above + "\" over \"" + below + "\"" : std::string();
 }
 
@@ -248,8 +251,9 @@ std::string joinedNotingPartings(const std::vector<std::string>& lines, const st
 // Titles that hold dates, numbers with their units and names with their numbers, laid out from 320 by 240 to
 // 1600 by 1200: their lines keep a date whole, a number with its unit and a name with its number, the same
 // on every device. Broken by the nominal measure alone, the guide's pressures at 320 by 240 read "each
-// district, week of 6 July" over "2026 (bar)"; and where a number went down to the word after it, read as
-// its unit, the guide's warehouse read "Wi-Fi signal-to-noise, Unit" over "7 distribution warehouse".
+// district, week of 6 July" over "2026 (bar)"; where a number went down to the word after it, read as its
+// unit, the guide's warehouse read "Wi-Fi signal-to-noise, Unit" over "7 distribution warehouse"; and a
+// kiln's firing curve at 560 by 420 read "... March 2026 (deg" over "C)".
 TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
   const char* const titles[] = {
       "Pressure at the critical point of each district, week of 6 July 2026 (bar)",
@@ -259,11 +263,12 @@ TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
       "Supply air at the diffusers of Hall 3 east, fed from the 11 kV board, 6 July 2026 (deg C)",
       "Relative humidity from the Zone 12 sensors beside Line 2 and the Phase 1 store (%)",
       "Wi-Fi signal-to-noise, Unit 7 distribution warehouse",
+      "Firing curve of Kiln 2 at the Hall 3 works, March 2026 (deg C)",
   };
   struct Size {
     int width, height;
   };
-  const Size sizes[] = {{320, 240}, {400, 300}, {480, 360}, {800, 600}, {1600, 1200}};
+  const Size sizes[] = {{320, 240}, {400, 300}, {480, 360}, {560, 420}, {800, 600}, {1600, 1200}};
   std::string parted;
   for (const char* title : titles)
     for (const Size& size : sizes)
