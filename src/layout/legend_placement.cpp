@@ -681,6 +681,9 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
     FreeLegendEntries(graph, info);
     graph.legend.laidOut = 1;
   });
+  // Placed on the names with the pieces of later words that their cuts leave (KeepingLaterPieces), the
+  // legend keeps the size and the cut lengths it had before the names drawn dropped them.
+  const KeepingLaterPieces keeping;
   KxResult code = BuildLegendEntries(state.env, graph, acc, info, 1);
   if (code != E00_OK || info.count < 1) return code;  // Nothing to list leaves the box where it is.
   const LegendNames names = namesOf(info);
@@ -789,6 +792,9 @@ KxResult recoverPlacedLines(DrawEnv* env, Graph& graph, DataAccessor& accessor, 
   const LegendNames names = namesOf(info);
   uint16_t uncut = 0;
   GetSeriesLabelTruncation(&graph, &uncut, nullptr);
+  // The cuts are tried on the names as the placement measured them (placeLegend), with the pieces of later
+  // words that the names drawn drop; the cut found is then built as drawn.
+  std::optional<KeepingLaterPieces> keeping(std::in_place);
   // A legend beside the frame may have been narrowed to two lines, and its names then set on the lines the
   // devices ink within its cells' text width.
   const SwatchPosition p = swatchPositionOf(graph);
@@ -831,6 +837,7 @@ KxResult recoverPlacedLines(DrawEnv* env, Graph& graph, DataAccessor& accessor, 
   // ("Air-to-water..." at several cuts) let a shorter cut narrow as wide without any inked lines.
   const bool inkedLonger = onInk.length > 0 && onInk.length != nominal.length;
   const Found found = inkedLonger && narrowedAsWide ? onInk : nominal;
+  keeping.reset();
   if (found.length == 0) {
     legend.clearPlacedLines();
     return cutNamesTo(state, info, names, uncut);

@@ -201,7 +201,7 @@ ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) try {
       askHost(g, acc, KX_OBJ_PARETO_CUMULATIVE, n, entry);
       cutToTruncation(acc, entry);
     } else {
-      entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names));
+      entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names, laterPiecesNow()));
       if (host && askHost(g, acc, KX_OBJ_DATA_ITEM, i, answer)) entry.append(answer.text);
     }
     add(entry);

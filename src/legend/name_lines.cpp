@@ -19,7 +19,15 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+thread_local LaterPieces laterPieces = LaterPieces::dropped;
+
 }  // namespace
+
+KeepingLaterPieces::KeepingLaterPieces() : before_(laterPieces) { laterPieces = LaterPieces::kept; }
+
+KeepingLaterPieces::~KeepingLaterPieces() { laterPieces = before_; }
+
+LaterPieces laterPiecesNow() { return laterPieces; }
 
 NominalLines nameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
   return keepingNumbersWithTheirWords(env, font, text, nominalLabelLines(env, font, text, width, 1),
@@ -48,7 +56,7 @@ bool cutsAUnit(std::string_view name, size_t kept) {
 }
 
 std::string legendCut(const std::string& name, uint16_t length, const char* suffix,
-                      const std::vector<std::string>& names) {
+                      const std::vector<std::string>& names, LaterPieces later) {
   const auto cutTo = [&](uint16_t characters) {
     char cut[KX_TEXT_SIZE] = {};
     std::strncpy(cut, name.c_str(), sizeof cut - 1);
@@ -68,11 +76,12 @@ std::string legendCut(const std::string& name, uint16_t length, const char* suff
   // What follows the cut in the name: the rest of the word it falls within, or the next word.
   const std::string_view rest = std::string_view(name).substr(kept.size());
   const bool withinAWord = !rest.empty() && !isBlank(rest.front());
-  // A piece after one word only, which no line break can give a word of the name: after more words, the
-  // word before it comes down to its line ("Fan 900 rpm," over "h..." reads "Fan 900" over "rpm, h...").
+  // A piece of one or two letters of a word reads as no word, wherever it stands: "Relative" over "humidity,
+  // Z..." of "Zone". A longer piece keeps the start of its word ("rural backg...").
   constexpr size_t kLongestPiece = 2;
-  const bool piece = withinAWord && words.size() == 2 && last.size() <= kLongestPiece &&
-                     std::ranges::all_of(last, isLetter) && isLetter(rest.front());
+  const bool piece = withinAWord && (words.size() == 2 || later == LaterPieces::dropped) &&
+                     last.size() <= kLongestPiece && std::ranges::all_of(last, isLetter) &&
+                     isLetter(rest.front());
   const std::vector<std::string_view> after = wordsOf(rest);
   const bool unitCutOff = !withinAWord && !after.empty() &&
                           followedByAWord(words[words.size() - 2], last, after.front()) &&

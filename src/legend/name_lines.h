@@ -33,15 +33,38 @@ NominalLines inkedNameLines(const DrawEnv* env, const FontInst& font, const char
 // as eleven thousand, where "2.0 lit..." reads as the litres it is cut from.
 bool cutsAUnit(std::string_view name, size_t kept);
 
+// Whether a cut drops a piece of a word after a name's second (legendCut), or keeps it.
+enum class LaterPieces { dropped, kept };
+
+// While one stands on a thread, the legend's series names built there keep the pieces of words after their
+// second that a cut leaves (LaterPieces::kept), as a legend is placed and as a copy finds the cut it was
+// placed with: dropped, they would make the names narrower at the lengths that cut such a piece than at the
+// lengths round them, and the lengths and widths found would no longer be those the names held before: at
+// 320 by 240 the roadside monitors read "Wenlock" over "Edge rural...", where they read "Wenlock Edge" over
+// "rural backg...". The names drawn drop them.
+class KeepingLaterPieces {
+ public:
+  KeepingLaterPieces();
+  ~KeepingLaterPieces();
+  KeepingLaterPieces(const KeepingLaterPieces&) = delete;
+  KeepingLaterPieces& operator=(const KeepingLaterPieces&) = delete;
+
+ private:
+  LaterPieces before_;
+};
+
+// How the series names built now treat the pieces of words after their second (KeepingLaterPieces).
+LaterPieces laterPiecesNow();
+
 // A series name as a legend shows it cut to `length` characters with `suffix` (TruncateString), cut back
 // to the word before where the cut would end in what reads as nothing or as another number: a piece of one
-// or two letters of the word after a name's first ("Air-to-water he...", which broke as "Air-to-water" over
-// "he...", where no word could come down to the piece), or a number
-// whose unit's symbol it cuts off ("EV charger, 11 ..." of "11 kW"; "1.2 ..." of "1.2 litres" stays). The
-// name cut back keeps a letter, and no other of `names` starts with what it keeps, so that the names still
-// read apart ("Pump 1 ..." and "Pump 2 ..." stay).
+// or two letters of a word ("Air-to-water he...", which broke as "Air-to-water" over "he...", where no word
+// could come down to the piece; "Relative humidity, Z..." of "Zone"), or a number whose unit's symbol it
+// cuts off ("EV charger, 11 ..." of "11 kW"; "1.2 ..." of "1.2 litres" stays). A piece of three letters or
+// more stays ("rural backg..."). The name cut back keeps a letter, and no other of `names` starts with what
+// it keeps, so that the names still read apart ("Pump 1 ..." and "Pump 2 ..." stay).
 std::string legendCut(const std::string& name, uint16_t length, const char* suffix,
-                      const std::vector<std::string>& names);
+                      const std::vector<std::string>& names, LaterPieces later);
 
 // The least width, in device units, at which a name stands on two lines that keep its numbers with their
 // words (nameLines); 0 for a name of a line feed, or of no such break.

@@ -740,6 +740,43 @@ bool cutsTheUnitOff(const std::string& shown, const std::string& whole) {
   return kUnits.contains(after.front());
 }
 
+// Whether a name as a legend shows it, its lines joined, ends before the cut mark in a piece of one or two
+// letters of a word, which reads as no word ("Relative humidity, Z..." of "Zone"), where the name cut back
+// to the word before would keep a letter and read apart from the other names.
+bool endsInAPiece(const std::string& shown, const std::string& whole, const std::vector<std::string>& names) {
+  if (!shown.ends_with("...")) return false;
+  std::string kept = shown.substr(0, shown.size() - 3);
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  if (!whole.starts_with(kept) || kept.size() >= whole.size() ||
+      !std::isalpha(static_cast<unsigned char>(whole[kept.size()])))
+    return false;
+  const size_t start = kept.find_last_of(' ') + 1;
+  const std::string piece = kept.substr(start);
+  if (start == 0 || piece.size() > 2 ||
+      !std::all_of(piece.begin(), piece.end(), [](char c) { return std::isalpha((unsigned char)c); }))
+    return false;
+  std::string back = kept.substr(0, start);
+  while (!back.empty() && back.back() == ' ') back.pop_back();
+  return std::any_of(back.begin(), back.end(), [](char c) { return std::isalpha((unsigned char)c); }) &&
+         std::none_of(names.begin(), names.end(),
+                      [&](const std::string& other) { return other != whole && other.starts_with(back); });
+}
+
+// Whether two lines of a name, one over the other, part a name of the fixtures from its number of one or two
+// digits ("Unit" over "7 distribution...") or a degree from its scale ("1,100 deg" over "C", "(deg" over
+// "C)").
+bool partsANameOrADegree(const std::string& above, const std::string& below) {
+  static const std::set<std::string> kNamed = {"Unit", "Hall", "Zone", "Line", "Phase",
+                                               "Bay",  "Kiln", "Pump", "Store"};
+  const std::vector<std::string> a = wordsOf(above), b = wordsOf(below);
+  if (a.empty() || b.empty()) return false;
+  const std::string &last = a.back(), &first = b.front();
+  const bool number = first.size() <= 2 && first.find_first_not_of("0123456789") == std::string::npos;
+  const bool scale = first.starts_with("C") || first.starts_with("F");
+  return (kNamed.contains(last) && number) ||
+         ((last == "deg" || last == "(deg") && scale && first.size() <= 2);
+}
+
 // Forty meters named with their units, a date or a bracket after the first twenty characters, as a host cuts
 // them: "4 March 2026 (mg/l),".
 std::vector<std::string> fortyMeters() {
@@ -760,9 +797,13 @@ std::vector<std::string> fortyMeters() {
 // a line chart at 480 by 360 read "4 March 2026" over "(..." on every device, and a house's meters at 320 by
 // 240 "Air-to-water" over "he...". Nor does a cut leave a number whose unit it cuts off: the forty meters'
 // "EV" over "charger, 11 ..." at 480 by 360, and the house's "EV" over "charger, 11 ..." at 320 by 240, read
-// eleven of nothing. Names with brackets, units and years, on either side and below, laid out and drawn on
-// each device: no line of an entry is signs and the mark alone, or a piece of a word, and no name ends
-// before its mark in a number without its unit; names that share their first word still read apart.
+// eleven of nothing. Nor a piece of a later word: a site's sensors read "Relative" over "humidity, Z..." at
+// 320 by 240. A name keeps its number and a degree its scale: the site read "Unit" over "7
+// distribution...", "Phase 1 feeder, Line" over "2 tunnel" and "Kiln 2 at 1,100 deg" over "C". Names with
+// brackets, units, years and numbered places, on either side and below, laid out and drawn on each device:
+// no line of an entry is signs and the mark alone, or a piece of a word, no name ends before its mark in a
+// number without its unit or in a piece of a word, no line parts a name from its number or a degree from its
+// scale; names that share their first word still read apart.
 TEST(SideLegend, NoCutLeavesALineOfNothingOrANumberWithoutItsUnit) {
   struct Named {
     std::vector<std::string> names;
@@ -774,8 +815,18 @@ TEST(SideLegend, NoCutLeavesALineOfNothingOrANumberWithoutItsUnit) {
       "Dissolved oxygen at the sediment face (mg/l)", "Dissolved iron in the porewater (mg/l)",
       "Dissolved manganese in the porewater (mg/l)", "Total dissolved sulphide (mg/l)",
       "Methylmercury in the porewater (ng/l)"};
+  // Places named with their numbers, and a site's meters with theirs and their units.
+  const std::vector<std::string> places = {
+      "Unit 7 distribution warehouse", "Relative humidity, Zone 12 sensors",
+      "Hall 3 east extract fans",      "Phase 1 feeder, Line 2 tunnel",
+      "Bay 14 loading doors",          "Store 5"};
+  const std::vector<std::string> site = {"Hall 3 chiller 45 kW",         "Line 2 compressor 7.5 kW",
+                                         "Zone 12 north lighting 900 W", "Unit 7 dock heaters 2 x 3 kW",
+                                         "Kiln 2 at 1,100 deg C",        "Pump 4 (m3/h)"};
   const std::vector<Named> sets = {{fortyMeters(), {Metered::lines}},
                                    {porewater, {Metered::lines}, true},
+                                   {places, {Metered::lines}},
+                                   {site, {Metered::lines}},
                                    {kDatedNames, {Metered::lines, Metered::radar}},
                                    {kMeterNames, {Metered::lines, Metered::bars}},
                                    {kPumpNames, {Metered::lines, Metered::pieGrid}}};
@@ -797,7 +848,8 @@ TEST(SideLegend, NoCutLeavesALineOfNothingOrANumberWithoutItsUnit) {
             std::map<int, std::string> shown;
             for (const SvgElement& text : svg.texts({.object = KX_OBJ_LEGEND_TEXT})) {
               std::string& name = shown[text.series];
-              if (markAloneOnItsLine(text.text, name.empty()))
+              if (markAloneOnItsLine(text.text, name.empty()) ||
+                  (!name.empty() && partsANameOrADegree(above, text.text)))
                 all += at + above + "\" over \"" + text.text + "\"";
               above = text.text;
               name += (name.empty() ? "" : " ") + text.text;
@@ -806,7 +858,8 @@ TEST(SideLegend, NoCutLeavesALineOfNothingOrANumberWithoutItsUnit) {
             for (const auto& [series, name] : shown) {
               distinct.insert(name);
               if (series >= 0 && size_t(series) < set.names.size() &&
-                  cutsTheUnitOff(name, set.names[size_t(series)]))
+                  (cutsTheUnitOff(name, set.names[size_t(series)]) ||
+                   endsInAPiece(name, set.names[size_t(series)], set.names)))
                 all += at + name + "\"";
             }
             if (set.apart && distinct.size() != shown.size()) all += at + "names read alike\"";
