@@ -459,12 +459,13 @@ KxResult narrowSideLegend(LayoutState& state, LegendInfo& info, const LegendName
   if (info.count < 1) return E00_OK;
   uint16_t oneLine = 0;
   GetSeriesLabelTruncation(&graph, &oneLine, nullptr);
-  if (!whole) {
-    KX_TRY(cutOverTwoLines(state, info, names, {oneLine, wrapped, wholeLength(names)}, m));
-    if (info.count < 1 || graph.legend.placed.wrapWidth > 0) return E00_OK;
-    KX_TRY(cutNamesTo(state, info, names, oneLine));
-    if (info.count < 1) return E00_OK;
-  }
+  // Names whole that stand wider on two lines than a side legend may lose words to a cut as well, and are cut
+  // over two lines as names a first cut shortened are: at 480 by 360 two shares read "Northbridge Ren..." on
+  // one line, where at 427 by 320, shortened first, they read "Northbridge" over "Renewable Holding...".
+  KX_TRY(cutOverTwoLines(state, info, names, {oneLine, wrapped, wholeLength(names)}, m));
+  if (info.count < 1 || graph.legend.placed.wrapWidth > 0) return E00_OK;
+  KX_TRY(cutNamesTo(state, info, names, oneLine));
+  if (info.count < 1) return E00_OK;
   KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
   if (m.width < before.width) return E00_OK;
   KX_TRY(cutNamesTo(state, info, names, wrapped));

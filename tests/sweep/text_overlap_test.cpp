@@ -9152,6 +9152,45 @@ TEST_F(TextOverlap, AStockChartsVolumePaneReadsItsScale) {
     EXPECT_EQ(guideChartFaults(guide, {{320, 240}, {400, 300}, {480, 360}, {800, 600}}, true, pane), "");
 }
 
+// A legend gives its names no less room in a larger picture. The guide's two shares read "Northbridge" over
+// "Renewable Holding..." at 427 by 320, but "Northbridge Ren..." on one line at 453 by 340 and 480 by 360:
+// there the names whole stood a little wider on two lines than a side legend may, and were cut as names on
+// one line, where names that a first cut had shortened were cut over two. Laid out from 400 by 300 to 533 by
+// 400 on pages of their sizes, each name shows at least as many characters as at the size before.
+TEST_F(TextOverlap, ALegendGivesItsNamesNoLessRoomInALargerPicture) {
+  // Each name's characters shown before its cut mark, a line "width name characters" each.
+  const auto kept = [](GraphPtr graph) {
+    std::vector<std::pair<int, std::string>> names;
+    for (const SvgElement& text : svgOf(graph, drawingSize).texts({.object = KX_OBJ_LEGEND_TEXT}))
+      if (!names.empty() && names.back().first == text.series && !names.back().second.ends_with("..."))
+        names.back().second += " " + text.text;
+      else
+        names.emplace_back(text.series, text.text);
+    std::string counts;
+    for (size_t i = 0; i < names.size(); ++i) {
+      std::string shown = names[i].second;
+      if (shown.ends_with("...")) shown.resize(shown.size() - 3);
+      counts += "\n" + std::to_string(drawingSize.width) + " " + std::to_string(i) + " " +
+                std::to_string(std::count_if(shown.begin(), shown.end(), [](char c) { return c != ' '; }));
+    }
+    return counts;
+  };
+  for (int (*guide)() : {guide_main_utility_shares, guide_main_utility_share_volume}) {
+    std::istringstream counts(
+        guideChartFaults(guide, {{400, 300}, {427, 320}, {453, 340}, {480, 360}, {533, 400}}, true, kept));
+    std::map<int, std::pair<int, int>> before;  // Each name's size and characters at the size before.
+    std::string less;
+    for (int width = 0, name = 0, characters = 0; counts >> width >> name >> characters;) {
+      if (const auto at = before.find(name); at != before.end() && characters < at->second.second)
+        less += "\nname " + std::to_string(name) + ": " + std::to_string(at->second.second) +
+                " characters at " + std::to_string(at->second.first) + ", " + std::to_string(characters) +
+                " at " + std::to_string(width);
+      before[name] = {width, characters};
+    }
+    EXPECT_EQ(less, "");
+  }
+}
+
 // A box plot's data for the tests below: a host's five numbers for four depots, as the guide sends them.
 const std::vector<std::string> kDepots = {"North", "South", "East", "West"};
 const std::vector<std::vector<double>> kDepotHinges = {
