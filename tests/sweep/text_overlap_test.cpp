@@ -7956,8 +7956,10 @@ TEST_F(TextOverlap, MultiBarScalesBetweenChartsReadInMillionsWhereThousandsFindN
 // a page of the picture's size. At 320 by 240 no chart showed its beach's name, for the band over each held
 // 9 pixels and a line of 6 points takes 10, and the chart draws no legend: nothing told the charts apart.
 // And the first column's scale stood at its own size, "1 100,000", beside the second's at 6 points, "1 100
-// 10,000". On every device, at 320 by 240 and 800 by 600, each chart shows its name, whole or cut short with
-// the cut mark, and every chart reads the same scale labels at one size.
+// 10,000". At 640 by 480 the first week, "12 May", judged on one line by slots counted whole, stood broken
+// over two lines at the width that the axis gave it, its "May" 9 pixels over the next row's titles. On every
+// device, at 320 by 240, 640 by 480 and 800 by 600, no text covers another, each chart shows its name, whole
+// or cut short with the cut mark, and every chart reads the same scale labels at one size.
 TEST_F(TextOverlap, MultiBarChartsShowTheirNamesAndOneScaleAtOneSize) {
   const std::vector<std::string> beaches = {
       "Porthminster Beach, St Ives",        "Sandbanks, Poole Harbour Entrance",
@@ -7976,7 +7978,7 @@ TEST_F(TextOverlap, MultiBarChartsShowTheirNamesAndOneScaleAtOneSize) {
       const double spread = ((seed >> 8 & 0xFFFF) / 65535.0 - 0.5) * 3.0;
       counts[b].push_back(std::round(medians[b] * std::pow(10.0, spread * 0.8)));
     }
-  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
     const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, counts, weeks);
     for (size_t b = 0; b < beaches.size(); ++b) SetGraphSeriesLabel(graph, int16_t(b), beaches[b].c_str());
     SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);

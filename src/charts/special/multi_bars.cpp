@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "axes/axis_labels.h"
@@ -74,8 +75,9 @@ class SeriesNarrowing {
 // size at which the labels stand level, and keeps the size that the layout gave when none does.
 class CellLabels {
  public:
-  // `slot` is the width of one group and `room` the height under the cell, in virtual units.
-  CellLabels(DrawEnv* env, Graph& g, DataAccessor& acc, int slot, int room)
+  // `slot` is the width of one group and `room` the height under the cell, in virtual units; `length` the
+  // length of the shortest chart's axis in device units, as the axis measures it.
+  CellLabels(DrawEnv* env, Graph& g, DataAccessor& acc, int slot, int room, int32_t length)
       : env_(env),
         axis_(g.look.axisOrd),
         font_(axis_.pFont ? *axis_.pFont : g.look.fonts.fntCategoryLabel),
@@ -116,8 +118,15 @@ class CellLabels {
       return std::min<int32_t>(
           across * n, int32_t(whole * n * levelLabelShare(env, slot * n, ratio, font_.size, spaced)));
     };
+    // The axis shares its length among the labels it shows and wraps each at its share, which the slots
+    // counted whole may overstate by a pixel a slot: "12 May", measured on one line at 45 pixels, stood
+    // broken over two lines at the 43 that the axis gave it at 640 by 480, its second line on the next row's
+    // title.
+    const auto wrapAt = [&](int shown) {
+      return std::min<int32_t>(whole * groups / shown, std::max<int32_t>(1, length / shown));
+    };
     const auto level = [&] {
-      const Extent e = measure(whole, true);
+      const Extent e = measure(wrapAt(groups), true);
       return e.width <= acrossAt(1) && e.height <= down;
     };
     const auto turned = [&] {
@@ -147,7 +156,7 @@ class CellLabels {
       font_.hAlign = hAlign_;
     }
     const auto levelIn = [&](int n) {
-      const Extent e = measure(whole * groups / ((groups + n - 1) / n), true);
+      const Extent e = measure(wrapAt((groups + n - 1) / n), true);
       return e.width <= acrossAt(n) && e.height <= down;
     };
     axis_.nLabelLayout = LabelLayout::manualStep;
@@ -332,7 +341,19 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
   const int below = rows > 1 ? grid.betweenRows() : grid.margin + (int(bottom) + kPageEdge);
   const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
   const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
-  const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));
+  // Each chart's category axis runs across its cell, on the device as its edges round there, so that the
+  // columns' axes may differ by a pixel: the labels are fitted to the shortest.
+  int32_t length = std::numeric_limits<int32_t>::max();
+  for (int column = 0; column < std::min(columns, n); ++column) {
+    int16_t x0 = saturate<int16_t>(left + column * cellWidth), y0 = top;
+    int16_t x1 = saturate<int16_t>(x0 + cellWidth), y1 = saturate<int16_t>(top + cellHeight);
+    InsetBoxByFraction(&x0, &y0, &x1, &y1, kCellMargin);
+    Rect axis{};
+    vSetRect(env, &axis, x0, y0, x1, y1);
+    vdRect(env, &axis);
+    length = std::min<int32_t>(length, std::abs(axis.right - axis.left));
+  }
+  const CellLabels labels(env, g, acc, slot, std::max(0, below - gap), length);
   // Between two charts lie the margin of each. The column beside the frame on the scale's side has the room
   // that the layout keeps there for the scale labels, as a single column has, and writes its scale in the
   // unit that the charts between choose for the same scale, so that no two charts read "6000K" and "6M".
