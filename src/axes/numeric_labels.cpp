@@ -412,8 +412,12 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
   if (!list) return nullptr;
   try {
     const Walk walk = walkOf(*axis, odd);
-    // An odd scale keeps the caller's format code, and its labels carry neither mark nor tag.
-    if (!odd) formatCode = regularScaleLabelCode(*graph, *axis, log, formatCode, format);
+    // An odd scale keeps the caller's format code, and its labels carry neither mark nor tag. One whose ticks
+    // step from its minimum and whose short gap lies at its maximum alone, as a depth scale's of a given step
+    // (0 to 46,000 by 10,000), reads in the form a regular scale of that step takes, as the scale beside it
+    // does: "0K 10K ... 40K", not "0 10000 ... 40000".
+    const bool fromMinimum = odd && axis->fFirstStep == axis->fMajorStep;
+    if (!odd || fromMinimum) formatCode = regularScaleLabelCode(*graph, *axis, log, formatCode, format);
     LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd, log);
     writeLabels(*list, flags, walk, *axis, writer, length, log);
     fillTickPositions(*list, walk, flags.ticks, length);

@@ -129,7 +129,7 @@ Result Range3DAxis(Graph& graph, uint16_t axis) {
       SetRawRange(&look.axisZ, &data.dataZ, 0);
       look.axisZ.bDescending = 1;  // counted from the back
       const Result r = InitNumAxis(&look.axisZ, &data.dataZ, 0, 0, 0);
-      stepFromMinimum(look.axisZ);
+      if (r == E00_OK) stepFromMinimum(look.axisZ);
       return r;
     }
   }

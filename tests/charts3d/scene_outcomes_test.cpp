@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -588,7 +589,13 @@ TEST(Scene3D, AnXyzSurfaceStandsWhereItsItemsXAndZLieOnTheFloorsScales) {
 // the x scale's "-360 -260 -160 -60". From every preset view and after the layout,
 // each floor label shown is a whole number of steps from the start or the range's end, two at least.
 TEST(Scene3D, AnXyzSurfacesFloorScalesStepFromTheirRangesStart) {
-  const struct Case { double from, to, step; } cases[] = {{0, 460, 100}, {5, 95, 20}, {-460, 0, 100}};
+  const struct Case {
+    double from, to, step;
+  } cases[] = {{0, 460, 100}, {5, 95, 20}, {-460, 0, 100}, {0, 46000, 10000}};
+  // A label's value, read as the scale writes thousands ("10K").
+  const auto valueOf = [](const std::string& text) {
+    return std::stod(text) * (!text.empty() && text.back() == 'K' ? 1000 : 1);
+  };
   for (const Case& c : cases)
     for (uint16_t preset = 0; preset <= 16; ++preset) {
       // Items (z, x, y) at the four corners of the ranges, rising to the back.
@@ -604,12 +611,15 @@ TEST(Scene3D, AnXyzSurfacesFloorScalesStepFromTheirRangesStart) {
       }
       const SvgDocument svg(chart.svg());
       ASSERT_TRUE(svg.wellFormed()) << svg.error();
+      // Both scales of one range and step write their labels in one form.
+      std::set<bool> inThousands;
       for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL}) {
         std::string shown;
         bool onStep = true;
         int labels = 0;
         for (const SvgElement& text : svg.texts({.object = object})) {
-          const double value = std::stod(text.text);
+          const double value = valueOf(text.text);
+          inThousands.insert(text.text.ends_with('K'));
           const double steps = (value - c.from) / c.step;
           onStep = onStep && (std::fabs(steps - std::round(steps)) < 1e-9 || value == c.to);
           shown += " " + text.text;
@@ -618,6 +628,8 @@ TEST(Scene3D, AnXyzSurfacesFloorScalesStepFromTheirRangesStart) {
         EXPECT_TRUE(onStep && labels >= 2) << c.from << " to " << c.to << " by " << c.step << ", preset "
                                            << preset << ", object " << object << ":" << shown;
       }
+      EXPECT_LE(inThousands.size(), 1u) << c.from << " to " << c.to << " by " << c.step << ", preset "
+                                        << preset << ": the two scales write their labels in two forms";
     }
 }
 
