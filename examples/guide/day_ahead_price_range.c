@@ -73,16 +73,6 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_SHOW_OPEN, &noTick) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_SHOW_CLOSE, &noTick) != 1;
   /* The volume pane: the fifth column of each day, as bars on Y2 in the lower band, the prices above it. */
-  const uint16_t withVolume = 16, solid = 0;
-  const StockPaneValue volume = {1, 3, "Energy traded, DE-LU (TWh)"};
-  const AxisPanesValue panes = {{{35, 100}, {0, 28}, {0, 0}, {0, 0}}, 0, 0, 0};
-  const RGB16 bars = {0x9A9A, 0xAEAE, 0xC4C4}, outline = {0x6E6E, 0x8080, 0x9696};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &withVolume) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_PANE2, &volume) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_AXIS_PANES, &panes) != 1;
-  guide_second_axis(graph);
-  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_AREA_COLOR, &bars) != 1;
-  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_LINE_DASH, &solid) != 1;
-  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_LINE_COLOR, &outline) != 1;
+  failed |= guide_volume_pane(graph, "Energy traded, DE-LU (TWh)");
   return failed | pages_finish(graph, "day_ahead_price_range", 0);
 }

@@ -518,6 +518,25 @@ static inline int guide_series_colors(GraphPtr graph, const SeriesColorValue* co
   return failed;
 }
 
+/* A stock chart's volume pane: the fifth column of each day as grey bars on Y2, named `name` in the legend,
+ * in a band under the prices (the prices over 35 to 100 of the height, the volume over 0 to 28), Y2 turned up
+ * and standing on the right. Answers 0, or 1 when a setting was not taken. */
+static inline int guide_volume_pane(GraphPtr graph, const char* name) {
+  const uint16_t withVolume = 16, solid = 0;
+  StockPaneValue volume = {1, 3, ""};
+  snprintf(volume.name, sizeof volume.name, "%s", name);
+  const AxisPanesValue panes = {{{35, 100}, {0, 28}, {0, 0}, {0, 0}}, 0, 0, 0};
+  const RGB16 bars = {0x9A9A, 0xAEAE, 0xC4C4}, outline = {0x6E6E, 0x8080, 0x9696};
+  int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &withVolume) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_PANE2, &volume) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_AXIS_PANES, &panes) != 1;
+  guide_second_axis(graph);
+  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_AREA_COLOR, &bars) != 1;
+  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_LINE_DASH, &solid) != 1;
+  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_LINE_COLOR, &outline) != 1;
+  return failed;
+}
+
 /* A web shop's orders and average basket over six months, as side-by-side bars on two value axes: series
  * are rows, groups are columns, and the first half of the series stands on Y1, the rest on Y2
  * (KX_ATTR_SERIES_AXIS moves one). */

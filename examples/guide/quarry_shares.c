@@ -80,17 +80,7 @@ int main(void) {
   const RangeValue pence = {1, {0, 0, 0}, 40.0, 260.0};
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &pence) != 1;
   /* The volume pane: the fifth column a day, as bars on Y2 in the lower band. */
-  const uint16_t withVolume = 16, solid = 0;
-  const StockPaneValue volume = {1, 3, "Pennine shares traded (thousand)"};
-  const AxisPanesValue panes = {{{35, 100}, {0, 28}, {0, 0}, {0, 0}}, 0, 0, 0};
-  const RGB16 bars = {0x9A9A, 0xAEAE, 0xC4C4}, outline = {0x6E6E, 0x8080, 0x9696};
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &withVolume) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_PANE2, &volume) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_AXIS_PANES, &panes) != 1;
-  guide_second_axis(graph);
-  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_AREA_COLOR, &bars) != 1;
-  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_LINE_DASH, &solid) != 1;
-  failed |= guide_set(graph, KX_OBJ_STOCK_PANE2, KX_ALL, KX_ATTR_LINE_COLOR, &outline) != 1;
+  failed |= guide_volume_pane(graph, "Pennine shares traded (thousand)");
   sizes_axis_titles(graph, "Trading day", "Price (pence)");
   return failed | pages_finish(graph, "quarry_shares", 0);
 }
