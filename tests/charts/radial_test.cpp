@@ -749,5 +749,58 @@ TEST(RadialAxis, RingsAreFoundOnTheirLinesAlone) {
   }
 }
 
+// A ring takes its line's width on every device, the bitmap device smoothing its edges as well: across the
+// outer ring, along a radius off the spokes, each device inks about as many pixels' worth of the ring's
+// colour as librsvg does from the SVG, some four pixels, within half a pixel.
+TEST(RadialAxis, RingsTakeTheirLinesWidthOnEveryDevice) {
+  Chart chart(KX_VARIANT_RADAR_LINE, {{50, 50, 50, 50, 50, 50}});
+  chart.valueRange(0, 100);
+  chart.set(KX_ATTR_LINE_COLOR, kRed, kMajorRing);
+  chart.set(KX_ATTR_LINE_WIDTH, uint16_t{200}, kMajorRing);
+  chart.set(KX_ATTR_LINE_COLOR, kBlue, kSpoke);
+  layOut(chart, kWidth, kHeight);
+  const std::vector<DetectedNode> rings =
+      detectedOn(chart.get(), KX_DEVICE_BITMAP, kWidth, kHeight, {kMajorRing});
+  ASSERT_FALSE(rings.empty());
+  Rect outer = rings[0].bounds;
+  for (const DetectedNode& ring : rings)
+    if (ring.bounds.right - ring.bounds.left > outer.right - outer.left) outer = ring.bounds;
+  // The ring in pixels, from its bounds in virtual units, which run up from the page's bottom.
+  constexpr double kEdge = KX_VIRTUAL_MAX, kSpan = 2 * kEdge;
+  const double cx = ((outer.left + outer.right) / 2.0 + kEdge) * kWidth / kSpan,
+               cy = (kEdge - (outer.top + outer.bottom) / 2.0) * kHeight / kSpan;
+  const double rx = (outer.right - outer.left) / 2.0 * kWidth / kSpan,
+               ry = std::abs(outer.top - outer.bottom) / 2.0 * kHeight / kSpan;
+  // How much of the ring's red the pixels hold between the angles (clockwise from the top, in degrees) and
+  // from a twentieth of the radius inside the ring to as far beyond it, short of the next ring, over the
+  // length of the ring's arc there: how wide the ring is drawn.
+  const auto across = [&](const Image& picture, double from, double to) {
+    double inked = 0;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const double u = (x - cx) / rx, v = (cy - y) / ry, share = std::hypot(u, v);
+        double degrees = std::atan2(u, v) * 180 / std::numbers::pi;
+        if (degrees < 0) degrees += 360;
+        if (share < 0.95 || share > 1.05 || degrees < from || degrees > to) continue;
+        const Argb p = picture.at(x, y);
+        // Weighed by its opacity, as over white, where cairo leaves a new device's page clear.
+        inked += std::max(int(p >> 16 & 0xFF) - int(p >> 8 & 0xFF), 0) / 255.0 * (p >> 24) / 255.0;
+      }
+    return inked / ((to - from) * std::numbers::pi / 180 * (rx + ry) / 2);
+  };
+  const Image svg = devicePicture(chart.get(), PictureDevice::svg, kWidth, kHeight);
+  ASSERT_EQ(svg.width, kWidth);
+  // Arcs between the spokes, which stand every 60 degrees from the top.
+  for (const double degrees : {5.0, 65.0, 185.0}) {
+    const double drawn = across(svg, degrees, degrees + 50);
+    ASSERT_GT(drawn, 3.0) << degrees;
+    for (const DrawingDevice& device : kDrawingDevices) {
+      const Image picture = devicePicture(chart.get(), device.kind, kWidth, kHeight, device.smoothed, true);
+      ASSERT_EQ(picture.width, kWidth) << device.name;
+      const double width = across(picture, degrees, degrees + 50);
+      EXPECT_NEAR(width, drawn, 0.5) << device.name << " from " << degrees << " degrees";
+    }
+  }
+}
 }  // namespace
 }  // namespace kx::test

@@ -52,6 +52,26 @@ class SliceAAShape final : public ShapeOps {
   CanvasSlice slice_;
 };
 
+// A whole ellipse and its rim, which takes the line's width in the canvas's thickness as the other devices'
+// lines do.
+class EllipseAAShape final : public ShapeOps {
+ public:
+  explicit EllipseAAShape(const pxRing& ring) : ring_(ring) {}
+
+  Rect bounds() const override { return pxSliceBounds(ring_, kWhole); }
+  void fill(pxImage& canvas, pxColor color) const override {
+    pxImageFilledSliceAA(canvas, ring_, kWhole, color);
+  }
+  void outline(pxImage& canvas, pxColor color) const override {
+    pxImageEllipseRimAA(canvas, ring_.outer, canvas.thick, color);
+  }
+  bool blends() const override { return false; }
+
+ private:
+  static constexpr pxAngles kWhole{};
+  pxRing ring_;
+};
+
 // A whole ellipse filled without an outline, smoothed over the pixels of its box, edge rows and columns
 // included, at its own size, odd or even, as the plain fill and the other devices cover them.
 class FilledEllipseAAShape final : public ShapeOps {
@@ -161,7 +181,8 @@ void bmpFillSliceAA(DrawEnv& env, const Primitive& primitive, const AreaInst* ar
 
 void bmpFillEllipseAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                       const fSliceInfo& ellipse, const Rect& pixels) {
-  if (isVisible(line)) return paintShape(env, primitive, area, line, SliceAAShape(smoothSliceOf(ellipse)));
+  if (isVisible(line))
+    return paintShape(env, primitive, area, line, EllipseAAShape(smoothSliceOf(ellipse).ring));
   // The rasteriser fills the columns from half the width left of the centre's pixel to one fewer right of
   // it, and the rows from one fewer than half the height above it to half below, since it counts its rows
   // upwards: this centre puts the first and last of each on the box's edges.

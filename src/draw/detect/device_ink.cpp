@@ -226,7 +226,7 @@ bool smoothDashedRimInks(const DrawEnv* env, const Rect& bounds, int thickness, 
   const std::optional<fSliceInfo> ellipse = bitmapEllipseOf(env, bounds);
   if (!ellipse) return false;
   const std::optional<uint64_t> entry =
-      pxEllipseOutlineAAStyleEntry(within, smoothSliceOf(*ellipse).ring.outer, pixel.x, pixel.y);
+      pxEllipseOutlineAAStyleEntry(within, smoothSliceOf(*ellipse).ring.outer, thickness, pixel.x, pixel.y);
   return entry && bmpLineStyleRuns(dash, thickness).isOnAt(*entry);
 }
 

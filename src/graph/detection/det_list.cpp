@@ -414,22 +414,24 @@ bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point poi
                     [&](double x, double y) { return degreesOf(std::atan2(-y * ry, x * rx)); });
 }
 
-// Whether a smoothing bitmap device covers the pixel of a point with the rim of an ellipse, which it draws,
-// whatever the line's width, as the band a pixel wide just inside the ellipse that it fills, put on the
-// pixels as a slice is: its middle runs half a pixel inside that ellipse.
-bool onSmoothRim(const DrawEnv& env, const DetNode& node, Point point) {
+// Whether a smoothing bitmap device covers the pixel of a point with the rim of an ellipse, which it draws as
+// the band `thickness` pixels wide that it fills, put on the pixels as a slice is: a pixel wide just inside
+// that ellipse, its middle half a pixel inside it, and a wider band as wide about that middle, moved out half
+// a pixel for an even width.
+bool onSmoothRim(const DrawEnv& env, const DetNode& node, int thickness, Point point) {
   SliceInfo record;
   if (CalcSliceInfoEllipse(&record, &node.bounds) != E00_OK) return false;
   const SmoothPlacement placed = smoothPlacement(env, record, point);
-  constexpr double kHalfBand = 0.5;
-  const double rx = evenRadius(placed.slice.outer.radiusX) - kHalfBand,
-               ry = evenRadius(placed.slice.outer.radiusY) - kHalfBand;
+  const int across = std::max(thickness, 1);
+  const double halfBand = across / 2.0, middle = across % 2 == 0 ? 0.0 : 0.5;
+  const double rx = evenRadius(placed.slice.outer.radiusX) - middle,
+               ry = evenRadius(placed.slice.outer.radiusY) - middle;
   if (rx <= 0 || ry <= 0) return false;
   const std::optional<double> beyond = beyondRim(realOf(placed.pixel), {placed.cx, placed.cy}, rx, ry);
   // The band's edges are smoothed by how much of each row's span they take, which leaves a pixel that the
   // band only reaches into unpainted more often than not: the band is found where it holds the pixel's
   // middle.
-  return beyond && std::abs(*beyond) <= kHalfBand;
+  return beyond && std::abs(*beyond) <= halfBand;
 }
 
 // Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends.
@@ -475,9 +477,8 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
     const int thickness = rimThickness(env, list, node);
     const uint16_t dash = line ? line->dashStyle : 0;
     const auto within = [&] { return pixelsDrawnWithin(&env, list.clipOf(list.offsetOf(&node))); };
-    // The smoothing device goes round the rim a pixel wide, whatever the line's width.
     if (ink == DeviceInk::smooth)
-      return onSmoothRim(env, node, point) &&
+      return onSmoothRim(env, node, thickness, point) &&
              (dash == 0 || smoothDashedRimInks(&env, node.bounds, thickness, dash, within(), pixel));
     return bitmapRimInks(&env, node.bounds, thickness, dash, within(), pixel);
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "draw/bitmap/canvas/arcs/slice_edges.h"
 #include "draw/bitmap/canvas/arcs/slices.h"
 #include "draw/bitmap/canvas/lines.h"
@@ -39,8 +41,15 @@ void paintRing(pxImage& canvas, const pxRing& ring, pxColor color, ShapeRow shap
   });
 }
 
-// The band just inside the ellipse as fillBand paints it.
-pxRing bandOf(const pxEllipse& ellipse) { return {ellipse, ellipse.width - kBand, ellipse.height - kBand}; }
+// The band a line `thickness` pixels wide takes about the rim: a pixel wide just inside the ellipse, and a
+// wider one as many pixels across about the middle of that, a pixel further out on each side for each two
+// pixels of width, so that a line of an even width is as wide inside the ellipse as out of it and the sizes
+// stay even.
+pxRing bandOf(const pxEllipse& ellipse, int thickness = 1) {
+  const int across = std::max(thickness, 1);
+  const pxEllipse outer = grown(ellipse, across / 2 * kBand);
+  return {outer, outer.width - across * kBand, outer.height - across * kBand};
+}
 
 // The band just inside the ellipse.
 Result fillBand(pxImage& canvas, const pxEllipse& ellipse, pxAngles angles, pxColor color) {
@@ -91,12 +100,19 @@ Result pxImageSliceOutlineAA(pxImage& canvas, const pxRing& ring, pxAngles angle
                                                                   : outerBand;
 }
 
-std::optional<uint64_t> pxEllipseOutlineAAStyleEntry(const Rect& clip, const pxEllipse& ellipse, int x,
-                                                     int y) try {
+Result pxImageEllipseRimAA(pxImage& canvas, const pxEllipse& ellipse, int thickness, pxColor color) {
+  const pxEllipse outer = ellipse.evened();
+  if (!outer.isDrawable() || outer.width < kSmallestOutlined || outer.height < kSmallestOutlined)
+    return E00_OK;
+  return pxSliceSpansFill(canvas, bandOf(outer, thickness), pxAngles{}, color);
+}
+
+std::optional<uint64_t> pxEllipseOutlineAAStyleEntry(const Rect& clip, const pxEllipse& ellipse,
+                                                     int thickness, int x, int y) try {
   const pxEllipse outer = ellipse.evened();
   if (!outer.isDrawable() || outer.width < kSmallestOutlined || outer.height < kSmallestOutlined)
     return std::nullopt;
-  const pxRing band = bandOf(outer);
+  const pxRing band = bandOf(outer, thickness);
   if (!band.outer.isDrawable() || x < clip.left || x > clip.right || y < clip.top || y > clip.bottom)
     return std::nullopt;
   uint64_t before = 0;

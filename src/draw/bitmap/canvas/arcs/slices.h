@@ -23,12 +23,14 @@ Result pxSliceSpansFill(pxImage& canvas, const pxRing& ring, pxAngles angles, px
 // The arcs, one pixel wide, and the two radii in the canvas's thickness and style.
 Result pxImageSliceOutlineAA(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color,
                              bool noRadii);
-// The style entry, counted from the first that it takes, that pxImageSliceOutlineAA takes in pxStyled at the
-// canvas pixel (x, y) when it goes round the rim of a whole ellipse within the clip: it paints the band a
-// pixel wide just inside the ellipse row by row from the top, each row from the left, and each pixel that
-// the band covers at all takes the next entry. None for a pixel that it does not paint.
-std::optional<uint64_t> pxEllipseOutlineAAStyleEntry(const Rect& clip, const pxEllipse& ellipse, int x,
-                                                     int y);
+// The rim of a whole ellipse in a line `thickness` pixels wide: the band a pixel wide just inside the ellipse
+// that pxImageSliceOutlineAA paints, and for a wider line a band as wide about the middle of that one.
+Result pxImageEllipseRimAA(pxImage& canvas, const pxEllipse& ellipse, int thickness, pxColor color);
+// The style entry, counted from the first that it takes, that pxImageEllipseRimAA takes in pxStyled at the
+// canvas pixel (x, y) within the clip: it paints its band row by row from the top, each row from the left,
+// and each pixel that the band covers at all takes the next entry. None for a pixel that it does not paint.
+std::optional<uint64_t> pxEllipseOutlineAAStyleEntry(const Rect& clip, const pxEllipse& ellipse,
+                                                     int thickness, int x, int y);
 
 // The pixels that one radius crosses between the hole and the rim.
 Result pxImageSliceRadiusAA(pxImage& canvas, const pxRing& ring, int angle, pxColor color);
