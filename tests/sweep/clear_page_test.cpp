@@ -70,7 +70,8 @@ TEST_F(ClearPage, LaidOverABackdropItIsTheOpaquePageOfTheBackdropsColour) {
                               KX_VARIANT_TABLE,
                               KX_VARIANT_3D_RISER_BARS,
                               KX_VARIANT_GAUGE,
-                              KX_VARIANT_BOX_PLOT};
+                              KX_VARIANT_BOX_PLOT,
+                              KX_VARIANT_SPECTRAL};
   constexpr int kWidth = 320, kHeight = 240;
   for (const int16_t variant : variants)
     for (const Output& o : outputs) {
