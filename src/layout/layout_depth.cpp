@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "axes/scale_labels.h"
 #include "charts3d/scene_stages.h"
@@ -35,7 +36,7 @@ constexpr double kWidestBar = 4800;
 // An edge of the floor less steep than this on the screen (degrees) holds its labels side by side, centred on
 // their slots, as the scene sets them.
 constexpr double kFlatEdge = 15;
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 bool isLineType(uint16_t type) { return type == KX_TYPE_H_LINES || type == KX_TYPE_LINES; }
 
