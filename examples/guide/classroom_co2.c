@@ -59,9 +59,6 @@ int main(void) {
   guide_look(graph, kRooms);
   /* Seven bands of 200 ppm from 400 to 1,800, the scale stepped at their edges. */
   failed |= guide_stepped_bands(graph, kBands, kBandColors, 400.0, 1800.0, 200.0);
-  const uint16_t shown = 1;
-  failed |= SetGraphGroupsTitle(graph, "Hour of the school day, 08:00 to 16:00") != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
-  failed |= SetGraphY1AxisTitle(graph, "Room") != 1;
+  failed |= guide_map_titles(graph, "Hour of the school day, 08:00 to 16:00", "Room");
   return failed | pages_finish(graph, "classroom_co2", 0);
 }

@@ -57,8 +57,6 @@ int main(void) {
   const AdvFormatStruct percent = guide_format(KX_FORMAT_PERCENT, 0);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &percent) != 1;
 
-  const uint16_t shown = 1;
-  failed |= SetGraphY1AxisTitle(graph, "Seen within four hours") != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_value_titles(graph, "Seen within four hours", NULL);
   return failed | pages_finish(graph, "emergency_four_hour", 0);
 }

@@ -50,10 +50,6 @@ int main(void) {
   const uint16_t seeThrough = 210;
   failed |= SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_AREA_OPACITY,
                          (void*)&seeThrough) != 1;
-  const uint16_t shown = 1;
-  failed |= SetGraphY1AxisTitle(graph, "Sailings on time") != 1;
-  failed |= SetGraphY2AxisTitle(graph, "Passengers (millions)") != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_value_titles(graph, "Sailings on time", "Passengers (millions)");
   return failed | pages_finish(graph, "ferry_route_punctuality", 0);
 }

@@ -440,6 +440,17 @@ static inline int guide_stepped_bands(GraphPtr graph, int16_t bands, const RGB16
   return failed;
 }
 
+/* A spectral map's two titles: `columnsTitle` under the grid, the groups title, shown (a new graph hides it),
+ * and `rowsTitle` left of the rows' names, the Y1 title, which a new graph shows. Answers 0, or 1 when a
+ * title or its word was not taken. */
+static inline int guide_map_titles(GraphPtr graph, const char* columnsTitle, const char* rowsTitle) {
+  const uint16_t shown = 1;
+  int failed = SetGraphGroupsTitle(graph, columnsTitle) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
+  failed |= SetGraphY1AxisTitle(graph, rowsTitle) != 1;
+  return failed;
+}
+
 /* The vertical grid of a scatter chart is the X axis's: grey lines, as guide_look gives the Y1 grid. */
 static inline void guide_x_grid(GraphPtr graph) {
   const RGB16 grid = {0xDCDC, 0xDCDC, 0xDCDC};
@@ -490,6 +501,19 @@ static inline void guide_second_band(GraphPtr graph) {
   guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
   guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
   guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+}
+
+/* The titles of the value axes, shown: Y1's, and Y2's where `y2Title` is not NULL (a dual-axis chart's second
+ * axis, or the band below a split plot's split). Answers 0, or 1 when a title or its word was not taken. */
+static inline int guide_value_titles(GraphPtr graph, const char* y1Title, const char* y2Title) {
+  const uint16_t shown = 1;
+  int failed = SetGraphY1AxisTitle(graph, y1Title) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
+  if (y2Title) {
+    failed |= SetGraphY2AxisTitle(graph, y2Title) != 1;
+    failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown) != 1;
+  }
+  return failed;
 }
 
 /* A split plot of two halves (KX_ATTR_Y_SPLIT_POSITION 50) on one scale of 0 to `high` for both, so that they

@@ -33,15 +33,9 @@ int main(void) {
   if (!graph) return 1;
   int failed = 0;
   /* Each month named by its first day. */
-  const AdvFormatStruct monthYear = guide_date_format("MMM yyyy");
-  for (int16_t m = 0; m < kMonths; ++m) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    failed |= FormatDate(guide_day_number(2024 + m / 12, m % 12 + 1, 1), name, &monthYear, 1033) == 0;
-    failed |= SetGraphGroupsLabel(graph, m, name) != 1;
-  }
+  failed |= guide_name_months(graph, 2024, kMonths, 1, "MMM yyyy");
   /* October 2025 (month 21): the cable repair, no flow either way and no reading. */
-  failed |= _SetGraphRowColData(graph, 0, 21, NULL) != 1;
-  failed |= _SetGraphRowColData(graph, 1, 21, NULL) != 1;
+  for (int16_t s = 0; s < kSeries; ++s) failed |= _SetGraphRowColData(graph, s, 21, NULL) != 1;
   /* Imports above 45 % of the height, exports below; the export scale ends at 400, stepped by 100, and
    * pins a month past it to that end. */
   const int16_t split = 45;
@@ -52,18 +46,10 @@ int main(void) {
   failed |= guide_scale(graph, KX_ATTR_Y2_RANGE, KX_ATTR_Y2_MAJOR_STEP, 0.0, 400.0, 100.0);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &pinned) != 1;
   /* The look gives Y1 alone its grid and axis line: the export band takes its own. */
-  const RGB16 dark = {0x4040, 0x4040, 0x4040}, grid = {0xDCDC, 0xDCDC, 0xDCDC};
-  const uint16_t pixel = 50;
-  failed |= guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark) != 1;
-  failed |= guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel) != 1;
-  failed |= guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid) != 1;
-  failed |= guide_set(graph, KX_OBJ_Y2_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel) != 1;
+  guide_second_band(graph);
   const uint16_t shown = 1;
   SetGraphGroupsTitle(graph, "Month");
-  SetGraphY1AxisTitle(graph, "Imported (GWh)");
-  SetGraphY2AxisTitle(graph, "Exported (GWh)");
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_value_titles(graph, "Imported (GWh)", "Exported (GWh)");
   return failed | pages_finish(graph, "interconnector_flows", 0);
 }

@@ -25,15 +25,9 @@ int main(void) {
                                boats, kDirections, NULL, KX_VARIANT_VERTICAL_BAR_BIPOLAR_ABSOLUTE);
   if (!graph) return 1;
   int failed = 0;
-  const AdvFormatStruct monthYear = guide_date_format("MMM yyyy");
-  for (int16_t m = 0; m < kMonths; ++m) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    failed |= FormatDate(guide_day_number(2025 + m / 12, m % 12 + 1, 1), name, &monthYear, 1033) == 0;
-    failed |= SetGraphGroupsLabel(graph, m, name) != 1;
-  }
+  failed |= guide_name_months(graph, 2025, kMonths, 1, "MMM yyyy");
   /* February 2026 (month 13): the lock drained, no passages either way. */
-  failed |= _SetGraphRowColData(graph, 0, 13, NULL) != 1;
-  failed |= _SetGraphRowColData(graph, 1, 13, NULL) != 1;
+  for (int16_t s = 0; s < kSeries; ++s) failed |= _SetGraphRowColData(graph, s, 13, NULL) != 1;
   /* Of two series the first stands on Y1 and the second on Y2 with no KX_ATTR_SERIES_AXIS. Y1 above half the
    * height; a new graph's Y2 runs downward, so the down passages hang from the split. */
   const int16_t halves = 50;

@@ -49,10 +49,6 @@ int main(void) {
   failed |= guide_scale(graph, KX_ATTR_Y2_RANGE, KX_ATTR_Y2_MAJOR_STEP, 0.0, 60.0, 20.0);
   const uint16_t clipped = 2;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped) != 1;
-  const uint16_t shown = 1;
-  failed |= SetGraphY1AxisTitle(graph, "Flow (m\xC2\xB3/s)") != 1;
-  failed |= SetGraphY2AxisTitle(graph, "Rain (mm)") != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_value_titles(graph, "Flow (m\xC2\xB3/s)", "Rain (mm)");
   return failed | pages_finish(graph, "river_ouse_hydrograph", 0);
 }

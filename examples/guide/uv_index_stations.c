@@ -67,9 +67,6 @@ int main(void) {
   guide_look(graph, kStations);
   /* Seven bands of 1.5 from 0 to 10.5, the scale stepped at their edges. */
   failed |= guide_stepped_bands(graph, kBands, kBandColors, 0.0, 10.5, 1.5);
-  const uint16_t shown = 1;
-  failed |= SetGraphGroupsTitle(graph, "Week of 2025") != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
-  failed |= SetGraphY1AxisTitle(graph, "Station") != 1;
+  failed |= guide_map_titles(graph, "Week of 2025", "Station");
   return failed | pages_finish(graph, "uv_index_stations", 0);
 }

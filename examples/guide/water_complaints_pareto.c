@@ -50,8 +50,6 @@ int main(void) {
   /* The share as a percentage. */
   const AdvFormatStruct percent = guide_format(KX_FORMAT_PERCENT, 0);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_LABEL_FORMAT, &percent) != 1;
-  const uint16_t shown = 1;
-  failed |= SetGraphY1AxisTitle(graph, "Contacts (logarithmic)") != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_value_titles(graph, "Contacts (logarithmic)", NULL);
   return failed | pages_finish(graph, "water_complaints_pareto", 0);
 }
