@@ -136,9 +136,10 @@ static inline AdvFormatStruct guide_format(uint32_t category, uint32_t decimals)
   return format;
 }
 
-/* A number record for a label format (KX_ATTR_DATA_LABEL_FORMAT, KX_ATTR_PIE_TOTAL_FORMAT and their kin):
- * `decimals` digits after the separator, the whole digits in groups of `grouping` (3 for thousands, 0 for no
- * groups). */
+/* A number record for a label format, of data labels or of an axis (KX_ATTR_DATA_LABEL_FORMAT,
+ * KX_ATTR_PIE_TOTAL_FORMAT, KX_ATTR_Y1_LABEL_FORMAT, which a spectral map's band legend reads too, and their
+ * kin): `decimals` digits after the separator, the whole digits in groups of `grouping` (3 for thousands, 0
+ * for no groups). One decimal writes a scale of 0 to 1.4 by 0.2 "0.0 0.2 ... 1.4". */
 static inline AdvFormatStruct guide_number_format(uint32_t decimals, uint32_t grouping) {
   AdvFormatStruct format;
   InitAdvFormat(&format, 1033);
