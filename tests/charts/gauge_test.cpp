@@ -488,6 +488,36 @@ TEST(ClassicDial, BandCoversItsStretchOfTheRing) {
   EXPECT_NEAR(pixels.angle(band.points[3].x - cx, band.points[3].y - cy), 65, 1.0);
 }
 
+// A band of less than a degree, whose two ends fall on one degree, covers that degree on every device,
+// where the slice between two equal ends went the whole way round the ring: a band of 9.9 to 10 on a scale
+// to 100 painted 12,218 pixels of its colour at 640 x 480, where one of 1 to 2 paints some 110.
+TEST(ClassicDial, ABandNarrowerThanADegreeCoversOneOnEveryDevice) {
+  const auto bandPixels = [](double lower, double upper, const DrawingDevice& device) {
+    Gauges chart({{50}}, kClassic);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_GAUGE_RING_THICKNESS, int16_t{1000});
+    chart.band(0, lower, upper);
+    chart.set(KX_ATTR_AREA_COLOR, kGreen, kBandObject, 0);
+    const Image image = devicePicture(chart.get(), device.kind, 640, 480, device.smoothed);
+    return std::ranges::count_if(image.pixels, [](Argb pixel) {
+      const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+      return g > 160 && r < 96 && b < 96;
+    });
+  };
+  for (const DrawingDevice& device : kDrawingDevices) {
+    SCOPED_TRACE(device.name);
+    // Three degrees of the 270 the scale sweeps, against bands that take less than one.
+    const auto threeDegrees = bandPixels(10, 11.1, device);
+    EXPECT_GT(threeDegrees, 0);
+    for (const auto& [lower, upper] : {std::pair{9.9, 10.0}, {5.0, 5.1}, {0.0001, 0.1}, {99.95, 100.0}}) {
+      SCOPED_TRACE(testing::Message() << lower << " to " << upper);
+      const auto thin = bandPixels(lower, upper, device);
+      EXPECT_GT(thin, 0);
+      EXPECT_LT(thin, threeDegrees);
+    }
+  }
+}
+
 TEST(ShadedDial, BandsCoverTheirStretchAndAtLeastOneDegree) {
   struct Case {
     bool fractions;
