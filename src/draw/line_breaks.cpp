@@ -7,6 +7,7 @@
 
 #include "draw/nominal_text.h"
 #include "draw/text_cut.h"
+#include "kxsdk/utf8.h"
 
 namespace kx {
 
@@ -82,9 +83,27 @@ std::string_view wordBefore(const std::vector<std::string_view>& words,
   return earlier.empty() ? std::string_view() : earlier.back();
 }
 
+// Whether two words make a short unit in brackets, the one opening it and the other closing it: "(cfu/100"
+// over "ml)" reads as a count per hundred of nothing and a unit of its own.
+bool splitsAUnitInBrackets(std::string_view last, std::string_view next) {
+  while (!next.empty() && std::strchr(",;:.", next.back())) next.remove_suffix(1);
+  if (last.size() < 2 || next.size() < 2 || last.front() != '(' || next.back() != ')') return false;
+  const std::string_view opened = last.substr(1), closed = next.substr(0, next.size() - 1);
+  if (opened.find_first_of("()") != std::string_view::npos ||
+      closed.find_first_of("()") != std::string_view::npos)
+    return false;
+  // "(cfu/100 ml)", "(kg CO2e)": a unit's few characters, not a note of words ("(every" over "15 min)").
+  constexpr size_t kLongestUnit = 10;
+  return CountUtf8Chars(std::string(opened).c_str()) + CountUtf8Chars(std::string(closed).c_str()) <=
+             kLongestUnit &&
+         (mayBeASymbol(opened) || mayBeASymbol(closed));
+}
+
 // Whether two words, one ending a line and the other starting the next, make one unit: a degree and its
-// scale ("1,100 deg" over "C", "(deg" over "C)" read as a number of degrees and a letter of its own).
+// scale ("1,100 deg" over "C", "(deg" over "C)" read as a number of degrees and a letter of its own), or a
+// short unit in brackets (splitsAUnitInBrackets).
 bool partsAUnitOfTwoWords(std::string_view last, std::string_view next) {
+  if (splitsAUnitInBrackets(last, next)) return true;
   while (!last.empty() && last.front() == '(') last.remove_prefix(1);
   while (!next.empty() && std::strchr(",;:.)", next.back())) next.remove_suffix(1);
   std::string lower(last);

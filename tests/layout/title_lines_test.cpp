@@ -214,9 +214,9 @@ bool allDigits(const std::string& word, size_t least, size_t most) {
 
 // Where two lines, one over the other, part a date or a number from its unit: a year under its month ("6
 // July" over "2026"), a month under its day ("6" over "July"), one of the titles' units under its number
-// ("4.2" over "MW"), a degree's scale under it ("(deg" over "C)"), or the number of one of the titles' names
-// under that name ("Unit" over "7"). A unit in brackets after a date is the chart's, not the year's ("2026"
-// over "(bar)").
+// ("4.2" over "MW"), a degree's scale under it ("(deg" over "C)"), a unit in brackets broken within them
+// ("(cfu/100" over "ml)"), or the number of one of the titles' names under that name ("Unit" over "7"). A
+// unit in brackets after a date is the chart's, not the year's ("2026" over "(bar)").
 std::string partedAt(const std::string& above, const std::string& below) {
   const std::vector<std::string> a = wordsOfLine(above), b = wordsOfLine(below);
   if (a.empty() || b.empty()) return {};
@@ -224,11 +224,13 @@ std::string partedAt(const std::string& above, const std::string& below) {
   const bool named = last == "Unit" || last == "Hall" || last == "Zone" || last == "Line" ||
                      last == "Phase" || last == "Kiln";
   const bool degree = (last == "deg" || last == "(deg") && (first == "C" || first == "C)" || first == "F");
+  const bool bracketed = last.front() == '(' && last.find(')') == std::string::npos && first.back() == ')' &&
+                         first.find('(') == std::string::npos;
   const bool parted = (isMonth(last) && allDigits(first, 4, 4)) ||
                       (allDigits(last, 1, 2) && isMonth(first)) ||
                       (std::isdigit(static_cast<unsigned char>(last.back())) &&
                        (first == "MW" || first == "rpm" || first == "kV")) ||
-                      (named && allDigits(first, 1, 2)) || degree;
+                      (named && allDigits(first, 1, 2)) || degree || bracketed;
   return parted ? "\"" + above + "\" over \"" + below + "\"" : std::string();
 }
 
@@ -253,7 +255,8 @@ std::string joinedNotingPartings(const std::vector<std::string>& lines, const st
 // on every device. Broken by the nominal measure alone, the guide's pressures at 320 by 240 read "each
 // district, week of 6 July" over "2026 (bar)"; where a number went down to the word after it, read as its
 // unit, the guide's warehouse read "Wi-Fi signal-to-noise, Unit" over "7 distribution warehouse"; and a
-// kiln's firing curve at 560 by 420 read "... March 2026 (deg" over "C)".
+// kiln's firing curve at 560 by 420 read "... March 2026 (deg" over "C)", and the bathing waters' counts at
+// 320 by 240 and 640 by 480 "... 2026 (cfu/100" over "ml)".
 TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
   const char* const titles[] = {
       "Pressure at the critical point of each district, week of 6 July 2026 (bar)",
@@ -264,11 +267,12 @@ TEST_F(TitleLines, ALongTitleKeepsItsDatesAndUnitsWhole) {
       "Relative humidity from the Zone 12 sensors beside Line 2 and the Phase 1 store (%)",
       "Wi-Fi signal-to-noise, Unit 7 distribution warehouse",
       "Firing curve of Kiln 2 at the Hall 3 works, March 2026 (deg C)",
+      "E. coli in bathing water samples, May to September 2026 (cfu/100 ml)",
   };
   struct Size {
     int width, height;
   };
-  const Size sizes[] = {{320, 240}, {400, 300}, {480, 360}, {560, 420}, {800, 600}, {1600, 1200}};
+  const Size sizes[] = {{320, 240}, {400, 300}, {480, 360}, {560, 420}, {640, 480}, {800, 600}, {1600, 1200}};
   std::string parted;
   for (const char* title : titles)
     for (const Size& size : sizes)
