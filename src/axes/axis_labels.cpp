@@ -214,6 +214,8 @@ struct LabelRoom {
   int32_t upToTitle = 0;
   double slot = 0;
   int32_t halfGap = 0;
+  // There, the axis's names, from which a name cut back to its words keeps apart (cutToCell); none elsewhere.
+  const ScaleLabels* names = nullptr;
 };
 
 struct Sides {
@@ -434,6 +436,32 @@ String linesInkedInTheRow(const DrawEnv* env, const FontInst& font, const char* 
   return lines.count >= 2 && ink <= row ? joined : String();
 }
 
+// Whether a name ends in a word of one capital letter after other words ("Zone 12 north, yard B").
+bool endsInALoneCapital(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || std::strchr(".,;:)", text.back()))) text.remove_suffix(1);
+  return text.size() >= 3 && std::isupper(static_cast<unsigned char>(text.back())) &&
+         text[text.size() - 2] == ' ';
+}
+
+// The lines of a name with the word before a capital letter alone on the last line taken down to it, where
+// the room holds that and the word is no number, which the name before it would lose: "Zone 12 north, yard"
+// over "B" beside a depot's row at 602 by 451 read "B" as no name; "Zone 12 north," over "yard B" keeps the
+// yard whole. As they stand otherwise. Where the row does not hold the tails that the last line then has
+// ("yard B" inks 28.6 pixels high in a row of 27 at 562 by 421), the lines stand as broken.
+NominalLines keepingALoneCapitalWithItsWord(const DrawEnv* env, const FontInst& font, const char* text,
+                                            NominalLines lines, int32_t room, LineMeasure measure) {
+  if (lines.count < 2 || !endsInALoneCapital(text)) return lines;
+  const std::string_view last(text + lines.line[lines.count - 1].offset, lines.line[lines.count - 1].length);
+  if (wordsOf(last).size() != 1) return lines;
+  NominalLines moved = lines;
+  if (!movedTheLastWordDown(env, font, text, moved, lines.count - 2, room, measure)) return lines;
+  const std::string_view down(text + moved.line[moved.count - 1].offset, moved.line[moved.count - 1].length);
+  if (std::ranges::any_of(wordsOf(down).front(), [](char c) { return c >= '0' && c <= '9'; }) ||
+      partsANumberFromItsUnit(text, moved))
+    return lines;
+  return moved;
+}
+
 // A category label beside a vertical axis broken within its cell `w` device units wide, its lines joined by
 // line feeds, where every line fits the cell and the lines' ink stands within the label's own row, `row`
 // high: from the band that the capitals of its first line ink down to the band of its last line, and to its
@@ -448,11 +476,15 @@ String linesInkedInTheRow(const DrawEnv* env, const FontInst& font, const char* 
 // again by the length with each character on whole pixels, a line a pixel longer than the cell that way
 // kept "MMMMM WWWWW MM" on one line, cut, in cells wider than those where it stood whole on two.
 // The label keeps its numbers with their words where the cell holds them (keepingNumbersWithTheirWords).
+//
+// With `capitalDown`, a capital letter alone on the last line goes down with the word before it
+// (keepingALoneCapitalWithItsWord).
 String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
-                       double row) {
+                       double row, bool capitalDown = false) {
   const int32_t room = std::max<int16_t>(w, 0);
-  const NominalLines lines = keepingNumbersWithTheirWords(
+  NominalLines lines = keepingNumbersWithTheirWords(
       env, font, text, nominalLabelLines(env, font, text, room, wrap), room, splitterWidth);
+  if (capitalDown) lines = keepingALoneCapitalWithItsWord(env, font, text, lines, room, splitterWidth);
   for (uint32_t i = 0; i < lines.count; ++i) {
     const String line(text + lines.line[i].offset, lines.line[i].length);
     if (lines.line[i].width > w && faceReach(env, font, line.c_str()) > w) return {};
@@ -475,11 +507,12 @@ String linesInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int
 // stations at 640 by 480 stood two lines high in rows 31.75 pixels high and 31 apart at every fourth,
 // crowded their neighbours there, and every second station was left out.
 String linesSetInTheirRow(DrawEnv* env, const FontInst& font, const char* text, int16_t w, int16_t cut,
-                          double row) {
+                          double row, bool capitalDown) {
   const int32_t room = std::max<int16_t>(w, 0);
   if (room == 0 || std::strchr(text, '\n') || inkedReach(env, font, text) <= cut) return {};
-  const NominalLines lines = keepingNumbersWithTheirWords(
+  NominalLines lines = keepingNumbersWithTheirWords(
       env, font, text, linesWithin(env, font, text, room, inkedReach), room, inkedReach);
+  if (capitalDown) lines = keepingALoneCapitalWithItsWord(env, font, text, lines, room, inkedReach);
   for (uint32_t i = 0; i < lines.count; ++i)
     if (lines.line[i].width > room) return {};
   const String joined = joinedLines(text, lines);
@@ -541,6 +574,33 @@ bool takeCategoryLabel(const DrawEnv* env, ShownLabels& shown, ShownLabels& tail
   return true;
 }
 
+// A cut start of `whole` with the cut mark after it, taken back to the words before a piece of one or two
+// letters of a word that it ends in after other words (see cutToCell); as it stands where it ends otherwise,
+// where the words before the piece hold no letter, or where another of `names` starts with them, which the
+// name would then read as ("River..." of "River Tees" beside "River Nent").
+String withoutAPieceOfAWord(std::string_view whole, String cut, const ScaleLabels* names) {
+  const std::string_view mark = kCutMark;
+  if (!std::string_view(cut).ends_with(mark)) return cut;
+  std::string_view kept = std::string_view(cut).substr(0, cut.size() - mark.size());
+  while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  if (kept.empty() || kept.size() >= whole.size() || !whole.starts_with(kept) ||
+      !isLetter(whole[kept.size()]))
+    return cut;
+  const size_t blank = kept.find_last_of(' ');
+  if (blank == std::string_view::npos) return cut;
+  constexpr size_t kLongestPiece = 2;
+  const std::string_view piece = kept.substr(blank + 1);
+  if (piece.empty() || piece.size() > kLongestPiece || !std::ranges::all_of(piece, isLetter)) return cut;
+  std::string_view back = kept.substr(0, blank);
+  while (!back.empty() && back.back() == ' ') back.remove_suffix(1);
+  if (std::ranges::none_of(back, isLetter)) return cut;
+  for (int i = 0; names && i < names->count; ++i) {
+    const std::string_view other = names->texts[i] ? names->texts[i] : "";
+    if (other != whole && other.substr(other.starts_with('|') ? 1 : 0).starts_with(back)) return cut;
+  }
+  return withCutMark(back, kCutMark);
+}
+
 // The width and height of a label's text as the device sets it in a cell `w` device units wide.
 struct TextExtent {
   int32_t width = 0, height = 0;
@@ -585,11 +645,15 @@ TextExtent labelExtent(DrawEnv* env, const FontInst* font, const char* text, int
 // the picture's edge or the title beyond the names, `reach`, holds them and the mark: ten feeders' rows at
 // 320 by 240 read "Feeder 1 ..." to "Feeder 9 ..." and the last, a digit wider, "Feeder...", which told no
 // row; it reads "Feeder 10 ...".
+//
+// A cut that ends in a piece of one or two letters of a word after other words, which reads as no word, goes
+// back to the words before it, as a legend's names do: a depot's row at 522 by 391 read "Zone 12 north,
+// y..." of "yard"; it reads "Zone 12 north,...". A piece of three letters or more stays ("... yar...").
 const char* cutToCell(DrawEnv* env, const FontInst& font, const char* text, int16_t w, int32_t reach,
-                      String& cut) {
+                      const ScaleLabels* names, String& cut) {
   const auto fits = [&](const char* start) { return wholePixelFaceReach(env, font, start) <= w; };
   if (w <= 0 || fits(text)) return text;
-  cut = longestFittingStart(text, kCutMark, fits);
+  cut = withoutAPieceOfAWord(text, longestFittingStart(text, kCutMark, fits), names);
   const std::string_view whole(text);
   size_t kept = cut.size() >= std::strlen(kCutMark) ? cut.size() - std::strlen(kCutMark) : 0;
   while (kept > 0 && cut[kept - 1] == ' ') --kept;
@@ -687,12 +751,18 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
     const auto readsApart = [&] {
       return !next || readsApartFromTheNextRows(env, font, kept.c_str(), *next);
     };
-    kept = linesInTheirRow(env, font, text, w, wrap, room.slot);
-    if (!kept.empty() && readsApart()) return {kept.c_str(), wrap};
-    kept = linesSetInTheirRow(env, font, text, w, cut, room.slot);
-    if (!kept.empty() && readsApart()) return {kept.c_str(), 0};
+    // A capital alone on the last line goes down with the word before it where those lines stand in the
+    // row and read apart (keepingALoneCapitalWithItsWord); else the lines stand as broken, so that the name
+    // is cut no shorter for it.
+    for (const bool capitalDown : {true, false}) {
+      if (capitalDown && !endsInALoneCapital(text)) continue;
+      kept = linesInTheirRow(env, font, text, w, wrap, room.slot, capitalDown);
+      if (!kept.empty() && readsApart()) return {kept.c_str(), wrap};
+      kept = linesSetInTheirRow(env, font, text, w, cut, room.slot, capitalDown);
+      if (!kept.empty() && readsApart()) return {kept.c_str(), 0};
+    }
   }
-  return {cutToCell(env, font, text, cut, room.reach, kept), 0};
+  return {cutToCell(env, font, text, cut, room.reach, room.names, kept), 0};
 }
 
 // How a category label is drawn in its cell `w` device units wide: beside a vertical axis (`vertical`) as
@@ -952,7 +1022,9 @@ class CategoryNames {
             const ScaleLabels& list, int i) {
     const std::optional<NextRows> next =
         vertical ? std::optional(rowsNextTo(env, *p.font, list, i, band, inks_)) : std::nullopt;
-    nameInItsRoom(env, p, w, vertical, room, band, list.positions[i], next ? &*next : nullptr,
+    LabelRoom named = room;
+    if (vertical) named.names = &list;
+    nameInItsRoom(env, p, w, vertical, named, band, list.positions[i], next ? &*next : nullptr,
                   kept_[size_t(i)]);
     if (vertical) inks_[size_t(i)] = inkAboutItsRow(env, *p.font, p.text);
   }

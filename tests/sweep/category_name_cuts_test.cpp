@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -310,6 +311,75 @@ TEST(CategoryNameCuts, NamesBesideGivenWayRowsStandBetweenTheScales) {
         if (named.back().last >= under.front().first)
           faults += at + nameOf(device) + ": a name's ink reaches row " + std::to_string(named.back().last) +
                     ", level with the scale under the plot, from row " + std::to_string(under.front().first);
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(faults, "");
+}
+
+// Twelve depots as bars on their side, named in 12 to 36 characters, laid out on each device between 506
+// and 613 pixels wide, where their names' column cuts or breaks "Zone 12 north, yard B". A cut that keeps a
+// piece of one or two letters of a word read "Zone 12 north, y..." of "yard" at 514 to 538 by 391 to 403,
+// and "Zone 12 north, ya..." at 546 and 554; it goes back to the words before it, as a legend's names do,
+// where no other name starts with them. Broken over two lines at 602 by 451, the name read "Zone 12 north,
+// yard" over "B", a letter alone that names nothing; it reads "Zone 12 north," over "yard B" from 578 to
+// 613. (At 562 and 570 its row, 27 pixels high, does not hold the tails of "yard" on the second line, and
+// the letter stays alone rather than the name being cut to one line.)
+TEST(CategoryNameCuts, NamesBesideTheirRowsKeepNoPieceOfAWordOrLetterAlone) {
+  const std::vector<const char*> depots = {"Northern distribution hub, gate 3",
+                                           "Zone 12 north, yard B",
+                                           "Harbour east quay and bonded store",
+                                           "Airport cargo terminal, shed 4",
+                                           "Rail freight yard",
+                                           "City micro-hub",
+                                           "Cross-dock facility",
+                                           "Cold store, Unit 7",
+                                           "Returns processing",
+                                           "Bay 14 loading doors",
+                                           "Southern regional depot and workshops",
+                                           "Park and ride store"};
+  std::string faults;
+  for (int width = 506; width <= 613; width += 8)
+    for (const PictureDevice device : kPictureDevices) {
+      const Size page{width, width * 3 / 4};
+      const GraphPtr graph =
+          barsNamed(depots, "Pallets handled per depot, week 14", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
+      const int docWidth = (page.width * 2540 + 48) / 96, docHeight = (page.height * 2540 + 48) / 96;
+      SetGraphDocSize(graph, docWidth, docHeight);
+      DrawEnv* env = kx_AllocDevice(device == PictureDevice::bitmap  ? KX_DEVICE_BITMAP
+                                    : device == PictureDevice::cairo ? KX_DEVICE_CAIRO
+                                                                     : KX_DEVICE_SVG);
+      ASSERT_NE(env, nullptr);
+      kx_SetSize(env, uint32_t(page.width), uint32_t(page.height));
+      EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+      EXPECT_EQ(PlaceDefaultElements(env, graph, 0x807F7F, 0), E00_OK);
+      kx_DrawEnd(env);
+      kx_FreeDevice(env);
+      std::map<int, std::vector<std::string>> lines;
+      for (const SvgElement& text : svgExport(graph, page.width, page.height).texts())
+        if (text.object == KX_OBJ_CATEGORY_LABEL) lines[text.group].push_back(text.text);
+      const std::string at = "\nat " + std::to_string(page.width) + " laid out on " + nameOf(device) + ": ";
+      for (const auto& [group, name] : lines) {
+        std::string shown;
+        for (const std::string& line : name) shown += (shown.empty() ? "" : " / ") + line;
+        const std::string& last = name.back();
+        // A last line of one capital letter under a line of words.
+        if (name.size() >= 2 && last.size() == 1 && std::isupper(static_cast<unsigned char>(last[0])) &&
+            width >= 578)
+          faults.append(at).append("\"").append(shown).append("\"");
+        // A cut that ends in a piece of one or two letters of a word after a blank, where no other name
+        // starts with the words before it.
+        if (!last.ends_with("...")) continue;
+        const std::string kept = last.substr(0, last.size() - 3);
+        const size_t blank = kept.rfind(' ');
+        if (blank == std::string::npos || kept.size() - blank - 1 > 2 || blank + 1 == kept.size() ||
+            !std::all_of(kept.begin() + long(blank) + 1, kept.end(),
+                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+          continue;
+        const std::string before = kept.substr(0, blank);
+        if (std::ranges::count_if(depots,
+                                  [&](const char* d) { return std::string(d).starts_with(before); }) == 1)
+          faults.append(at).append("\"").append(shown).append("\"");
       }
       FreeGraphPtr(graph);
     }
