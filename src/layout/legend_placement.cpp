@@ -132,15 +132,17 @@ uint16_t lengthKeepingUnits(const LegendNames& names, uint16_t length, const cha
 }
 
 // Cuts the series labels at `length`, or as much longer as keeps the names apart, or shorter where it would
-// cut a unit (lengthKeepingUnits), and builds the entries again with them.
-KxResult cutNamesTo(LayoutState& state, LegendInfo& info, const LegendNames& names, uint16_t length) {
+// cut a unit (lengthKeepingUnits), and builds the entries again with them, the pieces of their later words
+// kept or dropped as `later` says: kept while the legend is placed (placeLegend).
+KxResult cutNamesTo(LayoutState& state, LegendInfo& info, const LegendNames& names, uint16_t length,
+                    LaterPieces later = LaterPieces::kept) {
   Graph& graph = *state.graph;
   char suffix[16] = {};
   uint16_t old = 0;
   GetSeriesLabelTruncation(&graph, &old, suffix);
   setTruncationLength(state, TruncatedLabels::series, lengthKeepingUnits(names, length, suffix));
   FreeLegendEntries(graph, info);
-  return BuildLegendEntries(state.env, graph, *state.accessor, info, 1);
+  return BuildLegendEntries(state.env, graph, *state.accessor, info, 1, later);
 }
 
 // Cuts the series labels to what fits `width` virtual units, and builds the entries again with them.
@@ -682,10 +684,9 @@ KxResult placeLegend(LayoutState& state, int16_t side, std::optional<int32_t> si
     FreeLegendEntries(graph, info);
     graph.legend.laidOut = 1;
   });
-  // Placed on the names with the pieces of later words that their cuts leave (KeepingLaterPieces), the
+  // Placed on the names with the pieces of later words that their cuts leave (LaterPieces::kept), the
   // legend keeps the size and the cut lengths it had before the names drawn dropped them.
-  const KeepingLaterPieces keeping;
-  KxResult code = BuildLegendEntries(state.env, graph, acc, info, 1);
+  KxResult code = BuildLegendEntries(state.env, graph, acc, info, 1, LaterPieces::kept);
   if (code != E00_OK || info.count < 1) return code;  // Nothing to list leaves the box where it is.
   const LegendNames names = namesOf(info);
   if (info.pieTotal) graph.legend.swatchPosition = SwatchPosition::left;
@@ -795,7 +796,6 @@ KxResult recoverPlacedLines(DrawEnv* env, Graph& graph, DataAccessor& accessor, 
   GetSeriesLabelTruncation(&graph, &uncut, nullptr);
   // The cuts are tried on the names as the placement measured them (placeLegend), with the pieces of later
   // words that the names drawn drop; the cut found is then built as drawn.
-  std::optional<KeepingLaterPieces> keeping(std::in_place);
   // A legend beside the frame may have been narrowed to two lines, and its names then set on the lines the
   // devices ink within its cells' text width.
   const SwatchPosition p = swatchPositionOf(graph);
@@ -838,13 +838,12 @@ KxResult recoverPlacedLines(DrawEnv* env, Graph& graph, DataAccessor& accessor, 
   // ("Air-to-water..." at several cuts) let a shorter cut narrow as wide without any inked lines.
   const bool inkedLonger = onInk.length > 0 && onInk.length != nominal.length;
   const Found found = inkedLonger && narrowedAsWide ? onInk : nominal;
-  keeping.reset();
   if (found.length == 0) {
     legend.clearPlacedLines();
-    return cutNamesTo(state, info, names, uncut);
+    return cutNamesTo(state, info, names, uncut, LaterPieces::dropped);
   }
   legend.placed = found.placed;
-  return cutNamesTo(state, info, names, uint16_t(found.length));
+  return cutNamesTo(state, info, names, uint16_t(found.length), LaterPieces::dropped);
 }
 
 void recoverLegendLines(DrawEnv* env, Graph& graph) {
@@ -861,7 +860,7 @@ void recoverLegendLines(DrawEnv* env, Graph& graph) {
     FreeLegendEntries(graph, info);
     AccUnBindPath(&graph.look, &graph.dataLook, acc.get(), &graph.storage);
   });
-  if (BuildLegendEntries(env, graph, *acc, info, 1) == E00_OK && info.count > 0)
+  if (BuildLegendEntries(env, graph, *acc, info, 1, LaterPieces::dropped) == E00_OK && info.count > 0)
     recoverPlacedLines(env, graph, *acc, info);
 }
 
@@ -904,7 +903,7 @@ void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
     FreeLegendEntries(g, info);
     AccUnBindPath(&g.look, &g.dataLook, acc.get(), &g.storage);
   });
-  if (BuildLegendEntries(env, g, *acc, info, 1) != E00_OK || info.count < 1) return;
+  if (BuildLegendEntries(env, g, *acc, info, 1, LaterPieces::dropped) != E00_OK || info.count < 1) return;
   Box& box = g.look.legend.boxLegend;
   uint32_t w = 0, h = 0;
   if (MeasureLegendGrid(env, g, *acc, info, saturate<int16_t>(xWidthOfBox(&box) + 500),

@@ -477,7 +477,7 @@ KxResult DoColorLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uin
   if (g.legend.suppressed || !(g.look.legend.wLegendFlags & kLegendShown)) return E00_OK;
   LegendInfo info;
   const ScopeExit release([&] { FreeLegendEntries(g, info); });
-  KxResult result = BuildLegendEntries(env, g, *accessor, info, wrap16(flag));
+  KxResult result = BuildLegendEntries(env, g, *accessor, info, wrap16(flag), LaterPieces::dropped);
   if (result == E00_OK && info.count > 0) result = DrawLegendEntries(env, g, *accessor, info);
   DrawLegendMoreArrows(env, g, info);
   return result;

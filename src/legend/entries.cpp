@@ -152,10 +152,11 @@ uint16_t LegendSeriesUsesAreaSwatch(const Graph& graph, int16_t series) {
 
 using namespace kx;
 
-ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) try {
-  if (!graph || !accessor) return nullptr;
-  Graph& g = *graph;
-  DataAccessor& acc = *accessor;
+namespace kx {
+
+// The texts of BuildLegendLabels, the series names cut with their later pieces as `later` says (legendCut).
+ScaleLabels* buildLegendLabels(Graph& g, DataAccessor& acc, LaterPieces later) try {
+  const GraphPtr graph = &g;
   const int n = AccLegendSeriesCount(acc);
   const int markers = splitMarkerRows(g);
   const int statistics = CollectStatisticRows(g, acc, AccSeriesCount(acc));
@@ -201,7 +202,7 @@ ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) try {
       askHost(g, acc, KX_OBJ_PARETO_CUMULATIVE, n, entry);
       cutToTruncation(acc, entry);
     } else {
-      entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names, laterPiecesNow()));
+      entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names, later));
       if (host && askHost(g, acc, KX_OBJ_DATA_ITEM, i, answer)) entry.append(answer.text);
     }
     add(entry);
@@ -231,6 +232,13 @@ ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) try {
   return list;
 } catch (const std::bad_alloc&) {
   return nullptr;
+}
+
+}  // namespace kx
+
+ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) {
+  if (!graph || !accessor) return nullptr;
+  return buildLegendLabels(*graph, *accessor, LaterPieces::dropped);
 }
 
 int16_t GetTotalStatLineLegendLabels(GraphPtr graph, DataAccessor* accessor, int16_t seriesCount) try {
@@ -468,7 +476,8 @@ void LeavePieBarTotalsOut(DataAccessor& acc) {
   --acc.visibleSeries;
 }
 
-KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t) try {
+KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t,
+                            LaterPieces later) try {
   const uint16_t type = typeOf(graph);
   info = LegendInfo{};
   // The pie-bar drawer leaves its totals series out before it draws its legend (bPieBarMode); the legend
@@ -489,7 +498,7 @@ KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legen
            0)
     return E00_OK;  // Nothing to list: no legend, and no failure.
   else
-    list = BuildLegendLabels(&graph, &acc);
+    list = buildLegendLabels(graph, acc, later);
   if (!list) return E00_MEM_ERROR;
   const int16_t count = wrap16(list->count - 1);
   if (count < 1) {

@@ -581,7 +581,7 @@ KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int1
     FreeLegendEntries(g, info);
     AccUnBindPath(&g.look, &g.dataLook, acc.get(), &g.storage);
   });
-  result = BuildLegendEntries(env, g, *acc, info, 1);
+  result = BuildLegendEntries(env, g, *acc, info, 1, LaterPieces::dropped);
   if (result != E00_OK) return result;
   LegendGrid grid;
   if (info.count > 0) {

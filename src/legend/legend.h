@@ -7,14 +7,18 @@
 #include "graph/graph.h"
 #include "kxsdk/legend.h"
 #include "legend/legend_info.h"
+#include "legend/name_lines.h"
 
 namespace kx {
 
 // ---- Entries ----
 
-// Fills `info` (cleared first) with the texts and the swatch of every entry. Answers 0, also with nothing to
-// list, or E00_MEM_ERROR with `info` left empty. Call FreeLegendEntries in any case.
-KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t flag);
+// Fills `info` (cleared first) with the texts and the swatch of every entry, the series names cut with the
+// pieces of their later words as `later` says (legendCut): kept as a legend is placed, dropped as it is
+// drawn. Answers 0, also with nothing to list, or E00_MEM_ERROR with `info` left empty. Call
+// FreeLegendEntries in any case.
+KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t flag,
+                            LaterPieces later);
 KxResult BindLegendEntryLooks(Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t count);
 uint16_t LegendSeriesUsesAreaSwatch(const Graph& graph, int16_t series);
 KxResult FreeLegendEntries(Graph& graph, LegendInfo& info);

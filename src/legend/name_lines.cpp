@@ -19,15 +19,7 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-thread_local LaterPieces laterPieces = LaterPieces::dropped;
-
 }  // namespace
-
-KeepingLaterPieces::KeepingLaterPieces() : before_(laterPieces) { laterPieces = LaterPieces::kept; }
-
-KeepingLaterPieces::~KeepingLaterPieces() { laterPieces = before_; }
-
-LaterPieces laterPiecesNow() { return laterPieces; }
 
 NominalLines nameLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
   return keepingNumbersWithTheirWords(env, font, text, nominalLabelLines(env, font, text, width, 1),

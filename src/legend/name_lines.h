@@ -33,28 +33,12 @@ NominalLines inkedNameLines(const DrawEnv* env, const FontInst& font, const char
 // as eleven thousand, where "2.0 lit..." reads as the litres it is cut from.
 bool cutsAUnit(std::string_view name, size_t kept);
 
-// Whether a cut drops a piece of a word after a name's second (legendCut), or keeps it.
+// Whether a cut drops a piece of a word after a name's second (legendCut), or keeps it. A legend is placed,
+// and a copy finds the cut it was placed with, on names that keep them: dropped, they would make the names
+// narrower at the lengths that cut such a piece than at the lengths round them, and the lengths and widths
+// found would no longer be those the names held before (at 320 by 240 the roadside monitors read "Wenlock"
+// over "Edge rural...", where they read "Wenlock Edge" over "rural backg..."). The names drawn drop them.
 enum class LaterPieces { dropped, kept };
-
-// While one stands on a thread, the legend's series names built there keep the pieces of words after their
-// second that a cut leaves (LaterPieces::kept), as a legend is placed and as a copy finds the cut it was
-// placed with: dropped, they would make the names narrower at the lengths that cut such a piece than at the
-// lengths round them, and the lengths and widths found would no longer be those the names held before: at
-// 320 by 240 the roadside monitors read "Wenlock" over "Edge rural...", where they read "Wenlock Edge" over
-// "rural backg...". The names drawn drop them.
-class KeepingLaterPieces {
- public:
-  KeepingLaterPieces();
-  ~KeepingLaterPieces();
-  KeepingLaterPieces(const KeepingLaterPieces&) = delete;
-  KeepingLaterPieces& operator=(const KeepingLaterPieces&) = delete;
-
- private:
-  LaterPieces before_;
-};
-
-// How the series names built now treat the pieces of words after their second (KeepingLaterPieces).
-LaterPieces laterPiecesNow();
 
 // A series name as a legend shows it cut to `length` characters with `suffix` (TruncateString), cut back
 // to the word before where the cut would end in what reads as nothing or as another number: a piece of one

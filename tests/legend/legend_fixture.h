@@ -66,7 +66,7 @@ struct BuiltLegend {
   KxResult result;
 
   BuiltLegend(LegendGraph& g, DrawEnv* env = nullptr)
-      : graph(*g.graph), result(BuildLegendEntries(env, *g.graph, g.acc(), info, 1)) {}
+      : graph(*g.graph), result(BuildLegendEntries(env, *g.graph, g.acc(), info, 1, LaterPieces::dropped)) {}
   ~BuiltLegend() { FreeLegendEntries(graph, info); }
 };
 
