@@ -7959,7 +7959,8 @@ TEST_F(TextOverlap, MultiBarScalesBetweenChartsReadInMillionsWhereThousandsFindN
 // 10,000". At 640 by 480 the first week, "12 May", judged on one line by slots counted whole, stood broken
 // over two lines at the width that the axis gave it, its "May" 9 pixels over the next row's titles. On every
 // device, at 320 by 240, 640 by 480 and 800 by 600, no text covers another, each chart shows its name, whole
-// or cut short with the cut mark, and every chart reads the same scale labels at one size.
+// or cut short with the cut mark, and every chart reads the same scale labels at one size. Where a chart
+// names its weeks it names two or more: at 560 by 420 each read "12 May" alone.
 TEST_F(TextOverlap, MultiBarChartsShowTheirNamesAndOneScaleAtOneSize) {
   const std::vector<std::string> beaches = {
       "Porthminster Beach, St Ives",        "Sandbanks, Poole Harbour Entrance",
@@ -7978,7 +7979,7 @@ TEST_F(TextOverlap, MultiBarChartsShowTheirNamesAndOneScaleAtOneSize) {
       const double spread = ((seed >> 8 & 0xFFFF) / 65535.0 - 0.5) * 3.0;
       counts[b].push_back(std::round(medians[b] * std::pow(10.0, spread * 0.8)));
     }
-  for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{560, 420}, Size{640, 480}, Size{800, 600}}) {
     const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, counts, weeks);
     for (size_t b = 0; b < beaches.size(); ++b) SetGraphSeriesLabel(graph, int16_t(b), beaches[b].c_str());
     SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_MULTI_BAR);
@@ -8006,11 +8007,13 @@ TEST_F(TextOverlap, MultiBarChartsShowTheirNamesAndOneScaleAtOneSize) {
     for (const PictureDevice device : kPictureDevices) {
       const std::string on = std::string(nameOf(device)) + " at " + std::to_string(size.width);
       std::map<int, std::string> titles;
-      std::map<std::string, int> scale;  // each label's text, and the charts that show it
-      std::set<long> sizes;              // the scale labels' ems, in hundredths of a pixel
+      std::map<std::string, int> scale;              // each label's text, and the charts that show it
+      std::set<long> sizes;                          // the scale labels' ems, in hundredths of a pixel
+      std::vector<std::pair<double, double>> named;  // each week name's middle, across and down
       if (device == PictureDevice::svg) {
         for (const SvgElement& text : svgOf(graph, size).texts()) {
           if (text.object == KX_OBJ_LEGEND_TEXT) titles[text.series] += text.text;
+          if (text.object == KX_OBJ_CATEGORY_LABEL) named.emplace_back(text.number("x"), text.number("y"));
           if (text.object != KX_OBJ_Y1_LABEL) continue;
           ++scale[text.text];
           sizes.insert(std::lround(text.number("font-size") * 100));
@@ -8019,12 +8022,25 @@ TEST_F(TextOverlap, MultiBarChartsShowTheirNamesAndOneScaleAtOneSize) {
         KxResult exported = E00_OK;
         for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported)) {
           if (ink.object == KX_OBJ_LEGEND_TEXT) titles[ink.series] += ink.text;
+          if (ink.object == KX_OBJ_CATEGORY_LABEL)
+            named.emplace_back((ink.left + ink.right) / 2.0, (ink.top + ink.bottom) / 2.0);
           if (ink.object != KX_OBJ_Y1_LABEL) continue;
           ++scale[ink.text];
           sizes.insert(std::lround(ink.em * 100));
         }
         EXPECT_EQ(exported, E00_OK);
       }
+      // The week names under each chart, in its row of charts (names a few pixels apart down) and its
+      // column: one name alone says nothing of the twenty weeks' span.
+      std::ranges::sort(named, [](const auto& a, const auto& b) { return a.second < b.second; });
+      std::map<std::pair<int, bool>, int> underChart;
+      int row = 0;
+      for (size_t i = 0; i < named.size(); ++i) {
+        if (i > 0 && named[i].second - named[i - 1].second > 5) ++row;
+        ++underChart[{row, named[i].first > size.width / 2.0}];
+      }
+      for (const auto& [chart, shown] : underChart)
+        EXPECT_GE(shown, 2) << on << ": a chart of row " << chart.first << " names " << shown << " week";
       for (size_t b = 0; b < beaches.size(); ++b) {
         // A title's lines joined without their breaks; a cut one ends in the mark after a start of the name.
         std::string title = titles[int(b)], name = beaches[b];

@@ -160,10 +160,21 @@ class CellLabels {
       return e.width <= acrossAt(n) && e.height <= down;
     };
     axis_.nLabelLayout = LabelLayout::manualStep;
-    for (int n = 2; n <= groups; ++n) {
+    const auto stepFits = [&](int n) {
       axis_.nLabelStep = saturate<int16_t>(n);
-      if (font_.orientation != 0 ? line.height <= across * n : levelIn(n)) return;
+      return font_.orientation != 0 ? line.height <= across * n : levelIn(n);
+    };
+    // A step short of the whole axis shows two labels or more, its first and at least one more.
+    for (int n = 2; n < groups; ++n)
+      if (stepFits(n)) return;
+    // A label alone says nothing of the axis's span ("12 May" under each of six charts of twenty weeks):
+    // where no step shows two at the layout's size, level labels shrink to the largest size down to the
+    // least readable one at which one does, at the least step that then fits.
+    if (font_.orientation == 0 && groups > 2 && largest(least, size, [&] { return levelIn(groups - 1); })) {
+      for (int n = 2; n < groups; ++n)
+        if (stepFits(n)) return;
     }
+    if (stepFits(groups)) return;
     // Not even one label fits the axis: the first one shrinks until it does; when none fits at the least
     // size, the charts show none rather than print them over the next row's titles.
     if (font_.orientation == 0 && !largest(least, size, [&] { return levelIn(groups); })) axis_.labelsOff = 1;
