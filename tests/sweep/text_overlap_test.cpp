@@ -19233,49 +19233,69 @@ TEST_F(TextOverlap, PieLabelsOfTwoSlicesStandApartAlikeOnEveryDevice) {
 // and 320 by 240 the labels gave way in the order of the walk round each pie, so that every pie of 50 groups
 // at 300 by 300 lost its largest slice's value, "950", to the "300" of a slice a third its size standing on
 // it. Each pie shows the value of its largest slice, in the SVG by its group, and the raster devices show the
-// same values as the SVG.
+// same values as the SVG. The catalogue's first series is the largest of every group, so the grids are also
+// drawn with each group's values turned round by its index, which makes series (n - g mod n) mod n of the n
+// the largest of group g: the first series stands first in group 0, last in group 1, and so on round.
 TEST_F(TextOverlap, TheLargestSliceOfEachPieKeepsItsLabel) {
   std::string all;
   for (const int16_t variant :
        {int16_t(KX_VARIANT_PIE), int16_t(KX_VARIANT_MULTIPLE_PIES), int16_t(KX_VARIANT_MULTIPLE_RING_PIES)})
-    for (const Size size : {Size{300, 300}, Size{320, 240}}) {
-      const GraphPtr graph = laidOutCatalogue(variant, Data::groups50, size);
-      ASSERT_NE(graph, nullptr);
-      const std::string where = "\n" + std::to_string(variant) + " at " + std::to_string(size.width) + ": ";
-      GraphDataInfo info{};
-      GetGraphDataInfo(graph, &info);
-      const SvgDocument svg = svgOf(graph, size);
-      std::set<std::pair<int, int>> labelled;  // {series, group}
-      std::multiset<std::string> svgValues;
-      for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_VALUE_LABEL})) {
-        labelled.insert({text.series, text.group});
-        svgValues.insert(text.text);
-      }
-      const std::map<int, Pie> pies = piesOf(svg);
-      EXPECT_GE(pies.size(), 4U) << where;
-      for (const auto& [group, pie] : pies) {
-        int largest = 0;
-        double most = -INFINITY;
-        for (int16_t series = 0; series < info.seriesCount; ++series) {
-          double value = 0;
-          if (GetGraphRowColData(graph, series, int16_t(group), &value) == E00_OK && value > most) {
-            most = value;
-            largest = series;
+    for (const bool turned : {false, true})
+      for (const Size size : {Size{300, 300}, Size{320, 240}}) {
+        int trueDepth = 0;
+        const GraphPtr graph = shapedCatalogue(variant, Data::groups50, trueDepth);
+        ASSERT_NE(graph, nullptr);
+        GraphDataInfo info{};
+        GetGraphDataInfo(graph, &info);
+        const int n = info.seriesCount;
+        ASSERT_GT(n, 1);
+        if (turned)
+          for (int16_t group = 0; group < info.groupCount; ++group) {
+            std::vector<double> values(size_t(n), 0.0);
+            for (int16_t series = 0; series < n; ++series)
+              ASSERT_NE(GetGraphRowColData(graph, series, group, &values[size_t(series)]), 0);
+            for (int16_t series = 0; series < n; ++series)
+              SetGraphRowColData(graph, series, group, values[size_t((series + group) % n)]);
           }
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0) << variant;
+        const std::string where = "\n" + std::to_string(variant) + (turned ? " turned" : "") + " at " +
+                                  std::to_string(size.width) + ": ";
+        const SvgDocument svg = svgOf(graph, size);
+        std::set<std::pair<int, int>> labelled;  // {series, group}
+        std::multiset<std::string> svgValues;
+        for (const SvgElement& text : svg.texts({.object = KX_OBJ_PIE_VALUE_LABEL})) {
+          labelled.insert({text.series, text.group});
+          svgValues.insert(text.text);
         }
-        if (!labelled.contains({largest, group}))
-          all += where + "group " + std::to_string(group) + " leaves out the value of its largest slice";
+        const std::map<int, Pie> pies = piesOf(svg);
+        EXPECT_GE(pies.size(), 4U) << where;
+        for (const auto& [group, pie] : pies) {
+          int largest = -1;
+          double most = -INFINITY;
+          for (int16_t series = 0; series < n; ++series) {
+            double value = 0;
+            if (GetGraphRowColData(graph, series, int16_t(group), &value) != 0 && value > most) {
+              most = value;
+              largest = series;
+            }
+          }
+          const int answer = turned ? (n - group % n) % n : 0;
+          if (largest != answer)
+            all += where + "group " + std::to_string(group) + "'s largest slice read as series " +
+                   std::to_string(largest) + ", not " + std::to_string(answer);
+          if (!labelled.contains({answer, group}))
+            all += where + "group " + std::to_string(group) + " leaves out the value of its largest slice";
+        }
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          std::multiset<std::string> drawn;
+          for (const InkedText& text : inkedTexts(graph, size, device))
+            if (text.object == KX_OBJ_PIE_VALUE_LABEL) drawn.insert(text.text);
+          if (drawn != svgValues)
+            all += where + nameOf(device) + " shows " + std::to_string(drawn.size()) + " values, the svg " +
+                   std::to_string(svgValues.size());
+        }
+        FreeGraphPtr(graph);
       }
-      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-        std::multiset<std::string> drawn;
-        for (const InkedText& text : inkedTexts(graph, size, device))
-          if (text.object == KX_OBJ_PIE_VALUE_LABEL) drawn.insert(text.text);
-        if (drawn != svgValues)
-          all += where + nameOf(device) + " shows " + std::to_string(drawn.size()) + " values, the svg " +
-                 std::to_string(svgValues.size());
-      }
-      FreeGraphPtr(graph);
-    }
   EXPECT_EQ(all, "");
 }
 

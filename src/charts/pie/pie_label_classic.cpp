@@ -977,8 +977,29 @@ class SliceLabels {
       }
     }
     if (deferEnds && endsOff) return std::nullopt;
+    const int16_t codes[2] = {value_.code, name_.code};
     sendOutside();
-    return roomOutside(standsSentOutside);
+    if (roomOutside(standsSentOutside)) return true;
+    // The largest slice's labels, judged first, that find no room outside either keep their place where
+    // they stand clear of the labels drawn before them, so that every pie shows what its largest slice is.
+    if (!slice_.largest) return false;
+    value_.code = codes[0];
+    name_.code = codes[1];
+    placeLabels();
+    ownShare_ = 1;
+    const bool onItsOwn = labelsOnTheirSlice(false, true, true);
+    ownShare_ = 2;
+    return onItsOwn && !largerThanThePie() && fits(false);
+  }
+  // Whether a shown inside label's band, by the shared measure, is both wider and taller than the pie, which
+  // it would hide standing on it: Southland's "22.7" of the power mix at 320 by 240, over its pie of some
+  // five pixels.
+  bool largerThanThePie() const {
+    return std::ranges::any_of(std::array{&value_, &name_}, [&](const ClassicLabel* label) {
+      if (!label->shown || isOutsideCode(label->code)) return false;
+      const Box& band = judged(*label).band;
+      return std::abs(band.right - band.left) > 2 * pie_.rx && std::abs(band.top - band.bottom) > 2 * pie_.ry;
+    });
   }
 
   void sendOutside() {
@@ -1169,7 +1190,7 @@ class SliceLabels {
         }
       }
     const bool endsOnIt = !ends || (endOthers[0] <= 2 * endOwn[0] && endOthers[1] <= 2 * endOwn[1]);
-    return own >= 2 * others && endsOnIt;
+    return own >= ownShare_ * others && endsOnIt;
   }
 
   void placeLabel(ClassicLabel& label) const {
@@ -1303,6 +1324,7 @@ class SliceLabels {
   std::optional<double> outsideAngle_;  // where an outside label tries another angle of its slice
   bool pairAsOne_ = false;              // a stacked pair outside is set out as one block (setPairOutAsOne)
   double outsideFurther_ = 0;  // of the radii, how much further out than its code an outside label stands
+  double ownShare_ = 2;  // how many times as much of an inside label stands on its own slice as on the others
 };
 
 // The walk counts a slice by its size, but its label shows the value with its sign.
