@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,13 @@ int pixelsAlong(const Image& image, Rgb c, bool vertical, int from, int to) {
         ++count;
     }
   return count;
+}
+
+// The last row that holds a pixel of about the colour.
+int bottomRow(const Image& image, Rgb c) {
+  for (int y = image.height - 1; y >= 0; --y)
+    if (pixelsAlong(image, c, true, y, y + 1) > 0) return y;
+  return -1;
 }
 
 class OffScaleBands : public ::testing::Test {
@@ -171,6 +179,83 @@ TEST_F(OffScaleBands, EveryBandKeepsItsSeriesAndAValuePastTheRangeFallsWhereTheM
                   EXPECT_EQ(beyond, 0) << what << ": past the band's edge";
               }
             }
+}
+
+// On a dual-axis line, bar or area chart the off-scale mode of Y2 cuts Y2's series alone. Under Y2's mode 2
+// or 3 one clip at the plot's edge stood over every series, so that Y1's markers at the top of Y1's range
+// lost their upper halves (a line chart at 800 x 600: 412 pixels of Y1's colour with Y2's mode unset, 304
+// under mode 2), and Y1's data labels above those values judged their room by that clip and moved in or gave
+// way. With Y2's mode 2 or 3 Y1's series covers as many pixels of its colour as with the mode unset, its
+// labels stand where they stood, and Y2's value past its range is still cut at the plot's edge.
+TEST_F(OffScaleBands, YTwosModeCutsYTwosSeriesAlone) {
+  constexpr Rgb kFill{226 * 257, 238 * 257, 65535};
+  const struct {
+    int16_t variant;
+    const char* name;
+  } kinds[] = {{KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE, "lines"},
+               {KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, "bars"},
+               {KX_VARIANT_VERTICAL_AREA_DUAL_AXIS_ABSOLUTE, "areas"}};
+  for (const auto& kind : kinds) {
+    // Y1 reaches the top of its range twice and its foot once; Y2 runs past its own range's foot once, so
+    // that what the cut takes of it lies beyond the frame, where Y1's bars and areas do not reach.
+    // Y2's series is the first, so that Y1's, drawn over it, shows the same pixels whatever Y2 draws; only
+    // Y1's series shows labels.
+    Chart chart(kind.variant, {{22, 18, 0, 20, 16, 14}, {15, 40, 25, 40, 30, 10}});
+    chart.hideLegend();
+    chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, KX_OBJ_DATA_ITEM, 0);
+    chart.set(KX_ATTR_SERIES_AXIS, uint16_t{0}, KX_OBJ_DATA_ITEM, 1);
+    chart.set(KX_ATTR_SERIES_DATA_LABELS, SeriesWordValue{1, uint16_t{1}});
+    chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{-11, uint16_t{2}});
+    chart.set(KX_ATTR_MARKER_SIZE, int16_t{400});
+    for (const auto& [s, c] : {std::pair{int16_t{1}, kFirst}, std::pair{int16_t{0}, kSecond}}) {
+      chart.color(s, c);
+      chart.seriesLine(s, c, 200);
+    }
+    RangeValue range{};
+    range.mode = 1;
+    range.first = 10;
+    range.second = 40;
+    chart.set(KX_ATTR_Y1_RANGE, range);
+    chart.set(KX_ATTR_Y2_RANGE, range);
+    ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{0}), 1);
+    chart.set(KX_ATTR_AREA_COLOR, kFill, KX_OBJ_PLOT_FRAME);
+    chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1 | 256});
+    for (const auto& [width, height] : {std::pair{320, 240}, {800, 600}}) {
+      layOut(chart, uint16_t(width), uint16_t(height));
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string what =
+            std::string(kind.name) + " at " + std::to_string(width) + " on " + nameOf(device);
+        ASSERT_EQ(chart.set(KX_ATTR_Y2_OFF_SCALE_MODE, uint16_t{0}), 1);
+        const Image unset = devicePicture(chart.get(), device, width, height);
+        // Y1's colour in the upper half of the picture, where Y1's values at the top of its range stand and
+        // Y2's series, under 22, does not reach to change Y1's smoothed edges.
+        const int first = pixelsAlong(unset, kFirst, true, 0, height / 2);
+        EXPECT_GT(first, 0) << what;
+        const uint32_t deviceKind = device == PictureDevice::bitmap  ? KX_DEVICE_BITMAP
+                                    : device == PictureDevice::cairo ? KX_DEVICE_CAIRO
+                                                                     : KX_DEVICE_SVG;
+        const auto labels = [&] {
+          std::vector<std::tuple<int, int, int, int>> at;
+          for (const DetectedNode& n :
+               detectedOn(chart.get(), deviceKind, uint16_t(width), uint16_t(height), {KX_OBJ_DATA_LABEL}))
+            if (n.series == 1) at.emplace_back(n.group, n.bounds.left, n.bounds.top, n.bounds.bottom);
+          return at;
+        };
+        const auto firstLabels = labels();
+        EXPECT_FALSE(firstLabels.empty()) << what << ": Y1's labels";
+        for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
+          ASSERT_EQ(chart.set(KX_ATTR_Y2_OFF_SCALE_MODE, mode), 1);
+          const Image image = devicePicture(chart.get(), device, width, height);
+          EXPECT_EQ(pixelsAlong(image, kFirst, true, 0, height / 2), first)
+              << what << ", mode " << mode << ": Y1's series";
+          EXPECT_EQ(labels(), firstLabels) << what << ", mode " << mode << ": Y1's labels";
+          // Y2's own series stops at the plot's foot.
+          ASSERT_GT(pixelsAlong(image, kSecond, true, 0, height), 0) << what;
+          EXPECT_LE(bottomRow(image, kSecond), bottomRow(image, kFill) + 1) << what << ", mode " << mode;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

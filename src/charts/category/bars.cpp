@@ -2,12 +2,14 @@
 // its value end, and the end-series procedure draws the series from the boxes in the space's working array.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "axes/along_across.h"
 #include "axes/category_placement.h"
 #include "charts/category/category_series.h"
 #include "charts/category/flat_risers.h"
 #include "charts/category/shared_passes.h"
+#include "draw/env.h"
 #include "graph/detection/det_list.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/detection.h"
@@ -214,8 +216,10 @@ Result drawSegments(DrawEnv* env, const Box& box, int32_t base, int32_t end, dou
   const double step = end >= base ? unit : -unit;
   const AlongAcross map = AlongAcross::of(orientation);  // along: the value direction
   Rect clip{box.left, box.top, box.right, box.bottom};
+  // The clip that stood before (the plot's, where the series is cut there) is back after the bar.
+  const std::optional<Rect> before = env->clip;
   SetClipRect(env, &clip);
-  const ScopeExit unclip([&] { SetClipRect(env, nullptr); });
+  const ScopeExit unclip([&] { SetClipRect(env, before ? &*before : nullptr); });
   for (int k = 0; k < count; ++k) {
     int32_t a = base + truncate32(k * step), b = base + truncate32((k + 1) * step);
     if (a > b) std::swap(a, b);

@@ -15,6 +15,7 @@
 #include "charts/category/depth/depth_frame.h"
 #include "charts/category/shared_passes.h"
 #include "charts/series/label_boxes.h"
+#include "charts/series/series_passes.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
@@ -461,22 +462,27 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   }
   // Lines and areas drawn to where an off-scale value falls are cut at the plot's edge: the edge of the whole
   // plot, so that a split chart keeps every band's series, and a band's value past its range reaches on
-  // across the divider to where it falls.
+  // across the divider to where it falls. Each series is cut by its own value axis's mode, so that Y2's mode
+  // cuts neither Y1's series nor their labels; the user lines are cut where any axis draws beyond.
+  CategoryCut cut;
   if (drawsBeyondTheScale(g)) {
     const Box plot = plotOfAllBands(d);
-    for (AxisSpace& s : d.spaces) s.cutBox = plot;
-    Rect clip{plot.left, plot.top, plot.right, plot.bottom};
-    SetClipRect(env, &clip);
+    for (AxisSpace& s : d.spaces)
+      if (drawsBeyondTheRange(s)) s.cutBox = plot;
+    cut.chart = Rect{plot.left, plot.top, plot.right, plot.bottom};
   }
+  SeriesCut seriesCut(env);
+  if (cut.chart) cut.series = &seriesCut;
   if (g.look.legend.wLegendFlags & kLegendShown) frames.push_back(g.look.legend.boxLegend);
   KeepChartTitleFrames(env, g, *accessor, frames, true);
   Result result = E00_OK;
   {
     const DataLabelsGiveWayTo giveWay(std::move(before), std::move(frames));
     result = isStackedLayout(g.look.type.nRiserLayout)
-                 ? DrawStackedSeries(env, graph, d.axes, accessor, callbacks, orientation)
-                 : DrawUnstackedSeries(env, graph, d.axes, accessor, callbacks, orientation);
+                 ? DrawStackedSeries(env, graph, d.axes, accessor, callbacks, orientation, cut)
+                 : DrawUnstackedSeries(env, graph, d.axes, accessor, callbacks, orientation, cut);
   }
+  seriesCut.reset();
 
   if (shifted) shiftForDepth(d, -1);
   SetClipRect(env, nullptr);

@@ -108,11 +108,21 @@ Result RunCategoryDrawer(DrawEnv* env, Graph* graph, DataAccessor* accessor, con
 Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, DataAccessor* accessor,
                           const RiserCallbacks& callbacks, int32_t orientation);
 
+class SeriesCut;
+
+// The cut of the riser passes: each series is drawn under `series` (none: under the clip of the start), and
+// the user lines, which belong to no series, under `chart`, the plot's clip of a chart where any value axis
+// draws beyond its range.
+struct CategoryCut {
+  SeriesCut* series = nullptr;
+  std::optional<Rect> chart;
+};
+
 // The riser passes.
 Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], DataAccessor* accessor,
-                           const RiserCallbacks& callbacks, int32_t orientation);
+                           const RiserCallbacks& callbacks, int32_t orientation, const CategoryCut& cut = {});
 Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], DataAccessor* accessor,
-                         const RiserCallbacks& callbacks, int32_t orientation);
+                         const RiserCallbacks& callbacks, int32_t orientation, const CategoryCut& cut = {});
 Result DrawLipStickPairBars(DrawEnv* env, Graph* graph, DataAccessor* accessor, AxisSpace* space);
 void SetSpaceDepthSlot(Graph* graph, AxisSpace* space, int index, bool perSlot, int slotCount);
 

@@ -9,6 +9,7 @@
 #include "charts/category/category_series.h"
 #include "charts/category/positions.h"
 #include "charts/category/shared_passes.h"
+#include "charts/series/series_passes.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -58,6 +59,12 @@ struct PassSetup {
   AxisSpace* const* axes;
   DataAccessor* acc;
   int32_t orientation;
+  CategoryCut cut;
+
+  // Cuts what follows as a series of `space` is cut.
+  void follow(const AxisSpace* space) const {
+    if (cut.series && space) cut.series->follow(*space);
+  }
 };
 
 Result beginAll(const PassSetup& p, RiserInfo& info, const RiserProcs& procs) {
@@ -114,8 +121,10 @@ Result riserRecordPass(const PassSetup& p, const RiserProcs& procs, uint16_t fil
   for (int s = 0; s < visible; ++s) {
     int eff = s;
     if (paired && IsOverlappingBarsGraph(&g) && s < 2) eff = 1 - s;
-    if (paired && main && IsLipStickGraph(&g) && eff == 1)
+    if (paired && main && IsLipStickGraph(&g) && eff == 1) {
+      p.follow(p.axes[0]);
       KX_TRY(DrawLipStickPairBars(p.env, p.g, p.acc, p.axes[0]));
+    }
     AccSetCurSeries(acc, VisibleSeries(eff));
     const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(eff));
     info.absSeries = abs.id();
@@ -129,11 +138,13 @@ Result riserRecordPass(const PassSetup& p, const RiserProcs& procs, uint16_t fil
                         AccSeriesCountAbs(acc));
     }
     const int16_t ordinal = kind == PassKind::unstacked ? drawn : static_cast<int16_t>(s);
+    p.follow(space);
     KX_TRY(drawSeries(p, info, procs, space, eff, ordinal));
     ++drawn;
     last = space;
   }
   if (procs.endPass && drawn > 0) {
+    p.follow(last);
     const int16_t ordinal = kind == PassKind::unstacked ? drawn : static_cast<int16_t>(visible);
     return procs.endPass(p.g, p.env, &info, p.acc, last, p.orientation, static_cast<int16_t>(visible),
                          static_cast<int16_t>(AccGroupsCount(acc)), ordinal);
@@ -171,14 +182,17 @@ Result DrawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callback
     KX_TRY(procs.begin(p.g, p.env, &info, space, p.orientation, static_cast<uint16_t>(AccSeriesCountAbs(acc)),
                        static_cast<int16_t>(AccGroupsCount(acc))));
     SetSpaceDepthSlot(p.g, space, info.absSeries, true, AccSeriesCountAbs(acc));
+    p.follow(space);
     KX_TRY(drawSeries(p, info, procs, space, s, drawn));
     ++drawn;
     lastProcs = &procs;
     last = space;
   }
-  if (lastProcs && lastProcs->endPass)
+  if (lastProcs && lastProcs->endPass) {
+    p.follow(last);
     return lastProcs->endPass(p.g, p.env, &info, p.acc, last, p.orientation, static_cast<int16_t>(visible),
                               static_cast<int16_t>(AccGroupsCount(acc)), drawn);
+  }
   return E00_OK;
 }
 
@@ -241,6 +255,7 @@ Result DoStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
     const uint16_t kind = currentRiserKind(acc);
     const AbsoluteSeries absolute = AccSeriesCon2Abs(acc, VisibleSeries(s));
     const uint16_t abs = static_cast<uint16_t>(absolute.value());
+    p.follow(space);
     auto* words = static_cast<int16_t*>(space->pSerQDR);
     double* values = serQDRValues(*space, groups);
     for (int gr = 0; gr < groups && words; ++gr) {
@@ -282,9 +297,9 @@ void SetSpaceDepthSlot(Graph* graph, AxisSpace* space, int index, bool perSlot, 
 }
 
 Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], DataAccessor* accessor,
-                           const RiserCallbacks& callbacks, int32_t orientation) {
+                           const RiserCallbacks& callbacks, int32_t orientation, const CategoryCut& cut) {
   Graph& g = *graph;
-  const PassSetup p{env, graph, axes, accessor, orientation};
+  const PassSetup p{env, graph, axes, accessor, orientation, cut};
   bool occurs[kRiserKinds];
   const bool depth = hasDepthLook(g);
   const bool mixed =
@@ -304,19 +319,21 @@ Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4],
   }
   const bool vertical = orientation == 1;
   const uint32_t o = static_cast<uint32_t>(orientation);
-  if (r == E00_OK) r = DoSeriesLines(graph, env, accessor, vertical ? GetQDRPosVert : GetQDRPosHorz, axes, o);
   if (r == E00_OK)
-    r = DoErrorBars(graph, env, accessor, vertical ? GetERRBPosVert : GetERRBPosHorz, axes, o, 0);
-  if (r == E00_OK) r = DoLinRLines(graph, env, accessor, GetQDRValueVert, axes, o);
+    r = DoSeriesLines(graph, env, accessor, vertical ? GetQDRPosVert : GetQDRPosHorz, axes, o, cut.series);
+  if (r == E00_OK)
+    r = DoErrorBars(graph, env, accessor, vertical ? GetERRBPosVert : GetERRBPosHorz, axes, o, 0, cut.series);
+  if (r == E00_OK) r = DoLinRLines(graph, env, accessor, GetQDRValueVert, axes, o, cut.series);
+  if (cut.series) cut.series->cutTo(cut.chart);
   if (r == E00_OK) r = DoUserLines(graph, env, accessor, axes, o);
-  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.GetDTXTPos, axes, 1);
+  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.GetDTXTPos, axes, 1, cut.series);
   return r;
 }
 
 Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], DataAccessor* accessor,
-                         const RiserCallbacks& callbacks, int32_t orientation) {
+                         const RiserCallbacks& callbacks, int32_t orientation, const CategoryCut& cut) {
   Graph& g = *graph;
-  const PassSetup p{env, graph, axes, accessor, orientation};
+  const PassSetup p{env, graph, axes, accessor, orientation, cut};
   bool occurs[kRiserKinds];
   kindsOccurring(*accessor, occurs);
   const ItemPosProc position = orientation == 1 ? GetStackQDRPosVert : GetStackQDRPosHorz;
@@ -339,11 +356,12 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
     }
   }
   const uint32_t o = static_cast<uint32_t>(orientation);
+  if (cut.series) cut.series->cutTo(cut.chart);
   if (r == E00_OK) r = DoUserLines(graph, env, accessor, axes, o);
   InitSums(accessor, axes);
   if (r == E00_OK && g.look.pie.bPieBarMode == 0) r = DoStackedSeriesLines(p, position);
   InitSums(accessor, axes);
-  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.GetDTXTPos, axes, 1);
+  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.GetDTXTPos, axes, 1, cut.series);
   return r;
 }
 

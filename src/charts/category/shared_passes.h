@@ -24,17 +24,19 @@ using ItemValueProc = int16_t (*)(DataAccessor* accessor, AxisSpace* space, uint
 
 class SeriesCut;
 
-// The connected lines of the series that ask for them; with a `cut`, each series is drawn under it.
+// The connected lines of the series that ask for them; with a `cut`, each series is drawn under it. So too
+// the error bars, the trend lines and the data labels, whose labels judge their room by their series' cut.
 KxResult DoSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
                        AxisSpace* const axes[4], uint32_t orientation, SeriesCut* cut = nullptr);
 KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
-                     AxisSpace* const axes[4], uint32_t orientation, int16_t chartKind);
+                     AxisSpace* const axes[4], uint32_t orientation, int16_t chartKind,
+                     SeriesCut* cut = nullptr);
 KxResult DoLinRLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemValueProc value,
-                     AxisSpace* const axes[4], uint32_t orientation);
+                     AxisSpace* const axes[4], uint32_t orientation, SeriesCut* cut = nullptr);
 KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
                      uint32_t direction);
 KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTextPosProc position,
-                      AxisSpace* const axes[4], uint16_t labelSlot);
+                      AxisSpace* const axes[4], uint16_t labelSlot, SeriesCut* cut = nullptr);
 KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t direction, AxisRecord* xAxis,
                      AxisRecord* valueAxis, AxisDataRecord* valueData);
 void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space);

@@ -85,6 +85,7 @@ struct Pending {
   bool within;  // it stands within its item, and is judged before those that run past theirs
   bool onArea;  // its item is a point of a flat area
   bool second;  // the second series of a lipstick's pair
+  const AxisSpace* space = nullptr;  // its series', whose cut it is judged and drawn under
 };
 
 struct Pass {
@@ -135,6 +136,9 @@ struct Pass {
   // Where among the labels shown the band of each placed label that held its group's box stands, if it was
   // drawn.
   Vector<size_t> shownAt;
+  // The cut that each series' labels are judged by, as its series was drawn under it; none: the clip as it
+  // stands.
+  SeriesCut* cut = nullptr;
 };
 
 // The item's own text or the series name, and a blank before the value when the value follows. Answers
@@ -1336,6 +1340,7 @@ Result drawWithinFirst(Pass& p) {
   for (const bool within : {true, false})
     for (size_t k = 0; k < p.pending.size(); ++k)
       if (p.pending[k].within == within) {
+        if (p.cut && p.pending[k].space) p.cut->follow(*p.pending[k].space);
         p.result = drawPlaced(p, k);
         KX_TRY(p.result);
       }
@@ -1426,7 +1431,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     const bool within = standsWithin(p, *font, placed, item) &&
                         (placed.stackedOn == ShownLabels::kNone || p.pending[placed.stackedOn].within);
     p.pending.push_back({String(p.text), font, placed, item, a, ag, g, negative, red, hostColour, within,
-                         area.has_value(), p.lipstick && s.value() == 1});
+                         area.has_value(), p.lipstick && s.value() == 1, &space});
     if (!p.withinFirst) {
       p.shownAt.push_back(ShownLabels::kNone);
       p.result = drawPlaced(p, p.pending.size() - 1);
@@ -1501,7 +1506,7 @@ bool valuesRunUp(const Graph& g) {
 }  // namespace
 
 KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTextPosProc position,
-                      AxisSpace* const axes[4], uint16_t labelSlot) try {
+                      AxisSpace* const axes[4], uint16_t labelSlot, SeriesCut* cut) try {
   if (!graph || !env || !accessor || !position) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   const uint16_t flags = g.look.dataLabels.wDataTextShow;
@@ -1523,6 +1528,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          itemObjectId(g, KX_OBJ_DATA_LABEL),
          (flags & (kDataTextValue | kDataTextSizeValue | kDataTextYValue)) != 0,
          {}};
+  p.cut = cut;
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
   p.groupStored.assign(p.groupBoxes.size(), ShownLabels::kNone);
   if (p.lipstick) p.pairs.assign(p.groupBoxes.size(), Box{});
@@ -1555,6 +1561,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
     if ((flags & kDataTextPerSeries) && !record.bSeriesDataText && !p.stacked) continue;
     AxisSpace* space = spaceOfSeries(*accessor, axes);
     if (!space) continue;
+    if (cut) cut->follow(*space);
     KX_TRY(seriesLabels(p, s, *space, ownSlot));
   }
   if (p.withinFirst) KX_TRY(drawWithinFirst(p));

@@ -262,7 +262,7 @@ Result DoSeriesXErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, It
 }  // namespace
 
 KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
-                     AxisSpace* const axes[4], uint32_t orientation, int16_t chartKind) {
+                     AxisSpace* const axes[4], uint32_t orientation, int16_t chartKind, SeriesCut* cut) {
   if (!graph || !env || !accessor || !position) return E00_INVALID_NULL_ARG;
   const ErrorBarSwitches& on = graph->look.errorBars;
   const bool xy = chartKind == 1 || chartKind == 2;
@@ -282,6 +282,7 @@ KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPos
     if (!y && !x) continue;
     AxisSpace* space = spaceOfSeries(*accessor, axes);
     if (!space) continue;
+    if (cut) cut->follow(*space);
     if (y)
       KX_TRY(DoSeriesYErrorBars(graph, env, accessor, position, space, s, itemSlot, orientation, chartKind));
     if (x) {

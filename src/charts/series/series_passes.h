@@ -60,10 +60,12 @@ class SeriesCut {
 
   // Cuts what follows as a series drawn against `space` is cut.
   void follow(const AxisSpace& space);
-
- private:
+  // Goes back to the clip that was there when the cut began.
+  void reset() { cutTo(start_); }
+  // Cuts what follows at `clip` (none: no clip), whatever the series.
   void cutTo(const std::optional<Rect>& clip);
 
+ private:
   DrawEnv* env_;
   std::optional<Rect> start_, now_;
 };

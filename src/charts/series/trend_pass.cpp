@@ -197,7 +197,7 @@ Result seriesTrends(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemValu
 }  // namespace
 
 KxResult DoLinRLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemValueProc value,
-                     AxisSpace* const axes[4], uint32_t orientation) try {
+                     AxisSpace* const axes[4], uint32_t orientation, SeriesCut* cut) try {
   if (!graph || !env || !accessor || !value) return E00_INVALID_NULL_ARG;
   trendSampleCount(*graph);
   for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(*accessor))) {
@@ -207,6 +207,7 @@ KxResult DoLinRLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemVal
     if (!wantsAnyLine(r)) continue;
     AxisSpace* space = spaceOfSeries(*accessor, axes);
     if (!space) continue;
+    if (cut) cut->follow(*space);
     KX_TRY(seriesTrends(graph, env, accessor, value, space, orientation, s, abs, r));
   }
   return E00_OK;
