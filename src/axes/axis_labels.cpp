@@ -1349,22 +1349,31 @@ class ScaleEnds {
     band_[size_t(end)] = ShownLabels::inkedOnScale(env, p.judged, p.text, p.font->size);
   }
   bool held(int end) const { return held_[size_t(end)]; }
+  // Whether the end stands a short step from its neighbour.
+  bool shortAt(int end) const { return end >= 0 && short_[size_t(end)]; }
   bool crowded(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
     if (!short_[0] && !short_[1]) return false;
     const Box band = ShownLabels::inkedOnScale(env, box, text, em);
-    const int32_t clear = distanceBetween(band.top, band.bottom);
     constexpr std::array<size_t, 2> kEnds{0, 1};
-    return std::ranges::any_of(kEnds, [&](size_t end) {
-      const Box& e = band_[end];
-      const Box near =
-          vertical_
-              ? Box{e.left, saturate<int16_t>(e.top + clear), e.right, saturate<int16_t>(e.bottom - clear)}
-              : Box{saturate<int16_t>(e.left - clear), e.top, saturate<int16_t>(e.right + clear), e.bottom};
-      return short_[end] && held_[end] && labelsCover(band, near);
-    });
+    return std::ranges::any_of(
+        kEnds, [&](size_t end) { return short_[end] && held_[end] && crowds(band_[end], band); });
+  }
+  // Whether the end's label `end`, held, would crowd the label `other` (crowded).
+  bool wouldCrowd(const DrawEnv* env, const Placed& end, const Placed& other) const {
+    return crowds(ShownLabels::inkedOnScale(env, end.judged, end.text, end.font->size),
+                  ShownLabels::inkedOnScale(env, other.judged, other.text, other.font->size));
   }
 
  private:
+  // Whether an end inked in `e` leaves less than a digit's height (band's) clear of a label inked in `band`.
+  bool crowds(const Box& e, const Box& band) const {
+    const int32_t clear = distanceBetween(band.top, band.bottom);
+    const Box near =
+        vertical_
+            ? Box{e.left, saturate<int16_t>(e.top + clear), e.right, saturate<int16_t>(e.bottom - clear)}
+            : Box{saturate<int16_t>(e.left - clear), e.top, saturate<int16_t>(e.right + clear), e.bottom};
+    return labelsCover(band, near);
+  }
   int32_t stepAt(int i) const { return std::abs(list_.tickPositions[i + 1] - list_.tickPositions[i]); }
   // Whether the step from tick i to the next is shorter than a whole step, the widest between two interior
   // ticks, by more than the rounding of the ticks to whole units; with no step between interior ticks to
@@ -1456,8 +1465,8 @@ EvenStep shownLabelStep(const DrawEnv* env, const NamedRows& named, bool categor
 }
 
 // The step of a scale's labels (shownLabelStep, label i judged by `bandOf`(i)), its ends held first by
-// `holdEnd`(i), the far end only where the step lands on it. A step taken for the far end's sake, where that
-// end then gives way to a label of another scale or to the start, would leave the labels between out for
+// `holdEnd`(i, step), the far end only where the step lands on it. A step taken for the far end's sake, where
+// that end then gives way to a label of another scale or to the start, would leave the labels between out for
 // nothing: they step from the start as on a scale whose far end is not shown. A stock chart's volume pane
 // under its price pane at 320 by 240, its "12" on the price scale's "30", read "0" alone, where "0 8" stood
 // clear.
@@ -1470,9 +1479,44 @@ EvenStep stepBetweenHeldEnds(const DrawEnv* env, const NamedRows& named, bool ca
   const bool farEndHeld = ends.endOf(walk.last()) == walk.scaleEnd();
   EvenStep even = stepFor(farEndHeld);
   for (const int i : {0, walk.n - 1})
-    if (ends.endOf(i) >= 0 && (i != walk.last() || even.farEnd)) holdEnd(i);
+    if (ends.endOf(i) >= 0 && (i != walk.last() || even.farEnd)) holdEnd(i, even);
   if (farEndHeld && even.farEnd && !ends.held(walk.scaleEnd())) even = stepFor(false);
   return even;
+}
+
+// Whether the end `end` of a scale, its label placed `p`, stands a short step from its neighbour and would
+// crowd the nearest label on `step` (label j placed by `placeAt`(j)) beyond that neighbour: such an end gives
+// way to that label, so that the scale reads in even steps. A price scale of -150 to 400 at 320 by 240 read
+// "400 200 -150", its "0" crowded out by the end, as though 200 to -150 were one step. The label of the tick
+// next to the end, a short step from it, still gives way to the end, as the scale then reads on by less than
+// two steps: 95 to 106 by 2 from 96 keeps its "95", the "96" left out.
+template <class PlaceAt, class Thinned>
+bool crowdsItsNearestStep(const DrawEnv* env, const ScaleEnds& ends, const NamedRows& named,
+                          const LabelWalk& walk, const EvenStep& step, int end, const Placed& p,
+                          PlaceAt placeAt, Thinned thinned) {
+  if (!ends.shortAt(end) || named.some()) return false;
+  const int n = walk.n;
+  for (int k = 1; k + 1 < n; ++k) {
+    const int j = end == 0 ? k : n - 1 - k;
+    if (!named.onStep(walk.at(j), step.step)) continue;
+    if (k == 1) return false;
+    const Placed q = placeAt(j);
+    return q.visible && thinned(q) && ends.wouldCrowd(env, p, q);
+  }
+  return false;
+}
+
+// Holds the end at which label i stands (ScaleEnds::hold), placed by `placeAt`(i), unless it gives way to
+// the label on `step` that it crowds (crowdsItsNearestStep).
+template <class PlaceAt, class Thinned>
+void holdEndOffItsStep(const DrawEnv* env, ScaleEnds& ends, ShownLabels& shown, int owner,
+                       const NamedRows& named, const LabelWalk& walk, const EvenStep& step, int i,
+                       PlaceAt placeAt, Thinned thinned) {
+  const Placed p = placeAt(i);
+  if (!p.visible || !thinned(p)) return;
+  const int end = ends.endOf(i);
+  if (!crowdsItsNearestStep(env, ends, named, walk, step, end, p, placeAt, thinned))
+    ends.hold(end, env, shown, p, owner);
 }
 
 // On a Pareto chart a category label stands for the group shown at its place, while the chart draws.
@@ -2007,13 +2051,13 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical, *labelBox);
   const LabelWalk walk{n, !categoryLabels && countsLabelsFromFarEnd(*axis)};
   const NamedRows named(categoryLabels && vertical, *list, n);
-  const TurnedLabels turnedShown(env, font, n, w, [&](int i) { return placeLabel(i, rowOf(i)); });
+  const auto placed = [&](int i) { return placeLabel(i, rowOf(i)); };
+  const TurnedLabels turnedShown(env, font, n, w, placed);
   const EvenStep even = stepBetweenHeldEnds(
       env, named, categoryLabels != 0, vertical, ends, walk,
-      [&](int i) { return judgedBand(env, placeLabel(i, rowOf(i)), thinned, vertical); },
-      [&](int i) {
-        const Placed p = placeLabel(i, rowOf(i));
-        if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p, axis->idLabels);
+      [&](int i) { return judgedBand(env, placed(i), thinned, vertical); },
+      [&](int i, const EvenStep& step) {
+        holdEndOffItsStep(env, ends, shown, axis->idLabels, named, walk, step, i, placed, thinned);
       });
   for (int i = 0; i < n && result == E00_OK; ++i) {
     Placed p = placeLabel(i, rowOf(i));

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kxsdk/kxsdk.h"
@@ -1267,6 +1269,89 @@ TEST(SideLegend, NamesOverLinesStandAlikeOnEveryDevice) {
             std::abs(rows.second - onBitmap.second) > within)
           all += line;
       }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
+// Prices over a volume pane on a dual-axis stock chart of `variant`: a day a high, a low, an open, a close
+// and a volume, the prices of each named series swinging about `level` by `swing`, on a price range of
+// `range` (none: automatic), the pane's entry named `pane`.
+GraphPtr pricesOverVolume(const std::vector<std::string>& names, int16_t variant, double level, double swing,
+                          std::optional<std::pair<double, double>> range, const char* pane, Size size) {
+  constexpr int16_t kDays = 120, kColumns = 5;
+  const auto series = int16_t(names.size());
+  const GraphPtr graph = graphOfSize(series, kDays * kColumns);
+  for (int16_t s = 0; s < series; ++s) {
+    SetGraphSeriesLabel(graph, s, names[size_t(s)].c_str());
+    for (int16_t d = 0; d < kDays; ++d) {
+      const double mid = level + swing * std::sin(d / 9.0 + s);
+      const double values[kColumns] = {mid + swing / 2, mid - swing / 2, mid, mid + swing / 8,
+                                       0.5 + 0.1 * std::cos(d / 3.0)};
+      for (int16_t k = 0; k < kColumns; ++k)
+        SetGraphRowColData(graph, s, int16_t(kColumns * d + k), values[k]);
+    }
+  }
+  for (int16_t d = 0; d < kDays; d += 30) SetGraphGroupsLabel(graph, int16_t(kColumns * d), "Jan 2026");
+  SetGraphTitle(graph, "Day-ahead prices, daily range of hourly prices (EUR/MWh), January to June 2026");
+  CreateRisers(graph, uint16_t(series));
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  house_style(graph, series);
+  const auto set = [&](uint16_t code, const auto& value) {
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                           const_cast<void*>(static_cast<const void*>(&value))),
+              1);
+  };
+  if (range) set(KX_ATTR_Y1_RANGE, RangeValue{1, {0, 0, 0}, range->first, range->second});
+  set(KX_ATTR_DATA_FORMAT, uint16_t{16});
+  StockPaneValue volume{1, 3, ""};
+  std::snprintf(volume.name, sizeof volume.name, "%s", pane);
+  set(KX_ATTR_STOCK_PANE2, volume);
+  set(KX_ATTR_Y_AXIS_PANES, AxisPanesValue{{{35, 100}, {0, 28}, {0, 0}, {0, 0}}, 0, 0, 0});
+  set(KX_ATTR_Y2_DESCENDING, uint16_t{0});
+  gallery_set_page_size(graph, size.width, size.height);
+  return graph;
+}
+
+const std::vector<std::string> kZones = {"Day-ahead hourly price, DE-LU bidding zone",
+                                         "Day-ahead hourly price, French bidding zone"};
+
+// A price scale reads in even steps: at 320 by 240 the scale of -150 to 400 over a volume pane read "400 200
+// -150", its "0" crowded out by the range's end, as though 200 to -150 were one step. The end that stands off
+// the step gives way to the label on the step that it crowds. The ticks step by hundreds (at 800 by 600 the
+// scale reads "400 300 200 100 0 -100 -150"): the labels on hundreds stand evenly, two of them at least, and
+// the end of -150 stands only where it reads on from its neighbour by less than their step and one tick more,
+// as where the tick next to it gave way to it ("0 -150" at 400 by 300).
+TEST(StockScales, APriceScaleReadsInEvenSteps) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{400, 300}, Size{800, 600}})
+    for (const PictureDevice layout : kPictureDevices) {
+      const GraphPtr graph = pricesOverVolume(kZones, KX_VARIANT_HILO_DUAL_AXIS_STOCK, 60, 80,
+                                              std::pair{-150.0, 400.0}, "Energy traded, DE-LU (TWh)", size);
+      layOutOn(deviceKind(layout), graph, size);
+      const Bytes file = deviceFile(graph, PictureDevice::svg, size.width, size.height);
+      const SvgDocument svg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+      std::vector<SvgElement> labels = svg.texts({.object = KX_OBJ_Y1_LABEL});
+      std::sort(labels.begin(), labels.end(),
+                [](const SvgElement& a, const SvgElement& b) { return a.number("y") < b.number("y"); });
+      std::string read;
+      std::vector<double> values;
+      for (const SvgElement& label : labels) {
+        read += " " + label.text;
+        values.push_back(std::strtod(label.text.c_str(), nullptr));
+      }
+      const std::string at = "\nat " + std::to_string(size.width) + " laid out on " + nameOf(layout);
+      std::vector<double> hundreds;
+      for (const double v : values)
+        if (std::fmod(v, 100) == 0) hundreds.push_back(v);
+      bool even = hundreds.size() >= 2;
+      const double step = even ? hundreds[0] - hundreds[1] : 0;
+      for (size_t i = 2; even && i < hundreds.size(); ++i) even = hundreds[i - 1] - hundreds[i] == step;
+      for (size_t i = 0; even && i < values.size(); ++i)
+        if (std::fmod(values[i], 100) != 0)
+          even = (i == 0 || values[i - 1] - values[i] < step + 100) &&
+                 (i + 1 == values.size() || values[i] - values[i + 1] < step + 100);
+      if (!even) all.append(at).append(":").append(read);
       FreeGraphPtr(graph);
     }
   EXPECT_EQ(all, "");
