@@ -1,4 +1,5 @@
 // What a legend lists, and how each entry's swatch is drawn and recorded.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -91,6 +92,35 @@ void cutToTruncation(const DataAccessor& acc, EntryText& entry) {
   char suffix[sizeof acc.seriesTruncation.suffix + 1] = {};
   copyText(suffix, fieldText(acc.seriesTruncation.suffix));
   TruncateString(acc.seriesTruncation.length, entry.text, suffix);
+}
+
+// A stock legend's series names, which the stock list reads with the accessor's plain cut, cut as every
+// other legend cuts its names (legendCut): at 427 by 320 a water group's shares read "Water Holdings pl...",
+// a piece of two letters that a legend of lines drops. The names are read whole, with no cut, and each is
+// cut to the accessor's length. The panes' rows after them keep their texts.
+bool cutStockNamesAsLegendNames(DataAccessor& acc, ScaleLabels& list, int count, uint32_t lcid) {
+  const int n = std::min(AccSeriesCount(acc), count);
+  const LabelTruncation truncation = acc.seriesTruncation;
+  std::vector<std::string> names;
+  acc.seriesTruncation.length = UINT16_MAX;
+  for (int i = 0; i < n; ++i) {
+    EntryText entry;
+    if (AccSetCurSeries(acc, VisibleSeries(i)) == E00_OK)
+      AccSeriesItemAsString(acc, entry.text, kItemLabel, lcid);
+    names.emplace_back(entry.text);
+  }
+  acc.seriesTruncation = truncation;
+  char suffix[sizeof truncation.suffix + 1] = {};
+  copyText(suffix, fieldText(truncation.suffix));
+  for (int i = 0; i < n; ++i) {
+    EntryText entry;
+    entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names, laterPiecesNow()));
+    char* text = AllocCloneStr(entry.text);
+    if (!text) return false;
+    freeBlock(list.texts[i]);
+    list.texts[i] = text;
+  }
+  return true;
 }
 
 }  // namespace
@@ -489,9 +519,14 @@ KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legen
   ScaleLabels* list = nullptr;
   if (IsStacked3DGraph(&graph))
     list = BuildOrdScaleLabelsExactFromStacks(&graph, &acc);
-  else if (Is2DStockGraph(type))
+  else if (Is2DStockGraph(type)) {
     list = BuildStockLabels(&graph, &acc, graph.look.legend.listsSeries ? 1 : 0);
-  else if (IsGraphContour(type))
+    if (list && graph.look.legend.listsSeries && !list->textBlock &&
+        !cutStockNamesAsLegendNames(acc, *list, list->count - 1, GetGraphLCID(&graph))) {
+      DestroyScaleLabels(list);
+      list = nullptr;
+    }
+  } else if (IsGraphContour(type))
     list = BuildContourLabels(&graph);
   else if (AccLegendSeriesCount(acc) + splitMarkerRows(graph) + graph.legend.extraItems.count() +
                CollectStatisticRows(graph, acc, AccSeriesCount(acc)) ==

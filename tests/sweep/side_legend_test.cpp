@@ -1316,6 +1316,34 @@ GraphPtr pricesOverVolume(const std::vector<std::string>& names, int16_t variant
 const std::vector<std::string> kZones = {"Day-ahead hourly price, DE-LU bidding zone",
                                          "Day-ahead hourly price, French bidding zone"};
 
+// A stock legend cuts its series' names as every other legend does, dropping a piece of one or two letters
+// of a word before the cut mark: at 427 by 320 a water group's shares read "Water Holdings pl..." over a
+// volume pane, where a legend of lines reads "Water Holdings...". The stock legend read its names with the
+// plain cut of the series labels.
+TEST(SideLegend, AStockLegendCutsItsNamesAsOtherLegendsDo) {
+  const std::vector<std::string> share = {"Severn & Avon Water Holdings plc (SAWH)"};
+  std::string all;
+  for (const Size size : {Size{400, 300}, Size{427, 320}, Size{453, 340}})
+    for (const PictureDevice layout : kPictureDevices) {
+      const GraphPtr graph = pricesOverVolume(share, KX_VARIANT_HILO_OPEN_CLOSE_DUAL_AXIS_STOCK, 12.5, 1,
+                                              std::pair{10.0, 15.0}, "Shares traded (million)", size);
+      layOutOn(deviceKind(layout), graph, size);
+      // The share's entry: its lines before the wider gap to the pane's entry.
+      std::string shown;
+      double last = -1e9;
+      for (const SvgElement& text : svgLegendLines(graph, size)) {
+        if (!shown.empty() && text.number("y") - last > 1.5 * text.number("font-size")) break;
+        shown += (shown.empty() ? "" : " ") + text.text;
+        last = text.number("y");
+      }
+      if (endsInAPiece(shown, share[0], share))
+        all +=
+            "\nat " + std::to_string(size.width) + " laid out on " + nameOf(layout) + ": \"" + shown + "\"";
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A price scale reads in even steps: at 320 by 240 the scale of -150 to 400 over a volume pane read "400 200
 // -150", its "0" crowded out by the range's end, as though 200 to -150 were one step. The end that stands off
 // the step gives way to the label on the step that it crowds. The ticks step by hundreds (at 800 by 600 the
