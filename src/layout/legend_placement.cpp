@@ -392,6 +392,21 @@ int16_t twoLineLimit(LayoutState& state, const LegendInfo& info, const LegendNam
   return uncut > 0 ? std::max(limit, wrapWidthHolding(env, uncut)) : limit;
 }
 
+// The width in virtual units of the lines that the entries no cut shortens (twoLineLimit) stand on at the
+// width the entries wrap at now; 0 where there are none.
+int16_t uncutEntriesWidth(LayoutState& state, const LegendInfo& info, const LegendNames& names) {
+  Graph& graph = *state.graph;
+  DrawEnv* env = state.env;
+  const int32_t now = std::abs(int32_t{vdScaleWidth(env, entryWrapWidth(env, graph, info))});
+  int32_t widest = 0;
+  for (int i = 0; i < info.count && size_t(i) < names.size(); ++i) {
+    const char* text = entryText(info, i);
+    if (names[size_t(i)] == text)
+      widest = std::max(widest, nameLines(env, entryFont(graph, info, i), text, now).widest());
+  }
+  return widest > 0 ? wrapWidthHolding(env, widest) : int16_t{0};
+}
+
 // Where a name loses words to the cut that wrapping allows ("Rotterdam diesel barge (USD/t)" in a side legend
 // at 320 by 240), the other names need not lose theirs to the shorter cut of names on one line: the names are
 // cut at the longest length from `cuts` at which each stands on at most two lines within the width a side
@@ -414,6 +429,16 @@ KxResult cutOverTwoLines(LayoutState& state, LegendInfo& info, const LegendNames
   TwoLineCut best, longer;
   KX_TRY(longestTwoLineCut(state, info, names, cuts.shortest + 1, int(cuts.longest) - 1,
                            twoLineLimit(state, info, names), best));
+  // Where names that differ only late keep apart at one length on one line and wrapped alike, and no cut
+  // holds within that limit, that length is tried on two lines as wide as an entry that no cut shortens
+  // stands now, so that the legend grows no wider for them. At 320 by 240 two bidding zones' prices read
+  // "price, D..." and "price, F..." beside "Energy traded, DE-LU" over "(TWh)", in a legend of half the
+  // picture.
+  if (info.count >= 1 && best.length == 0 && cuts.shortest == cuts.longest) {
+    const int16_t standing = uncutEntriesWidth(state, info, names);
+    if (standing > twoLineLimit(state, info, names))
+      KX_TRY(longestTwoLineCut(state, info, names, cuts.longest, cuts.longest, standing, best));
+  }
   if (info.count < 1 || best.length == 0) return E00_OK;
   KX_TRY(longestTwoLineCut(state, info, names, best.length + 1, cuts.whole - 1, best.width, longer));
   if (info.count < 1) return E00_OK;

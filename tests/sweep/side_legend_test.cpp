@@ -1316,6 +1316,48 @@ GraphPtr pricesOverVolume(const std::vector<std::string>& names, int16_t variant
 const std::vector<std::string> kZones = {"Day-ahead hourly price, DE-LU bidding zone",
                                          "Day-ahead hourly price, French bidding zone"};
 
+// A stock legend beside the frame takes less than two fifths of the picture's width, and its names tell the
+// series apart by a word. At 320 by 240 two bidding zones' prices over a volume pane read "price, D..." and
+// "price, F..." beside "Energy traded, DE-LU" over "(TWh)" on one line within the sample's width: the names,
+// apart only by their 25th character, took that one cut whether they wrapped or not, so no cut over two lines
+// was tried, and the legend took 150 of the 320 pixels, nearly half, the plot some 60.
+TEST(SideLegend, AStockLegendTakesLessThanTwoFifthsOfThePicture) {
+  std::string all;
+  for (const Size size : {Size{320, 240}, Size{400, 300}})
+    for (const PictureDevice layout : kPictureDevices) {
+      const GraphPtr graph = pricesOverVolume(kZones, KX_VARIANT_HILO_DUAL_AXIS_STOCK, 60, 80,
+                                              std::pair{-150.0, 400.0}, "Energy traded, DE-LU (TWh)", size);
+      layOutOn(deviceKind(layout), graph, size);
+      const std::string at = "\nat " + std::to_string(size.width) + " laid out on " + nameOf(layout);
+      Box legend{}, plot{};
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend);
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &plot);
+      if (5 * (legend.right - legend.left) >= 2 * 32768)
+        all += at + ": legend " + std::to_string(legend.right - legend.left) +
+               " of 32768 wide beside a plot of " + std::to_string(plot.right - plot.left);
+      // The two zones' entries, their lines joined, differ by more than a letter before a cut mark.
+      std::vector<std::string> shown;
+      double last = -1e9;
+      for (const SvgElement& text : svgLegendLines(graph, size)) {
+        if (text.number("y") - last > 1.5 * text.number("font-size"))
+          shown.emplace_back(text.text);
+        else
+          shown.back() += " " + text.text;
+        last = text.number("y");
+      }
+      if (shown.size() != 3) {
+        all += at + ": " + std::to_string(shown.size()) + " entries";
+      } else {
+        for (int i : {0, 1})
+          if (shown[size_t(i)].size() >= 4 && shown[size_t(i)].ends_with("...") &&
+              shown[size_t(i)][shown[size_t(i)].size() - 5] == ' ')
+            all += at + ": \"" + shown[size_t(i)] + "\" names its zone by a letter";
+      }
+      FreeGraphPtr(graph);
+    }
+  EXPECT_EQ(all, "");
+}
+
 // A stock legend cuts its series' names as every other legend does, dropping a piece of one or two letters
 // of a word before the cut mark: at 427 by 320 a water group's shares read "Water Holdings pl..." over a
 // volume pane, where a legend of lines reads "Water Holdings...". The stock legend read its names with the
