@@ -136,8 +136,10 @@ Result makeRoomForNumericXLabels(LayoutRun& run);
 int32_t widestBinLabel(LayoutRun& run);
 // The width of the widest label of a spectral map's band scale, the labels and their code as its legend
 // draws the scale and by the width its drawer fits them by (ScaleLabelWidth), the same on every device; 0
-// when the labels cannot be built.
-int32_t widestBandScaleLabel(LayoutRun& run);
+// when the labels cannot be built. With `leastInMillions`, of the labels that the drawer writes in millions
+// where no size holds them in scientific form, at the least readable size; 0 for a scale that has no such
+// form.
+int32_t widestBandScaleLabel(LayoutRun& run, bool leastInMillions = false);
 // The number of rings a radar's first (`second` false) or second value scale steps out in from the centre,
 // as the radar will scale it; at least 1.
 int radialRingCount(LayoutRun& run, bool second);

@@ -6,6 +6,7 @@
 #include "axes/axis_labels.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
+#include "draw/font_fit.h"
 #include "draw/nominal_text.h"
 #include "draw/title_text.h"
 #include "kxsdk/font_sizes.h"
@@ -294,7 +295,24 @@ int32_t fitBandLegend(LayoutRun& run, int16_t side) {
   // (the drawer's inset on their side is trunc(width x 0.4)), and they take no more than the legend gave up:
   // the grid is never narrower than the series' measure left it.
   if (!facesGrid) return 0;
-  return std::clamp(labels - run.marginWidth - fitted * 2 / 5, 0, placed - fitted);
+  const int32_t reach = std::clamp(labels - run.marginWidth - fitted * 2 / 5, 0, placed - fitted);
+  // Labels that that room holds at no size down to the least readable one, in scientific form or in
+  // millions, leave the scale without a number: a scale of billions at 320 by 240 read none, "1600M" at
+  // the least readable size a twentieth of a pixel wider than its room. Those in millions then reach out
+  // as far as they take at that size and a pixel more, no further than a fifth of the legend's width.
+  // The labels' room runs from their offset beside the bands to a pixel or two short of the grid, which
+  // stands the legend's distance from it (layOutLegend): by the whole distance, more than the drawer leaves
+  // them, for their own form; by two pixels less, no more than it leaves them, for the millions.
+  const FontInst& font = run.graph->look.fonts.y1LabelFont;
+  const int32_t offset = ScaleLabelOffset(run.graph, scale, onHigh(scale.side));
+  const int32_t beside = fitted * 2 / 5 - offset + reach + 3 * run.marginWidth / 2;
+  const int32_t own = widestBandScaleLabel(run), least = widestBandScaleLabel(run, true);
+  const bool shrinks = font.pointSize > kLeastReadablePointSize;
+  const int32_t ownAtLeast = shrinks ? own * kLeastReadablePointSize / font.pointSize : own;
+  const int32_t leastRoom = beside - run.dvW(2);
+  if (least <= 0 || ownAtLeast <= beside || least <= leastRoom) return reach;
+  const int32_t needed = reach + least - leastRoom + run.dvW(1);
+  return needed <= fitted / 5 ? needed : reach;
 }
 
 // The height a legend under the frame may take: what the free rectangle holds once the frame keeps its least

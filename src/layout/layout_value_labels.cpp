@@ -14,6 +14,7 @@
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
 #include "charts/special/stock.h"
+#include "draw/font_fit.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "format/format_index.h"
@@ -721,7 +722,7 @@ int32_t widestBinLabel(LayoutRun& run) {
   return MeasureNumAxisLabels(run, axis, data, width, height, nullptr) < 0 ? 0 : width;
 }
 
-int32_t widestBandScaleLabel(LayoutRun& run) {
+int32_t widestBandScaleLabel(LayoutRun& run, bool leastInMillions) {
   Graph& g = *run.graph;
   // Copies scaled as the drawer scales the bands' axis; the graph's own records are left alone.
   AxisRecord axis = g.look.axisY1;
@@ -730,16 +731,25 @@ int32_t widestBandScaleLabel(LayoutRun& run) {
   // The labels the drawer writes, in the code it writes them in: the axis's own code wrote a scale of
   // 3.5E+09 as "3500000000", half as wide again, and the legend took that room from the grid at 320 by 240.
   const uint16_t log = data.bLogScale ? 1 : 0;
+  uint16_t code = data.nLabelFormat;
+  FontInst font = g.look.fonts.y1LabelFont;
+  if (leastInMillions) {
+    const std::optional<uint16_t> millions =
+        millionsInPlaceOfPowersCode(g, axis, log, data.nLabelFormat, &data.labelFormat);
+    if (!millions || axis.bOddSteps) return 0;
+    code = *millions;
+    if (font.pointSize > kLeastReadablePointSize) font = fontAtLeastReadableSize(font);
+  }
+  // Any length: it places the ticks alone.
   ScaleLabels* list = (axis.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
-      &g, run.accessor, &axis, kNumericXLength, log, data.nLabelFormat, &data.labelFormat);  // any length:
-  if (!list) return 0;  // it places the ticks alone
+      &g, run.accessor, &axis, kNumericXLength, log, code, &data.labelFormat);
+  if (!list) return 0;
   const ScopeExit destroy([&] { DestroyScaleLabels(list); });
   // By the width the drawer fits them by, the same on every device.
   int32_t widest = 0;
   for (int i = 0; i + 1 < list->count; ++i)
     if (list->texts[i])
-      widest = std::max<int32_t>(widest,
-                                 run.dvW(ScaleLabelWidth(run.env, g.look.fonts.y1LabelFont, list->texts[i])));
+      widest = std::max<int32_t>(widest, run.dvW(ScaleLabelWidth(run.env, font, list->texts[i])));
   return widest;
 }
 

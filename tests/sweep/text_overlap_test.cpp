@@ -4262,7 +4262,8 @@ TEST_F(TextOverlap, ARadarsScaleStruckOnEveryRingBelowItsTopReadsTwoLabels) {
 // A scale of billions whose scientific labels stand no two apart along a level axis reads in millions, where
 // its ends do: each half of the split plots on their side with values of ten digits at 300 by 300 and 320 by
 // 240 read "0.0E+00" alone, on every device, which told neither a step nor a size. So does a spectral map's
-// band scale that no size of its font holds in scientific form: at 480 by 360 it showed no label.
+// band scale that no size of its font holds in scientific form: at 480 by 360 it showed no label, and at 320
+// by 240, where "1600M" at the least readable size stood a twentieth of a pixel wider than its room, none.
 TEST_F(TextOverlap, AScaleOfBillionsWithoutRoomReadsTwoNumbers) {
   struct Case {
     int16_t variant;
@@ -4277,11 +4278,13 @@ TEST_F(TextOverlap, AScaleOfBillionsWithoutRoomReadsTwoNumbers) {
         KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_ABSOLUTE})
     for (const Size size : {Size{300, 300}, Size{320, 240}})
       cases.push_back({variant, size, {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}});
-  cases.push_back({KX_VARIANT_SPECTRAL, {480, 360}, {KX_OBJ_Y1_LABEL}});
+  for (const Size size : {Size{320, 240}, Size{480, 360}})
+    cases.push_back({KX_VARIANT_SPECTRAL, size, {KX_OBJ_Y1_LABEL}});
   std::string all;
   for (const auto& [variant, size, objects] : cases) {
     const GraphPtr graph = laidOutCatalogue(variant, Data::largeValues, size);
     ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << variant << " at " << size.width;
     for (const PictureDevice device : kPictureDevices)
       for (const int object : objects) {
         std::vector<std::string> shown = labelsDrawn(graph, size, device, object);
@@ -17207,9 +17210,10 @@ std::string bandLegendFaults(const BandLegendDrawn& drawn, Size size, double lea
 TEST_F(TextOverlap, BandLegendsKeepTheirBoundAndTheirScaleOffTheGridAndThePicture) {
   struct Case {
     Size size;
-    double grid;  // the grid's width with the legend as wide as its series were measured
+    double grid;                    // the grid's width with the legend as wide as its series were measured
+    bool takesFromTheGrid = false;  // its labels in millions hold beside the bands only with some of the grid
   };
-  for (const Case& c : {Case{{300, 300}, 135.2}, Case{{320, 240}, 156.5}, Case{{333, 201}, 172.6},
+  for (const Case& c : {Case{{300, 300}, 135.2}, Case{{320, 240}, 156.5, true}, Case{{333, 201}, 172.6, true},
                         Case{{480, 360}, 298.8}, Case{{600, 800}, 409.4}, Case{{800, 600}, 602.0},
                         Case{{1024, 768}, 814.7}, Case{{1600, 1200}, 1351.4}}) {
     const GraphPtr graph = laidOutCatalogue(KX_VARIANT_SPECTRAL, Data::largeValues, c.size);
@@ -17218,7 +17222,14 @@ TEST_F(TextOverlap, BandLegendsKeepTheirBoundAndTheirScaleOffTheGridAndThePictur
     for (const PictureDevice device : kPictureDevices) {
       const std::string at = std::string(nameOf(device)) + " at " + std::to_string(c.size.width);
       const BandLegendDrawn drawn = bandLegendDrawn(graph, c.size, device);
-      EXPECT_EQ(bandLegendFaults(drawn, c.size, c.grid - 0.5), "") << at;
+      // Where the labels in millions take more than the legend leaves them at the least readable size, the
+      // grid gives up what they take, no more than a fifth of the legend's width: at 320 by 240 and 333 by
+      // 201 the scale read no label, "1600M" at that size a part of a pixel wider than its room.
+      const double given = c.takesFromTheGrid ? (drawn.legendRight - drawn.legendLeft) / 5 : 0;
+      if (c.takesFromTheGrid) {
+        EXPECT_EQ(drawn.texts(), (std::set<std::string>{"0M", "800M", "1600M"})) << at;
+      }
+      EXPECT_EQ(bandLegendFaults(drawn, c.size, c.grid - 0.5 - given), "") << at;
       if (device == kPictureDevices[0]) first = drawn.texts();
       EXPECT_EQ(drawn.texts(), first) << at << ": not the labels of " << nameOf(kPictureDevices[0]);
       // Beside the grid a wide legend leaves the scale room for its ends, smaller if need be.
