@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -36,6 +37,7 @@
 #include "kxsdk/settings.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/label_permissions.h"
+#include "runtime/number_text.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -323,7 +325,7 @@ std::optional<int32_t> footnoteTopUnder(DrawEnv* env, GraphPtr graph, int32_t fr
 
 LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontInst* font, int16_t side,
                     const Rect& r, LabelCount count, bool vertical, bool categoryLabels, bool fitted,
-                    const Rect& distances) {
+                    const Rect& distances, int32_t share = kSideWrapWidth) {
   const int n = count.labels;
   const Rect d = deviceRect(env);
   LabelRoom room;
@@ -349,7 +351,7 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, DataAccessor* acc, const FontI
         const std::optional<int32_t> edge = titleEdgeBeyond(env, graph, acc, side, vertical, r, r.left - gap);
         room.reach = edge ? std::min(cross, std::abs(r.left - gap - *edge) - gap) : cross;
         if (edge) room.upToTitle = std::max(std::abs(r.left - gap - *edge) - std::abs(vdW(env, 1)), 1);
-        cross = std::min<int32_t>(vdW(env, kSideWrapWidth), cross);
+        cross = std::min<int32_t>(vdW(env, share), cross);
       }
     } else {
       const int32_t gap = vdW(env, distances.right);
@@ -1769,8 +1771,14 @@ LabelCell fittedLabelCell(DrawEnv* env, GraphPtr graph, DataAccessor* acc, FontI
       categoryLabels && !vertical && !IsO1LabelSizeLocked(graph)
           ? namedLabelStep(list.count - 1, [&](int i) { return list.texts[i] && list.texts[i][0]; })
           : 1;
+  // A spectral map's row names take the share that keeps the numbers that tell them apart (RowNameShare), as
+  // the layout gave them.
+  int32_t share = kSideWrapWidth;
+  if (categoryLabels && vertical && font && &axis == &graph->look.axisOrd2 &&
+      graph->look.type.nGraphType == KX_TYPE_SPECTRAL_MAP && list.count > 1)
+    share = RowNameShare(env, *font, std::span<const char* const>(list.texts, size_t(list.count - 1)));
   cell.room = labelRoom(env, graph, acc, font, side, cell.band, {list.count - 1, named}, vertical,
-                        categoryLabels, axis.labelFit.autofit != 0, distances);
+                        categoryLabels, axis.labelFit.autofit != 0, distances, share);
   if (GetFontAngle(font) > 0) axis.staggerRows = 0;
   SizeAxisLabelCell(env, font, axis.staggerRows, axis.staggerRows, cell.room.cross, cell.room.slot,
                     orientation, &cell.width, &cell.height);
@@ -1836,6 +1844,34 @@ bool FitScaleLabelsToRoom(DrawEnv* env, GraphPtr graph, FontInst& font, const Sc
   };
   const auto size = static_cast<int16_t>(std::abs(font.size));
   return fitFontSize(font, leastReadableSize(font, size), size, font.size, fits);
+}
+
+int32_t RowNameShare(const DrawEnv* env, const FontInst& font, std::span<const char* const> names) {
+  // Each name's words before its first number, where a blank stands before it and more follows it, and the
+  // name's start up to that number's end with the cut mark.
+  Vector<std::pair<std::string_view, String>> starts;
+  for (const char* name : names) {
+    if (!name) continue;
+    const std::string_view text(name);
+    const Vector<bool> inNumber = numberCharacters(text);
+    size_t from = 0;
+    while (from < text.size() && !inNumber[from]) ++from;
+    if (from == 0 || from >= text.size() || text[from - 1] != ' ') continue;
+    size_t end = from;
+    while (end < text.size() && inNumber[end]) ++end;
+    if (end >= text.size()) continue;
+    starts.emplace_back(text.substr(0, from), withCutMark(text.substr(0, end), kCutMark));
+  }
+  int32_t widest = 0;
+  for (size_t i = 0; i < starts.size(); ++i)
+    for (size_t j = 0; j < starts.size(); ++j)
+      if (i != j && starts[i].first == starts[j].first) {
+        widest = std::max(widest, wholePixelFaceReach(env, font, starts[i].second.c_str()));
+        break;
+      }
+  if (widest == 0) return kSideWrapWidth;
+  const int32_t needed = dvScaleWidth(env, saturate<int16_t>(widest + 1));
+  return std::clamp(needed, kSideWrapWidth, kSideWrapWidth * 4 / 3);
 }
 
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "axes/scale_labels.h"
 #include "draw/label_placement.h"
@@ -192,6 +193,12 @@ class TurnedLabelsReach {
   TurnedLabelsReach* outer_;
   static thread_local TurnedLabelsReach* current_;
 };
+
+// The share of the page across (virtual units) within which a spectral map's row names, `names`, break and
+// are cut: kSideWrapWidth, or up to a third more where two names begin with the same words before a number
+// ("Room 3, ...", "Room 11, ...") and the widest start of such a name up to its number's end, with the cut
+// mark and a pixel, takes more, so that names cut there keep the number that tells their rows apart.
+int32_t RowNameShare(const DrawEnv* env, const FontInst& font, std::span<const char* const> names);
 
 // The virtual units that the axis's outside ticks keep between it and its labels, beside a chart that is
 // not a lipstick or overlapping-bars chart; 0 without such ticks.

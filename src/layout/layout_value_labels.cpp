@@ -297,14 +297,21 @@ Sample widestRowName(LayoutRun& run, Sample s) {
   const FontInst* font = run.graph->look.axisOrd2.pFont;
   if (!font) return s;
   const bool wrap = groupLabelPermissions().sideWrap;
-  const int32_t limit = wrap ? kSideWrapWidth : kNoWidthLimit;
   DataAccessor& acc = *run.accessor;
+  Vector<String> names;
   for (int series = 0; series < AccSeriesCount(acc); ++series) {
     char text[KX_TEXT_SIZE] = {};
     if (AccSetCurSeries(acc, VisibleSeries(series)) != E00_OK ||
         AccSeriesItemAsString(acc, text, kItemLabel, run.g.lcid) != E00_OK)
       continue;
-    const TextSize t = measureText(run, *font, text, limit, wrap);
+    names.emplace_back(text);
+  }
+  // The share that keeps the numbers that tell the names apart, as the axis cuts them (RowNameShare).
+  Vector<const char*> texts;
+  for (const String& name : names) texts.push_back(name.c_str());
+  const int32_t limit = wrap ? RowNameShare(run.env, *font, texts) : kNoWidthLimit;
+  for (const String& name : names) {
+    const TextSize t = measureText(run, *font, name.c_str(), limit, wrap);
     // A name with no space to break at within the share is fitted or cut there by the axis.
     s.width = std::max(s.width, std::min(t.width, limit));
     s.height = std::max(s.height, t.height);

@@ -4314,6 +4314,42 @@ TEST_F(TextOverlap, AScaleOfBillionsWithoutRoomReadsTwoNumbers) {
 
 void withProgramChart(const Row& program, Size size, std::function<void(GraphPtr)> check);
 
+// A spectral map's rows whose names begin with the same word before a number tell their rows apart where
+// they are cut: the guide's fourteen classrooms at 320 by 240, named in 21 to 39 characters, read "Room 3,
+// ..." over "Room..." four times, each cut before its number. The names shown differ from each other, the
+// same on every device, and no text covers another or leaves the picture, at 320 by 240 and, as a guard, at
+// 480 by 360 and 800 by 600.
+TEST_F(TextOverlap, CutRowNamesOfASpectralMapTellTheirRowsApart) {
+  const Row program{
+      .name = "guide classroom_co2", .guide = guide_main_classroom_co2, .pictureSizedPage = true};
+  for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+    withProgramChart(program, size, [&](GraphPtr graph) {
+      EXPECT_EQ(faultLines(faultsAsLaidOut(graph, size)), "") << size.width;
+      std::vector<std::string> first;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string at = std::to_string(size.width) + " on " + nameOf(device);
+        // A name's lines, which the SVG writes apart, joined.
+        std::vector<std::string> names;
+        int group = INT_MIN;
+        for (InkedText text : inkedTexts(graph, size, device)) {
+          if (text.object != KX_OBJ_CATEGORY2_LABEL) continue;
+          std::ranges::replace(text.text, '\n', ' ');
+          if (text.group == group)
+            names.back() += " " + text.text;
+          else
+            names.push_back(text.text);
+          group = text.group;
+        }
+        EXPECT_GE(names.size(), 7u) << at;
+        const std::set<std::string> apart(names.begin(), names.end());
+        EXPECT_EQ(apart.size(), names.size()) << at << ": " << testing::PrintToString(names);
+        if (device == kPictureDevices[0]) first = names;
+        EXPECT_EQ(names, first) << at;
+      }
+    });
+  }
+}
+
 // A radar whose spoke names give way keeps the first group's name, as a category axis keeps its first label:
 // the guide's contact centre, 24 hour spokes at 320 by 240, named 01:00, 03:00 ... 23:00, which left the top
 // spoke, 00:00, and 12:00 at its foot unnamed. Every second hour from 00:00 shows on every device, and every
