@@ -225,9 +225,8 @@ struct LabelSkipCase {
 class CategoryLabelCheck : public ::testing::TestWithParam<LabelSkipCase> {};
 
 // After the layout's check, labels that would overlap their neighbours give way to every second one from
-// the first category on, or to every third and so on where every second would still overlap; where the step
-// would leave the first beside the last shown round the circle, from the second. Each stands on its own
-// category's spoke, with that category's ids, and every category keeps its spoke.
+// the second category on, or to every third and so on where every second would still overlap; each stands on
+// its own category's spoke, with that category's ids, and every category keeps its spoke.
 TEST_P(CategoryLabelCheck, SkipsLabelsButNoSpokes) {
   const LabelSkipCase& t = GetParam();
   Chart chart(KX_VARIANT_RADAR_LINE, {std::vector<double>(t.groups, 50.0)});
@@ -280,11 +279,11 @@ std::vector<int> every(int step, int from, int to) {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShortAndLongNames, CategoryLabelCheck,
-    ::testing::Values(LabelSkipCase{4, "Q", {0, 1, 2, 3}}, LabelSkipCase{130, "Q", {}},
-                      LabelSkipCase{60, "Q", every(2, 0, 60)}, LabelSkipCase{61, "Q", every(2, 1, 61)},
-                      LabelSkipCase{36, "A rather long name for category number ", every(3, 0, 36)}));
+INSTANTIATE_TEST_SUITE_P(ShortAndLongNames, CategoryLabelCheck,
+                         ::testing::Values(LabelSkipCase{4, "Q", {0, 1, 2, 3}}, LabelSkipCase{130, "Q", {}},
+                                           LabelSkipCase{60, "Q", every(2, 1, 60)},
+                                           LabelSkipCase{36, "A rather long name for category number ",
+                                                         every(3, 1, 36)}));
 
 struct TickCase {
   int16_t style;

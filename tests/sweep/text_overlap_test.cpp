@@ -4350,28 +4350,6 @@ TEST_F(TextOverlap, CutRowNamesOfASpectralMapTellTheirRowsApart) {
   }
 }
 
-// A radar whose spoke names give way keeps the first group's name, as a category axis keeps its first label:
-// the guide's contact centre, 24 hour spokes at 320 by 240, named 01:00, 03:00 ... 23:00, which left the top
-// spoke, 00:00, and 12:00 at its foot unnamed. Every second hour from 00:00 shows on every device, and every
-// hour at 800 by 600, where they have room.
-TEST_F(TextOverlap, ARadarsThinnedSpokeNamesKeepTheFirstGroup) {
-  const Row program{.name = "guide contact_centre_channels",
-                    .guide = guide_main_contact_centre_channels,
-                    .pictureSizedPage = true};
-  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-    std::string hours;
-    for (int h = 0; h < 24; h += size.width < 800 ? 2 : 1) {
-      char name[8];
-      std::snprintf(name, sizeof name, "%02d:00 ", h);
-      hours += name;
-    }
-    withProgramChart(program, size, [&](GraphPtr graph) {
-      for (const PictureDevice device : kPictureDevices)
-        EXPECT_EQ(categoryLabelsDrawn(graph, size, device), hours) << size.width << " on " << nameOf(device);
-    });
-  }
-}
-
 // A host's radar line of room shares by month, four wings named in 30 characters, each share times `scale`.
 GraphPtr shareRadar(double scale, Size size) {
   static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

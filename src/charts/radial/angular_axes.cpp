@@ -512,19 +512,12 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
         categoryLabel(env, f, axis->pFont, text.c_str(), categoryTheta(f, categoryOf(list, k), n), limit)
             .box);
   }
-  // Every second label; and where those still cover their neighbours, every third, and so on, until the
-  // labels shown stand apart. The first category's label is kept, as a category axis keeps its first, unless
-  // the step leaves it beside the last one shown round the circle: then the labels start from the second.
-  if (showsApart(env, boxes, 0, 1)) return E00_OK;
-  int step = 2, first = 0;
-  for (; step < int(boxes.size()); ++step) {
-    if (showsApart(env, boxes, 0, step)) break;
-    if (showsApart(env, boxes, 1, step)) {
-      first = 1;
-      break;
-    }
-  }
-  if (step >= int(boxes.size())) first = 1;
+  // Every second label from the second; and where those still cover their neighbours, every third, and so
+  // on, until the labels shown stand apart.
+  const int first = showsApart(env, boxes, 0, 1) ? 0 : 1;
+  if (first == 0) return E00_OK;
+  int step = 2;
+  while (step < int(boxes.size()) && !showsApart(env, boxes, first, step)) ++step;
   axis->nLabelLayout = LabelLayout::manualStep;
   axis->nLabelStep = static_cast<int16_t>(step);
   axis->nSkipFirst = static_cast<int16_t>(first);
