@@ -114,6 +114,11 @@ bool costsNoLabel(const WallLabelBoxes& before, const WallLabelBoxes& after, std
 void takeStepsAcross(LayoutRun& run, const NumericAxes3D& numeric, std::array<int32_t, 2> counts,
                      int32_t& groupStep, int32_t& seriesStep) {
   Graph& graph = *run.graph;
+  // Only a scale that its height leaves one label or its two ends (stepAcross) is stepped across: the
+  // scene's labels are laid out to find the cube's corners only where one is.
+  const auto oneOrEnds = [](int32_t count, int32_t k) { return k >= count - 1 && count >= 3; };
+  if (!(numeric.z && oneOrEnds(counts[0], groupStep)) && !(numeric.x && oneOrEnds(counts[1], seriesStep)))
+    return;
   WallLabelBoxes cube;
   if ((!numeric.x && !numeric.z) || !run.accessor ||
       Find3DSceneLabelBoxes(*run.env, graph, *run.accessor, cube) != E00_OK || !cube.cubeFound)
