@@ -97,8 +97,10 @@ void cutToTruncation(const DataAccessor& acc, EntryText& entry) {
 // A stock legend's series names, which the stock list reads with the accessor's plain cut, cut as every
 // other legend cuts its names (legendCut): at 427 by 320 a water group's shares read "Water Holdings pl...",
 // a piece of two letters that a legend of lines drops. The names are read whole, with no cut, and each is
-// cut to the accessor's length. The panes' rows after them keep their texts.
-bool cutStockNamesAsLegendNames(DataAccessor& acc, ScaleLabels& list, int count, uint32_t lcid) {
+// cut to the accessor's length, its later pieces as `later` says. The panes' rows after them keep their
+// texts.
+bool cutStockNamesAsLegendNames(DataAccessor& acc, ScaleLabels& list, int count, uint32_t lcid,
+                                LaterPieces later) {
   const int n = std::min(AccSeriesCount(acc), count);
   const LabelTruncation truncation = acc.seriesTruncation;
   std::vector<std::string> names;
@@ -114,7 +116,7 @@ bool cutStockNamesAsLegendNames(DataAccessor& acc, ScaleLabels& list, int count,
   copyText(suffix, fieldText(truncation.suffix));
   for (int i = 0; i < n; ++i) {
     EntryText entry;
-    entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names, laterPiecesNow()));
+    entry.set(legendCut(names[size_t(i)], truncation.length, suffix, names, later));
     char* text = AllocCloneStr(entry.text);
     if (!text) return false;
     freeBlock(list.texts[i]);
@@ -522,7 +524,7 @@ KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legen
   else if (Is2DStockGraph(type)) {
     list = BuildStockLabels(&graph, &acc, graph.look.legend.listsSeries ? 1 : 0);
     if (list && graph.look.legend.listsSeries && !list->textBlock &&
-        !cutStockNamesAsLegendNames(acc, *list, list->count - 1, GetGraphLCID(&graph))) {
+        !cutStockNamesAsLegendNames(acc, *list, list->count - 1, GetGraphLCID(&graph), later)) {
       DestroyScaleLabels(list);
       list = nullptr;
     }
