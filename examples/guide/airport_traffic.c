@@ -72,14 +72,9 @@ int main(void) {
   int failed = _SetGraphRowColData(graph, 3, 17, NULL) != 1; /* Holbeck Marsh sent no mail figure */
   /* The cargo scale stops at 300 thousand tonnes; freight past it is drawn to the plot's edge. */
   const RangeValue cargo = {1, {0, 0, 0}, 0.0, 300.0};
-  const uint16_t clipped = 2, shown = 1;
+  const uint16_t clipped = 2;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &cargo) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &clipped) != 1;
-  SetGraphGroupsTitle(graph, "Airport");
-  SetGraphY1AxisTitle(graph, "Passengers (millions)");
-  SetGraphY2AxisTitle(graph, "Cargo (thousand tonnes)");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_axis_titles(graph, "Airport", "Passengers (millions)", "Cargo (thousand tonnes)");
   return failed | pages_finish(graph, "airport_traffic", 0);
 }

@@ -56,9 +56,6 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &gaps) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &deck) != 1;
-  sizes_axis_titles(graph, "Day of reading", "Joint gap (mm)");
-  SetGraphY2AxisTitle(graph, "Deck temperature (deg C)");
-  const uint16_t shown = 1;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown);
+  failed |= guide_axis_titles(graph, "Day of reading", "Joint gap (mm)", "Deck temperature (deg C)");
   return failed | pages_finish(graph, "bridge_joint_gaps", 0);
 }

@@ -61,9 +61,7 @@ int main(void) {
   /* The areas with thousands separators, "10,000". */
   const uint16_t separated = 5;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE, &separated) != 1;
-  sizes_axis_titles(graph, "Junction area (square micrometres)", "Dark current (A)");
-  SetGraphY2AxisTitle(graph, "Breakdown voltage (V)");
-  const uint16_t shown = 1;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown);
+  failed |= guide_axis_titles(graph, "Junction area (square micrometres)", "Dark current (A)",
+                              "Breakdown voltage (V)");
   return failed | pages_finish(graph, "diode_wafer_lots", 0);
 }

@@ -517,6 +517,17 @@ static inline int guide_value_titles(GraphPtr graph, const char* y1Title, const 
   return failed;
 }
 
+/* The groups title (the category axis's, or the X axis's of a scatter chart) and the value axes' titles, all
+ * shown, Y2's where `y2Title` is not NULL as guide_value_titles shows it. Answers 0, or 1 when a title or its
+ * word was not taken. */
+static inline int guide_axis_titles(GraphPtr graph, const char* groupsTitle, const char* y1Title,
+                                    const char* y2Title) {
+  const uint16_t shown = 1;
+  int failed = SetGraphGroupsTitle(graph, groupsTitle) != 1;
+  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
+  return failed | guide_value_titles(graph, y1Title, y2Title);
+}
+
 /* A split plot of two halves (KX_ATTR_Y_SPLIT_POSITION 50) on one scale of 0 to `high` for both, so that they
  * compare, a bar past its end cut at the plot's edge (off-scale mode 2), and the split's line, Y2's axis
  * line, dark. Answers 0, or 1 when a setting was not taken. */

@@ -47,9 +47,6 @@ int main(void) {
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &pinned) != 1;
   /* The look gives Y1 alone its grid and axis line: the export band takes its own. */
   guide_second_band(graph);
-  const uint16_t shown = 1;
-  SetGraphGroupsTitle(graph, "Month");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_value_titles(graph, "Imported (GWh)", "Exported (GWh)");
+  failed |= guide_axis_titles(graph, "Month", "Imported (GWh)", "Exported (GWh)");
   return failed | pages_finish(graph, "interconnector_flows", 0);
 }

@@ -35,10 +35,7 @@ int main(void) {
   failed |= guide_scale(graph, KX_ATTR_Y1_RANGE, KX_ATTR_Y1_MAJOR_STEP, 0.0, 400.0, 100.0);
   failed |= guide_scale(graph, KX_ATTR_Y2_RANGE, KX_ATTR_Y2_MAJOR_STEP, 0.0, 400.0, 100.0);
   guide_second_band(graph);
-  sizes_axis_titles(graph, "Month", "Up (boats)");
-  const uint16_t shown = 1;
-  SetGraphY2AxisTitle(graph, "Down (boats)");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_axis_titles(graph, "Month", "Up (boats)", "Down (boats)");
   failed |= guide_write(graph, "lock_passages.png", 0);
   return failed | sizes_finish(graph, "lock_passages", 0);
 }

@@ -59,14 +59,9 @@ int main(void) {
   failed |= _SetGraphRowColData(graph, 3, 28, NULL) != 1;
   /* The weeks' scale stops at 60; a wait past it is drawn to the plot's edge. */
   const RangeValue weeks = {1, {0, 0, 0}, 0.0, 60.0};
-  const uint16_t clipped = 2, shown = 1;
+  const uint16_t clipped = 2;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_RANGE, &weeks) != 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_OFF_SCALE_MODE, &clipped) != 1;
-  SetGraphGroupsTitle(graph, "Trust");
-  SetGraphY1AxisTitle(graph, "Patients (thousands)");
-  SetGraphY2AxisTitle(graph, "Wait (weeks)");
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown) != 1;
-  failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_TITLE_SHOWN, &shown) != 1;
+  failed |= guide_axis_titles(graph, "Trust", "Patients (thousands)", "Wait (weeks)");
   return failed | pages_finish(graph, "trust_waits", 0);
 }
