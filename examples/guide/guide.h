@@ -474,8 +474,10 @@ static inline int guide_scale(GraphPtr graph, uint16_t rangeCode, uint16_t stepC
 }
 
 /* A scatter chart's X axis of day numbers as an axis of dates, its labels written by the date `pattern`
- * ("d MMM" for "26 Mar"), with the grey grid of guide_x_grid. Answers 0, or 1 when the format was not
- * taken. */
+ * ("d MMM" for "26 Mar"), with the grey grid of guide_x_grid. Left without a range, the axis ticks on the
+ * first of a month or of January from the last tick at or before the data; a KX_ATTR_X_RANGE given it is
+ * divided as for numbers, so that two years held to 1 January 2025 to 1 January 2027 read Jan 2025, May 2025,
+ * Dec 2025, ... by 100 days. Answers 0, or 1 when the format was not taken. */
 static inline int guide_date_x_axis(GraphPtr graph, const char* pattern) {
   const AdvFormatStruct dates = guide_date_format(pattern);
   const int failed = guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT, &dates) != 1;
