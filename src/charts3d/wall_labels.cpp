@@ -183,7 +183,8 @@ struct FloorEnd {
   Box band{};
   String text;
   // The floor's label that stands in the value scale's column by its foot (runsOnFromFoot): the band reaches
-  // a blank line toward the foot, and the foot slides off it whatever its text.
+  // a blank line toward the foot, and the foot slides off it whatever its text. On the foot itself
+  // (LabelCall::twinFoot): a floor number of any text in its column within a line of it gives way.
   bool column = false;
 };
 
@@ -680,6 +681,13 @@ Vector<std::array<Point16, 3>> surfaceTriangles(Graph& graph, DataAccessor& acc)
   return triangles;
 }
 
+// The box `b` moved by (x, y), rounded to whole units.
+Box shiftedBy(const Box& b, double x, double y) {
+  const int32_t dx = truncate32(std::round(x)), dy = truncate32(std::round(y));
+  return Box{saturate<int16_t>(b.left + dx), saturate<int16_t>(b.top + dy), saturate<int16_t>(b.right + dx),
+             saturate<int16_t>(b.bottom + dy)};
+}
+
 // The band of label `index` moved to the places of the labels next to it on its scale's step, before and
 // after it. A value scale's labels stand a slot apart; a floor scale's stand where its list puts them, which
 // may be many slots apart, as the divisions of a surface's points are finer than its labels' step.
@@ -687,11 +695,7 @@ std::array<Box, 2> neighbourPlaces(const LabelCall& call, int index, Point16 s1,
                                    const Box& band) {
   const int16_t step = (call.graph.look.*axisIdentity(kAxisIds[kEdges[call.record].axis]).record).nLabelStep;
   const int k = std::max<int16_t>(step, 1);
-  const auto shifted = [&](double x, double y) {
-    const int32_t dx = truncate32(std::round(x)), dy = truncate32(std::round(y));
-    return Box{saturate<int16_t>(band.left + dx), saturate<int16_t>(band.top + dy),
-               saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom + dy)};
-  };
+  const auto shifted = [&](double x, double y) { return shiftedBy(band, x, y); };
   const bool floor = call.record == kSeriesWallLabels || call.record == kGroupWallLabels;
   if (!floor || !call.list || !call.listed || !call.list->positions)
     return {shifted(k * (s2.x - s1.x), k * (s2.y - s1.y)), shifted(-k * (s2.x - s1.x), -k * (s2.y - s1.y))};
@@ -745,11 +749,6 @@ bool offTheSurface(const LabelCall& call, int index, Point16 s1, Point16 s2, Pla
     edge = truncate32(s1.x + (level - s1.y) * (double(s2.x) - s1.x) / (double(s2.y) - s1.y));
   }
   if (middle == edge) return false;
-  const auto shifted = [](const Box& b, double x, double y) {
-    const int32_t dx = truncate32(std::round(x)), dy = truncate32(std::round(y));
-    return Box{saturate<int16_t>(b.left + dx), saturate<int16_t>(b.top + dy), saturate<int16_t>(b.right + dx),
-               saturate<int16_t>(b.bottom + dy)};
-  };
   const std::array<Box, 2> neighbours = neighbourPlaces(call, index, s1, s2, band);
   const auto covers = [&](const Box& b) {
     const Box clear = ShownLabels::withClearance(&call.env, b);
@@ -762,7 +761,7 @@ bool offTheSurface(const LabelCall& call, int index, Point16 s1, Point16 s2, Pla
   const int32_t most = truncate32(dvfScaleWidth(&call.env, vdfScaleHeight(&call.env, em)) / (floor ? 1 : 2));
   for (int32_t by = pixel; by <= most; by += pixel) {
     const int32_t x = way * by;
-    const Box moved = shifted(band, x, 0);
+    const Box moved = shiftedBy(band, x, 0);
     if (touched(moved)) continue;
     Rect box = label.box;
     box.left += x, box.right += x;
@@ -801,13 +800,13 @@ std::optional<int32_t> gapInColumn(const Box& b, const Box& foot) {
 // floor's gives way to it at a smaller size.
 bool givesWayToTwinFoot(const LabelCall& call, const char* text, const Box& band, int16_t em) {
   const FloorEnd* foot = call.twinFoot;
-  if (!foot || foot->text != text) return false;
+  if (!foot || (!foot->column && foot->text != text)) return false;
   const Box& other = foot->band;
   const int32_t common = std::min(band.right, other.right) - std::max(band.left, other.left);
   if (common <= 0) return false;
   em = saturate<int16_t>(std::abs(int32_t{em}));
   const int32_t gap = std::max(int32_t{other.bottom} - band.top, int32_t{band.bottom} - other.top);
-  return gap < em / 2;
+  return gap < (foot->column ? em : em / 2);
 }
 
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
@@ -1760,6 +1759,36 @@ std::optional<FloorEnd> runsOnFromFoot(const DrawEnv& env, const Graph& graph, i
   return nearest;
 }
 
+// Where the foot found no room to slide off the floor label that reads on from it in its column, that label
+// gives way, the lower of the two: seen low across the tunnel's route at 800 by 600, the left wall's "-5"
+// stood 8 pixels over the offset scale's "-60", and "30 25 ... 0 -5 -60 -40 ... 60" read as one scale,
+// where a slide of a third of a step reached 9 of the 14 pixels a blank line asks. It gives way only where
+// the floor's edge runs on down the column (another of its labels stands in it too), within a line of the
+// foot, and where its scale then keeps every other label it showed, three at least, and no other label
+// reads on from the foot: else both stand as they did. `foot` then marks the column.
+Result floorGivesWayInColumn(DrawEnv& env, Graph& graph, DataAccessor& acc, int floor,
+                             const NumericAxes3D& numeric, const ShownLabels& afterValues, int from,
+                             const FloorCorner& corner, const WallLabelsFound& floorLabels, FloorEnd& foot) {
+  // The floor's edge runs on down the wall's column: another of its labels stands in it too.
+  const auto inColumn = std::ranges::count_if(floorLabels.boxes.bands[floor], [&](const Box& b) {
+    return std::min(b.right, foot.band.right) > std::max(b.left, foot.band.left);
+  });
+  if (inColumn < 2) return E00_OK;
+  FloorEnd column = foot;
+  column.column = true;
+  ShownLabels judged = afterValues;
+  WallLabelsFound without;
+  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &without, from, &corner, false,
+                               nullptr, &column));
+  const bool keepsTheRest = std::ranges::all_of(
+      without.indexes, [&](int i) { return std::ranges::count(floorLabels.indexes, i) > 0; });
+  if (keepsTheRest && without.indexes.size() >= 3 &&
+      without.indexes.size() + 1 == floorLabels.indexes.size() &&
+      !runsOnFromFoot(env, graph, floor, foot, without))
+    foot = std::move(column);
+  return E00_OK;
+}
+
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric, const FloorCorner& corner, ShownLabels& shown,
                         WallLabelsFound* found) {
@@ -1796,12 +1825,15 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   // The value scale's foot, which a floor number of its text in its column gives way to.
   std::optional<FloorEnd> foot = footOf(graph, acc, values, numeric, valueLabels);
   // A floor label that would read on from the foot in its column: the foot slides off it, up its edge,
-  // where both scales then keep every label they show; else both stand as they did. Neither gives way: a
-  // floor label that gave way there left its scale without its end in sixty pictures of the guide's
-  // surfaces seen from the preset views; and the floor's label, slid along its row as well where the foot
+  // where both scales then keep every label they show. Where it finds no room, the floor's label gives way
+  // only where the floor's edge runs on down the foot's column (floorGivesWayInColumn); else both stand as
+  // they did: a floor label that gave way wherever the slide failed left its scale without its end in sixty
+  // pictures of the guide's surfaces seen from the preset views, where the floor's edge turns away at the
+  // corner and the two read as a corner's; and the floor's label, slid along its row as well where the foot
   // alone found too little room, moved the axis titles that the layout places by it, and two other floor
   // labels gave way to them.
   if (foot) {
+    bool slidOff = false;
     ShownLabels judged = afterValues;
     WallLabelsFound floorLabels;
     KX_TRY(Draw3DWallScaleLabels(env, graph, acc, floor, numeric, judged, &floorLabels, from, &corner, false,
@@ -1821,8 +1853,12 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
           ends = std::move(withColumn);
           slid = &ends;
           foot = slidFoot;
+          slidOff = true;
         }
       }
+      if (!slidOff)
+        KX_TRY(floorGivesWayInColumn(env, graph, acc, floor, numeric, afterValues, from, corner, floorLabels,
+                                     *foot));
     }
   }
   if (found) found->floorFrom[floorScaleIndex(floor)] = from;

@@ -14617,18 +14617,27 @@ TEST_F(TextOverlap, ThreeDFloorLabelsStandClearOfTheSurface) {
 // A value scale's column does not read on into a floor scale's row: seen low across the tunnel's route, the
 // offset scale's edge runs on down the screen from the left wall's, and the wall's "30 25 ... 0 -5" read on
 // into the floor's "-60 -40 ... 60" as one scale with two zeros, the "-5" a line and a half over the "-60"
-// at 1600 by 1200. A wall label and a floor label whose inks share a part of their width stand a blank line
-// apart at the least: their inks twice the digits' height apart. (At 800 by 600 no slide finds the room,
-// and the two stand as they are.)
+// at 1600 by 1200; at 800 by 600 the "-5" stood 8 pixels over the "-60", where the wall's slide finds too
+// little room, and the gravel pit's heights from preset 13 read "... 139 135 0 20 40" on into its east
+// scale. A wall label and a floor label whose inks share a part of their width stand a blank line apart at
+// the least: their inks twice the digits' height apart; each floor scale keeps two labels.
 TEST_F(TextOverlap, ThreeDWallColumnsReadNotOnIntoAFloorRow) {
   std::string all;
   const auto isValue = [](int object) {
     return object == KX_OBJ_AXIS3D_Y_LEFT_LABEL || object == KX_OBJ_AXIS3D_Y_RIGHT_LABEL;
   };
+  struct Case {
+    Row program;
+    uint16_t view;  // 0: the program's own
+    Size size;
+  };
   const Row tunnel{
       .name = "guide tunnel_settlement", .guide = guide_main_tunnel_settlement, .pictureSizedPage = true};
-  for (const Size size : {Size{1600, 1200}})
-    withProgramChart(tunnel, size, [&](GraphPtr graph) {
+  const Row gravel{.name = "guide gravel_pit", .guide = guide_main_gravel_pit, .pictureSizedPage = true};
+  for (const Case& c :
+       {Case{tunnel, 0, {1600, 1200}}, Case{tunnel, 0, {800, 600}}, Case{gravel, 13, {800, 600}}})
+    withProgramChart(c.program, c.size, [&, size = c.size](GraphPtr graph) {
+      if (c.view != 0) layOutInView(graph, c.view, size);
       for (const PictureDevice device : kPictureDevices) {
         const std::vector<WallInk> inks = wallInks(graph, size, device);
         std::set<int> floorObjects;
@@ -14637,8 +14646,8 @@ TEST_F(TextOverlap, ThreeDWallColumnsReadNotOnIntoAFloorRow) {
         // Both floor scales keep two labels at least.
         for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL})
           if (std::ranges::count(inks, object, &WallInk::object) < 2)
-            all += "\n  at " + std::to_string(size.width) + " on " + nameOf(device) + ": floor scale " +
-                   std::to_string(object) + " reads fewer than two labels";
+            all += "\n  " + c.program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) +
+                   ": floor scale " + std::to_string(object) + " reads fewer than two labels";
         for (const WallInk& wall : inks)
           for (const WallInk& floor : inks) {
             if (!isValue(wall.object) || isValue(floor.object)) continue;
@@ -14646,9 +14655,10 @@ TEST_F(TextOverlap, ThreeDWallColumnsReadNotOnIntoAFloorRow) {
             const double gap = std::max(floor.top - wall.bottom, wall.top - floor.bottom);
             const double digits = std::max(wall.bottom - wall.top, floor.bottom - floor.top);
             if (gap < 2 * digits)
-              all += "\n  at " + std::to_string(size.width) + " on " + nameOf(device) + ": the floor's \"" +
-                     floor.text + "\" " + std::to_string(gap) + " px from the wall's \"" + wall.text +
-                     "\", digits " + std::to_string(digits) + " px high";
+              all += "\n  " + c.program.name + " at " + std::to_string(size.width) + " on " + nameOf(device) +
+                     ": the floor's \"" + floor.text + "\" " + std::to_string(gap) +
+                     " px from the wall's \"" + wall.text + "\", digits " + std::to_string(digits) +
+                     " px high";
           }
       }
     });
