@@ -492,29 +492,45 @@ TEST(ClassicDial, BandCoversItsStretchOfTheRing) {
 // where the slice between two equal ends went the whole way round the ring: a band of 9.9 to 10 on a scale
 // to 100 painted 12,218 pixels of its colour at 640 x 480, where one of 1 to 2 paints some 110.
 TEST(ClassicDial, ABandNarrowerThanADegreeCoversOneOnEveryDevice) {
-  const auto bandPixels = [](double lower, double upper, const DrawingDevice& device) {
+  struct Ink {
+    int64_t pixels = 0;
+    double x = 0, y = 0;  // the middle of the band's pixels
+  };
+  const auto bandInk = [](double lower, double upper, const DrawingDevice& device) {
     Gauges chart({{50}}, kClassic);
     chart.valueRange(0, 100);
     chart.set(KX_ATTR_GAUGE_RING_THICKNESS, int16_t{1000});
     chart.band(0, lower, upper);
     chart.set(KX_ATTR_AREA_COLOR, kGreen, kBandObject, 0);
     const Image image = devicePicture(chart.get(), device.kind, 640, 480, device.smoothed);
-    return std::ranges::count_if(image.pixels, [](Argb pixel) {
-      const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-      return g > 160 && r < 96 && b < 96;
-    });
+    Ink ink;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const Argb pixel = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        if (g > 160 && r < 96 && b < 96) ++ink.pixels, ink.x += x, ink.y += y;
+      }
+    if (ink.pixels > 0) ink.x /= double(ink.pixels), ink.y /= double(ink.pixels);
+    return ink;
   };
+  const auto apart = [](const Ink& a, const Ink& b) { return std::hypot(a.x - b.x, a.y - b.y); };
   for (const DrawingDevice& device : kDrawingDevices) {
     SCOPED_TRACE(device.name);
     // Three degrees of the 270 the scale sweeps, against bands that take less than one.
-    const auto threeDegrees = bandPixels(10, 11.1, device);
+    const auto threeDegrees = bandInk(10, 11.1, device).pixels;
     EXPECT_GT(threeDegrees, 0);
     for (const auto& [lower, upper] : {std::pair{9.9, 10.0}, {5.0, 5.1}, {0.0001, 0.1}, {99.95, 100.0}}) {
       SCOPED_TRACE(testing::Message() << lower << " to " << upper);
-      const auto thin = bandPixels(lower, upper, device);
+      const auto thin = bandInk(lower, upper, device).pixels;
       EXPECT_GT(thin, 0);
       EXPECT_LT(thin, threeDegrees);
     }
+    // The degree it covers is the one it lies in, on either side of the dial's level line: near the scale's
+    // end, below it (2.5 degrees a unit, 100 at -35), a band of 99.65 to 99.75 stood where one of 99.3 to
+    // 99.6 stands, a degree above its place.
+    const Ink thin = bandInk(99.65, 99.75, device), after = bandInk(99.7, 100, device),
+              before = bandInk(99.3, 99.6, device);
+    EXPECT_LT(apart(thin, after), apart(thin, before));
   }
 }
 

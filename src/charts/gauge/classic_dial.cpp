@@ -124,11 +124,18 @@ void drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& 
     if (!(lower <= scale.max && upper >= scale.min && upper > lower)) continue;
     const double lo = std::max(lower, scale.min), hi = std::min(upper, scale.max);
     if (std::fabs(lo - hi) < 0.001) continue;
-    int16_t a1 = truncate16(scale.angle(lo)), a2 = truncate16(scale.angle(hi));
+    const double from = scale.angle(lo), to = scale.angle(hi);
+    int16_t a1 = truncate16(from), a2 = truncate16(to);
     if (a1 > a2) std::swap(a1, a2);
     // A band narrower than a degree covers one, as a shaded dial's does: from two ends on the same degree
-    // the slice went the whole way round, and a band of 9.9 to 10 on a scale to 100 painted the ring.
-    if (a1 == a2) a2 = static_cast<int16_t>(a1 + 1);
+    // the slice went the whole way round, and a band of 9.9 to 10 on a scale to 100 painted the ring. The
+    // degree is the one the band lies in: below a negative angle, which truncation raised towards zero.
+    if (a1 == a2) {
+      if (std::min(from, to) < a1)
+        --a1;
+      else
+        ++a2;
+    }
     const Point p1 = d.at(a1), p2 = d.at(a2);
     DrawSlice(env, &band.area, &graph.gauge.faceLine, &d.ring, &p1, &p2, d.percent, kBandObject,
               static_cast<int16_t>(i), group, nullptr, 0);
