@@ -3,6 +3,7 @@
 // its series, and a value past a given range reaches across the divider only where the mode says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -254,6 +255,62 @@ TEST_F(OffScaleBands, YTwosModeCutsYTwosSeriesAlone) {
           EXPECT_LE(bottomRow(image, kSecond), bottomRow(image, kFill) + 1) << what << ", mode " << mode;
         }
       }
+    }
+  }
+}
+
+// The totals of a dual-axis stacked bar chart are cut as their own axis's series are: Y1's stacks, which
+// reach the top of Y1's range, kept their totals over the plot with Y2's off-scale mode unset and lost them
+// under Y2's mode 2 or 3, the totals being judged under the cut of the last series drawn, Y2's.
+TEST_F(OffScaleBands, YTwosModeLeavesYOnesStackTotals) {
+  constexpr Rgb kTop{65535, 40000, 0};
+  Chart chart(KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_STACKED,
+              {{50, 30, 60, 20}, {50, 40, 40, 30}, {10, 20, 30, 15}, {10, 50, 10, 15}});
+  chart.hideLegend();
+  for (const int16_t s : {0, 1}) chart.set(KX_ATTR_SERIES_AXIS, uint16_t{0}, KX_OBJ_DATA_ITEM, s);
+  for (const int16_t s : {2, 3}) chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, KX_OBJ_DATA_ITEM, s);
+  chart.color(1, kTop);
+  RangeValue y1{}, y2{};
+  y1.mode = y2.mode = 1;
+  y1.second = 100;  // Y1's first and third stacks reach it
+  y2.second = 40;   // Y2's second stack, 70, runs past it
+  chart.set(KX_ATTR_Y1_RANGE, y1);
+  chart.set(KX_ATTR_Y2_RANGE, y2);
+  chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1 | 4 | 8});
+  // The dark ink over the first group's Y1 stack, whose top series has the colour kTop: its total.
+  const auto totalInk = [&](const Image& image) {
+    int left = -1, right = -1, top = image.height;
+    for (int x = 0; x < image.width; ++x) {
+      const int here = pixelsAlong(image, kTop, false, x, x + 1);
+      if (here == 0 && left >= 0) break;
+      if (here > 0) {
+        if (left < 0) left = x;
+        right = x;
+        for (int y = 0; y < image.height; ++y)
+          if (pixelsAlong(image, kTop, true, y, y + 1) > 0) {
+            top = std::min(top, y);
+            break;
+          }
+      }
+    }
+    int ink = 0;
+    for (int y = 0; y < top; ++y)
+      for (int x = std::max(left, 0); x <= right; ++x)
+        if (const Argb p = image.at(x, y); (p >> 24) >= 200 && ((p >> 8) & 255) < 128) ++ink;
+    return ink;
+  };
+  for (const auto& [width, height] : {std::pair{640, 480}, {800, 600}}) {
+    for (const PictureDevice device : kPictureDevices) {
+      const auto picture = [&](uint16_t mode) {
+        EXPECT_EQ(chart.set(KX_ATTR_Y2_OFF_SCALE_MODE, mode), 1);
+        layOut(chart, uint16_t(width), uint16_t(height));
+        return devicePicture(chart.get(), device, width, height);
+      };
+      const std::string what = std::to_string(width) + " on " + nameOf(device);
+      const int unset = totalInk(picture(0));
+      EXPECT_GT(unset, 10) << what;
+      for (const uint16_t mode : {uint16_t{2}, uint16_t{3}})
+        EXPECT_EQ(totalInk(picture(mode)), unset) << what << ", mode " << mode;
     }
   }
 }

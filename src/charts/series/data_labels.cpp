@@ -1566,7 +1566,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
   }
   if (p.withinFirst) KX_TRY(drawWithinFirst(p));
   if (p.stacked && (flags & kDataTextTotals) && (flags & kDataTextOwnValue))
-    p.result = DrawStackTotals(graph, env, accessor, axes, p.labels, &p.scaleSides);
+    p.result = DrawStackTotals(graph, env, accessor, axes, p.labels, &p.scaleSides, cut);
   return p.result;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

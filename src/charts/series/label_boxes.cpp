@@ -181,7 +181,7 @@ bool overAnotherStack(const DrawEnv* env, const ValueLabels::Judged& total, cons
 }  // namespace
 
 KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                         ValueLabels& shown, const ValueScaleSides* scaleSides) {
+                         ValueLabels& shown, const ValueScaleSides* scaleSides, SeriesCut* cut) {
   if (!graph || !env || !accessor || !axes) return E00_OK;
   Graph& g = *graph;
   const uint16_t layout = g.look.type.nRiserLayout;
@@ -203,6 +203,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
     AxisSpace* space = axes[k];
     if (!space) _FailNIL(nullptr, "pSpace = pAxes[nSplit]", __FILE__, __LINE__);
     if (!space || !space->valueAxis || !space->valueData || !space->pfSums || !space->pfTotals) continue;
+    if (cut) cut->follow(*space);
     AxisDataRecord& data = *space->valueData;
     const int16_t split = static_cast<int16_t>(k);
     const Vector<Box> stacks = stacksOf(*space, groups, vertical);

@@ -17,6 +17,8 @@
 
 namespace kx {
 
+class SeriesCut;
+
 struct Graph;
 
 // The marker of an item (its absolute series and its visible group), drawn before the data labels.
@@ -290,8 +292,11 @@ class [[nodiscard]] AmountsInGeneralForm : ScopedValue<uint32_t> {
 // so that the next total gives way to it. Answers the first failure, else the result of the last label, or 0
 // when none was drawn.
 // A total that would reach over a value axis's line keeps off the scale's side by `scaleSides`, where given.
+// Each split's totals are cut as its series are, by `cut` where given: a dual-axis chart's Y1 totals are not
+// cut by Y2's off-scale mode.
 KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                         ValueLabels& shown, const ValueScaleSides* scaleSides = nullptr);
+                         ValueLabels& shown, const ValueScaleSides* scaleSides = nullptr,
+                         SeriesCut* cut = nullptr);
 
 // Draws the group's label below `item` for an item of absolute series 1 of the product-position chart, when
 // the options word asks for group labels. `group` is the visible group. Answers the drawing's result, or 0
