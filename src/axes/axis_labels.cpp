@@ -767,6 +767,75 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
   return {cutToCell(env, font, text, cut, room.reach, room.names, kept), 0};
 }
 
+// A level label's lines broken within `room` device units by the nominal measure, its numbers kept with
+// their words (keepingNumbersWithTheirWords).
+NominalLines brokenWithin(const DrawEnv* env, const FontInst& font, const char* text, int32_t room,
+                          uint16_t wrap) {
+  return keepingNumbersWithTheirWords(env, font, text, nominalLabelLines(env, font, text, room, wrap), room,
+                                      splitterWidth);
+}
+
+// The one width within which the level names of an axis under or over the frame break, so that the axis
+// breaks its names alike: where a name breaks over lines in its cell, a name that stands on one line there,
+// wider than the widest line of those and less than its font's height from the next name on either side,
+// breaks too, within that width, where it then takes no more lines than they do and each line fits the cell.
+// Broken only where they did not fit their cells, a year's weeks read "29" over "Dec" and "26" over "Jan" but
+// "7 Sep 5 Oct 2 Nov" on one line, 6 to 8 pixels apart, names that read as one run; names on one line that
+// stand well apart ("Cost of goods sold" beside "Gross margin") keep it.
+class LevelNameLines {
+ public:
+  LevelNameLines(const DrawEnv* env, const FontInst& font, const ScaleLabels& list, int n, int16_t w,
+                 uint16_t wrap)
+      : crowded_(size_t(std::max(n, 0)), false) {
+    if (!wrap || w <= 0 || GetFontAngle(&font) != 0) return;
+    struct Name {
+      int i;
+      double middle, width;
+    };
+    Vector<Name> names;
+    for (int i = 0; i < n; ++i) {
+      const char* text = list.texts[i] ? list.texts[i] : "";
+      if (text[0] == '|') ++text;
+      if (text[0] == '\0') continue;
+      const NominalLines lines = brokenWithin(env, font, text, w, wrap);
+      names.push_back({i, double(vdScaleWidth(env, list.positions[i])), double(lines.widest())});
+      if (lines.count < 2 || std::strchr(text, '\n')) continue;
+      width_ = std::max(width_, lines.widest());
+      most_ = std::max(most_, lines.count);
+    }
+    const double em = nominalEm(env, font);
+    for (size_t k = 0; k < names.size(); ++k)
+      for (const size_t j : {k - 1, k + 1})
+        if (j < names.size() &&
+            std::abs(names[j].middle - names[k].middle) - (names[j].width + names[k].width) / 2 < em)
+          crowded_[size_t(names[k].i)] = true;
+  }
+
+  // The lines of name `i`, `text`, which stands on `inCell` in its cell `w` wide.
+  NominalLines linesOf(const DrawEnv* env, const FontInst& font, int i, const char* text, int16_t w,
+                       uint16_t wrap, const NominalLines& inCell) const {
+    if (most_ < 2 || inCell.count != 1 || width_ <= 0 || i < 0 || size_t(i) >= crowded_.size() ||
+        !crowded_[size_t(i)] || std::strchr(text, '\n'))
+      return inCell;
+    const NominalLines lines = brokenWithin(env, font, text, width_, wrap);
+    return lines.count >= 2 && lines.count <= most_ && lines.widest() <= w ? lines : inCell;
+  }
+
+ private:
+  Vector<bool> crowded_;
+  int32_t width_ = 0;
+  uint32_t most_ = 0;
+};
+
+// How the level category names under or over the frame of `axis` break (`level`), wrapped as their fit mode
+// asks, and none elsewhere. Staggered
+// names stand apart from the next on their row by the other rows' names, and keep their lines.
+LevelNameLines levelNameLines(const DrawEnv* env, const FontInst& font, const AxisRecord& axis,
+                              const ScaleLabels& list, int16_t w, bool level) {
+  if (!level || axis.staggerRows > 1) return {env, font, list, 0, 0, 0};
+  return {env, font, list, list.count - 1, w, mayWrap(&font) ? uint16_t{1} : uint16_t{0}};
+}
+
 // How a category label is drawn in its cell `w` device units wide: beside a vertical axis (`vertical`) as
 // it stands in its row, the room's slot high (besideItsRow); level under or over the frame on the lines that
 // every device breaks it into within the cell, kept in `kept`, so that no device breaks it again within its
@@ -776,14 +845,18 @@ DrawnText besideItsRow(DrawEnv* env, const FontInst& font, const char* text, int
 // "Brackenbottom organic dairy, field" over "7" at 1600 by 1200); turned, whole on
 // one line where it stands so within its cell at the length at which the layout measured it
 // (turnedLabelWraps).
+//
+// Level under or over the frame, a label is broken within the axis's line width, `alike`, where the axis
+// gives one (LevelNameLines), as the axis's name `index`.
 DrawnText categoryLabelText(DrawEnv* env, const FontInst& font, const char* text, int16_t w, uint16_t wrap,
-                            bool vertical, const LabelRoom& room, const NextRows* next, String& kept) {
+                            bool vertical, const LabelRoom& room, const NextRows* next, String& kept,
+                            const LevelNameLines* alike, int index) {
   if (vertical) return besideItsRow(env, font, text, w, wrap, room, next, kept);
   if (GetFontAngle(&font) == 0) {
     if (!wrap || w <= 0) return {text, wrap};
-    kept = joinedLines(
-        text, keepingNumbersWithTheirWords(env, font, text, nominalLabelLines(env, font, text, w, wrap), w,
-                                           splitterWidth));
+    const NominalLines inCell = brokenWithin(env, font, text, w, wrap);
+    const NominalLines lines = alike ? alike->linesOf(env, font, index, text, w, wrap, inCell) : inCell;
+    kept = joinedLines(text, lines);
     return {kept.c_str(), wrap};
   }
   return {text, turnedLabelWraps(env, font, text, std::min<int32_t>(w, turnedLineLength(env, true)), wrap)};
@@ -976,14 +1049,15 @@ struct Placed {
   bool visible;
 };
 
-// A category label's text and wrap as it is drawn in its cell `w` device units wide at `position` along the
-// axis in the band `band` (categoryLabelText), in its row's room there (roomOfItsRow), beside the names of
-// the rows next to it, `next`, where it is given them.
+// Label i of `list`: its text and wrap as it is drawn in its cell `w` device units wide at its place along
+// the axis in the band `band` (categoryLabelText), in its row's room there (roomOfItsRow), beside the names
+// of the rows next to it, `next`, where it is given them, and as the axis breaks its level names (`alike`).
 void nameInItsRoom(DrawEnv* env, Placed& p, int16_t w, bool vertical, const LabelRoom& room, const Rect& band,
-                   int16_t position, const NextRows* next, String& kept) {
-  const LabelRoom row = roomOfItsRow(env, *p.font, p.text, room, band, position, vertical);
+                   const ScaleLabels& list, int i, const NextRows* next, String& kept,
+                   const LevelNameLines* alike) {
+  const LabelRoom row = roomOfItsRow(env, *p.font, p.text, room, band, list.positions[i], vertical);
   std::tie(p.text, p.place.wrap) =
-      categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, row, next, kept);
+      categoryLabelText(env, *p.font, p.text, w, p.place.wrap, vertical, row, next, kept, alike, i);
 }
 
 // The names of the rows next to the name of row `i` of `list` beside a vertical axis in the band `band`: the
@@ -1016,7 +1090,8 @@ NextRows rowsNextTo(const DrawEnv* env, const FontInst& font, const ScaleLabels&
 // (rowsNextTo), in order.
 class CategoryNames {
  public:
-  explicit CategoryNames(int n) : kept_(size_t(n), String()), inks_(size_t(n)) {}
+  CategoryNames(int n, LevelNameLines alike)
+      : kept_(size_t(n), String()), inks_(size_t(n)), alike_(std::move(alike)) {}
 
   // Label i of `list` as it is drawn (nameInItsRoom), beside a vertical axis beside the names of the rows
   // next to it.
@@ -1026,8 +1101,8 @@ class CategoryNames {
         vertical ? std::optional(rowsNextTo(env, *p.font, list, i, band, inks_)) : std::nullopt;
     LabelRoom named = room;
     if (vertical) named.names = &list;
-    nameInItsRoom(env, p, w, vertical, named, band, list.positions[i], next ? &*next : nullptr,
-                  kept_[size_t(i)]);
+    nameInItsRoom(env, p, w, vertical, named, band, list, i, next ? &*next : nullptr, kept_[size_t(i)],
+                  &alike_);
     if (vertical) inks_[size_t(i)] = inkAboutItsRow(env, *p.font, p.text);
   }
 
@@ -1040,6 +1115,7 @@ class CategoryNames {
  private:
   Vector<String> kept_;
   Vector<std::optional<RowInk>> inks_;
+  LevelNameLines alike_;
 };
 
 Box virtualBoxOf(DrawEnv* env, Rect box);
@@ -2047,7 +2123,7 @@ KxResult kx::axisLabelsInPass(AxisLabelPass pass, uint16_t* edgeLabels, DrawEnv*
   ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
   ShownLabels tails;  // the labels of one line shown so far, down to their tails
   const bool barLike = isBarLikeChart(graph);
-  CategoryNames names(n);
+  CategoryNames names(n, levelNameLines(env, *font, *axis, *list, w, categoryLabels && !vertical));
   const auto thinned = [&](const Placed& p) {
     return (!categoryLabels || vertical) && GetFontAngle(p.font) == 0;
   };

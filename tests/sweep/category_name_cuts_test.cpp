@@ -16,6 +16,11 @@
 #include "support/svg_document.h"
 #include "support/svg_ink.h"
 
+extern "C" {
+#include "guide_charts.h"
+extern int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags);
+}
+
 namespace kx::test {
 namespace {
 
@@ -162,6 +167,101 @@ TEST(CategoryNameCuts, ACutForASmallPageDoesNotHoldForTheNext) {
   }
   EXPECT_EQ(faults, "");
   FreeGraphPtr(graph);
+}
+
+// The runs of rows that hold ink within the box, joined across up to three bare rows: the lines of a name
+// stand further apart, and a smoothed "5" may ink no dark pixel in two rows of its bowl.
+std::vector<InkRun> lineRows(const Image& image, int left, int top, int right, int bottom) {
+  std::vector<InkRun> runs;
+  for (const InkRun& run : inkRows(image, left, top, right, bottom))
+    if (!runs.empty() && runs.back().last >= run.first - 4)
+      runs.back().last = run.last;
+    else
+      runs.push_back(run);
+  return runs;
+}
+
+// The ink columns of the names under the plot, each run of columns that hold ink joined across gaps of up to
+// `gap` columns, with the runs of rows each one inks.
+std::vector<std::vector<InkRun>> inkOfEachName(const Image& image, int left, int top, int right, int bottom,
+                                               int gap) {
+  std::vector<std::vector<InkRun>> names;
+  int first = -1, last = -1;
+  const auto close = [&] {
+    if (first >= 0) names.push_back(lineRows(image, first, top, last + 1, bottom));
+    first = -1;
+  };
+  for (int x = std::max(left, 0); x < std::min(right, image.width); ++x) {
+    bool inked = false;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height) && !inked; ++y)
+      inked = isInk(image.at(x, y));
+    if (!inked) continue;
+    if (first >= 0 && x - last > gap + 1) close();
+    if (first < 0) first = x;
+    last = x;
+  }
+  close();
+  return names;
+}
+
+// The lowest row that one run of ink spans more than half the picture's width along, the plot's foot, and
+// the columns of that run.
+struct Foot {
+  int row = -1, left = 0, right = 0;
+};
+Foot plotFoot(const Image& image) {
+  for (int y = image.height - 1; y >= 0; --y)
+    for (int x = 0; x < image.width; ++x) {
+      int end = x;
+      while (end < image.width && isInk(image.at(end, y))) ++end;
+      if (end - x > image.width / 2) return {y, x, end - 1};
+      x = end;
+    }
+  return {};
+}
+
+std::string brokenAlike;
+
+// The faults of a chart whose category names under the plot do not all stand on as many lines: in the SVG's
+// texts, and in the ink of each name under the plot's foot on every device.
+int judgeLinesOfNames(GraphPtr graph, const char* path, uint32_t flags) {
+  const Size page{800, 600};
+  SetGraphDocSize(graph, (page.width * 2540 + 48) / 96, (page.height * 2540 + 48) / 96);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(page.width), uint16_t(page.height)), E00_OK);
+  const std::string at = std::string(path) + " at 800 x 600 ";
+  std::map<int, int> lines;
+  for (const SvgElement& text : svgExport(graph, page.width, page.height).texts())
+    if (text.object == KX_OBJ_CATEGORY_LABEL)
+      lines[text.group] += 1 + int(std::ranges::count(text.text, '\n'));
+  std::map<int, int> counts;
+  for (const auto& [group, count] : lines) ++counts[count];
+  if (lines.size() < 10 || counts.size() != 1)
+    brokenAlike += "\n" + at + "SVG: names of so many lines: " + testing::PrintToString(counts);
+  for (const PictureDevice device : kPictureDevices) {
+    const Image image = devicePicture(graph, device, page.width, page.height, true, true, PageGround::opaque);
+    const Foot foot = plotFoot(image);
+    // Under the value scale's end labels at the foot, which stand across it.
+    const std::vector<std::vector<InkRun>> inks =
+        inkOfEachName(image, 0, foot.row + 6, foot.right + 1, page.height, 2);
+    std::map<size_t, int> inked;
+    for (const std::vector<InkRun>& name : inks) ++inked[name.size()];
+    if (inks.size() != lines.size() || inked.size() != 1)
+      brokenAlike +=
+          "\n" + at + nameOf(device) + ": names inked on so many lines: " + testing::PrintToString(inked);
+  }
+  return 0;
+}
+
+// A district heat network's weeks, named every fourth under split stacked areas: at 800 by 600 "29 Dec" is
+// wider than its cell and broke over two lines, where "7 Sep", "5 Oct" and "2 Nov" fit theirs and stood on
+// one line, 6 to 8 pixels apart, so that they read as one run beside the weeks broken over two. Every name
+// stands on as many lines, in the SVG's texts and in the ink of each name on every device.
+TEST(CategoryNameCuts, OneAxisBreaksItsNamesAlike) {
+  brokenAlike.clear();
+  guide_writer = judgeLinesOfNames;
+  EXPECT_EQ(guide_main_district_heat_balance(), 0);
+  guide_writer = nullptr;
+  EXPECT_EQ(brokenAlike, "");
 }
 
 // Cut to leave the plot at 320 by 240 its height, the names of the groups that the axis labels keep apart:
