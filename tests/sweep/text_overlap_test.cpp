@@ -6721,6 +6721,116 @@ TEST_F(TextOverlap, ClassicDialNamesOfARowStandOnOneBaseline) {
   EXPECT_EQ(all, "");
 }
 
+// A host's vacuum chambers: six classic dials, three a row, on a logarithmic scale of fifteen decades, 1e-13
+// to 100 mbar, in scientific numbers, each with its pressure and its interlock setpoint as two needles, the
+// vented chamber's 1,013 mbar pinned at the top, laid out on a page of the picture's size.
+GraphPtr vacuumChambers(Size size) {
+  const GraphPtr graph = hostGraph(
+      KX_VARIANT_GAUGE,
+      {{4.2e-13, 3.8e-10, 0.37, 1013.0, 6.1e-7, 9.5e-12}, {1e-9, 1e-8, 1e-1, 1e-5, 1e-5, 1e-10}},
+      {"UHV analysis chamber (XPS)", "Molecular beam epitaxy growth", "Load lock and transfer arm",
+       "Sputter deposition chamber", "Electron beam evaporator No. 2", "Scanning tunnelling microscope"});
+  SetGraphTitle(graph, "Chamber pressures at 09:00, 12 March 2026");
+  SetGraphSeriesLabel(graph, 0, "Pressure (mbar)");
+  SetGraphSeriesLabel(graph, 1, "Interlock setpoint (mbar)");
+  const RGB16 colours[3] = {{0x5E5E, 0x9E9E, 0x6E6E}, {0xE3E3, 0x9B9B, 0x3232}, {0xC4C4, 0x5050, 0x4A4A}};
+  for (int16_t band = 0; band < 3; ++band)
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_GAUGE_BAND, band, KX_ALL, KX_ATTR_AREA_COLOR,
+                 const_cast<RGB16*>(&colours[band]));
+  const uint16_t on = 1;
+  const int16_t three = 3;
+  AdvFormatStruct powers;
+  InitAdvFormat(&powers, 1033);
+  powers.category = KX_FORMAT_SCIENTIFIC;
+  powers.decimals = 0;
+  for (const auto& [attr, value] : {std::pair<uint32_t, const void*>{KX_ATTR_Y1_LOGARITHMIC, &on},
+                                    {KX_ATTR_Y1_OFF_SCALE_MODE, &on},
+                                    {KX_ATTR_Y1_LABEL_FORMAT, &powers},
+                                    {KX_ATTR_PIES_PER_ROW, &three}})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, attr, const_cast<void*>(value));
+  const RangeValue scale = {1, {0, 0, 0}, 1e-13, 1e2};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_RANGE,
+               const_cast<RangeValue*>(&scale));
+  GaugeSettings settings{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.style = 1;
+  settings.ringThickness = 1000;
+  const double limits[3][2] = {{1e-13, 1e-5}, {1e-5, 1e-1}, {1e-1, 1e2}};
+  for (int b = 0; b < 3; ++b) settings.bands[b] = {1, limits[b][0], limits[b][1]};
+  SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  SetGraphDocSize(graph, int32_t((size.width * 2540 + 48) / 96), int32_t((size.height * 2540 + 48) / 96));
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x807F7F, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  return graph;
+}
+
+// A classic dial's name broken over lines keeps off its ring, and its numbers stay with their words: a
+// host's vacuum chambers on a logarithmic scale at 800 by 600 set "UHV analysis" over "chamber (XPS)" flush
+// left in a box as wide as the dial's hole, judged as though centred, so that its "U" stood on the black edge
+// of the ring's end, where the needle at 4.2e-13, just past the scale's start, ends; and the devices broke
+// "Electron beam evaporator No. 2" over three lines, its "2" alone on the last. On every device at every
+// size no name's ink comes within a pixel and a half of its ring (read from the SVG's face), no line of a
+// name is a number alone or ends in "No.", the raster devices are sent each name on the SVG's lines, and
+// no needle runs into a name or a number.
+TEST_F(TextOverlap, ClassicDialNamesOverLinesKeepOffTheirRingsAndKeepTheirNumbers) {
+  // The ring of a dial from its face's path, "M x1,y1 A rx,ry 0 1 0 x2,y2 L x3,y3 A rx',ry' ...": its outer
+  // arc from one end to the other, level with it, then its inner arc back.
+  struct Ring {
+    double cx, cy, rx, ry, innerX, innerY,
+        gap;  // gap: the half angle of the opening below, from straight down
+    bool near(double x, double y, double margin) const {
+      const double dx = x - cx, dy = y - cy, r = std::hypot(dx, dy);
+      if (std::hypot(dx / (rx + margin), dy / (ry + margin)) > 1) return false;
+      if (std::hypot(dx / std::max(innerX - margin, 1.0), dy / std::max(innerY - margin, 1.0)) < 1)
+        return false;
+      return dy <= 0 || std::fabs(std::atan2(dx, dy)) >= gap - margin / std::max(r, 1.0);
+    }
+  };
+  std::string all;
+  for (const Size size : {Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = vacuumChambers(size);
+    const std::string at = "\n" + std::to_string(size.width) + ", ";
+    std::map<int, Ring> rings;
+    for (const SvgElement& face : svgOf(graph, size).shapes({.object = KX_OBJ_GAUGE_FACE})) {
+      double x1, y1, rx, ry, x2, y2, x3, y3, ix, iy;
+      int large, sweep;
+      ASSERT_EQ(std::sscanf(face["d"].c_str(), " M %lf,%lf A %lf,%lf %*f %d %d %lf,%lf L %lf,%lf A %lf,%lf",
+                            &x1, &y1, &rx, &ry, &large, &sweep, &x2, &y2, &x3, &y3, &ix, &iy),
+                12)
+          << at << face["d"];
+      const double cx = (x1 + x2) / 2, across = std::clamp((x1 - cx) / rx, -1.0, 1.0);
+      rings[face.group] = {cx, y1 - ry * std::sqrt(1 - across * across), rx, ry, ix, iy, std::asin(across)};
+    }
+    ASSERT_EQ(rings.size(), 6u) << at;
+    // Each name's lines in the SVG, which sets each line apart; the raster devices are sent them on the same
+    // lines, so that no device breaks a name by its own measure.
+    std::map<int, std::string> svgLines;
+    for (const InkedText& text : inkedTexts(graph, size, PictureDevice::svg))
+      if (text.object == KX_OBJ_GAUGE_TITLE)
+        svgLines[text.group] += (svgLines[text.group].empty() ? "" : "\n") + text.text;
+    for (const PictureDevice device : kPictureDevices)
+      for (const InkedText& text : inkedTexts(graph, size, device)) {
+        if (text.object != KX_OBJ_GAUGE_TITLE || !rings.contains(text.group)) continue;
+        const std::string name = at + nameOf(device) + ": \"" + text.text + "\"";
+        if (device != PictureDevice::svg && text.text != svgLines[text.group])
+          all += name + " sent to the device, where the SVG draws \"" + svgLines[text.group] + "\"";
+        std::istringstream lines(text.text);
+        for (std::string line; std::getline(lines, line);)
+          if (line.find_first_not_of("0123456789.,") == std::string::npos || line.ends_with("No."))
+            all += name + " has the line \"" + line + "\"";
+        const Ring& ring = rings.at(text.group);
+        bool meets = false;
+        for (double y = text.top + 0.5; y < text.bottom && !meets; ++y)
+          for (double x = text.left + 0.5; x < text.right && !meets; ++x) meets = ring.near(x, y, 1.5);
+        if (meets) all += name + " on its ring";
+      }
+    const auto labelOrName = [](int object) { return radialLabel(object) || object == KX_OBJ_GAUGE_TITLE; };
+    all += needlesThroughScaleLabels(graph, size, at, labelOrName);
+    all += faultLines(faultsAsLaidOut(graph, size));
+    FreeGraphPtr(graph);
+  }
+  EXPECT_EQ(all, "");
+}
+
 // The dials of one chart share one scale, and show the same numbers on it from its start to its end: a
 // host's steam dials with a ring of 30 at 480 by 360 read "0 60" on the Boiler house and the Cooling tower
 // and nothing on the Turbine hall, whose "60" gave way to its needle's tail, and with a ring of 45 none kept

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "charts/gauge/gauge.h"
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
+#include "draw/line_breaks.h"
 #include "draw/nominal_text.h"
 #include "graph/highlights/highlights.h"
 #include "kxsdk/attributes.h"
@@ -227,6 +229,23 @@ int needleDrop(const DrawEnv* env, const Dial& d, const Box& box, const Box& cel
 Box centredOn(const DrawEnv* env, const Dial& d, const Box& box, int32_t length) {
   const int half = dvScaleWidth(env, saturate<int16_t>(length)) / 2 + static_cast<int>(d.px);
   return {saturate<int16_t>(d.cx - half), box.top, saturate<int16_t>(d.cx + half), box.bottom};
+}
+
+// The band `band`, measured about the middle of the title's box `box`, moved along its line to where a
+// device sets lines of that length in the box by the alignment `align`: flush with the box's left or right
+// edge, a pixel wider there, or about the middle as it stands. Judged about the middle, the name
+// "UHV analysis" over "chamber (XPS)" set flush left in a box as wide as the dial's hole took a band that
+// began some 14 pixels right of its first letters at 800 by 600, so that no needle kept off those letters.
+Box setInBox(const Dial& d, const Box& box, Box band, uint16_t align) {
+  const int width = int{band.right} - band.left, px = static_cast<int>(d.px);
+  if (align == KX_TEXT_LEFT) {
+    band.left = box.left;
+    band.right = saturate<int16_t>(int{box.left} + width + px);
+  } else if (align == KX_TEXT_RIGHT) {
+    band.right = box.right;
+    band.left = saturate<int16_t>(int{box.right} - width - px);
+  }
+  return band;
 }
 
 // A dial's needles as they stop short of its scale labels, and at the shortest reach they stop at, each with
@@ -494,18 +513,33 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const TitleRoom& room, DialTitle
   const auto linesBottom = [&](const NominalExtent& lines) {
     return top - dvScaleHeight(env, saturate<int16_t>(lines.height)) - py;
   };
-  // The lines' width and the half of the box about the centre, narrowed where the ring meets the lines.
+  // The lines' width and the half of the box about the centre, narrowed where the ring meets the lines. The
+  // lines keep a number with the word before it where the width holds them (keepingNumbersWithTheirWords),
+  // and every device draws them as they are joined here: broken by the devices, "Electron beam evaporator
+  // No. 2" stood over three lines at 800 by 600 with its "2" alone on the last, parted from its "No.".
   int half = static_cast<int>(d.riX);
   int32_t limit = t.dialWidth;
-  NominalExtent lines = nominalTextExtent(env, *t.font, t.text, limit);
+  String kept;
+  const auto brokenWithin = [&](int32_t width) {
+    kept = joinedLines(t.text, keepingNumbersWithTheirWords(env, *t.font, t.text,
+                                                            nominalLabelLines(env, *t.font, t.text, width, 1),
+                                                            width, splitterWidth));
+    return nominalTextExtent(env, *t.font, kept.c_str(), width);
+  };
+  NominalExtent lines = brokenWithin(limit);
+  // Lines set flush with an edge of the box reach that edge, however short: where the ring's ends reach
+  // down into the box they are centred within the half that keeps off them, as narrowed lines are. Judged
+  // as if centred, "UHV analysis" over "chamber (XPS)", flush left at 800 by 600, stood with its "U" on the
+  // black edge of the ring's end.
+  const bool flush = t.font->hAlign != KX_TEXT_CENTER;
   for (int tries = 0; tries < 2; ++tries) {
     const int clear = clearHalf(d, top, linesBottom(lines));
-    if (clear >= dvScaleWidth(env, saturate<int16_t>(lines.width)) / 2) break;
+    if (clear >= dvScaleWidth(env, saturate<int16_t>(lines.width)) / 2 && (!flush || clear >= half)) break;
     half = std::min(half, clear);
     limit = std::min<int32_t>(limit, vdScaleWidth(env, saturate<int16_t>(2 * half)));
-    lines = nominalTextExtent(env, *t.font, t.text, limit);
+    lines = brokenWithin(limit);
   }
-  const bool narrowed = limit < t.dialWidth;
+  const bool narrowed = limit < t.dialWidth || half < static_cast<int>(d.riX);
   const bool linesClear =
       clearHalf(d, top, linesBottom(lines)) >=
       std::min(dvScaleWidth(env, saturate<int16_t>(lines.width)) / 2, static_cast<int>(d.riX));
@@ -514,12 +548,13 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const TitleRoom& room, DialTitle
   const ScopedValue alignment(t.font->hAlign, narrowed ? uint16_t{KX_TEXT_CENTER} : t.font->hAlign);
   if (lines.width <= limit && linesClear && linesBottom(lines) >= room.cell.bottom + py) {
     box.bottom = saturate<int16_t>(linesBottom(lines));
-    if (!room.row->settle(env, room, SetText{box, *t.font, t.text, 1})) return titleTop(d) - box.bottom;
+    if (!room.row->settle(env, room, SetText{box, *t.font, kept.c_str(), 1})) return titleTop(d) - box.bottom;
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
-    room.drawn.push_back(centredOn(env, d, box, lines.width));
-    DrawLabel(env, t.font, &box, t.text, kGaugeTitleObject, kNoItem, t.group, &placement, sizeof placement);
+    room.drawn.push_back(setInBox(d, box, centredOn(env, d, box, lines.width), t.font->hAlign));
+    DrawLabel(env, t.font, &box, kept.c_str(), kGaugeTitleObject, kNoItem, t.group, &placement,
+              sizeof placement);
   } else {
     box.bottom =
         saturate<int16_t>(top - dvScaleHeight(env, saturate<int16_t>(nominalLineHeight(env, *t.font))) - py);
@@ -534,7 +569,9 @@ int drawBrokenTitle(DrawEnv* env, Graph& graph, const TitleRoom& room, DialTitle
     if (!room.row->settle(env, room, SetText{box, *t.font, t.text, 0})) return titleTop(d) - box.bottom;
     String cut;
     drawCutTitle(env, graph, *t.font, box, t.text, cutRoom, t.group, &cut);
-    if (!cut.empty()) room.drawn.push_back(ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size));
+    if (!cut.empty())
+      room.drawn.push_back(
+          setInBox(d, box, ShownLabels::inkedOnScale(env, box, cut.c_str(), t.font->size), t.font->hAlign));
   }
   return titleTop(d) - box.bottom;
 }
