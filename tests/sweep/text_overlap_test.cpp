@@ -6767,16 +6767,16 @@ GraphPtr vacuumChambers(Size size) {
 // host's vacuum chambers on a logarithmic scale at 800 by 600 set "UHV analysis" over "chamber (XPS)" flush
 // left in a box as wide as the dial's hole, judged as though centred, so that its "U" stood on the black edge
 // of the ring's end, where the needle at 4.2e-13, just past the scale's start, ends; and the devices broke
-// "Electron beam evaporator No. 2" over three lines, its "2" alone on the last. On every device at every
-// size no name's ink comes within a pixel and a half of its ring (read from the SVG's face), no line of a
+// "Electron beam evaporator No. 2" over three lines, its "2" alone on the last. On every device at 480, 800
+// and 1600 no name's ink comes within a pixel and a half of its ring (read from the SVG's face), no line of a
 // name is a number alone or ends in "No.", the raster devices are sent each name on the SVG's lines, and
 // no needle runs into a name or a number.
 TEST_F(TextOverlap, ClassicDialNamesOverLinesKeepOffTheirRingsAndKeepTheirNumbers) {
   // The ring of a dial from its face's path, "M x1,y1 A rx,ry 0 1 0 x2,y2 L x3,y3 A rx',ry' ...": its outer
   // arc from one end to the other, level with it, then its inner arc back.
+  // `gap` is the half angle of the opening below the centre, from straight down.
   struct Ring {
-    double cx, cy, rx, ry, innerX, innerY,
-        gap;  // gap: the half angle of the opening below, from straight down
+    double cx, cy, rx, ry, innerX, innerY, gap;
     bool near(double x, double y, double margin) const {
       const double dx = x - cx, dy = y - cy, r = std::hypot(dx, dy);
       if (std::hypot(dx / (rx + margin), dy / (ry + margin)) > 1) return false;
@@ -6815,7 +6815,8 @@ TEST_F(TextOverlap, ClassicDialNamesOverLinesKeepOffTheirRingsAndKeepTheirNumber
           all += name + " sent to the device, where the SVG draws \"" + svgLines[text.group] + "\"";
         std::istringstream lines(text.text);
         for (std::string line; std::getline(lines, line);)
-          if (line.find_first_not_of("0123456789.,") == std::string::npos || line.ends_with("No."))
+          if ((!line.empty() && line.find_first_not_of("0123456789.,") == std::string::npos) ||
+              line.ends_with("No."))
             all += name + " has the line \"" + line + "\"";
         const Ring& ring = rings.at(text.group);
         bool meets = false;
