@@ -43,13 +43,7 @@ int main(void) {
   int failed = 0;
   /* The heat pump's meter failed in weeks 19 and 20. */
   for (int16_t w = 19; w <= 20; ++w) failed |= _SetGraphRowColData(graph, 1, w, NULL) != 1;
-  const AdvFormatStruct dayMonth = guide_date_format("d MMM");
-  const double firstMonday = guide_day_number(2025, 12, 29);
-  for (int16_t w = 0; w < kWeeks; w = (int16_t)(w + 4)) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    failed |= FormatDate(firstMonday + 7 * w, name, &dayMonth, 1033) == 0;
-    failed |= SetGraphGroupsLabel(graph, w, name) != 1;
-  }
+  failed |= guide_name_weeks(graph, guide_day_number(2025, 12, 29), kWeeks, 4);
   failed |= ChangeGraphType(graph, KX_VARIANT_VERTICAL_AREA_BIPOLAR_STACKED) != 1;
   guide_look(graph, kSeries);
   guide_second_band(graph);

@@ -126,6 +126,20 @@ static inline int guide_name_months(GraphPtr graph, int firstYear, int16_t count
   return failed;
 }
 
+/* Names every `every`th of `count` weekly groups by its week's Monday ("29 Dec"), the first group the week of
+ * the Monday `firstMonday` (a day number, guide_day_number); the others stay unnamed. Answers 0, or 1 when a
+ * name was not made or not taken. */
+static inline int guide_name_weeks(GraphPtr graph, double firstMonday, int16_t count, int16_t every) {
+  const AdvFormatStruct dayMonth = guide_date_format("d MMM");
+  int failed = 0;
+  for (int16_t w = 0; w < count; w = (int16_t)(w + every)) {
+    char name[KX_FORMAT_VALUE_SIZE];
+    failed |= FormatDate(firstMonday + 7 * w, name, &dayMonth, 1033) == 0;
+    failed |= SetGraphGroupsLabel(graph, w, name) != 1;
+  }
+  return failed;
+}
+
 /* A format record of one category (KX_FORMAT_PERCENT, KX_FORMAT_SCIENTIFIC, ...) with `decimals` digits after
  * the separator, the rest as InitAdvFormat fills it, for a label format such as KX_ATTR_Y1_LABEL_FORMAT. */
 static inline AdvFormatStruct guide_format(uint32_t category, uint32_t decimals) {

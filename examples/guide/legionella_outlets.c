@@ -58,13 +58,7 @@ int main(void) {
     for (int w = 0; w < kWeeks; ++w)
       if (cfu[o * kWeeks + w] < kLow) failed |= _SetGraphRowColData(graph, (int16_t)o, (int16_t)w, NULL) != 1;
   for (int w = 36; w < 41; ++w) failed |= _SetGraphRowColData(graph, 12, (int16_t)w, NULL) != 1;
-  const AdvFormatStruct dayMonth = guide_date_format("d MMM");
-  const double firstMonday = guide_day_number(2025, 12, 29);
-  for (int16_t w = 0; w < kWeeks; w = (int16_t)(w + 4)) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    failed |= FormatDate(firstMonday + 7 * w, name, &dayMonth, 1033) == 0;
-    failed |= SetGraphGroupsLabel(graph, w, name) != 1;
-  }
+  failed |= guide_name_weeks(graph, guide_day_number(2025, 12, 29), kWeeks, 4);
   const uint16_t logarithmic = 1;
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic) != 1;
   failed |= guide_bands(graph, 7, kBands, kLow, kHigh) != 1;

@@ -67,13 +67,7 @@ int main(void) {
   for (int w = 14; w < 18; ++w) failed |= _SetGraphRowColData(graph, 9, (int16_t)w, NULL) != 1;
   for (int r = 0; r < kReservoirs; ++r) failed |= _SetGraphRowColData(graph, (int16_t)r, 51, NULL) != 1;
   /* Every fourth week's column is named by its Monday. */
-  const AdvFormatStruct dayMonth = guide_date_format("d MMM");
-  const double firstMonday = guide_day_number(2025, 12, 29);
-  for (int16_t w = 0; w < kWeeks; w = (int16_t)(w + 4)) {
-    char name[KX_FORMAT_VALUE_SIZE];
-    failed |= FormatDate(firstMonday + 7 * w, name, &dayMonth, 1033) == 0;
-    failed |= SetGraphGroupsLabel(graph, w, name) != 1;
-  }
+  failed |= guide_name_weeks(graph, guide_day_number(2025, 12, 29), kWeeks, 4);
   failed |= guide_stepped_bands(graph, 7, kBands, 0.0, kHigh, 0.2);
   const AdvFormatStruct tenths = guide_number_format(1, 0);
   failed |= guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, &tenths) != 1;
