@@ -3246,53 +3246,6 @@ TEST_F(TextOverlap, RadialScaleLabelsKeepASpaceApartAlikeOnEveryDevice) {
   EXPECT_EQ(all, "");
 }
 
-// The texts of one object that each dial of a gauge chart shows, as the SVG writes them, by its group.
-std::map<int, std::vector<std::string>> dialTexts(GraphPtr graph, Size size, int object) {
-  std::map<int, std::vector<std::string>> texts;
-  for (const SvgElement& text : svgOf(graph, size).texts({.object = object}))
-    texts[text.group].push_back(text.text);
-  return texts;
-}
-
-// The catalogue's gauges in 50 and 500 groups, sixteen dials in a grid, at 480 by 360: each dial's scale
-// reads at least the two ends it reads at 800 by 600, and its name as there, with no two of its labels
-// closer than a space of their font, none over another text, and every device showing the same ones. On
-// dials some 45 pixels across, whose deep ring of bands leaves a hole 16 pixels across round the hub, no
-// scale label showed at all: each counted as struck by a needle however short it stopped.
-TEST_F(TextOverlap, SmallDialsReadTheEndsOfTheirScale) {
-  std::string all;
-  for (const Data data : {Data::groups50, Data::groups500}) {
-    const GraphPtr large = laidOutCatalogue(KX_VARIANT_GAUGE, data, {800, 600});
-    ASSERT_NE(large, nullptr);
-    const std::map<int, std::vector<std::string>> ends = dialTexts(large, {800, 600}, KX_OBJ_Y1_LABEL);
-    const std::map<int, std::vector<std::string>> names = dialTexts(large, {800, 600}, KX_OBJ_GAUGE_TITLE);
-    FreeGraphPtr(large);
-    ASSERT_EQ(ends.size(), 16U);
-    ASSERT_EQ(names.size(), 16U);
-    const Size size{480, 360};
-    const GraphPtr graph = laidOutCatalogue(KX_VARIANT_GAUGE, data, size);
-    ASSERT_NE(graph, nullptr);
-    const std::string where = drawingOf(KX_VARIANT_GAUGE, data, size);
-    if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
-      rowName = where.substr(1);
-      drawingSize = size;
-      writePictures(graph, "");
-    }
-    const std::map<int, std::vector<std::string>> shown = dialTexts(graph, size, KX_OBJ_Y1_LABEL);
-    for (const auto& [group, labels] : ends) {
-      const auto it = shown.find(group);
-      const std::vector<std::string> small = it == shown.end() ? std::vector<std::string>{} : it->second;
-      for (const std::string& end : {labels.front(), labels.back()})
-        if (std::ranges::find(small, end) == small.end())
-          all += where + ": dial " + std::to_string(group) + " leaves out its end \"" + end + "\"";
-    }
-    if (dialTexts(graph, size, KX_OBJ_GAUGE_TITLE) != names) all += where + ": the dials' names differ";
-    all += roundLabelFaults(graph, size, where, radialScaleLabel, "scale");
-    FreeGraphPtr(graph);
-  }
-  EXPECT_EQ(all, "");
-}
-
 // The angle labels that a polar chart shows, as the SVG writes them, where they do not step evenly round the
 // rim, each the same number of degrees past the one before it; else nothing.
 std::string unevenAngleLabels(GraphPtr graph, Size size) {

@@ -1,11 +1,9 @@
 // The classic dial: a ring along the arc of the scale, bands on it, ticks and labels, the group's title, the
 // value label, and one tapered needle with its hub for each series.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
-#include <utility>
 
 #include "charts/gauge/gauge.h"
 #include "draw/generic/wrap.h"
@@ -104,8 +102,8 @@ struct PlacedLabels {
   Vector<Box> boxes;
 };
 
-// The box of a scale label w by h at angle a on the dial, inside the ring or outside it.
-Box labelBoxOn(const Dial& d, double a, uint16_t w, uint16_t h) {
+Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool, FontInst&) {
+  const Dial& d = static_cast<const PlacedLabels*>(context)->dial;
   const double c = std::cos(a * kDegree), s = std::sin(a * kDegree);
   const int hw = w / 2, hh = h / 2;
   int x, y;
@@ -118,10 +116,6 @@ Box labelBoxOn(const Dial& d, double a, uint16_t w, uint16_t h) {
   }
   return Box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
              saturate<int16_t>(y - hh)};
-}
-
-Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool, FontInst&) {
-  return labelBoxOn(static_cast<const PlacedLabels*>(context)->dial, a, w, h);
 }
 
 void drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& d, int16_t group) {
@@ -722,83 +716,20 @@ constexpr int kOutsideLabelShare = 4;
 // dial in a small cell would come to nothing or below, leaving the ring and its ticks no circle to stand on.
 constexpr double kLeastOutsideRadius = 1000;
 
-// The size of the scale label of value v, in virtual units, as the group's highlighted scale font sets it,
-// and the font's height; with `nominal`, by the measure every device lays a label out by, so that every
-// device judges a dial's room for its labels alike.
-struct LabelSize {
-  uint16_t w = 0, h = 0;
-  int16_t em = 0;
-};
-LabelSize scaleLabelSize(DrawEnv* env, Graph& graph, const GaugeScale& scale, double v, int16_t group,
-                         bool nominal = false) {
+// The room that scale labels set outside the ring take across the dial, in virtual units: the share above
+// of the label at the maximum as the group's highlighted scale font sets it.
+int outsideLabelRoom(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group) {
   char text[KX_TEXT_SIZE] = {};
   AxisDataRecord& data = graph.dataLook.dataY1;
-  FormatLabelValue(&graph, scale.shown(v), text, sizeof text, 0, data.nLabelFormat, &data.labelFormat,
+  FormatLabelValue(&graph, scale.shown(scale.max), text, sizeof text, 0, data.nLabelFormat, &data.labelFormat,
                    graph.look.axisY1.idLabels, 0, group, static_cast<uint32_t>(kNoItem), &graph.storage.info,
                    nullptr);
   FontInst* font = FixupIfLabelWasHilited(
       &graph, graph.look.axisY1.idLabels, 0, group,
       graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont);
-  LabelSize size;
-  Get2DTextSizeVirtual(env, font, text, 32000, 0, &size.w, &size.h);
-  size.em = font->size;
-  if (nominal) {
-    const NominalExtent extent = nominalTextExtent(env, *font, text);
-    size.w = saturate<uint16_t>(dvScaleWidth(env, saturate<int16_t>(extent.width)));
-    size.h = saturate<uint16_t>(dvScaleHeight(env, saturate<int16_t>(extent.height)));
-  }
-  return size;
-}
-
-// The room that scale labels set outside the ring take across the dial, in virtual units: the share above
-// of the label at the maximum.
-int outsideLabelRoom(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group) {
-  const LabelSize size = scaleLabelSize(env, graph, scale, scale.max, group);
-  return std::max(size.w, size.h) / kOutsideLabelShare;
-}
-
-// Whether the hole inside the ring is too small to hold a scale label off the hub, as on a small dial with a
-// deep ring of bands: a label set inside stands in the hole, a gap off the ring (labelBoxOn), and there the
-// labels at the scale's ends would reach over the hub, where every needle passes however short it stops, so
-// that each gave way and the dial read no number at all.
-bool holeTooSmall(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& d, int16_t group) {
-  const Box hub = hubBox(env, d);
-  const int hubX = width(hub) / 2, hubY = height(hub) / 2;
-  return std::ranges::any_of(std::array{scale.min, scale.max}, [&](double v) {
-    const LabelSize size = scaleLabelSize(env, graph, scale, v, group, true);
-    return d.riX - 200 - size.w < hubX + d.px || d.riY - 200 - size.h < hubY + d.py;
-  });
-}
-
-// Whether every scale label set outside the ring of `d` stands within the cell, and a space of its font
-// clear along its line of every label of the dial beside it, which stands alike in the next cell: the "100"
-// at the foot of one dial and the "0" at the foot of the next would else read as one number.
-bool outsideLabelsInCell(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& d, const Box& cell,
-                         int16_t group) {
-  struct Placed {
-    Box box;
-    int32_t gap;
-  };
-  Vector<Placed> placed;
-  const auto place = [&](double v) {
-    const LabelSize size = scaleLabelSize(env, graph, scale, v, group, true);
-    placed.push_back({labelBoxOn(d, scale.angle(v), size.w, size.h), scaleLabelGap(env, size.em, false)});
-  };
-  scale.eachTick([&](double v, int) { place(v); }, [](double, int) {});
-  place(scale.max);
-  const int32_t across = width(cell);
-  const auto shifted = [across](Box b) {
-    b.left = saturate<int16_t>(b.left + across);
-    b.right = saturate<int16_t>(b.right + across);
-    return b;
-  };
-  return std::ranges::all_of(placed, [&](const Placed& a) {
-    const bool within = a.box.left >= cell.left && a.box.right <= cell.right && a.box.top <= cell.top &&
-                        a.box.bottom >= cell.bottom;
-    return within && std::ranges::none_of(placed, [&](const Placed& b) {
-             return ShownLabels::crowd(a.box, a.gap, shifted(b.box), b.gap);
-           });
-  });
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
+  return std::max(w, h) / kOutsideLabelShare;
 }
 
 // Takes `room` from the dial's radii, the upright one by as much on the device, down to the least radius.
@@ -823,13 +754,8 @@ void fitRing(double thickness, Dial& d) {
 }
 
 // The dial of group `group` in its cell: the circle its arc fills best, less the room of scale labels set
-// outside the ring, and the ring. The angles are those settleAngles left. Where the ring's hole has no room
-// for the scale labels, they stand outside the ring, as where the host sets them there, rather than give
-// way one and all, where every dial then keeps them within its cell (DialScaleShare::labelsOutside); while
-// the share is placing labels, the dial tells it what it found. A dial is not made smaller than that for
-// them: a smaller ring's hole cut the dials' names to nothing.
-Dial dialIn(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Box& cell, int16_t group,
-            DialScaleShare* share) {
+// outside the ring, and the ring. The angles are those settleAngles left.
+Dial dialIn(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Box& cell, int16_t group) {
   const GaugeLook& gauge = graph.gauge;
   const double aspect = GetDeviceAspect(env);
   Dial d;
@@ -839,15 +765,6 @@ Dial dialIn(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Box& cell
   d.start = gauge.startAngle, d.stop = gauge.stopAngle;
   if (d.outside) makeRoomForOutsideLabels(outsideLabelRoom(env, graph, scale, group), aspect, d);
   fitRing(gauge.ringThickness, d);
-  if (d.outside || !share || !(graph.look.axisY1.wFlags & kShowAxisLabels)) return d;
-  if (!share->placingLabels && !share->labelsOutside()) return d;
-  if (share->placingLabels && holeTooSmall(env, graph, scale, d, group)) share->anyCramped = true;
-  Dial out = d;
-  out.outside = true;
-  makeRoomForOutsideLabels(outsideLabelRoom(env, graph, scale, group), aspect, out);
-  fitRing(gauge.ringThickness, out);
-  if (outsideLabelsInCell(env, graph, scale, out, cell, group)) return out;
-  if (share->placingLabels) share->allFitOutside = false;
   return d;
 }
 
@@ -876,8 +793,7 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   const int16_t group = g.id();
 
   const double aspect = GetDeviceAspect(env);
-  const Dial d = dialIn(env, graph, scale, cell, group, share);
-  if (share && share->placingLabels) return E00_OK;
+  const Dial d = dialIn(env, graph, scale, cell, group);
   PlacedLabels placed{d, {}};
   const DialLabelPlacer placer{placeLabel, &placed};
   if (share && share->gathering) {

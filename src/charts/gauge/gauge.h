@@ -137,13 +137,6 @@ struct NeedleOutline {
 // two ends. Where the end crowds the first label at every step, the least step shows without it; where no two
 // labels stand clear, the first stands alone.
 struct DialScaleShare {
-  // Whether the classic dials set their scale labels outside the ring, where the host leaves them inside:
-  // while `placingLabels`, each dial tells whether its ring's hole lacks room for them and whether, set
-  // outside, they keep within its cell; the dials then set them outside alike where one lacks the room and
-  // every one keeps them within its cell.
-  bool placingLabels = false;
-  bool anyCramped = false, allFitOutside = true;
-  bool labelsOutside() const { return anyCramped && allFitOutside; }
   bool gathering = true;
   Vector<double> values;            // the labels' values on the scale, alike on every dial
   Vector<Vector<ScaleBand>> dials;  // each dial's labels as they stand

@@ -598,18 +598,12 @@ GaugeGrid gridOf(Graph& g, int n, const Rect& area, uint16_t upright) {
                    .upright = upright != 0};
 }
 
-// Places what every dial must know of the others before any is drawn, drawing nothing: first whether the
-// classic dials set their scale labels outside their rings, then every dial's scale labels, so that all show
-// them at one step; then every classic dial's name, so that the names of a row stand on one line.
+// Places what every dial must know of the others before any is drawn, drawing nothing: first every dial's
+// scale labels, so that all show them at one step; then every classic dial's name, so that the names of a
+// row stand on one line.
 void placeDialsFirst(DrawEnv* env, Graph& g, DataAccessor& acc, const GaugeGrid& grid,
                      DialScaleShare& share) {
   if (g.gauge.style == GaugeStyle::bar) return;
-  if (g.gauge.style != GaugeStyle::shadedDial) {
-    share.placingLabels = true;
-    for (int i = 0; i < grid.count; ++i)
-      DrawClassicDial(env, g, acc, VisibleGroup(i), grid.cell(i), nullptr, &share);
-    share.placingLabels = false;
-  }
   for (int i = 0; i < grid.count; ++i) {
     if (g.gauge.style == GaugeStyle::shadedDial)
       DrawShadedDial(env, g, acc, VisibleGroup(i), grid.cell(i), &share);
